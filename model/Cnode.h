@@ -49,8 +49,8 @@ public:
     int getIndex() const noexcept { return index; }
     const char* getPath() const noexcept { return path; }
     int getPathLength() const noexcept { return pathLength; }
-    int getKind() const noexcept { return kind; }
-    bool isParam() const noexcept { return isParamKind (kind); }
+    int getKind() const noexcept { return kind.load (std::memory_order_relaxed); }
+    bool isParam() const noexcept { return isParamKind (getKind()); }
 
     /** Children in ring order: for (auto* c = n->firstChild(); c != n; c = c->nextSibling()). */
     Cnode* firstChild() const noexcept { return child; }
@@ -79,7 +79,8 @@ protected:
     Cnode* next;
     Cnode* child;
     Cnode* parent = nullptr;
-    int32_t kind;
+    // Atomic because an effect parameter changes its law while other threads read it.
+    std::atomic<int32_t> kind;
     int32_t index;
     int32_t notifyHeader = 0;
     void* notifyPayload = nullptr;

@@ -3,6 +3,8 @@
 #include "model/FatalError.h"
 #include "model/FormatText.h"
 
+#include <juce_core/juce_core.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -46,6 +48,25 @@ double faderDbFromIndex (int v, int m)
 }
 
 // Strings end up in node text and files: a quote or a control byte would break a line.
+// Takes a parameter's shape lock when it has one; re-entrant, so locked calls may nest.
+struct ShapeGuard
+{
+    explicit ShapeGuard (const juce::CriticalSection* l) : lock (l)
+    {
+        if (lock != nullptr)
+            lock->enter();
+    }
+    ~ShapeGuard()
+    {
+        if (lock != nullptr)
+            lock->exit();
+    }
+    ShapeGuard (const ShapeGuard&) = delete;
+    ShapeGuard& operator= (const ShapeGuard&) = delete;
+
+    const juce::CriticalSection* lock;
+};
+
 char cleanStringByte (char c)
 {
     const auto b = (unsigned char) c;
@@ -97,6 +118,7 @@ Cparam::Cparam (const char* paramName, int paramIndex, float fMin, float fMax, i
 
 void Cparam::initFloat (float fMin, float fMax, int steps, const char* paramFormat, int paramUnit)
 {
+    const ShapeGuard guard (shapeLock);
     floatMin = fMin;
     floatMax = fMax;
     value.store (0);
@@ -136,6 +158,7 @@ void Cparam::initFloat (float fMin, float fMax, int steps, const char* paramForm
 
 void Cparam::initEnum (int count, const char* const* itemTable)
 {
+    const ShapeGuard guard (shapeLock);
     kind = KindEnum;
     minValue = 0;
     maxValue = std::max (0, count - 1);
@@ -152,15 +175,20 @@ bool Cparam::storeValue (int v)
     if (! isParam())
         fatalProgrammingError ("value operation on a container");
 
-    if (kind == KindString)
-        return false;
+    {
+        // The value is clamped and stored under the lock, so a re-typing in between can never
+        // leave it outside the new range; the parent hears of it after the lock is released.
+        const ShapeGuard guard (shapeLock);
+        if (kind == KindString)
+            return false;
 
-    v = std::clamp (v, std::min (minValue, maxValue), maxValue);
-    if (v == value.load (std::memory_order_relaxed) && valid.load (std::memory_order_relaxed))
-        return false;
+        v = std::clamp (v, std::min (minValue, maxValue), maxValue);
+        if (v == value.load (std::memory_order_relaxed) && valid.load (std::memory_order_relaxed))
+            return false;
 
-    value.store (v, std::memory_order_relaxed);
-    valid.store (true, std::memory_order_relaxed);
+        value.store (v, std::memory_order_relaxed);
+        valid.store (true, std::memory_order_relaxed);
+    }
     changed();
     return true;
 }
@@ -194,6 +222,7 @@ void Cparam::repostIncoming() { postIncomingChange (this); }
 
 int Cparam::indexFromFloat (double x) const
 {
+    const ShapeGuard guard (shapeLock);
     const int m = maxValue;
     switch (kind)
     {
@@ -227,11 +256,17 @@ void Cparam::setNormalizedIncoming (float f)
 {
     if (std::isnan (f))
         return;
-    setValueIncoming (clampToInt (std::trunc ((double) (float) (maxValue + 0.5) * f)));
+    int v = 0;
+    {
+        const ShapeGuard guard (shapeLock);
+        v = clampToInt (std::trunc ((double) (float) (maxValue + 0.5) * f));
+    }
+    setValueIncoming (v);
 }
 
 float Cparam::toFloat() const
 {
+    const ShapeGuard guard (shapeLock);
     const int v = getValue();
     switch (kind)
     {
@@ -252,6 +287,7 @@ float Cparam::toFloat() const
 
 void Cparam::getFloatRange (float* low, float* high) const
 {
+    const ShapeGuard guard (shapeLock);
     switch (kind)
     {
         case KindInt:
@@ -266,6 +302,7 @@ void Cparam::getFloatRange (float* low, float* high) const
 
 int Cparam::stepCount() const
 {
+    const ShapeGuard guard (shapeLock);
     if (kind == KindInt)
         return (int) std::min<long long> (std::llabs ((long long) maxValue - minValue) + 1, INT_MAX);
     if (kind == KindString)
@@ -275,6 +312,7 @@ int Cparam::stepCount() const
 
 const char* Cparam::itemText (int i) const
 {
+    const ShapeGuard guard (shapeLock);
     if (kind != KindEnum || items == nullptr || i < 0 || i > maxValue)
         return "";
     return items[i];
@@ -282,6 +320,7 @@ const char* Cparam::itemText (int i) const
 
 const char* Cparam::textValue() const
 {
+    const ShapeGuard guard (shapeLock);
     if (kind == KindString)
         return buffer.get();
     if (kind == KindEnum)
@@ -294,6 +333,7 @@ int Cparam::formatValue (char* out, size_t capacity) const
     if (capacity == 0)
         return 0;
 
+    const ShapeGuard guard (shapeLock);
     switch (kind)
     {
         case KindInt:
@@ -381,15 +421,11 @@ bool Cparam::parseText (const char* text, int length)
                 setValue (v);
                 return true;
             }
-            for (int i = 0; i <= maxValue && items != nullptr; ++i)
-            {
-                if ((int) std::strlen (items[i]) == length && std::memcmp (items[i], text, (size_t) length) == 0)
-                {
-                    setValue (i);
-                    return true;
-                }
-            }
-            return false;
+            const int found = findItem (text, length);
+            if (found < 0)
+                return false;
+            setValue (found);
+            return true;
         }
         case KindString:
             if (storeString (text, length))
@@ -415,6 +451,29 @@ bool Cparam::parseText (const char* text, int length)
         default:
             fatalProgrammingError ("value operation on a container");
     }
+}
+
+int Cparam::findItem (const char* text, int length) const
+{
+    const ShapeGuard guard (shapeLock);
+    for (int i = 0; i <= maxValue && items != nullptr && kind == KindEnum; ++i)
+        if ((int) std::strlen (items[i]) == length && std::memcmp (items[i], text, (size_t) length) == 0)
+            return i;
+    return -1;
+}
+
+Cparam::Shape Cparam::getShape() const
+{
+    const ShapeGuard guard (shapeLock);
+    return { getKind(), minValue, maxValue, getValue() };
+}
+
+float Cparam::normalizedValue() const
+{
+    const ShapeGuard guard (shapeLock);
+    if (maxValue <= 0)
+        return 0.0f;
+    return (float) std::clamp ((double) getValue() / maxValue, 0.0, 1.0);
 }
 
 void Cparam::changed()

@@ -9,6 +9,11 @@
 #include <cstddef>
 #include <memory>
 
+namespace juce
+{
+class CriticalSection;
+}
+
 /** Display suffixes by a parameter's unit. */
 extern const char* const gUnitSuffixes[9];
 
@@ -90,12 +95,32 @@ public:
     void lock() noexcept { locked = true; }
     void setLocked (bool shouldLock) noexcept { locked = shouldLock; }
 
+    /** A parameter whose law, range and items change at run time (an effect parameter) while
+        other threads read it gets a lock: re-typing holds it, and every read below that needs
+        several fields at once takes it. The single-field getters above stay lock-free. */
+    void setShapeLock (const juce::CriticalSection* lock) noexcept { shapeLock = lock; }
+    const juce::CriticalSection* getShapeLock() const noexcept { return shapeLock; }
+
+    /** A consistent view of the parameter for another thread. */
+    struct Shape
+    {
+        int kind = 0;
+        int minValue = 0;
+        int maxValue = 0;
+        int value = 0;
+    };
+    Shape getShape() const;
+
+    /** value / top index, the float the console is sent; 0 for a one-step parameter, never NaN. */
+    float normalizedValue() const;
+
 protected:
     /** Stores a clamped index; false when nothing changed (same value, already valid). */
     bool storeValue (int v);
     /** The string store rule; false when the text was already there. */
     bool storeString (const char* text, int length);
     int indexFromFloat (double x) const;
+    int findItem (const char* text, int length) const;
 
     int32_t minValue = 0;
     int32_t maxValue = 0;
@@ -108,4 +133,5 @@ protected:
     std::atomic<bool> valid { false };
     bool locked = false;
     int32_t unit = 0;
+    const juce::CriticalSection* shapeLock = nullptr;
 };
