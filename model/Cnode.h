@@ -4,9 +4,16 @@
 #pragma once
 
 #include "model/NodeKind.h"
+#include "model/NodeText.h"
 
 #include <atomic>
 #include <cstdint>
+#include <string>
+
+namespace juce
+{
+class File;
+}
 
 class Cnode
 {
@@ -72,6 +79,43 @@ public:
 
     /** Sets a parameter from text; see Cparam::parseText. */
     bool parseText (const char* text);
+
+    // Node text, with this node as the base of absolute addresses ("/..." is looked up
+    // from here) and the first context of relative ones. Readers return false when a line
+    // names no node or a value is refused; they go on with the next line.
+
+    /** One line (NUL-terminated, or `length` bytes); a line with no values makes the
+        node it names the context of the following relative lines. */
+    bool applyTextLine (const char* line, Cnode** context, TextSource source = TextSource::Editor);
+    bool applyTextLine (const char* line, int length, Cnode** context, TextSource source = TextSource::Editor);
+
+    /** Values from text[*position] on to this parameter, or to a container's parameters in
+        ring order (depth-first); advances *position past what was used. */
+    bool applyTextValues (const char* text, int* position);
+    bool applyTextValuesFromStart (const char* text);
+
+    /** Lines separated by control bytes, each cut at maxTextLineLength, under gTextParseLock. */
+    bool applyTextBlock (const char* text, int length, TextSource source = TextSource::Editor);
+
+    /** A file's bytes split into lines as blocks are, without the line limit. False also
+        when the file cannot be read. */
+    bool applyTextFile (const juce::File& file, TextSource source = TextSource::Editor);
+
+    /** Queues the text as a TextParseJob on this node, one line per queue turn. An owned
+        text must come from new char[]; it is freed with the job (also when no queue exists). */
+    void queueTextJob (const char* data, int length, bool owned, TextSource source = TextSource::Editor);
+
+    /** Writes the subtree as text into buffer[position, limit) and returns the new
+        position, or dumpTextFailed when it does not fit whole (a line's worth of room,
+        dumpLineReserve, must stay free before each container). Writes no NUL. */
+    int dumpText (char* buffer, int position, int cut, int limit) const;
+
+    /** Appends the subtree as text; the string grows, so nothing is ever left out. */
+    void dumpText (std::string& out, int cut) const;
+
+    /** Writes the subtree as a text file through a temporary file renamed over the old one;
+        on failure the old file is left as it was. */
+    bool writeTextFile (const juce::File& file, int cut) const;
 
     static constexpr int maxPathLength = 63;
 
