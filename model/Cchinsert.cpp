@@ -1,0 +1,53 @@
+#include "model/Cchinsert.h"
+
+#include "model/Cchannel.h"
+#include "model/Cinshelper.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/StripItemTexts.h"
+
+Cchinsert::Cchinsert (int i)
+    : Cnode ("insert", KindChInsert, i)
+{
+    on = add (new Cparam ("on", i, 2, gOffOnItems));
+    pos = add (new Cparam ("pos", i, 2, gPrePostItems));
+    sel = add (new Cparam ("sel", i, 23, gInsertSelectItems));
+    sel->lock();
+}
+
+void Cchinsert::changed()
+{
+    // Only a new slot choice touches the book: "on" and "pos" leave it alone, so switching
+    // the insert off while the book itself is moving a slot cannot re-book anything.
+    const int chosen = sel->getValue();
+    if (chosen == bookedSlot)
+        return;
+
+    auto* strip = Cchannel::ofSection (this);
+    auto* root = strip != nullptr ? strip->getRoot() : nullptr;
+    if (root == nullptr || root->insert == nullptr)
+    {
+        bookedSlot = chosen;
+        return;
+    }
+
+    root->insert->stripSelected (*this, chosen);
+}
+
+int Cchinsert::slotNumberOfStrip (int stripIndex) noexcept
+{
+    if (stripIndex >= 0 && stripIndex < StripIndex::firstAuxin)
+        return stripIndex + 1;
+    if (stripIndex >= StripIndex::firstBus && stripIndex < StripIndex::count)
+        return stripIndex - 15;
+    return 0;
+}
+
+int Cchinsert::stripOfSlotNumber (int number) noexcept
+{
+    if (number >= 1 && number <= 32)
+        return number - 1;
+    if (number >= 33 && number <= 56)
+        return number + 15;
+    return -1;
+}

@@ -1,0 +1,126 @@
+#include "model/Croot.h"
+
+#include "model/Caction.h"
+#include "model/Cchannel.h"
+#include "model/Cinshelper.h"
+#include "model/Clibs.h"
+#include "model/Cparam.h"
+#include "model/Cshow.h"
+#include "model/Curechelper.h"
+
+Croot* gConsoleRoot = nullptr;
+
+Croot::Croot()
+    : Cnode ("/", KindRoot, 0)
+{
+    // The order of the children is the order of every whole-tree dump: it never changes.
+    Cnode* groups[6] = {};
+    buildStrips (groups);
+
+    auto* dcaGroup = new Cnode ("dca", KindGroup, 0);
+    for (int d = 0; d < dcaCount; ++d)
+        dcas[d] = dcaGroup->add (new Cnode ("%d", d + 1, KindDca, d)); // placeholder for Cdca (d)
+
+    config = new Cnode ("config", KindGroup, 0); // placeholder for Cconfig (strips)
+
+    add (config);
+    for (auto* group : groups)
+        add (group);
+    add (dcaGroup);
+
+    auto* fxGroup = add (new Cnode ("fx", KindGroup, 0));
+    for (int u = 0; u < fxUnitCount; ++u)
+        fxUnits[u] = fxGroup->add (new Cnode ("%d", u + 1, KindFxUnit, u)); // placeholder for Cfxunit (u, count, items)
+
+    add (new Cnode ("outputs", KindGroup, 0)); // placeholder: the five output families and outputs[42]
+    add (new Cnode ("headamp", KindGroup, 0)); // placeholder: head amplifiers 000-127, headamps[160]
+
+    buildHiddenSubtrees();
+    resolveSettings();
+}
+
+Croot::~Croot()
+{
+    // The card-input head amplifiers are not in the tree, so the tree does not free them.
+    for (auto* headamp : headamps)
+        if (headamp != nullptr && headamp->getParent() == nullptr)
+            delete headamp;
+}
+
+void Croot::buildStrips (Cnode* groups[6])
+{
+    struct Family
+    {
+        const char* name;
+        int count;
+        int kind;
+    };
+    static constexpr Family families[5] = {
+        { "ch", 32, KindChannel }, { "auxin", 8, KindAuxin }, { "fxrtn", 8, KindFxReturn },
+        { "bus", 16, KindBus },    { "mtx", 6, KindMatrix },
+    };
+
+    int stripIndex = 0;
+    for (int f = 0; f < 5; ++f)
+    {
+        groups[f] = new Cnode (families[f].name, KindGroup, 0);
+        for (int n = 1; n <= families[f].count; ++n, ++stripIndex)
+            strips[stripIndex] = groups[f]->add (new Cchannel ("%02d", n, stripIndex, families[f].kind));
+    }
+
+    groups[5] = new Cnode ("main", KindMain, 0);
+    mainSt = strips[StripIndex::mainSt] = groups[5]->add (new Cchannel ("st", StripIndex::mainSt, KindMain));
+    mainM = strips[StripIndex::mainM] = groups[5]->add (new Cchannel ("m", StripIndex::mainM, KindMain));
+
+    for (auto* strip : strips)
+        strip->setRoot (this);
+}
+
+void Croot::buildHiddenSubtrees()
+{
+    prefs = add (new Cnode ("-prefs", KindPrefs, 0)); // placeholder for Cprefs
+    mixerShow = add (new Cshow());
+    libs = add (new Clibs());
+    stat = add (new Cnode ("-stat", KindGroup, 0)); // placeholder for Cstate (with "urec", a Curec)
+    action = add (new Caction());
+    insert = add (new Cinshelper());
+    insert->attachStrips (strips);
+    urec = add (new Curechelper());
+    editShow = add (new Cshow());
+    guiprefs = add (new Cnode ("-guiprefs", KindGuiPrefs, 0)); // placeholder for Clocalprefs
+}
+
+void Croot::resolveSettings()
+{
+    auto param = [this] (const char* path) -> Cparam* {
+        auto* node = findPath (path);
+        return node != nullptr && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
+    };
+
+    remoteEnable = param ("-prefs/remote/enable");
+    hardmute = param ("-prefs/hardmute");
+    dcamute = param ("-prefs/dcamute");
+    selidx = param ("-stat/selidx");
+    sendsonfader = param ("-stat/sendsonfader");
+}
+
+bool Croot::remoteOn() const { return remoteEnable != nullptr && remoteEnable->getValue() != 0; }
+
+int Croot::selectedStrip() const { return selidx != nullptr ? selidx->getValue() : -1; }
+
+int Croot::sendsOnFaderValue() const { return sendsonfader != nullptr ? sendsonfader->getValue() : 0; }
+
+Croot* Croot::rootOf (const Cnode* node)
+{
+    if (node == nullptr)
+        return nullptr;
+    while (node->getParent() != nullptr)
+        node = node->getParent();
+    return dynamic_cast<Croot*> (const_cast<Cnode*> (node));
+}
+
+bool Croot::remoteOnFor (const Cnode* node)
+{
+    auto* root = rootOf (node);
+    return root != nullptr && root->remoteOn();
+}

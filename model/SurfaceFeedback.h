@@ -1,0 +1,52 @@
+// What the model's change hooks ask of the MIDI control surface. The surface driver
+// installs itself here; until then (and in tests that install a recorder) the default
+// does nothing, answers "not on the surface" and sends nothing.
+#pragma once
+
+class Cparam;
+class Cpeqband;
+
+class SurfaceFeedback
+{
+public:
+    virtual ~SurfaceFeedback() = default;
+
+    // The surface's own state that the hooks test before calling it.
+    /** The editor's local tree exists (the surface reads it). */
+    virtual bool hasLocalTree() { return false; }
+    /** The surface is switched on. */
+    virtual bool isEnabled() { return false; }
+    /** The V-pot encoder mode 0..5 (0 gain, 2 pan, 4 equaliser, odd user sets). */
+    virtual int encoderMode() { return 2; }
+    /** An effect unit's parameters are on the V-pots and faders. */
+    virtual bool isEffectOnFaders() { return false; }
+
+    /** The surface strip 0..7 that shows a channel (0-79), -1 when none. */
+    virtual int stripOfChannel (int) { return -1; }
+
+    virtual void showChannelName (int) {}
+    virtual void showAssignment() {}
+    /** Always true. */
+    virtual bool setMuteLed (int, int) { return true; }
+    /** False when a new position was sent, true when nothing was sent. */
+    virtual bool setFader (int, int) { return true; }
+    virtual void setMasterFader (int) {}
+    /** True when a new LED state was sent. */
+    virtual bool setSwitchLed (int, int) { return false; }
+    /** False when it changed the LED, true otherwise. */
+    virtual bool setSwitchLedForPan (int, int) { return true; }
+    virtual void setSwitchLedForGain (int, int) {}
+    virtual void setSwitchLedForEq (int, int) {}
+    virtual void setSoloLed (int, int) {}
+    virtual void showPan (int, Cparam*) {}
+    virtual void showGain (int, Cparam*) {}
+    virtual void showTrim (int, Cparam*) {}
+    virtual void showEqBand (int, Cpeqband*) {}
+    virtual void showFxParam (int, int, int) {}
+    virtual void sendMidiShort (int, int, int) {}
+};
+
+/** The installed surface, or the do-nothing one. Never null. */
+SurfaceFeedback& getSurfaceFeedback();
+/** Installs a surface (null: back to the do-nothing one). */
+void setSurfaceFeedback (SurfaceFeedback* surface);
