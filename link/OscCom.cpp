@@ -1,0 +1,222 @@
+#include "link/OscCom.h"
+
+#include "link/ConsoleAddressRules.h"
+#include "link/MyMessage.h"
+#include "link/SendTarget.h"
+#include "model/ChangeRecord.h"
+
+#include <oscpack/osc/OscOutboundPacketStream.h>
+
+#include <cstring>
+
+osc::OscCom* gOscCom = nullptr;
+std::atomic<uint8_t> gRequestPending { 0 };
+juce::CriticalSection gRequestLock;
+uint8_t gStatusReplyActive = 0;
+
+namespace
+{
+osc::ReplyHandlers noHandlers;
+
+bool endsWith (const char* text, int length, const char* suffix)
+{
+    const int n = (int) std::strlen (suffix);
+    return length >= n && std::memcmp (text + length - n, suffix, (size_t) n) == 0;
+}
+
+// The bank number after "meters/": one digit, or two when a second one follows.
+int meterBankNumber (const OscMessageView& message)
+{
+    const char* digits = message.getAddress() + 7;
+    if (! juce::CharacterFunctions::isDigit (digits[0]))
+        return -1;
+    if (juce::CharacterFunctions::isDigit (digits[1]))
+        return (digits[0] - '0') * 10 + (digits[1] - '0');
+    return digits[0] - '0';
+}
+
+} // namespace
+
+void queueReceivedMessage (const void* data, size_t size)
+{
+    auto* copy = new char[size];
+    std::memcpy (copy, data, size);
+    auto* sink = getChangeRecordSink();
+    if (sink == nullptr)
+    {
+        delete[] copy;
+        return;
+    }
+    sink->push ({ ChangeOscText, 0, (uint16_t) size, copy }, false);
+}
+
+namespace osc
+{
+OscCom::OscCom()
+    : juce::Thread ("Transferring parameters..."), replyHandlers (&noHandlers)
+{
+    udpConnection = std::make_unique<UdpConnection> (this);
+    gUdpConnection = udpConnection.get();
+    gRequestPending = 0;
+    udpConnection->openUdpConnection (startTargetAddress);
+}
+
+OscCom::~OscCom()
+{
+    connected = 0;
+    stopThread (2000);
+    udpConnection->close();
+    gUdpConnection = nullptr;
+    udpConnection.reset();
+
+    const juce::ScopedLock lock (gRequestLock);
+    delete pendingRequest;
+    pendingRequest = nullptr;
+    gRequestPending = 0;
+}
+
+void OscCom::setReplyHandlers (ReplyHandlers* handlers)
+{
+    replyHandlers = handlers != nullptr ? handlers : &noHandlers;
+}
+
+void OscCom::handleMessage (const juce::Message& message)
+{
+    if (const auto* posted = dynamic_cast<const MyMessage*> (&message))
+        if (posted->kind == MsgDatagram)
+            handleDatagram (posted->data.getData(), posted->data.getSize());
+}
+
+void OscCom::handleDatagram (const void* data, size_t size)
+{
+    if (size > (size_t) UdpConnection::maxDatagramSize)
+        return;
+
+    OscMessageView message;
+    if (! message.parse (data, size))
+        return;
+
+    if (connected.load())
+        handleWhileConnected (message, data, size);
+    else
+        handleWhileNotConnected (message);
+}
+
+void OscCom::handleWhileConnected (const OscMessageView& message, const void* data, size_t size)
+{
+    const char* address = message.getAddress();
+    const int length = message.getAddressLength();
+
+    if (address[0] == '/')
+    {
+        if (ignorePanEchoes.load() && endsWith (address, length, "pan"))
+            return;
+        if (address[1] == '-' && ! keepsHiddenMessage (message))
+            return;
+
+        // Only addresses that name a place in the console tree are queued; "/" alone (the
+        // answer to a text upload) and climbing or editor-only addresses are not.
+        if (isConsoleTreeAddress (address, length))
+            queueReceivedMessage (data, size);
+
+        if (gRequestPending.load())
+        {
+            const juce::ScopedLock lock (gRequestLock);
+            OscMessageView request;
+            if (gRequestPending.load() && readPendingRequest (request) && std::strcmp (request.getAddress(), address) == 0)
+                completePendingRequest();
+        }
+        return;
+    }
+
+    if (message.addressStartsWith ("meters/"))
+        replyHandlers->handleMeterBank (meterBankNumber (message), message);
+    else if (message.addressStartsWith ("hidden/states"))
+        replyHandlers->handleStatusReply (message);
+    else if (message.addressStartsWith ("hidden/prefs"))
+        replyHandlers->handlePreferenceReply (message);
+    else if (message.addressStartsWith ("hidden/solo"))
+        replyHandlers->handleSoloReply (message);
+    else if (message.addressStartsWith ("usb/dirnames"))
+        replyHandlers->handleUsbDirectoryReply (message);
+    else if (message.addressStartsWith ("node"))
+        handleNodeReply (message);
+}
+
+bool OscCom::keepsHiddenMessage (const OscMessageView& message)
+{
+    if (message.addressStartsWith ("/-show") || message.addressStartsWith ("/-urec") || message.addressStartsWith ("/-prefs/card"))
+        return true;
+    if (message.addressStartsWith ("/-stat/screen"))
+        return replyHandlers->followsConsoleScreen();
+    if (message.addressStartsWith ("/-stat/selidx"))
+        return replyHandlers->followsConsoleChannel();
+    return false;
+}
+
+void OscCom::handleNodeReply (const OscMessageView& message)
+{
+    if (! message.hasStringArguments (1))
+        return;
+
+    // A reply is one line of node text; anything after its first control byte is not
+    // part of it, and a line that names no console parameter is not applied.
+    const char* text = message[0].text;
+    int lineLength = 0;
+    while (lineLength < message[0].textLength && (unsigned char) text[lineLength] >= ' ')
+        ++lineLength;
+
+    int start = 0;
+    while (start < lineLength && text[start] == ' ')
+        ++start;
+
+    if (isConsoleTreeAddress (text + start, lineLength - start))
+    {
+        auto* copy = new char[(size_t) lineLength + 1];
+        std::memcpy (copy, text, (size_t) lineLength);
+        copy[lineLength] = 0;
+        replyHandlers->queueNodeText (copy, lineLength);
+    }
+
+    if (gRequestPending.load() && lineLength > 1)
+    {
+        const juce::ScopedLock lock (gRequestLock);
+        OscMessageView request;
+        if (gRequestPending.load() && readPendingRequest (request) && request.getNumArguments() > 0 && request[0].isString()
+            && std::strncmp (text + 1, request[0].text, (size_t) request[0].textLength) == 0
+            && request[0].textLength <= lineLength - 1)
+            completePendingRequest();
+    }
+}
+
+void OscCom::handleWhileNotConnected (const OscMessageView& message)
+{
+    if (message.addressStartsWith ("/xinfo"))
+    {
+        if (message.hasStringArguments (4))
+            replyHandlers->handleXinfoReply (message[0].text, message[1].text, message[2].text, message[3].text);
+        return;
+    }
+
+    if (message.addressStartsWith ("/status") && message.hasStringArguments (3))
+    {
+        if (gStatusReplyActive != 0 || ! replyHandlers->isAwaitingConnectReply())
+            return;
+        gStatusReplyActive = 1;
+        replyHandlers->handleConnectReply (message[1].text, message[2].text);
+        gStatusReplyActive = 0;
+    }
+}
+
+bool OscCom::readPendingRequest (OscMessageView& request) const
+{
+    return pendingRequest != nullptr && request.parse (pendingRequest->Data(), pendingRequest->Size());
+}
+
+void OscCom::completePendingRequest()
+{
+    delete pendingRequest;
+    pendingRequest = nullptr;
+    gRequestPending = 0;
+}
+} // namespace osc

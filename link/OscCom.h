@@ -1,0 +1,75 @@
+// The link object: owns the UDP connection and the connected flag, and sorts every
+// received datagram by its address: parameter messages go to the change queue, node
+// replies become text jobs, subscription replies and discovery answers go to their
+// handlers, and a reply that answers the outstanding request completes it.
+#pragma once
+
+#include "link/OscMessageView.h"
+#include "link/ReplyHandlers.h"
+#include "link/UdpConnection.h"
+
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+
+#include <atomic>
+#include <cstdint>
+
+namespace osc
+{
+class OutboundPacketStream;
+
+// The transfer thread's progress window belongs to the interface; the thread itself
+// (run) copies the console state and is filled in with the synchronisation.
+class OscCom : public juce::Thread, public juce::MessageListener
+{
+public:
+    /** Creates the UDP connection, stores it in gUdpConnection and opens it towards the
+        start target. */
+    OscCom();
+    /** Clears connected, deletes the connection and clears gUdpConnection. */
+    ~OscCom() override;
+
+    /** Handles MyMessage datagrams (MsgDatagram); ignores every other message. */
+    void handleMessage (const juce::Message& message) override;
+
+    /** The dispatch of one received datagram; runs on the message thread. */
+    void handleDatagram (const void* data, size_t size);
+
+    /** Null restores the built-in handlers that do nothing. Message thread only. */
+    void setReplyHandlers (ReplyHandlers* handlers);
+
+    void run() override {}
+
+    std::atomic<uint8_t> connected { 0 };
+    /** The outstanding request, valid while gRequestPending is 1; guarded by gRequestLock. */
+    OutboundPacketStream* pendingRequest = nullptr;
+    std::atomic<uint8_t> showdumpAfterTransfer { 0 };
+    std::atomic<uint8_t> ignorePanEchoes { 0 };
+
+    /** Frees the outstanding request and clears gRequestPending; call under gRequestLock. */
+    void completePendingRequest();
+
+private:
+    void handleWhileConnected (const OscMessageView& message, const void* data, size_t size);
+    void handleWhileNotConnected (const OscMessageView& message);
+    bool keepsHiddenMessage (const OscMessageView& message);
+    void handleNodeReply (const OscMessageView& message);
+    /** The outstanding request read back as a message; false when there is none. */
+    bool readPendingRequest (OscMessageView& request) const;
+
+    ReplyHandlers* replyHandlers;
+    std::unique_ptr<UdpConnection> udpConnection;
+};
+
+} // namespace osc
+
+/** Copies a received parameter message and queues it as a ChangeOscText record; the copy
+    is freed here when no change queue exists. */
+void queueReceivedMessage (const void* data, size_t size);
+
+/** The one link object, set by its owner. */
+extern osc::OscCom* gOscCom;
+extern std::atomic<uint8_t> gRequestPending;
+extern juce::CriticalSection gRequestLock;
+/** 1 while a "/status" answer is being handled (its handler may run a modal loop). */
+extern uint8_t gStatusReplyActive;

@@ -1,0 +1,42 @@
+// What the link hands on, and what it asks, when a console message arrives that is not a
+// parameter change: subscription replies, node text, discovery answers and the editor
+// preferences that decide which hidden messages are kept. Every method has a harmless
+// default, so whatever the program does not provide yet simply does nothing; tests pass
+// a recorder.
+#pragma once
+
+#include "link/OscMessageView.h"
+
+namespace osc
+{
+class ReplyHandlers
+{
+public:
+    virtual ~ReplyHandlers() = default;
+
+    // Subscription replies, while connected. The message has been read and checked as OSC,
+    // not against what the subscription promises.
+    /** "meters/N"; bank is N (one or two digits), or -1 when no digit follows. */
+    virtual void handleMeterBank (int bank, const OscMessageView& message) {}
+    virtual void handleStatusReply (const OscMessageView& message) {}      // "hidden/states"
+    virtual void handlePreferenceReply (const OscMessageView& message) {}  // "hidden/prefs"
+    virtual void handleSoloReply (const OscMessageView& message) {}        // "hidden/solo"
+    virtual void handleUsbDirectoryReply (const OscMessageView& message) {} // "usb/dirnames..."
+
+    /** One line of node text from a "node" reply, to be applied on the console tree on the
+        queue thread. The handler owns `text` (allocated with new[], NUL-terminated). */
+    virtual void queueNodeText (char* text, int length) { delete[] text; }
+
+    // Discovery answers, while not connected.
+    /** "/xinfo": sets the Local network status to 1 and lists the console. */
+    virtual void handleXinfoReply (const char* ip, const char* name, const char* model, const char* version) {}
+    /** True while a connect request is outstanding (network connect 1 and status 1). */
+    virtual bool isAwaitingConnectReply() { return false; }
+    /** "/status": the console's answer to a connect request. May run a modal loop. */
+    virtual void handleConnectReply (const char* ip, const char* name) {}
+
+    // Editor preferences ("mixersync").
+    virtual bool followsConsoleScreen() { return false; }  // syncscreen
+    virtual bool followsConsoleChannel() { return false; } // synchannel
+};
+} // namespace osc

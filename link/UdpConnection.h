@@ -1,0 +1,79 @@
+// The one datagram socket to the console: its thread "UDP connection" receives every
+// datagram and posts it to the message thread, and sendUdp is the only way out.
+#pragma once
+
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+
+#include <atomic>
+#include <memory>
+
+class UdpConnection : public juce::Thread
+{
+public:
+    static constexpr int consolePort = 10023;
+    /** The longest datagram kept; a longer one arrives cut and is dropped. */
+    static constexpr int maxDatagramSize = 1500;
+    /** How long the receive thread waits for a datagram before it looks at its exit request. */
+    static constexpr int receiveWaitMs = 20;
+
+    /** No socket, empty address; the thread is not started. */
+    explicit UdpConnection (juce::MessageListener* listener);
+    ~UdpConnection() override;
+
+    /** Opens a socket on any free local port towards `address`:10023 and starts the
+        receive thread; does nothing while a socket is open. False when no socket could be
+        opened. Once an address other than the start target is given, datagrams from any
+        other sender are dropped. */
+    bool openUdpConnection (const juce::String& address);
+
+    /** Stops the receive thread and closes the socket. */
+    void close();
+
+    /** Writes one datagram to the target under gUdpSendLock. */
+    bool send (const void* data, int length);
+
+    bool hasSocket() const;
+    /** The local port the socket is bound to, -1 without a socket. */
+    int getLocalPort() const;
+    /** The address the connection was opened towards, and where its datagrams really go. */
+    juce::String getAddress() const;
+    juce::String getSendAddress() const;
+
+    /** Datagrams dropped by the receive thread (wrong length, cut, or another sender). */
+    int getDroppedCount() const noexcept { return dropped.load(); }
+
+    void run() override;
+
+    juce::MessageListener* const listener;
+    const int port = consolePort;
+
+private:
+    void forgetSocket();
+    bool isFromConsole (const juce::String& sender) const;
+
+    // Replaced only while the receive thread is stopped, or by that thread itself, and
+    // always under gUdpSendLock, so a sender never sees a socket being deleted.
+    std::unique_ptr<juce::DatagramSocket> socket;
+    juce::String address;
+    juce::String sendAddress;
+    juce::IPAddress expectedPeer; // null: datagrams from every sender are kept
+    std::atomic<int> dropped { 0 };
+};
+
+/** The one connection; created and cleared by the link object. */
+extern UdpConnection* gUdpConnection;
+/** The address last given to setConsoleAddress; empty at start. Message thread only. */
+extern juce::String gConsoleAddress;
+/** Held around every datagram written. */
+extern juce::CriticalSection gUdpSendLock;
+
+/** Makes `text` the console's address, reopening the socket towards it when it changed. */
+void setConsoleAddress (const char* text);
+
+/** The only path for connection traffic. Without a connection or socket: true for an
+    empty datagram, false otherwise; with one: true when the whole datagram was written. */
+bool sendUdp (const void* data, int length);
+
+/** sendUdp while the connection exists and a console is connected; false otherwise. */
+bool sendIfConnected (const void* data, int length);

@@ -1,0 +1,274 @@
+#include "tests/fakeconsole/FakeConsole.h"
+
+#include <oscpack/osc/OscOutboundPacketStream.h>
+
+namespace
+{
+constexpr int consolePort = 10023;
+constexpr int bufferSize = 4096;
+
+juce::String decodeArgument (const OscArgument& a)
+{
+    switch (a.type)
+    {
+        case 'i': case 'c': case 'r': case 'm': return juce::String (a.intValue);
+        case 'f': return juce::String (a.floatValue);
+        case 'h': case 't': return juce::String (a.int64Value);
+        case 'd': return juce::String (a.doubleValue);
+        case 's': case 'S': return juce::String::fromUTF8 (a.text, a.textLength);
+        case 'b': return "blob:" + juce::String (a.blobSize);
+        default: return juce::String::charToString ((juce::juce_wchar) a.type);
+    }
+}
+
+// The node path a line of node text is for: its address without the leading "/".
+juce::String pathOfLine (const juce::String& line)
+{
+    return line.trimStart().upToFirstOccurrenceOf (" ", false, false).trimCharactersAtStart ("/");
+}
+} // namespace
+
+FakeConsole::FakeConsole (int n)
+    : juce::Thread ("fake console"), address ("127.0.0." + juce::String (n))
+{
+    socket = std::make_unique<juce::DatagramSocket> (false);
+    bound = socket->bindToPort (consolePort, address);
+    if (bound)
+        startThread();
+}
+
+FakeConsole::~FakeConsole()
+{
+    stopThread (2000);
+}
+
+void FakeConsole::setIdentity (const juce::String& newName, const juce::String& newModel, const juce::String& newVersion)
+{
+    const juce::ScopedLock sl (lock);
+    name = newName;
+    model = newModel;
+    version = newVersion;
+}
+
+void FakeConsole::setNodeText (const juce::String& path, const juce::String& line)
+{
+    const juce::ScopedLock sl (lock);
+    nodeText[path] = line;
+}
+
+juce::String FakeConsole::getNodeText (const juce::String& path) const
+{
+    const juce::ScopedLock sl (lock);
+    const auto found = nodeText.find (path);
+    return found == nodeText.end() ? juce::String() : found->second;
+}
+
+std::vector<FakeConsole::Received> FakeConsole::getLog() const
+{
+    const juce::ScopedLock sl (lock);
+    return log;
+}
+
+int FakeConsole::getLogSize() const
+{
+    const juce::ScopedLock sl (lock);
+    return (int) log.size();
+}
+
+void FakeConsole::clearLog()
+{
+    const juce::ScopedLock sl (lock);
+    log.clear();
+}
+
+bool FakeConsole::waitForMessages (int count, int timeoutMs) const
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    while (getLogSize() < count)
+    {
+        const auto now = juce::Time::getMillisecondCounter();
+        if ((juce::int32) (deadline - now) <= 0)
+            return false;
+        logChanged.wait ((int) (deadline - now));
+    }
+    return true;
+}
+
+bool FakeConsole::waitForAddress (const juce::String& oscAddress, int timeoutMs) const
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    for (;;)
+    {
+        for (const auto& r : getLog())
+            if (r.address == oscAddress)
+                return true;
+        const auto now = juce::Time::getMillisecondCounter();
+        if ((juce::int32) (deadline - now) <= 0)
+            return false;
+        logChanged.wait ((int) (deadline - now));
+    }
+}
+
+void FakeConsole::setEditorTarget (const juce::String& ip, int port)
+{
+    const juce::ScopedLock sl (lock);
+    editorIp = ip;
+    editorPort = port;
+}
+
+bool FakeConsole::sendTo (const juce::String& ip, int port, const void* data, int size)
+{
+    // Loopback only: a test console never talks to anything else.
+    if (! ip.startsWith ("127.") || port <= 0)
+        return false;
+    const juce::ScopedLock sl (sendLock);
+    return socket->write (ip, port, data, size) == size;
+}
+
+bool FakeConsole::sendRaw (const void* data, int size)
+{
+    juce::String ip;
+    int port = 0;
+    {
+        const juce::ScopedLock sl (lock);
+        ip = editorIp.isNotEmpty() ? editorIp : lastSenderIp;
+        port = editorIp.isNotEmpty() ? editorPort : lastSenderPort;
+    }
+    return sendTo (ip, port, data, size);
+}
+
+bool FakeConsole::sendInt (const char* oscAddress, int value)
+{
+    char buffer[bufferSize];
+    osc::OutboundPacketStream p (buffer, sizeof (buffer));
+    p << osc::BeginMessage (oscAddress) << (osc::int32) value << osc::EndMessage;
+    return sendRaw (p.Data(), (int) p.Size());
+}
+
+bool FakeConsole::sendFloat (const char* oscAddress, float value)
+{
+    char buffer[bufferSize];
+    osc::OutboundPacketStream p (buffer, sizeof (buffer));
+    p << osc::BeginMessage (oscAddress) << value << osc::EndMessage;
+    return sendRaw (p.Data(), (int) p.Size());
+}
+
+bool FakeConsole::sendString (const char* oscAddress, const char* value)
+{
+    char buffer[bufferSize];
+    osc::OutboundPacketStream p (buffer, sizeof (buffer));
+    p << osc::BeginMessage (oscAddress) << value << osc::EndMessage;
+    return sendRaw (p.Data(), (int) p.Size());
+}
+
+bool FakeConsole::sendBlob (const char* oscAddress, const void* data, int size)
+{
+    char buffer[bufferSize];
+    osc::OutboundPacketStream p (buffer, sizeof (buffer));
+    p << osc::BeginMessage (oscAddress) << osc::Blob (data, (osc::osc_bundle_element_size_t) size) << osc::EndMessage;
+    return sendRaw (p.Data(), (int) p.Size());
+}
+
+void FakeConsole::applyUploadLine (const juce::String& line)
+{
+    const auto text = "/" + line.trimStart().trimCharactersAtStart ("/");
+    const juce::ScopedLock sl (lock);
+    nodeText[pathOfLine (text)] = text.trimEnd();
+}
+
+bool FakeConsole::answer (const OscMessageView& message, const juce::String& senderIp, int senderPort)
+{
+    if (! answering)
+        return false;
+
+    char buffer[bufferSize];
+    osc::OutboundPacketStream p (buffer, sizeof (buffer));
+    const juce::String oscAddress (message.getAddress());
+
+    juce::String consoleName, consoleModel, consoleVersion;
+    {
+        const juce::ScopedLock sl (lock);
+        consoleName = name;
+        consoleModel = model;
+        consoleVersion = version;
+    }
+
+    if (oscAddress == "/xinfo")
+    {
+        p << osc::BeginMessage ("/xinfo") << address.toRawUTF8() << consoleName.toRawUTF8() << consoleModel.toRawUTF8()
+          << consoleVersion.toRawUTF8() << osc::EndMessage;
+    }
+    else if (oscAddress == "/status")
+    {
+        p << osc::BeginMessage ("/status") << "active" << address.toRawUTF8() << consoleName.toRawUTF8() << osc::EndMessage;
+    }
+    else if (oscAddress == "/node" && message.hasStringArguments (1))
+    {
+        const auto line = getNodeText (juce::String::fromUTF8 (message[0].text, message[0].textLength));
+        if (line.isEmpty())
+            return false;
+        p << osc::BeginMessage ("node") << (line + "\n").toRawUTF8() << osc::EndMessage;
+    }
+    else if (oscAddress == "/" && message.hasStringArguments (1))
+    {
+        applyUploadLine (juce::String::fromUTF8 (message[0].text, message[0].textLength));
+        p << osc::BeginMessage ("/") << osc::EndMessage;
+    }
+    else
+    {
+        return false;
+    }
+
+    return sendTo (senderIp, senderPort, p.Data(), (int) p.Size());
+}
+
+void FakeConsole::logMessage (const void* data, int size, const juce::String& senderIp, int senderPort)
+{
+    Received r;
+    r.bytes.append (data, (size_t) size);
+    r.senderAddress = senderIp;
+    r.senderPort = senderPort;
+
+    OscMessageView message;
+    if (message.parse (data, (size_t) size))
+    {
+        r.address = message.getAddress();
+        for (int i = 0; i < message.getNumArguments(); ++i)
+        {
+            r.typeTags << juce::String::charToString ((juce::juce_wchar) message[i].type);
+            r.arguments.add (decodeArgument (message[i]));
+        }
+    }
+
+    const juce::ScopedLock sl (lock);
+    log.push_back (std::move (r));
+    lastSenderIp = senderIp;
+    lastSenderPort = senderPort;
+    logChanged.signal();
+}
+
+void FakeConsole::run()
+{
+    juce::HeapBlock<char> buffer (bufferSize);
+    juce::String senderIp;
+    int senderPort = 0;
+
+    while (! threadShouldExit())
+    {
+        const int ready = socket->waitUntilReady (true, 20);
+        if (ready < 0)
+            return;
+        if (ready == 0)
+            continue;
+
+        const int count = socket->read (buffer.get(), bufferSize, false, senderIp, senderPort);
+        if (count <= 0)
+            continue;
+
+        logMessage (buffer.get(), count, senderIp, senderPort);
+
+        OscMessageView message;
+        if (message.parse (buffer.get(), (size_t) count))
+            answer (message, senderIp, senderPort);
+    }
+}

@@ -1,0 +1,96 @@
+// A small console of our own for tests: bound to 127.0.0.N:10023 on its own thread, it
+// logs every message it receives and answers the way a console does, so that the link can
+// be tested end to end over loopback without anything leaving the machine.
+//
+// What it answers, to the sender of the request:
+//   "/xinfo"          -> "/xinfo" s address, s name, s model, s version (also the bare probe)
+//   "/status"         -> "/status" s "active", s address, s name
+//   "/node" s path    -> "node" s "<line>\n" when it holds a node-text line for the path
+//                        (path without its leading "/"); nothing otherwise
+//   "/" s line        -> applies the line of node text to its state, answers "/" (no arguments)
+// Every other message is only logged. Answers can be switched off to test resends.
+//
+// Use: FakeConsole console (12); ASSERT_TRUE (console.isBound());
+//      console.setNodeText ("ch/01/mix", "/ch/01/mix ON -oo OFF +0 OFF -oo");
+//      ... console.waitForMessages (1, 2000); auto log = console.getLog();
+// Tests extend it by answering more addresses (subclass and override answer()).
+#pragma once
+
+#include "link/OscMessageView.h"
+
+#include <juce_core/juce_core.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class FakeConsole : private juce::Thread
+{
+public:
+    struct Received
+    {
+        juce::String address;        // empty when the bytes were not a well-formed message
+        juce::String typeTags;       // without the leading ","
+        juce::StringArray arguments; // decoded: numbers as text, strings as they are, blobs as "blob:<size>"
+        juce::MemoryBlock bytes;     // the datagram exactly as received
+        juce::String senderAddress;
+        int senderPort = 0;
+    };
+
+    /** Binds 127.0.0.n:10023 and starts listening; see isBound(). */
+    explicit FakeConsole (int n);
+    ~FakeConsole() override;
+
+    bool isBound() const noexcept { return bound; }
+    /** "127.0.0.n" */
+    juce::String getAddress() const { return address; }
+
+    void setIdentity (const juce::String& name, const juce::String& model, const juce::String& version);
+    void setAnswering (bool shouldAnswer) noexcept { answering = shouldAnswer; }
+
+    // The node-text state: one line per node path (path without its leading "/").
+    void setNodeText (const juce::String& path, const juce::String& line);
+    juce::String getNodeText (const juce::String& path) const;
+
+    // The log of received messages, in order of arrival.
+    std::vector<Received> getLog() const;
+    int getLogSize() const;
+    void clearLog();
+    /** Waits until at least `count` messages were logged; false on time-out. */
+    bool waitForMessages (int count, int timeoutMs) const;
+    /** Waits until a message with this address was logged; false on time-out. */
+    bool waitForAddress (const juce::String& oscAddress, int timeoutMs) const;
+
+    // Sending to the editor: to the sender of the last message received, or to the target
+    // set here (the editor's socket, e.g. "127.0.0.1" and UdpConnection::getLocalPort()).
+    void setEditorTarget (const juce::String& ip, int port);
+    bool sendRaw (const void* data, int size);
+    bool sendInt (const char* oscAddress, int value);
+    bool sendFloat (const char* oscAddress, float value);
+    bool sendString (const char* oscAddress, const char* value);
+    bool sendBlob (const char* oscAddress, const void* data, int size);
+
+protected:
+    /** Answers one well-formed message; returns true when it answered. */
+    virtual bool answer (const OscMessageView& message, const juce::String& senderIp, int senderPort);
+    bool sendTo (const juce::String& ip, int port, const void* data, int size);
+
+private:
+    void run() override;
+    void logMessage (const void* data, int size, const juce::String& senderIp, int senderPort);
+    void applyUploadLine (const juce::String& line);
+
+    const juce::String address;
+    std::unique_ptr<juce::DatagramSocket> socket;
+    bool bound = false;
+    std::atomic<bool> answering { true };
+
+    mutable juce::CriticalSection lock;
+    juce::String name { "FakeConsole" }, model { "Zenta" }, version { "4.06" };
+    std::map<juce::String, juce::String> nodeText;
+    std::vector<Received> log;
+    juce::String editorIp, lastSenderIp;
+    int editorPort = 0, lastSenderPort = 0;
+    juce::CriticalSection sendLock;
+    mutable juce::WaitableEvent logChanged;
+};

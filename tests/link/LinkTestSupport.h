@@ -1,0 +1,141 @@
+// Shared pieces of the link tests: a message thread on the test thread, OSC message
+// building, and reply handlers and message listeners that record what reached them.
+#pragma once
+
+#include "link/MyMessage.h"
+#include "link/OscCom.h"
+#include "link/ReplyHandlers.h"
+
+#include <gtest/gtest.h>
+#include <juce_events/juce_events.h>
+#include <oscpack/osc/OscOutboundPacketStream.h>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+/** A received datagram as a test wants to compare it. */
+using Bytes = std::vector<char>;
+
+/** Builds one OSC message: oscMessage ("/ch/01/mix/fader", 0.5f), oscMessage ("node", "text"). */
+template <typename... Args>
+Bytes oscMessage (const char* address, Args... args)
+{
+    char buffer[2048];
+    osc::OutboundPacketStream p (buffer, sizeof (buffer));
+    p << osc::BeginMessage (address);
+    (p << ... << args);
+    p << osc::EndMessage;
+    return Bytes (p.Data(), p.Data() + p.Size());
+}
+
+/** Creates the message manager on the test thread, so posted messages can be dispatched
+    here; tests call dispatchUntil to run the loop until something arrived. */
+class MessageThreadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+        gConsoleAddress = {};
+    }
+
+    void TearDown() override
+    {
+        juce::MessageManager::deleteInstance();
+        gConsoleAddress = {};
+    }
+
+    /** Runs the message loop until `done` is true; false when `timeoutMs` passed first. */
+    static bool dispatchUntil (const std::function<bool()>& done, int timeoutMs = 3000)
+    {
+        const auto start = juce::Time::getMillisecondCounter();
+        while (! done())
+        {
+            if (juce::Time::getMillisecondCounter() - start > (juce::uint32) timeoutMs)
+                return false;
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
+        }
+        return true;
+    }
+};
+
+/** Keeps every datagram posted to it. */
+struct RecordingListener : juce::MessageListener
+{
+    void handleMessage (const juce::Message& m) override
+    {
+        if (auto* posted = dynamic_cast<const MyMessage*> (&m))
+        {
+            const auto* data = static_cast<const char*> (posted->data.getData());
+            datagrams.emplace_back (data, data + posted->data.getSize());
+        }
+    }
+
+    std::vector<Bytes> datagrams;
+};
+
+/** Records every reply handed on by the link. */
+struct RecordingHandlers : osc::ReplyHandlers
+{
+    void handleMeterBank (int bank, const OscMessageView&) override { calls.push_back ("meters " + std::to_string (bank)); }
+    void handleStatusReply (const OscMessageView&) override { calls.push_back ("states"); }
+    void handlePreferenceReply (const OscMessageView&) override { calls.push_back ("prefs"); }
+    void handleSoloReply (const OscMessageView&) override { calls.push_back ("solo"); }
+    void handleUsbDirectoryReply (const OscMessageView& m) override { calls.push_back (std::string ("usb ") + m.getAddress()); }
+
+    void queueNodeText (char* text, int length) override
+    {
+        calls.push_back ("node " + std::string (text, (size_t) length));
+        delete[] text;
+    }
+
+    void handleXinfoReply (const char* ip, const char* name, const char* model, const char* version) override
+    {
+        calls.push_back (std::string ("xinfo ") + ip + " " + name + " " + model + " " + version);
+    }
+
+    bool isAwaitingConnectReply() override { return awaitingConnect; }
+
+    void handleConnectReply (const char* ip, const char* name) override
+    {
+        calls.push_back (std::string ("status ") + ip + " " + name);
+        if (onConnectReply)
+            onConnectReply();
+    }
+
+    bool followsConsoleScreen() override { return syncScreen; }
+    bool followsConsoleChannel() override { return syncChannel; }
+
+    std::vector<std::string> calls;
+    bool awaitingConnect = false, syncScreen = false, syncChannel = false;
+    std::function<void()> onConnectReply;
+};
+
+#include "tests/model/RecordingSink.h"
+
+/** Records change records and frees the datagram copies of 'O' records it got. */
+struct OscRecordSink : RecordingSink
+{
+    ~OscRecordSink() override
+    {
+        for (auto& r : records)
+            if (r.kind == ChangeOscText)
+                delete[] static_cast<char*> (r.pointer);
+    }
+
+    /** The datagram of the i-th record (which must be an 'O' record). */
+    Bytes datagram (size_t i)
+    {
+        std::lock_guard<std::mutex> lock (mutex);
+        const auto* data = static_cast<const char*> (records.at (i).pointer);
+        return Bytes (data, data + records.at (i).index);
+    }
+
+    size_t size()
+    {
+        std::lock_guard<std::mutex> lock (mutex);
+        return records.size();
+    }
+};
