@@ -35,7 +35,8 @@ Bytes oscMessage (const char* address, Args... args)
 class MessageThreadTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    // Before the fixture's members: a message listener needs the message manager.
+    MessageThreadTest()
     {
         juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
         gConsoleAddress = {};

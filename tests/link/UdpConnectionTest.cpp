@@ -1,0 +1,262 @@
+// The UDP connection over loopback, against the fake console: datagrams in both
+// directions arrive intact, only whole OSC-sized datagrams from the console are posted,
+// and replies complete the outstanding request. Each test owns its 127.0.0.N.
+#include "link/UdpConnection.h"
+
+#include "link/SendTarget.h"
+#include "tests/fakeconsole/FakeConsole.h"
+#include "tests/link/LinkTestSupport.h"
+
+#include <cstdlib>
+
+namespace
+{
+/** A plain socket on 127.0.0.n that sends raw datagrams to the editor. */
+struct LoopbackSender
+{
+    explicit LoopbackSender (int n) { EXPECT_TRUE (socket.bindToPort (0, "127.0.0." + juce::String (n))); }
+
+    void send (int port, const Bytes& bytes) { EXPECT_EQ ((int) bytes.size(), socket.write ("127.0.0.1", port, bytes.data(), (int) bytes.size())); }
+
+    juce::DatagramSocket socket { false };
+};
+
+Bytes filled (size_t size)
+{
+    Bytes b = oscMessage ("/pad");
+    b.resize (size, 'x');
+    return b;
+}
+
+class UdpLoopback : public MessageThreadTest
+{
+protected:
+    void TearDown() override
+    {
+        if (connection != nullptr)
+            connection->close();
+        connection.reset();
+        MessageThreadTest::TearDown();
+    }
+
+    void open (const juce::String& target)
+    {
+        connection = std::make_unique<UdpConnection> (&listener);
+        ASSERT_TRUE (connection->openUdpConnection (target));
+        ASSERT_GT (connection->getLocalPort(), 0);
+    }
+
+    bool dispatchUntilPosted (size_t count) { return dispatchUntil ([&] { return listener.datagrams.size() >= count; }); }
+
+    RecordingListener listener;
+    std::unique_ptr<UdpConnection> connection;
+};
+
+/** The link object towards a fake console, connected, with recorders installed. */
+class LinkWithConsole : public MessageThreadTest
+{
+protected:
+    void SetUp() override
+    {
+        MessageThreadTest::SetUp();
+        com = std::make_unique<osc::OscCom>();
+        com->setReplyHandlers (&handlers);
+        gOscCom = com.get();
+    }
+
+    void TearDown() override
+    {
+        gOscCom = nullptr;
+        com.reset();
+        MessageThreadTest::TearDown();
+    }
+
+    void makeRequest (const char* address, const char* argument)
+    {
+        const juce::ScopedLock lock (gRequestLock);
+        com->pendingRequest = new osc::OutboundPacketStream (requestBuffer, sizeof (requestBuffer));
+        *com->pendingRequest << osc::BeginMessage (address) << argument << osc::EndMessage;
+        gRequestPending = 1;
+    }
+
+    bool sendRequest()
+    {
+        const juce::ScopedLock lock (gRequestLock);
+        return sendUdp (com->pendingRequest->Data(), (int) com->pendingRequest->Size());
+    }
+
+    OscRecordSink sink;
+    RecordingHandlers handlers;
+    std::unique_ptr<osc::OscCom> com;
+    char requestBuffer[1500];
+};
+} // namespace
+
+TEST_F (UdpLoopback, OnlyWholeDatagramsOfUpTo1500BytesArePosted)
+{
+    open ("127.0.0.10");
+    LoopbackSender console (10);
+    const int port = connection->getLocalPort();
+
+    // Everything dropped is sent before the last datagram kept; loopback keeps the order.
+    console.send (port, Bytes (6, 'x'));
+    console.send (port, filled (1504));
+    console.send (port, filled (1502));
+    console.send (port, Bytes ({ '/', 'a', 'b', 0, ',', 0, 0, 0 }));
+    console.send (port, filled (1500));
+
+    ASSERT_TRUE (dispatchUntilPosted (2));
+    EXPECT_EQ (Bytes ({ '/', 'a', 'b', 0, ',', 0, 0, 0 }), listener.datagrams[0]);
+    EXPECT_EQ (filled (1500), listener.datagrams[1]);
+    EXPECT_EQ (3, connection->getDroppedCount());
+}
+
+TEST_F (UdpLoopback, OtherSendersAreIgnoredOnceTheConsoleAddressIsSet)
+{
+    open ("127.0.0.11");
+    LoopbackSender console (11), stranger (12);
+    const int port = connection->getLocalPort();
+
+    stranger.send (port, oscMessage ("/ch/01/mix/fader", 1.0f));
+    console.send (port, oscMessage ("/ch/01/mix/fader", 0.5f));
+
+    ASSERT_TRUE (dispatchUntilPosted (1));
+    EXPECT_EQ (oscMessage ("/ch/01/mix/fader", 0.5f), listener.datagrams[0]);
+    EXPECT_EQ (1, connection->getDroppedCount());
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_EQ (1u, listener.datagrams.size());
+}
+
+TEST_F (UdpLoopback, BeforeAConsoleIsChosenEverySenderIsHeard)
+{
+    open (startTargetAddress);
+    LoopbackSender a (13), b (14);
+    a.send (connection->getLocalPort(), oscMessage ("/xinfo", "127.0.0.13", "A", "Zenta", "4.06"));
+    b.send (connection->getLocalPort(), oscMessage ("/xinfo", "127.0.0.14", "B", "Zenta", "4.06"));
+    EXPECT_TRUE (dispatchUntilPosted (2));
+}
+
+TEST_F (UdpLoopback, SendUdpWithoutSocket)
+{
+    ASSERT_EQ (nullptr, gUdpConnection);
+    EXPECT_TRUE (sendUdp (nullptr, 0));
+    EXPECT_FALSE (sendUdp ("/abc\0\0\0\0", 8));
+
+    open ("127.0.0.15");
+    gUdpConnection = connection.get();
+    connection->close();
+    EXPECT_TRUE (sendUdp (nullptr, 0));
+    EXPECT_FALSE (sendUdp ("/abc\0\0\0\0", 8));
+    EXPECT_FALSE (sendIfConnected ("/abc\0\0\0\0", 8)); // no link object, so not connected
+    gUdpConnection = nullptr;
+}
+
+TEST_F (UdpLoopback, ThreadStopsPromptly)
+{
+    open ("127.0.0.16");
+    EXPECT_TRUE (connection->isThreadRunning());
+    connection->close();
+    EXPECT_FALSE (connection->isThreadRunning());
+    EXPECT_FALSE (connection->hasSocket());
+}
+
+TEST_F (LinkWithConsole, ParameterMessagesCrossIntactBothWays)
+{
+    FakeConsole console (17);
+    ASSERT_TRUE (console.isBound());
+    setConsoleAddress ("127.0.0.17");
+    com->connected = 1;
+
+    const auto toConsole = oscMessage ("/ch/01/mix/fader", 0.25f);
+    EXPECT_TRUE (sendIfConnected (toConsole.data(), (int) toConsole.size()));
+    ASSERT_TRUE (console.waitForMessages (1, 3000));
+    const auto logged = console.getLog().at (0);
+    EXPECT_EQ (juce::MemoryBlock (toConsole.data(), toConsole.size()), logged.bytes);
+    EXPECT_EQ ("/ch/01/mix/fader", logged.address);
+    EXPECT_EQ ("f", logged.typeTags);
+    EXPECT_EQ ("0.25", logged.arguments[0]);
+
+    ASSERT_TRUE (console.sendFloat ("/ch/02/mix/fader", 0.75f));
+    ASSERT_TRUE (dispatchUntil ([&] { return sink.size() >= 1; }));
+    EXPECT_EQ (ChangeOscText, sink.records[0].kind);
+    EXPECT_EQ (oscMessage ("/ch/02/mix/fader", 0.75f), sink.datagram (0));
+}
+
+TEST_F (LinkWithConsole, SettingTheSameAddressKeepsTheSocket)
+{
+    FakeConsole console (18);
+    setConsoleAddress ("127.0.0.18");
+    const int port = gUdpConnection->getLocalPort();
+    setConsoleAddress ("127.0.0.18");
+    EXPECT_EQ (port, gUdpConnection->getLocalPort());
+    EXPECT_EQ ("127.0.0.18", gConsoleAddress);
+}
+
+TEST_F (LinkWithConsole, NodeAndUploadRepliesCompleteThePendingRequest)
+{
+    FakeConsole console (19);
+    console.setNodeText ("ch/01/mix", "/ch/01/mix ON -oo OFF +0 OFF -oo");
+    setConsoleAddress ("127.0.0.19");
+    com->connected = 1;
+
+    makeRequest ("/node", "ch/01/mix");
+    ASSERT_TRUE (sendRequest());
+    ASSERT_TRUE (dispatchUntil ([] { return gRequestPending.load() == 0; }));
+    EXPECT_EQ (std::vector<std::string> { "node /ch/01/mix ON -oo OFF +0 OFF -oo" }, handlers.calls);
+
+    makeRequest ("/", "ch/02/mix OFF -10");
+    ASSERT_TRUE (sendRequest());
+    ASSERT_TRUE (dispatchUntil ([] { return gRequestPending.load() == 0; }));
+    EXPECT_EQ ("/ch/02/mix OFF -10", console.getNodeText ("ch/02/mix"));
+    EXPECT_EQ (0u, sink.size());
+}
+
+TEST_F (LinkWithConsole, AnUnansweredRequestStaysPending)
+{
+    FakeConsole console (20);
+    console.setAnswering (false);
+    setConsoleAddress ("127.0.0.20");
+    com->connected = 1;
+
+    makeRequest ("/node", "ch/01/mix");
+    ASSERT_TRUE (sendRequest());
+    ASSERT_TRUE (console.waitForAddress ("/node", 3000));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+    EXPECT_EQ (1, (int) gRequestPending.load());
+}
+
+TEST (ProbeAddress, BroadcastAndDiscoveryTargetsAreRedirected)
+{
+    ::setenv ("ZENTA_EDIT_PROBE_ADDRESS", "127.0.0.21", 1);
+    EXPECT_EQ ("127.0.0.21", resolveSendTarget ("255.255.255.255"));
+    EXPECT_EQ ("127.0.0.21", resolveSendTarget ("192.168.1.1"));
+    EXPECT_EQ ("127.0.0.21", resolveSendTarget ("10.255.255.255"));
+    EXPECT_EQ ("127.0.0.22", resolveSendTarget ("127.0.0.22"));
+    ::unsetenv ("ZENTA_EDIT_PROBE_ADDRESS");
+    EXPECT_EQ ("127.0.0.22", resolveSendTarget ("127.0.0.22"));
+}
+
+TEST_F (LinkWithConsole, DiscoveryThroughTheProbeAddress)
+{
+    // The link object was opened towards the start target with the probe address that
+    // CTest sets; reopen it towards the start target with this test's console instead.
+    const char* saved = std::getenv ("ZENTA_EDIT_PROBE_ADDRESS");
+    const juce::String previous (saved != nullptr ? saved : "");
+    ::setenv ("ZENTA_EDIT_PROBE_ADDRESS", "127.0.0.23", 1);
+    gUdpConnection->close();
+    ASSERT_TRUE (gUdpConnection->openUdpConnection (startTargetAddress));
+    ::setenv ("ZENTA_EDIT_PROBE_ADDRESS", previous.toRawUTF8(), 1);
+
+    FakeConsole console (23);
+    console.setIdentity ("Stage left", "ZentaR", "4.10");
+    const auto probe = oscMessage ("/xinfo");
+    ASSERT_TRUE (sendUdp (probe.data(), (int) probe.size()));
+    ASSERT_TRUE (dispatchUntil ([&] { return ! handlers.calls.empty(); }));
+    EXPECT_EQ ("xinfo 127.0.0.23 Stage left ZentaR 4.10", handlers.calls[0]);
+
+    handlers.awaitingConnect = true;
+    const auto status = oscMessage ("/status");
+    ASSERT_TRUE (sendUdp (status.data(), (int) status.size()));
+    ASSERT_TRUE (dispatchUntil ([&] { return handlers.calls.size() >= 2; }));
+    EXPECT_EQ ("status 127.0.0.23 Stage left", handlers.calls[1]);
+}
