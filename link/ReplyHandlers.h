@@ -24,8 +24,9 @@ public:
     virtual void handleUsbDirectoryReply (const OscMessageView& message) {} // "usb/dirnames..."
 
     /** One line of node text from a "node" reply, to be applied on the console tree on the
-        queue thread. The handler owns `text` (allocated with new[], NUL-terminated). */
-    virtual void queueNodeText (char* text, int length) { delete[] text; }
+        queue thread. The handler owns `text` (allocated with new[], NUL-terminated). By
+        default it becomes a text job on gConsoleRoot, read as text from the console. */
+    virtual void queueNodeText (char* text, int length);
 
     // Discovery answers, while not connected.
     /** "/xinfo": sets the Local network status to 1 and lists the console. */
