@@ -103,6 +103,16 @@ void writeValue (Output& out, const Cparam& param)
 
     char value[Cparam::valueTextCapacity];
     const int n = param.formatValue (value, sizeof (value));
+
+    // An empty item or one with a blank would read back as no value or as two; quoted it
+    // reads back as itself. Numbers keep their padding blanks unquoted.
+    if (param.getKind() == KindEnum && (n == 0 || std::memchr (value, ' ', (size_t) n) != nullptr))
+    {
+        writeChar (out, '"');
+        out.writeClean (value, n);
+        writeChar (out, '"');
+        return;
+    }
     out.writeClean (value, n);
 }
 

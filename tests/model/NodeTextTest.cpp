@@ -1,5 +1,6 @@
 // Node text: the line grammar, the block, file and job readers, the dumper, and the
 // refusal of console text in the editor's own subtrees.
+#include "model/Clocalprefs.h"
 #include "model/Cnode.h"
 #include "model/Cparam.h"
 #include "model/TextParseJob.h"
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using nodetexttest::TestTree;
@@ -282,6 +285,27 @@ TEST (NodeText, WriterNeverWritesQuotesOrControlBytes)
     EXPECT_EQ (dumpOf (root, 1), "e C D \n");
 }
 
+TEST (NodeText, EnumItemsThatAreEmptyOrHoldABlankReadBack)
+{
+    static const char* const items[] = { "", "Two Words", "Plain" };
+    auto build = [] (Cnode& root) {
+        root.add (new Cparam ("e", 0, 3, items));
+        root.add (new Cparam ("f", 0, 3, items));
+        root.add (new Cparam ("g", 0, 3, items));
+        root.buildPaths();
+    };
+    Cnode a ("/", KindRoot, 0), b ("/", KindRoot, 0);
+    build (a);
+    build (b);
+    static_cast<Cparam*> (a.findPath ("f"))->setValue (1);
+    static_cast<Cparam*> (a.findPath ("g"))->setValue (2);
+    static_cast<Cparam*> (b.findPath ("e"))->setValue (2);
+    const auto text = dumpOf (a, 0);
+    EXPECT_EQ (text, "/ \"\" \"Two Words\" Plain\n");
+    EXPECT_TRUE (applyBlock (b, text));
+    EXPECT_EQ (dumpOf (b, 0), text);
+}
+
 TEST (NodeText, FixedBufferDumpIsWholeOrFails)
 {
     TestTree t (4);
@@ -503,4 +527,61 @@ TEST (NodeText, MutatedTextNeverBreaksTheReaders)
     EXPECT_FALSE (after.empty());
     TestTree check (2);
     EXPECT_TRUE (applyBlock (*check.root, after));
+}
+
+// The preference file is the node text of "-guiprefs" with cut 1: everything the editor
+// keeps there, both "show_control" values included, comes back whole.
+TEST (NodeText, PreferencesRoundTripThroughAFile)
+{
+    auto makeRoot = [] {
+        auto root = std::make_unique<Cnode> ("/", KindRoot, 0);
+        root->addChild (new Clocalprefs());
+        root->buildPaths();
+        return root;
+    };
+    auto a = makeRoot();
+    auto* prefs = static_cast<Clocalprefs*> (a->findPath ("-guiprefs"));
+    prefs->guiscale->setFromFloat (1.5f);
+    prefs->show_control[0]->setValue (2);
+    prefs->show_control[1]->setValue (1);
+    prefs->banks[6]->name->parseText ("Dr\xe9ms 2");
+    prefs->banks[6]->count->setValue (3);
+    prefs->windows[12]->state->parseText ("12 34 567 890");
+    prefs->ipaddr->parseText ("127.0.0.9");
+
+    juce::TemporaryFile folder;
+    ASSERT_TRUE (folder.getFile().createDirectory());
+    const auto file = folder.getFile().getChildFile ("ZentaEdit.prefs");
+    ASSERT_TRUE (prefs->writeTextFile (file, 1));
+
+    auto b = makeRoot();
+    EXPECT_TRUE (b->applyTextFile (file));
+    EXPECT_EQ (dumpOf (*b->findPath ("-guiprefs"), 1), dumpOf (*prefs, 1));
+    auto* read = static_cast<Clocalprefs*> (b->findPath ("-guiprefs"));
+    EXPECT_EQ (read->show_control[1]->getValue(), 1);
+    EXPECT_STREQ (read->banks[6]->name->textValue(), "Dr\xe9ms 2");
+    EXPECT_STREQ (read->windows[12]->state->textValue(), "12 34 567 890");
+    folder.getFile().deleteRecursively();
+}
+
+// Block readers on two threads never interleave their lines.
+TEST (NodeText, BlockReadersOnTwoThreadsAreSerialised)
+{
+    TestTree t (2);
+    std::string first, second;
+    for (int i = 0; i < 200; ++i)
+    {
+        first += "/ch/01/config \"aaaa\" 1\n/ch/02/config \"aaaa\" 1\n";
+        second += "/ch/01/config \"bbbbbbbb\" 2\n/ch/02/config \"bbbbbbbb\" 2\n";
+    }
+    std::thread other ([&] {
+        for (int i = 0; i < 20; ++i)
+            applyBlock (*t.root, second);
+    });
+    for (int i = 0; i < 20; ++i)
+        applyBlock (*t.root, first);
+    other.join();
+
+    const juce::ScopedLock lock (gTextParseLock);
+    EXPECT_STREQ (t.param ("ch/01/config/name")->textValue(), t.param ("ch/02/config/name")->textValue());
 }
