@@ -1,5 +1,6 @@
 // The message posted to the message thread: a change record from the queue or meter
-// thread, or a datagram from the UDP thread, as an owned copy of its bytes.
+// thread, or a datagram from the UDP thread, as an owned copy of its bytes (a datagram
+// also names the address it came from).
 #pragma once
 
 #include <juce_events/juce_events.h>
@@ -15,7 +16,12 @@ class MyMessage : public juce::Message
 public:
     MyMessage (int messageKind, const juce::MemoryBlock& block) : kind (messageKind), data (block) {}
     MyMessage (int messageKind, const void* bytes, size_t size) : kind (messageKind), data (bytes, size) {}
+    MyMessage (int messageKind, const void* bytes, size_t size, const juce::String& senderAddress)
+        : kind (messageKind), data (bytes, size), sender (senderAddress)
+    {
+    }
 
     const int kind;
     const juce::MemoryBlock data;
+    const juce::String sender; // empty when not known
 };

@@ -84,10 +84,10 @@ void OscCom::handleMessage (const juce::Message& message)
 {
     if (const auto* posted = dynamic_cast<const MyMessage*> (&message))
         if (posted->kind == MsgDatagram)
-            handleDatagram (posted->data.getData(), posted->data.getSize());
+            handleDatagram (posted->data.getData(), posted->data.getSize(), posted->sender);
 }
 
-void OscCom::handleDatagram (const void* data, size_t size)
+void OscCom::handleDatagram (const void* data, size_t size, const juce::String& sender)
 {
     if (size > (size_t) UdpConnection::maxDatagramSize)
         return;
@@ -99,7 +99,7 @@ void OscCom::handleDatagram (const void* data, size_t size)
     if (connected.load())
         handleWhileConnected (message, data, size);
     else
-        handleWhileNotConnected (message);
+        handleWhileNotConnected (message, sender);
 }
 
 void OscCom::handleWhileConnected (const OscMessageView& message, const void* data, size_t size)
@@ -189,11 +189,12 @@ void OscCom::handleNodeReply (const OscMessageView& message)
     }
 }
 
-void OscCom::handleWhileNotConnected (const OscMessageView& message)
+void OscCom::handleWhileNotConnected (const OscMessageView& message, const juce::String& sender)
 {
     if (message.addressStartsWith ("/xinfo"))
     {
-        if (message.hasStringArguments (4))
+        // A console that names another address than its own would be connected to wrongly.
+        if (message.hasStringArguments (4) && (sender.isEmpty() || std::strcmp (sender.toRawUTF8(), message[0].text) == 0))
             replyHandlers->handleXinfoReply (message[0].text, message[1].text, message[2].text, message[3].text);
         return;
     }

@@ -32,8 +32,10 @@ public:
     /** Handles MyMessage datagrams (MsgDatagram); ignores every other message. */
     void handleMessage (const juce::Message& message) override;
 
-    /** The dispatch of one received datagram; runs on the message thread. */
-    void handleDatagram (const void* data, size_t size);
+    /** The dispatch of one received datagram; runs on the message thread. `sender`, when
+        known, is the address it came from: a discovery answer that names another address
+        is not listed. */
+    void handleDatagram (const void* data, size_t size, const juce::String& sender = {});
 
     /** Null restores the built-in handlers that do nothing. Message thread only. */
     void setReplyHandlers (ReplyHandlers* handlers);
@@ -51,7 +53,7 @@ public:
 
 private:
     void handleWhileConnected (const OscMessageView& message, const void* data, size_t size);
-    void handleWhileNotConnected (const OscMessageView& message);
+    void handleWhileNotConnected (const OscMessageView& message, const juce::String& sender);
     bool keepsHiddenMessage (const OscMessageView& message);
     void handleNodeReply (const OscMessageView& message);
     /** The outstanding request read back as a message; false when there is none. */

@@ -126,7 +126,8 @@ void UdpConnection::run()
         }
 
         if (listener != nullptr)
-            listener->postMessage (new MyMessage (MsgDatagram, buffer.get(), (size_t) count));
+            listener->postMessage (new MyMessage (MsgDatagram, buffer.get(), (size_t) count, sender));
+        ++posted;
     }
 }
 

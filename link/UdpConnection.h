@@ -42,6 +42,8 @@ public:
 
     /** Datagrams dropped by the receive thread (wrong length, cut, or another sender). */
     int getDroppedCount() const noexcept { return dropped.load(); }
+    /** Datagrams posted to the listener. */
+    int getPostedCount() const noexcept { return posted.load(); }
 
     void run() override;
 
@@ -59,6 +61,7 @@ private:
     juce::String sendAddress;
     juce::IPAddress expectedPeer; // null: datagrams from every sender are kept
     std::atomic<int> dropped { 0 };
+    std::atomic<int> posted { 0 };
 };
 
 /** The one connection; created and cleared by the link object. */

@@ -211,3 +211,12 @@ TEST_F (OscComDispatch, WithoutAQueueTheCopyIsFreed)
     setChangeRecordSink (&sink);
     EXPECT_EQ (0u, sink.size());
 }
+
+TEST_F (OscComDispatch, DiscoveryAnswersMustNameTheirSender)
+{
+    const auto xinfo = oscMessage ("/xinfo", "127.0.0.5", "Desk", "Zenta", "4.06");
+    com->handleDatagram (xinfo.data(), xinfo.size(), "127.0.0.6");
+    EXPECT_TRUE (handlers.calls.empty());
+    com->handleDatagram (xinfo.data(), xinfo.size(), "127.0.0.5");
+    EXPECT_EQ (1u, handlers.calls.size());
+}

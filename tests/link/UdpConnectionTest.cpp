@@ -180,6 +180,9 @@ TEST_F (LinkWithConsole, ParameterMessagesCrossIntactBothWays)
     ASSERT_TRUE (dispatchUntil ([&] { return sink.size() >= 1; }));
     EXPECT_EQ (ChangeOscText, sink.records[0].kind);
     EXPECT_EQ (oscMessage ("/ch/02/mix/fader", 0.75f), sink.datagram (0));
+
+    com->connected = 0;
+    EXPECT_FALSE (sendIfConnected (toConsole.data(), (int) toConsole.size()));
 }
 
 TEST_F (LinkWithConsole, SettingTheSameAddressKeepsTheSocket)

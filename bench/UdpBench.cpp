@@ -1,0 +1,121 @@
+// Received parameter messages per second: from the fake console's socket through the UDP
+// thread, the message thread's handler and the change queue into the model, beside a raw
+// loopback socket pair measured the same way as the ceiling. Run it inside tools/sandbox.
+#include "link/OscCom.h"
+#include "link/UdpConnection.h"
+#include "model/ChangeRecord.h"
+#include "tests/fakeconsole/FakeConsole.h"
+
+#include <benchmark/benchmark.h>
+#include <oscpack/osc/OscOutboundPacketStream.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace
+{
+// At most this many datagrams are in flight, so the receive buffer never overflows and
+// the figure is the receiving side's rate, not the loss rate.
+constexpr int window = 32;
+constexpr int batch = 2000;
+
+std::vector<char> faderMessage()
+{
+    char buffer[64];
+    osc::OutboundPacketStream p (buffer, sizeof (buffer));
+    p << osc::BeginMessage ("/ch/01/mix/fader") << 0.5f << osc::EndMessage;
+    return std::vector<char> (p.Data(), p.Data() + p.Size());
+}
+
+/** Sends `count` datagrams, keeping at most `window` ahead of `received`. */
+template <typename Counter, typename Send>
+void sendPaced (int count, const Counter& received, int receivedAtStart, Send&& send)
+{
+    for (int sent = 0; sent < count; ++sent)
+    {
+        while (sent - (received.load() - receivedAtStart) >= window)
+            std::this_thread::yield();
+        send();
+    }
+}
+
+/** Counts the 'O' records the handler queues and frees their copies. */
+struct CountingSink : ChangeRecordSink
+{
+    void push (const ChangeRecord& record, bool) override
+    {
+        if (record.kind == ChangeOscText)
+            delete[] static_cast<char*> (record.pointer);
+        ++count;
+    }
+    std::atomic<int> count { 0 };
+};
+} // namespace
+
+static void BM_RawLoopbackUdp (benchmark::State& state)
+{
+    juce::DatagramSocket receiver (false), sender (false);
+    receiver.bindToPort (0, "127.0.0.30");
+    sender.bindToPort (0, "127.0.0.31");
+    const int port = receiver.getBoundPort();
+    const auto message = faderMessage();
+
+    std::atomic<int> received { 0 };
+    std::atomic<bool> stop { false };
+    std::thread reader ([&] {
+        char buffer[1501];
+        while (! stop.load())
+            if (receiver.waitUntilReady (true, 20) == 1 && receiver.read (buffer, sizeof (buffer), false) > 0)
+                ++received;
+    });
+
+    for (auto _ : state)
+    {
+        const int start = received.load();
+        sendPaced (batch, received, start, [&] { sender.write ("127.0.0.30", port, message.data(), (int) message.size()); });
+        while (received.load() - start < batch)
+            std::this_thread::yield();
+    }
+    stop = true;
+    reader.join();
+    state.SetItemsProcessed (state.iterations() * batch);
+}
+BENCHMARK (BM_RawLoopbackUdp)->Unit (benchmark::kMillisecond)->UseRealTime();
+
+static void BM_FakeConsoleToChangeQueue (benchmark::State& state)
+{
+    juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+    CountingSink sink;
+    setChangeRecordSink (&sink);
+    {
+        osc::OscCom com;
+        gOscCom = &com;
+        FakeConsole console (32);
+        gConsoleAddress = {};
+        setConsoleAddress ("127.0.0.32");
+        com.connected = 1;
+        console.setEditorTarget ("127.0.0.1", gUdpConnection->getLocalPort());
+        const auto message = faderMessage();
+        struct
+        {
+            int load() const { return gUdpConnection->getPostedCount(); }
+        } postedCount;
+
+        for (auto _ : state)
+        {
+            // Paced by the UDP thread, which only reads and posts: the message thread drains
+            // the posted datagrams at its own speed, as it does in the program.
+            const int start = sink.count.load();
+            std::thread sender ([&] { sendPaced (batch, postedCount, postedCount.load(), [&] { console.sendRaw (message.data(), (int) message.size()); }); });
+            while (sink.count.load() - start < batch)
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+            sender.join();
+        }
+        state.SetItemsProcessed (state.iterations() * batch);
+        gOscCom = nullptr;
+    }
+    setChangeRecordSink (nullptr);
+    juce::MessageManager::deleteInstance();
+}
+BENCHMARK (BM_FakeConsoleToChangeQueue)->Unit (benchmark::kMillisecond)->UseRealTime();
