@@ -486,6 +486,7 @@ TEST (NodeText, MutatedTextNeverBreaksTheReaders)
     const auto original = dumpOf (*source.root, 0) + dumpOf (*source.guiprefs, 0) + "rel 1\n/ch/01\nmix ON\n";
     const char specials[] = { '"', '"', ' ', '\n', '\r', '\0', '#', '/', '.', '\xe9', '\xff', '\x7f', '\t', '-' };
 
+    juce::TemporaryFile file;
     juce::Random random (20261212);
     TestTree t (2);
     RecordingSink sink;
@@ -518,11 +519,18 @@ TEST (NodeText, MutatedTextNeverBreaksTheReaders)
             sink.records.clear();
         }
 
+        if (round % 50 == 0)
+        {
+            ASSERT_TRUE (file.getFile().replaceWithData (text.data(), text.size()) || text.empty());
+            t.root->applyTextFile (file.getFile(), origin);
+        }
+
         text.push_back (0);
         Cnode* context = t.root.get();
         t.root->applyTextLine (text.c_str(), &context, origin);
     }
 
+    file.getFile().deleteFile();
     const auto after = dumpOf (*t.root, 0);
     EXPECT_FALSE (after.empty());
     TestTree check (2);
