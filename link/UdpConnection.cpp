@@ -34,7 +34,8 @@ bool UdpConnection::openUdpConnection (const juce::String& target)
         const juce::ScopedLock lock (gUdpSendLock);
         address = target;
         sendAddress = resolveSendTarget (target);
-        expectedPeer = isBroadcastOrDiscoveryTarget (target) ? juce::IPAddress() : juce::IPAddress (target.trim());
+        checkPeer = ! isBroadcastOrDiscoveryTarget (target);
+        expectedPeer = juce::IPAddress (target.trim());
         socket = std::move (fresh);
     }
     startThread();
@@ -88,7 +89,7 @@ void UdpConnection::forgetSocket()
 
 bool UdpConnection::isFromConsole (const juce::String& sender) const
 {
-    return expectedPeer.isNull() || juce::IPAddress (sender) == expectedPeer;
+    return ! checkPeer || juce::IPAddress (sender) == expectedPeer;
 }
 
 void UdpConnection::run()

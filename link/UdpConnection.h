@@ -59,7 +59,8 @@ private:
     std::unique_ptr<juce::DatagramSocket> socket;
     juce::String address;
     juce::String sendAddress;
-    juce::IPAddress expectedPeer; // null: datagrams from every sender are kept
+    bool checkPeer = false; // false while the target is a broadcast: every sender is heard
+    juce::IPAddress expectedPeer;
     std::atomic<int> dropped { 0 };
     std::atomic<int> posted { 0 };
 };

@@ -263,3 +263,21 @@ TEST_F (LinkWithConsole, DiscoveryThroughTheProbeAddress)
     ASSERT_TRUE (dispatchUntil ([&] { return handlers.calls.size() >= 2; }));
     EXPECT_EQ ("status 127.0.0.23 Stage left", handlers.calls[1]);
 }
+
+TEST_F (UdpLoopback, SendingToNoConsoleKeepsTheConnection)
+{
+    // Nothing listens on 127.0.0.24: the port-unreachable answer must not end the thread.
+    open ("127.0.0.24");
+    const auto message = oscMessage ("/xinfo");
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE (connection->send (message.data(), (int) message.size()));
+        juce::Thread::sleep (20);
+    }
+    EXPECT_TRUE (connection->hasSocket());
+    EXPECT_TRUE (connection->isThreadRunning());
+
+    LoopbackSender console (24);
+    console.send (connection->getLocalPort(), message);
+    EXPECT_TRUE (dispatchUntilPosted (1));
+}
