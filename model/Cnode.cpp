@@ -129,7 +129,8 @@ Cnode* Cnode::findPath (const char* text, int length)
         Cnode* found = nullptr;
         for (auto* c = node->child; c != node; c = c->next)
         {
-            if (std::strncmp (c->name, text, (size_t) segment) == 0 && c->name[segment] == 0)
+            // The first byte settles most mismatches; long rings of strips make this the hot path.
+            if (c->name[0] == text[0] && std::strncmp (c->name, text, (size_t) segment) == 0 && c->name[segment] == 0)
             {
                 found = c;
                 break;
