@@ -1,6 +1,9 @@
 // The message handler's sorting of received messages by address, with and without a
 // console connected, and the matching of replies to the outstanding request.
 #include "link/OscCom.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/TextParseJob.h"
 
 #include "tests/link/LinkTestSupport.h"
 
@@ -219,4 +222,25 @@ TEST_F (OscComDispatch, DiscoveryAnswersMustNameTheirSender)
     EXPECT_TRUE (handlers.calls.empty());
     com->handleDatagram (xinfo.data(), xinfo.size(), "127.0.0.5");
     EXPECT_EQ (1u, handlers.calls.size());
+}
+
+TEST_F (OscComDispatch, NodeRepliesAreAppliedToTheConsoleTreeAsConsoleText)
+{
+    Croot root;
+    gConsoleRoot = &root;
+    sink.records.clear(); // what building the tree reported
+    com->setReplyHandlers (nullptr); // the program's own: a text job on the console tree
+    com->connected = 1;
+
+    receive (oscMessage ("node", "/ch/01/mix ON -oo\n"));
+    receive (oscMessage ("node", "/-guiprefs/syncdirection 1\n"));
+    ASSERT_EQ (1u, sink.size());
+    ASSERT_EQ (ChangeTextJob, sink.records[0].kind);
+
+    auto* job = static_cast<TextParseJob*> (sink.records[0].pointer);
+    EXPECT_EQ (TextSource::Console, job->source);
+    runTextJob (job);
+    EXPECT_EQ (1, static_cast<Cparam*> (root.findPath ("ch/01/mix/on"))->getValue());
+    EXPECT_EQ (0, static_cast<Cparam*> (root.findPath ("ch/01/mix/fader"))->getValue());
+    gConsoleRoot = nullptr;
 }
