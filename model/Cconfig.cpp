@@ -1,8 +1,10 @@
 #include "model/Cconfig.h"
 
+#include "model/Cchannel.h"
 #include "model/Cparam.h"
 #include "model/NumberedNames.h"
 #include "model/RoutingTables.h"
+#include "model/StripItemTexts.h"
 
 namespace
 {
@@ -47,10 +49,10 @@ Cparam* withHeader (Cparam* p, int category, int headerIndex)
 }
 } // namespace
 
-Cconfig::Cconfig()
+Cconfig::Cconfig (Cchannel* const* strips)
     : Cnode ("config", KindGroup, 0)
 {
-    addLinkGroups();
+    addLinkGroups (strips);
 
     auto* muteGroup = addChild (new Cnode ("mute", KindMuteGroups, 0));
     for (int i = 0; i < 6; ++i)
@@ -82,7 +84,7 @@ Cconfig::Cconfig()
     lumera = add (new Clumeracfg());
 }
 
-void Cconfig::addLinkGroups()
+void Cconfig::addLinkGroups (Cchannel* const* strips)
 {
     int groupIndex = 0;
     for (const auto& group : linkGroups)
@@ -91,7 +93,10 @@ void Cconfig::addLinkGroups()
         for (int k = 0; k < group.pairs; ++k)
         {
             const int strip = group.firstStrip + 2 * k;
-            linkSwitches[strip / 2] = withHeader (onOff (*container, pairNames[k], strip), KindLink, strip);
+            auto* link = withHeader (onOff (*container, pairNames[k], strip), KindLink, strip);
+            linkSwitches[strip / 2] = link;
+            if (strips != nullptr)
+                strips[strip]->link = strips[strip + 1]->link = link;
         }
     }
 }
@@ -144,7 +149,7 @@ void Cconfig::addUserControls()
     for (int k = 0; k < 3; ++k)
     {
         auto* set = userctrl->addChild (new Cnode (userControlSets[k], KindUserCtrl, k));
-        colours[k] = withHeader (set->add (new Cparam ("color", userColourHeader + k, 16, ScribbleColourItems)),
+        colours[k] = withHeader (set->add (new Cparam ("color", userColourHeader + k, 16, gScribbleColourItems)),
                                  categoryUserCtrl, userColourHeader + k);
 
         auto* encoders = set->addChild (new Cnode ("enc", KindUserCtrl, k));

@@ -7,6 +7,7 @@
 #include "model/ConfigSections.h"
 #include "model/Cnode.h"
 
+class Cchannel;
 class Cparam;
 
 /** The routing blocks in block-index order; the PLAY bank sits 25 after the IN bank. */
@@ -27,7 +28,9 @@ enum RoutingBlock : int
 class Cconfig : public Cnode
 {
 public:
-    Cconfig();
+    /** Builds the subtree and gives each strip of a stereo pair (0..69) the pair's link
+        switch; `strips` may be null (a configuration on its own). */
+    explicit Cconfig (Cchannel* const* strips);
 
     /** The stereo-link switch of the pair that strip 0..69 belongs to; null for the main
         strips and outside the range. */
@@ -62,10 +65,7 @@ public:
     Cparam* linkSwitches[35] {}; // by pair: strips 2k and 2k + 1
 
 private:
-    void addLinkGroups();
+    void addLinkGroups (Cchannel* const* strips);
     void addUserControls();
     void addRouting();
 };
-
-/** The 16 colour items of a strip or user-control set. */
-extern const char* const ScribbleColourItems[16];

@@ -1,16 +1,14 @@
 #include "model/Cheadamp.h"
 
 #include "model/Cparam.h"
+#include "model/HeadampLookup.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 namespace
 {
 const char* const offOn[] = { "OFF", "ON" };
-
-std::atomic<HeadampFeedListener*> feedListener { nullptr };
 
 // How each kind of stage box steps its gain.
 struct GainSteps
@@ -34,8 +32,6 @@ int truncatedStep (double db, double base, double size)
     return (int) std::clamp (std::trunc (q), -1.0e6, 1.0e6);
 }
 } // namespace
-
-void setHeadampFeedListener (HeadampFeedListener* listener) noexcept { feedListener.store (listener); }
 
 Cheadamp::Cheadamp (int number)
     : Cnode ("%03d", number, KindHeadamp, number)
@@ -72,9 +68,9 @@ void Cheadamp::changed()
         gainStep = truncatedStep (g, stepBase, stepSize);
     }
 
+    // Without a remote kind the strips show their trim, which this change does not touch.
     if (t != 0)
-        if (auto* listener = feedListener.load())
-            listener->headampStepsChanged (*this);
+        renotifyStripsFedBy (*this);
 }
 
 void buildHeadamps (Cnode& group, Cheadamp* headamps[Cheadamp::count])

@@ -33,14 +33,3 @@ public:
 /** Builds the 160 head amplifiers into `headamps`, 0..127 as children of `group`. The
     caller owns 128..159, which belong to no tree. */
 void buildHeadamps (Cnode& group, Cheadamp* headamps[Cheadamp::count]);
-
-/** What a head amplifier's change means for the strips it feeds; the console root fills
-    it in (the strips re-show their gain), nothing happens while it is unset. */
-class HeadampFeedListener
-{
-public:
-    virtual ~HeadampFeedListener() = default;
-    virtual void headampStepsChanged (Cheadamp& headamp) = 0;
-};
-
-void setHeadampFeedListener (HeadampFeedListener* listener) noexcept;

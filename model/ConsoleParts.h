@@ -4,6 +4,7 @@
 #pragma once
 
 class Cconfig;
+class Croot;
 class Cprefs;
 class Cstate;
 class Cheadamp;
@@ -17,3 +18,9 @@ struct ConsoleParts
     Cheadamp* const* headamps = nullptr; // 160, by head-amplifier number
     Coutputs* const* outputs = nullptr;  // 42, by output index
 };
+
+/** The parts of a console root. */
+ConsoleParts consolePartsOf (const Croot& root) noexcept;
+
+/** The parts of the process-wide console tree; all null before it exists. */
+ConsoleParts consoleParts() noexcept;

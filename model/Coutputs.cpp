@@ -1,5 +1,6 @@
 #include "model/Coutputs.h"
 
+#include "model/Cchdelay.h"
 #include "model/Cparam.h"
 
 namespace
@@ -9,15 +10,6 @@ const char* const tapItems[] = { "IN/LC", "IN/LC+M", "<-EQ", "<-EQ+M", "EQ->", "
 const char* const speakerGroups[] = { "OFF", "A", "B" };
 const char* const speakerTypes[] = { "none", "Sonex8", "Sonex10", "Sonex12", "Sonex15", "Sonex15B", "Sonex18B" };
 const char* const speakerEqs[] = { "Linear", "Live", "Speech", "Playback", "User" };
-
-// An output delay has the shape of a strip's delay section: "on" and "time".
-Cnode* makeOutputDelay (int index)
-{
-    auto* delay = new Cnode ("delay", KindChDelay, index);
-    delay->addChild (new Cparam ("on", index, 2, offOn));
-    delay->addChild (new Cparam ("time", index, 0.3f, 500.0f, 4998, "%5.1f", UnitMs));
-    return delay;
-}
 } // namespace
 
 const int SpeakerModelCounts[7] = { 1, 6, 5, 8, 8, 4, 5 };
@@ -47,7 +39,7 @@ Coutputs::Coutputs (int outputIndex, int number)
     if (outputIndex < 40)
         invert = add (new Cparam ("invert", outputIndex, 2, offOn));
     if (outputIndex < 16)
-        delay = addChild (makeOutputDelay (80 + outputIndex));
+        delay = add (new Cchdelay (80 + outputIndex));
     if (outputIndex >= 22 && outputIndex < 38)
         speaker = add (new SONEXspeaker (outputIndex - 22));
 }

@@ -5,6 +5,7 @@
 
 #include "model/Cnode.h"
 
+class Cchdelay;
 class Cparam;
 
 /** The loudspeaker model of a personal-monitor output; grouped speakers follow each other
@@ -35,7 +36,7 @@ public:
     Cparam* src = nullptr;
     Cparam* pos = nullptr;
     Cparam* invert = nullptr;      // null for the recorder outputs
-    Cnode* delay = nullptr;        // main outputs only
+    Cchdelay* delay = nullptr;       // main outputs only
     SONEXspeaker* speaker = nullptr; // personal-monitor outputs only
 
     static constexpr int count = 42;

@@ -2,11 +2,17 @@
 
 #include "model/Caction.h"
 #include "model/Cchannel.h"
+#include "model/Cconfig.h"
+#include "model/Cheadamp.h"
 #include "model/Cinshelper.h"
 #include "model/Clibs.h"
+#include "model/Coutputs.h"
 #include "model/Cparam.h"
+#include "model/Cprefs.h"
 #include "model/Cshow.h"
+#include "model/Cstate.h"
 #include "model/Curechelper.h"
+#include "model/HeadampLookup.h"
 
 Croot* gConsoleRoot = nullptr;
 
@@ -21,7 +27,7 @@ Croot::Croot()
     for (int d = 0; d < dcaCount; ++d)
         dcas[d] = dcaGroup->add (new Cnode ("%d", d + 1, KindDca, d)); // placeholder for Cdca (d)
 
-    config = new Cnode ("config", KindGroup, 0); // placeholder for Cconfig (strips)
+    config = new Cconfig (strips);
 
     add (config);
     for (auto* group : groups)
@@ -32,11 +38,14 @@ Croot::Croot()
     for (int u = 0; u < fxUnitCount; ++u)
         fxUnits[u] = fxGroup->add (new Cnode ("%d", u + 1, KindFxUnit, u)); // placeholder for Cfxunit (u, count, items)
 
-    add (new Cnode ("outputs", KindGroup, 0)); // placeholder: the five output families and outputs[42]
-    add (new Cnode ("headamp", KindGroup, 0)); // placeholder: head amplifiers 000-127, headamps[160]
+    buildOutputs (*add (new Cnode ("outputs", KindGroup, 0)), outputs);
+    buildHeadamps (*add (new Cnode ("headamp", KindGroup, 0)), headamps);
 
     buildHiddenSubtrees();
     resolveSettings();
+
+    // A channel's preamp shows the gain of the head amplifier that feeds it.
+    setHeadampControlsLookup (headampControlsOfConsole);
 }
 
 Croot::~Croot()
@@ -78,10 +87,10 @@ void Croot::buildStrips (Cnode* groups[6])
 
 void Croot::buildHiddenSubtrees()
 {
-    prefs = add (new Cnode ("-prefs", KindPrefs, 0)); // placeholder for Cprefs
+    prefs = add (new Cprefs());
     mixerShow = add (new Cshow());
     libs = add (new Clibs());
-    stat = add (new Cnode ("-stat", KindGroup, 0)); // placeholder for Cstate (with "urec", a Curec)
+    stat = add (new Cstate());
     action = add (new Caction());
     insert = add (new Cinshelper());
     insert->attachStrips (strips);

@@ -7,10 +7,15 @@
 
 class Caction;
 class Cchannel;
+class Cconfig;
+class Cheadamp;
 class Cinshelper;
 class Clibs;
+class Coutputs;
 class Cparam;
+class Cprefs;
 class Cshow;
+class Cstate;
 class Curechelper;
 
 class Croot : public Cnode
@@ -38,14 +43,14 @@ public:
 
     Cnode* dcas[dcaCount] {};          // the DCA groups "/dca/1" .. "/dca/8"
     Cnode* fxUnits[fxUnitCount] {};    // the effect units "/fx/1" .. "/fx/8"
-    Cnode* config = nullptr;           // "/config"
-    Cnode* outputs[outputCount] {};    // the outputs in output-index order
-    Cnode* headamps[headampCount] {};  // 0-127 under "/headamp", 128-159 detached
+    Cconfig* config = nullptr;           // "/config"
+    Coutputs* outputs[outputCount] {};   // the outputs in output-index order
+    Cheadamp* headamps[headampCount] {}; // 0-127 under "/headamp", 128-159 detached
 
-    Cnode* prefs = nullptr;            // "-prefs"
+    Cprefs* prefs = nullptr;           // "-prefs"
     Cshow* mixerShow = nullptr;        // the first "-show": the console's show
     Clibs* libs = nullptr;
-    Cnode* stat = nullptr;             // "-stat"
+    Cstate* stat = nullptr;            // "-stat"
     Caction* action = nullptr;
     Cinshelper* insert = nullptr;
     Curechelper* urec = nullptr;

@@ -2,6 +2,7 @@
 
 #include "model/ConsoleScreenPages.h"
 #include "model/Cparam.h"
+#include "model/Curechelper.h"
 #include "model/Cuserpar.h"
 #include "model/NumberedNames.h"
 
@@ -91,4 +92,6 @@ Cstate::Cstate()
     auto* userpars = addChild (new Cnode ("userpar", KindGroup, 0));
     for (int i = 0; i < Cuserpar::count; ++i)
         userpar[i] = userpars->add (new Cuserpar (i + 1));
+
+    urec = add (new Curec());
 }

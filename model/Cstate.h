@@ -7,6 +7,7 @@
 #include "model/Cnode.h"
 
 class Cparam;
+class Curec;
 class Cuserpar;
 
 /** The USB recorder's transport ("tape"). */
@@ -80,7 +81,7 @@ public:
     Cuserpar* userpar[36] {};
     Cparam* xcardtype = nullptr;
     Cparam* xcardsync = nullptr;
-    Cnode* urec = nullptr;
+    Curec* urec = nullptr;
 
     /** The device string of AES50 port 0 (A) or 1 (B). */
     Cparam* aes50Devices (int port) const noexcept { return port == 0 ? aes50A : port == 1 ? aes50B : nullptr; }

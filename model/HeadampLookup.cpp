@@ -1,10 +1,14 @@
 #include "model/HeadampLookup.h"
 
 #include "model/Aes50DeviceTable.h"
+#include "model/Cchannel.h"
+#include "model/Cchconfig.h"
+#include "model/Cchpreamp.h"
 #include "model/Cconfig.h"
 #include "model/Cheadamp.h"
 #include "model/Cparam.h"
 #include "model/Cprefs.h"
+#include "model/Croot.h"
 #include "model/Cstate.h"
 
 #include <cstring>
@@ -128,4 +132,42 @@ Cheadamp* headampOfChannel (const ConsoleParts& console, int input, bool checkAv
     if (headamp == nullptr || (checkAvailable && ! editorMayControl (console, *headamp, h)))
         return nullptr;
     return headamp;
+}
+
+Cheadamp* headampOfChannel (int input, bool checkAvailable) noexcept
+{
+    return headampOfChannel (consoleParts(), input, checkAvailable);
+}
+
+bool headampControlsOfConsole (int input, HeadampControls& controls)
+{
+    auto* headamp = headampOfChannel (input, true);
+    if (headamp == nullptr)
+        return false;
+    controls = { headamp->gain, headamp->phantom };
+    return true;
+}
+
+void renotifyStripsFedBy (Cheadamp& headamp)
+{
+    // The card inputs' head amplifiers belong to no tree: they speak for the console's.
+    auto* root = Croot::rootOf (&headamp);
+    if (root == nullptr)
+        root = gConsoleRoot;
+    if (root == nullptr || root->config == nullptr)
+        return;
+
+    for (int i = 0; i < 40; ++i)
+    {
+        auto* strip = root->strips[i];
+        if (strip == nullptr || strip->config == nullptr || strip->config->source == nullptr || strip->preamp == nullptr)
+            continue;
+        const int input = strip->config->source->getValue() - 1;
+        if (feedingHeadampIndex (*root->config, input) != headamp.getNumber() || root->headamps[headamp.getNumber()] != &headamp)
+            continue;
+
+        strip->preamp->changed();
+        if (strip->preamp->trim != nullptr)
+            strip->preamp->trim->repostValue();
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/ConsoleParts.h"
+#include "model/HeadampControls.h"
 
 class Cheadamp;
 
@@ -15,3 +16,14 @@ int feedingHeadampIndex (const Cconfig& config, int input) noexcept;
     editor may not control it: no controllable head amplifier there, head-amplifier control
     split off, or a device on an AES50 port that takes over the head amplifiers it is sent. */
 Cheadamp* headampOfChannel (const ConsoleParts& console, int input, bool checkAvailable) noexcept;
+
+/** The same for the process-wide console tree. */
+Cheadamp* headampOfChannel (int input, bool checkAvailable) noexcept;
+
+/** The gain and phantom power of the controllable head amplifier feeding `input` in the
+    process-wide console tree; what a channel's preamp shows on the control surface. */
+bool headampControlsOfConsole (int input, HeadampControls& controls);
+
+/** Input strips 0..39 fed by `headamp` re-show their gain: their preamp hears of the change
+    and their trim is posted again. */
+void renotifyStripsFedBy (Cheadamp& headamp);

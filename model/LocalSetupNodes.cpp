@@ -1,6 +1,8 @@
 // Builds "local/setup" and its network group.
 #include "model/LocalSetupNodes.h"
 
+#include "model/Cprefs.h"
+
 Csetnetwork::Csetnetwork()
     : Cnode ("network", KindLocal, 0)
 {
@@ -20,7 +22,7 @@ Csetupnode::Csetupnode (Cnode* consoleRoot)
     network = add (new Csetnetwork());
     nodedata = add (new Cparam ("nodedata", 0, 0, 1));
     // Its name begins with "-", so node-text dumps of "setup" leave it out.
-    prefs = addChild (new Cnode ("-prefs", KindPrefs, 0));
+    prefs = add (new Cprefs());
     prefschanged = add (new Cparam ("prefschanged", 0, 0, 1));
     closewindows = add (new Cparam ("closewindows", 0, 0, 1));
     preampblock = add (new Cparam ("preampblock", 0, 0, 15));

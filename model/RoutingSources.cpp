@@ -156,3 +156,9 @@ Cparam* userRoutingParamOf (const ConsoleParts& console, int kind, int slot) noe
         default: return nullptr;
     }
 }
+
+juce::String routingSourceName (int source) { return routingSourceName (consoleParts(), source); }
+juce::String routingSourceTapName (int source) { return routingSourceTapName (consoleParts(), source); }
+Cparam* sourceParamOf (int kind, int row) noexcept { return sourceParamOf (consoleParts(), kind, row); }
+Cparam* tapParamOf (int kind, int row) noexcept { return tapParamOf (consoleParts(), kind, row); }
+Cparam* userRoutingParamOf (int kind, int slot) noexcept { return userRoutingParamOf (consoleParts(), kind, slot); }

@@ -28,3 +28,10 @@ Cparam* tapParamOf (const ConsoleParts& console, int kind, int row) noexcept;
 /** A user-routing slot by 0-based number: input slots for kinds 9 and 11, output slots
     for 10 and 12. */
 Cparam* userRoutingParamOf (const ConsoleParts& console, int kind, int slot) noexcept;
+
+// The same, of the process-wide console tree (the forms the routing grids hold).
+juce::String routingSourceName (int source);
+juce::String routingSourceTapName (int source);
+Cparam* sourceParamOf (int kind, int row) noexcept;
+Cparam* tapParamOf (int kind, int row) noexcept;
+Cparam* userRoutingParamOf (int kind, int slot) noexcept;

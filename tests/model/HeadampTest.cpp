@@ -1,23 +1,20 @@
 // Head amplifiers' gain step mapping, the re-notification of the strips they feed, and the
 // shape of the output families.
+#include "model/Cchannel.h"
+#include "model/Cchdelay.h"
+#include "model/Cchpreamp.h"
 #include "model/Cheadamp.h"
 #include "model/Coutputs.h"
 #include "model/Cparam.h"
+#include "model/SurfaceFeedback.h"
 #include "tests/model/ConsolePartsFixture.h"
+#include "tests/model/RecordingSink.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace
 {
-struct FeedRecorder : HeadampFeedListener
-{
-    FeedRecorder() { setHeadampFeedListener (this); }
-    ~FeedRecorder() override { setHeadampFeedListener (nullptr); }
-    void headampStepsChanged (Cheadamp& h) override { notified.push_back (h.getNumber()); }
-    std::vector<int> notified;
-};
-
 void setGain (Cheadamp& h, int remoteType, float db)
 {
     h.remoteType = remoteType;
@@ -63,18 +60,86 @@ TEST (Cheadamp, GainStepMapping)
     EXPECT_EQ (console.headamps[5]->remoteType, 2);
 }
 
-TEST (Cheadamp, OnlyRemoteKindsRenotifyTheirStrips)
+namespace
+{
+bool posted (const RecordingSink& sink, const Cparam* p)
+{
+    for (const auto& r : sink.records)
+        if (r.pointer == p && r.kind == ChangeLocal)
+            return true;
+    return false;
+}
+
+struct GainRecorder : SurfaceFeedback
+{
+    GainRecorder() { setSurfaceFeedback (this); }
+    ~GainRecorder() override { setSurfaceFeedback (nullptr); }
+    bool hasLocalTree() override { return true; }
+    void showGain (int strip, Cparam* gain) override { shown.push_back ({ strip, gain }); }
+    std::vector<std::pair<int, Cparam*>> shown;
+};
+} // namespace
+
+// A head amplifier with a remote kind makes the strips it feeds show their gain again;
+// without one the strips show their trim and hear nothing.
+TEST (Cheadamp, RenotifiesTheStripsItFeeds)
 {
     ConsolePartsFixture console;
-    FeedRecorder recorder;
+    auto trimOf = [&] (int strip) { return console.root->strips[strip]->preamp->trim; };
+    console.param ("/ch/01/config/source")->setValue (1);
+    console.param ("/ch/02/config/source")->setValue (1);
+    console.param ("/ch/05/config/source")->setValue (6);
+    console.param ("/auxin/02/config/source")->setValue (34); // aux input 2
+    console.param ("/config/routing/IN/AUX")->setValue (2);   // "AN1-4"
 
-    console.headamps[40]->gain->setFromFloat (10.0f); // AES50 input with no device kind
-    EXPECT_TRUE (recorder.notified.empty());
+    {
+        RecordingSink sink;
+        console.headamps[1]->gain->setFromFloat (30.0f);
+        EXPECT_TRUE (posted (sink, trimOf (33)));
+        EXPECT_FALSE (posted (sink, trimOf (0)));
+    }
+    {
+        RecordingSink sink;
+        console.headamps[0]->gain->setFromFloat (30.0f);
+        EXPECT_TRUE (posted (sink, trimOf (0)));
+        EXPECT_TRUE (posted (sink, trimOf (1)));
+        EXPECT_FALSE (posted (sink, trimOf (4)));
+    }
 
-    console.headamps[3]->phantom->setValue (1);
-    console.headamps[40]->remoteType = 3;
-    console.headamps[40]->gain->setFromFloat (12.0f);
-    EXPECT_EQ (recorder.notified, (std::vector<int> { 3, 40 }));
+    console.param ("/config/routing/IN/1-8")->setValue (5); // A9-16: head amplifiers 40-47
+    {
+        RecordingSink sink;
+        console.headamps[40]->gain->setFromFloat (10.0f);
+        EXPECT_FALSE (posted (sink, trimOf (0)));
+    }
+    {
+        RecordingSink sink;
+        console.headamps[40]->remoteType = 3;
+        console.headamps[40]->changed();
+        EXPECT_TRUE (posted (sink, trimOf (0)));
+        EXPECT_FALSE (posted (sink, trimOf (4)));
+    }
+}
+
+TEST (Cheadamp, PreampShowsTheFeedingGain)
+{
+    ConsolePartsFixture console;
+    gConsoleRoot = console.root.get();
+    GainRecorder surface;
+    console.prefs->enable->setValue (1);
+    console.param ("/ch/03/config/source")->setValue (8);
+
+    console.headamps[7]->gain->setFromFloat (6.0f);
+    ASSERT_FALSE (surface.shown.empty());
+    EXPECT_EQ (surface.shown.back().first, 2);
+    EXPECT_EQ (surface.shown.back().second, console.headamps[7]->gain);
+
+    // Split off from the editor: the preamp shows its trim instead.
+    surface.shown.clear();
+    console.prefs->haflags->setValue (HeadampGainSplit);
+    console.headamps[7]->gain->setFromFloat (8.0f);
+    EXPECT_TRUE (surface.shown.empty());
+    gConsoleRoot = nullptr;
 }
 
 TEST (Cheadamp, NumberingAndAddresses)
