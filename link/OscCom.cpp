@@ -56,7 +56,10 @@ OscCom::OscCom()
     : juce::Thread ("Transferring parameters..."), replyHandlers (&noHandlers)
 {
     udpConnection = std::make_unique<UdpConnection> (this);
-    gUdpConnection = udpConnection.get();
+    {
+        const juce::ScopedLock lock (gUdpSendLock);
+        gUdpConnection = udpConnection.get();
+    }
     gRequestPending = 0;
     udpConnection->openUdpConnection (startTargetAddress);
 }
@@ -66,7 +69,10 @@ OscCom::~OscCom()
     connected = 0;
     stopThread (2000);
     udpConnection->close();
-    gUdpConnection = nullptr;
+    {
+        const juce::ScopedLock lock (gUdpSendLock);
+        gUdpConnection = nullptr;
+    }
     udpConnection.reset();
 
     const juce::ScopedLock lock (gRequestLock);

@@ -152,6 +152,8 @@ void setConsoleAddress (const char* text)
 
 bool sendUdp (const void* data, int length)
 {
+    // The link object clears gUdpConnection under this lock before deleting it.
+    const juce::ScopedLock lock (gUdpSendLock);
     if (gUdpConnection == nullptr)
         return length == 0;
     return gUdpConnection->send (data, length);

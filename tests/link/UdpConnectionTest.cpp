@@ -7,7 +7,9 @@
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/link/LinkTestSupport.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 namespace
 {
@@ -280,4 +282,32 @@ TEST_F (UdpLoopback, SendingToNoConsoleKeepsTheConnection)
     LoopbackSender console (24);
     console.send (connection->getLocalPort(), message);
     EXPECT_TRUE (dispatchUntilPosted (1));
+}
+
+TEST_F (LinkWithConsole, SendsFromAnotherThreadSurviveRetargeting)
+{
+    FakeConsole first (25), second (26);
+    setConsoleAddress ("127.0.0.25");
+    com->connected = 1;
+
+    std::atomic<bool> stop { false };
+    std::atomic<int> sent { 0 };
+    std::thread sender ([&] {
+        const auto message = oscMessage ("/ch/01/mix/fader", 0.5f);
+        while (! stop.load())
+        {
+            sendIfConnected (message.data(), (int) message.size());
+            ++sent;
+            juce::Thread::sleep (1);
+        }
+    });
+
+    setConsoleAddress ("127.0.0.26");
+    setConsoleAddress ("127.0.0.25");
+    setConsoleAddress ("127.0.0.26");
+    EXPECT_TRUE (second.waitForMessages (1, 3000));
+    stop = true;
+    sender.join();
+    EXPECT_GT (first.getLogSize(), 0);
+    EXPECT_GT (sent.load(), 0);
 }
