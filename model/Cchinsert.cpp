@@ -17,21 +17,17 @@ Cchinsert::Cchinsert (int i)
 
 void Cchinsert::changed()
 {
-    // Only a new slot choice touches the book: "on" and "pos" leave it alone, so switching
-    // the insert off while the book itself is moving a slot cannot re-book anything.
-    const int chosen = sel->getValue();
-    if (chosen == bookedSlot)
-        return;
-
     auto* strip = Cchannel::ofSection (this);
     auto* root = strip != nullptr ? strip->getRoot() : nullptr;
     if (root == nullptr || root->insert == nullptr)
     {
-        bookedSlot = chosen;
+        bookedSlot = sel->getValue();
         return;
     }
 
-    root->insert->stripSelected (*this, chosen);
+    // The book compares the choice with the slot this strip booked: "on" and "pos" leave
+    // it alone, so switching the insert off while the book is moving a slot re-books nothing.
+    root->insert->stripSelected (*this);
 }
 
 int Cchinsert::slotNumberOfStrip (int stripIndex) noexcept

@@ -17,7 +17,7 @@ public:
     /** 0 off, 1-22 the slots "FX1L" .. "AUX6". */
     Cparam* sel = nullptr;
 
-    /** The sel value whose slot this strip last booked. */
+    /** The sel value whose slot this strip last booked (guarded by the book's lock). */
     int bookedSlot = 0;
 
     void changed() override;

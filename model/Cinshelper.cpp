@@ -56,9 +56,14 @@ void Cinshelper::childChanged (int slot)
     rebook (slot, slots[slot]->getValue());
 }
 
-void Cinshelper::stripSelected (Cchinsert& insert, int chosen)
+void Cinshelper::stripSelected (Cchinsert& insert)
 {
     std::lock_guard<std::recursive_mutex> lock (bookLock);
+    // Read under the lock: another thread may have changed the choice since it was stored.
+    const int chosen = insert.sel->getValue();
+    if (chosen == insert.bookedSlot)
+        return;
+
     if (updating)
     {
         // The book itself is setting this strip's choice.

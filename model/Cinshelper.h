@@ -30,8 +30,8 @@ public:
     /** A slot's value changed (from anywhere but the book itself). */
     void childChanged (int slot) override;
 
-    /** A strip's insert chose another slot (0: none). */
-    void stripSelected (Cchinsert& insert, int chosen);
+    /** A strip's insert changed: books its slot when its choice differs from what it booked. */
+    void stripSelected (Cchinsert& insert);
 
     static int partnerOf (int slot) noexcept { return slot ^ 1; }
 

@@ -11,6 +11,7 @@
 
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace
 {
@@ -198,4 +199,28 @@ TEST (InsertSlotBook, RandomWriteSequencesStayConsistent)
             ASSERT_EQ (why, "") << "seed " << seed << " step " << step << " after " << what;
         }
     }
+}
+
+// Slots and choices written from two threads at once (the queue thread applying the
+// console's changes while a page writes): when both are done the book is consistent.
+TEST (InsertSlotBook, ConcurrentWritersEndConsistent)
+{
+    Book b;
+    auto writer = [&b] (unsigned seed) {
+        std::mt19937 random (seed);
+        auto pick = [&random] (int n) { return (int) (random() % (unsigned) n); };
+        const int strips[] = { 0, 1, 2, 48, 70 };
+        for (int step = 0; step < 2000; ++step)
+        {
+            const int strip = strips[pick (5)];
+            if (pick (2) == 0)
+                b.book.slots[pick (4)]->setValue (pick (2) == 0 ? 0 : Cchinsert::slotNumberOfStrip (strip));
+            else
+                b.insertOf (strip).sel->setValueIncoming (pick (5));
+        }
+    };
+    std::thread first (writer, 11u), second (writer, 12u);
+    first.join();
+    second.join();
+    EXPECT_EQ (b.inconsistency(), "");
 }
