@@ -50,6 +50,9 @@ Croot::Croot()
 
 Croot::~Croot()
 {
+    if (gConsoleRoot == this)
+        gConsoleRoot = nullptr;
+
     // The card-input head amplifiers are not in the tree, so the tree does not free them.
     for (auto* headamp : headamps)
         if (headamp != nullptr && headamp->getParent() == nullptr)
