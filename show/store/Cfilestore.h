@@ -96,6 +96,28 @@ public:
     bool writeSnippetFile (int index, const Cnode& snippet);
     bool writeEntryFileAs (const juce::File& file, const Cnode& entry);
 
+    // The same on the program's trees: the Edit show of gConsoleRoot, its library slots,
+    // and the older scene entry of gLocalRoot. False when those trees do not exist.
+    bool readLibraryHeader (int kind, int index) const;
+    bool readSceneHeader (int index) const;
+    bool readSnippetHeader (int index) const;
+    bool writeSceneFile (int index);
+    bool writeSnippetFile (int index);
+
+    /** A scene or snippet file at a place the user chose, its header from a copy buffer:
+        the scene form first gives the buffer `name`, an empty note, hasdata 1 and safes 0
+        when `setEntry`; the snippet form always sets name and hasdata. */
+    bool writeSceneFileAs (bool setEntry, const juce::File& file, const juce::String& name, Cnode& sceneCopy);
+    bool writeSnippetFileAs (const juce::File& file, const juce::String& name, Cnode& snippetCopy);
+
+    /** Dumps `node` into the buffer at `position` (limit 100000) and sets the length to the
+        end; a dump that does not fit whole leaves the length at `position` and gives -1. */
+    int dumpNode (const Cnode& node, int position, int cut);
+
+    /** The node's text (cut as given) as a whole file, below the base or absolute. */
+    bool writeNodeFile (const juce::File& file, const Cnode& node, int cut);
+    bool writeNodeFile (const juce::String& path, const Cnode& node, int cut, bool absolute);
+
 private:
     bool writeResolved (const juce::File& target, const char* data, int count, int limit);
     bool writeEntryFile (const juce::File& target, const Cnode& entry);

@@ -94,37 +94,5 @@ HeaderForm readEntryHeaderText (const juce::File& file, char* values)
 
 bool applyEntryValues (Cnode& entry, const char* text)
 {
-    const char* t = text;
-    for (auto* c = entry.firstChild(); c != &entry; c = c->nextSibling())
-    {
-        if (! c->isParam())
-            continue;
-
-        while (*t == ' ' || *t == '\t')
-            ++t;
-        if (*t == 0)
-            return true;
-
-        const char* start = t;
-        const char* end;
-        if (*t == '"')
-        {
-            start = ++t;
-            while (*t != 0 && *t != '"')
-                ++t;
-            end = t;
-            if (*t == '"')
-                ++t;
-        }
-        else
-        {
-            while (*t != 0 && *t != ' ' && *t != '\t')
-                ++t;
-            end = t;
-        }
-
-        if (! static_cast<Cparam*> (c)->parseText (start, (int) (end - start)))
-            return false;
-    }
-    return true;
+    return entry.applyTextValuesFromStart (text);
 }

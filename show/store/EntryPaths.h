@@ -2,14 +2,7 @@
 // folder ("Zenta-Edit/Xshow/scene.007", "Zenta-Edit/Xlib/libchan.001").
 #pragma once
 
-/** The three libraries; also the first argument of every library file operation.
-    Kind 3 appears only in the header of personal-monitor preset files. */
-enum LibraryKind : int
-{
-    LibraryChannelKind = 0,
-    LibraryEffectsKind = 1,
-    LibraryRoutingKind = 2,
-};
+#include "model/Clibpreset.h" // LibraryKind: the first argument of every library file operation
 
 constexpr int LibrarySlotCount = 100;
 constexpr int ShowSceneCount = 100;

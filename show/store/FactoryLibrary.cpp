@@ -1,6 +1,7 @@
 #include "show/store/FactoryLibrary.h"
 
 #include "model/Cparam.h"
+#include "model/Croot.h"
 #include "model/FormatText.h"
 #include "platform/BuiltinResources.h"
 #include "show/store/Cfilestore.h"
@@ -96,4 +97,26 @@ void createFactoryLibrary (Cfilestore& store, Cnode& consoleRoot)
         installFactoryLibraries (store);
 
     refreshLibrarySlots (store, consoleRoot);
+}
+
+void refreshLibrarySlots()
+{
+    if (gConsoleRoot != nullptr)
+        refreshLibrarySlots (theFileStore(), *gConsoleRoot);
+}
+
+bool installFactoryLibrary (int kind, int count)
+{
+    return installFactoryLibrary (theFileStore(), kind, count);
+}
+
+bool installFactoryLibraries()
+{
+    return installFactoryLibraries (theFileStore());
+}
+
+void createFactoryLibrary()
+{
+    if (gConsoleRoot != nullptr)
+        createFactoryLibrary (theFileStore(), *gConsoleRoot);
 }

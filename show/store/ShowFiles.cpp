@@ -1,0 +1,136 @@
+#include "show/store/ShowFiles.h"
+
+#include "model/Cchannel.h"
+#include "model/Clocal.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/Cshow.h"
+#include "model/Cshowfile.h"
+#include "model/ShowEntries.h"
+#include "model/ShowFileStore.h"
+#include "model/ShowOperations.h"
+#include "show/store/Cfilestore.h"
+#include "show/store/EntryHeader.h"
+#include "show/store/EntryPaths.h"
+#include "show/store/PresetWarning.h"
+
+#include <memory>
+#include <string>
+
+namespace
+{
+Cparam* childParam (Cnode& node, const char* path)
+{
+    auto* found = node.findPath (path);
+    return found != nullptr && found != &node && found->isParam() ? static_cast<Cparam*> (found) : nullptr;
+}
+
+class StoreForShows : public ShowFileStore
+{
+public:
+    StoreForShows (Cfilestore& s, Croot& r, Cnode* old) : store (s), root (r), oldScene (old) {}
+
+    bool deleteSceneFile (int index) override { return store.deleteSceneFile (index); }
+    bool deleteSnippetFile (int index) override { return store.deleteSnippetFile (index); }
+    bool writeShowFile() override { return ::writeShowFile (store, root); }
+
+    bool sceneHeaderReadable (int index) override
+    {
+        auto* show = root.editShow != nullptr ? root.editShow->showfile : nullptr;
+        if (show == nullptr || oldScene == nullptr || index < 0 || index >= Cshowfile::sceneCount)
+            return false;
+        return store.readSceneHeader (index, *show->scenes[index], *oldScene);
+    }
+
+private:
+    Cfilestore& store;
+    Croot& root;
+    Cnode* oldScene;
+};
+
+std::unique_ptr<StoreForShows> gStoreForShows;
+} // namespace
+
+bool writeShowFile (Cfilestore& store, Croot& root)
+{
+    if (root.mixerShow == nullptr || root.editShow == nullptr || root.editShow->showfile == nullptr)
+        return false;
+
+    copyShowSafesToEdit (root);
+
+    // Lines start at "showfile/": the cut drops "/-show/".
+    std::string text;
+    root.editShow->showfile->dumpText (text, root.editShow->getPathLength() + 1);
+
+    const bool written = store.writeFile (ShowFileName, text.data(), (int) text.size(), false);
+    if (! written)
+        warnFileError();
+    return written;
+}
+
+bool writeShowFile()
+{
+    return gConsoleRoot != nullptr && writeShowFile (theFileStore(), *gConsoleRoot);
+}
+
+bool writeMonitorPresetFile (Cfilestore& store, const juce::File& file, const Cnode& node, Cnode& tempSlot)
+{
+    const auto fileName = file.getFileName();
+    const auto presetName = fileName.length() < 5 ? juce::String() : fileName.dropLastCharacters (4);
+
+    if (auto* name = childParam (tempSlot, "name"))
+        name->parseText (presetName.toRawUTF8(), (int) presetName.getNumBytesAsUTF8());
+    for (auto [name, value] : { std::pair { "type", 3 }, { "hasdata", 1 }, { "pos", 0 }, { "flags", 0 } })
+        if (auto* p = childParam (tempSlot, name))
+            p->setValue (value);
+
+    std::string text (EntryHeaderSize, ' ');
+    if (! makeEntryHeader (tempSlot, text.data()))
+        return false;
+    node.dumpText (text, 0);
+    return store.writeFile (file, text.data(), (int) text.size());
+}
+
+bool writeMonitorPresetFile (const juce::File& file, const Cnode* node)
+{
+    if (node == nullptr || gLocalRoot == nullptr || gLocalRoot->lib == nullptr || gLocalRoot->lib->slotEntry == nullptr)
+        return false;
+    return writeMonitorPresetFile (theFileStore(), file, *node, *gLocalRoot->lib->slotEntry);
+}
+
+void convertOldScene (Croot& root)
+{
+    for (int strip = 40; strip < 48; ++strip)
+        if (Cnode* fxReturn = root.strips[strip])
+            if (auto* on = childParam (*fxReturn, "eq/on"))
+                on->setValue (0);
+
+    const char* blocks[4][2] = {
+        { "config/routing/OUT/1-4", "OUT1-4" },
+        { "config/routing/OUT/5-8", "OUT5-8" },
+        { "config/routing/OUT/9-12", "OUT9-12" },
+        { "config/routing/OUT/13-16", "OUT13-16" },
+    };
+    for (const auto& block : blocks)
+        if (auto* p = childParam (root, block[0]))
+            p->parseText (block[1]);
+}
+
+void convertOldScene()
+{
+    if (gConsoleRoot != nullptr)
+        convertOldScene (*gConsoleRoot);
+}
+
+void installShowFileStore (Cfilestore& store, Croot& root, Cnode* oldSceneEntry)
+{
+    auto next = std::make_unique<StoreForShows> (store, root, oldSceneEntry);
+    setShowFileStore (next.get());
+    gStoreForShows = std::move (next);
+}
+
+void uninstallShowFileStore()
+{
+    setShowFileStore (nullptr);
+    gStoreForShows.reset();
+}
