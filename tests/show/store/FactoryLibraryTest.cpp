@@ -4,6 +4,7 @@
 #include "show/store/FactoryLibrary.h"
 #include "tests/show/store/StoreFixture.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -176,4 +177,24 @@ TEST (FactoryLibrary, NoApplicationDataFolderNoFiles)
     EXPECT_EQ (testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ (filledSlots (*root, 0), 0);
     EXPECT_FALSE (juce::File ("/Zenta-Edit").exists());
+}
+
+TEST (FactoryLibrary, DefaultStoreLivesInTheUsersApplicationDataFolder)
+{
+    TempAppData home;
+    const juce::String savedHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
+    setenv ("HOME", home.folder.getFullPathName().toRawUTF8(), 1);
+
+    Cfilestore store;
+    auto root = makeLibraryRoot();
+    createFactoryLibrary (store, *root);
+
+    if (savedHome.isNotEmpty())
+        setenv ("HOME", savedHome.toRawUTF8(), 1);
+    else
+        unsetenv ("HOME");
+
+    EXPECT_EQ (store.getBaseFolder(), home.file (".config"));
+    EXPECT_EQ (listFiles (home.file (".config/Zenta-Edit/Xlib")).size(), (size_t) (76 + 54 + 4));
+    EXPECT_EQ (filledSlots (*root, 1), 54);
 }

@@ -186,5 +186,16 @@ TEST (FactoryPresets, RoutingPresetsHoldTheFourRoutingLines)
         const auto headerEnd = text.find ("\r\n");
         EXPECT_GE (headerEnd, 131u);
         EXPECT_LE (headerEnd, 144u);
+
+        // Recalled with full addresses onto the console tree, every block takes its item.
+        Croot root;
+        root.buildPaths();
+        EXPECT_TRUE (root.applyTextBlock (text.data(), (int) text.size())) << names[i];
+        auto* in = static_cast<Cparam*> (root.findPath ("config/routing/IN/1-8"));
+        ASSERT_NE (in, nullptr);
+        EXPECT_EQ (std::string (in->textValue()), valuesOf (lines[1])[0]);
+        auto* tessel = static_cast<Cparam*> (root.findPath ("config/routing/AES50B/41-48"));
+        ASSERT_NE (tessel, nullptr);
+        EXPECT_STREQ (tessel->textValue(), "Tessel9-16");
     }
 }

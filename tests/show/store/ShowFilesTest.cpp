@@ -153,12 +153,22 @@ TEST (ShowFiles, FactoryLibraryFillsTheConsoleSlots)
     EXPECT_EQ (console.root.libs->slot (2, 3)->type->getValue(), 2);
 }
 
-TEST (ShowFiles, ConvertOldSceneSwitchesEffectReturnEqualisersOff)
+TEST (ShowFiles, ConvertOldScene)
 {
     ConsoleTree console;
     for (int strip = 40; strip < 48; ++strip)
         static_cast<Cparam*> (console.root.strips[strip]->findPath ("eq/on"))->setValue (1);
+    ASSERT_TRUE (console.root.applyTextBlock ("/config/routing/OUT AN1-4 AN5-8 AN9-12 AN13-16\n", 47));
+
     convertOldScene (console.root);
+
     for (int strip = 40; strip < 48; ++strip)
         EXPECT_EQ (static_cast<Cparam*> (console.root.strips[strip]->findPath ("eq/on"))->getValue(), 0);
+    const char* blocks[][2] = { { "1-4", "OUT1-4" }, { "5-8", "OUT5-8" }, { "9-12", "OUT9-12" }, { "13-16", "OUT13-16" } };
+    for (const auto& b : blocks)
+    {
+        auto* p = static_cast<Cparam*> (console.root.findPath ((std::string ("config/routing/OUT/") + b[0]).c_str()));
+        ASSERT_NE (p, nullptr) << b[0];
+        EXPECT_STREQ (p->textValue(), b[1]);
+    }
 }
