@@ -6,6 +6,7 @@
 #include "model/Cheadamp.h"
 #include "model/Cinshelper.h"
 #include "model/Clibs.h"
+#include "model/Clocalprefs.h"
 #include "model/Coutputs.h"
 #include "model/Cparam.h"
 #include "model/Cprefs.h"
@@ -99,7 +100,7 @@ void Croot::buildHiddenSubtrees()
     insert->attachStrips (strips);
     urec = add (new Curechelper());
     editShow = add (new Cshow());
-    guiprefs = add (new Cnode ("-guiprefs", KindGuiPrefs, 0)); // placeholder for Clocalprefs
+    guiprefs = add (new Clocalprefs());
 }
 
 void Croot::resolveSettings()

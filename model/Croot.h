@@ -11,6 +11,7 @@ class Cconfig;
 class Cheadamp;
 class Cinshelper;
 class Clibs;
+class Clocalprefs;
 class Coutputs;
 class Cparam;
 class Cprefs;
@@ -55,7 +56,7 @@ public:
     Cinshelper* insert = nullptr;
     Curechelper* urec = nullptr;
     Cshow* editShow = nullptr;         // the second "-show": the editor's show file
-    Cnode* guiprefs = nullptr;         // "-guiprefs"
+    Clocalprefs* guiprefs = nullptr;   // "-guiprefs"
 
     // Console settings the strips' change hooks read (null until those nodes exist).
     Cparam* remoteEnable = nullptr;    // /-prefs/remote/enable

@@ -1,6 +1,7 @@
 // Builds the page-state groups of the local tree.
 #include "model/LocalPageNodes.h"
 
+#include "model/Clibpreset.h"
 #include "model/LocalItemLists.h"
 
 #include <atomic>
@@ -69,7 +70,7 @@ Clibnode::Clibnode()
     fxname = add (new Cparam ("fxname", 0, 16));
     routname = add (new Cparam ("routname", 0, 16));
     aes50name = add (new Cparam ("aes50name", 0, 8));
-    slotEntry = addChild (new Cnode ("000", KindLibs, 0));
+    slotEntry = add (new Clibpreset (0, "temp", LibraryChannelKind));
     monset = add (new Clibmonset());
     for (auto*& bit : bchnscope)
         bit = flag (this, "bchnscope");

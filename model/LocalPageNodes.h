@@ -5,6 +5,8 @@
 
 #include "model/Cparam.h"
 
+class Clibpreset;
+
 /** "local/chan": the selected equaliser band and a working gain per band. */
 class Cchannode : public Cnode
 {
@@ -53,7 +55,7 @@ public:
     Cparam* fxname;
     Cparam* routname;
     Cparam* aes50name;
-    Cnode* slotEntry; // "000", a library slot entry named "temp"
+    Clibpreset* slotEntry; // "000", a library slot entry named "temp"
     Clibmonset* monset;
     Cparam* select;
     Cparam* bchnscope[7];

@@ -2,6 +2,7 @@
 #include "model/LocalSceneNodes.h"
 
 #include "model/LocalItemLists.h"
+#include "model/ShowFileV1.h"
 
 namespace
 {
@@ -88,6 +89,6 @@ Cscenenode::Cscenenode()
     cuename = add (new Cparam ("cuename", 0, 16));
     tabidx = integer (this, "tabidx", 0, 7);
     select = flag (this, "select");
-    show = addChild (new Cnode ("show", KindShow, 0));
-    sceneEntry = addChild (new Cnode ("000", KindShow, 0));
+    show = add (new Cshowfile_V1());
+    sceneEntry = add (new Csceneentry_V1 (0, "", ""));
 }

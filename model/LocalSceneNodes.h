@@ -5,6 +5,9 @@
 
 #include "model/Cparam.h"
 
+class Csceneentry_V1;
+class Cshowfile_V1;
+
 class Ccuecontrol : public Cnode
 {
 public:
@@ -83,6 +86,6 @@ public:
     Cparam* cuename;
     Cparam* tabidx;
     Cparam* select;
-    Cnode* show;       // a show container of the older layout
-    Cnode* sceneEntry; // "000", a scene entry of the older layout
+    Cshowfile_V1* show;         // a show container of the older layout
+    Csceneentry_V1* sceneEntry; // "000", a scene entry of the older layout
 };

@@ -3,6 +3,7 @@
 #include "model/UserBankDefaults.h"
 
 #include "model/Clocalprefs.h"
+#include "model/Croot.h"
 
 const char* const gUserBankDefaultNames[userBankCount] = {
     "1-32",
@@ -53,4 +54,10 @@ void initUserBank (Clocalprefs& prefs, int bankIndex)
         bank.channel[entry++]->setValue (0);
 
     bank.count->setValue (listLength);
+}
+
+void initUserBank (int bankIndex)
+{
+    if (gConsoleRoot != nullptr && gConsoleRoot->guiprefs != nullptr)
+        initUserBank (*gConsoleRoot->guiprefs, bankIndex);
 }
