@@ -4,6 +4,8 @@
 
 #include "model/Cparam.h"
 
+class Cprefs;
+
 /** "local/setup/network". Two children are named "ipaddr"; a path lookup finds only the
     first (the third child), the member `ipaddr` is the second (the eighth child). */
 class Csetnetwork : public Cnode
@@ -32,7 +34,7 @@ public:
 
     Csetnetwork* network;
     Cparam* nodedata; // 1 = a text upload to the console is pending
-    Cnode* prefs;     // "-prefs": the editor's copy of the console preferences
+    Cprefs* prefs;    // "-prefs": the editor's copy of the console preferences
     Cparam* prefschanged;
     Cparam* closewindows;
     Cparam* preampblock;

@@ -2,6 +2,7 @@
 // behaviours its nodes carry (tape buttons, MIDI flags read from the console).
 #include "model/Clocal.h"
 #include "model/ChangeRecord.h"
+#include "model/Croot.h"
 #include "tests/model/RecordingSink.h"
 
 #include <gtest/gtest.h>
@@ -343,4 +344,27 @@ TEST_F (LocalTree, SurfaceResetRunsWhenTheModeNodeIsBuilt)
     build();
     setSurfaceResetHandler (nullptr);
     EXPECT_EQ (resets, 1);
+}
+
+// The addresses the local tree reads exist in the real console tree.
+TEST (LocalTreeOnConsole, ReadsTheConsolesTapeStateAndInterfaceBits)
+{
+    Croot console;
+    console.buildPaths();
+    auto* ioenable = param (&console, "-prefs/remote/ioenable");
+    auto* tapeState = param (&console, "-stat/tape/state");
+    ASSERT_NE (ioenable, nullptr);
+    ASSERT_NE (tapeState, nullptr);
+    ioenable->setValue (0b101);
+    tapeState->setValue (2); // PLAY
+
+    Clocal local (&console);
+    local.buildPaths();
+    EXPECT_EQ (local.setup->midiIO[0]->getValue(), 1);
+    EXPECT_EQ (local.setup->midiIO[1]->getValue(), 0);
+    EXPECT_EQ (local.setup->midiIO[2]->getValue(), 1);
+
+    local.rec->tape->stop->setValue (1);
+    EXPECT_EQ (local.rec->tape->play->getValue(), 1);
+    EXPECT_EQ (local.rec->tape->stop->getValue(), 0);
 }

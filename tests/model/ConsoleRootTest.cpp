@@ -5,6 +5,7 @@
 #include "model/Cinshelper.h"
 #include "model/Clibpreset.h"
 #include "model/Clibs.h"
+#include "model/Clocalprefs.h"
 #include "model/Cparam.h"
 #include "model/Cprefs.h"
 #include "model/Croot.h"
