@@ -4,8 +4,7 @@
 #pragma once
 
 #include "model/Cparam.h"
-
-class Clibpreset;
+#include "model/Clibpreset.h"
 
 /** "local/chan": the selected equaliser band and a working gain per band. */
 class Cchannode : public Cnode

@@ -4,9 +4,7 @@
 #pragma once
 
 #include "model/Cparam.h"
-
-class Csceneentry_V1;
-class Cshowfile_V1;
+#include "model/ShowFileV1.h"
 
 class Ccuecontrol : public Cnode
 {

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "model/Cparam.h"
-
-class Cprefs;
+#include "model/Cprefs.h"
 
 /** "local/setup/network". Two children are named "ipaddr"; a path lookup finds only the
     first (the third child), the member `ipaddr` is the second (the eighth child). */
