@@ -1,5 +1,12 @@
 #include "model/DcaSpillBank.h"
 
+#include "model/Cchannel.h"
+#include "model/Cgrpmap.h"
+#include "model/Clocalprefs.h"
+#include "model/Croot.h"
+
+#include <algorithm>
+
 int buildDcaSpillEntries (int activeDca, const int stripDcaMasks[72], int entries[73]) noexcept
 {
     if (activeDca < 0 || activeDca > 7)
@@ -11,4 +18,31 @@ int buildDcaSpillEntries (int activeDca, const int stripDcaMasks[72], int entrie
         if ((stripDcaMasks[strip] & (1 << activeDca)) != 0)
             entries[count++] = strip;
     return count;
+}
+
+void buildDcaSpillBank (const Croot& root, Clocalprefs& prefs)
+{
+    int masks[Croot::stripCount] {};
+    for (int s = 0; s < Croot::stripCount; ++s)
+    {
+        const auto* strip = root.strips[s];
+        masks[s] = strip != nullptr && strip->grp != nullptr && strip->grp->dca != nullptr ? strip->grp->dca->getValue() : 0;
+    }
+
+    int entries[Croot::stripCount + 1];
+    const int count = std::min (buildDcaSpillEntries (prefs.activedca->getValue(), masks, entries), (int) userBankEntryCount);
+
+    auto* bank = prefs.banks[8];
+    for (int i = 0; i < count; ++i)
+        bank->channel[i]->setValue (entries[i]);
+    bank->count->setValue (count);
+}
+
+void buildDcaSpillBank()
+{
+    auto* root = gConsoleRoot;
+    if (root == nullptr)
+        return;
+    if (auto* prefs = dynamic_cast<Clocalprefs*> (root->guiprefs))
+        buildDcaSpillBank (*root, *prefs);
 }

@@ -6,3 +6,14 @@
     every strip 0..71 whose DCA mask has bit activeDca, and returns the count; 0 when
     activeDca is outside 0..7. */
 int buildDcaSpillEntries (int activeDca, const int stripDcaMasks[72], int entries[73]) noexcept;
+
+class Croot;
+class Clocalprefs;
+
+/** Fills the DCA-spill bank (bank 9) of `prefs` from the active DCA group ("activedca")
+    and the strips' DCA masks in `root`, each entry and the count set with notification. */
+void buildDcaSpillBank (const Croot& root, Clocalprefs& prefs);
+
+/** The same for the process-wide console tree and its editor preferences; nothing before
+    they exist. */
+void buildDcaSpillBank();
