@@ -34,3 +34,13 @@ void aes50TypeDigits (const char* text, int length, char digits[6]) noexcept;
 
 /** The head-amplifier kind (1-4, or 0 none) of input 0..47 of a port by its type digits. */
 int aes50RemoteTypeOf (const char digits[6], int input) noexcept;
+
+class Croot;
+
+/** Sets the head-amplifier kind of the 48 inputs of AES50 port 0 (A) or 1 (B) from the
+    port's device string in -stat, and lets each head amplifier remap its gain steps and
+    re-notify its strips. Other ports do nothing. */
+void decodeAes50Devices (Croot& root, int port);
+
+/** The same on the process-wide console tree. */
+void decodeAes50Devices (int port);

@@ -2,6 +2,11 @@
 // against the table's range before it selects a row.
 #include "model/Aes50DeviceTable.h"
 
+#include "model/Cheadamp.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/Cstate.h"
+
 #include <cstring>
 
 const Aes50Device* aes50DeviceOf (char code) noexcept
@@ -48,4 +53,27 @@ int aes50RemoteTypeOf (const char digits[6], int input) noexcept
         return 0;
     const char d = digits[input / 8];
     return d >= '1' && d <= '4' ? d - '0' : 0;
+}
+
+void decodeAes50Devices (Croot& root, int port)
+{
+    if (port < 0 || port > 1 || root.stat == nullptr)
+        return;
+
+    const char* text = root.stat->aes50Devices (port)->textValue();
+    char digits[6];
+    aes50TypeDigits (text, (int) std::strlen (text), digits);
+
+    for (int n = 0; n < 48; ++n)
+    {
+        auto* headamp = root.headamps[32 + 48 * port + n];
+        headamp->remoteType = aes50RemoteTypeOf (digits, n);
+        headamp->changed();
+    }
+}
+
+void decodeAes50Devices (int port)
+{
+    if (gConsoleRoot != nullptr)
+        decodeAes50Devices (*gConsoleRoot, port);
 }

@@ -87,6 +87,31 @@ TEST (Aes50Devices, Table)
     EXPECT_EQ (aes50DeviceOf ('A')->flags & Aes50TakesHeadampControl, 0);
 }
 
+TEST (Aes50Devices, DecodingSetsTheKindsOfAPort)
+{
+    ConsolePartsFixture console;
+    console.stat->aes50A->setStringIncoming ("AE");
+    decodeAes50Devices (*console.root, 0);
+    EXPECT_EQ (console.headamps[32]->remoteType, 2);
+    EXPECT_EQ (console.headamps[47]->remoteType, 2);
+    EXPECT_EQ (console.headamps[48]->remoteType, 3);
+    EXPECT_EQ (console.headamps[79]->remoteType, 3);
+    EXPECT_EQ (console.headamps[80]->remoteType, 0);
+    EXPECT_FLOAT_EQ (console.headamps[79]->stepSize, 2.5f);
+
+    console.stat->aes50B->setStringIncoming ("XA");
+    decodeAes50Devices (*console.root, 1);
+    for (int h = 80; h < 128; ++h)
+        EXPECT_EQ (console.headamps[h]->remoteType, 0) << h;
+
+    console.stat->aes50A->setStringIncoming ("");
+    decodeAes50Devices (*console.root, 0);
+    EXPECT_EQ (console.headamps[32]->remoteType, 0);
+
+    decodeAes50Devices (*console.root, 2);
+    decodeAes50Devices (*console.root, -1);
+}
+
 // Random device strings of any bytes and lengths, in exactly sized buffers so that a read
 // past the end shows up under the address sanitizer.
 TEST (Aes50Devices, RandomStrings)
@@ -115,6 +140,9 @@ TEST (Aes50Devices, RandomStrings)
             std::string text (bytes.begin(), bytes.end());
             console.stat->aes50A->setStringIncoming (text.c_str());
             console.stat->aes50B->setStringIncoming (text.c_str());
+            decodeAes50Devices (*console.root, round % 2);
+            for (int h = 32; h < 128; ++h)
+                EXPECT_TRUE (console.headamps[h]->remoteType >= 0 && console.headamps[h]->remoteType <= 4);
             for (int input = 0; input < 38; ++input)
                 headampOfChannel (console.parts, input, true);
         }
