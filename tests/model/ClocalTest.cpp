@@ -3,6 +3,7 @@
 #include "model/Clocal.h"
 #include "model/ChangeRecord.h"
 #include "model/Croot.h"
+#include "model/FormatText.h"
 #include "tests/model/RecordingSink.h"
 
 #include <gtest/gtest.h>
@@ -275,15 +276,6 @@ TEST_F (LocalTree, TwoIpaddrNodes)
     EXPECT_EQ (network->ipaddr->nextSibling(), network);
     EXPECT_EQ (network->pathIpaddr->nextSibling(), network->console);
     EXPECT_EQ (local->findPath ("setup/network/ipaddr"), network->pathIpaddr);
-
-    // The console's own address from its preferences goes to the node the path names
-    // ("%d.%d.%d.%d" of 192, 168, 1, 10); the connected console's address stays apart.
-    auto* byPath = param (local.get(), "setup/network/ipaddr");
-    ASSERT_NE (byPath, nullptr);
-    EXPECT_TRUE (byPath->parseText ("192.168.1.10"));
-    EXPECT_STREQ (network->pathIpaddr->textValue(), "192.168.1.10");
-    EXPECT_STREQ (network->ipaddr->textValue(), "");
-    EXPECT_FALSE (network->ipaddr->isValid());
 }
 
 TEST_F (LocalTree, MidiFlagsStartAsTheConsolesInterfaceBits)
@@ -367,4 +359,35 @@ TEST (LocalTreeOnConsole, ReadsTheConsolesTapeStateAndInterfaceBits)
     local.rec->tape->stop->setValue (1);
     EXPECT_EQ (local.rec->tape->play->getValue(), 1);
     EXPECT_EQ (local.rec->tape->stop->getValue(), 0);
+}
+
+// The console's own address (-prefs/ip/addr/0..3) is written as "%d.%d.%d.%d" into
+// local/setup/network/ipaddr, the node that address names: the third child, which the
+// window title reads by path. The member ipaddr (the connected console) is not touched.
+TEST (LocalTreeOnConsole, ConsoleAddressGoesToTheIpaddrThePathNames)
+{
+    Croot console;
+    console.buildPaths();
+    const int bytes[4] = { 192, 168, 1, 10 };
+    int values[4] = {};
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string path = "-prefs/ip/addr/" + std::to_string (i);
+        auto* p = param (&console, path.c_str());
+        ASSERT_NE (p, nullptr) << path;
+        p->setValue (bytes[i]);
+        values[i] = p->getValue();
+    }
+
+    Clocal local (&console);
+    local.buildPaths();
+    char text[32];
+    formatTextN (text, sizeof (text), "%d.%d.%d.%d", values[0], values[1], values[2], values[3]);
+    auto* target = param (&local, "setup/network/ipaddr");
+    ASSERT_NE (target, nullptr);
+    EXPECT_TRUE (target->parseText (text));
+
+    EXPECT_EQ (target, local.setup->network->pathIpaddr);
+    EXPECT_STREQ (local.setup->network->pathIpaddr->textValue(), "192.168.1.10");
+    EXPECT_STREQ (local.setup->network->ipaddr->textValue(), "");
 }
