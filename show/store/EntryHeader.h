@@ -29,6 +29,10 @@ int writeEntryValues (const Cnode& entry, char* out, int capacity);
     fit before byte 127 (no entry of this program has values that long). */
 bool makeEntryHeader (const Cnode& entry, char* header);
 
+/** The slot's header line over bytes 0..127 of a preset text whose body starts at 128
+    (the library's writer replaces the placeholder header this way). */
+inline bool writeLibraryHeaderLine (char* buffer, const Cnode& slot) { return makeEntryHeader (slot, buffer); }
+
 /** Reads at most 128 bytes of `file` and returns the header's values text (cut at the
     first control byte, NUL-terminated in `values`, which holds at least 129 bytes). */
 HeaderForm readEntryHeaderText (const juce::File& file, char* values);

@@ -73,6 +73,11 @@ bool writeShowFile()
     return gConsoleRoot != nullptr && writeShowFile (theFileStore(), *gConsoleRoot);
 }
 
+bool writeNodeToFile (const juce::File& file, const Cnode* node, int cut)
+{
+    return node != nullptr && theFileStore().writeNodeFile (file, *node, cut);
+}
+
 bool writeMonitorPresetFile (Cfilestore& store, const juce::File& file, const Cnode& node, Cnode& tempSlot)
 {
     const auto fileName = file.getFileName();

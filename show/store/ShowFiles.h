@@ -15,6 +15,10 @@ bool writeShowFile (Cfilestore& store, Croot& root);
 /** The same with the program's store and gConsoleRoot. */
 bool writeShowFile();
 
+/** A node's text (addresses cut as given) as a whole file with an absolute path, through
+    the program's store; used for bank and effects presets. */
+bool writeNodeToFile (const juce::File& file, const Cnode* node, int cut);
+
 /** A personal-monitor preset ("*.mon"): a header from the scratch slot `tempSlot` (name
     from the file name, type 3, pos 1, flags 0, hasdata 1) and `node`'s text as its body. */
 bool writeMonitorPresetFile (Cfilestore& store, const juce::File& file, const Cnode& node, Cnode& tempSlot);

@@ -172,3 +172,27 @@ TEST (ShowFiles, ConvertOldScene)
         EXPECT_STREQ (p->textValue(), b[1]);
     }
 }
+
+TEST (ShowFiles, NodeFilesAndBufferDumps)
+{
+    TempAppData app;
+    Cfilestore store (app.folder);
+    ConsoleTree console;
+    const auto& unit = *console.root.strips[3];
+
+    std::string expected;
+    unit.dumpText (expected, unit.getPathLength());
+    ASSERT_TRUE (store.writeNodeFile (app.file ("presets/ch4.chn"), unit, unit.getPathLength()));
+    EXPECT_EQ (app.read ("presets/ch4.chn"), expected);
+    EXPECT_EQ (expected.rfind ("/config ", 0), 0u);
+
+    // The buffer form: a dump after a 128-byte header, its end as the length.
+    const int end = store.dumpNode (unit, EntryHeaderSize, unit.getPathLength());
+    EXPECT_EQ (end, EntryHeaderSize + (int) expected.size());
+    EXPECT_EQ (store.getLength(), end);
+    EXPECT_EQ (std::string (store.getBuffer() + EntryHeaderSize, expected.size()), expected);
+
+    // A dump that cannot fit whole leaves the length where it started.
+    EXPECT_EQ (store.dumpNode (console.root, FileStoreBufferSize - 600, 0), -1);
+    EXPECT_EQ (store.getLength(), FileStoreBufferSize - 600);
+}
