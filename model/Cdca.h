@@ -5,6 +5,8 @@
 
 #include "model/Cparam.h"
 
+class Cchconfig;
+
 class Cdca : public Cnode
 {
 public:
@@ -16,5 +18,5 @@ public:
 
     Cparam* on;
     Cparam* fader;
-    Cnode* config;
+    Cchconfig* config;
 };

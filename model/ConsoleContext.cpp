@@ -1,17 +1,122 @@
 #include "model/ConsoleContext.h"
 
+#include "model/Cchannel.h"
+#include "model/Cchconfig.h"
+#include "model/Cchmix.h"
+#include "model/Cchpreamp.h"
+#include "model/Cgrpmap.h"
+#include "model/Clocal.h"
+#include "model/Croot.h"
+#include "model/LocalPageNodes.h"
+#include "model/LocalSetupNodes.h"
+#include "model/SurfaceFeedback.h"
+
 #include <atomic>
 
 namespace
 {
-ConsoleContext defaultContext;
+// The program's own context: the process-wide trees and the installed control surface.
+class ConsoleTreeContext : public ConsoleContext
+{
+public:
+    bool isConsoleConnected() const override
+    {
+        const auto* local = gLocalRoot;
+        return local != nullptr && local->setup != nullptr && local->setup->network != nullptr
+               && local->setup->network->status->getValue() == 2;
+    }
+
+    void requestNodeText (const char* address) override
+    {
+        // Set through its text parser, as any text value is, so the subscription thread sees it.
+        if (auto* local = gLocalRoot; local != nullptr && local->nodereqeuest != nullptr)
+            local->nodereqeuest->parseText (address);
+    }
+
+    int stripDcaMask (int s) const override
+    {
+        const auto* strip = stripAt (s);
+        return strip != nullptr && strip->grp != nullptr && strip->grp->dca != nullptr ? strip->grp->dca->getValue() : 0;
+    }
+
+    void rerunStripMix (int s) override
+    {
+        if (auto* strip = stripAt (s); strip != nullptr && strip->mix != nullptr)
+            strip->mix->changed();
+    }
+
+    int stripSource (int s) const override
+    {
+        const auto* strip = stripAt (s);
+        return strip != nullptr && strip->config != nullptr && strip->config->source != nullptr
+                   ? strip->config->source->getValue()
+                   : 0;
+    }
+
+    void rerunStripPreamp (int s) override
+    {
+        if (auto* strip = stripAt (s); strip != nullptr && strip->preamp != nullptr)
+            strip->preamp->changed();
+    }
+
+    int outputSource (OutputGroup group, int number) const override
+    {
+        // Output indexes: main 0-15, aux 16-21, the personal-monitoring ("tessel") outputs 22-37.
+        const int first[] = { 0, 22, 16 };
+        const int count[] = { 16, 16, 6 };
+        auto* root = gConsoleRoot;
+        if (root == nullptr || number < 0 || number >= count[group])
+            return -1;
+        auto* output = root->outputs[first[group] + number];
+        auto* src = output != nullptr ? output->findPath ("src") : nullptr;
+        return src != nullptr && src->isParam() ? static_cast<Cparam*> (src)->getValue() : -1;
+    }
+
+    void dcaChanged (int dca, int on, int fader) override
+    {
+        auto& surface = getSurfaceFeedback();
+        const int channel = Croot::stripCount + dca;
+        if (remoteOn() && surface.stripOfChannel (channel) >= 0)
+        {
+            surface.setMuteLed (channel, on);
+            surface.setFader (channel, fader * 16);
+        }
+    }
+
+    void fxParamChanged (int unit, int param, int offsetFromMin, int steps) override
+    {
+        auto& surface = getSurfaceFeedback();
+        auto* local = gLocalRoot;
+        if (local == nullptr || local->midi == nullptr || ! surface.hasLocalTree() || ! remoteOn())
+            return;
+        if (local->midi->effect->getValue() == unit + 1)
+            surface.showFxParam (param, offsetFromMin, steps);
+    }
+
+    void fxTypeChanged (int) override { getSurfaceFeedback().applyEncoderMode(); }
+
+private:
+    static Cchannel* stripAt (int s)
+    {
+        auto* root = gConsoleRoot;
+        return root != nullptr && s >= 0 && s < Croot::stripCount ? root->strips[s] : nullptr;
+    }
+
+    static bool remoteOn()
+    {
+        auto* root = gConsoleRoot;
+        return root != nullptr && root->remoteOn();
+    }
+};
+
+ConsoleTreeContext treeContext;
 std::atomic<ConsoleContext*> installed { nullptr };
 } // namespace
 
 ConsoleContext& consoleContext()
 {
     auto* c = installed.load();
-    return c != nullptr ? *c : defaultContext;
+    return c != nullptr ? *c : treeContext;
 }
 
 void setConsoleContext (ConsoleContext* context) { installed.store (context); }

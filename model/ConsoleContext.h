@@ -1,7 +1,7 @@
 // What the DCA, effect-unit and routing nodes need from outside their own subtrees: the
 // strips around them, the link's connected flag, the console's node request and the control
-// surface. The program installs one that reaches the real objects; the default does nothing,
-// so the nodes also work on their own, and tests install a recorder.
+// surface. The default reaches them through the process-wide trees and the installed control
+// surface (and does nothing where they do not exist); tests install a recorder.
 #pragma once
 
 class ConsoleContext
@@ -35,7 +35,7 @@ public:
     virtual void fxTypeChanged (int unit) { (void) unit; }
 };
 
-/** The installed context, or a default one that does nothing. */
+/** The installed context, or the one that reaches gConsoleRoot, gLocalRoot and the surface. */
 ConsoleContext& consoleContext();
 
 /** Installs a context (not owned); null restores the default. */

@@ -3,6 +3,8 @@
 #include "model/Caction.h"
 #include "model/Cchannel.h"
 #include "model/Cconfig.h"
+#include "model/Cdca.h"
+#include "model/Cfxunit.h"
 #include "model/Cheadamp.h"
 #include "model/Cinshelper.h"
 #include "model/Clibs.h"
@@ -26,7 +28,7 @@ Croot::Croot()
 
     auto* dcaGroup = new Cnode ("dca", KindGroup, 0);
     for (int d = 0; d < dcaCount; ++d)
-        dcas[d] = dcaGroup->add (new Cnode ("%d", d + 1, KindDca, d)); // placeholder for Cdca (d)
+        dcas[d] = dcaGroup->add (new Cdca (d));
 
     config = new Cconfig (strips);
 
@@ -37,7 +39,7 @@ Croot::Croot()
 
     auto* fxGroup = add (new Cnode ("fx", KindGroup, 0));
     for (int u = 0; u < fxUnitCount; ++u)
-        fxUnits[u] = fxGroup->add (new Cnode ("%d", u + 1, KindFxUnit, u)); // placeholder for Cfxunit (u, count, items)
+        fxUnits[u] = fxGroup->add (new Cfxunit (u, fxUnitTypeCount (u), fxUnitTypeItems (u)));
 
     buildOutputs (*add (new Cnode ("outputs", KindGroup, 0)), outputs);
     buildHeadamps (*add (new Cnode ("headamp", KindGroup, 0)), headamps);

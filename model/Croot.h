@@ -8,6 +8,8 @@
 class Caction;
 class Cchannel;
 class Cconfig;
+class Cdca;
+class Cfxunit;
 class Cheadamp;
 class Cinshelper;
 class Clibs;
@@ -42,8 +44,8 @@ public:
     Cchannel* mainSt = nullptr;
     Cchannel* mainM = nullptr;
 
-    Cnode* dcas[dcaCount] {};          // the DCA groups "/dca/1" .. "/dca/8"
-    Cnode* fxUnits[fxUnitCount] {};    // the effect units "/fx/1" .. "/fx/8"
+    Cdca* dcas[dcaCount] {};           // the DCA groups "/dca/1" .. "/dca/8"
+    Cfxunit* fxUnits[fxUnitCount] {};  // the effect units "/fx/1" .. "/fx/8"
     Cconfig* config = nullptr;           // "/config"
     Coutputs* outputs[outputCount] {};   // the outputs in output-index order
     Cheadamp* headamps[headampCount] {}; // 0-127 under "/headamp", 128-159 detached

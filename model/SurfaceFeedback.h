@@ -43,6 +43,8 @@ public:
     virtual void showTrim (int, Cparam*) {}
     virtual void showEqBand (int, Cpeqband*) {}
     virtual void showFxParam (int, int, int) {}
+    /** An effect unit's type changed: the effect parameters on the surface are shown again. */
+    virtual void applyEncoderMode() {}
     virtual void sendMidiShort (int, int, int) {}
 };
 

@@ -1,4 +1,5 @@
 // DCA groups: their nodes and change records, and what a change of the switch or fader re-runs.
+#include "model/Cchconfig.h"
 #include "model/Cdca.h"
 #include "tests/model/RecordingContext.h"
 #include "tests/model/RecordingSink.h"
@@ -57,6 +58,6 @@ TEST (Cdca, ChangeRerunsTheMixesOfItsStripsAndDrivesTheSurface)
     EXPECT_EQ (context.dcaEvents[0], (std::array<int, 3> { 2, 0, 700 }));
 
     context.mixesRerun.clear();
-    static_cast<Cparam*> (dca.config->findPath ("color"))->setValue (3);
+    dca.config->color->setValue (3);
     EXPECT_TRUE (context.mixesRerun.empty()); // the name plate is not the group's level
 }
