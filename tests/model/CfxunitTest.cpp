@@ -1,6 +1,7 @@
 // Effect units: their nodes, re-typing offline and connected, the empty parameters beyond a
 // type's count, A/B linking of two-channel types, and re-typing while other threads read.
 #include "model/Cfxunit.h"
+#include "model/NodeText.h"
 #include "tests/model/RecordingContext.h"
 #include "tests/model/RecordingSink.h"
 
@@ -251,4 +252,39 @@ TEST (Cfxunit, RetypingWhileOtherThreadsReadStaysConsistent)
     const int t = fx1->currentType();
     for (int p = 0; p < fxParamCount (t); ++p)
         EXPECT_TRUE (fx1->pars[p]->isUsed());
+}
+
+// Every type at both ends of every parameter: the unit dumps as node text whose lines fit the
+// block reader's line, and the text read into another tree gives the same type and values.
+TEST (Cfxunit, NodeTextOfEveryTypeAtItsExtremesReadsBack)
+{
+    RecordingContext context;
+    FxTree from, to;
+    auto* unit = from.units[0];
+    for (int pos = 0; pos < fxUnitTypeCount (0); ++pos)
+    {
+        unit->type->setValue (pos);
+        for (bool top : { false, true })
+        {
+            for (auto* par : unit->pars)
+                par->setValue (top ? par->getMaxValue() : 0);
+
+            std::string text;
+            unit->dumpText (text, 0);
+            size_t start = 0;
+            while (start < text.size())
+            {
+                const size_t end = text.find ('\n', start);
+                const size_t length = (end == std::string::npos ? text.size() : end) - start;
+                EXPECT_LE (length, (size_t) maxTextLineLength) << fxTypeName (unit->currentType()) << ": " << text.substr (start, 40);
+                start = end == std::string::npos ? text.size() : end + 1;
+            }
+
+            EXPECT_TRUE (to.root.applyTextBlock (text.data(), (int) text.size())) << text;
+            EXPECT_EQ (to.units[0]->currentType(), unit->currentType());
+            for (int p = 0; p < fxMaxParams; ++p)
+                EXPECT_EQ (to.units[0]->pars[p]->getValue(), unit->pars[p]->getValue())
+                    << fxTypeName (unit->currentType()) << " " << fxParamName (unit->currentType(), p) << (top ? " top" : " bottom");
+        }
+    }
 }
