@@ -182,7 +182,7 @@ bool Cparam::storeValue (int v)
         if (kind == KindString)
             return false;
 
-        v = std::clamp (v, std::min (minValue, maxValue), maxValue);
+        v = std::clamp (v, std::min (getMinValue(), getMaxValue()), getMaxValue());
         if (v == value.load (std::memory_order_relaxed) && valid.load (std::memory_order_relaxed))
             return false;
 
@@ -274,7 +274,7 @@ float Cparam::toFloat() const
         case KindEnum:
             return (float) v;
         case KindLinear:
-            return maxValue == 0 ? floatMin : (float) (floatMin + ((double) floatMax - floatMin) * v / maxValue);
+            return maxValue == 0 ? getFloatMin() : (float) (floatMin + ((double) floatMax - floatMin) * v / maxValue);
         case KindLog:
             return (float) (floatMin * std::exp (v * (double) floatMax));
         case KindFader:
@@ -337,13 +337,13 @@ int Cparam::formatValue (char* out, size_t capacity) const
     switch (kind)
     {
         case KindInt:
-            return formatTextN (out, capacity, format != nullptr ? format : "%d", getValue());
+            return formatTextN (out, capacity, getFormat() != nullptr ? getFormat() : "%d", getValue());
         case KindEnum:
         case KindString:
             return formatTextN (out, capacity, "%s", textValue());
         case KindLinear:
         case KindLog:
-            return formatTextN (out, capacity, format != nullptr ? format : "%f", (double) toFloat());
+            return formatTextN (out, capacity, getFormat() != nullptr ? getFormat() : "%f", (double) toFloat());
         case KindFader:
         case KindLevel:
         {

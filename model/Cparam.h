@@ -80,18 +80,18 @@ public:
     void getFloatRange (float* low, float* high) const;
     int stepCount() const;
     const char* itemText (int i) const;
-    const char* const* getItems() const { return kind == KindEnum ? items : nullptr; }
+    const char* const* getItems() const { return getKind() == KindEnum ? items.load (std::memory_order_relaxed) : nullptr; }
 
     int getValue() const noexcept { return value.load (std::memory_order_relaxed); }
-    int getMinValue() const noexcept { return minValue; }
-    int getMaxValue() const noexcept { return maxValue; }
-    float getFloatMin() const noexcept { return floatMin; }
-    float getFloatMax() const noexcept { return floatMax; }
-    const char* getFormat() const noexcept { return format; }
-    int offsetFromMin() const noexcept { return getValue() - minValue; }
-    int getUnit() const noexcept { return unit; }
+    int getMinValue() const noexcept { return minValue.load (std::memory_order_relaxed); }
+    int getMaxValue() const noexcept { return maxValue.load (std::memory_order_relaxed); }
+    float getFloatMin() const noexcept { return floatMin.load (std::memory_order_relaxed); }
+    float getFloatMax() const noexcept { return floatMax.load (std::memory_order_relaxed); }
+    const char* getFormat() const noexcept { return format.load (std::memory_order_relaxed); }
+    int offsetFromMin() const noexcept { return getValue() - getMinValue(); }
+    int getUnit() const noexcept { return unit.load (std::memory_order_relaxed); }
     bool isValid() const noexcept { return valid.load (std::memory_order_relaxed); }
-    bool isLocked() const noexcept { return locked; }
+    bool isLocked() const noexcept { return locked.load (std::memory_order_relaxed); }
     void lock() noexcept { locked = true; }
     void setLocked (bool shouldLock) noexcept { locked = shouldLock; }
 
@@ -122,16 +122,18 @@ protected:
     int indexFromFloat (double x) const;
     int findItem (const char* text, int length) const;
 
-    int32_t minValue = 0;
-    int32_t maxValue = 0;
-    float floatMin = 0.0f;
-    float floatMax = 0.0f; // the natural-log step per index for KindLog
+    // Atomic, so that a getter on another thread never races a re-typing; reads that need
+    // several of them at once take the shape lock.
+    std::atomic<int32_t> minValue { 0 };
+    std::atomic<int32_t> maxValue { 0 };
+    std::atomic<float> floatMin { 0.0f };
+    std::atomic<float> floatMax { 0.0f }; // the natural-log step per index for KindLog
     std::atomic<int32_t> value { 0 };
-    const char* format = nullptr;
-    const char* const* items = nullptr;
+    std::atomic<const char*> format { nullptr };
+    std::atomic<const char* const*> items { nullptr };
     std::unique_ptr<char[]> buffer;
     std::atomic<bool> valid { false };
-    bool locked = false;
-    int32_t unit = 0;
+    std::atomic<bool> locked { false };
+    std::atomic<int32_t> unit { 0 };
     const juce::CriticalSection* shapeLock = nullptr;
 };
