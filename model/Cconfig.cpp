@@ -2,6 +2,7 @@
 
 #include "model/Cchannel.h"
 #include "model/Cparam.h"
+#include "model/Crouting.h"
 #include "model/NumberedNames.h"
 #include "model/RoutingTables.h"
 #include "model/StripItemTexts.h"
@@ -103,13 +104,12 @@ void Cconfig::addLinkGroups (Cchannel* const* strips)
 
 void Cconfig::addRouting()
 {
-    userrout = addChild (new Cnode ("userrout", KindRouting, 0));
-    auto* out = userrout->addChild (new Cnode ("out", KindRouting, 1));
+    auto* user = add (new Cuserrout());
+    userrout = user;
     for (int s = 0; s < 48; ++s)
-        outSlots[s] = out->add (new Cparam (twoDigitName (s + 1), s, 0, 209));
-    auto* in = userrout->addChild (new Cnode ("in", KindRouting, 0));
+        outSlots[s] = user->outSlots[s];
     for (int s = 0; s < 32; ++s)
-        inSlots[s] = in->add (new Cparam (twoDigitName (s + 1), s, 0, 168));
+        inSlots[s] = user->inSlots[s];
 
     auto* routing = addChild (new Cnode ("routing", KindRouting, 0));
     routswitch = routing->add (new Cparam ("routswitch", 0, 2, routingBanks));
@@ -119,15 +119,15 @@ void Cconfig::addRouting()
     {
         auto* bank = routing->addChild (new Cnode (bankName, KindRouting, 0));
         for (int j = 0; j < 4; ++j, ++block)
-            blocks[block] = bank->add (new Cparam (inputBlockNames[j], block, 24, InputBlockItems));
-        blocks[block] = bank->add (new Cparam (inputBlockNames[4], block, 16, AuxInputBlockItems));
+            blocks[block] = bank->add (new Crouting (block, inputBlockNames[j], 24, InputBlockItems));
+        blocks[block] = bank->add (new Crouting (block, inputBlockNames[4], 16, AuxInputBlockItems));
         ++block;
     };
     auto addOutputBank = [&] (const char* bankName, int count)
     {
         auto* bank = routing->addChild (new Cnode (bankName, KindRouting, 0));
         for (int j = 0; j < count; ++j, ++block)
-            blocks[block] = bank->add (new Cparam (outputBlockNames[j], block, 36, OutputBlockItems));
+            blocks[block] = bank->add (new Crouting (block, outputBlockNames[j], 36, OutputBlockItems));
     };
 
     addInputBank ("IN");
@@ -137,8 +137,8 @@ void Cconfig::addRouting()
 
     auto* xlr = routing->addChild (new Cnode ("OUT", KindRouting, 0));
     for (int j = 0; j < 4; ++j, ++block)
-        blocks[block] = xlr->add (new Cparam (xlrBlockNames[j], block, 36,
-                                              j % 2 == 0 ? XlrFirstHalfBlockItems : XlrSecondHalfBlockItems));
+        blocks[block] = xlr->add (new Crouting (block, xlrBlockNames[j], 36,
+                                                j % 2 == 0 ? XlrFirstHalfBlockItems : XlrSecondHalfBlockItems));
 
     addInputBank ("PLAY");
 }

@@ -6,6 +6,7 @@
 #include "model/Cchpreamp.h"
 #include "model/Cgrpmap.h"
 #include "model/Clocal.h"
+#include "model/Coutputs.h"
 #include "model/Croot.h"
 #include "model/LocalPageNodes.h"
 #include "model/LocalSetupNodes.h"
@@ -67,9 +68,8 @@ public:
         auto* root = gConsoleRoot;
         if (root == nullptr || number < 0 || number >= count[group])
             return -1;
-        auto* output = root->outputs[first[group] + number];
-        auto* src = output != nullptr ? output->findPath ("src") : nullptr;
-        return src != nullptr && src->isParam() ? static_cast<Cparam*> (src)->getValue() : -1;
+        const auto* output = root->outputs[first[group] + number];
+        return output != nullptr && output->src != nullptr ? output->src->getValue() : -1;
     }
 
     void dcaChanged (int dca, int on, int fader) override

@@ -1,12 +1,11 @@
 #include "model/Crouting.h"
 
+#include "model/Cconfig.h"
 #include "model/ConsoleContext.h"
-
-#include <cstring>
+#include "model/Croot.h"
 
 namespace
 {
-const char* const recPlay[] = { "REC", "PLAY" };
 const char* const slotNames[userOutSlotCount] = {
     "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15", "16",
     "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32",
@@ -16,50 +15,6 @@ const char* const slotNames[userOutSlotCount] = {
 constexpr int inputStripCount = 40; // channels, aux inputs and effect returns carry a source
 constexpr int firstUserInFamily = 20; // input-list values 20-23 are "UIN" blocks
 constexpr int firstUinAuxItem = 13;   // aux-list values 13-15: "UIN1-2" .. "UIN1-6"
-
-struct BlockSpec
-{
-    const char* group;
-    const char* name;
-    int count;
-    const char* const* items;
-};
-
-// In block-index order: a block's position here is its node index.
-const BlockSpec blockSpecs[routingBlockCount] = {
-    { "IN", "1-8", routingInputItemCount, gRoutingInputItems },
-    { "IN", "9-16", routingInputItemCount, gRoutingInputItems },
-    { "IN", "17-24", routingInputItemCount, gRoutingInputItems },
-    { "IN", "25-32", routingInputItemCount, gRoutingInputItems },
-    { "IN", "AUX", routingAuxItemCount, gRoutingAuxItems },
-    { "AES50A", "1-8", routingOutputItemCount, gRoutingOutput8Items },
-    { "AES50A", "9-16", routingOutputItemCount, gRoutingOutput8Items },
-    { "AES50A", "17-24", routingOutputItemCount, gRoutingOutput8Items },
-    { "AES50A", "25-32", routingOutputItemCount, gRoutingOutput8Items },
-    { "AES50A", "33-40", routingOutputItemCount, gRoutingOutput8Items },
-    { "AES50A", "41-48", routingOutputItemCount, gRoutingOutput8Items },
-    { "AES50B", "1-8", routingOutputItemCount, gRoutingOutput8Items },
-    { "AES50B", "9-16", routingOutputItemCount, gRoutingOutput8Items },
-    { "AES50B", "17-24", routingOutputItemCount, gRoutingOutput8Items },
-    { "AES50B", "25-32", routingOutputItemCount, gRoutingOutput8Items },
-    { "AES50B", "33-40", routingOutputItemCount, gRoutingOutput8Items },
-    { "AES50B", "41-48", routingOutputItemCount, gRoutingOutput8Items },
-    { "CARD", "1-8", routingOutputItemCount, gRoutingOutput8Items },
-    { "CARD", "9-16", routingOutputItemCount, gRoutingOutput8Items },
-    { "CARD", "17-24", routingOutputItemCount, gRoutingOutput8Items },
-    { "CARD", "25-32", routingOutputItemCount, gRoutingOutput8Items },
-    { "OUT", "1-4", routingOutputItemCount, gRoutingOutput4FirstItems },
-    { "OUT", "5-8", routingOutputItemCount, gRoutingOutput4SecondItems },
-    { "OUT", "9-12", routingOutputItemCount, gRoutingOutput4FirstItems },
-    { "OUT", "13-16", routingOutputItemCount, gRoutingOutput4SecondItems },
-    { "PLAY", "1-8", routingInputItemCount, gRoutingInputItems },
-    { "PLAY", "9-16", routingInputItemCount, gRoutingInputItems },
-    { "PLAY", "17-24", routingInputItemCount, gRoutingInputItems },
-    { "PLAY", "25-32", routingInputItemCount, gRoutingInputItems },
-    { "PLAY", "AUX", routingAuxItemCount, gRoutingAuxItems },
-};
-
-bool isOutputBlock (int k) noexcept { return k >= RoutingAes50A && k < RoutingPlay; }
 
 // The number of aux inputs a "xx1-2", "xx1-4" or "xx1-6" aux-list value takes: 2, 4 or 6.
 int auxSourcesTaken (int auxValue) noexcept { return 2 * ((auxValue - 1) % 3) + 2; }
@@ -72,7 +27,7 @@ int userSlotCode (int value) noexcept
 }
 
 // The signal code an input strip receives, or -1 when it has no source or an empty user slot.
-int stripSignalCode (const RoutingBlocks& routing, const Cuserrout& userrout, int strip)
+int stripSignalCode (const Cconfig& config, int strip)
 {
     const int e = consoleContext().stripSource (strip);
     if (e <= 0 || e > 38)
@@ -80,20 +35,20 @@ int stripSignalCode (const RoutingBlocks& routing, const Cuserrout& userrout, in
 
     const int f = e - 1;
     const bool aux = f >= 32;
-    const int g = routing.activeInputBlock (aux ? 4 : f / 8)->getValue();
+    const int g = config.activeInputBlock (aux ? 4 : f / 8)->getValue();
 
     if (! aux)
     {
         if (g < firstUserInFamily)
             return g * 8 + f % 8;
-        return userSlotCode (userrout.inSlots[(g - firstUserInFamily) * 8 + f % 8]->getValue());
+        return userSlotCode (config.inSlots[(g - firstUserInFamily) * 8 + f % 8]->getValue());
     }
 
     const int auxIndex = f - 32;
     if (g == 0 || auxIndex >= auxSourcesTaken (g))
         return f + 168; // the "AUX/TB" family
     if (g >= firstUinAuxItem)
-        return userSlotCode (userrout.inSlots[auxIndex]->getValue());
+        return userSlotCode (config.inSlots[auxIndex]->getValue());
 
     static const int familyBase[] = { 0, 32, 80, 128 }; // AN, A, B, CARD
     return auxIndex + familyBase[(g - 1) / 3];
@@ -112,6 +67,39 @@ int stripOfOutputSource (int s) noexcept
     if (s <= 25)
         return s + 44;
     return s - 26;
+}
+// The configuration two levels above a block or a user slot, or null for a lone node.
+Cconfig* configAbove (const Cnode* node)
+{
+    const Cnode* group = node->getParent();
+    const Cnode* container = group != nullptr ? group->getParent() : nullptr;
+    return container != nullptr ? dynamic_cast<Cconfig*> (container->getParent()) : nullptr;
+}
+
+// Re-runs the blocks a changed user slot can affect: those of its kind, whether or not
+// their group holds this slot.
+void userSlotChanged (Cconfig& config, const Cuserslot& slot)
+{
+    auto rerun = [] (Cparam* block) { block->changed(); };
+
+    if (slot.isOutputSlot())
+    {
+        for (int k = BlockAes50A1; k < BlockPlay1; ++k)
+            if (const int v = config.blocks[k]->getValue(); v >= FamilyUserOut && v < FamilyUserIn)
+                rerun (config.blocks[k]);
+        return;
+    }
+
+    for (int j = 0; j < 4; ++j)
+        if (auto* b = config.activeInputBlock (j); b->getValue() >= firstUserInFamily)
+            rerun (b);
+
+    if (auto* a = config.activeInputBlock (4); a->getValue() >= firstUinAuxItem && slot.getIndex() < 6)
+        rerun (a);
+
+    for (int k = BlockAes50A1; k < BlockPlay1; ++k)
+        if (config.blocks[k]->getValue() >= FamilyUserIn)
+            rerun (config.blocks[k]);
 }
 } // namespace
 
@@ -144,16 +132,16 @@ Crouting::Crouting (int blockIndex, const char* blockName, int count, const char
 
 void Crouting::changed()
 {
-    auto* routing = parent != nullptr ? dynamic_cast<RoutingBlocks*> (parent->getParent()) : nullptr;
-    if (routing == nullptr)
+    const auto* config = configAbove (this);
+    if (config == nullptr || config->routswitch == nullptr)
         return;
 
-    const bool play = routing->playActive();
+    const bool play = config->routswitch->getValue() == 1;
     int j = -1;
-    if (index <= RoutingInAux && ! play)
+    if (index <= BlockInAux && ! play)
         j = index;
-    else if (index >= RoutingPlay && index <= RoutingPlayAux && play)
-        j = index - RoutingPlay;
+    else if (index >= BlockPlay1 && index <= BlockPlayAux && play)
+        j = index - BlockPlay1;
     if (j < 0)
         return;
 
@@ -176,12 +164,8 @@ Cuserslot::Cuserslot (int slot, const char* slotName, bool isOutput)
 void Cuserslot::changed()
 {
     // The slot does not tell its parent; it re-runs the blocks that may route it.
-    Cnode* userrout = parent != nullptr ? parent->getParent() : nullptr;
-    Cnode* container = userrout != nullptr ? userrout->getParent() : nullptr;
-    if (container == nullptr)
-        return;
-    if (auto* routing = dynamic_cast<RoutingBlocks*> (container->findPath ("routing")))
-        routing->userSlotChanged (*this);
+    if (auto* config = configAbove (this))
+        userSlotChanged (*config, *this);
 }
 
 //==============================================================================
@@ -198,64 +182,21 @@ Cuserrout::Cuserrout()
 }
 
 //==============================================================================
-RoutingBlocks::RoutingBlocks()
-    : Cnode ("routing", KindRouting, 0)
-{
-    routswitch = add (new Cparam ("routswitch", 0, 2, recPlay));
-
-    Cnode* group = nullptr;
-    for (int k = 0; k < routingBlockCount; ++k)
-    {
-        const auto& spec = blockSpecs[k];
-        if (group == nullptr || std::strcmp (group->getName(), spec.group) != 0)
-            group = add (new Cnode (spec.group, KindRouting, 0));
-        blocks[k] = group->add (new Crouting (k, spec.name, spec.count, spec.items));
-    }
-}
-
-Crouting* RoutingBlocks::activeInputBlock (int j) const noexcept
-{
-    return blocks[(playActive() ? RoutingPlay : RoutingIn) + j];
-}
-
-void RoutingBlocks::userSlotChanged (const Cuserslot& slot)
-{
-    if (slot.isOutputSlot())
-    {
-        for (int k = RoutingAes50A; k < RoutingPlay; ++k)
-            if (const int v = blocks[k]->getValue(); v >= FamilyUserOut && v < FamilyUserIn)
-                blocks[k]->changed();
-        return;
-    }
-
-    for (int j = 0; j < 4; ++j)
-        if (auto* b = activeInputBlock (j); b->getValue() >= firstUserInFamily)
-            b->changed();
-
-    if (auto* a = activeInputBlock (4); a->getValue() >= firstUinAuxItem && slot.getIndex() < 6)
-        a->changed();
-
-    for (int k = RoutingAes50A; k < RoutingPlay; ++k)
-        if (blocks[k]->getValue() >= FamilyUserIn)
-            blocks[k]->changed();
-}
-
-//==============================================================================
-int channelOfAes50Input (const RoutingBlocks& routing, const Cuserrout& userrout, bool portB, int input)
+int channelOfAes50Input (const Cconfig& config, bool portB, int input)
 {
     if (input < 0 || input >= 48)
         return -1;
 
-    int v = routing.blocks[(portB ? RoutingAes50B : RoutingAes50A) + input / 8]->getValue();
+    int v = config.blocks[(portB ? BlockAes50B1 : BlockAes50A1) + input / 8]->getValue();
     int channel = input % 8;
 
     if (v >= FamilyUserOut)
     {
-        const Cuserslot* slot = nullptr;
+        const Cparam* slot = nullptr;
         if (v < FamilyUserIn)
-            slot = userrout.outSlots[(v - FamilyUserOut) * 8 + channel];
+            slot = config.outSlots[(v - FamilyUserOut) * 8 + channel];
         else if (v < FamilyUserIn + 4)
-            slot = userrout.inSlots[(v - FamilyUserIn) * 8 + channel];
+            slot = config.inSlots[(v - FamilyUserIn) * 8 + channel];
         const int c = slot != nullptr ? slot->getValue() : 0;
         v = signalFamilyOfUserSlot (c);
         if (v < 0)
@@ -278,7 +219,13 @@ int channelOfAes50Input (const RoutingBlocks& routing, const Cuserrout& userrout
 
     const int target = v * 8 + channel;
     for (int strip = 0; strip < inputStripCount; ++strip)
-        if (stripSignalCode (routing, userrout, strip) == target)
+        if (stripSignalCode (config, strip) == target)
             return strip;
     return -1;
+}
+
+int channelOfAes50Input (bool portB, int input)
+{
+    auto* root = gConsoleRoot;
+    return root != nullptr && root->config != nullptr ? channelOfAes50Input (*root->config, portB, input) : -1;
 }

@@ -1,36 +1,15 @@
-// The console's signal routing under "config": the routing blocks that feed eight (or four)
-// inputs or outputs at a time from a signal family, the REC/PLAY switch between the two input
-// sets, and the user routing slots that pick single signals. Input changes re-drive the gain
+// The behaviour of the console's signal routing under "config" (which builds the nodes): the
+// routing blocks that feed eight (or four) inputs or outputs at a time from a signal family,
+// and the user routing slots that pick single signals. Input changes re-drive the gain
 // display of the strips they feed; channelOfAes50Input follows a signal back to its strip.
 #pragma once
 
 #include "model/Cparam.h"
 
-constexpr int routingBlockCount = 30;
-constexpr int routingInputItemCount = 24;
-constexpr int routingAuxItemCount = 16;
-constexpr int routingOutputItemCount = 36;
+class Cconfig;
+
 constexpr int userOutSlotCount = 48;
 constexpr int userInSlotCount = 32;
-
-extern const char* const gRoutingInputItems[routingInputItemCount];
-extern const char* const gRoutingAuxItems[routingAuxItemCount];
-extern const char* const gRoutingOutput8Items[routingOutputItemCount];
-extern const char* const gRoutingOutput4FirstItems[routingOutputItemCount];
-extern const char* const gRoutingOutput4SecondItems[routingOutputItemCount];
-
-/** Block indexes: the node index of each block parameter. */
-enum RoutingBlock : int
-{
-    RoutingIn = 0,       // "IN" 1-8 .. 25-32
-    RoutingInAux = 4,    // "IN" AUX
-    RoutingAes50A = 5,   // six blocks
-    RoutingAes50B = 11,  // six blocks
-    RoutingCard = 17,    // four blocks
-    RoutingOut = 21,     // four blocks of four
-    RoutingPlay = 25,    // "PLAY" 1-8 .. 25-32
-    RoutingPlayAux = 29, // "PLAY" AUX
-};
 
 /** Signal families of a block value 0-25; a signal's code is family x 8 + channel. */
 enum SignalFamily : int
@@ -82,26 +61,10 @@ public:
     Cuserslot* inSlots[userInSlotCount];
 };
 
-/** "routing": "routswitch" ("REC", "PLAY") and the groups "IN", "AES50A", "AES50B", "CARD",
-    "OUT" and "PLAY" with their blocks; built next to "userrout" under the same container. */
-class RoutingBlocks : public Cnode
-{
-public:
-    RoutingBlocks();
-
-    /** True while the PLAY set feeds the inputs. */
-    bool playActive() const noexcept { return routswitch->getValue() == 1; }
-    /** The active block of input block j (0-3, or 4 for the aux block). */
-    Crouting* activeInputBlock (int j) const noexcept;
-
-    /** Re-runs the blocks a changed user slot can affect. */
-    void userSlotChanged (const Cuserslot& slot);
-
-    Cparam* routswitch;
-    Crouting* blocks[routingBlockCount];
-};
-
 /** The strip (0-71) that carries the signal sent on AES50 channel `input` (0-47) of port A
     or B, or -1 when no strip does. Strip sources and output sources come from the console
     context. */
-int channelOfAes50Input (const RoutingBlocks& routing, const Cuserrout& userrout, bool portB, int input);
+int channelOfAes50Input (const Cconfig& config, bool portB, int input);
+
+/** The same in the process-wide console tree; -1 while there is none. */
+int channelOfAes50Input (bool portB, int input);

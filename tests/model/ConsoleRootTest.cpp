@@ -1,6 +1,8 @@
 // The console root: its members, the hidden subtrees and the library slot records.
 #include "model/Caction.h"
 #include "model/Cconfig.h"
+#include "model/Cdca.h"
+#include "model/Cfxunit.h"
 #include "model/Cheadamp.h"
 #include "model/Cinshelper.h"
 #include "model/Clibpreset.h"
