@@ -3,8 +3,7 @@
 
 #include "model/Clibpreset.h"
 #include "model/LocalItemLists.h"
-
-#include <atomic>
+#include "model/SurfaceFeedback.h"
 
 namespace
 {
@@ -12,11 +11,7 @@ Cparam* flag (Cnode* parent, const char* name, int index = 0)
 {
     return parent->add (new Cparam (name, index, 0, 1));
 }
-
-std::atomic<void (*)()> surfaceResetHandler { nullptr };
 } // namespace
-
-void setSurfaceResetHandler (void (*handler)()) { surfaceResetHandler.store (handler); }
 
 Cchannode::Cchannode()
     : Cnode ("chan", KindLocal, 0)
@@ -112,6 +107,5 @@ Cmidinode::Cmidinode()
     encoder = add (new Cparam ("encoder", 0, 0, 5));
     par2fdr = flag (this, "par2fdr");
 
-    if (auto* reset = surfaceResetHandler.load())
-        reset();
+    getSurfaceFeedback().resetSurfaceState();
 }

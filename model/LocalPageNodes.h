@@ -100,7 +100,3 @@ public:
     Cparam* encoder;
     Cparam* par2fdr;
 };
-
-/** The control surface registers its cache reset here; the model runs it when the
-    surface mode node is built. Null (the default) does nothing. */
-void setSurfaceResetHandler (void (*handler)());

@@ -46,6 +46,8 @@ public:
     /** An effect unit's type changed: the effect parameters on the surface are shown again. */
     virtual void applyEncoderMode() {}
     virtual void sendMidiShort (int, int, int) {}
+    /** Every feedback cache back to its reset value; run when the surface mode node is built. */
+    virtual void resetSurfaceState() {}
 };
 
 /** The installed surface, or the do-nothing one. Never null. */

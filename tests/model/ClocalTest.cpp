@@ -4,6 +4,7 @@
 #include "model/ChangeRecord.h"
 #include "model/Croot.h"
 #include "model/FormatText.h"
+#include "model/SurfaceFeedback.h"
 #include "tests/model/RecordingSink.h"
 
 #include <gtest/gtest.h>
@@ -330,12 +331,15 @@ TEST_F (LocalTree, TapeButtonsFollowTheConsole)
 
 TEST_F (LocalTree, SurfaceResetRunsWhenTheModeNodeIsBuilt)
 {
-    static int resets = 0;
-    resets = 0;
-    setSurfaceResetHandler ([] { ++resets; });
+    struct CountingSurface : SurfaceFeedback
+    {
+        void resetSurfaceState() override { ++resets; }
+        int resets = 0;
+    } surface;
+    setSurfaceFeedback (&surface);
     build();
-    setSurfaceResetHandler (nullptr);
-    EXPECT_EQ (resets, 1);
+    setSurfaceFeedback (nullptr);
+    EXPECT_EQ (surface.resets, 1);
 }
 
 // The addresses the local tree reads exist in the real console tree.
