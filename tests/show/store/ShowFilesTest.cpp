@@ -196,3 +196,30 @@ TEST (ShowFiles, NodeFilesAndBufferDumps)
     EXPECT_EQ (store.dumpNode (console.root, FileStoreBufferSize - 600, 0), -1);
     EXPECT_EQ (store.getLength(), FileStoreBufferSize - 600);
 }
+
+TEST (ShowFiles, ExportedSceneAndSnippetTakeTheirHeaderFromTheCopyBuffers)
+{
+    TempAppData app;
+    Cfilestore store (app.folder);
+    Csceneentry sceneCopy (0, "scncopy", "copy-paste-buffer");
+    Cbitentry snippetCopy (0, "bitcopy");
+    sceneCopy.safes->setValue (3);
+    snippetCopy.eventtyp->setValue (5);
+    std::memcpy (store.getBuffer() + EntryHeaderSize, "/ch/01/mix ON\n", 14);
+    store.setLength (EntryHeaderSize + 14);
+
+    auto header = [] (std::string values) {
+        values.resize (EntryHeaderSize - 1, ' ');
+        return values + "\n";
+    };
+
+    ASSERT_TRUE (store.writeSceneFileAs (true, app.file ("out/Encore.scn"), "Encore", sceneCopy));
+    EXPECT_EQ (app.read ("out/Encore.scn"), header ("#4.0# \"Encore\" \"\" %000000000 1") + "/ch/01/mix ON\n");
+
+    sceneCopy.safes->setValue (3);
+    ASSERT_TRUE (store.writeSceneFileAs (false, app.file ("out/Kept.scn"), "ignored", sceneCopy));
+    EXPECT_EQ (app.read ("out/Kept.scn").substr (0, EntryHeaderSize), header ("#4.0# \"Encore\" \"\" %000000011 1"));
+
+    ASSERT_TRUE (store.writeSnippetFileAs (app.file ("out/Bit.snp"), "Bit", snippetCopy));
+    EXPECT_EQ (app.read ("out/Bit.snp").substr (0, EntryHeaderSize), header ("#4.0# \"Bit\" 5 0 0 0 1"));
+}
