@@ -1,6 +1,7 @@
 // Every factory preset fits the nodes it is recalled onto: each line names a node, each
 // value is taken, and every number lies inside its parameter's range.
 #include "model/Cchannel.h"
+#include "model/Cfxunit.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
 #include "model/FormatText.h"
@@ -197,5 +198,28 @@ TEST (FactoryPresets, RoutingPresetsHoldTheFourRoutingLines)
         auto* tessel = static_cast<Cparam*> (root.findPath ("config/routing/AES50B/41-48"));
         ASSERT_NE (tessel, nullptr);
         EXPECT_STREQ (tessel->textValue(), "Tessel9-16");
+    }
+}
+
+TEST (FactoryPresets, EffectPresetsApplyToAFreshEffectUnit)
+{
+    for (int i = 0; i < FactoryPresetCount[LibraryEffectsKind]; ++i)
+    {
+        const int number = FactoryResourceBase[LibraryEffectsKind] + i;
+        const auto text = platform::findBuiltinText (number);
+        const auto lines = linesOf (text);
+        const auto where = std::to_string (number) + " " + presetName (number);
+
+        Croot root;
+        root.buildPaths();
+        Cnode& unit = *root.fxUnits[0];
+        EXPECT_TRUE (unit.applyTextBlock (text.data(), (int) text.size())) << where;
+
+        auto* type = static_cast<Cparam*> (unit.findPath ("type"));
+        EXPECT_EQ (std::string ("type ") + type->textValue(), lines[1]) << where;
+
+        // Every value landed inside the range of the re-typed parameter it reached.
+        for (size_t l = 1; l < lines.size(); ++l)
+            expectLineInRange (unit, lines[l], where);
     }
 }
