@@ -5,6 +5,8 @@
 
 #include "model/Cnode.h"
 
+#include <atomic>
+
 class Cparam;
 
 class Cheadamp : public Cnode
@@ -18,7 +20,9 @@ public:
 
     int getNumber() const noexcept { return index; }
 
-    int remoteType = 0;        // 0 none, 1-4 the kind of stage box; local inputs are 2
+    // 0 none, 1-4 the kind of stage box; local inputs are 2. Set by the console's device
+    // reports while the control surface's thread asks whether the editor may control it.
+    std::atomic<int> remoteType { 0 };
     float gainRemainder = 0.0f;
     int gainStep = 0;
     float stepBase = 0.0f;

@@ -31,6 +31,29 @@ Ctape::Ctape()
     rtime->setValue (0);
 }
 
+Caes50state::Caes50state()
+    : Cnode ("aes50", KindAes50State, 0)
+{
+    A = add (new Cparam ("A", 0, 16));
+    B = add (new Cparam ("B", 1, 16));
+    state = add (new Cparam ("state", 2, 0, 31));
+}
+
+void Caes50state::childChanged (int childIndex)
+{
+    if (childIndex == 0 || childIndex == 1)
+    {
+        const auto* devices = childIndex == 0 ? A : B;
+        if (devices != nullptr)
+            firstCode[childIndex].store (devices->textValue()[0], std::memory_order_relaxed);
+    }
+}
+
+char Caes50state::firstDeviceCode (int port) const noexcept
+{
+    return port == 0 || port == 1 ? firstCode[port].load (std::memory_order_relaxed) : 0;
+}
+
 Cstate::Cstate()
     : Cnode ("-stat", KindGroup, 0)
 {
@@ -68,10 +91,10 @@ Cstate::Cstate()
         pages[s] = page->add (new Cparam ("page", s, ConsoleScreenPageItems[s].count, ConsoleScreenPageItems[s].items));
     }
 
-    auto* aes50 = addChild (new Cnode ("aes50", KindAes50State, 0));
-    aes50A = aes50->add (new Cparam ("A", 0, 16));
-    aes50B = aes50->add (new Cparam ("B", 1, 16));
-    aes50State = aes50->add (new Cparam ("state", 2, 0, 31));
+    aes50 = add (new Caes50state());
+    aes50A = aes50->A;
+    aes50B = aes50->B;
+    aes50State = aes50->state;
 
     // The console reports solo switches only as they change: all start known and off.
     auto* soloSwitches = addChild (new Cnode ("solosw", KindSoloSwitch, 0));

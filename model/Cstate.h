@@ -6,6 +6,8 @@
 
 #include "model/Cnode.h"
 
+#include <atomic>
+
 class Cparam;
 class Curec;
 class Cuserpar;
@@ -21,6 +23,26 @@ public:
     Cparam* title = nullptr;
     Cparam* etime = nullptr;
     Cparam* rtime = nullptr;
+};
+
+/** The device strings of the two AES50 ports and the ports' state. The first device code
+    of each port is kept apart as well: the head-amplifier lookup reads it from the control
+    surface's thread while the console's reports rewrite the strings. */
+class Caes50state : public Cnode
+{
+public:
+    Caes50state();
+    void childChanged (int childIndex) override;
+
+    /** The first byte of port 0 (A) or 1 (B)'s device string, 0 when empty. */
+    char firstDeviceCode (int port) const noexcept;
+
+    Cparam* A = nullptr;
+    Cparam* B = nullptr;
+    Cparam* state = nullptr;
+
+private:
+    std::atomic<char> firstCode[2] {};
 };
 
 /** The console's screens, in the order of -stat/screen/screen. */
@@ -55,6 +77,7 @@ public:
     Cparam* mutegrp = nullptr;
     Cparam* pages[screenCount] {}; // the "page" of each screen, by screen
     Cparam* utils = nullptr;
+    Caes50state* aes50 = nullptr;
     Cparam* aes50A = nullptr;
     Cparam* aes50B = nullptr;
     Cparam* aes50State = nullptr;

@@ -80,12 +80,9 @@ bool portSendsHeadamp (const Cconfig& config, int port, int h) noexcept
     return false;
 }
 
-bool deviceTakesOverHeadamps (const Cparam* devices) noexcept
+bool deviceTakesOverHeadamps (char firstCode) noexcept
 {
-    if (devices == nullptr)
-        return false;
-    const char* text = devices->textValue();
-    const auto* device = aes50DeviceOf (text[0]);
+    const auto* device = aes50DeviceOf (firstCode);
     return device != nullptr && (device->flags & Aes50TakesHeadampControl) != 0;
 }
 
@@ -102,7 +99,7 @@ bool editorMayControl (const ConsoleParts& console, const Cheadamp& headamp, int
     {
         if ((flags & (HeadampPortAControl << port)) == 0 || console.stat == nullptr)
             continue;
-        if (deviceTakesOverHeadamps (console.stat->aes50Devices (port)) && portSendsHeadamp (*console.config, port, h))
+        if (deviceTakesOverHeadamps (console.stat->aes50->firstDeviceCode (port)) && portSendsHeadamp (*console.config, port, h))
             return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // Which head amplifier feeds an input under the routing blocks and user slots, and when the
 // editor may control it (head-amplifier control split off, takeover by an AES50 device).
+#include "model/Aes50DeviceTable.h"
 #include "model/HeadampLookup.h"
 #include "tests/model/ConsolePartsFixture.h"
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -154,4 +156,30 @@ TEST (HeadampLookup, RandomRoutingStaysInRange)
             EXPECT_TRUE (checked == nullptr || checked->getNumber() == h);
         }
     }
+}
+
+// The control surface asks from its own thread while the console's reports change the
+// device strings and the kinds of the head amplifiers (run under the thread checker).
+TEST (HeadampLookup, AskedWhileDevicesChange)
+{
+    ConsolePartsFixture console;
+    console.prefs->haflags->setValue (12);
+    console.config->blocks[BlockIn1]->setValue (4);
+
+    std::atomic<bool> stop { false };
+    std::thread surface ([&] {
+        while (! stop.load())
+            for (int input = 0; input < 38; ++input)
+                headampOfChannel (console.parts, input, true);
+    });
+
+    const char* const strings[] = { "B", "\xfe", "", "G", "KA", "AE" };
+    for (int round = 0; round < 300; ++round)
+    {
+        console.stat->aes50A->setStringIncoming (strings[round % 6]);
+        decodeAes50Devices (*console.root, 0);
+    }
+    stop.store (true);
+    surface.join();
+    EXPECT_EQ (console.headamps[32]->remoteType, 2); // the last report: "AE"
 }
