@@ -12,7 +12,7 @@ namespace
 {
 juce::File scratchFolder()
 {
-    auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("zenta-bench-lib", "", false);
+    auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("zenta-bench-lib-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
     folder.createDirectory();
     return folder;
 }

@@ -10,14 +10,19 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 struct TempAppData
 {
+    // Tests run in parallel processes: the name carries the process id and a random part,
+    // and a folder that already exists is never shared.
     TempAppData()
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                      .getNonexistentChildFile ("zenta-store-test", "", false))
     {
-        folder.createDirectory();
+        const auto temp = juce::File::getSpecialLocation (juce::File::tempDirectory);
+        do
+            folder = temp.getChildFile ("zenta-store-test-" + juce::String ((int) getpid()) + "-"
+                                        + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
+        while (folder.exists() || ! folder.createDirectory().wasOk());
     }
 
     ~TempAppData() { folder.deleteRecursively(); }
