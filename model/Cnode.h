@@ -117,6 +117,11 @@ public:
         on failure the old file is left as it was. */
     bool writeTextFile (const juce::File& file, int cut) const;
 
+    /** Applies the arguments of a received OSC message (address, type tags, arguments) to
+        this parameter, or to a container's leading parameters in child order. True when
+        every argument was taken; a malformed message changes nothing. */
+    bool applyOscArguments (const char* message, int length);
+
     static constexpr int maxPathLength = 63;
 
 protected:

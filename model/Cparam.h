@@ -66,6 +66,13 @@ public:
     void setStringIncoming (const char* text);
     void repostIncoming();
 
+    /** The size of the buffers OSC messages are built in (one datagram). */
+    static constexpr int oscBufferSize = 1500;
+
+    /** Builds this parameter's OSC message (its path and one value) into a buffer of
+        oscBufferSize bytes; returns its size, 0 when nothing could be built. */
+    int buildOscMessage (char* buffer) const;
+
     /** Writes the display text (at most capacity - 1 characters), returns its length. */
     virtual int formatValue (char* out, size_t capacity = valueTextCapacity) const;
     /** The text of a string parameter, the current item of an enumeration, else "". */

@@ -1,0 +1,380 @@
+// Parameter values as OSC messages: the exact bytes sent, what received arguments do to
+// parameters and containers, and datagrams that must be refused without a read past them.
+#include "model/Cparam.h"
+#include "model/OscValueEncoding.h"
+#include "tests/model/RecordingSink.h"
+
+#include <oscpack/osc/OscOutboundPacketStream.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const offOn[] = { "OFF", "ON" };
+const char* const colours[] = { "OFF", "RD", "GN", "YE", "BL", "MG", "CY", "WH" };
+
+using Bytes = std::vector<char>;
+
+// One strip with parameters of every kind: /ch/01/config and /ch/01/mix.
+struct OscTree
+{
+    std::unique_ptr<Cnode> root = std::make_unique<Cnode> ("/", KindRoot, 0);
+    Cnode* config = nullptr;
+    Cnode* mix = nullptr;
+    Cparam* name = nullptr;
+    Cparam* icon = nullptr;
+    Cparam* color = nullptr;
+    Cparam* source = nullptr;
+    Cparam* fader = nullptr;
+    Cparam* on = nullptr;
+    Cparam* pan = nullptr;
+    Cparam* freq = nullptr;
+    Cparam* level = nullptr;
+    Cparam* trim = nullptr;
+    Cparam* single = nullptr;
+
+    OscTree()
+    {
+        auto* strip = root->addChild (new Cnode ("ch", KindGroup, 0))->addChild (new Cnode ("01", KindChannel, 0));
+        config = strip->addChild (new Cnode ("config", KindChConfig, 0));
+        name = config->add (new Cparam ("name", 0, 12));
+        icon = config->add (new Cparam ("icon", 0, 1, 74));
+        color = config->add (new Cparam ("color", 0, 8, colours));
+        source = config->add (new Cparam ("source", 0, 0, 64));
+        mix = strip->addChild (new Cnode ("mix", KindChMix, 0));
+        on = mix->add (new Cparam ("on", 0, 2, offOn));
+        fader = mix->add (new Cparam ("fader", 0, 0.0f, 0.0f, 1024, "#f"));
+        pan = mix->add (new Cparam ("pan", 0, -100.0f, 100.0f, 101, "%+d"));
+        freq = mix->add (new Cparam ("freq", 0, 20.0f, 20000.0f, -201, "%k1f", UnitHz));
+        level = mix->add (new Cparam ("mlevel", 0, 0.0f, 0.0f, 161, "#l"));
+        trim = mix->add (new Cparam ("trim", 0, -18, 18));
+        single = mix->add (new Cparam ("one", 0, 0.0f, 1.0f, 1, "%f"));
+        root->buildPaths();
+    }
+
+    std::vector<Cparam*> params() const { return { name, icon, color, source, on, fader, pan, freq, level, trim, single }; }
+};
+
+Bytes encode (const Cparam& p)
+{
+    char buffer[Cparam::oscBufferSize];
+    const int size = p.buildOscMessage (buffer);
+    return Bytes (buffer, buffer + size);
+}
+
+// A message built by oscpack for the cases our encoder never writes (several arguments, odd tags).
+template <typename... Args>
+Bytes message (const char* address, Args... args)
+{
+    char buffer[Cparam::oscBufferSize];
+    osc::OutboundPacketStream stream (buffer, sizeof (buffer));
+    stream << osc::BeginMessage (address);
+    ((stream << args), ...);
+    stream << osc::EndMessage;
+    return Bytes (buffer, buffer + stream.Size());
+}
+
+// Applied from a heap block of exactly the message's size, so a read past it is caught.
+bool applyToTree (Cnode* root, const Bytes& bytes)
+{
+    auto copy = std::make_unique<char[]> (bytes.size());
+    std::memcpy (copy.get(), bytes.data(), bytes.size());
+    return applyOscToTree (root, copy.get(), (int) bytes.size());
+}
+
+bool applyTo (Cnode* node, const Bytes& bytes)
+{
+    auto copy = std::make_unique<char[]> (bytes.size());
+    std::memcpy (copy.get(), bytes.data(), bytes.size());
+    return node->applyOscArguments (copy.get(), (int) bytes.size());
+}
+
+Bytes fromHex (const char* address, std::initializer_list<unsigned> tail)
+{
+    Bytes b (address, address + std::strlen (address));
+    for (auto v : tail)
+        b.push_back ((char) v);
+    return b;
+}
+
+// oscsend writes the packet to standard output when its target is "-".
+bool oscsendAvailable() { return std::system ("command -v oscsend >/dev/null 2>&1") == 0; }
+
+Bytes oscsend (const std::string& arguments)
+{
+    Bytes out;
+    if (FILE* pipe = popen (("oscsend - " + arguments).c_str(), "r"))
+    {
+        char chunk[256];
+        size_t n;
+        while ((n = std::fread (chunk, 1, sizeof (chunk), pipe)) > 0)
+            out.insert (out.end(), chunk, chunk + n);
+        pclose (pipe);
+    }
+    return out;
+}
+
+std::string floatText (float f)
+{
+    char text[32];
+    std::snprintf (text, sizeof (text), "%.9g", (double) f);
+    return text;
+}
+} // namespace
+
+TEST (OscValueEncoding, BytesOfEveryKind)
+{
+    OscTree t;
+    t.on->setValue (1);
+    t.trim->setValue (-3);
+    t.name->parseText ("Vox", 3);
+    t.fader->setValue (767);
+
+    EXPECT_EQ (encode (*t.on), fromHex ("/ch/01/mix/on", { 0, 0, 0, ',', 'i', 0, 0, 0, 0, 0, 1 }));
+    EXPECT_EQ (encode (*t.trim), fromHex ("/ch/01/mix/trim", { 0, ',', 'i', 0, 0, 0xff, 0xff, 0xff, 0xfd }));
+    EXPECT_EQ (encode (*t.name), fromHex ("/ch/01/config/name", { 0, 0, ',', 's', 0, 0, 'V', 'o', 'x', 0 }));
+    // 767 / 1023 = 0.74976 = 0x3f3feffc
+    EXPECT_EQ (encode (*t.fader), fromHex ("/ch/01/mix/fader", { 0, 0, 0, 0, ',', 'f', 0, 0, 0x3f, 0x3f, 0xef, 0xfc }));
+}
+
+TEST (OscValueEncoding, AgreesWithAnIndependentEncoder)
+{
+    if (! oscsendAvailable())
+        GTEST_SKIP() << "oscsend (liblo-tools) is not installed";
+
+    OscTree t;
+    t.name->parseText ("Kick In 12", 10);
+    t.icon->setValue (33);
+    t.color->setValue (5);
+    t.trim->setValue (-18);
+    t.fader->setValue (767);
+    t.pan->setValue (37);
+    t.freq->setValue (113);
+    t.level->setValue (160);
+
+    for (auto* p : t.params())
+    {
+        std::string arguments = std::string (p->getPath()) + " ";
+        if (p->getKind() == KindString)
+            arguments += "s '" + std::string (p->textValue()) + "'";
+        else if (p->getKind() == KindInt || p->getKind() == KindEnum)
+            arguments += "i " + std::to_string (p->getValue());
+        else
+            arguments += "f " + floatText (p->getMaxValue() > 0 ? (float) p->getValue() / (float) p->getMaxValue() : 0.0f);
+        EXPECT_EQ (encode (*p), oscsend (arguments)) << arguments;
+    }
+}
+
+TEST (OscValueEncoding, EncodeThenApplyGivesBackTheIndex)
+{
+    OscTree sent, received;
+    const auto from = sent.params();
+    const auto to = received.params();
+
+    for (size_t i = 0; i < from.size(); ++i)
+    {
+        auto* p = from[i];
+        if (p->getKind() == KindString)
+        {
+            for (const char* text : { "A", "Twelve chars", "" })
+            {
+                p->parseText (text, (int) std::strlen (text));
+                received.name->parseText ("other", 5);
+                EXPECT_TRUE (applyToTree (received.root.get(), encode (*p))) << p->getPath();
+                EXPECT_STREQ (to[i]->textValue(), text);
+            }
+            continue;
+        }
+
+        const int low = std::min (p->getMinValue(), p->getMaxValue());
+        for (int v = low; v <= p->getMaxValue(); ++v)
+        {
+            p->setValue (v);
+            to[i]->setValueIncoming (v == low ? p->getMaxValue() : low);
+            ASSERT_TRUE (applyToTree (received.root.get(), encode (*p))) << p->getPath();
+            ASSERT_EQ (to[i]->getValue(), v) << p->getPath();
+        }
+    }
+}
+
+TEST (OscValueEncoding, ReceivedValues)
+{
+    OscTree t;
+    struct Case { Cparam* target; Bytes message; int expected; };
+    const Case cases[] = {
+        { t.fader, message ("/ch/01/mix/fader", 0.75f), 767 },
+        { t.fader, message ("/ch/01/mix/fader", 0.5f), 511 },
+        { t.fader, message ("/ch/01/mix/fader", 1.0f), 1023 },
+        { t.fader, message ("/ch/01/mix/fader", -0.2f), 0 },
+        { t.freq, message ("/ch/01/mix/freq", 2.0f), 200 },
+        { t.freq, message ("/ch/01/mix/freq", std::numeric_limits<float>::infinity()), 200 },
+        { t.on, message ("/ch/01/mix/on", (osc::int32) 5), 1 },
+        { t.trim, message ("/ch/01/mix/trim", (osc::int32) -40), -18 },
+        { t.fader, message ("/ch/01/mix/fader", (osc::int32) 300), 300 },
+    };
+    for (const auto& c : cases)
+    {
+        c.target->setValueIncoming (c.expected == 100 ? 101 : 100);
+        EXPECT_TRUE (applyToTree (t.root.get(), c.message)) << c.target->getPath();
+        EXPECT_EQ (c.target->getValue(), c.expected) << c.target->getPath();
+    }
+
+    // A single-step parameter sends 0.0, not 0/0.
+    EXPECT_EQ (encode (*t.single), message ("/ch/01/mix/one", 0.0f));
+}
+
+TEST (OscValueEncoding, RefusedArguments)
+{
+    OscTree t;
+    t.fader->setValueIncoming (400);
+    RecordingSink sink;
+
+    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01/mix/fader", std::numeric_limits<float>::quiet_NaN())));
+    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01/mix/fader")));
+    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01/mix/fader", 2.0)));
+    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01/mix/fader", 0.5f, 0.5f))) << "a parameter takes one value";
+    EXPECT_EQ (t.fader->getValue(), 511);
+    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/99/mix/fader", 0.5f)));
+    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01", 0.5f))) << "a container without parameters";
+    EXPECT_EQ (sink.records.size(), 1u);
+
+    // A string on a number is passed over, and a number on a string does nothing.
+    EXPECT_TRUE (applyToTree (t.root.get(), message ("/ch/01/mix/fader", "loud")));
+    EXPECT_TRUE (applyToTree (t.root.get(), message ("/ch/01/config/name", (osc::int32) 4)));
+    EXPECT_EQ (t.fader->getValue(), 511);
+    EXPECT_EQ (sink.records.size(), 1u);
+}
+
+TEST (OscValueEncoding, Strings)
+{
+    OscTree t;
+    RecordingSink sink;
+    EXPECT_TRUE (applyToTree (t.root.get(), message ("/ch/01/config/name", "Twenty characters!!!")));
+    EXPECT_STREQ (t.name->textValue(), "Twenty chara");
+    EXPECT_TRUE (applyToTree (t.root.get(), message ("/ch/01/config/name", "Twenty characters!!!")));
+    ASSERT_EQ (sink.records.size(), 1u);
+    EXPECT_EQ (sink.records[0], (ChangeRecord { 'I', KindChConfig, 0, t.name }));
+
+    EXPECT_TRUE (applyToTree (t.root.get(), message ("/ch/01/config/name", "a\"b\tc")));
+    EXPECT_STREQ (t.name->textValue(), "a b c");
+}
+
+TEST (OscValueEncoding, ContainerTakesItsLeadingParameters)
+{
+    OscTree t;
+    RecordingSink sink;
+    EXPECT_TRUE (applyToTree (t.root.get(), message ("/ch/01/config", "Vox", (osc::int32) 3, (osc::int32) 2, (osc::int32) 1)));
+    EXPECT_STREQ (t.name->textValue(), "Vox");
+    EXPECT_EQ (t.icon->getValue(), 3);
+    EXPECT_EQ (t.color->getValue(), 2);
+    EXPECT_EQ (t.source->getValue(), 1);
+    ASSERT_EQ (sink.records.size(), 4u);
+    EXPECT_EQ (sink.records[3], (ChangeRecord { 'I', KindChConfig, 0, t.source }));
+
+    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01/config", "Gtr", (osc::int32) 4, (osc::int32) 5, (osc::int32) 6, (osc::int32) 7)));
+    EXPECT_STREQ (t.name->textValue(), "Gtr");
+    EXPECT_EQ (t.source->getValue(), 6) << "applied as far as it fits";
+
+    // A wrong tag stops the walk where it stands.
+    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01/config", "Bass", (osc::int32) 7, 1.5)));
+    EXPECT_EQ (t.icon->getValue(), 7);
+    EXPECT_EQ (t.color->getValue(), 5);
+
+    EXPECT_FALSE (applyTo (t.config, message ("/ch/01/config"))) << "no arguments";
+}
+
+TEST (OscValueEncoding, ConsoleTreeLookup)
+{
+    OscTree t;
+    const auto m = message ("/ch/01/mix/on", (osc::int32) 1);
+    setConsoleTreeRoot (nullptr);
+    EXPECT_FALSE (applyOscToConsoleTree (m.data(), (int) m.size()));
+    setConsoleTreeRoot (t.root.get());
+    EXPECT_TRUE (applyOscToConsoleTree (m.data(), (int) m.size()));
+    EXPECT_EQ (t.on->getValue(), 1);
+    setConsoleTreeRoot (nullptr);
+
+    Bytes commented = m;
+    commented[0] = '#';
+    EXPECT_FALSE (applyToTree (t.root.get(), commented));
+    EXPECT_FALSE (applyToTree (t.root.get(), Bytes (4, ' ')));
+}
+
+TEST (OscValueEncoding, MalformedDatagramsAreRefused)
+{
+    OscTree t;
+    t.fader->setValueIncoming (100);
+    const auto good = message ("/ch/01/mix/fader", 0.75f);
+    auto truncated = good;
+    truncated.resize (good.size() - 4);
+    auto cutInAddress = good;
+    cutInAddress.resize (8);
+    auto noComma = good;
+    noComma[20] = 'x';
+    auto unknownTag = good;
+    unknownTag[21] = 'Q';
+    auto dirtyPadding = good;
+    dirtyPadding[18] = 'z';
+
+    struct Case { const char* what; Bytes bytes; };
+    const Case cases[] = {
+        { "a float with no bytes", truncated },
+        { "an unterminated address", cutInAddress },
+        { "a size not a multiple of 4", Bytes (good.begin(), good.end() - 1) },
+        { "no comma before the tags", noComma },
+        { "an unknown type tag", unknownTag },
+        { "padding that is not NUL", dirtyPadding },
+        { "unterminated type tags", fromHex ("/ch/01/mix/fader", { 0, 0, 0, 0, ',', 'f', 'f', 'f' }) },
+        { "a blob size of 4 GB", fromHex ("/ch/01/mix/fader", { 0, 0, 0, 0, ',', 'i', 'b', 0, 0, 0, 0, 1, 0xff, 0xff, 0xff, 0xfc }) },
+        { "a blob size word past the end", fromHex ("/ch/01/mix/fader", { 0, 0, 0, 0, ',', 'i', 'b', 0, 0, 0, 0, 1 }) },
+        { "a blob longer than the message", fromHex ("/ch/01/mix/fader", { 0, 0, 0, 0, ',', 'b', 0, 0, 0, 0, 0, 8, 1, 2, 3, 4 }) },
+        { "an unterminated string", fromHex ("/ch/01/mix/fader", { 0, 0, 0, 0, ',', 's', 0, 0, 'a', 'b', 'c', 'd' }) },
+        { "an int64 cut short", fromHex ("/ch/01/mix/fader", { 0, 0, 0, 0, ',', 'h', 0, 0, 0, 0, 0, 1 }) },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_FALSE (isWellFormedOscMessage (c.bytes.data(), (int) c.bytes.size())) << c.what;
+        EXPECT_FALSE (applyToTree (t.root.get(), c.bytes)) << c.what;
+        EXPECT_FALSE (applyTo (t.fader, c.bytes)) << c.what;
+        EXPECT_EQ (t.fader->getValue(), 100) << c.what;
+    }
+    EXPECT_TRUE (isWellFormedOscMessage (good.data(), (int) good.size()));
+    EXPECT_TRUE (isWellFormedOscMessage (fromHex ("/a", { 0, 0 }).data(), 4)) << "no type tags at all";
+}
+
+TEST (OscValueEncoding, MutatedDatagramsNeverReadPastTheirEnd)
+{
+    OscTree t;
+    const Bytes seeds[] = {
+        message ("/ch/01/config", "Vox", (osc::int32) 3, (osc::int32) 2, (osc::int32) 1),
+        message ("/ch/01/mix/fader", 0.75f),
+        message ("/ch/01/mix", (osc::int32) 1, 0.5f, 0.25f, osc::Blob ("abcdef", 6), "x"),
+    };
+    std::mt19937 random (20261212);
+    for (int round = 0; round < 20000; ++round)
+    {
+        Bytes b = seeds[(size_t) round % std::size (seeds)];
+        const int edits = 1 + (int) (random() % 4);
+        for (int e = 0; e < edits; ++e)
+        {
+            const auto at = random() % b.size();
+            switch (random() % 3)
+            {
+                case 0: b[at] = (char) random(); break;
+                case 1: b[at] = "\0,ifsbhS"[random() % 8]; break;
+                default: b.resize (std::max<size_t> (1, at & ~size_t (3))); break;
+            }
+        }
+        applyToTree (t.root.get(), b);
+        applyTo (t.fader, b);
+    }
+    SUCCEED();
+}
