@@ -3,13 +3,34 @@
 #include "model/Cnode.h"
 
 #include <atomic>
+#include <thread>
 
 namespace
 {
 std::atomic<ChangeRecordSink*> changeSink { nullptr };
+
+// Posts between reading the sink and returning from its push. A sink being removed waits for
+// them, so the queue is never deleted under a thread that is still pushing into it.
+std::atomic<int> postsInFlight { 0 };
+
+void post (const Cnode* node, char kindCharacter, void* payload)
+{
+    postsInFlight.fetch_add (1);
+    ChangeRecord record;
+    if (auto* sink = changeSink.load())
+        if (findChangeRecord (node, kindCharacter, payload, record))
+            sink->push (record, true);
+    postsInFlight.fetch_sub (1);
+}
+} // namespace
+
+void setChangeRecordSink (ChangeRecordSink* sink)
+{
+    changeSink.store (sink);
+    while (postsInFlight.load() > 0)
+        std::this_thread::yield();
 }
 
-void setChangeRecordSink (ChangeRecordSink* sink) { changeSink.store (sink); }
 ChangeRecordSink* getChangeRecordSink() { return changeSink.load(); }
 
 struct ChangeRecordWalk
@@ -51,18 +72,6 @@ bool findChangeRecord (const Cnode* node, char kindCharacter, void* payload, Cha
     return ChangeRecordWalk::find (node, kindCharacter, payload, record);
 }
 
-void Cnode::postChange (void* payload)
-{
-    ChangeRecord record;
-    if (auto* sink = changeSink.load())
-        if (findChangeRecord (this, ChangeLocal, payload, record))
-            sink->push (record, true);
-}
+void Cnode::postChange (void* payload) { post (this, ChangeLocal, payload); }
 
-void Cnode::postIncomingChange (void* payload)
-{
-    ChangeRecord record;
-    if (auto* sink = changeSink.load())
-        if (findChangeRecord (this, ChangeIncoming, payload, record))
-            sink->push (record, true);
-}
+void Cnode::postIncomingChange (void* payload) { post (this, ChangeIncoming, payload); }

@@ -109,18 +109,20 @@ int Cparam::buildOscMessage (char* buffer) const
         osc::OutboundPacketStream stream (buffer, oscBufferSize);
         stream << osc::BeginMessage (path);
 
-        switch (kind)
+        // Kind, value and range read together: an effect parameter may be re-typed meanwhile.
+        const auto shape = getShape();
+        switch (shape.kind)
         {
             case KindInt:
             case KindEnum:
-                stream << (osc::int32) getValue();
+                stream << (osc::int32) shape.value;
                 break;
             case KindString:
                 stream << textValue();
                 break;
             default:
                 // A parameter of a single step has nothing to divide by: it is at 0.
-                stream << (maxValue > 0 ? (float) getValue() / (float) maxValue : 0.0f);
+                stream << (shape.maxValue > 0 ? (float) shape.value / (float) shape.maxValue : 0.0f);
                 break;
         }
 

@@ -1,0 +1,354 @@
+// The change queue: coalescing, the full ring, what each kind of record leads to, text-job
+// pacing, and producers on several threads, including the queue thread itself.
+#include "link/CmessageQueue.h"
+#include "model/OscValueEncoding.h"
+#include "tests/link/QueueRecorder.h"
+
+#include <oscpack/osc/OscOutboundPacketStream.h>
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+const char* const offOn[] = { "OFF", "ON" };
+
+// Distinct records that differ only in their pointer.
+ChangeRecord letter (char c)
+{
+    static char targets[26];
+    return { ChangeLocal, KindChMix, 0, &targets[c - 'A'] };
+}
+
+ChangeRecord tick (int index, int category = 3) { return { ChangeTick, (uint8_t) category, (uint16_t) index, nullptr }; }
+
+struct QueueTree
+{
+    std::unique_ptr<Cnode> root = std::make_unique<Cnode> ("/", KindRoot, 0);
+    Cnode* mix = nullptr;
+    Cparam* fader = nullptr;
+    Cparam* on = nullptr;
+    Cparam* status = nullptr;
+
+    QueueTree()
+    {
+        mix = root->addChild (new Cnode ("ch", KindGroup, 0))->addChild (new Cnode ("01", KindChannel, 0))->addChild (new Cnode ("mix", KindChMix, 0));
+        fader = mix->add (new Cparam ("fader", 0, 0.0f, 0.0f, 1024, "#f"));
+        on = mix->add (new Cparam ("on", 0, 2, offOn));
+        status = root->addChild (new Cnode ("-stat", KindRoot, 0))->add (new Cparam ("solo", 0, 2, offOn));
+        root->buildPaths();
+        setConsoleTreeRoot (root.get());
+    }
+    ~QueueTree() { setConsoleTreeRoot (nullptr); }
+};
+
+// A received datagram as the link queues it: a heap copy the queue thread frees.
+ChangeRecord received (const char* address, float value)
+{
+    char buffer[256];
+    osc::OutboundPacketStream stream (buffer, sizeof (buffer));
+    stream << osc::BeginMessage (address) << value << osc::EndMessage;
+    auto* copy = new char[stream.Size()];
+    std::memcpy (copy, buffer, stream.Size());
+    return { ChangeOscText, 0, (uint16_t) stream.Size(), copy };
+}
+
+ChangeRecord receivedText (const char* text)
+{
+    const auto size = std::strlen (text);
+    auto* copy = new char[size];
+    std::memcpy (copy, text, size);
+    return { ChangeOscText, 0, (uint16_t) size, copy };
+}
+} // namespace
+
+TEST (CmessageQueue, Coalescing)
+{
+    struct Case { const char* pushed; bool coalesce; int waiting; };
+    const Case cases[] = {
+        { "AA", true, 1 },     { "ABA", true, 2 },     { "ABCDA", true, 4 },
+        { "ABCDEA", true, 6 }, { "ABCDEB", true, 5 },  { "AA", false, 2 },
+    };
+    for (const auto& c : cases)
+    {
+        CmessageQueue queue (nullptr);
+        for (const char* p = c.pushed; *p != 0; ++p)
+            queue.push (letter (*p), c.coalesce);
+        EXPECT_EQ (queue.getNumWaiting(), c.waiting) << c.pushed << (c.coalesce ? "" : " without coalescing");
+    }
+}
+
+TEST (CmessageQueue, ModelChangesArePostedHereWhileTheQueueExists)
+{
+    QueueTree t;
+    t.fader->setValue (1);
+    {
+        CmessageQueue queue (nullptr);
+        t.fader->setValue (100);
+        t.fader->repostValue();
+        t.on->setValue (1);
+        t.fader->repostIncoming();
+        t.fader->repostValue();
+        EXPECT_EQ (queue.getNumWaiting(), 3) << "N fader, N on, I fader";
+    }
+    EXPECT_EQ (getChangeRecordSink(), nullptr);
+    t.fader->setValue (2); // nothing is queued, nothing fails
+}
+
+TEST (CmessageQueue, ARecordAlreadyTakenNoLongerCoalesces)
+{
+    QueueRecorder recorder;
+    CmessageQueue queue (&recorder, &recorder);
+    queue.startThread();
+    queue.push (letter ('A'), true);
+    ASSERT_TRUE (recorder.waitForDelivered (1));
+    queue.push (letter ('A'), true);
+    ASSERT_TRUE (recorder.waitForDelivered (2));
+}
+
+TEST (CmessageQueue, WhatEachKindLeadsTo)
+{
+    QueueTree t;
+    QueueRecorder recorder;
+    recorder.connected = true;
+    t.fader->setValue (767);
+    t.status->setValue (1);
+    char expected[Cparam::oscBufferSize];
+    const int expectedSize = t.fader->buildOscMessage (expected);
+
+    {
+        CmessageQueue queue (&recorder, &recorder);
+        queue.push ({ ChangeLocal, KindChMix, 0, t.fader }, false);
+        queue.push ({ ChangeIncoming, KindChMix, 0, t.fader }, false);
+        queue.push ({ ChangeLocal, KindRoot, 0, t.status }, false);
+        queue.push ({ ChangeLocal, KindChMix, 0, t.mix }, false);
+        queue.push (tick (0), false);
+        queue.startThread();
+        ASSERT_TRUE (recorder.waitForDelivered (5));
+        recorder.connected = false;
+        queue.push ({ ChangeLocal, KindChMix, 0, t.fader }, false);
+        ASSERT_TRUE (recorder.waitForDelivered (6));
+    }
+
+    const std::vector<ChangeRecord> records = {
+        { ChangeLocal, KindChMix, 0, t.fader }, { ChangeLocal, KindChMix, 0, t.fader }, { ChangeLocal, KindRoot, 0, t.status },
+        { ChangeLocal, KindChMix, 0, t.mix },   tick (0),                                 { ChangeLocal, KindChMix, 0, t.fader },
+    };
+    EXPECT_EQ (recorder.delivered, records) << "an incoming change reaches the pages as a local one";
+    EXPECT_EQ (recorder.hooked, records);
+    ASSERT_EQ (recorder.sent.size(), 1u) << "only the first: 'I', \"/-\", a container and offline are not sent";
+    EXPECT_EQ (recorder.sent[0], std::vector<char> (expected, expected + expectedSize));
+}
+
+TEST (CmessageQueue, ReceivedMessagesAreAppliedAndFreed)
+{
+    QueueTree t;
+    QueueRecorder recorder;
+    {
+        CmessageQueue queue (&recorder, &recorder);
+        queue.push (receivedText ("  # a comment    "), false);
+        queue.push (received ("/ch/99/mix/fader", 0.5f), false);
+        queue.push (receivedText ("/ch/01/mix/fader\0\0\0\0,f\0\0\x3f\x40"), false); // cut short
+        queue.push (received ("/ch/01/mix/fader", 0.75f), false);
+        queue.startThread();
+        ASSERT_TRUE (recorder.waitForDelivered (1));
+        // Freed unapplied when the queue goes away with them still waiting.
+        queue.stopThread (2000);
+        queue.push (received ("/ch/01/mix/fader", 0.25f), false);
+    }
+    EXPECT_EQ (t.fader->getValue(), 767);
+    ASSERT_EQ (recorder.delivered.size(), 1u);
+    EXPECT_EQ (recorder.delivered[0], (ChangeRecord { ChangeLocal, KindChMix, 0, t.fader }));
+}
+
+TEST (CmessageQueue, TextJobsAdvanceOneLineAfterWhatTheirLastLineQueued)
+{
+    QueueRecorder recorder;
+    FakeTextJob a { "A", 3 }, b { "B", 2 };
+    {
+        CmessageQueue queue (&recorder, &recorder);
+        recorder.onLine = [&] (FakeTextJob& job) { queue.push (tick (job.applied, job.name[0]), false); };
+        queue.push ({ ChangeTextJob, 0, 0, &a }, false);
+        queue.push ({ ChangeTextJob, 0, 0, &b }, false);
+        queue.startThread();
+        ASSERT_TRUE (QueueRecorder::waitUntil ([&] { return recorder.finishedJobs.load() == 2; }));
+        ASSERT_TRUE (recorder.waitForDelivered (5));
+    }
+    const std::vector<std::string> expected = {
+        "line A1", "deliver T1", "line B1", "deliver T1", "line A2", "deliver T2",
+        "line B2", "deliver T2", "line A3", "deliver T3",
+    };
+    EXPECT_EQ (recorder.log, expected);
+}
+
+TEST (CmessageQueue, JobsStillWaitingAreDiscarded)
+{
+    QueueRecorder recorder;
+    FakeTextJob a { "A", 3 }, b { "B", 1 };
+    {
+        CmessageQueue queue (&recorder, &recorder);
+        queue.push ({ ChangeTextJob, 0, 0, &a }, false);
+        queue.push ({ ChangeTextJob, 0, 0, &b }, false);
+    }
+    EXPECT_EQ (recorder.discardedJobs.load(), 2);
+    EXPECT_EQ (a.applied, -1);
+}
+
+TEST (CmessageQueue, AFullRingMakesProducersWaitUntilThereIsRoom)
+{
+    QueueRecorder recorder;
+    CmessageQueue queue (&recorder, &recorder);
+    for (int i = 0; i < CmessageQueue::ringSlots - 1; ++i)
+        queue.push (tick (i), false);
+    EXPECT_EQ (queue.getNumWaiting(), 20479);
+
+    std::atomic<bool> pushed { false };
+    std::thread producer ([&] {
+        queue.push (tick (60000), false);
+        pushed = true;
+    });
+    juce::Thread::sleep (50);
+    EXPECT_FALSE (pushed.load());
+
+    queue.startThread();
+    producer.join();
+    ASSERT_TRUE (recorder.waitForDelivered (20480));
+    queue.stopThread (2000);
+    EXPECT_EQ (recorder.delivered.back(), tick (60000));
+    for (int i = 0; i < 20479; ++i)
+        ASSERT_EQ (recorder.delivered[(size_t) i], tick (i));
+}
+
+TEST (CmessageQueue, StoppingReleasesProducersWaitingOnAFullRing)
+{
+    QueueRecorder recorder;
+    CmessageQueue queue (&recorder, &recorder);
+
+    // The rules are busy with the first record until the queue is asked to stop.
+    std::atomic<bool> busy { false };
+    recorder.onHook = [&] (const ChangeRecord&) {
+        busy = true;
+        while (! queue.threadShouldExit())
+            juce::Thread::sleep (1);
+    };
+    queue.push (tick (0), false);
+    queue.startThread();
+    ASSERT_TRUE (QueueRecorder::waitUntil ([&] { return busy.load(); }));
+    for (int i = 0; i < CmessageQueue::ringSlots - 1; ++i)
+        queue.push (tick (i), false);
+
+    std::atomic<int> returned { 0 };
+    std::vector<std::thread> producers;
+    for (int p = 0; p < 3; ++p)
+        producers.emplace_back ([&] {
+            queue.push (received ("/ch/01/mix/fader", 0.5f), false); // dropped and freed
+            returned.fetch_add (1);
+        });
+    juce::Thread::sleep (20);
+    EXPECT_EQ (returned.load(), 0);
+
+    const auto start = juce::Time::getMillisecondCounter();
+    EXPECT_TRUE (queue.stopThread (2000));
+    for (auto& p : producers)
+        p.join();
+    EXPECT_LT (juce::Time::getMillisecondCounter() - start, 1000u);
+    EXPECT_EQ (returned.load(), 3);
+    EXPECT_EQ (recorder.deliveredCount(), 1u);
+}
+
+TEST (CmessageQueue, TheQueueThreadNeverWaitsForItsOwnFullRing)
+{
+    QueueRecorder recorder;
+    CmessageQueue queue (&recorder, &recorder);
+    constexpr int selfPushed = 30000;
+
+    // The first record makes the rules queue more than the ring holds, from the queue thread.
+    recorder.onHook = [&] (const ChangeRecord& r) {
+        if (r.category == 7)
+            for (int i = 0; i < selfPushed; ++i)
+                queue.push (tick (i, 8), false);
+    };
+    queue.push (tick (0, 7), false);
+    for (int i = 1; i < CmessageQueue::ringSlots - 1; ++i)
+        queue.push (tick (i), false);
+
+    std::thread outsider ([&] {
+        for (int i = 0; i < 1000; ++i)
+            queue.push (tick (i, 9), false);
+    });
+    queue.startThread();
+    outsider.join();
+    ASSERT_TRUE (recorder.waitForDelivered (20479 + selfPushed + 1000));
+    queue.stopThread (2000);
+
+    // The queue thread's own records keep their order among themselves.
+    int nextSelf = 0;
+    for (const auto& r : recorder.delivered)
+    {
+        if (r.category == 8)
+        {
+            ASSERT_EQ (r.index, nextSelf++);
+        }
+    }
+    EXPECT_EQ (nextSelf, selfPushed);
+}
+
+TEST (CmessageQueue, SeveralProducersOneConsumer)
+{
+    QueueRecorder recorder;
+    CmessageQueue queue (&recorder, &recorder);
+    queue.startThread();
+
+    constexpr int producerCount = 4, perProducer = 30000;
+    std::vector<std::thread> producers;
+    for (int p = 0; p < producerCount; ++p)
+        producers.emplace_back ([&queue, p] {
+            for (int i = 0; i < perProducer; ++i)
+                queue.push ({ ChangeTick, (uint8_t) p, (uint16_t) i, nullptr }, i % 2 == 0);
+        });
+    for (auto& p : producers)
+        p.join();
+    ASSERT_TRUE (recorder.waitForDelivered (producerCount * perProducer));
+    queue.stopThread (2000);
+
+    std::vector<int> next (producerCount, 0);
+    for (const auto& r : recorder.delivered)
+        ASSERT_EQ (r.index, next[r.category]++) << "producer " << (int) r.category;
+    EXPECT_EQ (recorder.delivered.size(), (size_t) producerCount * perProducer);
+}
+
+TEST (CmessageQueue, PostsRecordsToAMessageListener)
+{
+    struct Listener : juce::MessageListener
+    {
+        void handleMessage (const juce::Message& message) override
+        {
+            ChangeRecord r;
+            if (ChangeRecordPoster::readRecord (message, r))
+                records.push_back (r);
+        }
+        std::vector<ChangeRecord> records;
+    };
+
+    auto* manager = juce::MessageManager::getInstance();
+    {
+        Listener listener;
+        ChangeRecordPoster poster (listener);
+        CmessageQueue queue (&poster);
+        gMessageQueue = &queue;
+        queue.push (tick (5), false);
+        queue.push (letter ('B'), false);
+        queue.startThread();
+        for (int i = 0; i < 500 && listener.records.size() < 2; ++i)
+            manager->runDispatchLoopUntil (10);
+        ASSERT_EQ (listener.records.size(), 2u);
+        EXPECT_EQ (listener.records[0], tick (5));
+        EXPECT_EQ (listener.records[1], letter ('B'));
+    }
+    EXPECT_EQ (gMessageQueue.load(), nullptr) << "cleared with the queue";
+    juce::MessageManager::deleteInstance();
+}
