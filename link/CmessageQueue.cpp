@@ -1,6 +1,7 @@
 #include "link/CmessageQueue.h"
 
 #include "model/OscValueEncoding.h"
+#include "model/TextParseJob.h"
 
 std::atomic<CmessageQueue*> gMessageQueue { nullptr };
 
@@ -46,7 +47,7 @@ CmessageQueue::~CmessageQueue()
     while (pop (record))
         discard (record);
     if (pendingJob != nullptr)
-        services->discardTextJob (pendingJob);
+        discardTextJob (pendingJob);
 }
 
 void CmessageQueue::push (const ChangeRecord& record, bool coalesce)
@@ -157,7 +158,7 @@ void CmessageQueue::run()
         advancePendingJob();
         if (took)
         {
-            pendingJob = record.pointer;
+            pendingJob = static_cast<TextParseJob*> (record.pointer);
         }
         else
         {
@@ -224,10 +225,10 @@ void CmessageQueue::advancePendingJob()
     if (pendingJob == nullptr)
         return;
 
-    void* job = pendingJob;
+    // The job queues its own next step, or frees itself when its text is used up.
+    auto* job = pendingJob;
     pendingJob = nullptr;
-    if (services->applyTextJobLine (job))
-        push ({ ChangeTextJob, 0, 0, job }, false);
+    runTextJob (job);
 }
 
 void CmessageQueue::deliver (const ChangeRecord& record)
@@ -241,6 +242,6 @@ void CmessageQueue::discard (const ChangeRecord& record)
 {
     if (record.kind == ChangeOscText)
         delete[] static_cast<char*> (record.pointer);
-    else if (record.kind == ChangeTextJob && record.pointer != nullptr)
-        services->discardTextJob (record.pointer);
+    else if (record.kind == ChangeTextJob)
+        discardTextJob (static_cast<TextParseJob*> (record.pointer));
 }

@@ -14,6 +14,8 @@
 #include <deque>
 #include <memory>
 
+struct TextParseJob;
+
 class CmessageQueue : public juce::Thread, public ChangeRecordSink
 {
 public:
@@ -60,7 +62,7 @@ private:
     QueueServices defaultServices;
     QueueServices* const services;
 
-    void* pendingJob = nullptr;
+    TextParseJob* pendingJob = nullptr; // owned: its record was taken, its next line not yet applied
     char sendBuffer[Cparam::oscBufferSize];
 
     JUCE_DECLARE_NON_COPYABLE (CmessageQueue)

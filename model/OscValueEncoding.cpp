@@ -3,11 +3,11 @@
 #include "model/OscValueEncoding.h"
 
 #include "model/Cparam.h"
+#include "model/Croot.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 #include <oscpack/osc/OscReceivedElements.h>
 
-#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -15,8 +15,6 @@
 
 namespace
 {
-std::atomic<Cnode*> consoleTreeRoot { nullptr };
-
 int64_t roundUp4 (int64_t n) { return (n + 3) & ~int64_t (3); }
 
 // The end of the padded string that starts at `pos`, or -1 when it does not end inside the
@@ -215,10 +213,7 @@ bool applyOscToTree (Cnode* root, const char* message, int length)
     return node != nullptr && node->applyOscArguments (message, length);
 }
 
-void setConsoleTreeRoot (Cnode* root) { consoleTreeRoot.store (root); }
-Cnode* getConsoleTreeRoot() { return consoleTreeRoot.load(); }
-
 bool applyOscToConsoleTree (const char* message, int length)
 {
-    return applyOscToTree (consoleTreeRoot.load(), message, length);
+    return applyOscToTree (gConsoleRoot, message, length);
 }

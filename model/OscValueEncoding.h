@@ -15,9 +15,5 @@ bool isWellFormedOscMessage (const char* message, int length);
     Leading white space is skipped; an empty text or one beginning "#" is ignored. */
 bool applyOscToTree (Cnode* root, const char* message, int length);
 
-/** The console tree that received messages are applied to, registered at start-up. */
-void setConsoleTreeRoot (Cnode* root);
-Cnode* getConsoleTreeRoot();
-
-/** applyOscToTree on the registered console tree; false while none is registered. */
+/** applyOscToTree on gConsoleRoot; false while there is none. */
 bool applyOscToConsoleTree (const char* message, int length);

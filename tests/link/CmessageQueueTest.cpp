@@ -1,7 +1,7 @@
 // The change queue: coalescing, the full ring, what each kind of record leads to, text-job
 // pacing, and producers on several threads, including the queue thread itself.
 #include "link/CmessageQueue.h"
-#include "model/OscValueEncoding.h"
+#include "model/Croot.h"
 #include "tests/link/QueueRecorder.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
@@ -33,6 +33,8 @@ struct QueueTree
     Cparam* fader = nullptr;
     Cparam* on = nullptr;
     Cparam* status = nullptr;
+    Cparam* a[3] {};
+    Cparam* b[2] {};
 
     QueueTree()
     {
@@ -40,11 +42,25 @@ struct QueueTree
         fader = mix->add (new Cparam ("fader", 0, 0.0f, 0.0f, 1024, "#f"));
         on = mix->add (new Cparam ("on", 0, 2, offOn));
         status = root->addChild (new Cnode ("-stat", KindRoot, 0))->add (new Cparam ("solo", 0, 2, offOn));
+        auto* groupA = root->addChild (new Cnode ("a", KindGroup, 0));
+        auto* groupB = root->addChild (new Cnode ("b", KindGroup, 1));
+        static const char* const names[] = { "1", "2", "3" };
+        for (int i = 0; i < 3; ++i)
+            a[i] = groupA->add (new Cparam (names[i], i, 0, 10));
+        for (int i = 0; i < 2; ++i)
+            b[i] = groupB->add (new Cparam (names[i], i, 0, 10));
         root->buildPaths();
-        setConsoleTreeRoot (root.get());
     }
-    ~QueueTree() { setConsoleTreeRoot (nullptr); }
 };
+
+// A text the job owns, as the readers hand it over.
+char* ownedText (const char* text)
+{
+    const auto size = std::strlen (text);
+    auto* copy = new char[size];
+    std::memcpy (copy, text, size);
+    return copy;
+}
 
 // A received datagram as the link queues it: a heap copy the queue thread frees.
 ChangeRecord received (const char* address, float value)
@@ -57,13 +73,15 @@ ChangeRecord received (const char* address, float value)
     return { ChangeOscText, 0, (uint16_t) stream.Size(), copy };
 }
 
-ChangeRecord receivedText (const char* text)
+ChangeRecord receivedText (const char* text, size_t size)
 {
-    const auto size = std::strlen (text);
     auto* copy = new char[size];
     std::memcpy (copy, text, size);
     return { ChangeOscText, 0, (uint16_t) size, copy };
 }
+
+template <size_t N>
+ChangeRecord receivedText (const char (&text)[N]) { return receivedText (text, N - 1); }
 } // namespace
 
 TEST (CmessageQueue, Coalescing)
@@ -144,9 +162,14 @@ TEST (CmessageQueue, WhatEachKindLeadsTo)
     EXPECT_EQ (recorder.sent[0], std::vector<char> (expected, expected + expectedSize));
 }
 
-TEST (CmessageQueue, ReceivedMessagesAreAppliedAndFreed)
+TEST (CmessageQueue, ReceivedMessagesAreAppliedToTheConsoleTreeAndFreed)
 {
-    QueueTree t;
+    Croot console;
+    gConsoleRoot = &console;
+    auto* fader = static_cast<Cparam*> (console.findPath ("ch/01/mix/fader"));
+    ASSERT_NE (fader, nullptr);
+    fader->setValueIncoming (0);
+
     QueueRecorder recorder;
     {
         CmessageQueue queue (&recorder, &recorder);
@@ -160,42 +183,45 @@ TEST (CmessageQueue, ReceivedMessagesAreAppliedAndFreed)
         queue.stopThread (2000);
         queue.push (received ("/ch/01/mix/fader", 0.25f), false);
     }
-    EXPECT_EQ (t.fader->getValue(), 767);
-    ASSERT_EQ (recorder.delivered.size(), 1u);
-    EXPECT_EQ (recorder.delivered[0], (ChangeRecord { ChangeLocal, KindChMix, 0, t.fader }));
+    gConsoleRoot = nullptr;
+
+    EXPECT_EQ (fader->getValue(), 767);
+    ASSERT_EQ (recorder.delivered.size(), 1u) << "the 'O' records themselves are not delivered";
+    EXPECT_EQ (recorder.delivered[0].kind, ChangeLocal);
+    EXPECT_EQ (recorder.delivered[0].pointer, fader);
 }
 
-TEST (CmessageQueue, TextJobsAdvanceOneLineAfterWhatTheirLastLineQueued)
+TEST (CmessageQueue, TextJobsAdvanceAlternatelyOneLinePerTurn)
 {
+    QueueTree t;
     QueueRecorder recorder;
-    FakeTextJob a { "A", 3 }, b { "B", 2 };
     {
         CmessageQueue queue (&recorder, &recorder);
-        recorder.onLine = [&] (FakeTextJob& job) { queue.push (tick (job.applied, job.name[0]), false); };
-        queue.push ({ ChangeTextJob, 0, 0, &a }, false);
-        queue.push ({ ChangeTextJob, 0, 0, &b }, false);
+        t.root->queueTextJob (ownedText ("/a/1 1\n/a/2 1\n/a/3 1\n"), 21, true);
+        t.root->queueTextJob (ownedText ("/b/1 1\r\n/b/2 1"), 14, true);
+        EXPECT_EQ (queue.getNumWaiting(), 2);
         queue.startThread();
-        ASSERT_TRUE (QueueRecorder::waitUntil ([&] { return recorder.finishedJobs.load() == 2; }));
         ASSERT_TRUE (recorder.waitForDelivered (5));
+        juce::Thread::sleep (20);
     }
-    const std::vector<std::string> expected = {
-        "line A1", "deliver T1", "line B1", "deliver T1", "line A2", "deliver T2",
-        "line B2", "deliver T2", "line A3", "deliver T3",
-    };
-    EXPECT_EQ (recorder.log, expected);
+
+    // Each line's change is handled before the job's next line: the records interleave.
+    const std::vector<void*> expected = { t.a[0], t.b[0], t.a[1], t.b[1], t.a[2] };
+    std::vector<void*> changed;
+    for (const auto& r : recorder.delivered)
+        changed.push_back (r.pointer);
+    EXPECT_EQ (changed, expected);
 }
 
-TEST (CmessageQueue, JobsStillWaitingAreDiscarded)
+TEST (CmessageQueue, JobsStillWaitingAreFreed)
 {
-    QueueRecorder recorder;
-    FakeTextJob a { "A", 3 }, b { "B", 1 };
+    QueueTree t;
     {
-        CmessageQueue queue (&recorder, &recorder);
-        queue.push ({ ChangeTextJob, 0, 0, &a }, false);
-        queue.push ({ ChangeTextJob, 0, 0, &b }, false);
+        CmessageQueue queue (nullptr);
+        t.root->queueTextJob (ownedText ("/a/1 5\n/a/2 5\n"), 14, true);
+        t.root->queueTextJob ("/b/1 5", 6, false);
     }
-    EXPECT_EQ (recorder.discardedJobs.load(), 2);
-    EXPECT_EQ (a.applied, -1);
+    EXPECT_EQ (t.a[0]->getValue(), 0) << "dropped unapplied";
 }
 
 TEST (CmessageQueue, AFullRingMakesProducersWaitUntilThereIsRoom)

@@ -1,6 +1,8 @@
 // Parameter values as OSC messages: the exact bytes sent, what received arguments do to
 // parameters and containers, and datagrams that must be refused without a read past them.
+#include "model/Clocal.h"
 #include "model/Cparam.h"
+#include "model/Croot.h"
 #include "model/OscValueEncoding.h"
 #include "tests/model/RecordingSink.h"
 
@@ -8,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
@@ -92,6 +95,8 @@ bool applyToTree (Cnode* root, const Bytes& bytes)
 
 bool applyTo (Cnode* node, const Bytes& bytes)
 {
+    if (bytes.empty())
+        return false;
     auto copy = std::make_unique<char[]> (bytes.size());
     std::memcpy (copy.get(), bytes.data(), bytes.size());
     return node->applyOscArguments (copy.get(), (int) bytes.size());
@@ -295,17 +300,89 @@ TEST (OscValueEncoding, ConsoleTreeLookup)
 {
     OscTree t;
     const auto m = message ("/ch/01/mix/on", (osc::int32) 1);
-    setConsoleTreeRoot (nullptr);
+    gConsoleRoot = nullptr;
     EXPECT_FALSE (applyOscToConsoleTree (m.data(), (int) m.size()));
-    setConsoleTreeRoot (t.root.get());
-    EXPECT_TRUE (applyOscToConsoleTree (m.data(), (int) m.size()));
-    EXPECT_EQ (t.on->getValue(), 1);
-    setConsoleTreeRoot (nullptr);
+    {
+        Croot console;
+        gConsoleRoot = &console;
+        auto* on = static_cast<Cparam*> (console.findPath ("ch/01/mix/on"));
+        ASSERT_NE (on, nullptr);
+        on->setValueIncoming (0);
+        EXPECT_TRUE (applyOscToConsoleTree (m.data(), (int) m.size()));
+        EXPECT_EQ (on->getValue(), 1);
+    }
+    EXPECT_EQ (gConsoleRoot, nullptr);
 
     Bytes commented = m;
     commented[0] = '#';
     EXPECT_FALSE (applyToTree (t.root.get(), commented));
     EXPECT_FALSE (applyToTree (t.root.get(), Bytes (4, ' ')));
+}
+
+namespace
+{
+void collectParams (Cnode* node, std::vector<Cparam*>& out)
+{
+    if (node->isParam())
+        out.push_back (static_cast<Cparam*> (node));
+    for (auto* c = node->firstChild(); c != node; c = c->nextSibling())
+        collectParams (c, out);
+}
+
+// Sends each parameter at a few indexes and applies the message to the same parameter after
+// moving it away; returns the paths that did not come back.
+std::vector<std::string> roundTripFailures (Cnode* root)
+{
+    std::vector<Cparam*> params;
+    collectParams (root, params);
+    std::vector<std::string> failures;
+    for (auto* p : params)
+    {
+        const auto shape = p->getShape();
+        if (shape.kind == KindString)
+        {
+            p->parseText ("Round 1", 7);
+            const auto sent = encode (*p);
+            p->parseText ("x", 1);
+            if (! applyTo (p, sent) || std::strcmp (p->textValue(), p->getMaxValue() >= 7 ? "Round 1" : std::string ("Round 1").substr (0, (size_t) p->getMaxValue()).c_str()) != 0)
+                failures.push_back (p->getPath());
+            continue;
+        }
+        const int low = std::min (shape.minValue, shape.maxValue);
+        for (int v : { low, low + 1, (low + shape.maxValue) / 2, shape.maxValue - 1, shape.maxValue })
+        {
+            v = std::clamp (v, low, shape.maxValue);
+            p->setValue (v);
+            p->setValue (v == low ? shape.maxValue : low);
+            p->setValue (v);
+            if (p->getValue() != v)
+                continue; // its node moves it on by itself (radio buttons, momentary switches)
+            const auto sent = encode (*p);
+            p->setValue (v == low ? shape.maxValue : low);
+            if (! applyTo (p, sent) || p->getValue() != v)
+            {
+                failures.push_back (std::string (p->getPath()) + " at " + std::to_string (v));
+                break;
+            }
+        }
+    }
+    return failures;
+}
+} // namespace
+
+TEST (OscValueEncoding, EveryParameterOfTheTreesComesBack)
+{
+    Croot console;
+    Clocal local (&console);
+    console.buildPaths();
+    local.buildPaths();
+    RecordingSink sink; // the changes go nowhere
+
+    std::vector<Cparam*> all;
+    collectParams (&console, all);
+    EXPECT_GT (all.size(), 5000u);
+    EXPECT_EQ (roundTripFailures (&console), std::vector<std::string>());
+    EXPECT_EQ (roundTripFailures (&local), std::vector<std::string>());
 }
 
 TEST (OscValueEncoding, MalformedDatagramsAreRefused)
