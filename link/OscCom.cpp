@@ -34,20 +34,16 @@ int meterBankNumber (const OscMessageView& message)
         return (digits[0] - '0') * 10 + (digits[1] - '0');
     return digits[0] - '0';
 }
-
 } // namespace
 
 void queueReceivedMessage (const void* data, size_t size)
 {
+    auto* sink = getChangeRecordSink();
+    if (sink == nullptr || size == 0 || size > (size_t) UdpConnection::maxDatagramSize)
+        return;
     auto* copy = new char[size];
     std::memcpy (copy, data, size);
-    auto* sink = getChangeRecordSink();
-    if (sink == nullptr)
-    {
-        delete[] copy;
-        return;
-    }
-    sink->push ({ ChangeOscText, 0, (uint16_t) size, copy }, false);
+    sink->push ({ ChangeOscText, 0, (uint16_t) size, copy }, false); // the queue frees the copy
 }
 
 namespace osc

@@ -65,8 +65,8 @@ private:
 
 } // namespace osc
 
-/** Copies a received parameter message and queues it as a ChangeOscText record; the copy
-    is freed here when no change queue exists. */
+/** Copies a received parameter message (at most a datagram's size) and queues it as a
+    ChangeOscText record, which owns the copy; nothing happens while no change queue exists. */
 void queueReceivedMessage (const void* data, size_t size);
 
 /** The one link object, set by its owner. */
