@@ -1,9 +1,12 @@
 // Received parameter messages per second: from the fake console's socket through the UDP
 // thread, the message thread's handler and the change queue into the model, beside a raw
 // loopback socket pair measured the same way as the ceiling. Run it inside tools/sandbox.
+#include "link/CmessageQueue.h"
 #include "link/OscCom.h"
 #include "link/UdpConnection.h"
 #include "model/ChangeRecord.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
 #include "tests/fakeconsole/FakeConsole.h"
 
 #include <benchmark/benchmark.h>
@@ -20,11 +23,11 @@ namespace
 constexpr int window = 32;
 constexpr int batch = 2000;
 
-std::vector<char> faderMessage()
+std::vector<char> faderMessage (float value = 0.5f)
 {
     char buffer[64];
     osc::OutboundPacketStream p (buffer, sizeof (buffer));
-    p << osc::BeginMessage ("/ch/01/mix/fader") << 0.5f << osc::EndMessage;
+    p << osc::BeginMessage ("/ch/01/mix/fader") << value << osc::EndMessage;
     return std::vector<char> (p.Data(), p.Data() + p.Size());
 }
 
@@ -119,3 +122,53 @@ static void BM_FakeConsoleToChangeQueue (benchmark::State& state)
     juce::MessageManager::deleteInstance();
 }
 BENCHMARK (BM_FakeConsoleToChangeQueue)->Unit (benchmark::kMillisecond)->UseRealTime();
+
+static void BM_FakeConsoleToModel (benchmark::State& state)
+{
+    juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+    {
+        Croot root;
+        gConsoleRoot = &root;
+        auto* fader = static_cast<Cparam*> (root.findPath ("ch/01/mix/fader"));
+
+        // Values alternate so that every message changes the fader; the batch ends on a value
+        // sent nowhere else, so when the fader shows it every message before it was applied.
+        const auto low = faderMessage (0.25f), high = faderMessage (0.75f), last = faderMessage (0.5f);
+        fader->applyOscArguments (last.data(), (int) last.size());
+        const int lastIndex = fader->getValue();
+
+        CmessageQueue queue (nullptr);
+        queue.startThread();
+        osc::OscCom com;
+        gOscCom = &com;
+        FakeConsole console (33);
+        gConsoleAddress = {};
+        setConsoleAddress ("127.0.0.33");
+        com.connected = 1;
+        console.setEditorTarget ("127.0.0.1", gUdpConnection->getLocalPort());
+        struct
+        {
+            int load() const { return gUdpConnection->getPostedCount(); }
+        } postedCount;
+
+        for (auto _ : state)
+        {
+            fader->applyOscArguments (low.data(), (int) low.size());
+            std::thread sender ([&] {
+                int i = 0;
+                sendPaced (batch, postedCount, postedCount.load(), [&] {
+                    const auto& m = ++i == batch ? last : (i % 2 != 0 ? high : low);
+                    console.sendRaw (m.data(), (int) m.size());
+                });
+            });
+            while (fader->getValue() != lastIndex)
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+            sender.join();
+        }
+        state.SetItemsProcessed (state.iterations() * batch);
+        gOscCom = nullptr;
+        gConsoleRoot = nullptr;
+    }
+    juce::MessageManager::deleteInstance();
+}
+BENCHMARK (BM_FakeConsoleToModel)->Unit (benchmark::kMillisecond)->UseRealTime();
