@@ -48,6 +48,10 @@ public:
     std::atomic<uint8_t> showdumpAfterTransfer { 0 };
     std::atomic<uint8_t> ignorePanEchoes { 0 };
 
+    /** When connected: makes "/node" with `path` (a leading "/" is dropped) the outstanding
+        request and sets gRequestPending. Does not send it (sendPendingRequest does). */
+    bool prepareNodeRequest (const char* path);
+
     /** Frees the outstanding request and clears gRequestPending; call under gRequestLock. */
     void completePendingRequest();
 

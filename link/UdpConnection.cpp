@@ -57,6 +57,15 @@ bool UdpConnection::send (const void* data, int length)
     return socket->write (sendAddress, port, data, length) == length;
 }
 
+bool UdpConnection::sendTo (const juce::String& targetAddress, const void* data, int length)
+{
+    const auto resolved = resolveSendTarget (targetAddress);
+    const juce::ScopedLock lock (gUdpSendLock);
+    if (socket == nullptr || length <= 0 || data == nullptr || resolved.isEmpty())
+        return false;
+    return socket->write (resolved, port, data, length) == length;
+}
+
 bool UdpConnection::hasSocket() const
 {
     const juce::ScopedLock lock (gUdpSendLock);

@@ -32,6 +32,9 @@ public:
 
     /** Writes one datagram to the target under gUdpSendLock. */
     bool send (const void* data, int length);
+    /** Writes one datagram to another address at the console port (a discovery probe); a
+        broadcast or discovery target is resolved as the connection's own target is. */
+    bool sendTo (const juce::String& targetAddress, const void* data, int length);
 
     bool hasSocket() const;
     /** The local port the socket is bound to, -1 without a socket. */

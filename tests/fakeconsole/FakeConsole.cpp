@@ -176,8 +176,153 @@ void FakeConsole::applyUploadLine (const juce::String& line)
     nodeText[pathOfLine (text)] = text.trimEnd();
 }
 
+namespace
+{
+constexpr int meterBankWords[17] = { 70, 96, 49, 22, 82, 27, 4, 16, 6, 32, 32, 5, 4, 48, 80, 50, 48 };
+
+int formattedWords (const juce::String& alias, int paths)
+{
+    if (alias == "hidden/states")
+        return 50;
+    if (alias == "hidden/prefs")
+        return 15;
+    if (alias == "hidden/solo")
+        return 80;
+    return paths;
+}
+
+bool isDue (juce::uint32 now, juce::uint32 when) { return (juce::int32) (now - when) >= 0; }
+} // namespace
+
+juce::StringArray FakeConsole::getSubscriptions() const
+{
+    const juce::ScopedLock sl (lock);
+    juce::StringArray aliases;
+    for (const auto& [alias, subscription] : subscriptions)
+        aliases.add (alias);
+    return aliases;
+}
+
+int FakeConsole::getStreamedCount (const juce::String& alias) const
+{
+    const juce::ScopedLock sl (lock);
+    const auto found = subscriptions.find (alias);
+    return found == subscriptions.end() ? 0 : found->second.streamed;
+}
+
+bool FakeConsole::keepSubscription (const OscMessageView& message, const juce::String& senderIp, int senderPort)
+{
+    const juce::String oscAddress (message.getAddress());
+    const int n = message.getNumArguments();
+    const auto now = juce::Time::getMillisecondCounter();
+    const auto text = [&message] (int i) { return juce::String::fromUTF8 (message[i].text, message[i].textLength); };
+    const juce::ScopedLock sl (lock);
+
+    if (oscAddress == "/unsubscribe")
+    {
+        if (n == 0)
+            subscriptions.clear();
+        else if (n == 1 && message[0].isString())
+            subscriptions.erase (text (0));
+        return true;
+    }
+
+    if (oscAddress == "/renew")
+    {
+        if (n == 1 && message[0].isString())
+            if (auto found = subscriptions.find (text (0)); found != subscriptions.end())
+                found->second.expires = now + subscriptionLifetimeMs;
+        return true;
+    }
+
+    Subscription subscription;
+    subscription.ip = senderIp;
+    subscription.port = senderPort;
+    subscription.expires = now + subscriptionLifetimeMs;
+    subscription.nextSend = now;
+
+    if (oscAddress == "/batchsubscribe")
+    {
+        if (n != 5 || ! message[0].isString() || ! message[1].isString() || message[4].type != 'i')
+            return true;
+        const auto path = text (1);
+        const int bank = path.fromLastOccurrenceOf ("/", false, false).getIntValue();
+        if (! path.startsWith ("/meters/") || bank < 0 || bank > 16)
+            return true;
+        subscription.bank = bank;
+        subscription.words = meterBankWords[bank];
+        subscription.interval = (juce::uint32) (streamTickMs * juce::jmax (1, message[4].intValue));
+    }
+    else if (oscAddress == "/formatsubscribe")
+    {
+        if (n < 5 || ! message[0].isString() || message[n - 1].type != 'i')
+            return true;
+        subscription.words = formattedWords (text (0), n - 4);
+        subscription.interval = (juce::uint32) (streamTickMs * juce::jmax (1, message[n - 1].intValue));
+    }
+    else
+    {
+        return false;
+    }
+
+    subscriptions[text (0)] = subscription;
+    return true;
+}
+
+int FakeConsole::streamSubscriptions()
+{
+    const auto now = juce::Time::getMillisecondCounter();
+    juce::uint32 untilNext = 20;
+    std::vector<std::pair<juce::String, Subscription>> due;
+    {
+        const juce::ScopedLock sl (lock);
+        for (auto it = subscriptions.begin(); it != subscriptions.end();)
+        {
+            auto& sub = it->second;
+            if (isDue (now, sub.expires))
+            {
+                it = subscriptions.erase (it);
+                continue;
+            }
+            if (isDue (now, sub.nextSend))
+            {
+                if (! silent)
+                {
+                    due.emplace_back (it->first, sub);
+                    ++sub.streamed;
+                }
+                sub.nextSend = now + sub.interval;
+            }
+            untilNext = juce::jmin (untilNext, sub.nextSend - now);
+            ++it;
+        }
+    }
+
+    for (const auto& [alias, sub] : due)
+    {
+        // Count word, then the data words: each meter word counts up, so a test sees fresh values.
+        juce::HeapBlock<juce::uint32> words ((size_t) sub.words + 1, true);
+        words[0] = juce::ByteOrder::swapIfBigEndian ((juce::uint32) sub.words);
+        ++streamSequence;
+        if (sub.bank >= 0)
+            for (int i = 1; i <= sub.words; ++i)
+                words[i] = juce::ByteOrder::swapIfBigEndian ((juce::uint32) (streamSequence + i));
+
+        char buffer[bufferSize];
+        osc::OutboundPacketStream p (buffer, sizeof (buffer));
+        p << osc::BeginMessage (alias.toRawUTF8())
+          << osc::Blob (words.get(), (osc::osc_bundle_element_size_t) (4 * (sub.words + 1))) << osc::EndMessage;
+        sendTo (sub.ip, sub.port, p.Data(), (int) p.Size());
+    }
+    return (int) juce::jlimit<juce::uint32> (1, 20, untilNext);
+}
+
 bool FakeConsole::answer (const OscMessageView& message, const juce::String& senderIp, int senderPort)
 {
+    if (silent)
+        return false;
+    if (keepSubscription (message, senderIp, senderPort))
+        return false;
     if (! answering)
         return false;
 
@@ -255,7 +400,7 @@ void FakeConsole::run()
 
     while (! threadShouldExit())
     {
-        const int ready = socket->waitUntilReady (true, 20);
+        const int ready = socket->waitUntilReady (true, streamSubscriptions());
         if (ready < 0)
             return;
         if (ready == 0)

@@ -8,7 +8,18 @@
 //   "/node" s path    -> "node" s "<line>\n" when it holds a node-text line for the path
 //                        (path without its leading "/"); nothing otherwise
 //   "/" s line        -> applies the line of node text to its state, answers "/" (no arguments)
-// Every other message is only logged. Answers can be switched off to test resends.
+//   "/batchsubscribe" s alias, s "/meters/N", i, i, i rate
+//                     -> streams "alias" b blob of bank N (count word, then the bank's words,
+//                        little-endian) every 50 ms x rate
+//   "/formatsubscribe" s alias, s paths..., i first, i last, i factor
+//                     -> streams "alias" b blob every 50 ms x factor: 50 words for
+//                        "hidden/states", 15 for "hidden/prefs", 80 for "hidden/solo", else
+//                        one word per path
+//   "/renew" s alias  -> the subscription lives another 10 s
+//   "/unsubscribe" [s alias] -> ends that subscription, or all of them
+// A subscription that is not renewed ends 10 s after its subscribe or last renewal.
+// Every other message is only logged. Answers can be switched off to test resends, and
+// the console can go silent (no answers, no streams) to test a lost connection.
 //
 // Use: FakeConsole console (12); ASSERT_TRUE (console.isBound());
 //      console.setNodeText ("ch/01/mix", "/ch/01/mix ON -oo OFF +0 OFF -oo");
@@ -47,6 +58,16 @@ public:
 
     void setIdentity (const juce::String& name, const juce::String& model, const juce::String& version);
     void setAnswering (bool shouldAnswer) noexcept { answering = shouldAnswer; }
+    /** A silent console still logs what it receives but neither answers nor streams. */
+    void setSilent (bool shouldBeSilent) noexcept { silent = shouldBeSilent; }
+
+    static constexpr int subscriptionLifetimeMs = 10000;
+    static constexpr int streamTickMs = 50;
+
+    /** The aliases of the live subscriptions, sorted. */
+    juce::StringArray getSubscriptions() const;
+    /** Blobs streamed so far for an alias. */
+    int getStreamedCount (const juce::String& alias) const;
 
     // The node-text state: one line per node path (path without its leading "/").
     void setNodeText (const juce::String& path, const juce::String& line);
@@ -79,6 +100,24 @@ private:
     void run() override;
     void logMessage (const void* data, int size, const juce::String& senderIp, int senderPort);
     void applyUploadLine (const juce::String& line);
+    bool keepSubscription (const OscMessageView& message, const juce::String& senderIp, int senderPort);
+    /** Sends every blob that is due; returns the milliseconds until the next one. */
+    int streamSubscriptions();
+
+    struct Subscription
+    {
+        int words = 0;           // data words after the count word
+        int bank = -1;           // meter bank, or -1 for a formatted subscription
+        juce::uint32 interval = streamTickMs;
+        juce::uint32 expires = 0;
+        juce::uint32 nextSend = 0;
+        juce::String ip;
+        int port = 0;
+        int streamed = 0;
+    };
+    std::map<juce::String, Subscription> subscriptions; // under lock
+    std::atomic<bool> silent { false };
+    int streamSequence = 0;
 
     const juce::String address;
     std::unique_ptr<juce::DatagramSocket> socket;

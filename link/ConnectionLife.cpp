@@ -1,0 +1,157 @@
+// Connecting, disconnecting and losing the console: what each does to the link's flags,
+// the subscriptions and the model's connection and status nodes.
+#include "link/ConsoleCommands.h"
+#include "link/LinkModel.h"
+#include "link/OscCom.h"
+#include "link/OscSub.h"
+#include "link/UdpConnection.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Croot.h"
+#include "model/Curechelper.h"
+#include "model/ShowOperations.h"
+#include "platform/Clock.h"
+
+namespace
+{
+uint32_t stampNow()
+{
+    const uint32_t t = platform::millisecondCounter();
+    return t != 0 ? t : 1;
+}
+
+bool preferenceOn (Cparam* Clocalprefs::*member)
+{
+    auto* prefs = editorPreferences();
+    return prefs != nullptr && paramValueOr (prefs->*member, 0) != 0;
+}
+
+void resetStatusNodes()
+{
+    setParamValue (findModelParam ("/-stat/xcardtype"), 0);
+    setParamValue (findModelParam ("/-stat/aes50/state"), 31);
+    setParamText (findModelParam ("/-stat/aes50/A"), "", 0);
+    setParamText (findModelParam ("/-stat/aes50/B"), "", 0);
+    setParamValue (findModelParam ("/-stat/usbmounted"), 0);
+    setParamText (findModelParam ("/-stat/tape/path"), "", 0);
+    setParamText (findModelParam ("/-stat/tape/title"), "", 0);
+    setParamValue (findModelParam ("/-stat/tape/state"), 0);
+    setParamValue (findModelParam ("local/rec/usb/dir/dirpos"), 0);
+    setParamValue (findModelParam ("local/rec/usb/dir/maxpos"), 0);
+
+    if (gConsoleRoot != nullptr && gConsoleRoot->urec != nullptr)
+    {
+        auto* urec = gConsoleRoot->urec;
+        for (auto* p : { urec->sessionpos, urec->sessionmax, urec->markermax, urec->batterystate, urec->sd1state, urec->sd2state })
+            setParamValue (p, 0);
+        setParamText (urec->sd1info, "", 0);
+        setParamText (urec->sd2info, "", 0);
+    }
+}
+
+/** The settings that make the connection page connect to the same console again. */
+void prepareReconnect()
+{
+    if (auto* network = localNetwork())
+    {
+        network->sync->setValue (0);
+        network->status->setValue (0);
+    }
+    if (gLocalRoot != nullptr)
+        gLocalRoot->tryreconnect->setValue (1);
+}
+} // namespace
+
+void onConsoleConnected()
+{
+    if (gUdpConnection == nullptr || gOscCom == nullptr)
+        return;
+
+    gOscCom->connected = 1;
+
+    auto* network = localNetwork();
+    if (auto* prefs = editorPreferences(); prefs != nullptr && network != nullptr)
+        setParamText (prefs->ipaddr, network->ipaddr->textValue(), 16);
+    if (network != nullptr)
+        network->status->setValue (2);
+
+    if (auto* bank = findModelParam ("/-stat/grpfaderbank"))
+        bank->postChange (bank);
+
+    subscribeStatus();
+    gOscCom->wait (1);
+    formatSubscribe (SlotPreferences, gPreferencePaths, preferenceFieldCount, 0, 0, 10);
+
+    auto* sub = gOscSub.load();
+    if (sub == nullptr || ! sub->getUserInterface().decideSynchronisation())
+    {
+        subscribeMainMeters();
+        if (preferenceOn (&Clocalprefs::synctime))
+            sendConsoleClock();
+    }
+}
+
+void disconnectConsole()
+{
+    unsubscribeAllSlots();
+
+    if (gOscCom != nullptr)
+        gOscCom->connected = 0;
+    if (auto* sub = gOscSub.load())
+        sub->lastReplyTime = 0;
+
+    if (auto* network = localNetwork())
+    {
+        network->status->setValue (1);
+        network->connect->setValue (0);
+        network->sync->setValue (0);
+    }
+
+    resetStatusNodes();
+    resetMixerShow();
+}
+
+void OscSub::handleLostConnection()
+{
+    lossPending = false;
+    if (! isConsoleConnected())
+        return; // the page disconnected in the meantime
+
+    disconnectConsole();
+
+    auto* network = localNetwork();
+    auto& ui = getUserInterface();
+    if (preferenceOn (&Clocalprefs::autoconnect) && network != nullptr && network->status->getValue() >= 1)
+    {
+        prepareReconnect();
+        lastReplyTime = stampNow();
+        ui.showNotice (juce::translate ("    Lost connection!"), juce::translate ("Auto reconnect is active."));
+        return;
+    }
+
+    // The box may answer long after this pass; the answer finds the thread anew.
+    ui.askOkCancel (juce::translate ("       Lost connection!"), juce::translate ("         Try to reconnect?"),
+                    juce::translate ("Try reconnect"), juce::translate ("Cancel"), [] (bool reconnect) {
+                        auto* sub = gOscSub.load();
+                        auto* net = localNetwork();
+                        if (reconnect)
+                        {
+                            if (net != nullptr && net->status->getValue() >= 1)
+                            {
+                                prepareReconnect();
+                                if (sub != nullptr)
+                                    sub->lastReplyTime = stampNow();
+                            }
+                            return;
+                        }
+
+                        if (gOscCom != nullptr && gOscCom->isThreadRunning())
+                        {
+                            gOscCom->stopThread (1000);
+                            if (sub != nullptr)
+                                sub->lastReplyTime = stampNow();
+                        }
+                        if (net != nullptr)
+                            net->status->setValue (0);
+                    });
+}

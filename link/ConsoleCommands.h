@@ -1,0 +1,58 @@
+// Every command and request the editor sends to the console, and the send functions the
+// rest of the program calls. Each message is built in a buffer of its own sender, so
+// threads that send at the same time never write into one another's datagram; sendUdp
+// then writes each datagram whole under the send lock.
+#pragma once
+
+#include <cstdint>
+
+class Cparam;
+
+/** The largest message built; one datagram. */
+inline constexpr int consoleMessageBufferSize = 1500;
+
+/** The outstanding request's bytes ("/node"); guarded by gRequestLock, the request stream
+    of the link object writes into it. */
+extern char gRequestBuffer[consoleMessageBufferSize];
+
+/** True while a console is connected (the link object's connected flag). */
+bool isConsoleConnected();
+
+// Parameters. Each pauses 1 ms after a message it sent, so the console keeps up.
+/** Sends one parameter at once, "/-" paths included; nothing (and no pause) while not connected. */
+void sendNodeNow (Cparam* param);
+/** Marks the next solo report as ours to ignore, then sends the 80 solo switches. */
+void sendSoloSwitches();
+/** Writes this computer's date and time into -action/setclock and sends it. */
+void sendConsoleClock();
+void sendTapeState (int state);
+
+// Connection and discovery; these need only the connection, not a connected console.
+/** The message with only an address ("/status"). */
+bool sendAddressOnly (const char* address);
+/** The bare "/xinfo" probe (no type tags) to `address`:10023, then a 20 ms pause. */
+void sendXinfoProbe (const char* address);
+/** "/unsubscribe" without arguments: the console ends every subscription of this client. */
+void unsubscribeAll();
+/** "/xremote" while connected, else "/xinfo" to the current target. */
+void sendKeepAlive();
+/** "/showdump" at the end of a full synchronisation. */
+void sendShowdump();
+
+// Subscriptions (the slot bookkeeping is the subscription thread's).
+bool sendFormatSubscribe (const char* alias, const char* const paths[], int n, int first, int last, int factor);
+bool sendBatchSubscribe (const char* alias, const char* path, int a, int b, int rate);
+bool sendRenew (const char* alias);
+bool sendUnsubscribe (const char* alias);
+
+// Shows: type is "scene", "snippet" or "cue".
+void sendRenameCommand (const char* type, int index, const char* name, const char* note);
+void sendDeleteCommand (const char* type, int index);
+void sendCopyCommand (const char* type, int from, int to);
+void sendSaveCommand (const char* type, int index, const char* name, const char* note);
+void sendLoadCommand (const char* type, int index);
+void sendAddCueCommand (int index);
+
+/** Sends the outstanding request made by osc::OscCom::prepareNodeRequest; false when there
+    is none or it could not be sent. */
+bool sendPendingRequest();

@@ -1,0 +1,5 @@
+// Temporary: until parameter message building lands.
+#include "link/ConsoleCommands.h"
+void sendNodeNow (Cparam*) {}
+void sendSoloSwitches() {}
+void sendConsoleClock() {}

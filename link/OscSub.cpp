@@ -1,0 +1,260 @@
+#include "link/OscSub.h"
+
+#include "link/ConsoleCommands.h"
+#include "link/LinkModel.h"
+#include "link/OscCom.h"
+#include "link/UdpConnection.h"
+#include "model/ChangeRecord.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Croot.h"
+#include "platform/Clock.h"
+
+std::atomic<OscSub*> gOscSub { nullptr };
+juce::CriticalSection gSubscriptionLock;
+int32_t gSubscriptionCount[subscriptionSlotCount] {};
+uint32_t gSubscriptionTime[subscriptionSlotCount] {};
+int32_t gMeterBanks[meterBankCount][meterBankCapacity] {};
+
+namespace
+{
+LinkUserInterface noUserInterface;
+
+struct LostConnectionMessage : juce::Message
+{
+};
+
+uint32_t now() { return platform::millisecondCounter(); }
+
+/** A time stamp that is never 0, which means "off" for the watchdog. */
+uint32_t stamp (uint32_t time) { return time != 0 ? time : 1; }
+
+bool isSlot (int slot) { return slot >= 0 && slot < subscriptionSlotCount; }
+
+void markSlot (int slot, int32_t count, uint32_t time)
+{
+    const juce::ScopedLock lock (gSubscriptionLock);
+    gSubscriptionCount[slot] = count;
+    gSubscriptionTime[slot] = time;
+}
+
+int updateRate (int which)
+{
+    auto* prefs = editorPreferences();
+    return 1 + (prefs != nullptr ? juce::jlimit (0, 1, paramValueOr (prefs->updrate[which], 0)) : 0);
+}
+} // namespace
+
+//==============================================================================
+void formatSubscribe (int slot, const char* const paths[], int n, int first, int last, int factor)
+{
+    if (! isSlot (slot) || ! isConsoleConnected())
+        return;
+    markSlot (slot, 1, now());
+    if (n >= 1 && n <= 22)
+        sendFormatSubscribe (gSubscriptionAliases[slot], paths, n, first, last, factor);
+}
+
+void subscribeMeterBank (int bank)
+{
+    if (bank < 0 || bank >= meterBankCount || ! isConsoleConnected())
+        return;
+
+    int a = 3, b = 0;
+    if (bank != 5)
+    {
+        auto* root = gConsoleRoot;
+        a = b = root != nullptr ? juce::jmax (0, root->selectedStrip()) : 0;
+    }
+    markSlot (bank, 1, now());
+    sendBatchSubscribe (gSubscriptionAliases[bank], gMeterBankPaths[bank], a, b, updateRate (bank == 15 ? 1 : 0));
+}
+
+void renewSubscription (int slot)
+{
+    if (! isSlot (slot) || ! isConsoleConnected())
+        return;
+    {
+        const juce::ScopedLock lock (gSubscriptionLock);
+        gSubscriptionTime[slot] = now();
+    }
+    sendRenew (gSubscriptionAliases[slot]);
+}
+
+void unsubscribeSlot (int slot)
+{
+    if (! isSlot (slot) || ! isConsoleConnected())
+        return;
+    markSlot (slot, 0, 0);
+    sendUnsubscribe (gSubscriptionAliases[slot]);
+}
+
+void unsubscribeAllSlots()
+{
+    unsubscribeAll();
+    const juce::ScopedLock lock (gSubscriptionLock);
+    std::fill (std::begin (gSubscriptionCount), std::end (gSubscriptionCount), 0);
+    std::fill (std::begin (gSubscriptionTime), std::end (gSubscriptionTime), 0u);
+}
+
+void subscribeStatus()
+{
+    const char* statusPaths[statusFieldCount];
+    for (int i = 0; i < statusFieldCount; ++i)
+        statusPaths[i] = gStatusFields[i].subscribedPath;
+    formatSubscribe (SlotStatus, statusPaths, statusFieldCount, 0, 0, 4);
+
+    const char* soloPaths[] = { soloSwitchesPath };
+    formatSubscribe (SlotSolo, soloPaths, 1, 1, soloSwitchCount, 20);
+}
+
+void subscribeMainMeters()
+{
+    for (int bank : { 0, 16, 5, 2, 6 })
+        subscribeMeterBank (bank);
+}
+
+//==============================================================================
+OscSub::OscSub (juce::MessageListener* listener, LinkUserInterface* ui)
+    : juce::Thread ("OSC subs"), meterListener (listener), userInterface (ui != nullptr ? ui : &noUserInterface)
+{
+}
+
+OscSub::~OscSub()
+{
+    unsubscribeAllSlots();
+    stopThread (2000);
+    OscSub* self = this;
+    gOscSub.compare_exchange_strong (self, nullptr);
+}
+
+void OscSub::setUserInterface (LinkUserInterface* ui)
+{
+    userInterface = ui != nullptr ? ui : &noUserInterface;
+}
+
+void OscSub::run()
+{
+    // Every wait ends at once on a stop request, so stopping never has to kill the thread.
+    if (wait (startDelayMs); threadShouldExit())
+        return;
+    lastKeepAlive = now();
+
+    while (! threadShouldExit())
+    {
+        const uint32_t t = now();
+        if (platform::elapsedMs (t, lastTick) > passIntervalMs)
+        {
+            lastTick = t;
+            runPass (t);
+        }
+        wait (wakeIntervalMs);
+    }
+}
+
+void OscSub::runPass (uint32_t t)
+{
+    queueTick();
+    renewSlots (t);
+    keepAlive (t);
+    watchConnection (t);
+    sendNodeRequest();
+}
+
+void OscSub::queueTick()
+{
+    if (auto* sink = getChangeRecordSink())
+        sink->push ({ ChangeTick, 3, 0, nullptr }, false);
+}
+
+void OscSub::renewSlots (uint32_t t)
+{
+    for (int slot = 0; slot < subscriptionSlotCount; ++slot)
+    {
+        const juce::ScopedLock lock (gSubscriptionLock);
+        if (gSubscriptionCount[slot] == 0 || platform::elapsedMs (t, gSubscriptionTime[slot]) <= renewAfterMs)
+            continue;
+
+        // A renewal keeps a subscription alive only so often; then it is made afresh.
+        if (gSubscriptionCount[slot] <= 5)
+        {
+            renewSubscription (slot);
+            ++gSubscriptionCount[slot];
+        }
+        else
+        {
+            if (slot < meterBankCount)
+                subscribeMeterBank (slot);
+            else
+                renewSubscription (slot);
+            gSubscriptionCount[slot] = 2;
+        }
+    }
+}
+
+void OscSub::keepAlive (uint32_t t)
+{
+    if (platform::elapsedMs (t, lastKeepAlive) <= keepAliveIntervalMs)
+        return;
+    lastKeepAlive = t;
+
+    const juce::ScopedLock lock (gSubscriptionLock);
+    sendKeepAlive();
+    if (! isConsoleConnected())
+    {
+        // While nobody answers, the connection page searches again on every keep-alive.
+        auto* network = localNetwork();
+        if (network != nullptr && network->status->getValue() <= 0)
+            network->status->postChange (network->status);
+    }
+}
+
+void OscSub::watchConnection (uint32_t t)
+{
+    const uint32_t lastReply = lastReplyTime;
+    if (lastReply == 0)
+        return;
+
+    const uint32_t silence = platform::elapsedMs (t, lastReply);
+    if (silence > statusSilenceMs)
+        subscribeStatus();
+    if (silence <= lostAfterMs)
+        return;
+
+    if (! isConsoleConnected())
+    {
+        lastReplyTime = stamp (t);
+        return;
+    }
+
+    // The loss is handled on the message thread, where the model and the interface live;
+    // the watchdog stays off until it has been.
+    lastReplyTime = 0;
+    if (! lossPending.exchange (true))
+        postMessage (new LostConnectionMessage());
+}
+
+void OscSub::handleMessage (const juce::Message& message)
+{
+    if (dynamic_cast<const LostConnectionMessage*> (&message) != nullptr)
+        handleLostConnection();
+}
+
+void OscSub::sendNodeRequest()
+{
+    if (! isConsoleConnected() || gLocalRoot == nullptr || gLocalRoot->nodereqeuest == nullptr)
+        return;
+
+    auto* request = gLocalRoot->nodereqeuest;
+    const juce::String path (request->textValue());
+    if (path.isEmpty())
+        return;
+
+    if (gOscCom != nullptr && ! gOscCom->isThreadRunning())
+    {
+        const juce::ScopedLock lock (gSubscriptionLock);
+        if (gOscCom->prepareNodeRequest (path.toRawUTF8()))
+            sendPendingRequest();
+    }
+    request->parseText ("", 0);
+}

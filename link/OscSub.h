@@ -1,0 +1,119 @@
+// The "OSC subs" thread and the subscriptions it keeps alive: the 35 subscription slots and
+// their renewal, the keep-alive, the watchdog that declares a silent console lost, the node
+// requests of the model and the 50 ms tick of the change queue. Connecting and
+// disconnecting, and the replies the subscriptions bring (meter banks, status, console
+// preferences, solo switches, USB directory names), belong to the same group.
+#pragma once
+
+#include "link/LinkUserInterface.h"
+#include "link/OscMessageView.h"
+#include "link/ReplyHandlers.h"
+#include "link/SubscriptionTables.h"
+
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+
+#include <atomic>
+#include <cstdint>
+
+class OscSub : public juce::Thread, private juce::MessageListener
+{
+public:
+    static constexpr int startDelayMs = 1000;
+    static constexpr int wakeIntervalMs = 5;
+    static constexpr uint32_t passIntervalMs = 50;
+    static constexpr uint32_t renewAfterMs = 2000;
+    static constexpr uint32_t keepAliveIntervalMs = 2000;
+    static constexpr uint32_t statusSilenceMs = 2000;
+    static constexpr uint32_t lostAfterMs = 10000;
+
+    /** `meterListener` receives the meter records; `ui` (may be null) the boxes about a lost
+        connection. Needs the message manager. The thread is not started. */
+    explicit OscSub (juce::MessageListener* meterListener, LinkUserInterface* ui = nullptr);
+    /** Forgets every subscription, then stops the thread. */
+    ~OscSub() override;
+
+    void run() override;
+
+    /** One 50 ms pass: tick, renewals, keep-alive, watchdog, node request. The thread runs it;
+        tests call it directly with the clock in their hands. */
+    void runPass (uint32_t now);
+    /** Marks the keep-alive as just sent, as the thread does when it starts. */
+    void startKeepAliveClock (uint32_t now) { lastKeepAlive = now; }
+
+    // The replies of the subscriptions, on the message thread. Each checks the blob's count
+    // word against the blob's size and what the reply must hold, and drops it otherwise.
+    void handleMeterReply (int bank, const OscMessageView& message);
+    void handleStatusReply (const OscMessageView& message);
+    void handlePreferenceReply (const OscMessageView& message);
+    void handleSoloReply (const OscMessageView& message);
+    void handleUsbDirectoryReply (const OscMessageView& message);
+
+    /** `words` are `count` data words as they arrived (little-endian, possibly unaligned). */
+    void handleMeterBlob (int bank, const void* words, int count);
+    void handleStatesBlob (const void* words, int count);
+
+    /** The connection was silent too long: disconnect and ask about reconnecting. Message thread. */
+    void handleLostConnection();
+
+    void setUserInterface (LinkUserInterface* ui);
+    LinkUserInterface& getUserInterface() const { return *userInterface.load(); }
+
+    /** Millisecond counter of the last status reply; 0 while the watchdog is off. */
+    std::atomic<uint32_t> lastReplyTime { 0 };
+    std::atomic<uint32_t> lastKeepAlive { 0 };
+    std::atomic<uint32_t> lastTick { 0 };
+
+private:
+    void handleMessage (const juce::Message& message) override;
+    void queueTick();
+    void renewSlots (uint32_t now);
+    void keepAlive (uint32_t now);
+    void watchConnection (uint32_t now);
+    void sendNodeRequest();
+
+    juce::MessageListener* const meterListener;
+    std::atomic<LinkUserInterface*> userInterface;
+    std::atomic<bool> lossPending { false };
+};
+
+/** The one subscription thread; set by its owner. */
+extern std::atomic<OscSub*> gOscSub;
+/** Held around every change of the subscription slots and the thread's sends. */
+extern juce::CriticalSection gSubscriptionLock;
+
+/** The slots' activity counts (0 = not subscribed, else 1 + renewals since the last full
+    subscribe) and times of the last subscribe or renewal; under gSubscriptionLock. */
+extern int32_t gSubscriptionCount[subscriptionSlotCount];
+extern uint32_t gSubscriptionTime[subscriptionSlotCount];
+
+/** The last values received per meter bank, in host order; message thread only. */
+extern int32_t gMeterBanks[meterBankCount][meterBankCapacity];
+
+/** n from 1 to 22 paths build a message; another n marks the slot and sends nothing. */
+void formatSubscribe (int slot, const char* const paths[], int n, int first, int last, int factor);
+void subscribeMeterBank (int bank);
+void renewSubscription (int slot);
+void unsubscribeSlot (int slot);
+void unsubscribeAllSlots();
+/** The status data (slot 26) and the solo switches (slot 28). */
+void subscribeStatus();
+/** Banks 0, 16, 5, 2 and 6, in this order. */
+void subscribeMainMeters();
+
+/** The console answered a connect request: connected, subscribed, synchronised. Message thread. */
+void onConsoleConnected();
+/** Ends the connection and resets the status only the console keeps current. */
+void disconnectConsole();
+
+/** Hands the subscription replies of the link on to gOscSub; the application derives from
+    it to answer the rest (discovery, node text, the screen-following preferences). */
+class SubscriptionReplyHandlers : public osc::ReplyHandlers
+{
+public:
+    void handleMeterBank (int bank, const OscMessageView& message) override;
+    void handleStatusReply (const OscMessageView& message) override;
+    void handlePreferenceReply (const OscMessageView& message) override;
+    void handleSoloReply (const OscMessageView& message) override;
+    void handleUsbDirectoryReply (const OscMessageView& message) override;
+};
