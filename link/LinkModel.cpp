@@ -9,8 +9,6 @@
 
 namespace
 {
-std::atomic<Clocalprefs*> testPreferences { nullptr };
-
 Cparam* asParam (Cnode* node)
 {
     return node != nullptr && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
@@ -35,12 +33,8 @@ Csetnetwork* localNetwork()
 
 Clocalprefs* editorPreferences()
 {
-    if (auto* prefs = testPreferences.load())
-        return prefs;
     return gConsoleRoot != nullptr ? dynamic_cast<Clocalprefs*> (gConsoleRoot->guiprefs) : nullptr;
 }
-
-void setEditorPreferencesForTesting (Clocalprefs* prefs) { testPreferences = prefs; }
 
 int paramValueOr (const Cparam* param, int fallback)
 {

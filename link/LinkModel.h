@@ -15,8 +15,6 @@ Csetnetwork* localNetwork();
 
 /** The editor preferences ("-guiprefs" of the console tree), or null. */
 Clocalprefs* editorPreferences();
-/** Tests give the link a preferences tree of their own; null returns to the console tree's. */
-void setEditorPreferencesForTesting (Clocalprefs* prefs);
 
 /** The value of a parameter, or `fallback` when it does not exist. */
 int paramValueOr (const Cparam* param, int fallback);

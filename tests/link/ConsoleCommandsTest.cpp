@@ -1,0 +1,140 @@
+// The wire form of the console commands as the fake console receives them, what is sent
+// without a connected console, and senders on several threads at once.
+#include "tests/link/SubscriptionFixture.h"
+
+#include <thread>
+
+namespace
+{
+template <int N>
+class At : public SubscriptionTest
+{
+protected:
+    At() : SubscriptionTest (N) {}
+};
+
+using CommandWireForms = At<51>;
+using ConcurrentSenders = At<52>;
+using NotConnectedCommands = At<56>;
+
+Bytes bytesOf (const FakeConsole::Received& r)
+{
+    const auto* data = static_cast<const char*> (r.bytes.getData());
+    return Bytes (data, data + r.bytes.getSize());
+}
+} // namespace
+
+TEST_F (CommandWireForms, EveryCommandArrivesAsBuilt)
+{
+    com->connected = 1;
+    sendKeepAlive();
+    sendAddCueCommand (12);
+    sendRenameCommand ("scene", 3, "Act 1", "note");
+    sendDeleteCommand ("snippet", 7);
+    sendCopyCommand ("cue", 1, 2);
+    sendSaveCommand ("scene", 4, "Name", "");
+    sendLoadCommand ("snippet", 5);
+    sendTapeState (4);
+    sendAddressOnly ("/status");
+    sendShowdump();
+    unsubscribeAll();
+    sendXinfoProbe (console.getAddress().toRawUTF8());
+    ASSERT_TRUE (settle (12));
+
+    const auto log = console.getLog();
+    ASSERT_EQ (12u, log.size());
+
+    const Bytes xremote { '/', 'x', 'r', 'e', 'm', 'o', 't', 'e', 0, 0, 0, 0, ',', 0, 0, 0 };
+    EXPECT_EQ (xremote, bytesOf (log[0]));
+
+    const struct
+    {
+        const char* address;
+        const char* typeTags;
+        const char* arguments;
+    } expected[] = {
+        { "/xremote", "", "" },
+        { "/add", "sis", "cue|12|" },
+        { "/rename", "siss", "scene|3|Act 1|note" },
+        { "/delete", "si", "snippet|7" },
+        { "/copy", "siii", "cue|1|2|0" },
+        { "/save", "sissi", "scene|4|Name||0" },
+        { "/load", "siii", "snippet|5|0|0" },
+        { "/-stat/tape/state", "i", "4" },
+        { "/status", "", "" },
+        { "/showdump", "", "" },
+        { "/unsubscribe", "", "" },
+    };
+    for (size_t i = 0; i < std::size (expected); ++i)
+    {
+        EXPECT_EQ (juce::String (expected[i].address), log[i].address) << i;
+        EXPECT_EQ (juce::String (expected[i].typeTags), log[i].typeTags) << i;
+        EXPECT_EQ (juce::String (expected[i].arguments), log[i].arguments.joinIntoString ("|")) << i;
+    }
+
+    // The discovery probe has no type-tag string at all.
+    const Bytes probe { '/', 'x', 'i', 'n', 'f', 'o', 0, 0 };
+    EXPECT_EQ (probe, bytesOf (log[11]));
+}
+
+TEST_F (NotConnectedCommands, OnlyTheConnectionsOwnMessagesLeaveWithoutAConsole)
+{
+    sendKeepAlive();
+    sendAddCueCommand (12);
+    sendRenameCommand ("scene", 3, "Act 1", "note");
+    sendTapeState (4);
+    sendShowdump();
+    formatSubscribe (SlotStatus, nullptr, 0, 0, 0, 4);
+    subscribeMeterBank (2);
+    renewSubscription (2);
+    unsubscribeSlot (2);
+    sendAddressOnly ("/status");
+    unsubscribeAll();
+    ASSERT_TRUE (settle (3));
+
+    juce::StringArray addresses;
+    for (const auto& r : console.getLog())
+        addresses.add (r.address);
+    EXPECT_EQ ("/xinfo /status /unsubscribe", addresses.joinIntoString (" "));
+
+    // formatSubscribe with no paths marks its slot but sends nothing; here it did not even
+    // mark it, as nothing is connected.
+    const juce::ScopedLock lock (gSubscriptionLock);
+    EXPECT_EQ (0, gSubscriptionCount[SlotStatus]);
+}
+
+TEST_F (ConcurrentSenders, ThreadsSendingAtOnceNeverMixTheirDatagrams)
+{
+    com->connected = 1;
+    constexpr int perThread = 150;
+    const juce::String longName = juce::String::repeatedString ("n", 200);
+
+    std::vector<std::thread> threads;
+    threads.emplace_back ([] { for (int i = 0; i < perThread; ++i) sendTapeState (i); });
+    threads.emplace_back ([&] { for (int i = 0; i < perThread; ++i) { sendRenameCommand ("scene", i, longName.toRawUTF8(), "x"); juce::Thread::sleep (1); } });
+    threads.emplace_back ([] { for (int i = 0; i < perThread; ++i) { renewSubscription (i % 17); juce::Thread::sleep (1); } });
+    threads.emplace_back ([] { for (int i = 0; i < perThread; ++i) { subscribeMeterBank (i % 17); juce::Thread::sleep (1); } });
+    for (auto& t : threads)
+        t.join();
+
+    // Loopback drops datagrams only when the receiver falls behind; every sender paces itself.
+    ASSERT_TRUE (settle (4 * perThread)) << console.getLogSize();
+    int tape = 0, rename = 0, renew = 0, batch = 0;
+    for (const auto& r : console.getLog())
+    {
+        if (r.address == "/-stat/tape/state")
+            tape += r.typeTags == "i";
+        else if (r.address == "/rename")
+            rename += r.typeTags == "siss" && r.arguments[2] == longName && r.arguments[3] == "x";
+        else if (r.address == "/renew")
+            renew += r.typeTags == "s" && r.arguments[0].startsWith ("meters/");
+        else if (r.address == "/batchsubscribe")
+            batch += r.typeTags == "ssiii" && r.arguments[1] == "/" + r.arguments[0];
+        else
+            ADD_FAILURE() << "unexpected datagram '" << r.address << "'";
+    }
+    EXPECT_EQ (perThread, tape);
+    EXPECT_EQ (perThread, rename);
+    EXPECT_EQ (perThread, renew);
+    EXPECT_EQ (perThread, batch);
+}

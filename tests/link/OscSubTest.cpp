@@ -1,0 +1,471 @@
+// The subscriptions against the fake console: what a connect subscribes and in which order,
+// the renewal schedule and the keep-alive (also across the clock's wrap), the replies that
+// fill the meter banks and the model, the watchdog that declares a silent console lost,
+// and the thread's start and stop.
+#include "tests/link/SubscriptionFixture.h"
+#include "tests/model/RecordingSink.h"
+
+#include "model/Curechelper.h"
+
+namespace
+{
+template <int N>
+class At : public SubscriptionTest
+{
+protected:
+    At() : SubscriptionTest (N) {}
+};
+
+using ConnectOrder = At<40>;
+using Renewals = At<41>;
+using KeepAliveWrap = At<42>;
+using KeepAliveSearching = At<43>;
+using MeterReplies = At<44>;
+using StatusReplies = At<45>;
+using WatchdogAutoconnect = At<46>;
+using WatchdogCancel = At<47>;
+using WatchdogReconnect = At<48>;
+using SoloReplies = At<49>;
+using UsbDirectoryReplies = At<50>;
+using SubsThread = At<53>;
+using NodeRequests = At<54>;
+using StatusSilence = At<55>;
+
+/** A reply whose one blob holds `countWord` and then `words` data words (little-endian). */
+Bytes blobReply (const char* address, int32_t countWord, const std::vector<int32_t>& words)
+{
+    std::vector<uint8_t> blob (4 * (words.size() + 1));
+    auto put = [&blob] (size_t i, int32_t v) {
+        for (int b = 0; b < 4; ++b)
+            blob[4 * i + (size_t) b] = (uint8_t) ((uint32_t) v >> (8 * b));
+    };
+    put (0, countWord);
+    for (size_t i = 0; i < words.size(); ++i)
+        put (i + 1, words[i]);
+    return oscMessage (address, osc::Blob (blob.data(), (osc::osc_bundle_element_size_t) blob.size()));
+}
+
+Bytes blobReply (const char* address, const std::vector<int32_t>& words)
+{
+    return blobReply (address, (int32_t) words.size(), words);
+}
+
+/** Puts `text` into 32-byte field k (counted in words from `firstWord`) of a word list. */
+void putText (std::vector<int32_t>& words, int firstWord, const std::string& text)
+{
+    auto* bytes = reinterpret_cast<char*> (words.data() + firstWord);
+    std::memset (bytes, 0, 32);
+    std::memcpy (bytes, text.data(), std::min<size_t> (text.size(), 32));
+}
+
+void runPasses (OscSub& sub, TestClock& clock, int passes, uint32_t stepMs = 50)
+{
+    for (int i = 0; i < passes; ++i)
+    {
+        clock.advance (stepMs);
+        sub.runPass (clock.now());
+    }
+}
+} // namespace
+
+TEST_F (ConnectOrder, FirstSubscriptionsInOrderThenTheStreamsFillTheModel)
+{
+    onConsoleConnected();
+    ASSERT_TRUE (settle (8));
+
+    const auto log = console.getLog();
+    const char* expected[][2] = {
+        { "/formatsubscribe", "hidden/states" }, { "/formatsubscribe", "hidden/solo" },
+        { "/formatsubscribe", "hidden/prefs" },  { "/batchsubscribe", "meters/0" },
+        { "/batchsubscribe", "meters/16" },      { "/batchsubscribe", "meters/5" },
+        { "/batchsubscribe", "meters/2" },       { "/batchsubscribe", "meters/6" },
+    };
+    ASSERT_EQ (8u, log.size());
+    for (size_t i = 0; i < 8; ++i)
+    {
+        EXPECT_EQ (juce::String (expected[i][0]), log[i].address) << i;
+        EXPECT_EQ (juce::String (expected[i][1]), log[i].arguments[0]) << i;
+    }
+
+    EXPECT_EQ (juce::String::repeatedString ("s", 23) + "iii", log[0].typeTags);
+    EXPECT_EQ ("/-stat/tape/state", log[0].arguments[1]);
+    EXPECT_EQ ("/-stat/urec/rtime", log[0].arguments[22]);
+    EXPECT_EQ ("0 0 4", log[0].arguments.joinIntoString (" ", 23));
+    EXPECT_EQ ("hidden/solo /-stat/solosw/** 1 80 20", log[1].arguments.joinIntoString (" "));
+    EXPECT_EQ ("/-prefs/rta/options 0 0 10", log[2].arguments.joinIntoString (" ", 15));
+    EXPECT_EQ ("meters/5 /meters/5 3 0 1", log[5].arguments.joinIntoString (" "));
+    EXPECT_EQ ("ssiii", log[3].typeTags);
+
+    EXPECT_EQ (2, local->setup->network->status->getValue());
+    EXPECT_EQ (1, com->connected.load());
+
+    // The console now streams what was subscribed: five meter banks and the status data.
+    ASSERT_TRUE (dispatchUntil ([this] { return meters.records.size() >= 5 && sub->lastReplyTime.load() != 0; }));
+    for (const auto& r : meters.records)
+    {
+        EXPECT_EQ (ChangeMeters, r.kind);
+        EXPECT_EQ (1, r.category);
+        EXPECT_EQ (static_cast<void*> (gMeterBanks[r.index]), r.pointer);
+    }
+    EXPECT_NE (0, gMeterBanks[2][48]);
+    EXPECT_EQ (0, gMeterBanks[2][49]); // bank 2 holds 49 words
+    EXPECT_TRUE (console.getSubscriptions().contains ("meters/16"));
+
+    disconnectConsole();
+    EXPECT_TRUE (console.waitForAddress ("/unsubscribe", 2000));
+    juce::Thread::sleep (50);
+    EXPECT_TRUE (console.getSubscriptions().isEmpty());
+}
+
+TEST_F (Renewals, FiveRenewalsAfterTheFirstSubscribeThenAFreshOneAfterEveryFour)
+{
+    TestClock clock (100000);
+    com->connected = 1;
+    sub->startKeepAliveClock (clock.now());
+    subscribeMeterBank (2);
+
+    runPasses (*sub, clock, 460); // 23 s: a renewal every 2050 ms
+    ASSERT_TRUE (settle (12 + 11));
+
+    juce::StringArray slotTraffic;
+    for (const auto& r : console.getLog())
+        if (r.arguments.size() > 0 && r.arguments[0] == "meters/2")
+            slotTraffic.add (r.address == "/renew" ? "R" : r.address == "/batchsubscribe" ? "B" : r.address);
+    EXPECT_EQ ("B R R R R R B R R R R B", slotTraffic.joinIntoString (" "));
+    EXPECT_EQ (11, aliasesSent ("/xremote").size());
+    EXPECT_EQ (0, aliasesSent ("/xinfo").size());
+}
+
+TEST_F (KeepAliveWrap, KeepAliveAndRenewalsGoOnAcrossTheClockWrap)
+{
+    TestClock clock (0xffffffffu - 3000);
+    com->connected = 1;
+    sub->startKeepAliveClock (clock.now());
+    subscribeMeterBank (6);
+
+    runPasses (*sub, clock, 200); // 10 s, the wrap after 3 s
+    ASSERT_TRUE (settle (1 + 4 + 4));
+    EXPECT_EQ (4, aliasesSent ("/xremote").size());
+    EXPECT_EQ (4, aliasesSent ("/renew").size());
+}
+
+TEST_F (KeepAliveSearching, WhileNotConnectedXinfoEveryTwoSecondsAndTheSearchRepeats)
+{
+    RecordingSink sink;
+    TestClock clock (5000);
+    sub->startKeepAliveClock (clock.now());
+    local->setup->network->status->setValue (0);
+    sink.records.clear();
+
+    runPasses (*sub, clock, 100); // 5 s
+    ASSERT_TRUE (settle (2));
+    EXPECT_EQ (2, aliasesSent ("/xinfo").size());
+    EXPECT_EQ (0, aliasesSent ("/xremote").size());
+
+    int ticks = 0, statusPosts = 0;
+    for (const auto& r : sink.records)
+    {
+        ticks += r.kind == ChangeTick && r.category == 3 && r.index == 0 && r.pointer == nullptr;
+        statusPosts += r.pointer == local->setup->network->status;
+    }
+    EXPECT_EQ (100, ticks);
+    EXPECT_EQ (2, statusPosts);
+}
+
+TEST_F (MeterReplies, OnlyBlobsOfTheBanksSizeFillTheBank)
+{
+    com->connected = 1;
+    const struct
+    {
+        const char* address;
+        int32_t countWord;
+        int words;
+        bool taken;
+    } cases[] = {
+        { "meters/2", 49, 49, true },   { "meters/2", 48, 48, false }, { "meters/2", 49, 48, false },
+        { "meters/2", 48, 49, false },  { "meters/2", -1, 49, false }, { "meters/16", 48, 48, true },
+        { "meters/17", 48, 48, false }, { "meters/99", 4, 4, false },  { "meters/", 70, 70, false },
+        { "meters/0", 70, 70, true },   { "meters/1", 96, 96, true },
+    };
+
+    int value = 1000;
+    for (const auto& c : cases)
+    {
+        meters.records.clear();
+        std::vector<int32_t> words ((size_t) c.words, ++value);
+        const auto reply = blobReply (c.address, c.countWord, words);
+        com->handleDatagram (reply.data(), reply.size());
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+
+        const int bank = juce::String (c.address).fromFirstOccurrenceOf ("/", false, false).getIntValue();
+        if (c.taken)
+        {
+            ASSERT_EQ (1u, meters.records.size()) << c.address << " " << c.words;
+            EXPECT_EQ (bank, meters.records[0].index);
+            EXPECT_EQ (value, gMeterBanks[bank][c.words - 1]);
+        }
+        else
+        {
+            EXPECT_TRUE (meters.records.empty()) << c.address << " " << c.words;
+            if (bank < meterBankCount)
+                EXPECT_NE (value, gMeterBanks[bank][0]);
+        }
+    }
+
+    // Not a blob at all.
+    meters.records.clear();
+    const auto notABlob = oscMessage ("meters/2", (osc::int32) 49);
+    com->handleDatagram (notABlob.data(), notABlob.size());
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    EXPECT_TRUE (meters.records.empty());
+}
+
+TEST_F (StatusReplies, TheFiftyWordsGoToTheirNodesAndArmTheWatchdog)
+{
+    com->connected = 1;
+    std::vector<int32_t> words (50, 0);
+    words[0] = 2;                                    // tape state PLAY
+    putText (words, 1, std::string (40, 'p'));      // a path that fills its field: no zero byte
+    putText (words, 9, "Title");
+    words[17] = 125;                                 // etime
+    words[19] = 7;                                   // aes50 state
+    putText (words, 20, "StageBox");
+    words[36] = 12;                                  // show current
+    words[37] = 1;                                   // usb mounted
+    words[38] = 3;                                   // dirpos
+    words[39] = 40;                                  // maxpos
+    words[40] = 4;                                   // xcard type
+    words[49] = 77;                                  // urec rtime
+
+    auto wrong = blobReply ("hidden/states", std::vector<int32_t> (words.begin(), words.end() - 1));
+    com->handleDatagram (wrong.data(), wrong.size());
+    EXPECT_EQ (0u, sub->lastReplyTime.load());
+    EXPECT_EQ (0, param ("/-stat/tape/state")->getValue());
+
+    const auto reply = blobReply ("hidden/states", words);
+    com->handleDatagram (reply.data(), reply.size());
+
+    EXPECT_NE (0u, sub->lastReplyTime.load());
+    EXPECT_EQ (2, param ("/-stat/tape/state")->getValue());
+    EXPECT_STREQ (std::string (32, 'p').c_str(), param ("/-stat/tape/path")->textValue());
+    EXPECT_STREQ ("Title", param ("/-stat/tape/title")->textValue());
+    EXPECT_EQ (125, param ("/-stat/tape/etime")->getValue());
+    EXPECT_EQ (7, param ("/-stat/aes50/state")->getValue());
+    EXPECT_STREQ ("StageBox", param ("/-stat/aes50/A")->textValue());
+    EXPECT_STREQ ("", param ("/-stat/aes50/B")->textValue());
+    EXPECT_EQ (12, param ("/-show/prepos/current")->getValue());
+    EXPECT_EQ (1, param ("/-stat/usbmounted")->getValue());
+    EXPECT_EQ (3, local->rec->usb->dirpos->getValue());
+    EXPECT_EQ (40, local->rec->usb->maxpos->getValue());
+    EXPECT_EQ (4, param ("/-stat/xcardtype")->getValue());
+}
+
+namespace
+{
+/** Connects, lets the status reply arm the watchdog and fills status nodes that a
+    disconnect must reset; then lets 10 s pass in silence. */
+void loseConnection (SubscriptionTest& t, OscSub& sub, TestClock& clock, const std::function<Cparam*(const char*)>& param)
+{
+    onConsoleConnected();
+    sub.startKeepAliveClock (clock.now());
+    sub.lastReplyTime = clock.now();
+    param ("/-stat/xcardtype")->setValue (3);
+    param ("/-stat/aes50/state")->setValue (2);
+    param ("/-stat/aes50/A")->parseText ("Box", 3);
+    param ("/-stat/tape/path")->parseText ("dir", 3);
+    param ("/-stat/tape/state")->setValue (2);
+    param ("/-stat/usbmounted")->setValue (1);
+    gConsoleRoot->urec->sessionpos->setValue (5);
+    runPasses (sub, clock, 201); // 10.05 s
+}
+
+void expectStatusReset (const std::function<Cparam*(const char*)>& param)
+{
+    EXPECT_EQ (0, param ("/-stat/xcardtype")->getValue());
+    EXPECT_EQ (31, param ("/-stat/aes50/state")->getValue());
+    EXPECT_STREQ ("", param ("/-stat/aes50/A")->textValue());
+    EXPECT_STREQ ("", param ("/-stat/tape/path")->textValue());
+    EXPECT_EQ (0, param ("/-stat/tape/state")->getValue());
+    EXPECT_EQ (0, param ("/-stat/usbmounted")->getValue());
+    EXPECT_EQ (0, gConsoleRoot->urec->sessionpos->getValue());
+}
+} // namespace
+
+TEST_F (WatchdogAutoconnect, TenSecondsOfSilenceDisconnectsAndReconnectsByItself)
+{
+    TestClock clock (0xffffffffu - 5000); // the silence spans the wrap
+    auto* prefs = dynamic_cast<Clocalprefs*> (root->guiprefs);
+    ASSERT_NE (nullptr, prefs);
+    prefs->autoconnect->setValue (1);
+    auto p = [this] (const char* path) { return param (path); };
+
+    loseConnection (*this, *sub, clock, p);
+    EXPECT_EQ (1, com->connected.load()); // the loss is handled on the message thread
+    ASSERT_TRUE (dispatchUntil ([this] { return com->connected.load() == 0; }));
+
+    expectStatusReset (p);
+    EXPECT_EQ (0, local->setup->network->status->getValue());
+    EXPECT_EQ (1, local->tryreconnect->getValue());
+    EXPECT_EQ (0, local->setup->network->sync->getValue());
+    EXPECT_EQ ("    Lost connection!|Auto reconnect is active.", ui.notices.joinIntoString (";"));
+    EXPECT_TRUE (ui.questions.isEmpty());
+    EXPECT_NE (0u, sub->lastReplyTime.load());
+    // More than 2 s of silence re-subscribed the status data on every pass before the loss.
+    EXPECT_TRUE (settle (1));
+    EXPECT_GT (aliasesSent ("/formatsubscribe").size(), 100);
+}
+
+TEST_F (WatchdogCancel, WithoutAutoconnectTheUserIsAskedAndCancelSearchesAgain)
+{
+    TestClock clock (20000);
+    auto p = [this] (const char* path) { return param (path); };
+    ui.answerOk = false;
+
+    loseConnection (*this, *sub, clock, p);
+    ASSERT_TRUE (dispatchUntil ([this] { return com->connected.load() == 0; }));
+
+    expectStatusReset (p);
+    EXPECT_EQ ("       Lost connection!|         Try to reconnect?|Try reconnect|Cancel", ui.questions.joinIntoString (";"));
+    EXPECT_EQ (0, local->setup->network->status->getValue());
+    EXPECT_EQ (0, local->tryreconnect->getValue());
+    EXPECT_EQ (0u, sub->lastReplyTime.load());
+}
+
+TEST_F (WatchdogReconnect, TryReconnectPreparesTheReconnect)
+{
+    TestClock clock (20000);
+    auto p = [this] (const char* path) { return param (path); };
+    ui.answerOk = true;
+
+    loseConnection (*this, *sub, clock, p);
+    ASSERT_TRUE (dispatchUntil ([this] { return com->connected.load() == 0; }));
+
+    EXPECT_EQ (1, ui.questions.size());
+    EXPECT_EQ (0, local->setup->network->status->getValue());
+    EXPECT_EQ (1, local->tryreconnect->getValue());
+    EXPECT_NE (0u, sub->lastReplyTime.load());
+
+    // Not connected, the armed watchdog only restarts itself; nothing is asked again.
+    runPasses (*sub, clock, 400);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_EQ (1, ui.questions.size());
+}
+
+TEST_F (StatusSilence, AStatusReplyKeepsTheConnection)
+{
+    TestClock clock (20000);
+    com->connected = 1;
+    sub->lastReplyTime = clock.now();
+    std::vector<int32_t> words (50, 0);
+    const auto reply = blobReply ("hidden/states", words);
+    for (int second = 0; second < 30; ++second)
+    {
+        runPasses (*sub, clock, 20);
+        com->handleDatagram (reply.data(), reply.size());
+    }
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_EQ (1, com->connected.load());
+    EXPECT_TRUE (ui.questions.isEmpty());
+    EXPECT_EQ (0, aliasesSent ("/formatsubscribe").size());
+}
+
+TEST_F (SoloReplies, TheReplyAfterOurOwnSwitchesIsIgnoredTheNextApplied)
+{
+    com->connected = 1;
+    const auto allOn = blobReply ("hidden/solo", std::vector<int32_t> (80, 1));
+
+    local->sendsolo->setValue (1);
+    com->handleDatagram (allOn.data(), allOn.size());
+    EXPECT_EQ (0, local->sendsolo->getValue());
+    EXPECT_EQ (0, param ("/-stat/solosw/01")->getValue());
+
+    com->handleDatagram (allOn.data(), allOn.size());
+    EXPECT_EQ (1, param ("/-stat/solosw/01")->getValue());
+    EXPECT_EQ (1, param ("/-stat/solosw/80")->getValue());
+
+    // A short report changes only the switches it carries.
+    const auto shortReport = blobReply ("hidden/solo", std::vector<int32_t> (10, 0));
+    com->handleDatagram (shortReport.data(), shortReport.size());
+    EXPECT_EQ (0, param ("/-stat/solosw/10")->getValue());
+    EXPECT_EQ (1, param ("/-stat/solosw/11")->getValue());
+
+    // A count word that does not match the blob: nothing applied.
+    const auto lying = blobReply ("hidden/solo", 80, std::vector<int32_t> (10, 1));
+    com->handleDatagram (lying.data(), lying.size());
+    EXPECT_EQ (0, param ("/-stat/solosw/10")->getValue());
+}
+
+TEST_F (UsbDirectoryReplies, AChunkFillsItsEntriesAndRepostsTheTitle)
+{
+    RecordingSink sink;
+    com->connected = 1;
+    auto* title = param ("/-stat/tape/title");
+
+    std::vector<int32_t> words (336, 0);
+    for (int i = 0; i < 42; ++i)
+        putText (words, 8 * i, "file" + std::to_string (i));
+    const auto chunk3 = blobReply ("usb/dirnames3", words);
+    com->handleDatagram (chunk3.data(), chunk3.size());
+
+    auto* dir = local->rec->usb;
+    EXPECT_STREQ ("", dir->entries[83]->name->textValue());
+    EXPECT_STREQ ("file0", dir->entries[84]->name->textValue());
+    EXPECT_STREQ ("file41", dir->entries[125]->name->textValue());
+    EXPECT_STREQ ("", dir->entries[126]->name->textValue());
+    EXPECT_STREQ ("file0", local->findPath ("rec/usb/dir/85/name") != nullptr
+                               ? static_cast<Cparam*> (local->findPath ("rec/usb/dir/85/name"))->textValue()
+                               : "missing");
+
+    sink.records.clear();
+    std::vector<int32_t> seven (7, 0x41414141);
+    const auto tooShort = blobReply ("usb/dirnames1", seven);
+    com->handleDatagram (tooShort.data(), tooShort.size());
+    EXPECT_STREQ ("", dir->entries[0]->name->textValue());
+    ASSERT_EQ (1u, sink.records.size());
+    EXPECT_EQ (static_cast<void*> (title), sink.records[0].pointer);
+
+    // Unknown chunks and empty ones are dropped whole.
+    sink.records.clear();
+    for (const char* address : { "usb/dirnames7", "usb/dirnames0", "usb/dirnames12" })
+    {
+        const auto reply = blobReply (address, words);
+        com->handleDatagram (reply.data(), reply.size());
+    }
+    const auto empty = blobReply ("usb/dirnames2", std::vector<int32_t>());
+    com->handleDatagram (empty.data(), empty.size());
+    EXPECT_TRUE (sink.records.empty());
+}
+
+TEST_F (NodeRequests, TheModelsRequestIsSentOnceAndCleared)
+{
+    TestClock clock (1000);
+    com->connected = 1;
+    local->nodereqeuest->parseText ("/ch/01/mix", 10);
+
+    runPasses (*sub, clock, 3);
+    ASSERT_TRUE (console.waitForAddress ("/node", 2000));
+    EXPECT_EQ (juce::StringArray ({ "ch/01/mix" }), aliasesSent ("/node"));
+    EXPECT_STREQ ("", local->nodereqeuest->textValue());
+    EXPECT_EQ (1, gRequestPending.load());
+}
+
+TEST_F (SubsThread, TicksWhileRunningAndStopsAtOnce)
+{
+    RecordingSink sink;
+    sub->startThread();
+    // A stop during the start-up wait ends that wait at once.
+    EXPECT_TRUE (sub->stopThread (500));
+
+    sub->startThread();
+    const auto start = juce::Time::getMillisecondCounter();
+    bool ticked = false;
+    while (! ticked && juce::Time::getMillisecondCounter() - start < 5000)
+    {
+        juce::Thread::sleep (10);
+        std::lock_guard<std::mutex> lock (sink.mutex);
+        for (const auto& r : sink.records)
+            ticked |= r.kind == ChangeTick;
+    }
+    EXPECT_TRUE (ticked);
+    EXPECT_TRUE (sub->stopThread (500));
+}

@@ -1,0 +1,138 @@
+// A connected editor for the subscription tests: the console and Local trees installed as
+// the process-wide ones, the link object with the subscription replies, the "OSC subs"
+// object (its thread not started: tests run its passes with a clock of their own) and a
+// fake console on 127.0.0.N that keeps subscriptions and streams them.
+#pragma once
+
+#include "link/ConsoleCommands.h"
+#include "link/OscSub.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Croot.h"
+#include "platform/Clock.h"
+#include "tests/fakeconsole/FakeConsole.h"
+#include "tests/link/LinkTestSupport.h"
+
+#include <atomic>
+#include <memory>
+
+/** The clock of the link's timers while a test holds it. */
+struct TestClock
+{
+    static inline std::atomic<uint32_t> time { 0 };
+    static uint32_t read() { return time.load(); }
+
+    explicit TestClock (uint32_t start)
+    {
+        time = start;
+        platform::setClockSourceForTesting (&read);
+    }
+    ~TestClock() { platform::setClockSourceForTesting (nullptr); }
+
+    void set (uint32_t t) { time = t; }
+    void advance (uint32_t ms) { time += ms; }
+    uint32_t now() const { return time.load(); }
+};
+
+/** Keeps the change records posted to it (the meter records). */
+struct RecordListener : juce::MessageListener
+{
+    void handleMessage (const juce::Message& m) override
+    {
+        if (auto* posted = dynamic_cast<const MyMessage*> (&m))
+            if (posted->kind == MsgChangeRecord && posted->data.getSize() == sizeof (ChangeRecord))
+            {
+                ChangeRecord r;
+                std::memcpy (&r, posted->data.getData(), sizeof (r));
+                records.push_back (r);
+            }
+    }
+    std::vector<ChangeRecord> records;
+};
+
+/** Records the questions the link asks and answers them as told. */
+struct RecordingUserInterface : LinkUserInterface
+{
+    void showNotice (const juce::String& title, const juce::String& message) override
+    {
+        notices.add (title + "|" + message);
+    }
+    void askOkCancel (const juce::String& title, const juce::String& message, const juce::String& ok,
+                      const juce::String& cancel, std::function<void (bool)> answer) override
+    {
+        questions.add (title + "|" + message + "|" + ok + "|" + cancel);
+        answer (answerOk);
+    }
+    juce::StringArray notices, questions;
+    bool answerOk = false;
+};
+
+class SubscriptionTest : public MessageThreadTest
+{
+protected:
+    explicit SubscriptionTest (int n) : console (n) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE (console.isBound());
+        root->buildPaths();
+        root->resolveSettings();
+        gConsoleRoot = root.get();
+        local = std::make_unique<Clocal> (root.get());
+        local->buildPaths();
+        gLocalRoot = local.get();
+
+        com = std::make_unique<osc::OscCom>();
+        com->setReplyHandlers (&replies);
+        gOscCom = com.get();
+        setConsoleAddress (console.getAddress().toRawUTF8());
+
+        sub = std::make_unique<OscSub> (&meters, &ui);
+        gOscSub = sub.get();
+    }
+
+    void TearDown() override
+    {
+        gOscSub = nullptr;
+        sub.reset();
+        gOscCom = nullptr;
+        com.reset();
+        gLocalRoot = nullptr;
+        local.reset();
+        gConsoleRoot = nullptr;
+        MessageThreadTest::TearDown();
+    }
+
+    /** The aliases (first argument) of the logged messages with this address. */
+    juce::StringArray aliasesSent (const juce::String& address) const
+    {
+        juce::StringArray aliases;
+        for (const auto& r : console.getLog())
+            if (r.address == address)
+                aliases.add (r.arguments.isEmpty() ? juce::String() : r.arguments[0]);
+        return aliases;
+    }
+
+    /** Waits until the console logged `count` messages, then gives stragglers a moment. */
+    bool settle (int count)
+    {
+        const bool arrived = console.waitForMessages (count, 3000);
+        juce::Thread::sleep (20);
+        return arrived;
+    }
+
+    Cparam* param (const char* path) const
+    {
+        auto* node = root->findPath (path + (path[0] == '/'));
+        return node != nullptr && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
+    }
+
+    FakeConsole console;
+    std::unique_ptr<Croot> root = std::make_unique<Croot>();
+    std::unique_ptr<Clocal> local;
+    SubscriptionReplyHandlers replies;
+    std::unique_ptr<osc::OscCom> com;
+    RecordListener meters;
+    RecordingUserInterface ui;
+    std::unique_ptr<OscSub> sub;
+};
