@@ -2,6 +2,8 @@
 // without a connected console, and senders on several threads at once.
 #include "tests/link/SubscriptionFixture.h"
 
+#include "model/Caction.h"
+
 #include <thread>
 
 namespace
@@ -16,6 +18,7 @@ protected:
 using CommandWireForms = At<51>;
 using ConcurrentSenders = At<52>;
 using NotConnectedCommands = At<56>;
+using ParameterSends = At<58>;
 
 Bytes bytesOf (const FakeConsole::Received& r)
 {
@@ -89,8 +92,12 @@ TEST_F (NotConnectedCommands, OnlyTheConnectionsOwnMessagesLeaveWithoutAConsole)
     renewSubscription (2);
     unsubscribeSlot (2);
     sendAddressOnly ("/status");
+    sendNodeNow (gConsoleRoot->action->setclock);
+    sendSoloSwitches();
+    sendConsoleClock();
     unsubscribeAll();
     ASSERT_TRUE (settle (3));
+    EXPECT_EQ (1, local->sendsolo->getValue());
 
     juce::StringArray addresses;
     for (const auto& r : console.getLog())
@@ -103,6 +110,28 @@ TEST_F (NotConnectedCommands, OnlyTheConnectionsOwnMessagesLeaveWithoutAConsole)
     EXPECT_EQ (0, gSubscriptionCount[SlotStatus]);
 }
 
+TEST_F (ParameterSends, NodeNowSendsHiddenPathsSoloSwitchesAndTheClock)
+{
+    com->connected = 1;
+    auto* setclock = gConsoleRoot->action->setclock;
+    setclock->parseText ("20260101120000", 14);
+    sendNodeNow (setclock);
+    sendNodeNow (param ("/ch/01/mix/fader"));
+    sendConsoleClock();
+    sendSoloSwitches();
+    ASSERT_TRUE (settle (3 + 80));
+
+    const auto log = console.getLog();
+    EXPECT_EQ ("/-action/setclock s 20260101120000", log[0].address + " " + log[0].typeTags + " " + log[0].arguments[0]);
+    EXPECT_EQ ("/ch/01/mix/fader f", log[1].address + " " + log[1].typeTags);
+    EXPECT_EQ ("/-action/setclock", log[2].address);
+    EXPECT_EQ (14, log[2].arguments[0].length());
+    EXPECT_TRUE (log[2].arguments[0].containsOnly ("0123456789"));
+    EXPECT_EQ (1, local->sendsolo->getValue());
+    for (int i = 0; i < 80; ++i)
+        EXPECT_EQ ("/-stat/solosw/" + juce::String (i + 1).paddedLeft ('0', 2) + " i", log[3 + (size_t) i].address + " " + log[3 + (size_t) i].typeTags);
+}
+
 TEST_F (ConcurrentSenders, ThreadsSendingAtOnceNeverMixTheirDatagrams)
 {
     com->connected = 1;
@@ -111,6 +140,11 @@ TEST_F (ConcurrentSenders, ThreadsSendingAtOnceNeverMixTheirDatagrams)
 
     std::vector<std::thread> threads;
     threads.emplace_back ([] { for (int i = 0; i < perThread; ++i) sendTapeState (i); });
+    auto* faderParam = param ("/ch/01/mix/fader");
+    auto* clockParam = gConsoleRoot->action->setclock;
+    clockParam->parseText ("20260101120000", 14);
+    threads.emplace_back ([faderParam] { for (int i = 0; i < perThread; ++i) sendNodeNow (faderParam); });
+    threads.emplace_back ([clockParam] { for (int i = 0; i < perThread; ++i) sendNodeNow (clockParam); });
     threads.emplace_back ([&] { for (int i = 0; i < perThread; ++i) { sendRenameCommand ("scene", i, longName.toRawUTF8(), "x"); juce::Thread::sleep (1); } });
     threads.emplace_back ([] { for (int i = 0; i < perThread; ++i) { renewSubscription (i % 17); juce::Thread::sleep (1); } });
     threads.emplace_back ([] { for (int i = 0; i < perThread; ++i) { subscribeMeterBank (i % 17); juce::Thread::sleep (1); } });
@@ -118,12 +152,16 @@ TEST_F (ConcurrentSenders, ThreadsSendingAtOnceNeverMixTheirDatagrams)
         t.join();
 
     // Loopback drops datagrams only when the receiver falls behind; every sender paces itself.
-    ASSERT_TRUE (settle (4 * perThread)) << console.getLogSize();
-    int tape = 0, rename = 0, renew = 0, batch = 0;
+    ASSERT_TRUE (settle (6 * perThread)) << console.getLogSize();
+    int tape = 0, rename = 0, renew = 0, batch = 0, fader = 0, clock = 0;
     for (const auto& r : console.getLog())
     {
         if (r.address == "/-stat/tape/state")
             tape += r.typeTags == "i";
+        else if (r.address == "/ch/01/mix/fader")
+            fader += r.typeTags == "f";
+        else if (r.address == "/-action/setclock")
+            clock += r.typeTags == "s" && r.arguments[0] == "20260101120000";
         else if (r.address == "/rename")
             rename += r.typeTags == "siss" && r.arguments[2] == longName && r.arguments[3] == "x";
         else if (r.address == "/renew")
@@ -137,4 +175,6 @@ TEST_F (ConcurrentSenders, ThreadsSendingAtOnceNeverMixTheirDatagrams)
     EXPECT_EQ (perThread, rename);
     EXPECT_EQ (perThread, renew);
     EXPECT_EQ (perThread, batch);
+    EXPECT_EQ (perThread, fader);
+    EXPECT_EQ (perThread, clock);
 }
