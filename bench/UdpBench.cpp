@@ -137,10 +137,10 @@ static void BM_FakeConsoleToModel (benchmark::State& state)
         fader->applyOscArguments (last.data(), (int) last.size());
         const int lastIndex = fader->getValue();
 
+        osc::OscCom com; // made before the queue and deleted after it, as in the program
+        gOscCom = &com;
         CmessageQueue queue (nullptr);
         queue.startThread();
-        osc::OscCom com;
-        gOscCom = &com;
         FakeConsole console (33);
         gConsoleAddress = {};
         setConsoleAddress ("127.0.0.33");
