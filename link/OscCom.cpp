@@ -4,6 +4,7 @@
 #include "link/MyMessage.h"
 #include "link/SendTarget.h"
 #include "model/ChangeRecord.h"
+#include "model/ConsoleConnection.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
@@ -58,11 +59,14 @@ OscCom::OscCom()
     }
     gRequestPending = 0;
     udpConnection->openUdpConnection (startTargetAddress);
+    // The model's rules imitate the console only while this flag is clear.
+    setConsoleConnectedFlag (&connected);
 }
 
 OscCom::~OscCom()
 {
     connected = 0;
+    releaseConsoleConnectedFlag (&connected);
     stopThread (2000);
     udpConnection->close();
     {

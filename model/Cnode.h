@@ -77,6 +77,10 @@ public:
     /** Copies the values of a subtree of the same shape, each as a change made in the editor. */
     void copyValuesFrom (const Cnode* source);
 
+    /** The same, for the strip copies of a stereo link: locked parameters and the sections
+        the console's link options leave out of the link are not copied. */
+    void recallScoped (const Cnode* source);
+
     /** Sets a parameter from text; see Cparam::parseText. */
     bool parseText (const char* text);
 

@@ -48,6 +48,17 @@ public:
     virtual void sendMidiShort (int, int, int) {}
     /** Every feedback cache back to its reset value; run when the surface mode node is built. */
     virtual void resetSurfaceState() {}
+
+    // Whole-surface refreshes the mixer rules ask for when the bank, mode or selection moves.
+    /** Lights the select LED of a channel (-stat/selidx) and shows it in the assignment display. */
+    virtual void setSelectedChannel (int) {}
+    /** Moves the bank for sends on faders (or back) and rebuilds the strips. */
+    virtual void refreshBank() {}
+    virtual void refreshStrips() {}
+    /** Re-applies the V-pot assignment (encoder mode or an effect unit's parameters). */
+    virtual void refreshFxParams() {}
+    /** Forgets the eight faders' last positions so the next refresh sends them all. */
+    virtual void forgetFaderPositions() {}
 };
 
 /** The installed surface, or the do-nothing one. Never null. */

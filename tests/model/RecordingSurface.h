@@ -51,6 +51,17 @@ struct RecordingSurface : SurfaceFeedback
     void showGain (int c, Cparam* p) override { log ("showGain", c, p != nullptr ? p->getValue() : -1); }
     void showTrim (int c, Cparam* p) override { log ("showTrim", c, p != nullptr ? p->getValue() : -1); }
     void showEqBand (int strip, Cpeqband*) override { log ("showEqBand", strip); }
+    void setSoloLed (int c, int v) override { log ("setSoloLed", c, v); }
+    void sendMidiShort (int status, int note, int velocity) override
+    {
+        calls.push_back ("sendMidiShort " + std::to_string (status) + " " + std::to_string (note) + " "
+                         + std::to_string (velocity));
+    }
+    void setSelectedChannel (int c) override { log ("setSelectedChannel", c); }
+    void refreshBank() override { calls.push_back ("refreshBank"); }
+    void refreshStrips() override { calls.push_back ("refreshStrips"); }
+    void refreshFxParams() override { calls.push_back ("refreshFxParams"); }
+    void forgetFaderPositions() override { calls.push_back ("forgetFaderPositions"); }
 
     void log (const char* name, int a) { calls.push_back (std::string (name) + " " + std::to_string (a)); }
     void log (const char* name, int a, int b)

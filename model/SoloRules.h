@@ -1,0 +1,40 @@
+// The console's solo logic: pressing a solo button follows the solo options of config/solo
+// (exclusive, follow selection, follow solo, PFL or AFL), keeps a linked pair together and
+// keeps the solo indicator -stat/solo and the list of soloed sources up to date.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+class Cparam;
+
+constexpr int soloSwitchCount = 80;  // strips 0-71, then DCA groups 72-79
+constexpr int soloSourceCount = 16;
+constexpr int soloAfterFader = 256;  // added to a source listened to after the fader (AFL)
+
+/** The soloed sources in order: a strip 0..71 (+ soloAfterFader), -1 for an empty entry and
+    also alone for a soloed DCA group without members. Written by refreshSoloSources; each
+    entry can be read from any thread. */
+extern std::atomic<int32_t> gSoloSources[soloSourceCount];
+
+/** Toggles switch s; a linked partner follows; then the switches are sent. */
+void setSoloSwitch (int s);
+
+/** Switch s becomes the only one on (with a linked partner). Unless `keep`, pressing a switch
+    that is already on clears them all. Then the switches are sent. */
+void setSoloExclusive (int s, bool keep);
+
+/** A strip button's solo press. */
+void pressSoloSwitch (int s);
+
+/** The control surface's solo press (selects with follow-solo whether on or off). */
+void soloSwitchAndSelect (int s);
+
+/** Rebuilds gSoloSources and sets -stat/solo. */
+void refreshSoloSources();
+
+/** refreshSoloSources, then config/solo hears of it. */
+void refreshSoloTable();
+
+/** The solo reactions to a change (record category, index and changed parameter). */
+void onStateChange (int category, int index, Cparam* p);
