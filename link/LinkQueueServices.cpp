@@ -2,6 +2,7 @@
 
 #include "link/OscCom.h"
 #include "link/UdpConnection.h"
+#include "model/MixerRules.h"
 
 bool LinkQueueServices::isConnected()
 {
@@ -11,4 +12,9 @@ bool LinkQueueServices::isConnected()
 void LinkQueueServices::send (const void* data, int size)
 {
     sendIfConnected (data, size);
+}
+
+void LinkQueueServices::changeHook (const ChangeRecord& record)
+{
+    ::changeHook (record);
 }

@@ -1,5 +1,5 @@
 // The change queue's services in the program: the link object's connected flag and the
-// one send path. The mixer rules fill in changeHook by deriving from this class.
+// one send path, and the mixer rules after every delivered record.
 #pragma once
 
 #include "link/QueueServices.h"
@@ -9,4 +9,5 @@ class LinkQueueServices : public QueueServices
 public:
     bool isConnected() override;
     void send (const void* data, int size) override;
+    void changeHook (const ChangeRecord& record) override;
 };

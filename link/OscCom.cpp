@@ -1,6 +1,7 @@
 #include "link/OscCom.h"
 
 #include "link/ConsoleAddressRules.h"
+#include "link/ConsoleCommands.h"
 #include "link/MyMessage.h"
 #include "link/SendTarget.h"
 #include "model/ChangeRecord.h"
@@ -59,8 +60,10 @@ OscCom::OscCom()
     }
     gRequestPending = 0;
     udpConnection->openUdpConnection (startTargetAddress);
-    // The model's rules imitate the console only while this flag is clear.
+    // The model's rules imitate the console only while this flag is clear, and send the solo
+    // switches they change through the link.
     setConsoleConnectedFlag (&connected);
+    setSoloSwitchSender (&sendSoloSwitches);
 }
 
 OscCom::~OscCom()

@@ -16,7 +16,7 @@ void releaseConsoleConnectedFlag (const std::atomic<uint8_t>* flag) noexcept
     connectedFlag.compare_exchange_strong (flag, nullptr);
 }
 
-bool isConsoleConnected() noexcept
+bool isConsoleLinkConnected() noexcept
 {
     const auto* flag = connectedFlag.load();
     return flag != nullptr && flag->load (std::memory_order_relaxed) != 0;

@@ -12,7 +12,7 @@ void setConsoleConnectedFlag (const std::atomic<uint8_t>* flag) noexcept;
 void releaseConsoleConnectedFlag (const std::atomic<uint8_t>* flag) noexcept;
 
 /** True while the installed flag is set. */
-bool isConsoleConnected() noexcept;
+bool isConsoleLinkConnected() noexcept;
 
 /** Sends the 80 solo switches to the console when connected (the link's sendSoloSwitches). */
 using SoloSwitchSender = void (*)();

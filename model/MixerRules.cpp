@@ -6,7 +6,6 @@
 #include "model/Cchmix.h"
 #include "model/Cconfig.h"
 #include "model/Cgrpmap.h"
-#include "model/Cheadamp.h"
 #include "model/Clocal.h"
 #include "model/ConsoleConnection.h"
 #include "model/Cparam.h"
@@ -18,12 +17,8 @@
 #include "model/StereoLink.h"
 #include "model/SurfaceFeedback.h"
 
-#include <cstring>
-
 namespace
 {
-constexpr int portHeadampCount = 48;
-constexpr int firstPortHeadamp = 32;
 constexpr int muteGroupCount = 6;
 constexpr int inputBlockCount = 5;
 constexpr int anySoloLedNote = 0x73;
@@ -242,26 +237,6 @@ struct RunningFlag
 };
 } // namespace
 
-void decodeAes50Devices (int port)
-{
-    auto* root = gConsoleRoot;
-    if (root == nullptr || root->stat == nullptr || port < 0 || port > 1)
-        return;
-
-    const auto* devices = root->stat->aes50Devices (port);
-    const char* text = devices != nullptr ? devices->textValue() : "";
-    char digits[6];
-    aes50TypeDigits (text, (int) std::strlen (text), digits);
-
-    const int first = firstPortHeadamp + portHeadampCount * port;
-    for (int n = 0; n < portHeadampCount; ++n)
-        if (auto* headamp = root->headamps[first + n])
-        {
-            headamp->remoteType = aes50RemoteTypeOf (digits, n);
-            headamp->changed();
-        }
-}
-
 bool changeHook (const ChangeRecord& record)
 {
     if (record.kind != ChangeLocal || rulesRunning)
@@ -281,7 +256,7 @@ bool changeHook (const ChangeRecord& record)
     runParameterRules (*root, category, p);
     onStateChange (category, index, &p);
 
-    if (! isConsoleConnected())
+    if (! isConsoleLinkConnected())
         emulateConsole (*root, category, index, p);
     return false;
 }

@@ -10,6 +10,3 @@
     made while the rules already run on this thread (a rule's own change fed straight back)
     is ignored: the rules' changes come back as records of their own. */
 bool changeHook (const ChangeRecord& record);
-
-/** The head-amplifier kinds of AES50 port 0 (A) or 1 (B) from its device string. */
-void decodeAes50Devices (int port);
