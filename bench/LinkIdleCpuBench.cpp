@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 namespace
 {
@@ -104,8 +105,14 @@ static void BM_LinkIdleCpuWithFiveMeterBanks (benchmark::State& state)
             const auto before = cpuByThreadName();
             const double messageBefore = threadCpuSeconds();
             const auto start = juce::Time::getMillisecondCounter();
-            while (juce::Time::getMillisecondCounter() - start < (juce::uint32) seconds * 1000)
-                juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+            // The program's own loop blocks until a message arrives; the timed variant would
+            // poll every millisecond and measure itself.
+            std::thread stopper ([seconds] {
+                juce::Thread::sleep (seconds * 1000);
+                juce::MessageManager::getInstance()->stopDispatchLoop();
+            });
+            juce::MessageManager::getInstance()->runDispatchLoop();
+            stopper.join();
             const double messageSeconds = threadCpuSeconds() - messageBefore;
             const auto after = cpuByThreadName();
             const double elapsed = (juce::Time::getMillisecondCounter() - start) / 1000.0;

@@ -143,12 +143,17 @@ void OscSub::run()
     while (! threadShouldExit())
     {
         const uint32_t t = now();
-        if (platform::elapsedMs (t, lastTick) > passIntervalMs)
+        const uint32_t sinceLastPass = platform::elapsedMs (t, lastTick);
+        if (sinceLastPass > passIntervalMs)
         {
             lastTick = t;
             runPass (t);
+            wait ((int) passIntervalMs);
+            continue;
         }
-        wait (wakeIntervalMs);
+        // Sleeps until the next pass is due rather than waking every few milliseconds to
+        // find that it is not; an idle link then costs next to nothing.
+        wait (juce::jlimit (wakeIntervalMs, (int) passIntervalMs, (int) (passIntervalMs - sinceLastPass) + 1));
     }
 }
 
