@@ -79,7 +79,7 @@ void onConsoleConnected()
         bank->postChange (bank);
 
     subscribeStatus();
-    gOscCom->wait (1);
+    juce::Thread::sleep (1);
     formatSubscribe (SlotPreferences, gPreferencePaths, preferenceFieldCount, 0, 0, 10);
 
     auto* sub = gOscSub.load();

@@ -30,6 +30,7 @@ using UsbDirectoryReplies = At<50>;
 using SubsThread = At<53>;
 using NodeRequests = At<54>;
 using StatusSilence = At<55>;
+using SilentConsole = At<59>;
 
 /** A reply whose one blob holds `countWord` and then `words` data words (little-endian). */
 Bytes blobReply (const char* address, int32_t countWord, const std::vector<int32_t>& words)
@@ -367,6 +368,25 @@ TEST_F (StatusSilence, AStatusReplyKeepsTheConnection)
     EXPECT_EQ (1, com->connected.load());
     EXPECT_TRUE (ui.questions.isEmpty());
     EXPECT_EQ (0, aliasesSent ("/formatsubscribe").size());
+}
+
+TEST_F (SilentConsole, AConsoleThatFallsSilentIsDeclaredLost)
+{
+    TestClock clock (50000);
+    onConsoleConnected();
+    ASSERT_TRUE (dispatchUntil ([this] { return sub->lastReplyTime.load() != 0; }));
+
+    console.setSilent (true);
+    juce::Thread::sleep (100);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    runPasses (*sub, clock, 150); // 7.5 s: status re-subscribed, still connected
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_EQ (1, com->connected.load());
+
+    runPasses (*sub, clock, 60);
+    ASSERT_TRUE (dispatchUntil ([this] { return com->connected.load() == 0; }));
+    EXPECT_EQ (1, ui.questions.size());
+    EXPECT_EQ (0, local->setup->network->status->getValue());
 }
 
 TEST_F (SoloReplies, TheReplyAfterOurOwnSwitchesIsIgnoredTheNextApplied)
