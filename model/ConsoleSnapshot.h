@@ -1,0 +1,41 @@
+// The one snapshot of the whole console tree, kept as node text before a scene, snippet or
+// cue recall and before a console reset, so that the user can go back once. local/undopoint
+// tells the interface whether a snapshot exists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/** The room reserved for a snapshot at start-up; a larger console state still fits, the
+    buffer grows. */
+constexpr int stateBufferSize = 100000;
+
+/** The snapshot text (or the whole-tree dump of dumpConsoleTree); grows as needed. */
+extern std::string gStateBuffer;
+/** Length of the snapshot text; 0 = no snapshot. */
+extern int32_t gStateLength;
+/** The time of day the snapshot was taken, "hh:mm:ss"; "00:00:00" before the first. */
+extern char gStateTime[9];
+
+/** Reserves the buffer; a second call without releaseStateBuffer is a programming error. */
+void allocStateBuffer();
+/** Frees the buffer and forgets the snapshot (for a model built again in tests). */
+void releaseStateBuffer();
+
+/** Dumps the console tree (absolute addresses, hidden subtrees left out) as the snapshot,
+    stamps its time and sets local/undopoint to 1. */
+void saveConsoleSnapshot();
+
+/** Queues a copy of the snapshot as a text job on the console tree and forgets the
+    snapshot (it can be restored once); false, queueing nothing, when there is none. */
+bool restoreConsoleSnapshot();
+
+bool hasConsoleSnapshot();
+const char* consoleSnapshotTime();
+
+/** Forgets the snapshot and sets local/undopoint to 0. */
+void clearConsoleSnapshot();
+
+/** The whole console tree into gStateBuffer; its length. The snapshot length and the undo
+    flag are left alone. 0 without a console tree. */
+int dumpConsoleTree();

@@ -1,0 +1,78 @@
+// The model's start-up and shut-down: both trees built, the editor's preferences and the
+// console settings it keeps read back from their files (or the built-in initial state on a
+// first run), the editor's show file read, the factory library installed on a first run;
+// and, at the end, the initial-state and preference files written again.
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <string>
+
+class Cbitentry;
+class Ccueentry;
+class Cfilestore;
+class Cnode;
+class Csceneentry;
+
+/** Relative to the file store's base (the user's application-data folder). */
+constexpr const char* PrefsFileName = "Zenta-Edit/ZentaEdit.prefs";
+constexpr const char* InitFileName = "Zenta-Edit/ZentaEdit.init";
+
+/** The copy-paste buffers of the show pages: free-standing entries, never in a tree. */
+extern Ccueentry* gCueCopyBuffer;
+extern Csceneentry* gSceneCopyBuffer;
+extern Cbitentry* gSnippetCopyBuffer;
+
+/** The whole start-up, on the program's file store; true when there was no initial-state
+    file (the built-in state of the console model was applied instead). */
+bool initModel();
+/** The same with the files of `store` (tests give a store in a folder of their own). The
+    store must outlive the model. */
+bool initModel (Cfilestore& store);
+
+/** A console tree into gConsoleRoot and a local tree on it into gLocalRoot, paths built. */
+void createModelTrees();
+
+/** Preferences: applies the preference file, or gives the six built-in user banks their
+    contents when it is missing; true when the file was read. */
+bool loadPrefsFile();
+/** The initial-state file onto the console tree, or the built-in state when it is missing;
+    true when the file was read. */
+bool loadInitFile();
+/** The built-in initial state of gConsoleModel; true when it was applied. */
+bool loadInitResource();
+/** The show file into the Edit show (its masks then copied to the Mixer show), then the
+    Edit-show scenes that have a file are marked. */
+void loadShowFile();
+
+/** The console's own address (-prefs/ip/addr/0..3) as text into local/setup/network/ipaddr. */
+void setIpAddressText();
+
+/** The built-in 4-band (bands == 4) or 6-band equaliser settings onto strip `channel`
+    (0..71); false for a strip that does not exist or a line that was refused. */
+bool applyEqInitText (int channel, int bands);
+/** The same onto any strip node. */
+bool applyEqInitText (Cnode& strip, int bands);
+
+/** The 76 subtrees of an initial console state as node text (addresses without their
+    leading "/"), whole however long the names are. */
+std::string makeInitStateText();
+
+// Shut-down writers, in the order the application calls them; each writes a temporary file
+// that replaces the old one, so a failed write leaves the old file. True when written.
+bool saveInitFile();
+bool savePrefsFile();
+bool saveShowFile();
+
+/** The store the model's files go through: the one initModel was given, else the program's. */
+Cfilestore& modelFileStore();
+
+/** A settings file below the store's base; a default File when there is no base. */
+juce::File modelSettingsFile (const char* relativeName);
+
+/** A settings path counts as missing when it is empty, does not exist or names a folder. */
+bool isMissingSettingsFile (const juce::File& file);
+
+/** Frees the trees, the copy buffers and the snapshot buffer and forgets the store, so that
+    a model can be started again (tests). The program itself never calls it. */
+void releaseModel();
