@@ -5,6 +5,7 @@
 #include "link/MyMessage.h"
 #include "link/SendTarget.h"
 #include "model/ChangeRecord.h"
+#include "model/Clocal.h"
 #include "model/ConsoleConnection.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
@@ -24,6 +25,14 @@ bool endsWith (const char* text, int length, const char* suffix)
 {
     const int n = (int) std::strlen (suffix);
     return length >= n && std::memcmp (text + length - n, suffix, (size_t) n) == 0;
+}
+
+// A console answered the discovery: the Local network status becomes 1 (disconnected).
+void markConsoleAnswered()
+{
+    if (gLocalRoot != nullptr && gLocalRoot->setup != nullptr && gLocalRoot->setup->network != nullptr)
+        if (auto* status = gLocalRoot->setup->network->status)
+            status->setValue (1);
 }
 
 // The bank number after "meters/": one digit, or two when a second one follows.
@@ -204,7 +213,10 @@ void OscCom::handleWhileNotConnected (const OscMessageView& message, const juce:
     {
         // A console that names another address than its own would be connected to wrongly.
         if (message.hasStringArguments (4) && (sender.isEmpty() || std::strcmp (sender.toRawUTF8(), message[0].text) == 0))
+        {
+            markConsoleAnswered();
             replyHandlers->handleXinfoReply (message[0].text, message[1].text, message[2].text, message[3].text);
+        }
         return;
     }
 

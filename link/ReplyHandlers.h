@@ -29,15 +29,16 @@ public:
     virtual void queueNodeText (char* text, int length);
 
     // Discovery answers, while not connected.
-    /** "/xinfo": sets the Local network status to 1 and lists the console. */
+    /** "/xinfo": lists the console (the link has set the Local network status to 1). */
     virtual void handleXinfoReply (const char* ip, const char* name, const char* model, const char* version) {}
-    /** True while a connect request is outstanding (network connect 1 and status 1). */
-    virtual bool isAwaitingConnectReply() { return false; }
+    /** True while a connect request is outstanding: by default the Local network
+        `connect` and `status` are both 1 (false without the Local tree). */
+    virtual bool isAwaitingConnectReply();
     /** "/status": the console's answer to a connect request. May run a modal loop. */
     virtual void handleConnectReply (const char* ip, const char* name) {}
 
-    // Editor preferences ("mixersync").
-    virtual bool followsConsoleScreen() { return false; }  // syncscreen
-    virtual bool followsConsoleChannel() { return false; } // synchannel
+    // Editor preferences "mixersync" of the console tree's "-guiprefs" (false without it).
+    virtual bool followsConsoleScreen();  // syncscreen
+    virtual bool followsConsoleChannel(); // synchannel
 };
 } // namespace osc

@@ -1,6 +1,8 @@
 // The message handler's sorting of received messages by address, with and without a
 // console connected, and the matching of replies to the outstanding request.
 #include "link/OscCom.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
 #include "model/TextParseJob.h"
@@ -242,5 +244,45 @@ TEST_F (OscComDispatch, NodeRepliesAreAppliedToTheConsoleTreeAsConsoleText)
     runTextJob (job);
     EXPECT_EQ (1, static_cast<Cparam*> (root.findPath ("ch/01/mix/on"))->getValue());
     EXPECT_EQ (0, static_cast<Cparam*> (root.findPath ("ch/01/mix/fader"))->getValue());
+    gConsoleRoot = nullptr;
+}
+
+TEST_F (OscComDispatch, TheProgramsOwnHandlersReadTheModel)
+{
+    Croot root;
+    Clocal local (&root);
+    gConsoleRoot = &root;
+    gLocalRoot = &local;
+    auto* prefs = dynamic_cast<Clocalprefs*> (root.guiprefs);
+    ASSERT_NE (nullptr, prefs);
+    auto* network = local.setup->network;
+    osc::ReplyHandlers defaults;
+    com->setReplyHandlers (&defaults);
+
+    // The screen and channel messages follow the "mixersync" preferences.
+    com->connected = 1;
+    sink.records.clear();
+    receive (oscMessage ("/-stat/screen/CHAN/page", (osc::int32) 1));
+    receive (oscMessage ("/-stat/selidx", (osc::int32) 1));
+    EXPECT_EQ (0u, sink.size());
+    prefs->syncscreen->setValue (1);
+    prefs->synchannel->setValue (1);
+    sink.records.clear();
+    receive (oscMessage ("/-stat/screen/CHAN/page", (osc::int32) 1));
+    receive (oscMessage ("/-stat/selidx", (osc::int32) 1));
+    EXPECT_EQ (2u, sink.size());
+
+    // A discovery answer marks the network as "disconnected" (a console is there).
+    com->connected = 0;
+    network->status->setValue (0);
+    receive (oscMessage ("/xinfo", "127.0.0.5", "Desk", "Zenta", "4.06"));
+    EXPECT_EQ (1, network->status->getValue());
+
+    // A connect answer counts only while a connect request is outstanding.
+    EXPECT_FALSE (defaults.isAwaitingConnectReply());
+    network->connect->setValue (1);
+    EXPECT_TRUE (defaults.isAwaitingConnectReply());
+
+    gLocalRoot = nullptr;
     gConsoleRoot = nullptr;
 }
