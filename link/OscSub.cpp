@@ -136,7 +136,8 @@ void OscSub::setUserInterface (LinkUserInterface* ui)
 void OscSub::run()
 {
     // Every wait ends at once on a stop request, so stopping never has to kill the thread.
-    if (wait (startDelayMs); threadShouldExit())
+    wait (startDelayMs);
+    if (threadShouldExit())
         return;
     lastKeepAlive = now();
 
