@@ -1,3 +1,5 @@
+// The change queue: the ring and its lock, the push with coalescing and waiting, and the
+// thread that takes one record per turn and sends, applies, advances or delivers it.
 #include "link/CmessageQueue.h"
 
 #include "model/OscValueEncoding.h"

@@ -1,3 +1,4 @@
+// The change queue's services in the program, on the link object and its send path.
 #include "link/LinkQueueServices.h"
 
 #include "link/OscCom.h"
