@@ -1,5 +1,6 @@
 #include "model/ConsoleSnapshot.h"
 
+#include "model/ChangeRecord.h"
 #include "model/Clocal.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
@@ -69,6 +70,14 @@ bool restoreConsoleSnapshot()
 {
     if (gStateLength == 0 || gConsoleRoot == nullptr)
         return false;
+
+    // Without a change queue a queued job would be dropped unapplied: apply the text now.
+    if (getChangeRecordSink() == nullptr)
+    {
+        gConsoleRoot->applyTextBlock (gStateBuffer.data(), gStateLength, TextSource::Editor);
+        clearConsoleSnapshot();
+        return true;
+    }
 
     // The job owns its own copy: a new snapshot may be taken while this one is applied.
     const auto length = (size_t) gStateLength;

@@ -27,7 +27,8 @@ void releaseStateBuffer();
 void saveConsoleSnapshot();
 
 /** Queues a copy of the snapshot as a text job on the console tree and forgets the
-    snapshot (it can be restored once); false, queueing nothing, when there is none. */
+    snapshot (it can be restored once); false, queueing nothing, when there is none.
+    Before the change queue exists the text is applied at once instead. */
 bool restoreConsoleSnapshot();
 
 bool hasConsoleSnapshot();

@@ -152,8 +152,13 @@ bool loadPrefsFile()
 
 bool loadInitResource()
 {
-    const auto text = platform::findBuiltinText (initStateResourceBase + gConsoleModel.load());
-    if (text.data() == nullptr || gConsoleRoot == nullptr)
+    // A model number outside the table would name another built-in text, not a state.
+    const int model = gConsoleModel.load();
+    if (model < 0 || model >= consoleModelCount || gConsoleRoot == nullptr)
+        return false;
+
+    const auto text = platform::findBuiltinText (initStateResourceBase + model);
+    if (text.data() == nullptr)
         return false;
 
     gConsoleRoot->applyTextBlock (text.data(), (int) text.size());

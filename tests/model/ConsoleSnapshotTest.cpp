@@ -146,3 +146,18 @@ TEST (ConsoleSnapshot, EveryNameAtItsLongestIsKeptWhole)
     EXPECT_EQ (gStateBuffer.compare (lastLine + 1, 14, "/headamp/127 -"), 0) << gStateBuffer.substr (lastLine);
     EXPECT_EQ ((size_t) gStateLength, gStateBuffer.size());
 }
+
+TEST (ConsoleSnapshot, WithoutAChangeQueueTheSnapshotIsAppliedAtOnce)
+{
+    ModelStartupFixture model;
+    model.start();
+    auto* name = model.param ("mtx/04/config/name");
+
+    name->parseText ("Delay Line", 10);
+    saveConsoleSnapshot();
+    name->parseText ("Fill", 4);
+
+    EXPECT_TRUE (restoreConsoleSnapshot());
+    EXPECT_STREQ (name->textValue(), "Delay Line");
+    EXPECT_FALSE (hasConsoleSnapshot());
+}

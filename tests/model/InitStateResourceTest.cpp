@@ -57,7 +57,9 @@ TEST_P (InitStateResource, AppliesWholeToAFreshTree)
         EXPECT_TRUE (root.applyTextLine (line.c_str(), (int) line.size(), &context)) << line;
     }
 
-    EXPECT_EQ (makeInitResourceText (root), std::string (text));
+    EXPECT_EQ (makeInitResourceText (root), std::string (text))
+        << "the console tree changed: regenerate the built-in states with "
+           "tools/build asan zenta_make_init_states && build/asan/tools/zenta_make_init_states";
 }
 
 TEST_P (InitStateResource, DiffersFromTheFirstModelOnlyInTheInputRouting)

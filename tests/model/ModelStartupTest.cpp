@@ -256,6 +256,17 @@ TEST (ModelStartup, InitialStateWithEveryNameAtItsLongestIsWrittenWhole)
     EXPECT_EQ (withoutSlots (makeInitStateText()), withoutSlots (text));
 }
 
+TEST (ModelStartup, AModelNumberOutsideTheTableAppliesNoBuiltInState)
+{
+    ModelStartupFixture model;
+    model.start();
+    gConsoleModel = 9; // would name built-in text 20, which is not a console state
+    EXPECT_FALSE (loadInitResource());
+    gConsoleModel = 8;
+    EXPECT_TRUE (loadInitResource());
+    EXPECT_STREQ (model.param ("config/routing/IN/17-24")->textValue(), "A1-8");
+}
+
 TEST (ModelStartup, EqualiserInitTexts)
 {
     ModelStartupFixture model;
