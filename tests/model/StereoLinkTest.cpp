@@ -194,6 +194,20 @@ TEST_F (StereoLinkTest, LinkedInputsShareHeadAmplifiersOnlyWhereThePartnerHasOne
     EXPECT_NE (root->headamps[3]->gain->getValue(), 50) << "strip 4 takes no head amplifier";
     EXPECT_EQ (root->headamps[3]->phantom->getValue(), 0);
 
+    // A partner routed from an empty user input slot has no head amplifier either.
+    config().blocks[BlockIn1]->setValue (20); // inputs 1-8 from the user slots 1-8
+    config().inSlots[4]->setValue (5);        // input 5: head amplifier 4
+    config().inSlots[5]->setValue (0);        // input 6: nothing
+    set ("/ch/05/config/source", 5);
+    set ("/ch/06/config/source", 6);
+    ASSERT_GE (settle(), 0);
+    link (4, 1);
+    root->headamps[4]->gain->setValue (77);
+    ASSERT_GE (settle(), 0);
+    EXPECT_EQ (root->headamps[4]->gain->getValue(), 77);
+    config().blocks[BlockIn1]->setValue (0);
+    ASSERT_GE (settle(), 0);
+
     // Re-linking with hadly on copies head amplifiers too, skipping a partner without one.
     link (2, 0);
     link (2, 1);
