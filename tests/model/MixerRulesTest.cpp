@@ -261,14 +261,17 @@ struct ImmediateRules : ChangeRecordSink
 
 TEST_F (MixerRulesTest, RulesDoNotRunAgainFromInsideTheirOwnChanges)
 {
-    config().linkEq->setValue (1);
-    config().linkSwitches[1]->setValue (1);
+    root->remoteEnable->setValue (1);
+    config().linkSwitches[2]->setValue (1);
     ASSERT_GE (settle(), 0);
+    surface.calls.clear();
 
     ImmediateRules immediate;
-    set ("/ch/03/eq/2/g", 5);
-    EXPECT_EQ (value ("/ch/04/eq/2/g"), 5) << "the first change runs the rules";
-    EXPECT_EQ (immediate.pushed, 2) << "the partner's change is queued, not followed back";
+    solo (4)->setValue (1);
+    EXPECT_EQ (solo (5)->getValue(), 1) << "the first change runs the rules";
+    EXPECT_EQ (immediate.pushed, 3) << "switch 4, its partner 5 and the solo indicator";
+    EXPECT_TRUE (surfaceCalled ("setSoloLed 4 1"));
+    EXPECT_FALSE (surfaceCalled ("setSoloLed 5 1")) << "the partner's change was not followed from inside the rules";
 }
 
 TEST_F (MixerRulesTest, OnlyChangesRunTheRules)
