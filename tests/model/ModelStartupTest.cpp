@@ -123,6 +123,7 @@ TEST (ModelStartup, SettingsWrittenAtShutDownComeBackAtTheNextStart)
     model.param ("-prefs/ip/addr/3")->setValue (77);
     model.param ("-guiprefs/bank7/count")->setValue (12);
     model.param ("-stat/selidx")->setValue (9); // not part of the initial state
+    model.param ("-prefs/remote/ioenable")->setValue (5); // the console's to report
 
     EXPECT_TRUE (saveInitFile());
     EXPECT_TRUE (savePrefsFile());
@@ -148,6 +149,7 @@ TEST (ModelStartup, SettingsWrittenAtShutDownComeBackAtTheNextStart)
     EXPECT_EQ (model.param ("fx/2/source/l")->getValue(), 3);
     EXPECT_EQ (model.param ("-guiprefs/bank7/count")->getValue(), 12);
     EXPECT_NE (model.param ("-stat/selidx")->getValue(), 9);
+    EXPECT_EQ (model.param ("-prefs/remote/ioenable")->getValue(), 0);
     EXPECT_STREQ (gLocalRoot->setup->network->pathIpaddr->textValue(), "0.0.0.77");
 }
 

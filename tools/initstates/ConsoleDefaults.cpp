@@ -85,6 +85,11 @@ const char* const stageBoxInputs[] = { "/config/routing/IN A1-8 A9-16 A17-24 A25
 } // namespace
 
 const char* const ConsoleDefaultLines[] = {
+    // Monitoring and the oscillator start silent; the oscillator at the usual test tones.
+    "/config/solo/sourcetrim +0.0",
+    "/config/solo/dimatt -20",
+    "/config/osc/f1 1k00",
+    "/config/osc/f2 100",
     "/config/routing/AES50A AN1-8 AN9-16 AN17-24 AN25-32 OUT1-8 OUT9-16",
     "/config/routing/AES50B AN1-8 AN9-16 AN17-24 AN25-32 OUT1-8 OUT9-16",
     "/config/routing/CARD AN1-8 AN9-16 AN17-24 AN25-32",
