@@ -1,5 +1,6 @@
 #include "model/ModelStartup.h"
 
+
 #include "model/Cchannel.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
@@ -14,6 +15,7 @@
 #include "model/ShowEntries.h"
 #include "model/ShowOperations.h"
 #include "model/UserBankDefaults.h"
+#include "platform/AtomicFile.h"
 #include "platform/BuiltinResources.h"
 #include "show/store/Cfilestore.h"
 #include "show/store/EntryPaths.h"
@@ -60,32 +62,9 @@ void setConsoleValue (const char* path, int value)
         p->setValue (value);
 }
 
-// The whole text goes to a temporary file in the target's folder that is then renamed over
-// the target in one step: an interrupted write never leaves a half-written settings file.
 bool replaceFileWith (const juce::File& target, const std::string& text)
 {
-    if (target == juce::File() || target.isDirectory())
-        return false;
-
-    const auto folder = target.getParentDirectory();
-    if (! folder.isDirectory() && ! folder.createDirectory().wasOk())
-        return false;
-
-    juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
-    {
-        juce::FileOutputStream out (temp.getFile());
-        if (! out.openedOk() || ! out.setPosition (0) || out.truncate().failed())
-            return false;
-        if (! text.empty() && ! out.write (text.data(), text.size()))
-            return false;
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-
-    const auto from = temp.getFile().getFullPathName();
-    const auto to = target.getFullPathName();
-    return std::rename (from.toRawUTF8(), to.toRawUTF8()) == 0;
+    return platform::replaceFileAtomically (target, text.data(), text.size());
 }
 
 void setConsoleStartValues()

@@ -3,6 +3,7 @@
 #include "model/Cnode.h"
 
 #include "model/Cparam.h"
+#include "platform/AtomicFile.h"
 
 #include <juce_core/juce_core.h>
 
@@ -225,19 +226,5 @@ bool Cnode::writeTextFile (const juce::File& file, int cut) const
     std::string text;
     dumpText (text, cut);
 
-    if (! file.getParentDirectory().createDirectory())
-        return false;
-
-    juce::TemporaryFile temporary (file);
-    {
-        juce::FileOutputStream stream (temporary.getFile());
-        if (! stream.openedOk())
-            return false;
-        if (! stream.write (text.data(), text.size()))
-            return false;
-        stream.flush();
-        if (stream.getStatus().failed())
-            return false;
-    }
-    return temporary.overwriteTargetFileWithTemporary();
+    return platform::replaceFileAtomically (file, text.data(), text.size());
 }

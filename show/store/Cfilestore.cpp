@@ -1,5 +1,7 @@
 #include "show/store/Cfilestore.h"
 
+#include "platform/AtomicFile.h"
+
 #include "model/Cnode.h"
 #include "platform/AppDataFolder.h"
 #include "show/store/EntryHeader.h"
@@ -87,26 +89,7 @@ bool Cfilestore::writeResolved (const juce::File& target, const char* data, int 
     if (data == nullptr || count < 1 || count >= limit || target.isDirectory())
         return false;
 
-    const auto folder = target.getParentDirectory();
-    if (! folder.isDirectory() && ! folder.createDirectory().wasOk())
-        return false;
-
-    juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
-    {
-        juce::FileOutputStream out (temp.getFile());
-        if (! out.openedOk() || ! out.setPosition (0) || out.truncate().failed())
-            return false;
-        if (! out.write (data, (size_t) count))
-            return false;
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-
-    // A plain rename replaces the old file in one step; a folder in the way makes it fail.
-    const auto from = temp.getFile().getFullPathName();
-    const auto to = target.getFullPathName();
-    return std::rename (from.toRawUTF8(), to.toRawUTF8()) == 0;
+    return platform::replaceFileAtomically (target, data, (size_t) count);
 }
 
 int Cfilestore::readFileInto (const char* path, char* into, int size) const
