@@ -5,6 +5,7 @@
 #include "model/Cchmix.h"
 #include "model/Cchpreamp.h"
 #include "model/Cgrpmap.h"
+#include "model/ConsoleConnection.h"
 #include "model/Clocal.h"
 #include "model/Coutputs.h"
 #include "model/Croot.h"
@@ -20,12 +21,9 @@ namespace
 class ConsoleTreeContext : public ConsoleContext
 {
 public:
-    bool isConsoleConnected() const override
-    {
-        const auto* local = gLocalRoot;
-        return local != nullptr && local->setup != nullptr && local->setup->network != nullptr
-               && local->setup->network->status->getValue() == 2;
-    }
+    // The link's own connected flag, the one every sender tests, so the nodes and the
+    // mixer rules never disagree about whether a console is there.
+    bool isConsoleConnected() const override { return isConsoleLinkConnected(); }
 
     void requestNodeText (const char* address) override
     {

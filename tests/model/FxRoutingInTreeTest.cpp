@@ -1,6 +1,7 @@
 // The DCA, effect and routing nodes inside the real console and local trees, through the
 // program's own console context: node requests go to the local tree, AES50 channels are
 // followed through the configuration, the strips' sources and the outputs.
+#include "model/ConsoleConnection.h"
 #include "model/Cchannel.h"
 #include "model/Cchconfig.h"
 #include "model/Cconfig.h"
@@ -39,8 +40,10 @@ TEST (FxRoutingInTree, RetypingConnectedSetsTheLocalNodeRequest)
     EXPECT_STREQ (l.local.nodereqeuest->textValue(), "");
     EXPECT_TRUE (fx3->pars[0]->isValid());
 
-    l.local.setup->network->status->setValue (2);
+    std::atomic<uint8_t> connected { 1 };
+    setConsoleConnectedFlag (&connected);
     fx3->type->setValue (6);
+    releaseConsoleConnectedFlag (&connected);
     EXPECT_STREQ (l.local.nodereqeuest->textValue(), "fx/3/par");
     EXPECT_FALSE (fx3->pars[0]->isValid());
 }
