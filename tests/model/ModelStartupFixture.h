@@ -8,30 +8,22 @@
 #include "model/Croot.h"
 #include "model/ModelStartup.h"
 #include "show/store/Cfilestore.h"
+#include "tests/support/TempAppData.h"
 
 #include <juce_core/juce_core.h>
 
 #include <memory>
-#include <string>
 
-struct ModelStartupFixture
+struct ModelStartupFixture : TempAppData
 {
-    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("zenta-model-" + juce::Uuid().toString());
-    std::unique_ptr<Cfilestore> store;
+    std::unique_ptr<Cfilestore> store = std::make_unique<Cfilestore> (folder);
 
-    ModelStartupFixture()
-    {
-        folder.createDirectory();
-        store = std::make_unique<Cfilestore> (folder);
-        gConsoleModel = 0;
-    }
+    ModelStartupFixture() { gConsoleModel = 0; }
 
     ~ModelStartupFixture()
     {
         releaseModel();
         gConsoleModel = 0;
-        folder.deleteRecursively();
     }
 
     /** Starts the model; a running one is released first, as a program restart would. */
@@ -39,22 +31,6 @@ struct ModelStartupFixture
     {
         releaseModel();
         return initModel (*store);
-    }
-
-    juce::File file (const juce::String& relative) const { return folder.getChildFile (relative); }
-
-    std::string read (const juce::String& relative) const
-    {
-        juce::MemoryBlock data;
-        file (relative).loadFileAsData (data);
-        return std::string ((const char*) data.getData(), data.getSize());
-    }
-
-    void write (const juce::String& relative, const std::string& text) const
-    {
-        auto f = file (relative);
-        f.getParentDirectory().createDirectory();
-        f.replaceWithData (text.data(), text.size());
     }
 
     static Cparam* param (const char* path)

@@ -1,50 +1,16 @@
-// A temporary application-data folder per test and small entry nodes shaped like the
-// editor's slot, scene and snippet records, for the file store tests.
+// Small entry nodes shaped like the editor's slot, scene and snippet records, for the file
+// store tests, which each run in a TempAppData folder of their own.
 #pragma once
 
 #include "model/Cparam.h"
 #include "show/store/Cfilestore.h"
+#include "tests/support/TempAppData.h"
 
 #include <juce_core/juce_core.h>
 
 #include <climits>
 #include <memory>
 #include <string>
-#include <unistd.h>
-
-struct TempAppData
-{
-    // Tests run in parallel processes: the name carries the process id and a random part,
-    // and a folder that already exists is never shared.
-    TempAppData()
-    {
-        const auto temp = juce::File::getSpecialLocation (juce::File::tempDirectory);
-        do
-            folder = temp.getChildFile ("zenta-store-test-" + juce::String ((int) getpid()) + "-"
-                                        + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
-        while (folder.exists() || ! folder.createDirectory().wasOk());
-    }
-
-    ~TempAppData() { folder.deleteRecursively(); }
-
-    juce::File file (const juce::String& relative) const { return folder.getChildFile (relative); }
-
-    std::string read (const juce::String& relative) const
-    {
-        juce::MemoryBlock data;
-        file (relative).loadFileAsData (data);
-        return std::string ((const char*) data.getData(), data.getSize());
-    }
-
-    void write (const juce::String& relative, const std::string& text) const
-    {
-        auto f = file (relative);
-        f.getParentDirectory().createDirectory();
-        f.replaceWithData (text.data(), text.size());
-    }
-
-    juce::File folder;
-};
 
 /** A slot record: pos, name, type, flags, hasdata (the library's Clibpreset layout). */
 inline std::unique_ptr<Cnode> makeSlotRecord (int number, int kind)
