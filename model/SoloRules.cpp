@@ -80,6 +80,23 @@ bool exclusiveSolo()
     return solo != nullptr && isOn (solo->exclusive);
 }
 
+// A press in the console's solo mode: exclusive solo keeps only this switch; otherwise the
+// switch toggles, and a DCA switch still clears the other DCA switches.
+void toggleInSoloMode (int s)
+{
+    if (exclusiveSolo())
+    {
+        setSoloExclusive (s, false);
+        return;
+    }
+    setSoloSwitch (s);
+    if (s >= firstDcaSwitch)
+    {
+        clearOtherDcaSwitches (s);
+        sendSoloSwitchesToConsole();
+    }
+}
+
 // The list under construction; it stops growing at soloSourceCount entries.
 struct SoloList
 {
@@ -187,22 +204,8 @@ void pressSoloSwitch (int s)
 {
     if (soloSwitch (s) == nullptr)
         return;
-
-    if (exclusiveSolo())
-    {
-        setSoloExclusive (s, false);
-    }
-    else
-    {
-        setSoloSwitch (s);
-        if (s >= firstDcaSwitch)
-        {
-            clearOtherDcaSwitches (s);
-            sendSoloSwitchesToConsole();
-            return;
-        }
-    }
-
+    toggleInSoloMode (s);
+    // select() names strips only, so a pressed DCA switch never moves the selection.
     if (followSolo() && isOn (soloSwitch (s)))
         select (s);
 }
@@ -211,21 +214,7 @@ void soloSwitchAndSelect (int s)
 {
     if (soloSwitch (s) == nullptr)
         return;
-
-    if (exclusiveSolo())
-    {
-        setSoloExclusive (s, false);
-    }
-    else
-    {
-        setSoloSwitch (s);
-        if (s >= firstDcaSwitch)
-        {
-            clearOtherDcaSwitches (s);
-            sendSoloSwitchesToConsole();
-        }
-    }
-
+    toggleInSoloMode (s);
     if (s < firstDcaSwitch && followSolo())
         select (s);
 }
