@@ -34,19 +34,19 @@ public:
 
     int stripDcaMask (int s) const override
     {
-        const auto* strip = stripAt (s);
+        const auto* strip = consoleStrip (s);
         return strip != nullptr && strip->grp != nullptr && strip->grp->dca != nullptr ? strip->grp->dca->getValue() : 0;
     }
 
     void rerunStripMix (int s) override
     {
-        if (auto* strip = stripAt (s); strip != nullptr && strip->mix != nullptr)
+        if (auto* strip = consoleStrip (s); strip != nullptr && strip->mix != nullptr)
             strip->mix->changed();
     }
 
     int stripSource (int s) const override
     {
-        const auto* strip = stripAt (s);
+        const auto* strip = consoleStrip (s);
         return strip != nullptr && strip->config != nullptr && strip->config->source != nullptr
                    ? strip->config->source->getValue()
                    : 0;
@@ -54,7 +54,7 @@ public:
 
     void rerunStripPreamp (int s) override
     {
-        if (auto* strip = stripAt (s); strip != nullptr && strip->preamp != nullptr)
+        if (auto* strip = consoleStrip (s); strip != nullptr && strip->preamp != nullptr)
             strip->preamp->changed();
     }
 
@@ -94,12 +94,6 @@ public:
     void fxTypeChanged (int) override { getSurfaceFeedback().applyEncoderMode(); }
 
 private:
-    static Cchannel* stripAt (int s)
-    {
-        auto* root = gConsoleRoot;
-        return root != nullptr && s >= 0 && s < Croot::stripCount ? root->strips[s] : nullptr;
-    }
-
     static bool remoteOn()
     {
         auto* root = gConsoleRoot;

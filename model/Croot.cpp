@@ -19,6 +19,12 @@
 
 Croot* gConsoleRoot = nullptr;
 
+Cchannel* consoleStrip (int s) noexcept
+{
+    auto* root = gConsoleRoot;
+    return root != nullptr && s >= 0 && s < Croot::stripCount ? root->strips[s] : nullptr;
+}
+
 Croot::Croot()
     : Cnode ("/", KindRoot, 0)
 {

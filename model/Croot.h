@@ -88,3 +88,6 @@ private:
 
 /** The process-wide console tree, made by the model start-up. */
 extern Croot* gConsoleRoot;
+
+/** Strip s of gConsoleRoot; null while there is none or when s is outside 0..stripCount-1. */
+Cchannel* consoleStrip (int s) noexcept;

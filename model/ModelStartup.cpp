@@ -203,9 +203,8 @@ bool applyEqInitText (Cnode& strip, int bands)
 
 bool applyEqInitText (int channel, int bands)
 {
-    if (gConsoleRoot == nullptr || channel < 0 || channel >= Croot::stripCount || gConsoleRoot->strips[channel] == nullptr)
-        return false;
-    return applyEqInitText (*gConsoleRoot->strips[channel], bands);
+    auto* strip = consoleStrip (channel);
+    return strip != nullptr && applyEqInitText (*strip, bands);
 }
 
 bool initModel()

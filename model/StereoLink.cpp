@@ -25,12 +25,6 @@ constexpr int pairedStripCount = 70; // the main strips have no partner
 
 bool isOn (const Cparam* p) noexcept { return p != nullptr && p->getValue() == 1; }
 
-Cchannel* stripAt (int s) noexcept
-{
-    auto* root = gConsoleRoot;
-    return root != nullptr && s >= 0 && s < Croot::stripCount ? root->strips[s] : nullptr;
-}
-
 // The strip a parameter belongs to: the nearest strip above it. The record's index is not
 // used for this, because the key filters report an index of their own.
 Cchannel* stripHolding (const Cnode* node) noexcept
@@ -73,7 +67,7 @@ void notifyDynamics (const Cchannel* strip)
 
 void notifyMix (int s)
 {
-    if (auto* strip = stripAt (s))
+    if (auto* strip = consoleStrip (s))
         notify (strip->mix);
 }
 
@@ -145,9 +139,9 @@ void followLinkedHeadamp (int h, const Cparam& p)
 
     for (int s = 0; s < StripIndex::firstFxReturn; ++s)
     {
-        if (! isStripLinked (s) || headampOfStrip (stripAt (s), true) != changed)
+        if (! isStripLinked (s) || headampOfStrip (consoleStrip (s), true) != changed)
             continue;
-        auto* partner = headampOfStrip (stripAt (s ^ 1), true);
+        auto* partner = headampOfStrip (consoleStrip (s ^ 1), true);
         if (partner == nullptr || partner == changed)
             continue;
         copyValue (&p == changed->gain ? partner->gain : partner->phantom, &p);
@@ -167,10 +161,32 @@ void followLinkedStrip (const Cchannel& strip, Cparam& p, int category)
     if (p.getPathLength() <= stripPathLength + 1 || std::strncmp (p.getPath(), strip.getPath(), (size_t) stripPathLength) != 0
         || p.getPath()[stripPathLength] != '/')
         return;
-    auto* partner = stripAt (s ^ 1);
+    auto* partner = consoleStrip (s ^ 1);
     auto* target = partner != nullptr ? partner->findPath (p.getPath() + stripPathLength + 1) : nullptr;
     if (target != nullptr && target->isParam())
         copyValue (static_cast<Cparam*> (target), &p);
+}
+
+// The link option that governs a strip section of this kind; null for the other kinds.
+const bool* optionFor (const LinkScope& scope, int sectionKind) noexcept
+{
+    switch (sectionKind)
+    {
+        case KindChDelay:
+        case KindChPreamp:
+            return &scope.hadly;
+        case KindChEq:
+        case KindEqBand:
+            return &scope.eq;
+        case KindChGate:
+        case KindChDyn:
+        case KindChInsert:
+            return &scope.dyn;
+        case KindChMix:
+            return &scope.fdrmute;
+        default:
+            return nullptr;
+    }
 }
 
 void recallInto (Cnode& target, const Cnode& source, const LinkScope& scope)
@@ -211,50 +227,19 @@ LinkScope LinkScope::of (const Cconfig* config) noexcept
 
 bool LinkScope::covers (int sectionKind) const noexcept
 {
-    switch (sectionKind)
-    {
-        case KindChConfig:
-        case KindChSend:
-        case KindChAutomix:
-            return true;
-        case KindChDelay:
-        case KindChPreamp:
-            return hadly;
-        case KindChEq:
-        case KindEqBand:
-            return eq;
-        case KindChGate:
-        case KindChDyn:
-        case KindChInsert:
-        case KindChFilter:
-            return dyn;
-        case KindChMix:
-            return fdrmute;
-        default:
-            return false;
-    }
+    // A key filter follows its gate and dynamics; configuration, sends and automix always link.
+    if (sectionKind == KindChFilter)
+        return dyn;
+    if (const auto* option = optionFor (*this, sectionKind))
+        return *option;
+    return sectionKind == KindChConfig || sectionKind == KindChSend || sectionKind == KindChAutomix;
 }
 
 bool LinkScope::recalls (int parentKind) const noexcept
 {
     // A whole-strip copy takes everything outside the linked sections, the key filters too.
-    switch (parentKind)
-    {
-        case KindChDelay:
-        case KindChPreamp:
-            return hadly;
-        case KindChEq:
-        case KindEqBand:
-            return eq;
-        case KindChGate:
-        case KindChDyn:
-        case KindChInsert:
-            return dyn;
-        case KindChMix:
-            return fdrmute;
-        default:
-            return true;
-    }
+    const auto* option = optionFor (*this, parentKind);
+    return option == nullptr || *option;
 }
 
 void Cnode::recallScoped (const Cnode* source)
@@ -267,7 +252,7 @@ void Cnode::recallScoped (const Cnode* source)
 
 bool isStripLinked (int strip) noexcept
 {
-    auto* s = stripAt (strip);
+    auto* s = consoleStrip (strip);
     return strip < pairedStripCount && s != nullptr && isOn (s->link);
 }
 
@@ -309,8 +294,8 @@ void propagateLinkedChange (int index, int category, Cparam* p)
 
 void copyStripToPartner (int index)
 {
-    auto* strip = stripAt (index);
-    auto* partner = stripAt (index + 1);
+    auto* strip = consoleStrip (index);
+    auto* partner = consoleStrip (index + 1);
     if (strip == nullptr || partner == nullptr)
         return;
 
@@ -342,15 +327,15 @@ void copyStripToPartner (int index)
 
     // The sends to a newly linked bus or matrix pair become stereo sends.
     const int firstOfFamily = index < StripIndex::firstMatrix ? StripIndex::firstBus : StripIndex::firstMatrix;
-    forEachStripSendingTo (index, [&] (int s) { copySendOnAndLevel (stripAt (s), index - firstOfFamily + 1, index - firstOfFamily); });
+    forEachStripSendingTo (index, [&] (int s) { copySendOnAndLevel (consoleStrip (s), index - firstOfFamily + 1, index - firstOfFamily); });
 }
 
 void linkChannelPair (int index)
 {
     if ((index & 1) != 0)
         fatalProgrammingError ("a stereo link of an odd strip");
-    auto* strip = stripAt (index);
-    auto* partner = stripAt (index + 1);
+    auto* strip = consoleStrip (index);
+    auto* partner = consoleStrip (index + 1);
     if (index >= pairedStripCount || strip == nullptr || partner == nullptr)
         return;
 
