@@ -44,7 +44,7 @@ void sendSoloSwitches()
     {
         if (! isConsoleConnected())
             return;
-        char path[24];
+        char path[32];
         std::snprintf (path, sizeof (path), "/-stat/solosw/%02d", i);
         if (sendParam (findModelParam (path)))
             juce::Thread::sleep (1);

@@ -61,8 +61,12 @@ TEST (ConsoleRoot, DetachedHeadampsHaveNoPath)
         }
     }
     for (int i = 0; i < Croot::attachedHeadampCount; ++i)
+    {
         if (auto* headamp = f.root->headamps[i])
+        {
             EXPECT_NE (headamp->getParent(), nullptr);
+        }
+    }
 }
 
 TEST (ConsoleRoot, ActionStartsWithAnUndoPoint)

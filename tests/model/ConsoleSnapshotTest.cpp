@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -68,7 +69,11 @@ TEST (ConsoleSnapshot, TakenAndRestoredOnce)
     saveConsoleSnapshot();
     EXPECT_TRUE (hasConsoleSnapshot());
     EXPECT_EQ (gLocalRoot->undopoint->getValue(), 1);
-    EXPECT_TRUE (std::regex_match (consoleSnapshotTime(), std::regex ("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]")));
+    int hours = -1, minutes = -1, seconds = -1;
+    char end = 0;
+    EXPECT_EQ (std::strlen (consoleSnapshotTime()), 8u);
+    EXPECT_EQ (std::sscanf (consoleSnapshotTime(), "%2d:%2d:%2d%c", &hours, &minutes, &seconds, &end), 3);
+    EXPECT_TRUE (hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60 && seconds >= 0 && seconds < 60);
     EXPECT_EQ (gStateBuffer.rfind ("/config/", 0), 0u); // absolute addresses
     EXPECT_EQ (gStateBuffer.find ("/-"), std::string::npos); // hidden subtrees left out
 

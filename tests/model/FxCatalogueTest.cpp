@@ -76,7 +76,9 @@ TEST (FxCatalogue, UnitTypeLists)
             EXPECT_EQ (fxTypeName (row), expected[(size_t) pos]) << unit << " " << pos;
             EXPECT_STREQ (fxUnitTypeItems (unit)[pos], fxTypeName (row));
             if (unit >= 4)
+            {
                 EXPECT_NE (gFxTypes[row].flags & FxOfferedOnUnits5To8, 0) << row;
+            }
             rows.insert (row);
         }
         EXPECT_EQ (rows.size(), expected.size()) << "a row offered twice on unit " << unit;
@@ -147,7 +149,9 @@ TEST (FxCatalogue, EveryDescriptorConfiguresCleanly)
                 EXPECT_LT (d.min, d.max) << where;
                 EXPECT_GE (std::abs (d.steps), 2) << where;
                 if (d.steps < 0)
+                {
                     EXPECT_GT (d.min, 0.0f) << where;
+                }
                 EXPECT_GE (d.defaultValue, d.min) << where;
                 EXPECT_LE (d.defaultValue, d.max) << where;
                 float low = 0, high = 0;
@@ -297,7 +301,9 @@ TEST (FxCatalogue, DualHalvesPairByName)
             ASSERT_GE (j, 0) << fxTypeName (t) << " " << fxParamName (t, i);
             EXPECT_EQ (fxDualPartner (t, j), i) << fxTypeName (t);
             if (t != 43)
+            {
                 EXPECT_EQ (j, i < n / 2 ? i + n / 2 : i - n / 2) << fxTypeName (t) << " " << fxParamName (t, i);
+            }
         }
     }
 }

@@ -68,8 +68,12 @@ TEST_P (InitStateResource, DiffersFromTheFirstModelOnlyInTheInputRouting)
     const auto mine = crLfLines (platform::findBuiltinText (11 + GetParam()));
     ASSERT_EQ (first.size(), mine.size());
     for (size_t i = 0; i < first.size(); ++i)
+    {
         if (first[i] != mine[i])
+        {
             EXPECT_EQ (mine[i].rfind ("routing/IN ", 0), 0u) << mine[i];
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (ConsoleModels, InitStateResource, testing::Range (0, consoleModelCount),
