@@ -4,6 +4,7 @@
 #include "model/NodeText.h"
 #include "tests/model/RecordingContext.h"
 #include "tests/model/RecordingSink.h"
+#include "tests/support/NodeProbes.h"
 
 #include <cmath>
 #include <cstring>
@@ -26,13 +27,6 @@ struct FxTree
     Cnode root { "/", KindRoot, 0 };
     Cfxunit* units[fxUnitCount];
 };
-
-std::string shown (const Cparam& p)
-{
-    char out[Cparam::valueTextCapacity];
-    p.formatValue (out);
-    return out;
-}
 
 int positionOf (int unit, int row)
 {

@@ -6,6 +6,7 @@
 #include "model/FormatText.h"
 #include "model/SurfaceFeedback.h"
 #include "tests/model/RecordingSink.h"
+#include "tests/support/NodeProbes.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,27 +15,6 @@
 
 namespace
 {
-std::vector<std::string> childNames (const Cnode* node)
-{
-    std::vector<std::string> names;
-    for (auto* c = node->firstChild(); c != node; c = c->nextSibling())
-        names.emplace_back (c->getName());
-    return names;
-}
-
-Cparam* param (Cnode* root, const char* path)
-{
-    auto* node = root->findPath (path);
-    return node != nullptr && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
-}
-
-std::string valueText (const Cparam* p)
-{
-    char text[Cparam::valueTextCapacity];
-    p->formatValue (text);
-    return text;
-}
-
 // The parts of a console tree the local tree reads while it is built.
 struct FakeConsoleRoot
 {
@@ -201,9 +181,9 @@ TEST_F (LocalTree, StartingValues)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.path);
-        auto* p = param (local.get(), c.path);
+        auto* p = paramAt (local.get(), c.path);
         ASSERT_NE (p, nullptr);
-        EXPECT_EQ (valueText (p), c.text);
+        EXPECT_EQ (shown (*p), c.text);
         EXPECT_EQ (p->isValid(), c.valid);
     }
 
@@ -234,8 +214,8 @@ TEST_F (LocalTree, DelaysAsDistances)
     EXPECT_EQ (local->delay_ft->getUnit(), UnitFt);
     local->delay_mt->setValue (4997);
     local->delay_ft->setValue (4997);
-    EXPECT_EQ (valueText (local->delay_mt), "171.5"); // the width gives up a decimal
-    EXPECT_EQ (valueText (local->delay_ft), "562.7");
+    EXPECT_EQ (shown (*local->delay_mt), "171.5"); // the width gives up a decimal
+    EXPECT_EQ (shown (*local->delay_ft), "562.7");
 }
 
 TEST_F (LocalTree, PathsHaveNoLeadingSlash)
@@ -347,8 +327,8 @@ TEST (LocalTreeOnConsole, ReadsTheConsolesTapeStateAndInterfaceBits)
 {
     Croot console;
     console.buildPaths();
-    auto* ioenable = param (&console, "-prefs/remote/ioenable");
-    auto* tapeState = param (&console, "-stat/tape/state");
+    auto* ioenable = paramAt (&console, "-prefs/remote/ioenable");
+    auto* tapeState = paramAt (&console, "-stat/tape/state");
     ASSERT_NE (ioenable, nullptr);
     ASSERT_NE (tapeState, nullptr);
     ioenable->setValue (0b101);
@@ -377,7 +357,7 @@ TEST (LocalTreeOnConsole, ConsoleAddressGoesToTheIpaddrThePathNames)
     for (int i = 0; i < 4; ++i)
     {
         const std::string path = "-prefs/ip/addr/" + std::to_string (i);
-        auto* p = param (&console, path.c_str());
+        auto* p = paramAt (&console, path.c_str());
         ASSERT_NE (p, nullptr) << path;
         p->setValue (bytes[i]);
         values[i] = p->getValue();
@@ -387,7 +367,7 @@ TEST (LocalTreeOnConsole, ConsoleAddressGoesToTheIpaddrThePathNames)
     local.buildPaths();
     char text[32];
     formatTextN (text, sizeof (text), "%d.%d.%d.%d", values[0], values[1], values[2], values[3]);
-    auto* target = param (&local, "setup/network/ipaddr");
+    auto* target = paramAt (&local, "setup/network/ipaddr");
     ASSERT_NE (target, nullptr);
     EXPECT_TRUE (target->parseText (text));
 

@@ -3,6 +3,7 @@
 #include "model/ChangeRecord.h"
 #include "model/Clocalprefs.h"
 #include "tests/model/RecordingSink.h"
+#include "tests/support/NodeProbes.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -11,21 +12,6 @@
 
 namespace
 {
-std::vector<std::string> childNames (const Cnode* node)
-{
-    std::vector<std::string> names;
-    for (auto* c = node->firstChild(); c != node; c = c->nextSibling())
-        names.emplace_back (c->getName());
-    return names;
-}
-
-std::string valueText (const Cparam* p)
-{
-    char text[Cparam::valueTextCapacity];
-    p->formatValue (text);
-    return text;
-}
-
 std::vector<int> bankEntries (const Cuserbank& bank, int count)
 {
     std::vector<int> entries;
@@ -83,7 +69,7 @@ TEST_F (GuiPrefs, ChildrenInFileOrder)
 
 TEST_F (GuiPrefs, FreshDefaults)
 {
-    EXPECT_EQ (valueText (prefs->guiscale), "1.000");
+    EXPECT_EQ (shown (*prefs->guiscale), "1.000");
     EXPECT_EQ (prefs->guiscale->getMaxValue(), 25000);
     EXPECT_STREQ (prefs->busselect->textValue(), "ON");
     EXPECT_EQ (prefs->show_control[0]->getValue(), 3);

@@ -5,6 +5,7 @@
 
 #include "model/Cparam.h"
 #include "model/Croot.h"
+#include "tests/support/NodeProbes.h"
 
 #include <cstring>
 #include <memory>
@@ -30,11 +31,7 @@ struct ConsoleFixture
 
     ~ConsoleFixture() { gConsoleRoot = previous; }
 
-    Cparam* param (const char* path) const
-    {
-        auto* node = root->findPath (path[0] == '/' ? path + 1 : path);
-        return node != nullptr && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
-    }
+    Cparam* param (const char* path) const { return paramAt (root.get(), path); }
 
     Cnode* node (const char* path) const { return root->findPath (path[0] == '/' ? path + 1 : path); }
 

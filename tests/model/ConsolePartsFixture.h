@@ -9,6 +9,7 @@
 #include "model/Cprefs.h"
 #include "model/Croot.h"
 #include "model/Cstate.h"
+#include "tests/support/NodeProbes.h"
 
 #include <memory>
 
@@ -31,9 +32,5 @@ struct ConsolePartsFixture
     }
 
     /** A parameter by its console address ("/config/routing/routswitch"); null when absent. */
-    Cparam* param (const char* address)
-    {
-        auto* node = root->findPath (address[0] == '/' ? address + 1 : address);
-        return node != nullptr && node != root.get() && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
-    }
+    Cparam* param (const char* address) { return paramAt (root.get(), address); }
 };

@@ -1,6 +1,7 @@
 // The seven value laws, clamping, text in and out, and when a change is reported.
 #include "model/Cparam.h"
 #include "tests/model/RecordingSink.h"
+#include "tests/support/NodeProbes.h"
 
 #include <climits>
 #include <cmath>
@@ -12,13 +13,6 @@
 namespace
 {
 const char* const offOn[] = { "OFF", "ON" };
-
-std::string shown (const Cparam& p)
-{
-    char out[Cparam::valueTextCapacity];
-    p.formatValue (out);
-    return out;
-}
 
 bool parse (Cparam& p, const char* text) { return p.parseText (text, (int) std::strlen (text)); }
 } // namespace

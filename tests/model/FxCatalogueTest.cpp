@@ -2,6 +2,7 @@
 // and texts, the pairing of two-channel halves, and refusal of indexes outside it.
 #include "model/Cparam.h"
 #include "model/FxCatalogue.h"
+#include "tests/support/NodeProbes.h"
 
 #include <cmath>
 #include <cstring>
@@ -19,13 +20,6 @@ std::vector<std::string> words (const char* text)
     std::vector<std::string> out;
     for (std::string w; in >> w;)
         out.push_back (w);
-    return out;
-}
-
-std::string shown (const Cparam& p)
-{
-    char out[Cparam::valueTextCapacity];
-    p.formatValue (out);
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "model/ModelStartup.h"
 #include "show/store/Cfilestore.h"
 #include "tests/support/TempAppData.h"
+#include "tests/support/NodeProbes.h"
 
 #include <juce_core/juce_core.h>
 
@@ -33,9 +34,5 @@ struct ModelStartupFixture : TempAppData
         return initModel (*store);
     }
 
-    static Cparam* param (const char* path)
-    {
-        auto* node = gConsoleRoot != nullptr ? gConsoleRoot->findPath (path) : nullptr;
-        return node != nullptr && node != gConsoleRoot && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
-    }
+    static Cparam* param (const char* path) { return paramAt (gConsoleRoot, path); }
 };

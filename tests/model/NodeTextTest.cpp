@@ -6,6 +6,7 @@
 #include "model/TextParseJob.h"
 #include "tests/model/NodeTextTree.h"
 #include "tests/model/RecordingSink.h"
+#include "tests/support/NodeProbes.h"
 
 #include <juce_core/juce_core.h>
 
@@ -65,12 +66,6 @@ bool applyBlock (Cnode& base, const std::string& text, TextSource source = TextS
     return base.applyTextBlock (bytes.data(), (int) bytes.size(), source);
 }
 
-std::string valueText (const Cparam* p)
-{
-    char text[Cparam::valueTextCapacity];
-    p->formatValue (text, sizeof (text));
-    return text;
-}
 } // namespace
 
 TEST (NodeText, ContextLinesAndRelativeLines)
@@ -153,7 +148,7 @@ TEST (NodeText, LineGrammarTable)
         if (c.expected == nullptr)
             EXPECT_FALSE (p->isValid());
         else
-            EXPECT_EQ (valueText (p), c.expected);
+            EXPECT_EQ (shown (*p), c.expected);
     }
 }
 
@@ -423,7 +418,7 @@ TEST (NodeText, ConsoleTextNeverWritesTheEditorsSubtrees)
 
     // The same lines from the editor write them.
     EXPECT_TRUE (applyBlock (*t.root, "/-guiprefs 2.0 ON\n/-insert 3\n"));
-    EXPECT_EQ (valueText (t.param ("-guiprefs/guiscale")), "2.000");
+    EXPECT_EQ (shown (*t.param ("-guiprefs/guiscale")), "2.000");
     EXPECT_EQ (t.param ("-insert/fx1L")->getValue(), 3);
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/Cnode.h"
 #include "model/Cparam.h"
+#include "tests/support/NodeProbes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -83,11 +84,7 @@ struct TestTree
         mix->addChild (new Cparam ("dca", i, 0, 255, "%%%08b"));
     }
 
-    Cparam* param (const char* address) const
-    {
-        auto* node = root->findPath (address[0] == '/' ? address + 1 : address);
-        return node != nullptr && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
-    }
+    Cparam* param (const char* address) const { return paramAt (root.get(), address); }
 
     /** Gives every parameter of the tree a value of its own, derived from `seed`. */
     void setDistinctValues (int seed) const

@@ -9,6 +9,7 @@
 #include "tests/model/ConsoleFixture.h"
 #include "tests/model/RecordingSink.h"
 #include "tests/model/RecordingSurface.h"
+#include "tests/support/NodeProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,6 @@ struct ShapeCase
     int top;        // maxValue; -1: the node must not exist
     bool locked;
 };
-
-std::vector<std::string> childNames (const Cnode* node)
-{
-    std::vector<std::string> names;
-    for (auto* c = node->firstChild(); c != node; c = c->nextSibling())
-        names.emplace_back (c->getName());
-    return names;
-}
 } // namespace
 
 TEST (StripNodes, ShapesByStripKind)

@@ -4,6 +4,7 @@
 
 #include "model/Cparam.h"
 #include "show/store/Cfilestore.h"
+#include "tests/support/NodeProbes.h"
 #include "tests/support/TempAppData.h"
 
 #include <juce_core/juce_core.h>
@@ -82,10 +83,7 @@ inline std::unique_ptr<Cnode> makeLibraryRoot()
 
 inline std::string paramText (Cnode& entry, const char* name)
 {
-    auto* p = static_cast<Cparam*> (entry.findPath (name));
-    char out[Cparam::valueTextCapacity];
-    p->formatValue (out);
-    return out;
+    return shown (*static_cast<Cparam*> (entry.findPath (name)));
 }
 
 inline int paramValue (Cnode& entry, const char* name)
