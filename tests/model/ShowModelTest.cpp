@@ -89,6 +89,19 @@ bool snippetIsEmpty (const Cbitentry& s)
     return std::string (s.name->textValue()).empty() && s.eventtyp->getValue() == 0 && s.channels->getValue() == 0
            && s.auxbuses->getValue() == 0 && s.maingrps->getValue() == 0 && s.hasdata->getValue() == 0;
 }
+
+// Every mask, cue, scene and snippet of a show is back to empty.
+void expectEntriesEmpty (const Cshowfile& show)
+{
+    for (auto* mask : show.show->masks)
+        EXPECT_EQ (mask->getValue(), 0);
+    for (auto* cue : show.cues)
+        EXPECT_TRUE (cueIsEmpty (*cue));
+    for (auto* scene : show.scenes)
+        EXPECT_TRUE (sceneIsEmpty (*scene));
+    for (auto* snippet : show.snippets)
+        EXPECT_TRUE (snippetIsEmpty (*snippet));
+}
 } // namespace
 
 TEST (ShowModel, FreshEntries)
@@ -161,14 +174,7 @@ TEST (ShowModel, ResetMixerShowEmptiesEverythingAndNotifies)
     auto& show = *mixer (f).show;
     EXPECT_STREQ (show.name->textValue(), "MyShow");
     EXPECT_STREQ (show.version->textValue(), "");
-    for (auto* mask : show.masks)
-        EXPECT_EQ (mask->getValue(), 0);
-    for (auto* cue : mixer (f).cues)
-        EXPECT_TRUE (cueIsEmpty (*cue));
-    for (auto* scene : mixer (f).scenes)
-        EXPECT_TRUE (sceneIsEmpty (*scene));
-    for (auto* snippet : mixer (f).snippets)
-        EXPECT_TRUE (snippetIsEmpty (*snippet));
+    expectEntriesEmpty (mixer (f));
 
     // Every change is reported as a show change naming the parameter.
     const size_t expected = 2 + 10 + 500 * 9 + 100 * 4 + 100 * 6;
@@ -191,14 +197,7 @@ TEST (ShowModel, NewEditShowEmptiesDeletesAndWrites)
     auto& show = *edit (f).show;
     EXPECT_STREQ (show.name->textValue(), "Zenta-Edit Show");
     EXPECT_STREQ (show.version->textValue(), "Zenta-Edit 4.00");
-    for (auto* mask : show.masks)
-        EXPECT_EQ (mask->getValue(), 0);
-    for (auto* cue : edit (f).cues)
-        EXPECT_TRUE (cueIsEmpty (*cue));
-    for (auto* scene : edit (f).scenes)
-        EXPECT_TRUE (sceneIsEmpty (*scene));
-    for (auto* snippet : edit (f).snippets)
-        EXPECT_TRUE (snippetIsEmpty (*snippet));
+    expectEntriesEmpty (edit (f));
     EXPECT_EQ (store.scenes.size(), 100u);
     EXPECT_EQ (store.snippets.size(), 100u);
     EXPECT_EQ (store.writes, 1);
