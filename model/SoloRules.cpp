@@ -19,7 +19,6 @@ namespace
 {
 constexpr int firstDcaSwitch = 72;
 constexpr int noSwitch = 999;
-constexpr int pairedStripCount = 70;
 constexpr int afl = 1; // the "AFL" item of the solo modes
 
 // Builders on different threads (the queue's rules, a page's refresh) take turns.
@@ -49,7 +48,7 @@ void notifySoloOptions()
 
 void followPartner (int s)
 {
-    if (s < pairedStripCount && isStripLinked (s))
+    if (isStripLinked (s))
         if (auto* partner = soloSwitch (s ^ 1))
             partner->setValue (soloSwitch (s)->getValue());
 }
@@ -195,7 +194,7 @@ void setSoloExclusive (int s, bool keep)
 
     for (int i = 0; i < soloSwitchCount; ++i)
         soloSwitch (i)->setValue (i == s ? 1 : 0);
-    if (s >= 0 && s < pairedStripCount && isStripLinked (s))
+    if (isStripLinked (s))
         soloSwitch (s ^ 1)->setValue (1);
     sendSoloSwitchesToConsole();
 }
