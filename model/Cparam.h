@@ -144,3 +144,6 @@ protected:
     std::atomic<int32_t> unit { 0 };
     const juce::CriticalSection* shapeLock = nullptr;
 };
+
+/** A switch parameter that exists and is on (value 1). */
+inline bool isSwitchOn (const Cparam* p) noexcept { return p != nullptr && p->getValue() == 1; }

@@ -27,8 +27,6 @@ constexpr int noteOn = 0x90;
 
 thread_local bool rulesRunning = false;
 
-bool isOn (const Cparam* p) noexcept { return p != nullptr && p->getValue() == 1; }
-
 void notify (Cnode* node)
 {
     if (node != nullptr)
@@ -52,9 +50,9 @@ void showSoloSwitch (const Croot& root, const Cparam& p)
     auto& surface = getSurfaceFeedback();
     surface.setSoloLed (s, p.getValue());
 
-    bool anySolo = isOn (root.stat->keysolo);
+    bool anySolo = isSwitchOn (root.stat->keysolo);
     for (int i = 0; i < soloSwitchCount && ! anySolo; ++i)
-        anySolo = isOn (root.stat->solosw[i]);
+        anySolo = isSwitchOn (root.stat->solosw[i]);
     if (surface.isEnabled())
         surface.sendMidiShort (noteOn, anySoloLedNote, anySolo ? 1 : 0);
 }
@@ -165,7 +163,7 @@ void applyMuteGroup (const Croot& root, int group, const Cparam& p)
     if (group < 0 || group >= muteGroupCount || root.config == nullptr)
         return;
 
-    if (isOn (root.hardmute))
+    if (isSwitchOn (root.hardmute))
     {
         notifyMixOfStrips (root, 0, Croot::stripCount);
         return;
@@ -173,7 +171,7 @@ void applyMuteGroup (const Croot& root, int group, const Cparam& p)
 
     int activeGroups = 0;
     for (int g = 0; g < muteGroupCount; ++g)
-        if (isOn (root.config->mute[g]))
+        if (isSwitchOn (root.config->mute[g]))
             activeGroups |= 1 << g;
 
     const int bit = 1 << group;

@@ -24,8 +24,6 @@ constexpr int afl = 1; // the "AFL" item of the solo modes
 // Builders on different threads (the queue's rules, a page's refresh) take turns.
 std::mutex soloSourcesLock;
 
-bool isOn (const Cparam* p) noexcept { return p != nullptr && p->getValue() == 1; }
-
 Cstate* state() noexcept { return gConsoleRoot != nullptr ? gConsoleRoot->stat : nullptr; }
 
 Csolo* soloOptions() noexcept
@@ -70,13 +68,13 @@ void select (int s)
 bool followSolo()
 {
     auto* solo = soloOptions();
-    return solo != nullptr && isOn (solo->followsolo);
+    return solo != nullptr && isSwitchOn (solo->followsolo);
 }
 
 bool exclusiveSolo()
 {
     auto* solo = soloOptions();
-    return solo != nullptr && isOn (solo->exclusive);
+    return solo != nullptr && isSwitchOn (solo->exclusive);
 }
 
 // A press in the console's solo mode: exclusive solo keeps only this switch; otherwise the
@@ -140,13 +138,13 @@ SoloList collectSoloSources (const Croot& root, const Cstate& stat, const Csolo&
     const int busAfl = solo.busmode->getValue() == afl ? soloAfterFader : 0;
 
     for (int s = 0; s < StripIndex::firstBus; ++s)
-        if (isOn (stat.solosw[s]))
+        if (isSwitchOn (stat.solosw[s]))
             list.add (s + channelAfl);
 
     if (list.count == 0)
         for (int d = 0; d < Croot::dcaCount; ++d)
         {
-            if (! isOn (stat.solosw[firstDcaSwitch + d]))
+            if (! isSwitchOn (stat.solosw[firstDcaSwitch + d]))
                 continue;
             addDcaMembers (root, d, list);
             // A DCA group without members still lights the indicator.
@@ -156,19 +154,19 @@ SoloList collectSoloSources (const Croot& root, const Cstate& stat, const Csolo&
 
     if (list.count == 0)
         for (int s = StripIndex::firstBus; s < StripIndex::firstMatrix; ++s)
-            if (isOn (stat.solosw[s]))
+            if (isSwitchOn (stat.solosw[s]))
                 list.add (s + busAfl);
 
     if (list.count == 0)
         for (int s = StripIndex::firstMatrix; s < StripIndex::mainSt; ++s)
-            if (isOn (stat.solosw[s]))
+            if (isSwitchOn (stat.solosw[s]))
                 list.add (s + busAfl);
 
     if (list.count == 0)
     {
-        if (isOn (stat.solosw[StripIndex::mainM]))
+        if (isSwitchOn (stat.solosw[StripIndex::mainM]))
             list.add (StripIndex::mainM + busAfl);
-        if (isOn (stat.solosw[StripIndex::mainSt]))
+        if (isSwitchOn (stat.solosw[StripIndex::mainSt]))
             list.addMainStereo (busAfl);
     }
     return list;
@@ -189,7 +187,7 @@ void setSoloExclusive (int s, bool keep)
 {
     if (state() == nullptr)
         return;
-    if (! keep && isOn (soloSwitch (s)))
+    if (! keep && isSwitchOn (soloSwitch (s)))
         s = noSwitch;
 
     for (int i = 0; i < soloSwitchCount; ++i)
@@ -205,7 +203,7 @@ void pressSoloSwitch (int s)
         return;
     toggleInSoloMode (s);
     // select() names strips only, so a pressed DCA switch never moves the selection.
-    if (followSolo() && isOn (soloSwitch (s)))
+    if (followSolo() && isSwitchOn (soloSwitch (s)))
         select (s);
 }
 
@@ -264,16 +262,16 @@ void onStateChange (int category, int index, Cparam* p)
 
     if (p != nullptr && p == stat->selidx)
     {
-        if (isOn (stat->solo) && isOn (solo->followsel))
+        if (isSwitchOn (stat->solo) && isSwitchOn (solo->followsel))
             setSoloExclusive (stat->selidx->getValue(), true);
-        if (isOn (stat->keysolo))
+        if (isSwitchOn (stat->keysolo))
             refreshSoloTable();
     }
 
     if (category == KindSoloSwitch || category == KindSolo)
         refreshSoloTable();
 
-    if (category == KindChMix && isOn (stat->solo))
+    if (category == KindChMix && isSwitchOn (stat->solo))
     {
         for (const auto& entry : gSoloSources)
             if ((entry.load (std::memory_order_relaxed) & 0xff) == index)
@@ -282,7 +280,7 @@ void onStateChange (int category, int index, Cparam* p)
                 break;
             }
     }
-    else if (category == KindDca && isOn (stat->solo))
+    else if (category == KindDca && isSwitchOn (stat->solo))
     {
         refreshSoloSources();
     }
@@ -290,6 +288,6 @@ void onStateChange (int category, int index, Cparam* p)
     if (p != nullptr && (p == stat->talkA || p == stat->talkB) && gConsoleRoot->config->talk != nullptr)
         gConsoleRoot->config->talk->changed();
 
-    if (p != nullptr && ((p == solo->dimatt && isOn (solo->dimpfl)) || p == solo->dimpfl))
+    if (p != nullptr && ((p == solo->dimatt && isSwitchOn (solo->dimpfl)) || p == solo->dimpfl))
         refreshSoloSources();
 }

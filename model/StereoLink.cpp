@@ -23,8 +23,6 @@ namespace
 {
 constexpr int pairedStripCount = 70; // the main strips have no partner
 
-bool isOn (const Cparam* p) noexcept { return p != nullptr && p->getValue() == 1; }
-
 // The strip a parameter belongs to: the nearest strip above it. The record's index is not
 // used for this, because the key filters report an index of their own.
 Cchannel* stripHolding (const Cnode* node) noexcept
@@ -217,10 +215,10 @@ LinkScope LinkScope::of (const Cconfig* config) noexcept
     LinkScope scope;
     if (config != nullptr)
     {
-        scope.hadly = isOn (config->linkHadly);
-        scope.eq = isOn (config->linkEq);
-        scope.dyn = isOn (config->linkDyn);
-        scope.fdrmute = isOn (config->linkFdrmute);
+        scope.hadly = isSwitchOn (config->linkHadly);
+        scope.eq = isSwitchOn (config->linkEq);
+        scope.dyn = isSwitchOn (config->linkDyn);
+        scope.fdrmute = isSwitchOn (config->linkFdrmute);
     }
     return scope;
 }
@@ -253,7 +251,7 @@ void Cnode::recallScoped (const Cnode* source)
 bool isStripLinked (int strip) noexcept
 {
     auto* s = consoleStrip (strip);
-    return strip < pairedStripCount && s != nullptr && isOn (s->link);
+    return strip < pairedStripCount && s != nullptr && isSwitchOn (s->link);
 }
 
 void propagateLinkedChange (int index, int category, Cparam* p)
@@ -339,13 +337,13 @@ void linkChannelPair (int index)
     if (index >= pairedStripCount || strip == nullptr || partner == nullptr)
         return;
 
-    if (isOn (strip->link))
+    if (isSwitchOn (strip->link))
     {
         copyStripToPartner (index);
         notifyDynamics (strip);
 
         auto* stat = gConsoleRoot->stat;
-        if (stat != nullptr && (isOn (stat->solosw[index]) || isOn (stat->solosw[index + 1])))
+        if (stat != nullptr && (isSwitchOn (stat->solosw[index]) || isSwitchOn (stat->solosw[index + 1])))
         {
             stat->solosw[index]->setValue (1);
             stat->solosw[index + 1]->setValue (1);
