@@ -73,6 +73,7 @@ OscCom::OscCom()
     // switches they change through the link.
     setConsoleConnectedFlag (&connected);
     setSoloSwitchSender (&sendSoloSwitches);
+    addListener (this);
 }
 
 OscCom::~OscCom()
@@ -80,6 +81,7 @@ OscCom::~OscCom()
     connected = 0;
     releaseConsoleConnectedFlag (&connected);
     stopThread (2000);
+    removeListener (this);
     udpConnection->close();
     {
         const juce::ScopedLock lock (gUdpSendLock);
@@ -240,5 +242,6 @@ void OscCom::completePendingRequest()
     delete pendingRequest;
     pendingRequest = nullptr;
     gRequestPending = 0;
+    transferWake.signal();
 }
 } // namespace osc

@@ -14,13 +14,16 @@
 #include <atomic>
 #include <cstdint>
 
+class TransferProgressUi;
+
 namespace osc
 {
 class OutboundPacketStream;
 
-// The transfer thread's progress window belongs to the interface; the thread itself
-// (run) copies the console state and is filled in with the synchronisation.
-class OscCom : public juce::Thread, public juce::MessageListener
+// The object's own thread is the transfer thread (run, in OscTransfer.cpp): a full
+// synchronisation in either direction or a text upload, shown by a progress window that the
+// interface provides through TransferProgressUi.
+class OscCom : public juce::Thread, public juce::MessageListener, private juce::Thread::Listener
 {
 public:
     /** Creates the UDP connection, stores it in gUdpConnection and opens it towards the
@@ -40,7 +43,9 @@ public:
     /** Null restores the built-in handlers that do nothing. Message thread only. */
     void setReplyHandlers (ReplyHandlers* handlers);
 
-    void run() override {}
+    /** The transfer: a text upload when local/setup/nodedata is set, else a full
+        synchronisation in the direction of the syncdirection preference. */
+    void run() override;
 
     std::atomic<uint8_t> connected { 0 };
     /** The outstanding request, valid while gRequestPending is 1; guarded by gRequestLock. */
@@ -55,6 +60,22 @@ public:
     /** Frees the outstanding request and clears gRequestPending; call under gRequestLock. */
     void completePendingRequest();
 
+    // The transfer thread.
+    /** Starts the transfer thread and hands it to the progress window, which by default
+        runs the message loop until the thread has ended. False while a transfer runs. */
+    bool runTransfer();
+    /** Asks the transfer to stop: it ends its current item at once, then finishes as a
+        cancelled transfer ("/showdump", sync 0, main meters). Any thread. */
+    void cancelTransfer();
+    /** What the progress window shows, 0 to 1. */
+    double getProgress() const noexcept { return progress.load(); }
+    /** Null: no window; the transfer still runs under the message loop. Message thread. */
+    void setTransferUi (TransferProgressUi* ui);
+
+    /** When connected, asks for each session and then each marker of the card recorder,
+        one at a time; on the transfer thread only (it waits for the answers). */
+    void requestCardRecorderLists();
+
 private:
     void handleWhileConnected (const OscMessageView& message, const void* data, size_t size);
     void handleWhileNotConnected (const OscMessageView& message, const juce::String& sender);
@@ -65,6 +86,28 @@ private:
 
     ReplyHandlers* replyHandlers;
     std::unique_ptr<UdpConnection> udpConnection;
+
+    // The transfer thread, in OscTransfer.cpp.
+    void exitSignalSent() override;
+    void uploadText();
+    void synchronise();
+    void syncMixerToPc();
+    void syncPcToMixer();
+    void sendHiddenShowNodes();
+    void finishTransfer();
+    /** Sends the outstanding request and resends it every resendAfterMs until it is
+        answered or the transfer is cancelled. */
+    void waitForAnswer();
+    /** Waits ms milliseconds or until the transfer is cancelled. */
+    void pause (int ms);
+    void countItem();
+    void setProgress (double value) noexcept { progress = value; }
+
+    /** Signalled when the outstanding request is answered and when the transfer is
+        cancelled: the transfer thread waits on it between its resends. */
+    juce::WaitableEvent transferWake;
+    std::atomic<double> progress { 0.0 };
+    std::atomic<TransferProgressUi*> transferUi { nullptr };
 };
 
 } // namespace osc

@@ -1,0 +1,396 @@
+// The transfer thread of the link object: a full synchronisation of the console state in
+// one direction, or the upload of a block of node text, item by item with one request
+// outstanding. The thread sleeps on an event between its resends: an answer handled on
+// the message thread or a cancel wakes it at once.
+#include "link/OscTransfer.h"
+
+#include "link/ConsoleCommands.h"
+#include "link/LinkModel.h"
+#include "link/OscCom.h"
+#include "link/OscSub.h"
+#include "link/SyncNodePaths.h"
+#include "link/TransferProgressUi.h"
+#include "link/UdpConnection.h"
+#include "model/Caction.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/Cstate.h"
+#include "model/Curechelper.h"
+
+#include <oscpack/osc/OscOutboundPacketStream.h>
+
+#include <cstdio>
+#include <string>
+
+std::atomic<int32_t> gSyncProgressCount { 0 };
+char* gUploadBuffer = nullptr;
+int32_t gUploadLength = 0;
+
+namespace
+{
+/** An unanswered request is sent again after this long. */
+constexpr juce::uint32 resendAfterMs = 500;
+/** The longest line of a node's text sent in the computer-to-console direction. */
+constexpr size_t maxNodeLineLength = 511;
+
+/** The hidden console nodes a node's text does not carry, sent after a
+    computer-to-console copy. */
+const char* const hiddenShowNodes[] = {
+    "/-show/showfile/show/inputs",  "/-show/showfile/show/mxsends", "/-show/showfile/show/mxbuses",
+    "/-show/showfile/show/console", "/-show/showfile/show/chan16",  "/-show/showfile/show/chan32",
+    "/-show/showfile/show/return",  "/-show/showfile/show/buses",   "/-show/showfile/show/lrmtxdca",
+    "/-show/showfile/show/effects", "/-prefs/safe_masterlevels",    "/-prefs/show_control",
+    "/-prefs/haflags",              "/-prefs/hardmute",             "/-prefs/dcamute",
+    "/-prefs/invertmutes",          "/-prefs/card/UFifc",           "/-prefs/card/UFmode",
+    "/-prefs/card/USBmode",         "/-prefs/card/ADATwc",          "/-prefs/card/ADATsync",
+};
+
+/** The node's own line, its path and the values of its direct parameters with the line
+    feed; false when the tree lacks the node or the line is too long to send. */
+bool nodeOwnLine (const char* path, std::string& line)
+{
+    auto* node = gConsoleRoot != nullptr ? gConsoleRoot->findPath (path + 1) : nullptr;
+    if (node == nullptr)
+        return false;
+    line.clear();
+    node->dumpText (line, 0);
+    const auto end = line.find ('\n');
+    if (end == std::string::npos || end + 1 > maxNodeLineLength)
+        return false;
+    line.resize (end + 1);
+    return true;
+}
+
+Cparam* uploadFlag()
+{
+    return gLocalRoot != nullptr && gLocalRoot->setup != nullptr ? gLocalRoot->setup->nodedata : nullptr;
+}
+
+bool consoleToComputer()
+{
+    auto* prefs = editorPreferences();
+    return prefs == nullptr || paramValueOr (prefs->syncdir, 0) == 0;
+}
+
+void freeUploadText()
+{
+    delete[] gUploadBuffer;
+    gUploadBuffer = nullptr;
+    gUploadLength = 0;
+}
+
+/** "/" with one line of node text as its argument, built on the caller's stack: the
+    request buffer may still hold a request that another thread resends. */
+void sendUploadLine (const char* line, int length)
+{
+    char text[consoleMessageBufferSize];
+    if (length >= (int) sizeof (text))
+        return; // a line that would not fit a datagram is not sent cut
+
+    std::memcpy (text, line, (size_t) length);
+    text[length] = 0;
+
+    char buffer[consoleMessageBufferSize];
+    osc::OutboundPacketStream p (buffer, sizeof (buffer));
+    try
+    {
+        p << osc::BeginMessage ("/") << text << osc::EndMessage;
+    }
+    catch (const osc::Exception&)
+    {
+        return;
+    }
+    sendIfConnected (p.Data(), (int) p.Size());
+}
+
+/** Makes "/" with `text` the outstanding request, as prepareNodeRequest does for "/node". */
+bool prepareTextRequest (osc::OscCom& com, const char* text)
+{
+    if (! com.connected.load())
+        return false;
+
+    const juce::ScopedLock lock (gRequestLock);
+    com.completePendingRequest();
+
+    auto request = std::make_unique<osc::OutboundPacketStream> (gRequestBuffer, sizeof (gRequestBuffer));
+    try
+    {
+        *request << osc::BeginMessage ("/") << text << osc::EndMessage;
+    }
+    catch (const osc::Exception&)
+    {
+        return false;
+    }
+    com.pendingRequest = request.release();
+    gRequestPending = 1;
+    return true;
+}
+} // namespace
+
+void TransferProgressUi::showTransfer (osc::OscCom& transfer)
+{
+    auto* mm = juce::MessageManager::getInstanceWithoutCreating();
+    if (mm == nullptr || ! mm->isThisTheMessageThread())
+    {
+        transfer.waitForThreadToExit (-1);
+        return;
+    }
+    while (transfer.isThreadRunning())
+        mm->runDispatchLoopUntil (5);
+}
+
+bool startTextUpload (char* text, int length)
+{
+    if (gOscCom == nullptr || gOscCom->isThreadRunning() || text == nullptr || length <= 0
+        || ! gOscCom->connected.load() || uploadFlag() == nullptr)
+    {
+        delete[] text;
+        return false;
+    }
+
+    freeUploadText();
+    gUploadBuffer = text;
+    gUploadLength = length;
+    uploadFlag()->setValue (1);
+    if (gOscCom->runTransfer())
+        return true;
+
+    uploadFlag()->setValue (0);
+    freeUploadText();
+    return false;
+}
+
+namespace osc
+{
+void OscCom::setTransferUi (TransferProgressUi* ui)
+{
+    transferUi = ui;
+}
+
+bool OscCom::runTransfer()
+{
+    if (isThreadRunning())
+        return false;
+    if (! startThread())
+        return false;
+
+    static TransferProgressUi noWindow;
+    auto* ui = transferUi.load();
+    (ui != nullptr ? ui : &noWindow)->showTransfer (*this);
+    return true;
+}
+
+void OscCom::cancelTransfer()
+{
+    signalThreadShouldExit(); // wakes the thread through exitSignalSent
+}
+
+void OscCom::exitSignalSent()
+{
+    transferWake.signal();
+}
+
+void OscCom::run()
+{
+    gSyncProgressCount = 0;
+    setProgress (0.0);
+
+    auto* upload = uploadFlag();
+    if (upload != nullptr && upload->getValue() != 0)
+        uploadText();
+    else
+        synchronise();
+
+    finishTransfer();
+}
+
+void OscCom::uploadText()
+{
+    const char* text = gUploadBuffer;
+    const int length = text != nullptr ? gUploadLength : 0;
+
+    for (int position = 0; position < length && ! threadShouldExit();)
+    {
+        int end = position;
+        while (end < length && (unsigned char) text[end] >= 0x20)
+            ++end;
+
+        if (text[position] == '/')
+            sendUploadLine (text + position + 1, end - position - 1);
+
+        position = end + 1;
+        setProgress (juce::jmin (1.0, (double) position / (double) length));
+        pause (1);
+    }
+
+    freeUploadText();
+    if (auto* upload = uploadFlag())
+        upload->setValue (0);
+}
+
+void OscCom::synchronise()
+{
+    showdumpAfterTransfer = 1;
+
+    if (! consoleToComputer())
+    {
+        ignorePanEchoes = 1;
+        if (gConsoleRoot != nullptr && gConsoleRoot->action != nullptr)
+            sendNodeNow (gConsoleRoot->action->undopt);
+        pause (10);
+        syncPcToMixer();
+        sendHiddenShowNodes();
+        return;
+    }
+
+    syncMixerToPc();
+    // The card settings come last; their answer is applied whenever it comes.
+    if (prepareNodeRequest ("-prefs/card"))
+        sendPendingRequest();
+}
+
+void OscCom::countItem()
+{
+    const int count = ++gSyncProgressCount;
+    if (count <= SyncNodePathTable::count && count % 10 == 0)
+        setProgress ((double) count / SyncNodePathTable::count);
+}
+
+void OscCom::syncMixerToPc()
+{
+    for (const auto& path : gSyncNodePaths)
+    {
+        if (threadShouldExit())
+            return;
+        prepareNodeRequest (path.c_str());
+        countItem();
+        waitForAnswer();
+    }
+}
+
+void OscCom::syncPcToMixer()
+{
+    std::string text;
+    for (const auto& path : gSyncNodePaths)
+    {
+        if (threadShouldExit())
+            return;
+
+        if (nodeOwnLine (path.c_str(), text))
+            prepareTextRequest (*this, text.c_str() + 1);
+
+        pause (1);
+        countItem();
+        waitForAnswer();
+    }
+}
+
+void OscCom::sendHiddenShowNodes()
+{
+    for (const char* path : hiddenShowNodes)
+        sendNodeNow (findModelParam (path));
+}
+
+void OscCom::waitForAnswer()
+{
+    while (gRequestPending.load() && ! threadShouldExit())
+    {
+        sendPendingRequest();
+        const auto sentAt = juce::Time::getMillisecondCounter();
+        for (;;)
+        {
+            if (! gRequestPending.load() || threadShouldExit())
+                return;
+            const auto waited = juce::Time::getMillisecondCounter() - sentAt;
+            if (waited >= resendAfterMs)
+                break;
+            transferWake.wait ((int) (resendAfterMs - waited));
+        }
+    }
+}
+
+void OscCom::pause (int ms)
+{
+    const auto start = juce::Time::getMillisecondCounter();
+    for (;;)
+    {
+        if (threadShouldExit())
+            return;
+        const auto waited = juce::Time::getMillisecondCounter() - start;
+        if (waited >= (juce::uint32) ms)
+            return;
+        transferWake.wait (ms - (int) waited);
+    }
+}
+
+void OscCom::finishTransfer()
+{
+    if (showdumpAfterTransfer.load())
+    {
+        sendShowdump();
+        {
+            const juce::ScopedLock lock (gRequestLock);
+            completePendingRequest();
+        }
+        showdumpAfterTransfer = 0;
+        ignorePanEchoes = 0;
+    }
+
+    // Gives the last answers time to reach the tree before the copy counts as complete.
+    pause (500);
+
+    if (auto* network = localNetwork())
+    {
+        if (threadShouldExit())
+            network->sync->setValue (0);
+        else if (network->sync->getValue() == 1)
+            network->sync->postChange (network->sync);
+        else
+            network->sync->setValue (1);
+    }
+
+    setProgress (0.0);
+    subscribeMainMeters();
+
+    const int cardType = gConsoleRoot != nullptr && gConsoleRoot->stat != nullptr
+                             ? paramValueOr (gConsoleRoot->stat->xcardtype, 0)
+                             : 0;
+    if (cardType == 10 || cardType == 12)
+        requestCardRecorderLists();
+}
+
+void OscCom::requestCardRecorderLists()
+{
+    if (! connected.load() || getCurrentThreadId() != getThreadId())
+        return; // waiting for answers anywhere else would stall their delivery
+    auto* urec = gConsoleRoot != nullptr ? gConsoleRoot->urec : nullptr;
+    if (urec == nullptr)
+        return;
+
+    const struct
+    {
+        const char* pattern;
+        Cparam* count;
+    } lists[] = { { "-urec/session/%03d", urec->sessionmax }, { "-urec/marker/%03d", urec->markermax } };
+
+    for (const auto& list : lists)
+    {
+        const int count = juce::jlimit (0, 100, paramValueOr (list.count, 0));
+        for (int i = 1; i <= count; ++i)
+        {
+            if (threadShouldExit())
+                return;
+            char path[32];
+            std::snprintf (path, sizeof (path), list.pattern, i);
+            if (prepareNodeRequest (path))
+                waitForAnswer();
+        }
+    }
+
+    for (auto* p : { urec->sessionlen, urec->sessionpos })
+        if (p != nullptr)
+            p->postChange (p);
+}
+} // namespace osc

@@ -1,0 +1,40 @@
+#include "tests/fakeconsole/FakeConsoleState.h"
+
+#include "link/SyncNodePaths.h"
+#include "model/Cnode.h"
+
+std::string synchronisedLine (const Cnode& root, const char* path)
+{
+    auto* node = const_cast<Cnode&> (root).findPath (path[0] == '/' ? path + 1 : path);
+    if (node == nullptr)
+        return {};
+    std::string text;
+    node->dumpText (text, 0);
+    return text.substr (0, text.find ('\n'));
+}
+
+void loadSynchronisedState (FakeConsole& console, const Cnode& root)
+{
+    for (const auto& path : gSyncNodePaths)
+    {
+        const auto line = synchronisedLine (root, path.c_str());
+        if (! line.empty())
+            console.setNodeText (juce::String (path.substr (1)), juce::String (line));
+    }
+}
+
+std::string synchronisedStateOf (const FakeConsole& console)
+{
+    std::string all;
+    for (const auto& path : gSyncNodePaths)
+        all += console.getNodeText (juce::String (path.substr (1))).toStdString() + "\n";
+    return all;
+}
+
+std::string synchronisedStateOf (const Cnode& root)
+{
+    std::string all;
+    for (const auto& path : gSyncNodePaths)
+        all += synchronisedLine (root, path.c_str()) + "\n";
+    return all;
+}

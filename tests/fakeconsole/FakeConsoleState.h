@@ -1,0 +1,22 @@
+// A whole console state in the fake console: one line of node text for every node a full
+// synchronisation asks for, dumped from a console tree, and the lines it holds read back
+// in the same order.
+#pragma once
+
+#include "tests/fakeconsole/FakeConsole.h"
+
+#include <string>
+
+class Cnode;
+
+/** Stores the line of every synchronised node of `root` (a console tree). */
+void loadSynchronisedState (FakeConsole& console, const Cnode& root);
+
+/** One node's own line as the synchronisation dumps it, without its line feed; empty when
+    the tree lacks the node or its line does not fit. */
+std::string synchronisedLine (const Cnode& root, const char* path);
+
+/** The console's lines of every synchronised node, in order, each ended by a line feed. */
+std::string synchronisedStateOf (const FakeConsole& console);
+/** The same lines dumped from a console tree. */
+std::string synchronisedStateOf (const Cnode& root);

@@ -1,0 +1,427 @@
+// The transfer thread against the fake console over loopback: a full copy in each
+// direction, a dropped answer, a cancel, pan echoes while the computer sends, the text
+// upload and the card recorder's lists at the end.
+#include "link/CmessageQueue.h"
+#include "link/OscCom.h"
+#include "link/OscTransfer.h"
+#include "link/SyncNodePaths.h"
+#include "link/TransferProgressUi.h"
+#include "link/UdpConnection.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/Cstate.h"
+#include "model/Curechelper.h"
+#include "tests/fakeconsole/FakeConsoleState.h"
+#include "tests/link/LinkTestSupport.h"
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+/** A fake console that lets a test look at each request before it is answered, and
+    withhold the answer by returning false. Runs on the console's thread. */
+struct SyncConsole : FakeConsole
+{
+    using FakeConsole::FakeConsole;
+
+    std::function<bool (const OscMessageView&)> beforeAnswer;
+
+    bool answer (const OscMessageView& message, const juce::String& ip, int port) override
+    {
+        if (beforeAnswer && ! beforeAnswer (message))
+            return false;
+        return FakeConsole::answer (message, ip, port);
+    }
+};
+
+/** Tells when the change queue has handled everything queued before a marker. */
+struct MarkerListener : ChangeRecordListener
+{
+    void recordDelivered (const ChangeRecord& record) override
+    {
+        if (record.kind == ChangeTick && record.pointer == this)
+            ++markers;
+    }
+    std::atomic<int> markers { 0 };
+};
+
+/** Gives every parameter of every synchronised node a value of its own, so that a copy
+    that misses or mixes up a node shows. */
+void scramble (Croot& root)
+{
+    unsigned seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+
+    auto scrambleParam = [&] (Cnode* node) {
+        auto* p = static_cast<Cparam*> (node);
+        if (p->getKind() == KindString)
+        {
+            const auto text = "n" + std::to_string (next() % 1000);
+            p->parseText (text.c_str(), (int) text.size());
+            return;
+        }
+        const int span = p->getMaxValue() - p->getMinValue() + 1;
+        if (span > 1)
+            p->setValue (p->getMinValue() + (int) (next() % (unsigned) span));
+    };
+
+    for (const auto& path : gSyncNodePaths)
+    {
+        auto* node = root.findPath (path.c_str() + 1);
+        if (node == nullptr)
+            continue;
+        if (node->isParam())
+        {
+            scrambleParam (node);
+            continue;
+        }
+        for (auto* c = node->firstChild(); c != node; c = c->nextSibling())
+            if (c->isParam())
+                scrambleParam (c);
+    }
+}
+
+/** Reads every synchronised node's own line back into the tree until the lines are
+    fixed points: a few values (kilo notation with two figures) print as a text that reads
+    back as a neighbouring value, and a copy by text can only ever carry the text. */
+void settleThroughText (Croot& root)
+{
+    for (int pass = 0; pass < 3; ++pass)
+        for (const auto& path : gSyncNodePaths)
+        {
+            const auto line = synchronisedLine (root, path.c_str());
+            Cnode* context = &root;
+            root.applyTextLine (line.c_str(), &context);
+        }
+}
+
+/** The argument of every logged message with this address, a resend counted once. */
+std::vector<std::string> requestsTo (const FakeConsole& console, const char* address)
+{
+    std::vector<std::string> requests;
+    for (const auto& r : console.getLog())
+        if (r.address == address)
+        {
+            const auto argument = r.arguments.isEmpty() ? std::string() : r.arguments[0].toStdString();
+            if (requests.empty() || requests.back() != argument)
+                requests.push_back (argument);
+        }
+    return requests;
+}
+
+/** Where the first message with this address (and argument, when given) is in the log; -1 when none. */
+int logPosition (const FakeConsole& console, const char* address, const char* argument = nullptr)
+{
+    const auto log = console.getLog();
+    for (size_t i = 0; i < log.size(); ++i)
+        if (log[i].address == address && (argument == nullptr || (! log[i].arguments.isEmpty() && log[i].arguments[0] == argument)))
+            return (int) i;
+    return -1;
+}
+
+std::vector<std::string> pathsWithoutSlash()
+{
+    std::vector<std::string> paths;
+    for (const auto& p : gSyncNodePaths)
+        paths.push_back (p.substr (1));
+    return paths;
+}
+
+class TransferTest : public MessageThreadTest
+{
+protected:
+    explicit TransferTest (int n) : console (n) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE (console.isBound());
+        root->buildPaths();
+        root->resolveSettings();
+        gConsoleRoot = root.get();
+        local = std::make_unique<Clocal> (root.get());
+        local->buildPaths();
+        gLocalRoot = local.get();
+
+        com = std::make_unique<osc::OscCom>();
+        gOscCom = com.get();
+        setConsoleAddress (console.getAddress().toRawUTF8());
+        com->connected = 1;
+
+        queue = std::make_unique<CmessageQueue> (&markers);
+        queue->startThread();
+    }
+
+    void TearDown() override
+    {
+        gOscCom = nullptr;
+        com.reset();
+        queue.reset();
+        gLocalRoot = nullptr;
+        local.reset();
+        gConsoleRoot = nullptr;
+        root.reset();
+        MessageThreadTest::TearDown();
+    }
+
+    void setDirection (int toConsole) { root->guiprefs->syncdir->setValue (toConsole); }
+
+    /** Waits until the change queue has applied every answer that arrived so far. */
+    void drainQueue()
+    {
+        const int before = markers.markers.load();
+        queue->push ({ ChangeTick, 0, 0, &markers }, false);
+        ASSERT_TRUE (dispatchUntil ([&] { return markers.markers.load() > before; }, 5000));
+        // A text job's last line is applied in the queue's next idle turn.
+        dispatchUntil ([] { return false; }, 30);
+    }
+
+    Cparam* syncFlag() const { return local->setup->network->sync; }
+
+    SyncConsole console;
+    std::unique_ptr<Croot> root = std::make_unique<Croot>();
+    std::unique_ptr<Clocal> local;
+    std::unique_ptr<osc::OscCom> com;
+    MarkerListener markers;
+    std::unique_ptr<CmessageQueue> queue;
+};
+
+template <int N>
+class TransferOn : public TransferTest
+{
+protected:
+    TransferOn() : TransferTest (N) {}
+};
+} // namespace
+
+using ConsoleToComputer = TransferOn<70>;
+
+TEST_F (ConsoleToComputer, AsksForEveryNodeInOrderAndEndsWithTheSameState)
+{
+    Croot consoleState;
+    consoleState.buildPaths();
+    consoleState.resolveSettings();
+    scramble (consoleState);
+    settleThroughText (consoleState);
+    loadSynchronisedState (console, consoleState);
+    setDirection (0);
+
+    ASSERT_TRUE (com->runTransfer());
+    EXPECT_FALSE (com->isThreadRunning());
+
+    auto expected = pathsWithoutSlash();
+    expected.push_back ("-prefs/card");
+    EXPECT_EQ (expected, requestsTo (console, "/node"));
+    EXPECT_EQ (SyncNodePathTable::count, gSyncProgressCount.load());
+
+    const int card = logPosition (console, "/node", "-prefs/card");
+    const int showdump = logPosition (console, "/showdump");
+    EXPECT_LT (card, showdump);
+    EXPECT_LT (showdump, logPosition (console, "/batchsubscribe")) << "main meters after the copy";
+
+    drainQueue();
+    EXPECT_EQ (synchronisedStateOf (console), synchronisedStateOf (*root));
+    std::string editorDump, consoleDump;
+    root->dumpText (editorDump, 0);
+    consoleState.dumpText (consoleDump, 0);
+    EXPECT_EQ (consoleDump, editorDump);
+
+    EXPECT_EQ (1, syncFlag()->getValue());
+    EXPECT_EQ (0.0, com->getProgress());
+    EXPECT_EQ (0, (int) gRequestPending.load());
+    EXPECT_EQ (0, (int) com->showdumpAfterTransfer.load());
+}
+
+using DroppedAnswer = TransferOn<71>;
+
+TEST_F (DroppedAnswer, IsAskedForAgainAboutHalfASecondLater)
+{
+    Croot consoleState;
+    consoleState.buildPaths();
+    loadSynchronisedState (console, consoleState);
+    setDirection (0);
+
+    std::atomic<int> seen { 0 };
+    std::atomic<juce::uint32> firstAt { 0 }, againAt { 0 };
+    std::atomic<int> otherRequestsBetween { 0 }, afterAgain { 0 };
+    console.beforeAnswer = [&] (const OscMessageView& m) {
+        const bool isTarget = std::strcmp (m.getAddress(), "/node") == 0 && m.hasStringArguments (1)
+                              && std::strcmp (m[0].text, "ch/02/eq/3") == 0;
+        if (isTarget && seen++ == 0)
+        {
+            firstAt = juce::Time::getMillisecondCounter();
+            return false; // this answer is lost
+        }
+        if (isTarget && seen.load() == 2)
+            againAt = juce::Time::getMillisecondCounter();
+        else if (seen.load() == 1)
+            ++otherRequestsBetween;
+        else if (seen.load() == 2 && ++afterAgain == 3)
+            com->cancelTransfer();
+        return true;
+    };
+
+    ASSERT_TRUE (com->runTransfer());
+
+    EXPECT_EQ (2, seen.load());
+    EXPECT_EQ (0, otherRequestsBetween.load()) << "nothing else is asked while a request waits";
+    const auto gap = againAt.load() - firstAt.load();
+    EXPECT_GE (gap, 450u);
+    EXPECT_LT (gap, 2500u);
+    const auto requests = requestsTo (console, "/node");
+    ASSERT_GE (requests.size(), 5u);
+    const auto& paths = pathsWithoutSlash();
+    EXPECT_EQ (std::vector<std::string> (paths.begin(), paths.begin() + (long) requests.size() - 1),
+               std::vector<std::string> (requests.begin(), requests.end() - 1));
+}
+
+using Cancel = TransferOn<72>;
+
+TEST_F (Cancel, EndsTheCopyWithShowdumpMainMetersAndSyncOff)
+{
+    syncFlag()->setValue (1);
+    setDirection (0);
+
+    // The console knows nothing: the first request waits until the user cancels.
+    juce::uint32 cancelledAt = 0;
+    console.beforeAnswer = [&] (const OscMessageView& m) {
+        if (std::strcmp (m.getAddress(), "/node") == 0 && cancelledAt == 0)
+        {
+            cancelledAt = juce::Time::getMillisecondCounter();
+            com->cancelTransfer();
+        }
+        return true;
+    };
+
+    ASSERT_TRUE (com->runTransfer());
+    const auto took = juce::Time::getMillisecondCounter() - cancelledAt;
+
+    EXPECT_EQ (0, syncFlag()->getValue());
+    EXPECT_NE (-1, logPosition (console, "/showdump"));
+    EXPECT_LT (logPosition (console, "/showdump"), logPosition (console, "/batchsubscribe"));
+    EXPECT_EQ (1, (int) requestsTo (console, "/node").size() - 1) << "only the card settings after the cancel";
+    EXPECT_LT (took, 400u) << "a cancel does not sit out the pauses";
+    EXPECT_EQ (0, (int) gRequestPending.load());
+}
+
+using ComputerToConsole = TransferOn<73>;
+
+TEST_F (ComputerToConsole, LeavesTheConsoleHoldingTheEditorsState)
+{
+    scramble (*root);
+    setDirection (1);
+
+    ASSERT_TRUE (com->runTransfer());
+
+    const auto log = console.getLog();
+    ASSERT_FALSE (log.empty());
+    EXPECT_EQ ("/-action/undopt", log.front().address);
+
+    // Every node whose line fits is sent once, in order; the console then holds the
+    // editor's lines.
+    std::vector<std::string> expected;
+    for (const auto& path : gSyncNodePaths)
+    {
+        const auto line = synchronisedLine (*root, path.c_str());
+        if (! line.empty() && line.size() < 511)
+            expected.push_back (line.substr (1) + "\n");
+    }
+    EXPECT_EQ (expected.size(), gSyncNodePaths.size() - 0u) << "every synchronised node fits a line";
+    EXPECT_EQ (expected, requestsTo (console, "/"));
+    EXPECT_EQ (synchronisedStateOf (*root), synchronisedStateOf (console));
+
+    // The hidden show and preference values follow, then "/showdump".
+    const int showdump = logPosition (console, "/showdump");
+    ASSERT_NE (-1, showdump);
+    EXPECT_EQ ("/-prefs/card/ADATsync", log[(size_t) showdump - 1].address);
+    EXPECT_EQ ("/-show/showfile/show/inputs", log[(size_t) showdump - 21].address);
+    EXPECT_EQ (0, (int) com->ignorePanEchoes.load());
+    EXPECT_EQ (1, syncFlag()->getValue());
+}
+
+using PanEchoes = TransferOn<74>;
+
+TEST_F (PanEchoes, AreIgnoredWhileTheComputerSendsItsState)
+{
+    setDirection (1);
+    auto* pan = static_cast<Cparam*> (root->findPath ("ch/05/mix/pan"));
+    auto* fader = static_cast<Cparam*> (root->findPath ("ch/05/mix/fader"));
+    ASSERT_NE (nullptr, pan);
+    ASSERT_NE (nullptr, fader);
+    pan->setValue (pan->getMinValue());
+    fader->setValue (fader->getMinValue());
+
+    // The console echoes the strip's pan and fader; the copy ends a few nodes later.
+    std::atomic<int> afterEcho { -1 };
+    console.beforeAnswer = [&] (const OscMessageView& m) {
+        if (std::strcmp (m.getAddress(), "/") != 0 || ! m.hasStringArguments (1))
+            return true;
+        if (std::strncmp (m[0].text, "ch/05/mix ", 10) == 0)
+        {
+            console.sendFloat ("/ch/05/mix/pan", 1.0f);
+            console.sendFloat ("/ch/05/mix/fader", 1.0f);
+            afterEcho = 0;
+        }
+        else if (afterEcho.load() >= 0 && ++afterEcho == 5)
+        {
+            com->cancelTransfer();
+        }
+        return true;
+    };
+
+    ASSERT_TRUE (com->runTransfer());
+    drainQueue();
+    EXPECT_EQ (pan->getMinValue(), pan->getValue()) << "the echo of a pan is dropped";
+    EXPECT_EQ (fader->getMaxValue(), fader->getValue()) << "other messages are applied";
+    EXPECT_EQ (0, (int) com->ignorePanEchoes.load());
+
+    // After the copy a pan from the console counts again.
+    console.sendFloat ("/ch/05/mix/pan", 1.0f);
+    EXPECT_TRUE (dispatchUntil ([&] { return pan->getValue() == pan->getMaxValue(); }));
+}
+
+using Upload = TransferOn<75>;
+
+TEST_F (Upload, SendsTheLinesThatStartWithASlash)
+{
+    const char text[] = "/ch/01/mix/fader 0.75\n# a comment\n\nnot a node\r\n/ch/02/mix/on ON";
+    auto* copy = new char[sizeof (text) - 1];
+    std::memcpy (copy, text, sizeof (text) - 1);
+
+    ASSERT_TRUE (startTextUpload (copy, (int) sizeof (text) - 1));
+
+    const std::vector<std::string> expected = { "ch/01/mix/fader 0.75", "ch/02/mix/on ON" };
+    EXPECT_EQ (expected, requestsTo (console, "/"));
+    EXPECT_EQ (-1, logPosition (console, "/showdump")) << "an upload is not a full copy";
+    EXPECT_EQ (-1, logPosition (console, "/node"));
+    EXPECT_EQ (0, local->setup->nodedata->getValue());
+    EXPECT_EQ (nullptr, gUploadBuffer);
+
+    // Not connected: the text is freed and nothing runs.
+    com->connected = 0;
+    EXPECT_FALSE (startTextUpload (new char[4] { '/', 'a', ' ', '1' }, 4));
+    EXPECT_EQ (2u, requestsTo (console, "/").size());
+}
+
+using CardRecorder = TransferOn<76>;
+
+TEST_F (CardRecorder, SessionsAndMarkersAreAskedForAtTheEnd)
+{
+    root->stat->xcardtype->setValue (12);
+    root->urec->sessionmax->setValue (3);
+    root->urec->markermax->setValue (2);
+    for (const char* path : { "-urec/session/001", "-urec/session/002", "-urec/session/003", "-urec/marker/001", "-urec/marker/002" })
+        console.setNodeText (path, juce::String ("/") + path + " \"x\"");
+
+    ASSERT_TRUE (startTextUpload (new char[4] { '/', 'a', ' ', '1' }, 4));
+
+    const std::vector<std::string> expected = { "-urec/session/001", "-urec/session/002", "-urec/session/003",
+                                                "-urec/marker/001", "-urec/marker/002" };
+    EXPECT_EQ (expected, requestsTo (console, "/node"));
+}
