@@ -6,6 +6,7 @@
 #include "model/Croot.h"
 #include "model/TextParseJob.h"
 #include "tests/model/RecordingSink.h"
+#include "tests/support/NodeProbes.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -13,13 +14,6 @@
 
 namespace
 {
-std::string dumpOf (const Cnode& node, int cut)
-{
-    std::string text;
-    node.dumpText (text, cut);
-    return text;
-}
-
 struct PrefsRoot
 {
     std::unique_ptr<Cnode> root = std::make_unique<Cnode> ("/", KindRoot, 0);

@@ -13,6 +13,7 @@
 #include "model/UserBankDefaults.h"
 #include "show/store/EntryPaths.h"
 #include "tests/model/ModelStartupFixture.h"
+#include "tests/support/NodeProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,7 @@ std::vector<std::string> linesOf (const std::string& text)
     return lines;
 }
 
-std::string relativeText (Cnode& node)
-{
-    std::string text;
-    node.dumpText (text, node.getPathLength() + 1);
-    return text;
-}
+std::string relativeText (Cnode& node) { return dumpOf (node, node.getPathLength() + 1); }
 
 // Every string of the subtree at its longest, every byte a visible one.
 void fillStrings (Cnode& node)

@@ -52,13 +52,6 @@ int countTextJobRecords (RecordingSink& sink)
     return n;
 }
 
-std::string dumpOf (const Cnode& node, int cut)
-{
-    std::string text;
-    node.dumpText (text, cut);
-    return text;
-}
-
 bool applyBlock (Cnode& base, const std::string& text, TextSource source = TextSource::Editor)
 {
     // An exact-size heap copy, so that a read past the text is caught.

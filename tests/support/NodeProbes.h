@@ -1,5 +1,6 @@
 // Small readers of a node tree for test checks: a parameter by its address, its value as
-// the editor shows it, and the names of a container's children in tree order.
+// the editor shows it, the names of a container's children in tree order, and a subtree's
+// node text.
 #pragma once
 
 #include "model/Cnode.h"
@@ -31,4 +32,12 @@ inline std::vector<std::string> childNames (const Cnode* node)
     for (auto* c = node->firstChild(); c != node; c = c->nextSibling())
         names.emplace_back (c->getName());
     return names;
+}
+
+/** The node text of a subtree, its addresses without their first `cut` characters. */
+inline std::string dumpOf (const Cnode& node, int cut)
+{
+    std::string text;
+    node.dumpText (text, cut);
+    return text;
 }
