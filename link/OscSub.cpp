@@ -8,6 +8,7 @@
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
 #include "model/Croot.h"
+#include "model/NodeRequests.h"
 #include "platform/Clock.h"
 
 std::atomic<OscSub*> gOscSub { nullptr };
@@ -251,16 +252,23 @@ void OscSub::sendNodeRequest()
     if (! isConsoleConnected() || gLocalRoot == nullptr || gLocalRoot->nodereqeuest == nullptr)
         return;
 
+    // Queued requests go first, one per pass; a path written straight into the local text
+    // is honoured when nothing waits. The text is cleared once the queue is empty.
     auto* request = gLocalRoot->nodereqeuest;
-    const juce::String path (request->textValue());
-    if (path.isEmpty())
+    std::string path;
+    const bool fromQueue = takeNodeRequest (path);
+    if (! fromQueue)
+        path = request->textValue();
+    if (path.empty())
         return;
 
     if (gOscCom != nullptr && ! gOscCom->isThreadRunning())
     {
         const juce::ScopedLock lock (gSubscriptionLock);
-        if (gOscCom->prepareNodeRequest (path.toRawUTF8()))
+        if (gOscCom->prepareNodeRequest (path.c_str()))
             sendPendingRequest();
     }
-    request->parseText ("", 0);
+
+    if (! hasNodeRequestWaiting())
+        request->parseText ("", 0);
 }

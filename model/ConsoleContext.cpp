@@ -11,6 +11,7 @@
 #include "model/Croot.h"
 #include "model/LocalPageNodes.h"
 #include "model/LocalSetupNodes.h"
+#include "model/NodeRequests.h"
 #include "model/SurfaceFeedback.h"
 
 #include <atomic>
@@ -27,7 +28,9 @@ public:
 
     void requestNodeText (const char* address) override
     {
-        // Set through its text parser, as any text value is, so the subscription thread sees it.
+        // The local text shows the latest request; the queue keeps every one of them, so a
+        // second unit changing type before the next pass does not push the first one out.
+        queueNodeRequest (address);
         if (auto* local = gLocalRoot; local != nullptr && local->nodereqeuest != nullptr)
             local->nodereqeuest->parseText (address);
     }

@@ -5,7 +5,9 @@
 #include "tests/link/SubscriptionFixture.h"
 #include "tests/model/RecordingSink.h"
 
+#include "model/Cfxunit.h"
 #include "model/Curechelper.h"
+#include "model/NodeRequests.h"
 
 namespace
 {
@@ -30,6 +32,7 @@ using UsbDirectoryReplies = At<50>;
 using SubsThread = At<53>;
 using NodeRequests = At<54>;
 using StatusSilence = At<55>;
+using TwoNodeRequests = At<56>;
 using SilentConsole = At<59>;
 
 /** A reply whose one blob holds `countWord` and then `words` data words (little-endian). */
@@ -467,6 +470,22 @@ TEST_F (NodeRequests, TheModelsRequestIsSentOnceAndCleared)
     EXPECT_EQ (juce::StringArray ({ "ch/01/mix" }), aliasesSent ("/node"));
     EXPECT_STREQ ("", local->nodereqeuest->textValue());
     EXPECT_EQ (1, gRequestPending.load());
+}
+
+TEST_F (TwoNodeRequests, TwoUnitsRetypedInOnePassBothAskTheConsole)
+{
+    TestClock clock (1000);
+    clearNodeRequests();
+    com->connected = 1;
+    root->fxUnits[0]->type->setValue (5);
+    root->fxUnits[1]->type->setValue (7);
+
+    runPasses (*sub, clock, 4);
+    for (int waited = 0; aliasesSent ("/node").size() < 2 && waited < 2000; waited += 10)
+        juce::Thread::sleep (10);
+    EXPECT_EQ (juce::StringArray ({ "fx/1/par", "fx/2/par" }), aliasesSent ("/node"));
+    EXPECT_STREQ ("", local->nodereqeuest->textValue());
+    com->connected = 0;
 }
 
 TEST_F (SubsThread, TicksWhileRunningAndStopsAtOnce)

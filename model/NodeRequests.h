@@ -1,0 +1,19 @@
+// Node texts the model wants from the console (an effect unit that changed type asks for
+// its new parameters). Requests wait here in order until the subscription thread sends
+// them, one per pass, so two asked for within one pass both reach the console.
+#pragma once
+
+#include <string>
+
+/** Queues a request for the node at `path` (without the leading "/"); an empty path or one
+    already waiting is ignored. Safe from any thread. */
+void queueNodeRequest (const char* path);
+
+/** Takes the oldest waiting request; false when none waits. */
+bool takeNodeRequest (std::string& path);
+
+/** True while a request waits. */
+bool hasNodeRequestWaiting();
+
+/** Forgets every waiting request. */
+void clearNodeRequests();
