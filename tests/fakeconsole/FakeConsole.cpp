@@ -50,6 +50,12 @@ void FakeConsole::setIdentity (const juce::String& newName, const juce::String& 
     version = newVersion;
 }
 
+void FakeConsole::setRequestHook (std::function<bool (const OscMessageView&)> hook)
+{
+    const juce::ScopedLock sl (lock);
+    requestHook = std::move (hook);
+}
+
 void FakeConsole::setNodeText (const juce::String& path, const juce::String& line)
 {
     const juce::ScopedLock sl (lock);
@@ -414,6 +420,14 @@ void FakeConsole::run()
 
         OscMessageView message;
         if (message.parse (buffer.get(), (size_t) count))
-            answer (message, senderIp, senderPort);
+        {
+            std::function<bool (const OscMessageView&)> hook;
+            {
+                const juce::ScopedLock sl (lock);
+                hook = requestHook;
+            }
+            if (! hook || hook (message))
+                answer (message, senderIp, senderPort);
+        }
     }
 }

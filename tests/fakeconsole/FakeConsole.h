@@ -31,6 +31,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -58,6 +59,10 @@ public:
 
     void setIdentity (const juce::String& name, const juce::String& model, const juce::String& version);
     void setAnswering (bool shouldAnswer) noexcept { answering = shouldAnswer; }
+    /** Sees every well-formed message on the console's thread before it is answered;
+        returning false withholds the answer. Safer than overriding answer(), which the
+        running thread may call before a subclass is fully built. */
+    void setRequestHook (std::function<bool (const OscMessageView&)> hook);
     /** A silent console still logs what it receives but neither answers nor streams. */
     void setSilent (bool shouldBeSilent) noexcept { silent = shouldBeSilent; }
 
@@ -123,6 +128,7 @@ private:
     std::unique_ptr<juce::DatagramSocket> socket;
     bool bound = false;
     std::atomic<bool> answering { true };
+    std::function<bool (const OscMessageView&)> requestHook; // under lock
 
     mutable juce::CriticalSection lock;
     juce::String name { "FakeConsole" }, model { "Zenta" }, version { "4.06" };

@@ -25,22 +25,6 @@
 
 namespace
 {
-/** A fake console that lets a test look at each request before it is answered, and
-    withhold the answer by returning false. Runs on the console's thread. */
-struct SyncConsole : FakeConsole
-{
-    using FakeConsole::FakeConsole;
-
-    std::function<bool (const OscMessageView&)> beforeAnswer;
-
-    bool answer (const OscMessageView& message, const juce::String& ip, int port) override
-    {
-        if (beforeAnswer && ! beforeAnswer (message))
-            return false;
-        return FakeConsole::answer (message, ip, port);
-    }
-};
-
 /** Tells when the change queue has handled everything queued before a marker. */
 struct MarkerListener : ChangeRecordListener
 {
@@ -184,7 +168,7 @@ protected:
 
     Cparam* syncFlag() const { return local->setup->network->sync; }
 
-    SyncConsole console;
+    FakeConsole console;
     std::unique_ptr<Croot> root = std::make_unique<Croot>();
     std::unique_ptr<Clocal> local;
     std::unique_ptr<osc::OscCom> com;
@@ -250,7 +234,7 @@ TEST_F (DroppedAnswer, IsAskedForAgainAboutHalfASecondLater)
     std::atomic<int> seen { 0 };
     std::atomic<juce::uint32> firstAt { 0 }, againAt { 0 };
     std::atomic<int> otherRequestsBetween { 0 }, afterAgain { 0 };
-    console.beforeAnswer = [&] (const OscMessageView& m) {
+    console.setRequestHook ([&] (const OscMessageView& m) {
         const bool isTarget = std::strcmp (m.getAddress(), "/node") == 0 && m.hasStringArguments (1)
                               && std::strcmp (m[0].text, "ch/02/eq/3") == 0;
         if (isTarget && seen++ == 0)
@@ -265,7 +249,7 @@ TEST_F (DroppedAnswer, IsAskedForAgainAboutHalfASecondLater)
         else if (seen.load() == 2 && ++afterAgain == 3)
             com->cancelTransfer();
         return true;
-    };
+    });
 
     ASSERT_TRUE (com->runTransfer());
 
@@ -289,18 +273,18 @@ TEST_F (Cancel, EndsTheCopyWithShowdumpMainMetersAndSyncOff)
     setDirection (0);
 
     // The console knows nothing: the first request waits until the user cancels.
-    juce::uint32 cancelledAt = 0;
-    console.beforeAnswer = [&] (const OscMessageView& m) {
+    std::atomic<juce::uint32> cancelledAt { 0 };
+    console.setRequestHook ([&] (const OscMessageView& m) {
         if (std::strcmp (m.getAddress(), "/node") == 0 && cancelledAt == 0)
         {
             cancelledAt = juce::Time::getMillisecondCounter();
             com->cancelTransfer();
         }
         return true;
-    };
+    });
 
     ASSERT_TRUE (com->runTransfer());
-    const auto took = juce::Time::getMillisecondCounter() - cancelledAt;
+    const auto took = juce::Time::getMillisecondCounter() - cancelledAt.load();
 
     EXPECT_EQ (0, syncFlag()->getValue());
     EXPECT_NE (-1, logPosition (console, "/showdump"));
@@ -359,7 +343,7 @@ TEST_F (PanEchoes, AreIgnoredWhileTheComputerSendsItsState)
 
     // The console echoes the strip's pan and fader; the copy ends a few nodes later.
     std::atomic<int> afterEcho { -1 };
-    console.beforeAnswer = [&] (const OscMessageView& m) {
+    console.setRequestHook ([&] (const OscMessageView& m) {
         if (std::strcmp (m.getAddress(), "/") != 0 || ! m.hasStringArguments (1))
             return true;
         if (std::strncmp (m[0].text, "ch/05/mix ", 10) == 0)
@@ -373,7 +357,7 @@ TEST_F (PanEchoes, AreIgnoredWhileTheComputerSendsItsState)
             com->cancelTransfer();
         }
         return true;
-    };
+    });
 
     ASSERT_TRUE (com->runTransfer());
     drainQueue();
