@@ -1,0 +1,172 @@
+// Wall time of a full synchronisation against the fake console on loopback, in both
+// directions, beside the round trip of one bare request and answer to the same console
+// socket measured in the same run: 2,127 round trips are the floor of a copy. Each copy
+// runs once under the modal-style loop the progress window uses (it polls the message
+// queue every millisecond while idle) and once under the program's blocking message
+// loop. Run it inside tools/sandbox.
+#include "link/CmessageQueue.h"
+#include "link/OscCom.h"
+#include "link/SyncNodePaths.h"
+#include "link/TransferProgressUi.h"
+#include "link/UdpConnection.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Croot.h"
+#include "tests/fakeconsole/FakeConsole.h"
+#include "tests/fakeconsole/FakeConsoleState.h"
+
+#include <benchmark/benchmark.h>
+#include <oscpack/osc/OscOutboundPacketStream.h>
+
+#include <sys/resource.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+namespace
+{
+constexpr int consoleNumber = 90;
+
+/** CPU seconds (user + system) of the process's thread whose name starts with `prefix`. */
+double threadCpuSeconds (const std::string& prefix)
+{
+    const double ticksPerSecond = (double) sysconf (_SC_CLK_TCK);
+    double seconds = 0;
+    for (const auto& entry : juce::File ("/proc/self/task").findChildFiles (juce::File::findDirectories, false))
+    {
+        std::ifstream in ((entry.getFullPathName() + "/stat").toStdString());
+        std::string line;
+        std::getline (in, line);
+        const auto open = line.find ('('), close = line.rfind (')');
+        if (open == std::string::npos || close == std::string::npos || line.compare (open + 1, prefix.size(), prefix) != 0)
+            continue;
+        std::istringstream fields (line.substr (close + 2));
+        std::string field;
+        unsigned long long utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i)
+        {
+            if (i == 14)
+                utime = std::stoull (field);
+            if (i == 15)
+                stime = std::stoull (field);
+        }
+        seconds += (double) (utime + stime) / ticksPerSecond;
+    }
+    return seconds;
+}
+
+/** Mean round trip in microseconds of "/node ch/01/mix" and its answer, from a plain
+    blocking socket to the fake console. */
+double bareRoundTripMicros (const FakeConsole& console, int count)
+{
+    juce::DatagramSocket socket (false);
+    socket.bindToPort (0, "127.0.0.91");
+    char request[64];
+    osc::OutboundPacketStream p (request, sizeof (request));
+    p << osc::BeginMessage ("/node") << "ch/01/mix" << osc::EndMessage;
+
+    char answer[2048];
+    juce::String ip;
+    int port = 0;
+    const double start = juce::Time::getMillisecondCounterHiRes();
+    for (int i = 0; i < count; ++i)
+    {
+        socket.write (console.getAddress(), UdpConnection::consolePort, p.Data(), (int) p.Size());
+        if (socket.waitUntilReady (true, 1000) <= 0)
+            return -1;
+        socket.read (answer, sizeof (answer), false, ip, port);
+    }
+    return (juce::Time::getMillisecondCounterHiRes() - start) * 1000.0 / count;
+}
+
+/** Runs the program's own blocking message loop until the transfer thread has ended. */
+struct BlockingLoop : TransferProgressUi
+{
+    void showTransfer (osc::OscCom& transfer) override
+    {
+        std::thread stopper ([&transfer] {
+            transfer.waitForThreadToExit (-1);
+            juce::MessageManager::getInstance()->stopDispatchLoop();
+        });
+        juce::MessageManager::getInstance()->runDispatchLoop();
+        stopper.join();
+    }
+};
+
+void runSync (benchmark::State& state, int direction, bool blockingLoop)
+{
+    juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+    {
+        FakeConsole console (consoleNumber);
+        if (! console.isBound())
+        {
+            state.SkipWithError ("the fake console could not bind its address (run inside tools/sandbox)");
+            juce::MessageManager::deleteInstance();
+            return;
+        }
+
+        auto consoleState = std::make_unique<Croot>();
+        consoleState->buildPaths();
+        loadSynchronisedState (console, *consoleState);
+
+        auto root = std::make_unique<Croot>();
+        root->buildPaths();
+        root->resolveSettings();
+        gConsoleRoot = root.get();
+        auto local = std::make_unique<Clocal> (root.get());
+        local->buildPaths();
+        gLocalRoot = local.get();
+        root->guiprefs->syncdir->setValue (direction);
+
+        CmessageQueue queue (nullptr);
+        queue.startThread();
+        BlockingLoop blocking;
+        {
+            osc::OscCom com;
+            gOscCom = &com;
+            setConsoleAddress (console.getAddress().toRawUTF8());
+            com.connected = 1;
+            if (blockingLoop)
+                com.setTransferUi (&blocking);
+
+            const double rtt = bareRoundTripMicros (console, SyncNodePathTable::count);
+            for (auto _ : state)
+            {
+                const double cpuBefore = threadCpuSeconds ("Transferring");
+                const double start = juce::Time::getMillisecondCounterHiRes();
+                com.runTransfer();
+                const double wallMs = juce::Time::getMillisecondCounterHiRes() - start;
+                const double cpuMs = (threadCpuSeconds ("Transferring") - cpuBefore) * 1000.0;
+                state.SetIterationTime (wallMs / 1000.0);
+
+                // The copy itself, without the fixed half second that lets the last answers land.
+                const double copyMs = wallMs - 500.0;
+                const double floorMs = rtt * SyncNodePathTable::count / 1000.0;
+                state.counters["bare_rtt_us"] = rtt;
+                state.counters["floor_ms"] = floorMs;
+                state.counters["copy_ms"] = copyMs;
+                state.counters["copy_over_floor"] = copyMs / floorMs;
+                state.counters["per_item_us"] = copyMs * 1000.0 / SyncNodePathTable::count;
+                state.counters["transfer_thread_cpu_pct"] = 100.0 * cpuMs / wallMs;
+            }
+            gOscCom = nullptr;
+        }
+        gLocalRoot = nullptr;
+        gConsoleRoot = nullptr;
+    }
+    juce::MessageManager::deleteInstance();
+}
+} // namespace
+
+static void BM_SyncConsoleToComputer (benchmark::State& state) { runSync (state, 0, false); }
+static void BM_SyncComputerToConsole (benchmark::State& state) { runSync (state, 1, false); }
+static void BM_SyncConsoleToComputerBlockingLoop (benchmark::State& state) { runSync (state, 0, true); }
+static void BM_SyncComputerToConsoleBlockingLoop (benchmark::State& state) { runSync (state, 1, true); }
+
+BENCHMARK (BM_SyncConsoleToComputer)->Iterations (3)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_SyncComputerToConsole)->Iterations (3)->UseManualTime()->Unit (benchmark::kMillisecond);
+// The blocking loop ends once per message manager, so these run one copy each.
+BENCHMARK (BM_SyncConsoleToComputerBlockingLoop)->Iterations (1)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_SyncComputerToConsoleBlockingLoop)->Iterations (1)->UseManualTime()->Unit (benchmark::kMillisecond);
