@@ -20,41 +20,21 @@
 
 #include <sys/resource.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 namespace
 {
 constexpr int consoleNumber = 90;
 
-/** CPU seconds (user + system) of the process's thread whose name starts with `prefix`. */
-double threadCpuSeconds (const std::string& prefix)
+/** CPU seconds (user + system) of the whole process: every thread of the editor and the
+    fake console. A transfer that spun while waiting would show a full core here. */
+double processCpuSeconds()
 {
-    const double ticksPerSecond = (double) sysconf (_SC_CLK_TCK);
-    double seconds = 0;
-    for (const auto& entry : juce::File ("/proc/self/task").findChildFiles (juce::File::findDirectories, false))
-    {
-        std::ifstream in ((entry.getFullPathName() + "/stat").toStdString());
-        std::string line;
-        std::getline (in, line);
-        const auto open = line.find ('('), close = line.rfind (')');
-        if (open == std::string::npos || close == std::string::npos || line.compare (open + 1, prefix.size(), prefix) != 0)
-            continue;
-        std::istringstream fields (line.substr (close + 2));
-        std::string field;
-        unsigned long long utime = 0, stime = 0;
-        for (int i = 3; i <= 15 && fields >> field; ++i)
-        {
-            if (i == 14)
-                utime = std::stoull (field);
-            if (i == 15)
-                stime = std::stoull (field);
-        }
-        seconds += (double) (utime + stime) / ticksPerSecond;
-    }
-    return seconds;
+    rusage usage {};
+    getrusage (RUSAGE_SELF, &usage);
+    return (double) usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 + (double) usage.ru_stime.tv_sec
+           + usage.ru_stime.tv_usec * 1e-6;
 }
 
 /** Mean round trip in microseconds of "/node ch/01/mix" and its answer, from a plain
@@ -126,6 +106,7 @@ void runSync (benchmark::State& state, int direction, bool blockingLoop)
         {
             osc::OscCom com;
             gOscCom = &com;
+            gConsoleAddress = {}; // a fresh connection: the last run's address is not this one's
             setConsoleAddress (console.getAddress().toRawUTF8());
             com.connected = 1;
             if (blockingLoop)
@@ -134,11 +115,11 @@ void runSync (benchmark::State& state, int direction, bool blockingLoop)
             const double rtt = bareRoundTripMicros (console, SyncNodePathTable::count);
             for (auto _ : state)
             {
-                const double cpuBefore = threadCpuSeconds ("Transferring");
+                const double cpuBefore = processCpuSeconds();
                 const double start = juce::Time::getMillisecondCounterHiRes();
                 com.runTransfer();
                 const double wallMs = juce::Time::getMillisecondCounterHiRes() - start;
-                const double cpuMs = (threadCpuSeconds ("Transferring") - cpuBefore) * 1000.0;
+                const double cpuMs = (processCpuSeconds() - cpuBefore) * 1000.0;
                 state.SetIterationTime (wallMs / 1000.0);
 
                 // The copy itself, without the fixed half second that lets the last answers land.
@@ -148,8 +129,15 @@ void runSync (benchmark::State& state, int direction, bool blockingLoop)
                 state.counters["floor_ms"] = floorMs;
                 state.counters["copy_ms"] = copyMs;
                 state.counters["copy_over_floor"] = copyMs / floorMs;
+                if (direction != 0)
+                {
+                    // This direction pauses 1 ms after each node so the console keeps up.
+                    const double withPausesMs = floorMs + SyncNodePathTable::count * 1.0;
+                    state.counters["floor_with_pauses_ms"] = withPausesMs;
+                    state.counters["copy_over_floor_with_pauses"] = copyMs / withPausesMs;
+                }
                 state.counters["per_item_us"] = copyMs * 1000.0 / SyncNodePathTable::count;
-                state.counters["transfer_thread_cpu_pct"] = 100.0 * cpuMs / wallMs;
+                state.counters["process_cpu_pct"] = 100.0 * cpuMs / wallMs;
             }
             gOscCom = nullptr;
         }

@@ -24,4 +24,6 @@ public:
     const int kind;
     const juce::MemoryBlock data;
     const juce::String sender; // empty when not known
+    /** A datagram that already completed the outstanding request as it arrived. */
+    bool answeredRequest = false;
 };

@@ -62,7 +62,7 @@ namespace osc
 OscCom::OscCom()
     : juce::Thread ("Transferring parameters..."), replyHandlers (&noHandlers)
 {
-    udpConnection = std::make_unique<UdpConnection> (this);
+    udpConnection = std::make_unique<UdpConnection> (this, static_cast<DatagramWatcher*> (this));
     {
         const juce::ScopedLock lock (gUdpSendLock);
         gUdpConnection = udpConnection.get();
@@ -104,10 +104,10 @@ void OscCom::handleMessage (const juce::Message& message)
 {
     if (const auto* posted = dynamic_cast<const MyMessage*> (&message))
         if (posted->kind == MsgDatagram)
-            handleDatagram (posted->data.getData(), posted->data.getSize(), posted->sender);
+            handleDatagram (posted->data.getData(), posted->data.getSize(), posted->sender, posted->answeredRequest);
 }
 
-void OscCom::handleDatagram (const void* data, size_t size, const juce::String& sender)
+void OscCom::handleDatagram (const void* data, size_t size, const juce::String& sender, bool answeredOnArrival)
 {
     if (size > (size_t) UdpConnection::maxDatagramSize)
         return;
@@ -116,10 +116,12 @@ void OscCom::handleDatagram (const void* data, size_t size, const juce::String& 
     if (! message.parse (data, size))
         return;
 
+    handlingAnsweredMessage = answeredOnArrival;
     if (connected.load())
         handleWhileConnected (message, data, size);
     else
         handleWhileNotConnected (message, sender);
+    handlingAnsweredMessage = false;
 }
 
 void OscCom::handleWhileConnected (const OscMessageView& message, const void* data, size_t size)
@@ -139,13 +141,7 @@ void OscCom::handleWhileConnected (const OscMessageView& message, const void* da
         if (isConsoleTreeAddress (address, length))
             queueReceivedMessage (data, size);
 
-        if (gRequestPending.load())
-        {
-            const juce::ScopedLock lock (gRequestLock);
-            OscMessageView request;
-            if (gRequestPending.load() && readPendingRequest (request) && std::strcmp (request.getAddress(), address) == 0)
-                completePendingRequest();
-        }
+        matchPendingRequest (message);
         return;
     }
 
@@ -198,15 +194,60 @@ void OscCom::handleNodeReply (const OscMessageView& message)
         replyHandlers->queueNodeText (copy, lineLength);
     }
 
-    if (gRequestPending.load() && lineLength > 1)
-    {
-        const juce::ScopedLock lock (gRequestLock);
-        OscMessageView request;
-        if (gRequestPending.load() && readPendingRequest (request) && request.getNumArguments() > 0 && request[0].isString()
-            && std::strncmp (text + 1, request[0].text, (size_t) request[0].textLength) == 0
-            && request[0].textLength <= lineLength - 1)
-            completePendingRequest();
-    }
+    matchPendingRequest (message);
+}
+
+void OscCom::matchPendingRequest (const OscMessageView& message)
+{
+    if (handlingAnsweredMessage || ! gRequestPending.load())
+        return;
+    const juce::ScopedLock lock (gRequestLock);
+    if (answersPendingRequest (message))
+        completePendingRequest();
+}
+
+bool OscCom::answersPendingRequest (const OscMessageView& message) const
+{
+    OscMessageView request;
+    if (! gRequestPending.load() || ! readPendingRequest (request))
+        return false;
+
+    const char* address = message.getAddress();
+    if (address[0] == '/')
+        return std::strcmp (request.getAddress(), address) == 0;
+
+    if (! message.addressStartsWith ("node") || ! message.hasStringArguments (1) || request.getNumArguments() == 0
+        || ! request[0].isString())
+        return false;
+
+    // Only the reply's first line counts.
+    const char* text = message[0].text;
+    int lineLength = 0;
+    while (lineLength < message[0].textLength && (unsigned char) text[lineLength] >= ' ')
+        ++lineLength;
+    return lineLength > 1 && request[0].textLength <= lineLength - 1
+           && std::strncmp (text + 1, request[0].text, (size_t) request[0].textLength) == 0;
+}
+
+bool OscCom::completesRequestOnArrival (const void* data, int size)
+{
+    if (! connected.load() || ! gRequestPending.load())
+        return false;
+
+    OscMessageView message;
+    if (! message.parse (data, (size_t) size))
+        return false;
+
+    // Exactly the forms that pass every address rule of the handler unchanged: the answer
+    // "/" to a line of text and a node reply. Everything else is matched on the message thread.
+    if (std::strcmp (message.getAddress(), "/") != 0 && ! message.addressStartsWith ("node"))
+        return false;
+
+    const juce::ScopedLock lock (gRequestLock);
+    if (! answersPendingRequest (message))
+        return false;
+    completePendingRequest();
+    return true;
 }
 
 void OscCom::handleWhileNotConnected (const OscMessageView& message, const juce::String& sender)

@@ -23,7 +23,10 @@ class OutboundPacketStream;
 // The object's own thread is the transfer thread (run, in OscTransfer.cpp): a full
 // synchronisation in either direction or a text upload, shown by a progress window that the
 // interface provides through TransferProgressUi.
-class OscCom : public juce::Thread, public juce::MessageListener, private juce::Thread::Listener
+class OscCom : public juce::Thread,
+               public juce::MessageListener,
+               private juce::Thread::Listener,
+               private DatagramWatcher
 {
 public:
     /** Creates the UDP connection, stores it in gUdpConnection and opens it towards the
@@ -37,8 +40,9 @@ public:
 
     /** The dispatch of one received datagram; runs on the message thread. `sender`, when
         known, is the address it came from: a discovery answer that names another address
-        is not listed. */
-    void handleDatagram (const void* data, size_t size, const juce::String& sender = {});
+        is not listed. `answeredOnArrival`: the receive thread already matched it against
+        the outstanding request, so it must not complete the next one. */
+    void handleDatagram (const void* data, size_t size, const juce::String& sender = {}, bool answeredOnArrival = false);
 
     /** Null restores the built-in handlers that do nothing. Message thread only. */
     void setReplyHandlers (ReplyHandlers* handlers);
@@ -83,6 +87,16 @@ private:
     void handleNodeReply (const OscMessageView& message);
     /** The outstanding request read back as a message; false when there is none. */
     bool readPendingRequest (OscMessageView& request) const;
+    /** Whether a parameter message (same address) or a node reply (its text begins with the
+        requested path) answers the outstanding request; under gRequestLock. */
+    bool answersPendingRequest (const OscMessageView& message) const;
+    /** Completes the outstanding request when the message answers it. */
+    void matchPendingRequest (const OscMessageView& message);
+    /** The answers the transfer waits for ("/" and node replies), matched on the receive
+        thread as they arrive. */
+    bool completesRequestOnArrival (const void* data, int size) override;
+    /** Set while the message being handled was matched on arrival; message thread only. */
+    bool handlingAnsweredMessage = false;
 
     ReplyHandlers* replyHandlers;
     std::unique_ptr<UdpConnection> udpConnection;

@@ -8,8 +8,8 @@ UdpConnection* gUdpConnection = nullptr;
 juce::String gConsoleAddress;
 juce::CriticalSection gUdpSendLock;
 
-UdpConnection::UdpConnection (juce::MessageListener* messageListener)
-    : juce::Thread ("UDP connection"), listener (messageListener)
+UdpConnection::UdpConnection (juce::MessageListener* messageListener, DatagramWatcher* datagramWatcher)
+    : juce::Thread ("UDP connection"), listener (messageListener), watcher (datagramWatcher)
 {
 }
 
@@ -136,7 +136,12 @@ void UdpConnection::run()
         }
 
         if (listener != nullptr)
-            listener->postMessage (new MyMessage (MsgDatagram, buffer.get(), (size_t) count, sender));
+        {
+            auto* message = new MyMessage (MsgDatagram, buffer.get(), (size_t) count, sender);
+            if (watcher != nullptr)
+                message->answeredRequest = watcher->completesRequestOnArrival (buffer.get(), count);
+            listener->postMessage (message);
+        }
         ++posted;
     }
 }

@@ -8,6 +8,16 @@
 #include <atomic>
 #include <memory>
 
+/** Looks at each datagram on the receive thread, before it is posted to the message
+    thread: a thread waiting for an answer need not wait for the message loop's next turn. */
+class DatagramWatcher
+{
+public:
+    virtual ~DatagramWatcher() = default;
+    /** True when the datagram completed the outstanding request; the posted message says so. */
+    virtual bool completesRequestOnArrival (const void* data, int size) = 0;
+};
+
 class UdpConnection : public juce::Thread
 {
 public:
@@ -17,8 +27,9 @@ public:
     /** How long the receive thread waits for a datagram before it looks at its exit request. */
     static constexpr int receiveWaitMs = 20;
 
-    /** No socket, empty address; the thread is not started. */
-    explicit UdpConnection (juce::MessageListener* listener);
+    /** No socket, empty address; the thread is not started. `watcher` (may be null) sees
+        every datagram that is posted, on the receive thread. */
+    explicit UdpConnection (juce::MessageListener* listener, DatagramWatcher* watcher = nullptr);
     ~UdpConnection() override;
 
     /** Opens a socket on any free local port towards `address`:10023 and starts the
@@ -51,6 +62,7 @@ public:
     void run() override;
 
     juce::MessageListener* const listener;
+    DatagramWatcher* const watcher;
     const int port = consolePort;
 
 private:

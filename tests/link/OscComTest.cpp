@@ -198,6 +198,23 @@ TEST_F (OscComDispatch, ParameterRepliesCompleteRequestsByAddress)
     EXPECT_EQ (1, (int) gRequestPending.load()); // not connected: no reply counts
 }
 
+TEST_F (OscComDispatch, AnAnswerMatchedOnArrivalCompletesNothingMore)
+{
+    // The receive thread completed the request this answer was for; the transfer has made
+    // the next one pending by the time the message thread handles the answer.
+    com->connected = 1;
+    makeRequest ("/", "ch/01/mix ON -oo");
+    const auto answer = oscMessage ("/");
+    com->handleDatagram (answer.data(), answer.size(), {}, true);
+    EXPECT_EQ (1, (int) gRequestPending.load());
+
+    makeRequest ("/node", "ch/01/mix");
+    const auto reply = oscMessage ("node", "/ch/01/mix ON -oo\n");
+    com->handleDatagram (reply.data(), reply.size(), {}, true);
+    EXPECT_EQ (1, (int) gRequestPending.load());
+    EXPECT_EQ (1u, handlers.calls.size()) << "the reply's text is still applied";
+}
+
 TEST_F (OscComDispatch, OnlyDatagramMessagesAreHandled)
 {
     com->connected = 1;

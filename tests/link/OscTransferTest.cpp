@@ -2,6 +2,7 @@
 // direction, a dropped answer, a cancel, pan echoes while the computer sends, the text
 // upload and the card recorder's lists at the end.
 #include "link/CmessageQueue.h"
+#include "link/ConsoleCommands.h"
 #include "link/OscCom.h"
 #include "link/OscTransfer.h"
 #include "link/SyncNodePaths.h"
@@ -183,6 +184,27 @@ protected:
     TransferOn() : TransferTest (N) {}
 };
 } // namespace
+
+using AnswerOnArrival = TransferOn<77>;
+
+TEST_F (AnswerOnArrival, CompletesTheRequestWithoutWaitingForTheMessageLoop)
+{
+    console.setNodeText ("ch/01/mix", "/ch/01/mix ON -oo OFF +0 OFF -oo");
+    ASSERT_TRUE (com->prepareNodeRequest ("/ch/01/mix"));
+    ASSERT_TRUE (sendPendingRequest());
+
+    // No message is dispatched here: the receive thread itself matched the answer.
+    const auto start = juce::Time::getMillisecondCounter();
+    while (gRequestPending.load() != 0 && juce::Time::getMillisecondCounter() - start < 3000)
+        juce::Thread::sleep (1);
+    EXPECT_EQ (0, (int) gRequestPending.load());
+
+    // The answer still reaches the tree through the message thread and the queue.
+    auto* on = static_cast<Cparam*> (root->findPath ("ch/01/mix/on"));
+    on->setValue (0);
+    drainQueue();
+    EXPECT_EQ (1, on->getValue());
+}
 
 using ConsoleToComputer = TransferOn<70>;
 

@@ -204,14 +204,17 @@ TEST_F (LinkWithConsole, NodeAndUploadRepliesCompleteThePendingRequest)
     setConsoleAddress ("127.0.0.19");
     com->connected = 1;
 
+    // The receive thread completes the request as the answer arrives; the message thread
+    // hands the answer on at its next turn.
     makeRequest ("/node", "ch/01/mix");
     ASSERT_TRUE (sendRequest());
-    ASSERT_TRUE (dispatchUntil ([] { return gRequestPending.load() == 0; }));
+    ASSERT_TRUE (dispatchUntil ([&] { return gRequestPending.load() == 0 && ! handlers.calls.empty(); }));
     EXPECT_EQ (std::vector<std::string> { "node /ch/01/mix ON -oo OFF +0 OFF -oo" }, handlers.calls);
 
     makeRequest ("/", "ch/02/mix OFF -10");
     ASSERT_TRUE (sendRequest());
     ASSERT_TRUE (dispatchUntil ([] { return gRequestPending.load() == 0; }));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
     EXPECT_EQ ("/ch/02/mix OFF -10", console.getNodeText ("ch/02/mix"));
     EXPECT_EQ (0u, sink.size());
 }
