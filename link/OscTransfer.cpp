@@ -22,6 +22,7 @@
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 std::atomic<int32_t> gSyncProgressCount { 0 };
@@ -196,6 +197,12 @@ void OscCom::run()
 {
     gSyncProgressCount = 0;
     setProgress (0.0);
+    {
+        // The transfer owns the one request slot: a node request still waiting from before
+        // must not be taken for one of its own items.
+        const juce::ScopedLock lock (gRequestLock);
+        completePendingRequest();
+    }
 
     auto* upload = uploadFlag();
     if (upload != nullptr && upload->getValue() != 0)

@@ -17,6 +17,7 @@
 #include "tests/fakeconsole/FakeConsoleState.h"
 #include "tests/link/LinkTestSupport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -72,6 +73,26 @@ void scramble (Croot& root)
                 scrambleParam (c);
     }
 }
+
+/** Runs the message loop as the default window does and notes the progress it would show. */
+struct ProgressRecorder : TransferProgressUi
+{
+    void showTransfer (osc::OscCom& transfer) override
+    {
+        while (transfer.isThreadRunning())
+        {
+            const double p = transfer.getProgress();
+            if (p == 0.0 && highest > 0.0)
+                break; // the end steps have reset it
+            rising = rising && p >= highest;
+            highest = std::max (highest, p);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
+        }
+        transfer.waitForThreadToExit (-1);
+    }
+    double highest = 0.0;
+    bool rising = true;
+};
 
 /** Reads every synchronised node's own line back into the tree until the lines are
     fixed points: a few values (kilo notation with two figures) print as a text that reads
@@ -218,8 +239,12 @@ TEST_F (ConsoleToComputer, AsksForEveryNodeInOrderAndEndsWithTheSameState)
     loadSynchronisedState (console, consoleState);
     setDirection (0);
 
+    ProgressRecorder window;
+    com->setTransferUi (&window);
     ASSERT_TRUE (com->runTransfer());
     EXPECT_FALSE (com->isThreadRunning());
+    EXPECT_NEAR (2120.0 / 2127.0, window.highest, 1e-6) << "progress every ten items";
+    EXPECT_TRUE (window.rising);
 
     auto expected = pathsWithoutSlash();
     expected.push_back ("-prefs/card");
