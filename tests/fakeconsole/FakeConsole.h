@@ -24,7 +24,9 @@
 // Use: FakeConsole console (12); ASSERT_TRUE (console.isBound());
 //      console.setNodeText ("ch/01/mix", "/ch/01/mix ON -oo OFF +0 OFF -oo");
 //      ... console.waitForMessages (1, 2000); auto log = console.getLog();
-// Tests extend it by answering more addresses (subclass and override answer()).
+// Tests extend it by answering more addresses (subclass and override answer(); the thread
+// runs from the base constructor on, so nothing may reach a subclass before it is built),
+// or look at each request and withhold its answer with setRequestHook.
 #pragma once
 
 #include "link/OscMessageView.h"

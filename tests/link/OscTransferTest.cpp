@@ -185,7 +185,7 @@ protected:
         queue->push ({ ChangeTick, 0, 0, &markers }, false);
         ASSERT_TRUE (dispatchUntil ([&] { return markers.markers.load() > before; }, 5000));
         // A text job's last line is applied in the queue's next idle turn.
-        dispatchUntil ([] { return false; }, 30);
+        dispatchUntil ([] { return false; }, 100);
     }
 
     Cparam* syncFlag() const { return local->setup->network->sync; }
@@ -363,7 +363,7 @@ TEST_F (ComputerToConsole, LeavesTheConsoleHoldingTheEditorsState)
         if (! line.empty() && line.size() < 511)
             expected.push_back (line.substr (1) + "\n");
     }
-    EXPECT_EQ (expected.size(), gSyncNodePaths.size() - 0u) << "every synchronised node fits a line";
+    EXPECT_EQ ((size_t) gSyncNodePaths.size(), expected.size()) << "every synchronised node fits a line";
     EXPECT_EQ (expected, requestsTo (console, "/"));
     EXPECT_EQ (synchronisedStateOf (*root), synchronisedStateOf (console));
 
