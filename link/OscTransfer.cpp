@@ -1,7 +1,7 @@
 // The transfer thread of the link object: a full synchronisation of the console state in
 // one direction, or the upload of a block of node text, item by item with one request
-// outstanding. The thread sleeps on an event between its resends: an answer handled on
-// the message thread or a cancel wakes it at once.
+// outstanding. The thread sleeps on an event between its resends: an answer, matched by
+// the UDP receive thread as it arrives, or a cancel wakes it at once.
 #include "link/OscTransfer.h"
 
 #include "link/ConsoleCommands.h"
