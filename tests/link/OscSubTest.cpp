@@ -32,7 +32,7 @@ using UsbDirectoryReplies = At<50>;
 using SubsThread = At<53>;
 using NodeRequests = At<54>;
 using StatusSilence = At<55>;
-using TwoNodeRequests = At<56>;
+using TwoNodeRequests = At<57>;
 using SilentConsole = At<59>;
 
 /** A reply whose one blob holds `countWord` and then `words` data words (little-endian). */
