@@ -1,5 +1,7 @@
 #include "tests/fakeconsole/FakeConsole.h"
 
+#include <sys/socket.h>
+
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
 namespace
@@ -33,6 +35,14 @@ FakeConsole::FakeConsole (int n)
 {
     socket = std::make_unique<juce::DatagramSocket> (false);
     bound = socket->bindToPort (consolePort, address);
+
+    // Tests send bursts of hundreds of datagrams (status re-subscriptions, show commands)
+    // on machines that may be busy; a roomy receive buffer keeps loopback from dropping them.
+    const int receiveBufferBytes = 8 * 1024 * 1024;
+    // (As root the system's cap does not apply; elsewhere the cap is the most we get.)
+    const int handle = socket->getRawSocketHandle();
+    if (::setsockopt (handle, SOL_SOCKET, SO_RCVBUFFORCE, &receiveBufferBytes, sizeof (receiveBufferBytes)) != 0)
+        ::setsockopt (handle, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof (receiveBufferBytes));
     if (bound)
         startThread();
 }
