@@ -3,6 +3,7 @@
 #include "link/CmessageQueue.h"
 #include "model/Croot.h"
 #include "model/OscValueEncoding.h"
+#include "tests/support/OscBytes.h"
 
 #include <benchmark/benchmark.h>
 #include <oscpack/osc/OscOutboundPacketStream.h>
@@ -81,28 +82,17 @@ void applyMessages (benchmark::State& state, const std::vector<std::vector<char>
     state.SetItemsProcessed (state.iterations());
 }
 
-template <typename... Args>
-std::vector<char> message (const char* address, Args... args)
-{
-    char buffer[Cparam::oscBufferSize];
-    osc::OutboundPacketStream stream (buffer, sizeof (buffer));
-    stream << osc::BeginMessage (address);
-    ((stream << args), ...);
-    stream << osc::EndMessage;
-    return std::vector<char> (buffer, buffer + stream.Size());
-}
-
 // Two values in turn, so every application is a change.
 void BM_ApplyOscFader (benchmark::State& state)
 {
-    applyMessages (state, { message ("/ch/01/mix/fader", 0.25f), message ("/ch/01/mix/fader", 0.75f) }, "ch/01/mix/fader");
+    applyMessages (state, { oscMessage ("/ch/01/mix/fader", 0.25f), oscMessage ("/ch/01/mix/fader", 0.75f) }, "ch/01/mix/fader");
 }
 
 void BM_ApplyOscConfig (benchmark::State& state)
 {
     applyMessages (state,
-                   { message ("/ch/01/config", "Vox", (osc::int32) 3, (osc::int32) 2, (osc::int32) 1),
-                     message ("/ch/01/config", "Gtr", (osc::int32) 4, (osc::int32) 5, (osc::int32) 6) },
+                   { oscMessage ("/ch/01/config", "Vox", (osc::int32) 3, (osc::int32) 2, (osc::int32) 1),
+                     oscMessage ("/ch/01/config", "Gtr", (osc::int32) 4, (osc::int32) 5, (osc::int32) 6) },
                    "ch/01/config");
 }
 
@@ -111,7 +101,7 @@ void BM_ApplyOscToConsoleTree (benchmark::State& state)
     Croot console;
     console.buildPaths();
     gConsoleRoot = &console;
-    const std::vector<char> messages[] = { message ("/ch/17/mix/fader", 0.25f), message ("/ch/17/mix/fader", 0.75f) };
+    const std::vector<char> messages[] = { oscMessage ("/ch/17/mix/fader", 0.25f), oscMessage ("/ch/17/mix/fader", 0.75f) };
     size_t i = 0;
     for (auto _ : state)
     {

@@ -3,8 +3,7 @@
 #include "link/CmessageQueue.h"
 #include "model/Croot.h"
 #include "tests/link/QueueRecorder.h"
-
-#include <oscpack/osc/OscOutboundPacketStream.h>
+#include "tests/support/OscBytes.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -63,21 +62,17 @@ char* ownedText (const char* text)
 }
 
 // A received datagram as the link queues it: a heap copy the queue thread frees.
-ChangeRecord received (const char* address, float value)
-{
-    char buffer[256];
-    osc::OutboundPacketStream stream (buffer, sizeof (buffer));
-    stream << osc::BeginMessage (address) << value << osc::EndMessage;
-    auto* copy = new char[stream.Size()];
-    std::memcpy (copy, buffer, stream.Size());
-    return { ChangeOscText, 0, (uint16_t) stream.Size(), copy };
-}
-
 ChangeRecord receivedText (const char* text, size_t size)
 {
     auto* copy = new char[size];
     std::memcpy (copy, text, size);
     return { ChangeOscText, 0, (uint16_t) size, copy };
+}
+
+ChangeRecord received (const char* address, float value)
+{
+    const auto message = oscMessage (address, value);
+    return receivedText (message.data(), message.size());
 }
 
 template <size_t N>

@@ -1,34 +1,19 @@
-// Shared pieces of the link tests: a message thread on the test thread, OSC message
-// building, and reply handlers and message listeners that record what reached them.
+// Shared pieces of the link tests: a message thread on the test thread, and reply handlers
+// and message listeners that record what reached them.
 #pragma once
 
 #include "link/MyMessage.h"
 #include "link/OscCom.h"
 #include "link/ReplyHandlers.h"
+#include "tests/support/OscBytes.h"
 
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
-#include <oscpack/osc/OscOutboundPacketStream.h>
 
 #include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
-
-/** A received datagram as a test wants to compare it. */
-using Bytes = std::vector<char>;
-
-/** Builds one OSC message: oscMessage ("/ch/01/mix/fader", 0.5f), oscMessage ("node", "text"). */
-template <typename... Args>
-Bytes oscMessage (const char* address, Args... args)
-{
-    char buffer[2048];
-    osc::OutboundPacketStream p (buffer, sizeof (buffer));
-    p << osc::BeginMessage (address);
-    (p << ... << args);
-    p << osc::EndMessage;
-    return Bytes (p.Data(), p.Data() + p.Size());
-}
 
 /** Creates the message manager on the test thread, so posted messages can be dispatched
     here; tests call dispatchUntil to run the loop until something arrived. */

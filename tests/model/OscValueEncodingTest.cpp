@@ -5,6 +5,7 @@
 #include "model/Croot.h"
 #include "model/OscValueEncoding.h"
 #include "tests/model/RecordingSink.h"
+#include "tests/support/OscBytes.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
@@ -23,8 +24,6 @@ namespace
 {
 const char* const offOn[] = { "OFF", "ON" };
 const char* const colours[] = { "OFF", "RD", "GN", "YE", "BL", "MG", "CY", "WH" };
-
-using Bytes = std::vector<char>;
 
 // One strip with parameters of every kind: /ch/01/config and /ch/01/mix.
 struct OscTree
@@ -71,18 +70,6 @@ Bytes encode (const Cparam& p)
     char buffer[Cparam::oscBufferSize];
     const int size = p.buildOscMessage (buffer);
     return Bytes (buffer, buffer + size);
-}
-
-// A message built by oscpack for the cases our encoder never writes (several arguments, odd tags).
-template <typename... Args>
-Bytes message (const char* address, Args... args)
-{
-    char buffer[Cparam::oscBufferSize];
-    osc::OutboundPacketStream stream (buffer, sizeof (buffer));
-    stream << osc::BeginMessage (address);
-    ((stream << args), ...);
-    stream << osc::EndMessage;
-    return Bytes (buffer, buffer + stream.Size());
 }
 
 // Applied from a heap block of exactly the message's size, so a read past it is caught.
@@ -215,15 +202,15 @@ TEST (OscValueEncoding, ReceivedValues)
     OscTree t;
     struct Case { Cparam* target; Bytes message; int expected; };
     const Case cases[] = {
-        { t.fader, message ("/ch/01/mix/fader", 0.75f), 767 },
-        { t.fader, message ("/ch/01/mix/fader", 0.5f), 511 },
-        { t.fader, message ("/ch/01/mix/fader", 1.0f), 1023 },
-        { t.fader, message ("/ch/01/mix/fader", -0.2f), 0 },
-        { t.freq, message ("/ch/01/mix/freq", 2.0f), 200 },
-        { t.freq, message ("/ch/01/mix/freq", std::numeric_limits<float>::infinity()), 200 },
-        { t.on, message ("/ch/01/mix/on", (osc::int32) 5), 1 },
-        { t.trim, message ("/ch/01/mix/trim", (osc::int32) -40), -18 },
-        { t.fader, message ("/ch/01/mix/fader", (osc::int32) 300), 300 },
+        { t.fader, oscMessage ("/ch/01/mix/fader", 0.75f), 767 },
+        { t.fader, oscMessage ("/ch/01/mix/fader", 0.5f), 511 },
+        { t.fader, oscMessage ("/ch/01/mix/fader", 1.0f), 1023 },
+        { t.fader, oscMessage ("/ch/01/mix/fader", -0.2f), 0 },
+        { t.freq, oscMessage ("/ch/01/mix/freq", 2.0f), 200 },
+        { t.freq, oscMessage ("/ch/01/mix/freq", std::numeric_limits<float>::infinity()), 200 },
+        { t.on, oscMessage ("/ch/01/mix/on", (osc::int32) 5), 1 },
+        { t.trim, oscMessage ("/ch/01/mix/trim", (osc::int32) -40), -18 },
+        { t.fader, oscMessage ("/ch/01/mix/fader", (osc::int32) 300), 300 },
     };
     for (const auto& c : cases)
     {
@@ -233,7 +220,7 @@ TEST (OscValueEncoding, ReceivedValues)
     }
 
     // A single-step parameter sends 0.0, not 0/0.
-    EXPECT_EQ (encode (*t.single), message ("/ch/01/mix/one", 0.0f));
+    EXPECT_EQ (encode (*t.single), oscMessage ("/ch/01/mix/one", 0.0f));
 }
 
 TEST (OscValueEncoding, RefusedArguments)
@@ -242,18 +229,18 @@ TEST (OscValueEncoding, RefusedArguments)
     t.fader->setValueIncoming (400);
     RecordingSink sink;
 
-    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01/mix/fader", std::numeric_limits<float>::quiet_NaN())));
-    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01/mix/fader")));
-    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01/mix/fader", 2.0)));
-    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01/mix/fader", 0.5f, 0.5f))) << "a parameter takes one value";
+    EXPECT_FALSE (applyToTree (t.root.get(), oscMessage ("/ch/01/mix/fader", std::numeric_limits<float>::quiet_NaN())));
+    EXPECT_FALSE (applyToTree (t.root.get(), oscMessage ("/ch/01/mix/fader")));
+    EXPECT_FALSE (applyToTree (t.root.get(), oscMessage ("/ch/01/mix/fader", 2.0)));
+    EXPECT_FALSE (applyToTree (t.root.get(), oscMessage ("/ch/01/mix/fader", 0.5f, 0.5f))) << "a parameter takes one value";
     EXPECT_EQ (t.fader->getValue(), 511);
-    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/99/mix/fader", 0.5f)));
-    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01", 0.5f))) << "a container without parameters";
+    EXPECT_FALSE (applyToTree (t.root.get(), oscMessage ("/ch/99/mix/fader", 0.5f)));
+    EXPECT_FALSE (applyToTree (t.root.get(), oscMessage ("/ch/01", 0.5f))) << "a container without parameters";
     EXPECT_EQ (sink.records.size(), 1u);
 
     // A string on a number is passed over, and a number on a string does nothing.
-    EXPECT_TRUE (applyToTree (t.root.get(), message ("/ch/01/mix/fader", "loud")));
-    EXPECT_TRUE (applyToTree (t.root.get(), message ("/ch/01/config/name", (osc::int32) 4)));
+    EXPECT_TRUE (applyToTree (t.root.get(), oscMessage ("/ch/01/mix/fader", "loud")));
+    EXPECT_TRUE (applyToTree (t.root.get(), oscMessage ("/ch/01/config/name", (osc::int32) 4)));
     EXPECT_EQ (t.fader->getValue(), 511);
     EXPECT_EQ (sink.records.size(), 1u);
 }
@@ -262,13 +249,13 @@ TEST (OscValueEncoding, Strings)
 {
     OscTree t;
     RecordingSink sink;
-    EXPECT_TRUE (applyToTree (t.root.get(), message ("/ch/01/config/name", "Twenty characters!!!")));
+    EXPECT_TRUE (applyToTree (t.root.get(), oscMessage ("/ch/01/config/name", "Twenty characters!!!")));
     EXPECT_STREQ (t.name->textValue(), "Twenty chara");
-    EXPECT_TRUE (applyToTree (t.root.get(), message ("/ch/01/config/name", "Twenty characters!!!")));
+    EXPECT_TRUE (applyToTree (t.root.get(), oscMessage ("/ch/01/config/name", "Twenty characters!!!")));
     ASSERT_EQ (sink.records.size(), 1u);
     EXPECT_EQ (sink.records[0], (ChangeRecord { 'I', KindChConfig, 0, t.name }));
 
-    EXPECT_TRUE (applyToTree (t.root.get(), message ("/ch/01/config/name", "a\"b\tc")));
+    EXPECT_TRUE (applyToTree (t.root.get(), oscMessage ("/ch/01/config/name", "a\"b\tc")));
     EXPECT_STREQ (t.name->textValue(), "a b c");
 }
 
@@ -276,7 +263,7 @@ TEST (OscValueEncoding, ContainerTakesItsLeadingParameters)
 {
     OscTree t;
     RecordingSink sink;
-    EXPECT_TRUE (applyToTree (t.root.get(), message ("/ch/01/config", "Vox", (osc::int32) 3, (osc::int32) 2, (osc::int32) 1)));
+    EXPECT_TRUE (applyToTree (t.root.get(), oscMessage ("/ch/01/config", "Vox", (osc::int32) 3, (osc::int32) 2, (osc::int32) 1)));
     EXPECT_STREQ (t.name->textValue(), "Vox");
     EXPECT_EQ (t.icon->getValue(), 3);
     EXPECT_EQ (t.color->getValue(), 2);
@@ -284,22 +271,22 @@ TEST (OscValueEncoding, ContainerTakesItsLeadingParameters)
     ASSERT_EQ (sink.records.size(), 4u);
     EXPECT_EQ (sink.records[3], (ChangeRecord { 'I', KindChConfig, 0, t.source }));
 
-    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01/config", "Gtr", (osc::int32) 4, (osc::int32) 5, (osc::int32) 6, (osc::int32) 7)));
+    EXPECT_FALSE (applyToTree (t.root.get(), oscMessage ("/ch/01/config", "Gtr", (osc::int32) 4, (osc::int32) 5, (osc::int32) 6, (osc::int32) 7)));
     EXPECT_STREQ (t.name->textValue(), "Gtr");
     EXPECT_EQ (t.source->getValue(), 6) << "applied as far as it fits";
 
     // A wrong tag stops the walk where it stands.
-    EXPECT_FALSE (applyToTree (t.root.get(), message ("/ch/01/config", "Bass", (osc::int32) 7, 1.5)));
+    EXPECT_FALSE (applyToTree (t.root.get(), oscMessage ("/ch/01/config", "Bass", (osc::int32) 7, 1.5)));
     EXPECT_EQ (t.icon->getValue(), 7);
     EXPECT_EQ (t.color->getValue(), 5);
 
-    EXPECT_FALSE (applyTo (t.config, message ("/ch/01/config"))) << "no arguments";
+    EXPECT_FALSE (applyTo (t.config, oscMessage ("/ch/01/config"))) << "no arguments";
 }
 
 TEST (OscValueEncoding, ConsoleTreeLookup)
 {
     OscTree t;
-    const auto m = message ("/ch/01/mix/on", (osc::int32) 1);
+    const auto m = oscMessage ("/ch/01/mix/on", (osc::int32) 1);
     gConsoleRoot = nullptr;
     EXPECT_FALSE (applyOscToConsoleTree (m.data(), (int) m.size()));
     {
@@ -389,7 +376,7 @@ TEST (OscValueEncoding, MalformedDatagramsAreRefused)
 {
     OscTree t;
     t.fader->setValueIncoming (100);
-    const auto good = message ("/ch/01/mix/fader", 0.75f);
+    const auto good = oscMessage ("/ch/01/mix/fader", 0.75f);
     auto truncated = good;
     truncated.resize (good.size() - 4);
     auto cutInAddress = good;
@@ -431,9 +418,9 @@ TEST (OscValueEncoding, MutatedDatagramsNeverReadPastTheirEnd)
 {
     OscTree t;
     const Bytes seeds[] = {
-        message ("/ch/01/config", "Vox", (osc::int32) 3, (osc::int32) 2, (osc::int32) 1),
-        message ("/ch/01/mix/fader", 0.75f),
-        message ("/ch/01/mix", (osc::int32) 1, 0.5f, 0.25f, osc::Blob ("abcdef", 6), "x"),
+        oscMessage ("/ch/01/config", "Vox", (osc::int32) 3, (osc::int32) 2, (osc::int32) 1),
+        oscMessage ("/ch/01/mix/fader", 0.75f),
+        oscMessage ("/ch/01/mix", (osc::int32) 1, 0.5f, 0.25f, osc::Blob ("abcdef", 6), "x"),
     };
     std::mt19937 random (20261212);
     for (int round = 0; round < 20000; ++round)
