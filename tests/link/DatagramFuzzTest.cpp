@@ -69,23 +69,9 @@ Bytes mutate (const Bytes& seed, std::mt19937& random)
     return b;
 }
 
-class DatagramFuzz : public MessageThreadTest
+class DatagramFuzz : public RecordingLinkTest
 {
 protected:
-    void SetUp() override
-    {
-        com = std::make_unique<osc::OscCom>();
-        com->setReplyHandlers (&handlers);
-        gOscCom = com.get();
-    }
-
-    void TearDown() override
-    {
-        gOscCom = nullptr;
-        com.reset();
-        MessageThreadTest::TearDown();
-    }
-
     /** Hands the datagram over as an exact-size heap copy, so any overread is caught. */
     void receive (const Bytes& b)
     {
@@ -105,10 +91,6 @@ protected:
             ASSERT_TRUE (isConsoleTreeAddress (view.getAddress(), view.getAddressLength())) << view.getAddress();
         }
     }
-
-    OscRecordSink sink;
-    RecordingHandlers handlers;
-    std::unique_ptr<osc::OscCom> com;
 };
 } // namespace
 

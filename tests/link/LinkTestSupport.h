@@ -125,3 +125,38 @@ struct OscRecordSink : RecordingSink
         return records.size();
     }
 };
+
+/** The link object with recorders installed: the change records it queues go to `sink`,
+    the replies it hands on to `handlers`. */
+class RecordingLinkTest : public MessageThreadTest
+{
+protected:
+    void SetUp() override
+    {
+        com = std::make_unique<osc::OscCom>();
+        com->setReplyHandlers (&handlers);
+        gOscCom = com.get();
+    }
+
+    void TearDown() override
+    {
+        gOscCom = nullptr;
+        com.reset();
+        MessageThreadTest::TearDown();
+    }
+
+    /** Makes `address` with one text argument the outstanding request. */
+    void makeRequest (const char* address, const char* argument)
+    {
+        const juce::ScopedLock lock (gRequestLock);
+        delete com->pendingRequest;
+        com->pendingRequest = new osc::OutboundPacketStream (requestBuffer, sizeof (requestBuffer));
+        *com->pendingRequest << osc::BeginMessage (address) << argument << osc::EndMessage;
+        gRequestPending = 1;
+    }
+
+    OscRecordSink sink;
+    RecordingHandlers handlers;
+    std::unique_ptr<osc::OscCom> com;
+    char requestBuffer[1500];
+};

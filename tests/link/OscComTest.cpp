@@ -9,44 +9,12 @@
 
 #include "tests/link/LinkTestSupport.h"
 
-#include <oscpack/osc/OscOutboundPacketStream.h>
-
 namespace
 {
-class OscComDispatch : public MessageThreadTest
+class OscComDispatch : public RecordingLinkTest
 {
 protected:
-    void SetUp() override
-    {
-        MessageThreadTest::SetUp();
-        com = std::make_unique<osc::OscCom>();
-        com->setReplyHandlers (&handlers);
-        gOscCom = com.get();
-    }
-
-    void TearDown() override
-    {
-        gOscCom = nullptr;
-        com.reset();
-        MessageThreadTest::TearDown();
-    }
-
     void receive (const Bytes& bytes) { com->handleDatagram (bytes.data(), bytes.size()); }
-
-    /** Makes "/node" with `path` (or "/" with a line of text) the outstanding request. */
-    void makeRequest (const char* address, const char* argument)
-    {
-        const juce::ScopedLock lock (gRequestLock);
-        delete com->pendingRequest;
-        com->pendingRequest = new osc::OutboundPacketStream (requestBuffer, sizeof (requestBuffer));
-        *com->pendingRequest << osc::BeginMessage (address) << argument << osc::EndMessage;
-        gRequestPending = 1;
-    }
-
-    OscRecordSink sink;
-    RecordingHandlers handlers;
-    std::unique_ptr<osc::OscCom> com;
-    char requestBuffer[1500];
 };
 } // namespace
 

@@ -55,42 +55,14 @@ protected:
 };
 
 /** The link object towards a fake console, connected, with recorders installed. */
-class LinkWithConsole : public MessageThreadTest
+class LinkWithConsole : public RecordingLinkTest
 {
 protected:
-    void SetUp() override
-    {
-        MessageThreadTest::SetUp();
-        com = std::make_unique<osc::OscCom>();
-        com->setReplyHandlers (&handlers);
-        gOscCom = com.get();
-    }
-
-    void TearDown() override
-    {
-        gOscCom = nullptr;
-        com.reset();
-        MessageThreadTest::TearDown();
-    }
-
-    void makeRequest (const char* address, const char* argument)
-    {
-        const juce::ScopedLock lock (gRequestLock);
-        com->pendingRequest = new osc::OutboundPacketStream (requestBuffer, sizeof (requestBuffer));
-        *com->pendingRequest << osc::BeginMessage (address) << argument << osc::EndMessage;
-        gRequestPending = 1;
-    }
-
     bool sendRequest()
     {
         const juce::ScopedLock lock (gRequestLock);
         return sendUdp (com->pendingRequest->Data(), (int) com->pendingRequest->Size());
     }
-
-    OscRecordSink sink;
-    RecordingHandlers handlers;
-    std::unique_ptr<osc::OscCom> com;
-    char requestBuffer[1500];
 };
 } // namespace
 
