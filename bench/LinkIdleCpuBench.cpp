@@ -9,6 +9,7 @@
 #include "model/Clocal.h"
 #include "model/Croot.h"
 #include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/InstalledTrees.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,12 +81,7 @@ static void BM_LinkIdleCpuWithFiveMeterBanks (benchmark::State& state)
     }
 
     auto root = std::make_unique<Croot>();
-    root->buildPaths();
-    root->resolveSettings();
-    gConsoleRoot = root.get();
-    auto local = std::make_unique<Clocal> (root.get());
-    local->buildPaths();
-    gLocalRoot = local.get();
+    const auto local = installTrees (*root);
 
     SubscriptionReplyHandlers replies;
     CountingListener meterListener;

@@ -14,6 +14,7 @@
 #include "model/Croot.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/fakeconsole/FakeConsoleState.h"
+#include "tests/support/InstalledTrees.h"
 
 #include <benchmark/benchmark.h>
 #include <oscpack/osc/OscOutboundPacketStream.h>
@@ -92,12 +93,7 @@ void runSync (benchmark::State& state, int direction, bool blockingLoop)
         loadSynchronisedState (console, *consoleState);
 
         auto root = std::make_unique<Croot>();
-        root->buildPaths();
-        root->resolveSettings();
-        gConsoleRoot = root.get();
-        auto local = std::make_unique<Clocal> (root.get());
-        local->buildPaths();
-        gLocalRoot = local.get();
+        const auto local = installTrees (*root);
         root->guiprefs->syncdir->setValue (direction);
 
         CmessageQueue queue (nullptr);

@@ -8,17 +8,10 @@
 
 namespace
 {
-template <int N>
-class At : public SubscriptionTest
-{
-protected:
-    At() : SubscriptionTest (N) {}
-};
-
-using CommandWireForms = At<51>;
-using ConcurrentSenders = At<52>;
-using NotConnectedCommands = At<56>;
-using ParameterSends = At<58>;
+using CommandWireForms = SubscriptionOn<51>;
+using ConcurrentSenders = SubscriptionOn<52>;
+using NotConnectedCommands = SubscriptionOn<56>;
+using ParameterSends = SubscriptionOn<58>;
 
 Bytes bytesOf (const FakeConsole::Received& r)
 {

@@ -11,29 +11,22 @@
 
 namespace
 {
-template <int N>
-class At : public SubscriptionTest
-{
-protected:
-    At() : SubscriptionTest (N) {}
-};
-
-using ConnectOrder = At<40>;
-using Renewals = At<41>;
-using KeepAliveWrap = At<42>;
-using KeepAliveSearching = At<43>;
-using MeterReplies = At<44>;
-using StatusReplies = At<45>;
-using WatchdogAutoconnect = At<46>;
-using WatchdogCancel = At<47>;
-using WatchdogReconnect = At<48>;
-using SoloReplies = At<49>;
-using UsbDirectoryReplies = At<50>;
-using SubsThread = At<53>;
-using NodeRequests = At<54>;
-using StatusSilence = At<55>;
-using TwoNodeRequests = At<57>;
-using SilentConsole = At<59>;
+using ConnectOrder = SubscriptionOn<40>;
+using Renewals = SubscriptionOn<41>;
+using KeepAliveWrap = SubscriptionOn<42>;
+using KeepAliveSearching = SubscriptionOn<43>;
+using MeterReplies = SubscriptionOn<44>;
+using StatusReplies = SubscriptionOn<45>;
+using WatchdogAutoconnect = SubscriptionOn<46>;
+using WatchdogCancel = SubscriptionOn<47>;
+using WatchdogReconnect = SubscriptionOn<48>;
+using SoloReplies = SubscriptionOn<49>;
+using UsbDirectoryReplies = SubscriptionOn<50>;
+using SubsThread = SubscriptionOn<53>;
+using NodeRequests = SubscriptionOn<54>;
+using StatusSilence = SubscriptionOn<55>;
+using TwoNodeRequests = SubscriptionOn<57>;
+using SilentConsole = SubscriptionOn<59>;
 
 /** A reply whose one blob holds `countWord` and then `words` data words (little-endian). */
 Bytes blobReply (const char* address, int32_t countWord, const std::vector<int32_t>& words)

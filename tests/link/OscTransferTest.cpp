@@ -15,7 +15,7 @@
 #include "model/Cstate.h"
 #include "model/Curechelper.h"
 #include "tests/fakeconsole/FakeConsoleState.h"
-#include "tests/link/LinkTestSupport.h"
+#include "tests/link/ConsoleLinkFixture.h"
 
 #include <algorithm>
 #include <atomic>
@@ -140,24 +140,15 @@ std::vector<std::string> pathsWithoutSlash()
     return paths;
 }
 
-class TransferTest : public MessageThreadTest
+class TransferTest : public ConsoleLinkTest
 {
 protected:
-    explicit TransferTest (int n) : console (n) {}
+    explicit TransferTest (int n) : ConsoleLinkTest (n) {}
 
     void SetUp() override
     {
         ASSERT_TRUE (console.isBound());
-        root->buildPaths();
-        root->resolveSettings();
-        gConsoleRoot = root.get();
-        local = std::make_unique<Clocal> (root.get());
-        local->buildPaths();
-        gLocalRoot = local.get();
-
-        com = std::make_unique<osc::OscCom>();
-        gOscCom = com.get();
-        setConsoleAddress (console.getAddress().toRawUTF8());
+        linkToConsole();
         com->connected = 1;
 
         queue = std::make_unique<CmessageQueue> (&markers);
@@ -166,14 +157,9 @@ protected:
 
     void TearDown() override
     {
-        gOscCom = nullptr;
-        com.reset();
+        closeLink();
         queue.reset();
-        gLocalRoot = nullptr;
-        local.reset();
-        gConsoleRoot = nullptr;
-        root.reset();
-        MessageThreadTest::TearDown();
+        ConsoleLinkTest::TearDown();
     }
 
     void setDirection (int toConsole) { root->guiprefs->syncdir->setValue (toConsole); }
@@ -190,10 +176,6 @@ protected:
 
     Cparam* syncFlag() const { return local->setup->network->sync; }
 
-    FakeConsole console;
-    std::unique_ptr<Croot> root = std::make_unique<Croot>();
-    std::unique_ptr<Clocal> local;
-    std::unique_ptr<osc::OscCom> com;
     MarkerListener markers;
     std::unique_ptr<CmessageQueue> queue;
 };

@@ -11,7 +11,7 @@
 #include "model/Croot.h"
 #include "platform/Clock.h"
 #include "tests/fakeconsole/FakeConsole.h"
-#include "tests/link/LinkTestSupport.h"
+#include "tests/link/ConsoleLinkFixture.h"
 
 #include <atomic>
 #include <memory>
@@ -67,25 +67,15 @@ struct RecordingUserInterface : LinkUserInterface
     bool answerOk = false;
 };
 
-class SubscriptionTest : public MessageThreadTest
+class SubscriptionTest : public ConsoleLinkTest
 {
 protected:
-    explicit SubscriptionTest (int n) : console (n) {}
+    explicit SubscriptionTest (int n) : ConsoleLinkTest (n) {}
 
     void SetUp() override
     {
         ASSERT_TRUE (console.isBound());
-        root->buildPaths();
-        root->resolveSettings();
-        gConsoleRoot = root.get();
-        local = std::make_unique<Clocal> (root.get());
-        local->buildPaths();
-        gLocalRoot = local.get();
-
-        com = std::make_unique<osc::OscCom>();
-        com->setReplyHandlers (&replies);
-        gOscCom = com.get();
-        setConsoleAddress (console.getAddress().toRawUTF8());
+        linkToConsole (&replies);
 
         sub = std::make_unique<OscSub> (&meters, &ui);
         gOscSub = sub.get();
@@ -95,12 +85,7 @@ protected:
     {
         gOscSub = nullptr;
         sub.reset();
-        gOscCom = nullptr;
-        com.reset();
-        gLocalRoot = nullptr;
-        local.reset();
-        gConsoleRoot = nullptr;
-        MessageThreadTest::TearDown();
+        ConsoleLinkTest::TearDown();
     }
 
     /** The aliases (first argument) of the logged messages with this address. */
@@ -127,12 +112,16 @@ protected:
         return node != nullptr && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
     }
 
-    FakeConsole console;
-    std::unique_ptr<Croot> root = std::make_unique<Croot>();
-    std::unique_ptr<Clocal> local;
     SubscriptionReplyHandlers replies;
-    std::unique_ptr<osc::OscCom> com;
     RecordListener meters;
     RecordingUserInterface ui;
     std::unique_ptr<OscSub> sub;
+};
+
+/** The subscription fixture on the test's own console address 127.0.0.N. */
+template <int N>
+class SubscriptionOn : public SubscriptionTest
+{
+protected:
+    SubscriptionOn() : SubscriptionTest (N) {}
 };

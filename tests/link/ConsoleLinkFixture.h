@@ -1,0 +1,51 @@
+// The editor linked to a fake console on 127.0.0.N: the console and Local trees installed
+// as the process-wide ones and the link object aimed at the console. The transfer and
+// subscription fixtures build on it.
+#pragma once
+
+#include "link/OscCom.h"
+#include "link/UdpConnection.h"
+#include "tests/fakeconsole/FakeConsole.h"
+#include "tests/link/LinkTestSupport.h"
+#include "tests/support/InstalledTrees.h"
+
+#include <memory>
+
+class ConsoleLinkTest : public MessageThreadTest
+{
+protected:
+    explicit ConsoleLinkTest (int n) : console (n) {}
+
+    /** Installs the trees and the link object (with `handlers` for its replies) and aims
+        it at the console. */
+    void linkToConsole (osc::ReplyHandlers* handlers = nullptr)
+    {
+        local = installTrees (*root);
+        com = std::make_unique<osc::OscCom>();
+        com->setReplyHandlers (handlers);
+        gOscCom = com.get();
+        setConsoleAddress (console.getAddress().toRawUTF8());
+    }
+
+    /** Ends the link object; fixtures with threads that feed it stop them around this. */
+    void closeLink()
+    {
+        gOscCom = nullptr;
+        com.reset();
+    }
+
+    void TearDown() override
+    {
+        closeLink();
+        gLocalRoot = nullptr;
+        local.reset();
+        gConsoleRoot = nullptr;
+        root.reset();
+        MessageThreadTest::TearDown();
+    }
+
+    FakeConsole console;
+    std::unique_ptr<Croot> root = std::make_unique<Croot>();
+    std::unique_ptr<Clocal> local;
+    std::unique_ptr<osc::OscCom> com;
+};
