@@ -1,18 +1,9 @@
 #include "link/ReplyHandlers.h"
 
+#include "link/LinkModel.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
 #include "model/Croot.h"
-
-namespace
-{
-Clocalprefs* editorPreferences()
-{
-    return gConsoleRoot != nullptr ? dynamic_cast<Clocalprefs*> (gConsoleRoot->guiprefs) : nullptr;
-}
-
-bool isOn (const Cparam* param) { return param != nullptr && param->getValue() == 1; }
-} // namespace
 
 namespace osc
 {
@@ -28,21 +19,19 @@ void ReplyHandlers::queueNodeText (char* text, int length)
 
 bool ReplyHandlers::isAwaitingConnectReply()
 {
-    if (gLocalRoot == nullptr || gLocalRoot->setup == nullptr || gLocalRoot->setup->network == nullptr)
-        return false;
-    const auto* network = gLocalRoot->setup->network;
-    return isOn (network->connect) && isOn (network->status);
+    const auto* network = localNetwork();
+    return network != nullptr && isSwitchOn (network->connect) && isSwitchOn (network->status);
 }
 
 bool ReplyHandlers::followsConsoleScreen()
 {
     auto* prefs = editorPreferences();
-    return prefs != nullptr && isOn (prefs->syncscreen);
+    return prefs != nullptr && isSwitchOn (prefs->syncscreen);
 }
 
 bool ReplyHandlers::followsConsoleChannel()
 {
     auto* prefs = editorPreferences();
-    return prefs != nullptr && isOn (prefs->synchannel);
+    return prefs != nullptr && isSwitchOn (prefs->synchannel);
 }
 } // namespace osc
