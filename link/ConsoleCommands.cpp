@@ -177,6 +177,22 @@ bool sendPendingRequest()
     return sendUdp (gOscCom->pendingRequest->Data(), (int) gOscCom->pendingRequest->Size());
 }
 
+bool installPendingRequest (osc::OscCom& com, const char* address, const char* argument)
+{
+    auto request = std::make_unique<osc::OutboundPacketStream> (gRequestBuffer, sizeof (gRequestBuffer));
+    try
+    {
+        *request << osc::BeginMessage (address) << argument << osc::EndMessage;
+    }
+    catch (const osc::Exception&)
+    {
+        return false;
+    }
+    com.pendingRequest = request.release();
+    gRequestPending = 1;
+    return true;
+}
+
 namespace osc
 {
 bool OscCom::prepareNodeRequest (const char* path)
@@ -191,17 +207,6 @@ bool OscCom::prepareNodeRequest (const char* path)
     pendingRequest = nullptr;
     gRequestPending = 0;
 
-    auto request = std::make_unique<OutboundPacketStream> (gRequestBuffer, sizeof (gRequestBuffer));
-    try
-    {
-        *request << BeginMessage ("/node") << path << EndMessage;
-    }
-    catch (const Exception&)
-    {
-        return false;
-    }
-    pendingRequest = request.release();
-    gRequestPending = 1;
-    return true;
+    return installPendingRequest (*this, "/node", path);
 }
 } // namespace osc

@@ -8,6 +8,11 @@
 
 class Cparam;
 
+namespace osc
+{
+class OscCom;
+}
+
 /** The largest message built; one datagram. */
 inline constexpr int consoleMessageBufferSize = 1500;
 
@@ -56,3 +61,8 @@ void sendAddCueCommand (int index);
 /** Sends the outstanding request made by osc::OscCom::prepareNodeRequest; false when there
     is none or it could not be sent. */
 bool sendPendingRequest();
+
+/** Builds `address` with one text argument in gRequestBuffer and makes it `com`'s
+    outstanding request. Call under gRequestLock once the last request was cleared; false
+    (and no request) when the message does not fit. */
+bool installPendingRequest (osc::OscCom& com, const char* address, const char* argument);

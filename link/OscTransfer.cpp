@@ -114,19 +114,7 @@ bool prepareTextRequest (osc::OscCom& com, const char* text)
 
     const juce::ScopedLock lock (gRequestLock);
     com.completePendingRequest();
-
-    auto request = std::make_unique<osc::OutboundPacketStream> (gRequestBuffer, sizeof (gRequestBuffer));
-    try
-    {
-        *request << osc::BeginMessage ("/") << text << osc::EndMessage;
-    }
-    catch (const osc::Exception&)
-    {
-        return false;
-    }
-    com.pendingRequest = request.release();
-    gRequestPending = 1;
-    return true;
+    return installPendingRequest (com, "/", text);
 }
 } // namespace
 
