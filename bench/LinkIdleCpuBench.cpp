@@ -3,6 +3,7 @@
 // "OSC subs" thread, the UDP receive thread and the message thread that handles the
 // replies, each as percent of one core. The fake console's own thread is not counted.
 // Runs 30 s (ZENTA_LINK_IDLE_SECONDS changes that); run it inside tools/sandbox.
+#include "bench/CpuSeconds.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/UdpConnection.h"
@@ -53,13 +54,7 @@ std::map<std::string, double> cpuByThreadName()
     return seconds;
 }
 
-double threadCpuSeconds()
-{
-    rusage usage {};
-    getrusage (RUSAGE_THREAD, &usage);
-    return (double) usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 + (double) usage.ru_stime.tv_sec
-           + usage.ru_stime.tv_usec * 1e-6;
-}
+double threadCpuSeconds() { return cpuSeconds (RUSAGE_THREAD); }
 
 struct CountingListener : juce::MessageListener
 {

@@ -4,6 +4,7 @@
 // runs once under the modal-style loop the progress window uses (it polls the message
 // queue every millisecond while idle) and once under the program's blocking message
 // loop. Run it inside tools/sandbox.
+#include "bench/CpuSeconds.h"
 #include "link/CmessageQueue.h"
 #include "link/OscCom.h"
 #include "link/SyncNodePaths.h"
@@ -30,13 +31,7 @@ constexpr int consoleNumber = 90;
 
 /** CPU seconds (user + system) of the whole process: every thread of the editor and the
     fake console. A transfer that spun while waiting would show a full core here. */
-double processCpuSeconds()
-{
-    rusage usage {};
-    getrusage (RUSAGE_SELF, &usage);
-    return (double) usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 + (double) usage.ru_stime.tv_sec
-           + usage.ru_stime.tv_usec * 1e-6;
-}
+double processCpuSeconds() { return cpuSeconds (RUSAGE_SELF); }
 
 /** Mean round trip in microseconds of "/node ch/01/mix" and its answer, from a plain
     blocking socket to the fake console. */
