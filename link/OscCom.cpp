@@ -2,6 +2,7 @@
 
 #include "link/ConsoleAddressRules.h"
 #include "link/ConsoleCommands.h"
+#include "link/LinkModel.h"
 #include "link/MyMessage.h"
 #include "link/SendTarget.h"
 #include "model/ChangeRecord.h"
@@ -30,9 +31,8 @@ bool endsWith (const char* text, int length, const char* suffix)
 // A console answered the discovery: the Local network status becomes 1 (disconnected).
 void markConsoleAnswered()
 {
-    if (gLocalRoot != nullptr && gLocalRoot->setup != nullptr && gLocalRoot->setup->network != nullptr)
-        if (auto* status = gLocalRoot->setup->network->status)
-            status->setValue (1);
+    if (auto* network = localNetwork())
+        setParamValue (network->status, 1);
 }
 
 // The bank number after "meters/": one digit, or two when a second one follows.
