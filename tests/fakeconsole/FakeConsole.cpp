@@ -1,4 +1,5 @@
 #include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/OscBytes.h"
 
 #include <sys/socket.h>
 
@@ -21,6 +22,14 @@ juce::String decodeArgument (const OscArgument& a)
         case 'b': return "blob:" + juce::String (a.blobSize);
         default: return juce::String::charToString ((juce::juce_wchar) a.type);
     }
+}
+
+/** Builds one message and sends it to the editor the way sendRaw does. */
+template <typename... Args>
+bool sendMessage (FakeConsole& console, const char* oscAddress, Args... args)
+{
+    const auto bytes = oscMessage (oscAddress, args...);
+    return console.sendRaw (bytes.data(), (int) bytes.size());
 }
 
 // The node path a line of node text is for: its address without the leading "/".
@@ -153,36 +162,13 @@ bool FakeConsole::sendRaw (const void* data, int size)
     return sendTo (ip, port, data, size);
 }
 
-bool FakeConsole::sendInt (const char* oscAddress, int value)
-{
-    char buffer[bufferSize];
-    osc::OutboundPacketStream p (buffer, sizeof (buffer));
-    p << osc::BeginMessage (oscAddress) << (osc::int32) value << osc::EndMessage;
-    return sendRaw (p.Data(), (int) p.Size());
-}
-
-bool FakeConsole::sendFloat (const char* oscAddress, float value)
-{
-    char buffer[bufferSize];
-    osc::OutboundPacketStream p (buffer, sizeof (buffer));
-    p << osc::BeginMessage (oscAddress) << value << osc::EndMessage;
-    return sendRaw (p.Data(), (int) p.Size());
-}
-
-bool FakeConsole::sendString (const char* oscAddress, const char* value)
-{
-    char buffer[bufferSize];
-    osc::OutboundPacketStream p (buffer, sizeof (buffer));
-    p << osc::BeginMessage (oscAddress) << value << osc::EndMessage;
-    return sendRaw (p.Data(), (int) p.Size());
-}
+bool FakeConsole::sendInt (const char* oscAddress, int value) { return sendMessage (*this, oscAddress, (osc::int32) value); }
+bool FakeConsole::sendFloat (const char* oscAddress, float value) { return sendMessage (*this, oscAddress, value); }
+bool FakeConsole::sendString (const char* oscAddress, const char* value) { return sendMessage (*this, oscAddress, value); }
 
 bool FakeConsole::sendBlob (const char* oscAddress, const void* data, int size)
 {
-    char buffer[bufferSize];
-    osc::OutboundPacketStream p (buffer, sizeof (buffer));
-    p << osc::BeginMessage (oscAddress) << osc::Blob (data, (osc::osc_bundle_element_size_t) size) << osc::EndMessage;
-    return sendRaw (p.Data(), (int) p.Size());
+    return sendMessage (*this, oscAddress, osc::Blob (data, (osc::osc_bundle_element_size_t) size));
 }
 
 void FakeConsole::applyUploadLine (const juce::String& line)

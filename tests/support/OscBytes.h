@@ -13,7 +13,7 @@ using Bytes = std::vector<char>;
 template <typename... Args>
 Bytes oscMessage (const char* address, Args... args)
 {
-    char buffer[2048];
+    char buffer[4096]; // room for any datagram the editor or the fake console sends
     osc::OutboundPacketStream p (buffer, sizeof (buffer));
     p << osc::BeginMessage (address);
     (p << ... << args);
