@@ -16,9 +16,9 @@
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/fakeconsole/FakeConsoleState.h"
 #include "tests/support/InstalledTrees.h"
+#include "tests/support/OscBytes.h"
 
 #include <benchmark/benchmark.h>
-#include <oscpack/osc/OscOutboundPacketStream.h>
 
 #include <sys/resource.h>
 
@@ -39,9 +39,7 @@ double bareRoundTripMicros (const FakeConsole& console, int count)
 {
     juce::DatagramSocket socket (false);
     socket.bindToPort (0, "127.0.0.91");
-    char request[64];
-    osc::OutboundPacketStream p (request, sizeof (request));
-    p << osc::BeginMessage ("/node") << "ch/01/mix" << osc::EndMessage;
+    const auto request = oscMessage ("/node", "ch/01/mix");
 
     char answer[2048];
     juce::String ip;
@@ -49,7 +47,7 @@ double bareRoundTripMicros (const FakeConsole& console, int count)
     const double start = juce::Time::getMillisecondCounterHiRes();
     for (int i = 0; i < count; ++i)
     {
-        socket.write (console.getAddress(), UdpConnection::consolePort, p.Data(), (int) p.Size());
+        socket.write (console.getAddress(), UdpConnection::consolePort, request.data(), (int) request.size());
         if (socket.waitUntilReady (true, 1000) <= 0)
             return -1;
         socket.read (answer, sizeof (answer), false, ip, port);

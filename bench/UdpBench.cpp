@@ -8,9 +8,9 @@
 #include "model/Cparam.h"
 #include "model/Croot.h"
 #include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/OscBytes.h"
 
 #include <benchmark/benchmark.h>
-#include <oscpack/osc/OscOutboundPacketStream.h>
 
 #include <atomic>
 #include <thread>
@@ -23,13 +23,7 @@ namespace
 constexpr int window = 32;
 constexpr int batch = 2000;
 
-std::vector<char> faderMessage (float value = 0.5f)
-{
-    char buffer[64];
-    osc::OutboundPacketStream p (buffer, sizeof (buffer));
-    p << osc::BeginMessage ("/ch/01/mix/fader") << value << osc::EndMessage;
-    return std::vector<char> (p.Data(), p.Data() + p.Size());
-}
+Bytes faderMessage (float value = 0.5f) { return oscMessage ("/ch/01/mix/fader", value); }
 
 /** Sends `count` datagrams, keeping at most `window` ahead of `received`. */
 template <typename Counter, typename Send>
