@@ -203,10 +203,7 @@ bool OscCom::prepareNodeRequest (const char* path)
         ++path;
 
     const juce::ScopedLock lock (gRequestLock);
-    delete pendingRequest;
-    pendingRequest = nullptr;
-    gRequestPending = 0;
-
+    dropPendingRequest();
     return installPendingRequest (*this, "/node", path);
 }
 } // namespace osc

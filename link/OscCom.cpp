@@ -90,9 +90,7 @@ OscCom::~OscCom()
     udpConnection.reset();
 
     const juce::ScopedLock lock (gRequestLock);
-    delete pendingRequest;
-    pendingRequest = nullptr;
-    gRequestPending = 0;
+    dropPendingRequest();
 }
 
 void OscCom::setReplyHandlers (ReplyHandlers* handlers)
@@ -278,11 +276,16 @@ bool OscCom::readPendingRequest (OscMessageView& request) const
     return pendingRequest != nullptr && request.parse (pendingRequest->Data(), pendingRequest->Size());
 }
 
-void OscCom::completePendingRequest()
+void OscCom::dropPendingRequest()
 {
     delete pendingRequest;
     pendingRequest = nullptr;
     gRequestPending = 0;
+}
+
+void OscCom::completePendingRequest()
+{
+    dropPendingRequest();
     transferWake.signal();
 }
 } // namespace osc

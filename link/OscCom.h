@@ -92,6 +92,9 @@ private:
     bool answersPendingRequest (const OscMessageView& message) const;
     /** Completes the outstanding request when the message answers it. */
     void matchPendingRequest (const OscMessageView& message);
+    /** Frees the outstanding request and clears gRequestPending without waking the
+        transfer; under gRequestLock. */
+    void dropPendingRequest();
     /** The answers the transfer waits for ("/" and node replies), matched on the receive
         thread as they arrive. */
     bool completesRequestOnArrival (const void* data, int size) override;
