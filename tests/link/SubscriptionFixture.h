@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/link/ConsoleLinkFixture.h"
+#include "tests/support/NodeProbes.h"
 
 #include <atomic>
 #include <memory>
@@ -108,8 +109,7 @@ protected:
 
     Cparam* param (const char* path) const
     {
-        auto* node = root->findPath (path + (path[0] == '/'));
-        return node != nullptr && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
+        return paramAt (root.get(), path);
     }
 
     SubscriptionReplyHandlers replies;
