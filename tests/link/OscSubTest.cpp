@@ -205,7 +205,9 @@ TEST_F (MeterReplies, OnlyBlobsOfTheBanksSizeFillTheBank)
         {
             EXPECT_TRUE (meters.records.empty()) << c.address << " " << c.words;
             if (bank < meterBankCount)
+            {
                 EXPECT_NE (value, gMeterBanks[bank][0]);
+            }
         }
     }
 

@@ -16,7 +16,7 @@ Bytes oscMessage (const char* address, Args... args)
     char buffer[4096]; // room for any datagram the editor or the fake console sends
     osc::OutboundPacketStream p (buffer, sizeof (buffer));
     p << osc::BeginMessage (address);
-    (p << ... << args);
+    ((p << args), ...);
     p << osc::EndMessage;
     return Bytes (p.Data(), p.Data() + p.Size());
 }
