@@ -398,8 +398,25 @@ void Cparam::setStringIncoming (const char* text)
 
 bool Cparam::parseText (const char* text, int length)
 {
+    return parseTextReporting (text, length, false);
+}
+
+bool Cparam::parseTextIncoming (const char* text, int length)
+{
+    return parseTextReporting (text, length, true);
+}
+
+bool Cparam::parseTextReporting (const char* text, int length, bool incoming)
+{
     if (length > 0 && text[0] == '\\')
         return true;
+
+    const auto set = [this, incoming] (int v) {
+        if (incoming)
+            setValueIncoming (v);
+        else
+            setValue (v);
+    };
 
     switch (kind)
     {
@@ -408,7 +425,7 @@ bool Cparam::parseText (const char* text, int length)
             int v = 0;
             if (parseIntText (&v, text, length) < 1)
                 return false;
-            setValue (v);
+            set (v);
             return true;
         }
         case KindEnum:
@@ -418,24 +435,29 @@ bool Cparam::parseText (const char* text, int length)
                 int v = 0;
                 if (parseIntText (&v, text + 1, length - 1) < 1)
                     return false;
-                setValue (v);
+                set (v);
                 return true;
             }
             const int found = findItem (text, length);
             if (found < 0)
                 return false;
-            setValue (found);
+            set (found);
             return true;
         }
         case KindString:
             if (storeString (text, length))
-                repostValue();
+            {
+                if (incoming)
+                    repostIncoming();
+                else
+                    repostValue();
+            }
             return true;
         case KindFader:
         case KindLevel:
             if (length >= 3 && std::memcmp (text, "-oo", 3) == 0)
             {
-                setValue (0);
+                set (0);
                 return true;
             }
             [[fallthrough]];
@@ -445,7 +467,8 @@ bool Cparam::parseText (const char* text, int length)
             float x = 0.0f;
             if (parseFloatText (text, &x, length) < 1)
                 return false;
-            setFromFloat (x);
+            if (! std::isnan (x))
+                set (indexFromFloat (x));
             return true;
         }
         default:

@@ -79,6 +79,9 @@ public:
     virtual const char* textValue() const;
     /** Sets the value from text; false when the text does not fit the kind. */
     virtual bool parseText (const char* text, int length);
+    /** The same for text the console sent: the change is reported as incoming ('I'), so it
+        is shown but never sent back to the console it came from. */
+    bool parseTextIncoming (const char* text, int length);
     using Cnode::parseText;
 
     void changed() override;
@@ -127,6 +130,7 @@ protected:
     /** The string store rule; false when the text was already there. */
     bool storeString (const char* text, int length);
     int indexFromFloat (double x) const;
+    bool parseTextReporting (const char* text, int length, bool incoming);
     int findItem (const char* text, int length) const;
 
     // Atomic, so that a getter on another thread never races a re-typing; reads that need

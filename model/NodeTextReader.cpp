@@ -57,7 +57,7 @@ bool isDynamicsSection (const Cnode& node) noexcept
 
 bool applyValues (Cnode& node, const char* text, int length, int& pos, TextSource source);
 
-bool applyParamValue (Cparam& param, const char* text, int length, int& pos)
+bool applyParamValue (Cparam& param, const char* text, int length, int& pos, TextSource source)
 {
     skipBlanks (text, length, pos);
     if (pos >= length)
@@ -88,6 +88,10 @@ bool applyParamValue (Cparam& param, const char* text, int length, int& pos)
         valueLength = pos - start;
     }
 
+    // What the console sent is shown and runs the rules, but is never echoed back to it: an
+    // echo could undo a move made on the desk in the meantime.
+    if (source == TextSource::Console)
+        return param.parseTextIncoming (text + start, valueLength);
     return param.parseText (text + start, valueLength);
 }
 
@@ -120,7 +124,7 @@ bool applyContainerValues (Cnode& node, const char* text, int length, int& pos, 
 bool applyValues (Cnode& node, const char* text, int length, int& pos, TextSource source)
 {
     if (node.isParam())
-        return applyParamValue (static_cast<Cparam&> (node), text, length, pos);
+        return applyParamValue (static_cast<Cparam&> (node), text, length, pos, source);
     return applyContainerValues (node, text, length, pos, source);
 }
 

@@ -415,6 +415,20 @@ TEST (NodeText, ConsoleTextNeverWritesTheEditorsSubtrees)
     EXPECT_EQ (t.param ("-insert/fx1L")->getValue(), 3);
 }
 
+TEST (NodeText, ConsoleTextIsReportedAsIncomingSoItIsNeverSentBack)
+{
+    TestTree t (1);
+    RecordingSink sink;
+
+    EXPECT_TRUE (applyBlock (*t.root, "/ch/01/mix/on ON\n/-stat/selidx 5\n", TextSource::Console));
+    EXPECT_TRUE (applyBlock (*t.root, "/ch/01/mix/on OFF\n"));
+
+    ASSERT_EQ (sink.records.size(), 3u);
+    EXPECT_EQ (sink.records[0].kind, ChangeIncoming);
+    EXPECT_EQ (sink.records[1].kind, ChangeIncoming);
+    EXPECT_EQ (sink.records[2].kind, ChangeLocal); // a scene or file from the editor goes to the console
+}
+
 TEST (NodeText, ConsoleLineOnAParentStopsAtTheEditorsSubtree)
 {
     Cnode root ("/", KindRoot, 0);
