@@ -123,6 +123,20 @@ std::vector<std::string> requestsTo (const FakeConsole& console, const char* add
 }
 
 /** Where the first message with this address (and argument, when given) is in the log; -1 when none. */
+/** Waits until the fake console's log has been quiet for a moment: the last messages of a
+    transfer are not answered, so they may still be on their way when the transfer returns. */
+void settleLog (const FakeConsole& console)
+{
+    auto count = console.getLog().size();
+    for (int quietFor = 0, waited = 0; quietFor < 200 && waited < 5000; waited += 10)
+    {
+        juce::Thread::sleep (10);
+        const auto now = console.getLog().size();
+        quietFor = now == count ? quietFor + 10 : 0;
+        count = now;
+    }
+}
+
 int logPosition (const FakeConsole& console, const char* address, const char* argument = nullptr)
 {
     const auto log = console.getLog();
@@ -224,6 +238,7 @@ TEST_F (ConsoleToComputer, AsksForEveryNodeInOrderAndEndsWithTheSameState)
     ProgressRecorder window;
     com->setTransferUi (&window);
     ASSERT_TRUE (com->runTransfer());
+    settleLog (console);
     EXPECT_FALSE (com->isThreadRunning());
     EXPECT_NEAR (2120.0 / 2127.0, window.highest, 1e-6) << "progress every ten items";
     EXPECT_TRUE (window.rising);
@@ -281,6 +296,7 @@ TEST_F (DroppedAnswer, IsAskedForAgainAboutHalfASecondLater)
     });
 
     ASSERT_TRUE (com->runTransfer());
+    settleLog (console);
 
     EXPECT_EQ (2, seen.load());
     EXPECT_EQ (0, otherRequestsBetween.load()) << "nothing else is asked while a request waits";
@@ -314,6 +330,7 @@ TEST_F (Cancel, EndsTheCopyWithShowdumpMainMetersAndSyncOff)
 
     ASSERT_TRUE (com->runTransfer());
     const auto took = juce::Time::getMillisecondCounter() - cancelledAt.load();
+    settleLog (console);
 
     EXPECT_EQ (0, syncFlag()->getValue());
     EXPECT_NE (-1, logPosition (console, "/showdump"));
@@ -331,6 +348,7 @@ TEST_F (ComputerToConsole, LeavesTheConsoleHoldingTheEditorsState)
     setDirection (1);
 
     ASSERT_TRUE (com->runTransfer());
+    settleLog (console);
 
     const auto log = console.getLog();
     ASSERT_FALSE (log.empty());
@@ -389,6 +407,7 @@ TEST_F (PanEchoes, AreIgnoredWhileTheComputerSendsItsState)
     });
 
     ASSERT_TRUE (com->runTransfer());
+    settleLog (console);
     drainQueue();
     EXPECT_EQ (pan->getMinValue(), pan->getValue()) << "the echo of a pan is dropped";
     EXPECT_EQ (fader->getMaxValue(), fader->getValue()) << "other messages are applied";
@@ -408,6 +427,7 @@ TEST_F (Upload, SendsTheLinesThatStartWithASlash)
     std::memcpy (copy, text, sizeof (text) - 1);
 
     ASSERT_TRUE (startTextUpload (copy, (int) sizeof (text) - 1));
+    settleLog (console);
 
     const std::vector<std::string> expected = { "ch/01/mix/fader 0.75", "ch/02/mix/on ON" };
     EXPECT_EQ (expected, requestsTo (console, "/"));
