@@ -2,6 +2,8 @@
 
 #include "model/Cparam.h"
 
+const char* const gRtaModeItems[2] = { "BAR", "SPEC" };
+
 namespace
 {
 const char* const offOn[] = { "OFF", "ON" };
@@ -31,7 +33,6 @@ const char* const recorderCards[] = { "SD1", "SD2" };
 
 const char* const rtaVisibilities[] = { "OFF", "25%", "30%", "35%", "40%", "45%", "50%", "55%", "60%", "65%", "70%", "75%", "80%" };
 const char* const rtaPositions[] = { "PRE", "POST" };
-const char* const rtaModes[] = { "BAR", "SPEC" };
 const char* const rtaDetectors[] = { "PEAK", "RMS" };
 const char* const rtaPeakHolds[] = { "OFF", "1s", "2s", "3s", "4s", "5s", "6s", "7s", "8s" };
 
@@ -80,7 +81,7 @@ Crtaprefs::Crtaprefs()
     autogain = onOff (*this, "autogain");
     source = add (new Cparam ("source", 0, -1, 73));
     pos = choice (*this, "pos", rtaPositions);
-    mode = choice (*this, "mode", rtaModes);
+    mode = choice (*this, "mode", gRtaModeItems);
     options = add (new Cparam ("options", 0, 0, 63, "%%%06b"));
     det = choice (*this, "det", rtaDetectors);
     decay = add (new Cparam ("decay", 0, 0.25f, 16.0f, -19, "%.2f", UnitS));

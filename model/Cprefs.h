@@ -5,6 +5,9 @@
 
 #include "model/Cnode.h"
 
+/** The analyser's display modes (bars, spectrum), shared by "-prefs/rta" and "-stat". */
+extern const char* const gRtaModeItems[2];
+
 class Cparam;
 
 /** The expansion card's settings ("card"). */

@@ -2,6 +2,7 @@
 
 #include "model/ConsoleScreenPages.h"
 #include "model/Cparam.h"
+#include "model/Cprefs.h"
 #include "model/Curechelper.h"
 #include "model/Cuserpar.h"
 #include "model/NumberedNames.h"
@@ -11,7 +12,6 @@ namespace
 const char* const offOn[] = { "OFF", "ON" };
 // The console may report a third lock state it does not name; it shows as a number.
 const char* const lockStates[] = { "OFF", "ON", "2" };
-const char* const rtaModes[] = { "BAR", "SPEC" };
 const char* const tapeStates[] = { "STOP", "PPAUSE", "PLAY", "RPAUSE", "REC", "FF", "REW" };
 
 Cparam* onOff (Cnode& parent, const char* name, int index = 0)
@@ -71,8 +71,8 @@ Cstate::Cstate()
     lock = add (new Cparam ("lock", 106, 3, lockStates));
     usbmounted = onOff (*this, "usbmounted", 1);
     remote = onOff (*this, "remote", 104);
-    rtamodeeq = add (new Cparam ("rtamodeeq", 0, 2, rtaModes));
-    rtamodegeq = add (new Cparam ("rtamodegeq", 0, 2, rtaModes));
+    rtamodeeq = add (new Cparam ("rtamodeeq", 0, 2, gRtaModeItems));
+    rtamodegeq = add (new Cparam ("rtamodegeq", 0, 2, gRtaModeItems));
     rtaeqpre = onOff (*this, "rtaeqpre");
     rtageqpost = onOff (*this, "rtageqpost");
     rtasource = add (new Cparam ("rtasource", 0, 0, 195));
