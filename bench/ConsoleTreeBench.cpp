@@ -1,9 +1,9 @@
 // Cost of the console tree: building it with its paths (done once at start-up), looking up
 // an address as every received message does, and re-booking insert slots.
-#include "model/Cchinsert.h"
-#include "model/Cinshelper.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/console/Cchinsert.h"
+#include "model/console/Cinshelper.h"
+#include "model/core/Cparam.h"
+#include "model/console/Croot.h"
 
 #include <benchmark/benchmark.h>
 

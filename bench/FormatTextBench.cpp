@@ -1,7 +1,7 @@
 // Cost of the value formatter and of setting parameters from text, the two calls behind
 // every value shown and every node-text line read.
-#include "model/Cparam.h"
-#include "model/FormatText.h"
+#include "model/core/Cparam.h"
+#include "model/core/FormatText.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Cost of re-typing an effect unit (64 parameters re-ranged under their locks, defaults set
 // offline) and of reading a parameter's consistent shape as other threads do.
-#include "model/Cfxunit.h"
-#include "model/FxCatalogue.h"
+#include "model/fx/Cfxunit.h"
+#include "model/fx/FxCatalogue.h"
 
 #include <benchmark/benchmark.h>
 

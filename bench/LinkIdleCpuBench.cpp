@@ -7,8 +7,8 @@
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/UdpConnection.h"
-#include "model/Clocal.h"
-#include "model/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/console/Croot.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/InstalledTrees.h"
 

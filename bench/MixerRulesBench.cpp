@@ -1,12 +1,12 @@
 // Cost of the mixer rules on the change queue's thread: a linked strip's change reaching its
 // partner, linking a whole pair, and rebuilding the solo source list.
-#include "model/Cconfig.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/Cstate.h"
-#include "model/MixerRules.h"
-#include "model/SoloRules.h"
-#include "model/StereoLink.h"
+#include "model/settings/Cconfig.h"
+#include "model/core/Cparam.h"
+#include "model/console/Croot.h"
+#include "model/settings/Cstate.h"
+#include "model/rules/MixerRules.h"
+#include "model/rules/SoloRules.h"
+#include "model/rules/StereoLink.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Cost of the model's start-up: a first run in an empty application-data folder (built-in
 // initial state, factory library written) and a run that reads back a full set of settings,
 // show and library files; and the memory the started model holds.
-#include "model/Cnode.h"
-#include "model/ModelStartup.h"
+#include "model/core/Cnode.h"
+#include "model/startup/ModelStartup.h"
 #include "show/store/Cfilestore.h"
 
 #include <benchmark/benchmark.h>

@@ -2,10 +2,10 @@
 // grouped like the console's own strips): dumping,
 // applying as a block and as a queued job, against a plain line split of the same bytes,
 // the ceiling any reader could reach.
-#include "model/ChangeRecord.h"
-#include "model/Cnode.h"
-#include "model/TextParseJob.h"
-#include "tests/model/NodeTextTree.h"
+#include "model/core/ChangeRecord.h"
+#include "model/core/Cnode.h"
+#include "model/core/TextParseJob.h"
+#include "tests/support/NodeTextTree.h"
 
 #include <benchmark/benchmark.h>
 

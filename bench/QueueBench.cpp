@@ -1,8 +1,8 @@
 // Records per second through the change queue's thread ('N' and 'I', nothing sent, no
 // listener), and the cost of building a parameter's OSC message and of applying one.
 #include "link/CmessageQueue.h"
-#include "model/Croot.h"
-#include "model/OscValueEncoding.h"
+#include "model/console/Croot.h"
+#include "model/core/OscValueEncoding.h"
 #include "tests/support/OscBytes.h"
 
 #include <benchmark/benchmark.h>

@@ -1,14 +1,14 @@
 // Cost of the routing questions every strip refresh and routing page asks: which head
 // amplifier feeds an input (with the takeover check), and the name of a routing source.
-#include "model/ConsoleParts.h"
-#include "model/Cconfig.h"
-#include "model/Cheadamp.h"
-#include "model/Cparam.h"
-#include "model/Cprefs.h"
-#include "model/Croot.h"
-#include "model/Cstate.h"
-#include "model/HeadampLookup.h"
-#include "model/RoutingSources.h"
+#include "model/console/ConsoleParts.h"
+#include "model/settings/Cconfig.h"
+#include "model/console/Cheadamp.h"
+#include "model/core/Cparam.h"
+#include "model/settings/Cprefs.h"
+#include "model/console/Croot.h"
+#include "model/settings/Cstate.h"
+#include "model/routing/HeadampLookup.h"
+#include "model/routing/RoutingSources.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 #include "link/CmessageQueue.h"
 #include "link/OscCom.h"
 #include "link/UdpConnection.h"
-#include "model/ChangeRecord.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/core/ChangeRecord.h"
+#include "model/core/Cparam.h"
+#include "model/console/Croot.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/OscBytes.h"
 

@@ -3,16 +3,27 @@
 
 set(ZENTA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
-# zenta_add_folder_library(name "deps" folder...)
+# The folders whose sources make the product; every source file below them must belong to
+# exactly one library (checked by zenta_check_every_source_built).
+set(ZENTA_PRODUCT_FOLDERS platform model link app controls surface channel effects show setup meters)
+
+# zenta_add_folder_library(name "deps" folder... [EXCLUDE folder...])
+# A folder named after EXCLUDE is left to another library (show/store is headless while the
+# rest of show/ is window code).
 function(zenta_add_folder_library target deps)
+    cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
     set(sources)
-    foreach(folder IN LISTS ARGN)
+    foreach(folder IN LISTS ARG_UNPARSED_ARGUMENTS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS
             "${PROJECT_SOURCE_DIR}/${folder}/*.cpp" "${PROJECT_SOURCE_DIR}/${folder}/*.h")
         list(APPEND sources ${found})
     endforeach()
+    foreach(folder IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${folder}/")
+    endforeach()
     # The program's entry point is linked only into the executable.
     list(FILTER sources EXCLUDE REGEX "/app/Main\\.cpp$")
+    set_property(GLOBAL APPEND PROPERTY ZENTA_BUILT_SOURCES ${sources})
     if(NOT sources)
         set(sources "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
     endif()
@@ -20,4 +31,22 @@ function(zenta_add_folder_library target deps)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${deps})
     target_compile_options(${target} PRIVATE ${ZENTA_WARNINGS})
+endfunction()
+
+# Fails the configure step when a source file under a product folder belongs to no library,
+# so a file put in the wrong folder is never silently left out of the build.
+function(zenta_check_every_source_built)
+    set(all)
+    foreach(folder IN LISTS ZENTA_PRODUCT_FOLDERS)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS
+            "${PROJECT_SOURCE_DIR}/${folder}/*.cpp" "${PROJECT_SOURCE_DIR}/${folder}/*.h")
+        list(APPEND all ${found})
+    endforeach()
+    list(FILTER all EXCLUDE REGEX "/app/Main\\.cpp$")
+    get_property(built GLOBAL PROPERTY ZENTA_BUILT_SOURCES)
+    list(REMOVE_ITEM all ${built})
+    if(all)
+        list(JOIN all "\n  " missing)
+        message(FATAL_ERROR "these sources belong to no library (put them in a folder a library globs):\n  ${missing}")
+    endif()
 endfunction()

@@ -2,8 +2,8 @@
 // thread that takes one record per turn and sends, applies, advances or delivers it.
 #include "link/CmessageQueue.h"
 
-#include "model/OscValueEncoding.h"
-#include "model/TextParseJob.h"
+#include "model/core/OscValueEncoding.h"
+#include "model/core/TextParseJob.h"
 
 std::atomic<CmessageQueue*> gMessageQueue { nullptr };
 

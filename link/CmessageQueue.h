@@ -3,10 +3,10 @@
 // messages, advances text jobs, runs the mixer rules and hands each record to the interface.
 #pragma once
 
-#include "link/ChangeRecordListener.h"
-#include "link/QueueServices.h"
-#include "model/ChangeRecord.h"
-#include "model/Cparam.h"
+#include "link/seams/ChangeRecordListener.h"
+#include "link/seams/QueueServices.h"
+#include "model/core/ChangeRecord.h"
+#include "model/core/Cparam.h"
 
 #include <juce_core/juce_core.h>
 

@@ -5,11 +5,11 @@
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/UdpConnection.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Croot.h"
-#include "model/Curechelper.h"
-#include "model/ShowOperations.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/console/Croot.h"
+#include "model/console/Curechelper.h"
+#include "model/show/ShowOperations.h"
 #include "platform/Clock.h"
 
 namespace

@@ -1,8 +1,8 @@
 #include "link/LinkModel.h"
 
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/console/Croot.h"
 
 #include <atomic>
 #include <cstring>

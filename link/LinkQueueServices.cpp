@@ -3,7 +3,7 @@
 
 #include "link/OscCom.h"
 #include "link/UdpConnection.h"
-#include "model/MixerRules.h"
+#include "model/rules/MixerRules.h"
 
 bool LinkQueueServices::isConnected()
 {

@@ -2,7 +2,7 @@
 // one send path, and the mixer rules after every delivered record.
 #pragma once
 
-#include "link/QueueServices.h"
+#include "link/seams/QueueServices.h"
 
 class LinkQueueServices : public QueueServices
 {

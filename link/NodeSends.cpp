@@ -3,10 +3,10 @@
 #include "link/LinkModel.h"
 #include "link/SubscriptionTables.h"
 #include "link/UdpConnection.h"
-#include "model/Caction.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/console/Caction.h"
+#include "model/local/Clocal.h"
+#include "model/core/Cparam.h"
+#include "model/console/Croot.h"
 
 #include <juce_core/juce_core.h>
 

@@ -5,9 +5,9 @@
 #include "link/LinkModel.h"
 #include "link/MyMessage.h"
 #include "link/SendTarget.h"
-#include "model/ChangeRecord.h"
-#include "model/Clocal.h"
-#include "model/ConsoleConnection.h"
+#include "model/core/ChangeRecord.h"
+#include "model/local/Clocal.h"
+#include "model/seams/ConsoleConnection.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 

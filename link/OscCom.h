@@ -5,7 +5,7 @@
 #pragma once
 
 #include "link/OscMessageView.h"
-#include "link/ReplyHandlers.h"
+#include "link/seams/ReplyHandlers.h"
 #include "link/UdpConnection.h"
 
 #include <juce_core/juce_core.h>

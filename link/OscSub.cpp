@@ -4,11 +4,11 @@
 #include "link/LinkModel.h"
 #include "link/OscCom.h"
 #include "link/UdpConnection.h"
-#include "model/ChangeRecord.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Croot.h"
-#include "model/NodeRequests.h"
+#include "model/core/ChangeRecord.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/console/Croot.h"
+#include "model/core/NodeRequests.h"
 #include "platform/Clock.h"
 
 std::atomic<OscSub*> gOscSub { nullptr };

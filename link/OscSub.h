@@ -5,9 +5,9 @@
 // preferences, solo switches, USB directory names), belong to the same group.
 #pragma once
 
-#include "link/LinkUserInterface.h"
+#include "link/seams/LinkUserInterface.h"
 #include "link/OscMessageView.h"
-#include "link/ReplyHandlers.h"
+#include "link/seams/ReplyHandlers.h"
 #include "link/SubscriptionTables.h"
 
 #include <juce_core/juce_core.h>

@@ -9,15 +9,15 @@
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/SyncNodePaths.h"
-#include "link/TransferProgressUi.h"
+#include "link/seams/TransferProgressUi.h"
 #include "link/UdpConnection.h"
-#include "model/Caction.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/Cstate.h"
-#include "model/Curechelper.h"
+#include "model/console/Caction.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/core/Cparam.h"
+#include "model/console/Croot.h"
+#include "model/settings/Cstate.h"
+#include "model/console/Curechelper.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 

@@ -6,8 +6,8 @@
 #include "link/LinkModel.h"
 #include "link/MyMessage.h"
 #include "link/OscSub.h"
-#include "model/ChangeRecord.h"
-#include "model/Clocal.h"
+#include "model/core/ChangeRecord.h"
+#include "model/local/Clocal.h"
 #include "platform/Clock.h"
 
 #include <cstring>

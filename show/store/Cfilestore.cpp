@@ -2,7 +2,7 @@
 
 #include "platform/AtomicFile.h"
 
-#include "model/Cnode.h"
+#include "model/core/Cnode.h"
 #include "platform/AppDataFolder.h"
 #include "show/store/EntryHeader.h"
 #include "show/store/EntryPaths.h"

@@ -2,15 +2,15 @@
 // Edit show, library slot headers, and node texts written as files.
 #include "show/store/Cfilestore.h"
 
-#include "model/Clibpreset.h"
-#include "model/Clibs.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/Cshow.h"
-#include "model/Cshowfile.h"
-#include "model/NodeText.h"
-#include "model/ShowEntries.h"
+#include "model/show/Clibpreset.h"
+#include "model/show/Clibs.h"
+#include "model/local/Clocal.h"
+#include "model/core/Cparam.h"
+#include "model/console/Croot.h"
+#include "model/show/Cshow.h"
+#include "model/show/Cshowfile.h"
+#include "model/core/NodeText.h"
+#include "model/show/ShowEntries.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "show/store/EntryHeader.h"
 
-#include "model/Cparam.h"
+#include "model/core/Cparam.h"
 #include "show/store/Cfilestore.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "show/store/EntryPaths.h"
 
-#include "model/FormatText.h"
+#include "model/core/FormatText.h"
 
 #include <cstring>
 

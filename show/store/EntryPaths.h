@@ -2,7 +2,7 @@
 // folder ("Zenta-Edit/Xshow/scene.007", "Zenta-Edit/Xlib/libchan.001").
 #pragma once
 
-#include "model/Clibpreset.h" // LibraryKind: the first argument of every library file operation
+#include "model/show/Clibpreset.h" // LibraryKind: the first argument of every library file operation
 
 constexpr int LibrarySlotCount = 100;
 constexpr int ShowSceneCount = 100;

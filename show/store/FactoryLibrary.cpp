@@ -1,8 +1,8 @@
 #include "show/store/FactoryLibrary.h"
 
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/FormatText.h"
+#include "model/core/Cparam.h"
+#include "model/console/Croot.h"
+#include "model/core/FormatText.h"
 #include "platform/BuiltinResources.h"
 #include "show/store/Cfilestore.h"
 #include "show/store/PresetWarning.h"

@@ -1,7 +1,7 @@
 #include "tests/fakeconsole/FakeConsoleState.h"
 
 #include "link/SyncNodePaths.h"
-#include "model/Cnode.h"
+#include "model/core/Cnode.h"
 
 std::string synchronisedLine (const Cnode& root, const char* path)
 {

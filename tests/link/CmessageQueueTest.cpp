@@ -1,7 +1,7 @@
 // The change queue: coalescing, the full ring, what each kind of record leads to, text-job
 // pacing, and producers on several threads, including the queue thread itself.
 #include "link/CmessageQueue.h"
-#include "model/Croot.h"
+#include "model/console/Croot.h"
 #include "tests/link/QueueRecorder.h"
 #include "tests/support/OscBytes.h"
 

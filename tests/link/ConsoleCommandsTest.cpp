@@ -2,7 +2,7 @@
 // without a connected console, and senders on several threads at once.
 #include "tests/link/SubscriptionFixture.h"
 
-#include "model/Caction.h"
+#include "model/console/Caction.h"
 
 #include <thread>
 

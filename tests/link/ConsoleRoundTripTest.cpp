@@ -3,8 +3,8 @@
 // the editor reaches the console as the same parameter message.
 #include "link/CmessageQueue.h"
 #include "link/LinkQueueServices.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/core/Cparam.h"
+#include "model/console/Croot.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/link/LinkTestSupport.h"
 

@@ -4,7 +4,7 @@
 
 #include "link/MyMessage.h"
 #include "link/OscCom.h"
-#include "link/ReplyHandlers.h"
+#include "link/seams/ReplyHandlers.h"
 #include "tests/support/OscBytes.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +99,7 @@ struct RecordingHandlers : osc::ReplyHandlers
     std::function<void()> onConnectReply;
 };
 
-#include "tests/model/RecordingSink.h"
+#include "tests/support/RecordingSink.h"
 
 /** Records change records and frees the datagram copies of 'O' records it got. */
 struct OscRecordSink : RecordingSink

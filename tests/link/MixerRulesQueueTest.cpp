@@ -2,9 +2,9 @@
 // changed on both sides at once settles on one value and the queue falls quiet.
 #include "link/CmessageQueue.h"
 #include "link/LinkQueueServices.h"
-#include "model/Cconfig.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/settings/Cconfig.h"
+#include "model/core/Cparam.h"
+#include "model/console/Croot.h"
 #include "tests/link/QueueRecorder.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The message handler's sorting of received messages by address, with and without a
 // console connected, and the matching of replies to the outstanding request.
 #include "link/OscCom.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/TextParseJob.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/core/Cparam.h"
+#include "model/console/Croot.h"
+#include "model/core/TextParseJob.h"
 
 #include "tests/link/LinkTestSupport.h"
 

@@ -3,11 +3,11 @@
 // fill the meter banks and the model, the watchdog that declares a silent console lost,
 // and the thread's start and stop.
 #include "tests/link/SubscriptionFixture.h"
-#include "tests/model/RecordingSink.h"
+#include "tests/support/RecordingSink.h"
 
-#include "model/Cfxunit.h"
-#include "model/Curechelper.h"
-#include "model/NodeRequests.h"
+#include "model/fx/Cfxunit.h"
+#include "model/console/Curechelper.h"
+#include "model/core/NodeRequests.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 // records delivered, records passed to the rules and messages sent.
 #pragma once
 
-#include "link/ChangeRecordListener.h"
-#include "link/QueueServices.h"
+#include "link/seams/ChangeRecordListener.h"
+#include "link/seams/QueueServices.h"
 
 #include <juce_core/juce_core.h>
 

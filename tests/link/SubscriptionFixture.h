@@ -6,9 +6,9 @@
 
 #include "link/ConsoleCommands.h"
 #include "link/OscSub.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/console/Croot.h"
 #include "platform/Clock.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/link/ConsoleLinkFixture.h"

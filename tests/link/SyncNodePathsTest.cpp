@@ -1,7 +1,7 @@
 // The synchronisation's path list: its size, its order at the group borders, and that the
 // console tree holds every node it names.
 #include "link/SyncNodePaths.h"
-#include "model/Croot.h"
+#include "model/console/Croot.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // tests and benchmarks that run the link against a console need them.
 #pragma once
 
-#include "model/Clocal.h"
-#include "model/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/console/Croot.h"
 
 #include <memory>
 

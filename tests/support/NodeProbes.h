@@ -3,8 +3,8 @@
 // node text.
 #pragma once
 
-#include "model/Cnode.h"
-#include "model/Cparam.h"
+#include "model/core/Cnode.h"
+#include "model/core/Cparam.h"
 
 #include <string>
 #include <vector>

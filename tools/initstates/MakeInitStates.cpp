@@ -4,12 +4,12 @@
 // Usage: zenta_make_init_states [output folder]   (default: the source tree's resources/builtin)
 #include "ConsoleDefaults.h"
 
-#include "model/Cchannel.h"
-#include "model/ConsoleModels.h"
-#include "model/Croot.h"
-#include "model/Cfxunit.h"
-#include "model/InitStateText.h"
-#include "model/ModelStartup.h"
+#include "model/console/Cchannel.h"
+#include "model/startup/ConsoleModels.h"
+#include "model/console/Croot.h"
+#include "model/fx/Cfxunit.h"
+#include "model/startup/InitStateText.h"
+#include "model/startup/ModelStartup.h"
 
 #include <juce_core/juce_core.h>
 

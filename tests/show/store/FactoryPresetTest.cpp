@@ -1,11 +1,11 @@
 // Every factory preset fits the nodes it is recalled onto: each line names a node, each
 // value is taken, and every number lies inside its parameter's range.
-#include "model/Cchannel.h"
-#include "model/Cfxunit.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/FormatText.h"
-#include "model/FxCatalogue.h"
+#include "model/console/Cchannel.h"
+#include "model/fx/Cfxunit.h"
+#include "model/core/Cparam.h"
+#include "model/console/Croot.h"
+#include "model/core/FormatText.h"
+#include "model/fx/FxCatalogue.h"
 #include "platform/BuiltinResources.h"
 #include "show/store/FactoryLibrary.h"
 

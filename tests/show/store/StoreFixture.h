@@ -2,7 +2,7 @@
 // store tests, which each run in a TempAppData folder of their own.
 #pragma once
 
-#include "model/Cparam.h"
+#include "model/core/Cparam.h"
 #include "show/store/Cfilestore.h"
 #include "tests/support/NodeProbes.h"
 #include "tests/support/TempAppData.h"

@@ -1,0 +1,14 @@
+#include "model/console/ConsoleParts.h"
+
+#include "model/console/Croot.h"
+
+ConsoleParts consolePartsOf (const Croot& root) noexcept
+{
+    return { root.config, root.prefs, root.stat, root.headamps, root.outputs };
+}
+
+ConsoleParts consoleParts() noexcept
+{
+    const auto* root = gConsoleRoot;
+    return root != nullptr ? consolePartsOf (*root) : ConsoleParts {};
+}

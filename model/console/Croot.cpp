@@ -1,0 +1,147 @@
+#include "model/console/Croot.h"
+
+#include "model/console/Caction.h"
+#include "model/console/Cchannel.h"
+#include "model/settings/Cconfig.h"
+#include "model/console/Cdca.h"
+#include "model/fx/Cfxunit.h"
+#include "model/console/Cheadamp.h"
+#include "model/console/Cinshelper.h"
+#include "model/show/Clibs.h"
+#include "model/local/Clocalprefs.h"
+#include "model/console/Coutputs.h"
+#include "model/core/Cparam.h"
+#include "model/settings/Cprefs.h"
+#include "model/show/Cshow.h"
+#include "model/settings/Cstate.h"
+#include "model/console/Curechelper.h"
+#include "model/routing/HeadampLookup.h"
+
+Croot* gConsoleRoot = nullptr;
+
+Cchannel* consoleStrip (int s) noexcept
+{
+    auto* root = gConsoleRoot;
+    return root != nullptr && s >= 0 && s < Croot::stripCount ? root->strips[s] : nullptr;
+}
+
+Croot::Croot()
+    : Cnode ("/", KindRoot, 0)
+{
+    // The order of the children is the order of every whole-tree dump: it never changes.
+    Cnode* groups[6] = {};
+    buildStrips (groups);
+
+    auto* dcaGroup = new Cnode ("dca", KindGroup, 0);
+    for (int d = 0; d < dcaCount; ++d)
+        dcas[d] = dcaGroup->add (new Cdca (d));
+
+    config = new Cconfig (strips);
+
+    add (config);
+    for (auto* group : groups)
+        add (group);
+    add (dcaGroup);
+
+    auto* fxGroup = add (new Cnode ("fx", KindGroup, 0));
+    for (int u = 0; u < fxUnitCount; ++u)
+        fxUnits[u] = fxGroup->add (new Cfxunit (u, fxUnitTypeCount (u), fxUnitTypeItems (u)));
+
+    buildOutputs (*add (new Cnode ("outputs", KindGroup, 0)), outputs);
+    buildHeadamps (*add (new Cnode ("headamp", KindGroup, 0)), headamps);
+
+    buildHiddenSubtrees();
+    resolveSettings();
+
+    // A channel's preamp shows the gain of the head amplifier that feeds it.
+    setHeadampControlsLookup (headampControlsOfConsole);
+}
+
+Croot::~Croot()
+{
+    if (gConsoleRoot == this)
+        gConsoleRoot = nullptr;
+
+    // The card-input head amplifiers are not in the tree, so the tree does not free them.
+    for (auto* headamp : headamps)
+        if (headamp != nullptr && headamp->getParent() == nullptr)
+            delete headamp;
+}
+
+void Croot::buildStrips (Cnode* groups[6])
+{
+    struct Family
+    {
+        const char* name;
+        int count;
+        int kind;
+    };
+    static constexpr Family families[5] = {
+        { "ch", 32, KindChannel }, { "auxin", 8, KindAuxin }, { "fxrtn", 8, KindFxReturn },
+        { "bus", 16, KindBus },    { "mtx", 6, KindMatrix },
+    };
+
+    int stripIndex = 0;
+    for (int f = 0; f < 5; ++f)
+    {
+        groups[f] = new Cnode (families[f].name, KindGroup, 0);
+        for (int n = 1; n <= families[f].count; ++n, ++stripIndex)
+            strips[stripIndex] = groups[f]->add (new Cchannel ("%02d", n, stripIndex, families[f].kind));
+    }
+
+    groups[5] = new Cnode ("main", KindMain, 0);
+    mainSt = strips[StripIndex::mainSt] = groups[5]->add (new Cchannel ("st", StripIndex::mainSt, KindMain));
+    mainM = strips[StripIndex::mainM] = groups[5]->add (new Cchannel ("m", StripIndex::mainM, KindMain));
+
+    for (auto* strip : strips)
+        strip->setRoot (this);
+}
+
+void Croot::buildHiddenSubtrees()
+{
+    prefs = add (new Cprefs());
+    mixerShow = add (new Cshow());
+    libs = add (new Clibs());
+    stat = add (new Cstate());
+    action = add (new Caction());
+    insert = add (new Cinshelper());
+    insert->attachStrips (strips);
+    urec = add (new Curechelper());
+    editShow = add (new Cshow());
+    guiprefs = add (new Clocalprefs());
+}
+
+void Croot::resolveSettings()
+{
+    auto param = [this] (const char* path) -> Cparam* {
+        auto* node = findPath (path);
+        return node != nullptr && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
+    };
+
+    remoteEnable = param ("-prefs/remote/enable");
+    hardmute = param ("-prefs/hardmute");
+    dcamute = param ("-prefs/dcamute");
+    selidx = param ("-stat/selidx");
+    sendsonfader = param ("-stat/sendsonfader");
+}
+
+bool Croot::remoteOn() const { return remoteEnable != nullptr && remoteEnable->getValue() != 0; }
+
+int Croot::selectedStrip() const { return selidx != nullptr ? selidx->getValue() : -1; }
+
+int Croot::sendsOnFaderValue() const { return sendsonfader != nullptr ? sendsonfader->getValue() : 0; }
+
+Croot* Croot::rootOf (const Cnode* node)
+{
+    if (node == nullptr)
+        return nullptr;
+    while (node->getParent() != nullptr)
+        node = node->getParent();
+    return dynamic_cast<Croot*> (const_cast<Cnode*> (node));
+}
+
+bool Croot::remoteOnFor (const Cnode* node)
+{
+    auto* root = rootOf (node);
+    return root != nullptr && root->remoteOn();
+}

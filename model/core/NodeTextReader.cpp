@@ -1,0 +1,257 @@
+// Reading node text: the line grammar and the block and file readers. Every reader works
+// on lengths, never past the text it was given, and treats bytes 0x80-0xFF as ordinary
+// characters (names are bytes, not UTF-8).
+#include "model/core/Cnode.h"
+
+#include "model/core/Cparam.h"
+
+#include <juce_core/juce_core.h>
+
+#include <cstring>
+
+juce::CriticalSection gTextParseLock;
+
+namespace
+{
+bool isBlank (char c) noexcept
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isControlByte (char c) noexcept
+{
+    return (unsigned char) c < 0x20;
+}
+
+void skipBlanks (const char* text, int length, int& pos) noexcept
+{
+    while (pos < length && isBlank (text[pos]))
+        ++pos;
+}
+
+// The editor keeps its own state in "-guiprefs", "-insert" and the Local tree; the console
+// knows nothing of them, so nothing it sends may write there.
+bool isEditorOwnedName (const Cnode& node) noexcept
+{
+    const char* name = node.getName();
+    return name != nullptr && (std::strcmp (name, "-guiprefs") == 0 || std::strcmp (name, "-insert") == 0);
+}
+
+bool isInEditorOwnedSubtree (const Cnode* node) noexcept
+{
+    for (; node != nullptr; node = node->getParent())
+    {
+        if (isEditorOwnedName (*node))
+            return true;
+        if (node->getParent() == nullptr && node->getKind() == KindLocal)
+            return true;
+    }
+    return false;
+}
+
+bool isDynamicsSection (const Cnode& node) noexcept
+{
+    const int n = node.getPathLength();
+    return n > 4 && std::memcmp (node.getPath() + n - 4, "/dyn", 4) == 0;
+}
+
+bool applyValues (Cnode& node, const char* text, int length, int& pos, TextSource source);
+
+bool applyParamValue (Cparam& param, const char* text, int length, int& pos, TextSource source)
+{
+    skipBlanks (text, length, pos);
+    if (pos >= length)
+        return true;
+
+    int start = pos;
+    int valueLength = 0;
+    if (text[pos] == '"')
+    {
+        start = pos + 1;
+        const void* close = std::memchr (text + start, '"', (size_t) (length - start));
+        if (close != nullptr)
+        {
+            valueLength = (int) (static_cast<const char*> (close) - (text + start));
+            pos = start + valueLength + 1;
+        }
+        else
+        {
+            // An unterminated string takes the rest of the line, and the line ends there.
+            valueLength = length - start;
+            pos = length;
+        }
+    }
+    else
+    {
+        while (pos < length && ! isBlank (text[pos]))
+            ++pos;
+        valueLength = pos - start;
+    }
+
+    // What the console sent is shown and runs the rules, but is never echoed back to it: an
+    // echo could undo a move made on the desk in the meantime.
+    if (source == TextSource::Console)
+        return param.parseTextIncoming (text + start, valueLength);
+    return param.parseText (text + start, valueLength);
+}
+
+bool applyContainerValues (Cnode& node, const char* text, int length, int& pos, TextSource source)
+{
+    const bool dynamics = isDynamicsSection (node);
+
+    for (auto* c = node.firstChild(); c != &node; c = c->nextSibling())
+    {
+        skipBlanks (text, length, pos);
+        const bool usedUp = pos >= length;
+
+        // Older texts end a dynamics line before "mix": such a compressor loads fully wet.
+        if (usedUp && dynamics && c->isParam() && std::strcmp (c->getName(), "mix") == 0)
+            static_cast<Cparam*> (c)->setFromFloat (100.0f);
+
+        if (! c->isParam() && source == TextSource::Console && isEditorOwnedName (*c))
+        {
+            if (usedUp)
+                continue;
+            return false;
+        }
+
+        if (! applyValues (*c, text, length, pos, source))
+            return false;
+    }
+    return true;
+}
+
+bool applyValues (Cnode& node, const char* text, int length, int& pos, TextSource source)
+{
+    if (node.isParam())
+        return applyParamValue (static_cast<Cparam&> (node), text, length, pos, source);
+    return applyContainerValues (node, text, length, pos, source);
+}
+
+// Calls apply (line, lineLength) for each line of text: lines end before a control byte
+// and at most `maxLine` bytes on; the control bytes after a line are skipped, so CR LF,
+// LF, CR and empty lines all separate lines alike.
+template <typename Apply>
+void forEachLine (const char* text, int length, int maxLine, Apply&& apply)
+{
+    int pos = 0;
+    while (pos < length)
+    {
+        const int start = pos;
+        const int end = length - pos > maxLine ? pos + maxLine : length;
+        while (pos < end && ! isControlByte (text[pos]))
+            ++pos;
+        const int lineLength = pos - start;
+        while (pos < length && isControlByte (text[pos]))
+            ++pos;
+        apply (text + start, lineLength);
+    }
+}
+} // namespace
+
+bool Cnode::applyTextLine (const char* line, Cnode** context, TextSource source)
+{
+    return applyTextLine (line, line != nullptr ? (int) std::strlen (line) : 0, context, source);
+}
+
+bool Cnode::applyTextLine (const char* line, int length, Cnode** context, TextSource source)
+{
+    if (line == nullptr || length <= 0)
+        return true;
+
+    int pos = 0;
+    skipBlanks (line, length, pos);
+    if (pos >= length || line[pos] == '#')
+        return true;
+
+    int addressEnd = pos;
+    while (addressEnd < length && ! isBlank (line[addressEnd]) && line[addressEnd] != 0)
+        ++addressEnd;
+
+    Cnode* from = (context != nullptr && *context != nullptr) ? *context : this;
+    const char* address = line + pos;
+    int addressLength = addressEnd - pos;
+    if (address[0] == '/')
+    {
+        from = this;
+        ++address;
+        --addressLength;
+    }
+
+    Cnode* node = from->findPath (address, addressLength);
+    if (node == nullptr)
+        return false;
+
+    pos = addressEnd;
+    skipBlanks (line, length, pos);
+    if (pos >= length)
+    {
+        if (context != nullptr)
+            *context = node;
+        return true;
+    }
+
+    if (source == TextSource::Console && isInEditorOwnedSubtree (node))
+        return false;
+
+    return applyValues (*node, line, length, pos, source);
+}
+
+bool Cnode::applyTextValues (const char* text, int* position)
+{
+    if (text == nullptr || position == nullptr || *position < 0)
+        return false;
+
+    const int length = (int) std::strlen (text);
+    if (*position >= length)
+        return true;
+
+    int pos = *position;
+    const bool result = applyValues (*this, text, length, pos, TextSource::Editor);
+    *position = pos;
+    return result;
+}
+
+bool Cnode::applyTextValuesFromStart (const char* text)
+{
+    int position = 0;
+    return applyTextValues (text, &position);
+}
+
+bool Cnode::applyTextBlock (const char* text, int length, TextSource source)
+{
+    const juce::ScopedLock lock (gTextParseLock);
+
+    bool result = true;
+    if (text == nullptr || length <= 0)
+        return result;
+
+    Cnode* context = this;
+    forEachLine (text, length, maxTextLineLength, [&] (const char* line, int lineLength) {
+        if (! applyTextLine (line, lineLength, &context, source))
+            result = false;
+    });
+    return result;
+}
+
+bool Cnode::applyTextFile (const juce::File& file, TextSource source)
+{
+    // Settings and show files are small; anything this large is not one of ours.
+    constexpr juce::int64 maxFileSize = 256 * 1024 * 1024;
+
+    if (! file.existsAsFile() || file.getSize() > maxFileSize)
+        return false;
+
+    juce::MemoryBlock bytes;
+    if (! file.loadFileAsData (bytes))
+        return false;
+
+    bool result = true;
+    Cnode* context = this;
+    forEachLine (static_cast<const char*> (bytes.getData()), (int) bytes.getSize(), (int) bytes.getSize(),
+                 [&] (const char* line, int lineLength) {
+                     if (! applyTextLine (line, lineLength, &context, source))
+                         result = false;
+                 });
+    return result;
+}

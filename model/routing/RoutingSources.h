@@ -1,0 +1,37 @@
+// Names of routing sources and the parameters behind the rows of the routing grids. The
+// grids hold sourceParamOf, tapParamOf and userRoutingParamOf as function pointers.
+#pragma once
+
+#include "model/console/ConsoleParts.h"
+
+#include <juce_core/juce_core.h>
+
+class Cparam;
+
+/** Display name of routing source 0..208 (the value of a user slot); an output tap is
+    named by that output's current source, empty when the output is off. */
+juce::String routingSourceName (const ConsoleParts& console, int source);
+
+/** For an output tap fed from a mixer strip, the short name of its tap point; else empty. */
+juce::String routingSourceTapName (const ConsoleParts& console, int source);
+
+/** The output (0..41) whose tap routing source `source` is, or -1. */
+int outputOfRoutingSource (int source) noexcept;
+
+/** The source parameter of a grid row: a routing block or an output's "src". Null for
+    other kinds and for rows outside the grid. */
+Cparam* sourceParamOf (const ConsoleParts& console, int kind, int row) noexcept;
+
+/** A row's tap point ("pos", positive kinds) or polarity ("invert", negative kinds). */
+Cparam* tapParamOf (const ConsoleParts& console, int kind, int row) noexcept;
+
+/** A user-routing slot by 0-based number: input slots for kinds 9 and 11, output slots
+    for 10 and 12. */
+Cparam* userRoutingParamOf (const ConsoleParts& console, int kind, int slot) noexcept;
+
+// The same, of the process-wide console tree (the forms the routing grids hold).
+juce::String routingSourceName (int source);
+juce::String routingSourceTapName (int source);
+Cparam* sourceParamOf (int kind, int row) noexcept;
+Cparam* tapParamOf (int kind, int row) noexcept;
+Cparam* userRoutingParamOf (int kind, int slot) noexcept;

@@ -1,0 +1,12 @@
+// The rules that run after every change, on the change queue's thread: stereo links, mute
+// groups and loudspeaker groups as the console applies them (only while no console is
+// connected: then the console applies them and reports the results), the AES50 device
+// decoding, the solo rules, and the control-surface feedback that follows the console's state.
+#pragma once
+
+#include "model/core/ChangeRecord.h"
+
+/** Runs the rules for one record; only changes ('N') take part. Always returns false. A call
+    made while the rules already run on this thread (a rule's own change fed straight back)
+    is ignored: the rules' changes come back as records of their own. */
+bool changeHook (const ChangeRecord& record);

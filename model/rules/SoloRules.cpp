@@ -1,0 +1,293 @@
+#include "model/rules/SoloRules.h"
+
+#include "model/console/Cchannel.h"
+#include "model/settings/Cconfig.h"
+#include "model/settings/ConfigSections.h"
+#include "model/seams/ConsoleConnection.h"
+#include "model/console/Cgrpmap.h"
+#include "model/core/Cparam.h"
+#include "model/console/Croot.h"
+#include "model/settings/Cstate.h"
+#include "model/rules/StereoLink.h"
+
+#include <mutex>
+
+std::atomic<int32_t> gSoloSources[soloSourceCount] = { -1, -1, -1, -1, -1, -1, -1, -1,
+                                                        -1, -1, -1, -1, -1, -1, -1, -1 };
+
+namespace
+{
+constexpr int firstDcaSwitch = 72;
+constexpr int noSwitch = 999;
+constexpr int afl = 1; // the "AFL" item of the solo modes
+
+// Builders on different threads (the queue's rules, a page's refresh) take turns.
+std::mutex soloSourcesLock;
+
+Cstate* state() noexcept { return gConsoleRoot != nullptr ? gConsoleRoot->stat : nullptr; }
+
+Csolo* soloOptions() noexcept
+{
+    auto* root = gConsoleRoot;
+    return root != nullptr && root->config != nullptr ? root->config->solo : nullptr;
+}
+
+Cparam* soloSwitch (int s) noexcept
+{
+    auto* stat = state();
+    return stat != nullptr && s >= 0 && s < soloSwitchCount ? stat->solosw[s] : nullptr;
+}
+
+void notifySoloOptions()
+{
+    if (auto* solo = soloOptions())
+        solo->changed();
+}
+
+void followPartner (int s)
+{
+    if (isStripLinked (s))
+        if (auto* partner = soloSwitch (s ^ 1))
+            partner->setValue (soloSwitch (s)->getValue());
+}
+
+void clearOtherDcaSwitches (int s)
+{
+    for (int d = firstDcaSwitch; d < soloSwitchCount; ++d)
+        if (d != s)
+            soloSwitch (d)->setValue (0);
+}
+
+void select (int s)
+{
+    // The selection names strips only; a DCA group is never selected.
+    if (gConsoleRoot != nullptr && gConsoleRoot->selidx != nullptr && s >= 0 && s < Croot::stripCount)
+        gConsoleRoot->selidx->setValue (s);
+}
+
+bool followSolo()
+{
+    auto* solo = soloOptions();
+    return solo != nullptr && isSwitchOn (solo->followsolo);
+}
+
+bool exclusiveSolo()
+{
+    auto* solo = soloOptions();
+    return solo != nullptr && isSwitchOn (solo->exclusive);
+}
+
+// A press in the console's solo mode: exclusive solo keeps only this switch; otherwise the
+// switch toggles, and a DCA switch still clears the other DCA switches.
+void toggleInSoloMode (int s)
+{
+    if (exclusiveSolo())
+    {
+        setSoloExclusive (s, false);
+        return;
+    }
+    setSoloSwitch (s);
+    if (s >= firstDcaSwitch)
+    {
+        clearOtherDcaSwitches (s);
+        sendSoloSwitchesToConsole();
+    }
+}
+
+// The list under construction; it stops growing at soloSourceCount entries.
+struct SoloList
+{
+    int entries[soloSourceCount];
+    int count = 0;
+
+    void add (int entry)
+    {
+        if (count < soloSourceCount)
+            entries[count++] = entry;
+    }
+    void addMainStereo (int afterFader)
+    {
+        // The main stereo strip is listened to as its two halves, or not at all.
+        if (count < soloSourceCount - 1)
+        {
+            add (StripIndex::mainSt + afterFader);
+            add (StripIndex::mainSt + afterFader);
+        }
+    }
+};
+
+void addDcaMembers (const Croot& root, int dca, SoloList& list)
+{
+    const int bit = 1 << dca;
+    for (int s = 0; s < Croot::stripCount; ++s)
+    {
+        auto* strip = root.strips[s];
+        if (strip == nullptr || strip->grp == nullptr || (strip->grp->dca->getValue() & bit) == 0)
+            continue;
+        if (s == StripIndex::mainSt)
+            list.addMainStereo (0);
+        else
+            list.add (s);
+    }
+}
+
+SoloList collectSoloSources (const Croot& root, const Cstate& stat, const Csolo& solo)
+{
+    SoloList list;
+    const int channelAfl = solo.chmode->getValue() == afl ? soloAfterFader : 0;
+    const int busAfl = solo.busmode->getValue() == afl ? soloAfterFader : 0;
+
+    for (int s = 0; s < StripIndex::firstBus; ++s)
+        if (isSwitchOn (stat.solosw[s]))
+            list.add (s + channelAfl);
+
+    if (list.count == 0)
+        for (int d = 0; d < Croot::dcaCount; ++d)
+        {
+            if (! isSwitchOn (stat.solosw[firstDcaSwitch + d]))
+                continue;
+            addDcaMembers (root, d, list);
+            // A DCA group without members still lights the indicator.
+            if (list.count == 0)
+                list.add (-1);
+        }
+
+    if (list.count == 0)
+        for (int s = StripIndex::firstBus; s < StripIndex::firstMatrix; ++s)
+            if (isSwitchOn (stat.solosw[s]))
+                list.add (s + busAfl);
+
+    if (list.count == 0)
+        for (int s = StripIndex::firstMatrix; s < StripIndex::mainSt; ++s)
+            if (isSwitchOn (stat.solosw[s]))
+                list.add (s + busAfl);
+
+    if (list.count == 0)
+    {
+        if (isSwitchOn (stat.solosw[StripIndex::mainM]))
+            list.add (StripIndex::mainM + busAfl);
+        if (isSwitchOn (stat.solosw[StripIndex::mainSt]))
+            list.addMainStereo (busAfl);
+    }
+    return list;
+}
+} // namespace
+
+void setSoloSwitch (int s)
+{
+    auto* sw = soloSwitch (s);
+    if (sw == nullptr)
+        return;
+    sw->toggle();
+    followPartner (s);
+    sendSoloSwitchesToConsole();
+}
+
+void setSoloExclusive (int s, bool keep)
+{
+    if (state() == nullptr)
+        return;
+    if (! keep && isSwitchOn (soloSwitch (s)))
+        s = noSwitch;
+
+    for (int i = 0; i < soloSwitchCount; ++i)
+        soloSwitch (i)->setValue (i == s ? 1 : 0);
+    if (isStripLinked (s))
+        soloSwitch (s ^ 1)->setValue (1);
+    sendSoloSwitchesToConsole();
+}
+
+void pressSoloSwitch (int s)
+{
+    if (soloSwitch (s) == nullptr)
+        return;
+    toggleInSoloMode (s);
+    // select() names strips only, so a pressed DCA switch never moves the selection.
+    if (followSolo() && isSwitchOn (soloSwitch (s)))
+        select (s);
+}
+
+void soloSwitchAndSelect (int s)
+{
+    if (soloSwitch (s) == nullptr)
+        return;
+    toggleInSoloMode (s);
+    if (s < firstDcaSwitch && followSolo())
+        select (s);
+}
+
+void refreshSoloSources()
+{
+    auto* root = gConsoleRoot;
+    auto* stat = state();
+    auto* solo = soloOptions();
+    if (root == nullptr || stat == nullptr || solo == nullptr)
+        return;
+
+    int count = 0;
+    {
+        const std::lock_guard<std::mutex> lock (soloSourcesLock);
+        const auto list = collectSoloSources (*root, *stat, *solo);
+        count = list.count;
+        for (int e = 0; e < soloSourceCount; ++e)
+            gSoloSources[e].store (e < list.count ? list.entries[e] : -1, std::memory_order_relaxed);
+    }
+    stat->solo->setValue (count > 0 ? 1 : 0);
+}
+
+void refreshSoloTable()
+{
+    refreshSoloSources();
+    notifySoloOptions();
+}
+
+void onStateChange (int category, int index, Cparam* p)
+{
+    auto* stat = state();
+    auto* solo = soloOptions();
+    if (stat == nullptr || solo == nullptr)
+        return;
+
+    if (p != nullptr && (p == stat->solo || p == stat->keysolo))
+        refreshSoloTable();
+
+    if (category == KindScreenPage || category == KindScreen)
+    {
+        // Key solo belongs to the console's gate and dynamics pages of the channel screen.
+        const int page = stat->pages[ScreenChan]->getValue();
+        if (! (stat->screen->getValue() == ScreenChan && (page == 2 || page == 3)))
+            stat->keysolo->setValue (0);
+        notifySoloOptions();
+    }
+
+    if (p != nullptr && p == stat->selidx)
+    {
+        if (isSwitchOn (stat->solo) && isSwitchOn (solo->followsel))
+            setSoloExclusive (stat->selidx->getValue(), true);
+        if (isSwitchOn (stat->keysolo))
+            refreshSoloTable();
+    }
+
+    if (category == KindSoloSwitch || category == KindSolo)
+        refreshSoloTable();
+
+    if (category == KindChMix && isSwitchOn (stat->solo))
+    {
+        for (const auto& entry : gSoloSources)
+            if ((entry.load (std::memory_order_relaxed) & 0xff) == index)
+            {
+                refreshSoloSources();
+                break;
+            }
+    }
+    else if (category == KindDca && isSwitchOn (stat->solo))
+    {
+        refreshSoloSources();
+    }
+
+    if (p != nullptr && (p == stat->talkA || p == stat->talkB) && gConsoleRoot->config->talk != nullptr)
+        gConsoleRoot->config->talk->changed();
+
+    if (p != nullptr && ((p == solo->dimatt && isSwitchOn (solo->dimpfl)) || p == solo->dimpfl))
+        refreshSoloSources();
+}

@@ -1,0 +1,68 @@
+// The DCA, effect and routing nodes inside the real console and local trees, through the
+// program's own console context: node requests go to the local tree, AES50 channels are
+// followed through the configuration, the strips' sources and the outputs.
+#include "model/seams/ConsoleConnection.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
+#include "model/settings/Cconfig.h"
+#include "model/fx/Cfxunit.h"
+#include "model/local/Clocal.h"
+#include "model/console/Coutputs.h"
+#include "model/routing/Crouting.h"
+#include "model/local/LocalSetupNodes.h"
+#include "tests/support/ConsoleFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct LocalFixture
+{
+    explicit LocalFixture (Croot& console) : local (&console)
+    {
+        local.buildPaths();
+        gLocalRoot = &local;
+    }
+    ~LocalFixture() { gLocalRoot = previous; }
+
+    Clocal* previous = gLocalRoot;
+    Clocal local;
+};
+} // namespace
+
+TEST (FxRoutingInTree, RetypingConnectedSetsTheLocalNodeRequest)
+{
+    ConsoleFixture f;
+    LocalFixture l (*f.root);
+    auto* fx3 = f.root->fxUnits[2];
+
+    fx3->type->setValue (5); // offline: defaults, no request
+    EXPECT_STREQ (l.local.nodereqeuest->textValue(), "");
+    EXPECT_TRUE (fx3->pars[0]->isValid());
+
+    std::atomic<uint8_t> connected { 1 };
+    setConsoleConnectedFlag (&connected);
+    fx3->type->setValue (6);
+    releaseConsoleConnectedFlag (&connected);
+    EXPECT_STREQ (l.local.nodereqeuest->textValue(), "fx/3/par");
+    EXPECT_FALSE (fx3->pars[0]->isValid());
+}
+
+TEST (FxRoutingInTree, ChannelOfAes50InputFollowsTheConsoleTree)
+{
+    ConsoleFixture f;
+    auto& config = *f.root->config;
+    EXPECT_EQ (channelOfAes50Input (false, 2), -1);
+
+    f.root->strips[6]->config->source->setValue (3);
+    config.blocks[BlockAes50A1]->setValue (0); // AN1-8
+    EXPECT_EQ (channelOfAes50Input (false, 2), 6);
+
+    f.root->outputs[0]->src->setValue (6); // main output 1 fed by bus 3
+    config.blocks[BlockAes50A1 + 1]->setValue (20);
+    EXPECT_EQ (channelOfAes50Input (false, 8), 50);
+
+    f.root->outputs[22 + 9]->src->setValue (27); // personal-monitoring output 10: strip 1
+    config.blocks[BlockAes50B1 + 5]->setValue (23); // Tessel9-16
+    EXPECT_EQ (channelOfAes50Input (true, 40 + 1), 1);
+}

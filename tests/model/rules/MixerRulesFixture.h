@@ -1,0 +1,90 @@
+// A console and local tree for the mixer rules: every change is recorded and fed back
+// through changeHook until nothing more changes, as the change queue's thread does; the
+// control surface is a recorder and the link's connected flag is the fixture's own.
+#pragma once
+
+#include "model/console/Cchannel.h"
+#include "model/settings/Cconfig.h"
+#include "model/console/Cheadamp.h"
+#include "model/local/Clocal.h"
+#include "model/seams/ConsoleConnection.h"
+#include "model/settings/Cstate.h"
+#include "model/rules/MixerRules.h"
+#include "tests/support/ConsoleFixture.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/RecordingSurface.h"
+
+#include <atomic>
+#include <memory>
+
+struct MixerRulesFixture : ConsoleFixture
+{
+    static constexpr int settleBound = 200000;
+
+    std::unique_ptr<Clocal> local = std::make_unique<Clocal> (root.get());
+    Clocal* previousLocal = gLocalRoot;
+    std::atomic<uint8_t> connected { 0 };
+    RecordingSurface surface;
+    RecordingSink sink;
+    static inline int soloSends = 0;
+
+    MixerRulesFixture()
+    {
+        local->buildPaths();
+        gLocalRoot = local.get();
+        setConsoleConnectedFlag (&connected);
+        soloSends = 0;
+        setSoloSwitchSender ([] { ++soloSends; });
+        // Local head amplifiers know their kind once their gain has been seen.
+        for (int h = 0; h < 32; ++h)
+            root->headamps[h]->changed();
+        sink.records.clear();
+    }
+
+    ~MixerRulesFixture()
+    {
+        setSoloSwitchSender (nullptr);
+        setConsoleConnectedFlag (nullptr);
+        gLocalRoot = previousLocal;
+    }
+
+    /** Feeds the waiting records, and those they cause, to the rules; the number handled, or
+        -1 when they did not settle within the bound. */
+    int settle()
+    {
+        int handled = 0;
+        for (;;)
+        {
+            std::vector<ChangeRecord> batch;
+            {
+                std::lock_guard<std::mutex> lock (sink.mutex);
+                batch.swap (sink.records);
+            }
+            if (batch.empty())
+                return handled;
+            for (auto record : batch)
+            {
+                if (record.kind == ChangeIncoming)
+                    record.kind = ChangeLocal;
+                changeHook (record);
+                if (++handled > settleBound)
+                    return -1;
+            }
+        }
+    }
+
+    Cchannel* strip (int s) const { return root->strips[s]; }
+    Cstate& stat() const { return *root->stat; }
+    Cconfig& config() const { return *root->config; }
+    Cparam* solo (int s) const { return root->stat->solosw[s]; }
+    int value (const char* path) const { return param (path)->getValue(); }
+    void set (const char* path, int v) const { param (path)->setValue (v); }
+
+    bool surfaceCalled (const std::string& call) const
+    {
+        for (const auto& c : surface.calls)
+            if (c == call)
+                return true;
+        return false;
+    }
+};

@@ -1,0 +1,168 @@
+// The console snapshot: taking it, restoring it once through text jobs on the change queue,
+// the undo flag, and a snapshot of a tree whose names are all at their longest.
+#include "model/console/Cchannel.h"
+#include "model/local/Clocal.h"
+#include "model/startup/ConsoleSnapshot.h"
+#include "model/core/TextParseJob.h"
+#include "tests/model/startup/ModelStartupFixture.h"
+#include "tests/support/RecordingSink.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+int countTextJobs (RecordingSink& sink)
+{
+    std::lock_guard<std::mutex> lock (sink.mutex);
+    int n = 0;
+    for (const auto& r : sink.records)
+        n += r.kind == ChangeTextJob ? 1 : 0;
+    return n;
+}
+
+// Plays the queue thread's part: every 'X' record runs one line of its job, which queues
+// the next record until the text is used up.
+int runTextJobs (RecordingSink& sink)
+{
+    int lines = 0;
+    for (;;)
+    {
+        TextParseJob* job = nullptr;
+        {
+            std::lock_guard<std::mutex> lock (sink.mutex);
+            for (auto it = sink.records.begin(); it != sink.records.end(); ++it)
+            {
+                if (it->kind == ChangeTextJob)
+                {
+                    job = static_cast<TextParseJob*> (it->pointer);
+                    sink.records.erase (it);
+                    break;
+                }
+            }
+        }
+        if (job == nullptr)
+            return lines;
+        runTextJob (job);
+        ++lines;
+    }
+}
+} // namespace
+
+TEST (ConsoleSnapshot, TakenAndRestoredOnce)
+{
+    ModelStartupFixture model;
+    model.start();
+    RecordingSink sink;
+
+    EXPECT_FALSE (restoreConsoleSnapshot()); // none yet
+    EXPECT_EQ (countTextJobs (sink), 0);
+
+    auto* name = model.param ("ch/03/config/name");
+    auto* fader = model.param ("bus/02/mix/fader");
+    name->parseText ("Snare", 5);
+    fader->setValue (700);
+    const std::string faderText = fader->textValue();
+
+    saveConsoleSnapshot();
+    EXPECT_TRUE (hasConsoleSnapshot());
+    EXPECT_EQ (gLocalRoot->undopoint->getValue(), 1);
+    int hours = -1, minutes = -1, seconds = -1;
+    char end = 0;
+    EXPECT_EQ (std::strlen (consoleSnapshotTime()), 8u);
+    EXPECT_EQ (std::sscanf (consoleSnapshotTime(), "%2d:%2d:%2d%c", &hours, &minutes, &seconds, &end), 3);
+    EXPECT_TRUE (hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60 && seconds >= 0 && seconds < 60);
+    EXPECT_EQ (gStateBuffer.rfind ("/config/", 0), 0u); // absolute addresses
+    EXPECT_EQ (gStateBuffer.find ("/-"), std::string::npos); // hidden subtrees left out
+
+    name->parseText ("Tom", 3);
+    fader->setValue (10);
+
+    EXPECT_TRUE (restoreConsoleSnapshot());
+    EXPECT_FALSE (hasConsoleSnapshot());
+    EXPECT_EQ (gLocalRoot->undopoint->getValue(), 0);
+    EXPECT_FALSE (restoreConsoleSnapshot()); // a snapshot is restored once
+    EXPECT_EQ (countTextJobs (sink), 1);
+
+    // A new snapshot taken while the old one is still being applied does not disturb it.
+    saveConsoleSnapshot();
+    gStateBuffer.assign (gStateBuffer.size(), ' ');
+
+    EXPECT_GT (runTextJobs (sink), 1000);
+    EXPECT_STREQ (name->textValue(), "Snare");
+    EXPECT_EQ (faderText, fader->textValue()); // the value as its text keeps it
+}
+
+TEST (ConsoleSnapshot, TheSecondSnapshotReplacesTheFirst)
+{
+    ModelStartupFixture model;
+    model.start();
+    RecordingSink sink;
+    auto* name = model.param ("auxin/02/config/name");
+
+    name->parseText ("First", 5);
+    saveConsoleSnapshot();
+    name->parseText ("Second", 6);
+    saveConsoleSnapshot();
+    name->parseText ("Third", 5);
+
+    ASSERT_TRUE (restoreConsoleSnapshot());
+    runTextJobs (sink);
+    EXPECT_STREQ (name->textValue(), "Second");
+}
+
+TEST (ConsoleSnapshot, ClearAndWholeTreeDump)
+{
+    ModelStartupFixture model;
+    model.start();
+
+    saveConsoleSnapshot();
+    const int length = gStateLength;
+    ASSERT_GT (length, 0);
+
+    // The whole-tree dump leaves the snapshot's length and the undo flag alone.
+    EXPECT_EQ (dumpConsoleTree(), length);
+    EXPECT_EQ (gStateLength, length);
+    EXPECT_EQ (gLocalRoot->undopoint->getValue(), 1);
+
+    clearConsoleSnapshot();
+    EXPECT_FALSE (hasConsoleSnapshot());
+    EXPECT_EQ (gLocalRoot->undopoint->getValue(), 0);
+    EXPECT_FALSE (restoreConsoleSnapshot());
+}
+
+TEST (ConsoleSnapshot, EveryNameAtItsLongestIsKeptWhole)
+{
+    ModelStartupFixture model;
+    model.start();
+
+    for (auto* strip : gConsoleRoot->strips)
+    {
+        auto* name = static_cast<Cparam*> (strip->findPath ("config/name"));
+        const std::string longest ((size_t) name->getMaxValue(), 'N');
+        name->parseText (longest.c_str(), (int) longest.size());
+    }
+    saveConsoleSnapshot();
+
+    const auto lastLine = gStateBuffer.rfind ('\n', gStateBuffer.size() - 2);
+    ASSERT_NE (lastLine, std::string::npos);
+    EXPECT_EQ (gStateBuffer.compare (lastLine + 1, 14, "/headamp/127 -"), 0) << gStateBuffer.substr (lastLine);
+    EXPECT_EQ ((size_t) gStateLength, gStateBuffer.size());
+}
+
+TEST (ConsoleSnapshot, WithoutAChangeQueueTheSnapshotIsAppliedAtOnce)
+{
+    ModelStartupFixture model;
+    model.start();
+    auto* name = model.param ("mtx/04/config/name");
+
+    name->parseText ("Delay Line", 10);
+    saveConsoleSnapshot();
+    name->parseText ("Fill", 4);
+
+    EXPECT_TRUE (restoreConsoleSnapshot());
+    EXPECT_STREQ (name->textValue(), "Delay Line");
+    EXPECT_FALSE (hasConsoleSnapshot());
+}
