@@ -11,6 +11,7 @@
 #include "model/console/Croot.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/InstalledTrees.h"
+#include "tests/support/LoopbackAddresses.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,10 +69,10 @@ static void BM_LinkIdleCpuWithFiveMeterBanks (benchmark::State& state)
     const int seconds = juce::jmax (1, juce::SystemStats::getEnvironmentVariable ("ZENTA_LINK_IDLE_SECONDS", "30").getIntValue());
 
     juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
-    FakeConsole console (57);
+    FakeConsole console (loopback::host ("BM_LinkIdleCpuWithFiveMeterBanks"));
     if (! console.isBound())
     {
-        state.SkipWithError ("the fake console could not bind 127.0.0.57 (run inside tools/sandbox)");
+        state.SkipWithError ("the fake console could not bind its address (run inside tools/sandbox)");
         return;
     }
 

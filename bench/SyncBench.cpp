@@ -17,6 +17,7 @@
 #include "tests/fakeconsole/FakeConsoleState.h"
 #include "tests/support/InstalledTrees.h"
 #include "tests/support/OscBytes.h"
+#include "tests/support/LoopbackAddresses.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@
 
 namespace
 {
-constexpr int consoleNumber = 90;
+constexpr int consoleNumber = loopback::host ("BM_Sync.Console");
 
 /** CPU seconds (user + system) of the whole process: every thread of the editor and the
     fake console. A transfer that spun while waiting would show a full core here. */
@@ -38,7 +39,7 @@ double processCpuSeconds() { return cpuSeconds (RUSAGE_SELF); }
 double bareRoundTripMicros (const FakeConsole& console, int count)
 {
     juce::DatagramSocket socket (false);
-    socket.bindToPort (0, "127.0.0.91");
+    socket.bindToPort (0, loopback::address (loopback::host ("BM_Sync.BareSocket")));
     const auto request = oscMessage ("/node", "ch/01/mix");
 
     char answer[2048];

@@ -9,6 +9,7 @@
 #include "model/console/Croot.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/OscBytes.h"
+#include "tests/support/LoopbackAddresses.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,8 +54,8 @@ struct CountingSink : ChangeRecordSink
 static void BM_RawLoopbackUdp (benchmark::State& state)
 {
     juce::DatagramSocket receiver (false), sender (false);
-    receiver.bindToPort (0, "127.0.0.30");
-    sender.bindToPort (0, "127.0.0.31");
+    receiver.bindToPort (0, loopback::address (loopback::host ("BM_RawLoopbackUdp.Receiver")));
+    sender.bindToPort (0, loopback::address (loopback::host ("BM_RawLoopbackUdp.Sender")));
     const int port = receiver.getBoundPort();
     const auto message = faderMessage();
 
@@ -70,7 +71,7 @@ static void BM_RawLoopbackUdp (benchmark::State& state)
     for (auto _ : state)
     {
         const int start = received.load();
-        sendPaced (batch, received, start, [&] { sender.write ("127.0.0.30", port, message.data(), (int) message.size()); });
+        sendPaced (batch, received, start, [&] { sender.write (loopback::address (loopback::host ("BM_RawLoopbackUdp.Receiver")), port, message.data(), (int) message.size()); });
         while (received.load() - start < batch)
             std::this_thread::yield();
     }
@@ -88,9 +89,9 @@ static void BM_FakeConsoleToChangeQueue (benchmark::State& state)
     {
         osc::OscCom com;
         gOscCom = &com;
-        FakeConsole console (32);
+        FakeConsole console (loopback::host ("BM_FakeConsoleToChangeQueue"));
         gConsoleAddress = {};
-        setConsoleAddress ("127.0.0.32");
+        setConsoleAddress (console.getAddress().toRawUTF8());
         com.connected = 1;
         console.setEditorTarget ("127.0.0.1", gUdpConnection->getLocalPort());
         const auto message = faderMessage();
@@ -135,9 +136,9 @@ static void BM_FakeConsoleToModel (benchmark::State& state)
         gOscCom = &com;
         CmessageQueue queue (nullptr);
         queue.startThread();
-        FakeConsole console (33);
+        FakeConsole console (loopback::host ("BM_FakeConsoleToModel"));
         gConsoleAddress = {};
-        setConsoleAddress ("127.0.0.33");
+        setConsoleAddress (console.getAddress().toRawUTF8());
         com.connected = 1;
         console.setEditorTarget ("127.0.0.1", gUdpConnection->getLocalPort());
         struct

@@ -3,15 +3,16 @@
 #include "tests/link/SubscriptionFixture.h"
 
 #include "model/console/Caction.h"
+#include "tests/support/LoopbackAddresses.h"
 
 #include <thread>
 
 namespace
 {
-using CommandWireForms = SubscriptionOn<51>;
-using ConcurrentSenders = SubscriptionOn<52>;
-using NotConnectedCommands = SubscriptionOn<56>;
-using ParameterSends = SubscriptionOn<58>;
+using CommandWireForms = SubscriptionOn<loopback::host ("CommandWireForms")>;
+using ConcurrentSenders = SubscriptionOn<loopback::host ("ConcurrentSenders")>;
+using NotConnectedCommands = SubscriptionOn<loopback::host ("NotConnectedCommands")>;
+using ParameterSends = SubscriptionOn<loopback::host ("ParameterSends")>;
 
 Bytes bytesOf (const FakeConsole::Received& r)
 {

@@ -7,6 +7,7 @@
 #include "model/console/Croot.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/support/LoopbackAddresses.h"
 
 namespace
 {
@@ -46,9 +47,9 @@ protected:
 
 TEST_F (ConsoleRoundTrip, FaderMovesCrossBetweenConsoleAndModel)
 {
-    FakeConsole console (27);
+    FakeConsole console (loopback::host ("ConsoleRoundTrip.FaderMoves"));
     ASSERT_TRUE (console.isBound());
-    setConsoleAddress ("127.0.0.27");
+    setConsoleAddress (console.getAddress().toRawUTF8());
     com->connected = 1;
 
     // From the console into the model.
@@ -66,8 +67,8 @@ TEST_F (ConsoleRoundTrip, FaderMovesCrossBetweenConsoleAndModel)
 
 TEST_F (ConsoleRoundTrip, MalformedAndForeignDatagramsLeaveTheModelAlone)
 {
-    FakeConsole console (28);
-    setConsoleAddress ("127.0.0.28");
+    FakeConsole console (loopback::host ("ConsoleRoundTrip.Malformed.Console"));
+    setConsoleAddress (console.getAddress().toRawUTF8());
     com->connected = 1;
     console.setEditorTarget ("127.0.0.1", gUdpConnection->getLocalPort());
     const int before = fader->getValue();
@@ -80,7 +81,7 @@ TEST_F (ConsoleRoundTrip, MalformedAndForeignDatagramsLeaveTheModelAlone)
     wrongTag[good.size() - 7] = 's';
     console.sendRaw (cut.data(), (int) cut.size());
     console.sendRaw (wrongTag.data(), (int) wrongTag.size());
-    FakeConsole stranger (29);
+    FakeConsole stranger (loopback::host ("ConsoleRoundTrip.Malformed.Stranger"));
     stranger.setEditorTarget ("127.0.0.1", gUdpConnection->getLocalPort());
     stranger.sendRaw (good.data(), (int) good.size());
     ASSERT_TRUE (console.sendFloat ("/ch/02/mix/fader", 0.5f));

@@ -8,25 +8,26 @@
 #include "model/fx/Cfxunit.h"
 #include "model/console/Curechelper.h"
 #include "model/core/NodeRequests.h"
+#include "tests/support/LoopbackAddresses.h"
 
 namespace
 {
-using ConnectOrder = SubscriptionOn<40>;
-using Renewals = SubscriptionOn<41>;
-using KeepAliveWrap = SubscriptionOn<42>;
-using KeepAliveSearching = SubscriptionOn<43>;
-using MeterReplies = SubscriptionOn<44>;
-using StatusReplies = SubscriptionOn<45>;
-using WatchdogAutoconnect = SubscriptionOn<46>;
-using WatchdogCancel = SubscriptionOn<47>;
-using WatchdogReconnect = SubscriptionOn<48>;
-using SoloReplies = SubscriptionOn<49>;
-using UsbDirectoryReplies = SubscriptionOn<50>;
-using SubsThread = SubscriptionOn<53>;
-using NodeRequests = SubscriptionOn<54>;
-using StatusSilence = SubscriptionOn<55>;
-using TwoNodeRequests = SubscriptionOn<57>;
-using SilentConsole = SubscriptionOn<59>;
+using ConnectOrder = SubscriptionOn<loopback::host ("ConnectOrder")>;
+using Renewals = SubscriptionOn<loopback::host ("Renewals")>;
+using KeepAliveWrap = SubscriptionOn<loopback::host ("KeepAliveWrap")>;
+using KeepAliveSearching = SubscriptionOn<loopback::host ("KeepAliveSearching")>;
+using MeterReplies = SubscriptionOn<loopback::host ("MeterReplies")>;
+using StatusReplies = SubscriptionOn<loopback::host ("StatusReplies")>;
+using WatchdogAutoconnect = SubscriptionOn<loopback::host ("WatchdogAutoconnect")>;
+using WatchdogCancel = SubscriptionOn<loopback::host ("WatchdogCancel")>;
+using WatchdogReconnect = SubscriptionOn<loopback::host ("WatchdogReconnect")>;
+using SoloReplies = SubscriptionOn<loopback::host ("SoloReplies")>;
+using UsbDirectoryReplies = SubscriptionOn<loopback::host ("UsbDirectoryReplies")>;
+using SubsThread = SubscriptionOn<loopback::host ("SubsThread")>;
+using NodeRequests = SubscriptionOn<loopback::host ("NodeRequests")>;
+using StatusSilence = SubscriptionOn<loopback::host ("StatusSilence")>;
+using TwoNodeRequests = SubscriptionOn<loopback::host ("TwoNodeRequests")>;
+using SilentConsole = SubscriptionOn<loopback::host ("SilentConsole")>;
 
 /** A reply whose one blob holds `countWord` and then `words` data words (little-endian). */
 Bytes blobReply (const char* address, int32_t countWord, const std::vector<int32_t>& words)

@@ -16,6 +16,7 @@
 #include "model/console/Curechelper.h"
 #include "tests/fakeconsole/FakeConsoleState.h"
 #include "tests/link/ConsoleLinkFixture.h"
+#include "tests/support/LoopbackAddresses.h"
 
 #include <algorithm>
 #include <atomic>
@@ -202,7 +203,7 @@ protected:
 };
 } // namespace
 
-using AnswerOnArrival = TransferOn<77>;
+using AnswerOnArrival = TransferOn<loopback::host ("AnswerOnArrival")>;
 
 TEST_F (AnswerOnArrival, CompletesTheRequestWithoutWaitingForTheMessageLoop)
 {
@@ -223,7 +224,7 @@ TEST_F (AnswerOnArrival, CompletesTheRequestWithoutWaitingForTheMessageLoop)
     EXPECT_EQ (1, on->getValue());
 }
 
-using ConsoleToComputer = TransferOn<70>;
+using ConsoleToComputer = TransferOn<loopback::host ("ConsoleToComputer")>;
 
 TEST_F (ConsoleToComputer, AsksForEveryNodeInOrderAndEndsWithTheSameState)
 {
@@ -266,7 +267,7 @@ TEST_F (ConsoleToComputer, AsksForEveryNodeInOrderAndEndsWithTheSameState)
     EXPECT_EQ (0, (int) com->showdumpAfterTransfer.load());
 }
 
-using DroppedAnswer = TransferOn<71>;
+using DroppedAnswer = TransferOn<loopback::host ("DroppedAnswer")>;
 
 TEST_F (DroppedAnswer, IsAskedForAgainAboutHalfASecondLater)
 {
@@ -310,7 +311,7 @@ TEST_F (DroppedAnswer, IsAskedForAgainAboutHalfASecondLater)
                std::vector<std::string> (requests.begin(), requests.end() - 1));
 }
 
-using Cancel = TransferOn<72>;
+using Cancel = TransferOn<loopback::host ("Cancel")>;
 
 TEST_F (Cancel, EndsTheCopyWithShowdumpMainMetersAndSyncOff)
 {
@@ -340,7 +341,7 @@ TEST_F (Cancel, EndsTheCopyWithShowdumpMainMetersAndSyncOff)
     EXPECT_EQ (0, (int) gRequestPending.load());
 }
 
-using ComputerToConsole = TransferOn<73>;
+using ComputerToConsole = TransferOn<loopback::host ("ComputerToConsole")>;
 
 TEST_F (ComputerToConsole, LeavesTheConsoleHoldingTheEditorsState)
 {
@@ -376,7 +377,7 @@ TEST_F (ComputerToConsole, LeavesTheConsoleHoldingTheEditorsState)
     EXPECT_EQ (1, syncFlag()->getValue());
 }
 
-using PanEchoes = TransferOn<74>;
+using PanEchoes = TransferOn<loopback::host ("PanEchoes")>;
 
 TEST_F (PanEchoes, AreIgnoredWhileTheComputerSendsItsState)
 {
@@ -418,7 +419,7 @@ TEST_F (PanEchoes, AreIgnoredWhileTheComputerSendsItsState)
     EXPECT_TRUE (dispatchUntil ([&] { return pan->getValue() == pan->getMaxValue(); }));
 }
 
-using Upload = TransferOn<75>;
+using Upload = TransferOn<loopback::host ("Upload")>;
 
 TEST_F (Upload, SendsTheLinesThatStartWithASlash)
 {
@@ -442,7 +443,7 @@ TEST_F (Upload, SendsTheLinesThatStartWithASlash)
     EXPECT_EQ (2u, requestsTo (console, "/").size());
 }
 
-using CardRecorder = TransferOn<76>;
+using CardRecorder = TransferOn<loopback::host ("CardRecorder")>;
 
 TEST_F (CardRecorder, SessionsAndMarkersAreAskedForAtTheEnd)
 {

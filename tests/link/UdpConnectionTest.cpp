@@ -6,6 +6,7 @@
 #include "link/SendTarget.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/support/LoopbackAddresses.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -68,8 +69,8 @@ protected:
 
 TEST_F (UdpLoopback, OnlyWholeDatagramsOfUpTo1500BytesArePosted)
 {
-    open ("127.0.0.10");
-    LoopbackSender console (10);
+    open (loopback::address (loopback::host ("UdpLoopback.OnlyWholeDatagrams")));
+    LoopbackSender console (loopback::host ("UdpLoopback.OnlyWholeDatagrams"));
     const int port = connection->getLocalPort();
 
     // Everything dropped is sent before the last datagram kept; loopback keeps the order.
@@ -87,8 +88,8 @@ TEST_F (UdpLoopback, OnlyWholeDatagramsOfUpTo1500BytesArePosted)
 
 TEST_F (UdpLoopback, OtherSendersAreIgnoredOnceTheConsoleAddressIsSet)
 {
-    open ("127.0.0.11");
-    LoopbackSender console (11), stranger (12);
+    open (loopback::address (loopback::host ("UdpLoopback.OtherSendersIgnored.Console")));
+    LoopbackSender console (loopback::host ("UdpLoopback.OtherSendersIgnored.Console")), stranger (loopback::host ("UdpLoopback.OtherSendersIgnored.Stranger"));
     const int port = connection->getLocalPort();
 
     stranger.send (port, oscMessage ("/ch/01/mix/fader", 1.0f));
@@ -104,9 +105,9 @@ TEST_F (UdpLoopback, OtherSendersAreIgnoredOnceTheConsoleAddressIsSet)
 TEST_F (UdpLoopback, BeforeAConsoleIsChosenEverySenderIsHeard)
 {
     open (startTargetAddress);
-    LoopbackSender a (13), b (14);
-    a.send (connection->getLocalPort(), oscMessage ("/xinfo", "127.0.0.13", "A", "Zenta", "4.06"));
-    b.send (connection->getLocalPort(), oscMessage ("/xinfo", "127.0.0.14", "B", "Zenta", "4.06"));
+    LoopbackSender a (loopback::host ("UdpLoopback.EverySenderIsHeard.A")), b (loopback::host ("UdpLoopback.EverySenderIsHeard.B"));
+    a.send (connection->getLocalPort(), oscMessage ("/xinfo", loopback::address (loopback::host ("UdpLoopback.EverySenderIsHeard.A")).toRawUTF8(), "A", "Zenta", "4.06"));
+    b.send (connection->getLocalPort(), oscMessage ("/xinfo", loopback::address (loopback::host ("UdpLoopback.EverySenderIsHeard.B")).toRawUTF8(), "B", "Zenta", "4.06"));
     EXPECT_TRUE (dispatchUntilPosted (2));
 }
 
@@ -116,7 +117,7 @@ TEST_F (UdpLoopback, SendUdpWithoutSocket)
     EXPECT_TRUE (sendUdp (nullptr, 0));
     EXPECT_FALSE (sendUdp ("/abc\0\0\0\0", 8));
 
-    open ("127.0.0.15");
+    open (loopback::address (loopback::host ("UdpLoopback.SendUdpWithoutSocket")));
     gUdpConnection = connection.get();
     connection->close();
     EXPECT_TRUE (sendUdp (nullptr, 0));
@@ -127,7 +128,7 @@ TEST_F (UdpLoopback, SendUdpWithoutSocket)
 
 TEST_F (UdpLoopback, ThreadStopsPromptly)
 {
-    open ("127.0.0.16");
+    open (loopback::address (loopback::host ("UdpLoopback.ThreadStopsPromptly")));
     EXPECT_TRUE (connection->isThreadRunning());
     connection->close();
     EXPECT_FALSE (connection->isThreadRunning());
@@ -136,9 +137,9 @@ TEST_F (UdpLoopback, ThreadStopsPromptly)
 
 TEST_F (LinkWithConsole, ParameterMessagesCrossIntactBothWays)
 {
-    FakeConsole console (17);
+    FakeConsole console (loopback::host ("LinkWithConsole.ParameterMessagesCrossIntact"));
     ASSERT_TRUE (console.isBound());
-    setConsoleAddress ("127.0.0.17");
+    setConsoleAddress (console.getAddress().toRawUTF8());
     com->connected = 1;
 
     const auto toConsole = oscMessage ("/ch/01/mix/fader", 0.25f);
@@ -161,19 +162,19 @@ TEST_F (LinkWithConsole, ParameterMessagesCrossIntactBothWays)
 
 TEST_F (LinkWithConsole, SettingTheSameAddressKeepsTheSocket)
 {
-    FakeConsole console (18);
-    setConsoleAddress ("127.0.0.18");
+    FakeConsole console (loopback::host ("LinkWithConsole.SameAddressKeepsTheSocket"));
+    setConsoleAddress (console.getAddress().toRawUTF8());
     const int port = gUdpConnection->getLocalPort();
-    setConsoleAddress ("127.0.0.18");
+    setConsoleAddress (console.getAddress().toRawUTF8());
     EXPECT_EQ (port, gUdpConnection->getLocalPort());
-    EXPECT_EQ ("127.0.0.18", gConsoleAddress);
+    EXPECT_EQ (console.getAddress(), gConsoleAddress);
 }
 
 TEST_F (LinkWithConsole, NodeAndUploadRepliesCompleteThePendingRequest)
 {
-    FakeConsole console (19);
+    FakeConsole console (loopback::host ("LinkWithConsole.RepliesCompleteThePendingRequest"));
     console.setNodeText ("ch/01/mix", "/ch/01/mix ON -oo OFF +0 OFF -oo");
-    setConsoleAddress ("127.0.0.19");
+    setConsoleAddress (console.getAddress().toRawUTF8());
     com->connected = 1;
 
     // The receive thread completes the request as the answer arrives; the message thread
@@ -193,9 +194,9 @@ TEST_F (LinkWithConsole, NodeAndUploadRepliesCompleteThePendingRequest)
 
 TEST_F (LinkWithConsole, AnUnansweredRequestStaysPending)
 {
-    FakeConsole console (20);
+    FakeConsole console (loopback::host ("LinkWithConsole.AnUnansweredRequestStaysPending"));
     console.setAnswering (false);
-    setConsoleAddress ("127.0.0.20");
+    setConsoleAddress (console.getAddress().toRawUTF8());
     com->connected = 1;
 
     makeRequest ("/node", "ch/01/mix");
@@ -207,13 +208,15 @@ TEST_F (LinkWithConsole, AnUnansweredRequestStaysPending)
 
 TEST (ProbeAddress, BroadcastAndDiscoveryTargetsAreRedirected)
 {
-    ::setenv ("ZENTA_EDIT_PROBE_ADDRESS", "127.0.0.21", 1);
-    EXPECT_EQ ("127.0.0.21", resolveSendTarget ("255.255.255.255"));
-    EXPECT_EQ ("127.0.0.21", resolveSendTarget ("192.168.1.1"));
-    EXPECT_EQ ("127.0.0.21", resolveSendTarget ("10.255.255.255"));
-    EXPECT_EQ ("127.0.0.22", resolveSendTarget ("127.0.0.22"));
+    const auto probe = loopback::address (loopback::host ("ProbeAddress.Probe"));
+    const auto target = loopback::address (loopback::host ("ProbeAddress.LoopbackTarget"));
+    ::setenv ("ZENTA_EDIT_PROBE_ADDRESS", probe.toRawUTF8(), 1);
+    EXPECT_EQ (probe, resolveSendTarget ("255.255.255.255"));
+    EXPECT_EQ (probe, resolveSendTarget ("192.168.1.1"));
+    EXPECT_EQ (probe, resolveSendTarget ("10.255.255.255"));
+    EXPECT_EQ (target, resolveSendTarget (target));
     ::unsetenv ("ZENTA_EDIT_PROBE_ADDRESS");
-    EXPECT_EQ ("127.0.0.22", resolveSendTarget ("127.0.0.22"));
+    EXPECT_EQ (target, resolveSendTarget (target));
 }
 
 TEST_F (LinkWithConsole, DiscoveryThroughTheProbeAddress)
@@ -222,29 +225,30 @@ TEST_F (LinkWithConsole, DiscoveryThroughTheProbeAddress)
     // CTest sets; reopen it towards the start target with this test's console instead.
     const char* saved = std::getenv ("ZENTA_EDIT_PROBE_ADDRESS");
     const juce::String previous (saved != nullptr ? saved : "");
-    ::setenv ("ZENTA_EDIT_PROBE_ADDRESS", "127.0.0.23", 1);
+    const auto consoleAddress = loopback::address (loopback::host ("LinkWithConsole.DiscoveryThroughTheProbeAddress"));
+    ::setenv ("ZENTA_EDIT_PROBE_ADDRESS", consoleAddress.toRawUTF8(), 1);
     gUdpConnection->close();
     ASSERT_TRUE (gUdpConnection->openUdpConnection (startTargetAddress));
     ::setenv ("ZENTA_EDIT_PROBE_ADDRESS", previous.toRawUTF8(), 1);
 
-    FakeConsole console (23);
+    FakeConsole console (loopback::host ("LinkWithConsole.DiscoveryThroughTheProbeAddress"));
     console.setIdentity ("Stage left", "ZentaR", "4.10");
     const auto probe = oscMessage ("/xinfo");
     ASSERT_TRUE (sendUdp (probe.data(), (int) probe.size()));
     ASSERT_TRUE (dispatchUntil ([&] { return ! handlers.calls.empty(); }));
-    EXPECT_EQ ("xinfo 127.0.0.23 Stage left ZentaR 4.10", handlers.calls[0]);
+    EXPECT_EQ (("xinfo " + consoleAddress + " Stage left ZentaR 4.10").toStdString(), handlers.calls[0]);
 
     handlers.awaitingConnect = true;
     const auto status = oscMessage ("/status");
     ASSERT_TRUE (sendUdp (status.data(), (int) status.size()));
     ASSERT_TRUE (dispatchUntil ([&] { return handlers.calls.size() >= 2; }));
-    EXPECT_EQ ("status 127.0.0.23 Stage left", handlers.calls[1]);
+    EXPECT_EQ (("status " + consoleAddress + " Stage left").toStdString(), handlers.calls[1]);
 }
 
 TEST_F (UdpLoopback, SendingToNoConsoleKeepsTheConnection)
 {
-    // Nothing listens on 127.0.0.24: the port-unreachable answer must not end the thread.
-    open ("127.0.0.24");
+    // Nothing listens on the address yet: the port-unreachable answer must not end the thread.
+    open (loopback::address (loopback::host ("UdpLoopback.SendingToNoConsole")));
     const auto message = oscMessage ("/xinfo");
     for (int i = 0; i < 3; ++i)
     {
@@ -254,15 +258,15 @@ TEST_F (UdpLoopback, SendingToNoConsoleKeepsTheConnection)
     EXPECT_TRUE (connection->hasSocket());
     EXPECT_TRUE (connection->isThreadRunning());
 
-    LoopbackSender console (24);
+    LoopbackSender console (loopback::host ("UdpLoopback.SendingToNoConsole"));
     console.send (connection->getLocalPort(), message);
     EXPECT_TRUE (dispatchUntilPosted (1));
 }
 
 TEST_F (LinkWithConsole, SendsFromAnotherThreadSurviveRetargeting)
 {
-    FakeConsole first (25), second (26);
-    setConsoleAddress ("127.0.0.25");
+    FakeConsole first (loopback::host ("LinkWithConsole.Retargeting.First")), second (loopback::host ("LinkWithConsole.Retargeting.Second"));
+    setConsoleAddress (first.getAddress().toRawUTF8());
     com->connected = 1;
 
     std::atomic<bool> stop { false };
@@ -277,9 +281,9 @@ TEST_F (LinkWithConsole, SendsFromAnotherThreadSurviveRetargeting)
         }
     });
 
-    setConsoleAddress ("127.0.0.26");
-    setConsoleAddress ("127.0.0.25");
-    setConsoleAddress ("127.0.0.26");
+    setConsoleAddress (second.getAddress().toRawUTF8());
+    setConsoleAddress (first.getAddress().toRawUTF8());
+    setConsoleAddress (second.getAddress().toRawUTF8());
     EXPECT_TRUE (second.waitForMessages (1, 3000));
     stop = true;
     sender.join();

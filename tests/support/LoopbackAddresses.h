@@ -1,0 +1,134 @@
+// Every loopback address 127.0.0.N that a test or benchmark binds or sends to, declared once:
+// the fake consoles all listen on the console's fixed port, so tests run in parallel only
+// while no two of them share an address. Add a line to the table and use its name; the
+// compiler refuses a name that is missing and an address given twice.
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <string_view>
+
+namespace loopback
+{
+struct Entry
+{
+    std::string_view user; // the fixture or test that uses the address
+    int host;              // N of 127.0.0.N
+};
+
+/** Ranges handed to work in progress; each adds its own lines below, inside its range. */
+struct Reserved
+{
+    int first;
+    int last;
+    std::string_view owner;
+};
+
+inline constexpr Reserved reservedRanges[] = {
+    { 1, 1, "the editor's own socket, which the fake consoles answer" },
+    { 100, 119, "core fixes of the model and the link" },
+    { 120, 139, "the program shell" },
+    { 140, 149, "MIDI devices and the control surface" },
+    { 150, 169, "show, scene and library files" },
+    { 170, 179, "the layout, threads and batched records" },
+    { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
+};
+
+inline constexpr Entry table[] = {
+    // tests/link/UdpConnectionTest.cpp
+    { "UdpLoopback.OnlyWholeDatagrams", 10 },
+    { "UdpLoopback.OtherSendersIgnored.Console", 11 },
+    { "UdpLoopback.OtherSendersIgnored.Stranger", 12 },
+    { "UdpLoopback.EverySenderIsHeard.A", 13 },
+    { "UdpLoopback.EverySenderIsHeard.B", 14 },
+    { "UdpLoopback.SendUdpWithoutSocket", 15 },
+    { "UdpLoopback.ThreadStopsPromptly", 16 },
+    { "LinkWithConsole.ParameterMessagesCrossIntact", 17 },
+    { "LinkWithConsole.SameAddressKeepsTheSocket", 18 },
+    { "LinkWithConsole.RepliesCompleteThePendingRequest", 19 },
+    { "LinkWithConsole.AnUnansweredRequestStaysPending", 20 },
+    { "ProbeAddress.Probe", 21 },
+    { "ProbeAddress.LoopbackTarget", 22 },
+    { "LinkWithConsole.DiscoveryThroughTheProbeAddress", 23 },
+    { "UdpLoopback.SendingToNoConsole", 24 },
+    { "LinkWithConsole.Retargeting.First", 25 },
+    { "LinkWithConsole.Retargeting.Second", 26 },
+    // tests/link/ConsoleRoundTripTest.cpp
+    { "ConsoleRoundTrip.FaderMoves", 27 },
+    { "ConsoleRoundTrip.Malformed.Console", 28 },
+    { "ConsoleRoundTrip.Malformed.Stranger", 29 },
+    // bench/UdpBench.cpp
+    { "BM_RawLoopbackUdp.Receiver", 30 },
+    { "BM_RawLoopbackUdp.Sender", 31 },
+    { "BM_FakeConsoleToChangeQueue", 32 },
+    { "BM_FakeConsoleToModel", 33 },
+    // tests/link/OscSubTest.cpp and ConsoleCommandsTest.cpp (SubscriptionOn)
+    { "ConnectOrder", 40 },
+    { "Renewals", 41 },
+    { "KeepAliveWrap", 42 },
+    { "KeepAliveSearching", 43 },
+    { "MeterReplies", 44 },
+    { "StatusReplies", 45 },
+    { "WatchdogAutoconnect", 46 },
+    { "WatchdogCancel", 47 },
+    { "WatchdogReconnect", 48 },
+    { "SoloReplies", 49 },
+    { "UsbDirectoryReplies", 50 },
+    { "CommandWireForms", 51 },
+    { "ConcurrentSenders", 52 },
+    { "SubsThread", 53 },
+    { "NodeRequests", 54 },
+    { "StatusSilence", 55 },
+    { "NotConnectedCommands", 56 },
+    { "TwoNodeRequests", 57 },
+    { "ParameterSends", 58 },
+    { "SilentConsole", 59 },
+    // tests/link/OscTransferTest.cpp (TransferOn)
+    { "ConsoleToComputer", 70 },
+    { "DroppedAnswer", 71 },
+    { "Cancel", 72 },
+    { "ComputerToConsole", 73 },
+    { "PanEchoes", 74 },
+    { "Upload", 75 },
+    { "CardRecorder", 76 },
+    { "AnswerOnArrival", 77 },
+    // bench/SyncBench.cpp, bench/LinkIdleCpuBench.cpp
+    { "BM_Sync.Console", 90 },
+    { "BM_Sync.BareSocket", 91 },
+    { "BM_LinkIdleCpuWithFiveMeterBanks", 92 },
+};
+
+/** N of the address `user` was given; a name missing from the table does not compile. */
+consteval int host (std::string_view user)
+{
+    for (const auto& entry : table)
+        if (entry.user == user)
+            return entry.host;
+    throw "no loopback address is registered under this name";
+}
+
+/** "127.0.0.N" */
+inline juce::String address (int n) { return "127.0.0." + juce::String (n); }
+
+/** False for two entries on one address or under one name, an address outside 2-253, or
+    reserved ranges that overlap. */
+consteval bool tableIsSound()
+{
+    for (size_t i = 0; i < std::size (table); ++i)
+    {
+        const auto& entry = table[i];
+        if (entry.host < 2 || entry.host > 253)
+            return false;
+        for (size_t j = i + 1; j < std::size (table); ++j)
+            if (table[j].host == entry.host || table[j].user == entry.user)
+                return false;
+    }
+    for (size_t i = 0; i < std::size (reservedRanges); ++i)
+        for (size_t j = i + 1; j < std::size (reservedRanges); ++j)
+            if (reservedRanges[i].first <= reservedRanges[j].last && reservedRanges[j].first <= reservedRanges[i].last)
+                return false;
+    return true;
+}
+
+static_assert (tableIsSound(), "two loopback entries share an address or a name, or reserved ranges overlap");
+} // namespace loopback
