@@ -21,6 +21,8 @@ uint8_t gStatusReplyActive = 0;
 namespace
 {
 osc::ReplyHandlers noHandlers;
+// No window: the transfer runs under the message loop until it ends.
+TransferProgressUi noWindow;
 
 bool endsWith (const char* text, int length, const char* suffix)
 {
@@ -60,7 +62,7 @@ void queueReceivedMessage (const void* data, size_t size)
 namespace osc
 {
 OscCom::OscCom()
-    : juce::Thread ("Transferring parameters..."), replyHandlers (&noHandlers)
+    : juce::Thread ("Transferring parameters..."), replyHandlers (noHandlers), transferUi (noWindow)
 {
     udpConnection = std::make_unique<UdpConnection> (this, static_cast<DatagramWatcher*> (this));
     {
@@ -71,15 +73,16 @@ OscCom::OscCom()
     udpConnection->openUdpConnection (startTargetAddress);
     // The model's rules imitate the console only while this flag is clear, and send the solo
     // switches they change through the link.
-    setConsoleConnectedFlag (&connected);
-    setSoloSwitchSender (&sendSoloSwitches);
+    consoleConnectedSeam.install (&connected);
+    soloSwitchSenderSeam.install (sendSoloSwitches);
     addListener (this);
 }
 
 OscCom::~OscCom()
 {
     connected = 0;
-    releaseConsoleConnectedFlag (&connected);
+    consoleConnectedSeam.release (&connected);
+    soloSwitchSenderSeam.release (sendSoloSwitches);
     stopThread (2000);
     removeListener (this);
     udpConnection->close();
@@ -95,7 +98,7 @@ OscCom::~OscCom()
 
 void OscCom::setReplyHandlers (ReplyHandlers* handlers)
 {
-    replyHandlers = handlers != nullptr ? handlers : &noHandlers;
+    replyHandlers.install (handlers);
 }
 
 void OscCom::handleMessage (const juce::Message& message)
@@ -144,15 +147,15 @@ void OscCom::handleWhileConnected (const OscMessageView& message, const void* da
     }
 
     if (message.addressStartsWith ("meters/"))
-        replyHandlers->handleMeterBank (meterBankNumber (message), message);
+        replyHandlers.get().handleMeterBank (meterBankNumber (message), message);
     else if (message.addressStartsWith ("hidden/states"))
-        replyHandlers->handleStatusReply (message);
+        replyHandlers.get().handleStatusReply (message);
     else if (message.addressStartsWith ("hidden/prefs"))
-        replyHandlers->handlePreferenceReply (message);
+        replyHandlers.get().handlePreferenceReply (message);
     else if (message.addressStartsWith ("hidden/solo"))
-        replyHandlers->handleSoloReply (message);
+        replyHandlers.get().handleSoloReply (message);
     else if (message.addressStartsWith ("usb/dirnames"))
-        replyHandlers->handleUsbDirectoryReply (message);
+        replyHandlers.get().handleUsbDirectoryReply (message);
     else if (message.addressStartsWith ("node"))
         handleNodeReply (message);
 }
@@ -162,9 +165,9 @@ bool OscCom::keepsHiddenMessage (const OscMessageView& message)
     if (message.addressStartsWith ("/-show") || message.addressStartsWith ("/-urec") || message.addressStartsWith ("/-prefs/card"))
         return true;
     if (message.addressStartsWith ("/-stat/screen"))
-        return replyHandlers->followsConsoleScreen();
+        return replyHandlers.get().followsConsoleScreen();
     if (message.addressStartsWith ("/-stat/selidx"))
-        return replyHandlers->followsConsoleChannel();
+        return replyHandlers.get().followsConsoleChannel();
     return false;
 }
 
@@ -189,7 +192,7 @@ void OscCom::handleNodeReply (const OscMessageView& message)
         auto* copy = new char[(size_t) lineLength + 1];
         std::memcpy (copy, text, (size_t) lineLength);
         copy[lineLength] = 0;
-        replyHandlers->queueNodeText (copy, lineLength);
+        replyHandlers.get().queueNodeText (copy, lineLength);
     }
 
     matchPendingRequest (message);
@@ -256,17 +259,17 @@ void OscCom::handleWhileNotConnected (const OscMessageView& message, const juce:
         if (message.hasStringArguments (4) && (sender.isEmpty() || std::strcmp (sender.toRawUTF8(), message[0].text) == 0))
         {
             markConsoleAnswered();
-            replyHandlers->handleXinfoReply (message[0].text, message[1].text, message[2].text, message[3].text);
+            replyHandlers.get().handleXinfoReply (message[0].text, message[1].text, message[2].text, message[3].text);
         }
         return;
     }
 
     if (message.addressStartsWith ("/status") && message.hasStringArguments (3))
     {
-        if (gStatusReplyActive != 0 || ! replyHandlers->isAwaitingConnectReply())
+        if (gStatusReplyActive != 0 || ! replyHandlers.get().isAwaitingConnectReply())
             return;
         gStatusReplyActive = 1;
-        replyHandlers->handleConnectReply (message[1].text, message[2].text);
+        replyHandlers.get().handleConnectReply (message[1].text, message[2].text);
         gStatusReplyActive = 0;
     }
 }

@@ -7,14 +7,14 @@
 #include "link/OscMessageView.h"
 #include "link/seams/ReplyHandlers.h"
 #include "link/UdpConnection.h"
+#include "link/seams/TransferProgressUi.h"
+#include "platform/InstalledSeam.h"
 
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
 
 #include <atomic>
 #include <cstdint>
-
-class TransferProgressUi;
 
 namespace osc
 {
@@ -101,7 +101,7 @@ private:
     /** Set while the message being handled was matched on arrival; message thread only. */
     bool handlingAnsweredMessage = false;
 
-    ReplyHandlers* replyHandlers;
+    InstalledSeam<ReplyHandlers> replyHandlers;
     std::unique_ptr<UdpConnection> udpConnection;
 
     // The transfer thread, in OscTransfer.cpp.
@@ -124,7 +124,7 @@ private:
         cancelled: the transfer thread waits on it between its resends. */
     juce::WaitableEvent transferWake;
     std::atomic<double> progress { 0.0 };
-    std::atomic<TransferProgressUi*> transferUi { nullptr };
+    InstalledSeam<TransferProgressUi> transferUi;
 };
 
 } // namespace osc

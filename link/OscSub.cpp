@@ -117,8 +117,9 @@ void subscribeMainMeters()
 
 //==============================================================================
 OscSub::OscSub (juce::MessageListener* listener, LinkUserInterface* ui)
-    : juce::Thread ("OSC subs"), meterListener (listener), userInterface (ui != nullptr ? ui : &noUserInterface)
+    : juce::Thread ("OSC subs"), meterListener (listener), userInterface (noUserInterface)
 {
+    userInterface.install (ui);
 }
 
 OscSub::~OscSub()
@@ -131,7 +132,7 @@ OscSub::~OscSub()
 
 void OscSub::setUserInterface (LinkUserInterface* ui)
 {
-    userInterface = ui != nullptr ? ui : &noUserInterface;
+    userInterface.install (ui);
 }
 
 void OscSub::run()

@@ -9,6 +9,7 @@
 #include "link/OscMessageView.h"
 #include "link/seams/ReplyHandlers.h"
 #include "link/SubscriptionTables.h"
+#include "platform/InstalledSeam.h"
 
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
@@ -57,7 +58,7 @@ public:
     void handleLostConnection();
 
     void setUserInterface (LinkUserInterface* ui);
-    LinkUserInterface& getUserInterface() const { return *userInterface.load(); }
+    LinkUserInterface& getUserInterface() const { return userInterface.get(); }
 
     /** Millisecond counter of the last status reply; 0 while the watchdog is off. */
     std::atomic<uint32_t> lastReplyTime { 0 };
@@ -73,7 +74,7 @@ private:
     void sendNodeRequest();
 
     juce::MessageListener* const meterListener;
-    std::atomic<LinkUserInterface*> userInterface;
+    InstalledSeam<LinkUserInterface> userInterface;
     std::atomic<bool> lossPending { false };
 };
 

@@ -155,7 +155,7 @@ namespace osc
 {
 void OscCom::setTransferUi (TransferProgressUi* ui)
 {
-    transferUi = ui;
+    transferUi.install (ui);
 }
 
 bool OscCom::runTransfer()
@@ -165,9 +165,7 @@ bool OscCom::runTransfer()
     if (! startThread())
         return false;
 
-    static TransferProgressUi noWindow;
-    auto* ui = transferUi.load();
-    (ui != nullptr ? ui : &noWindow)->showTransfer (*this);
+    transferUi.get().showTransfer (*this);
     return true;
 }
 

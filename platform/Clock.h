@@ -3,6 +3,8 @@
 // timer running across the wrap keeps its period.
 #pragma once
 
+#include "platform/InstalledSeam.h"
+
 #include <cstdint>
 
 namespace platform
@@ -13,7 +15,8 @@ uint32_t millisecondCounter();
 /** now - then modulo 2^32: correct as long as the interval is below 2^32 ms. */
 constexpr uint32_t elapsedMs (uint32_t now, uint32_t then) noexcept { return now - then; }
 
-/** Lets tests run the program's timers against a clock of their own; null restores the real one. */
-using ClockSource = uint32_t (*)();
-void setClockSourceForTesting (ClockSource source);
+/** Where tests install a clock of their own to run the program's timers against; the real
+    one until then. */
+using ClockSource = uint32_t();
+extern InstalledSeam<ClockSource> clockSeam;
 } // namespace platform

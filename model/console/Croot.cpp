@@ -54,7 +54,7 @@ Croot::Croot()
     resolveSettings();
 
     // A channel's preamp shows the gain of the head amplifier that feeds it.
-    setHeadampControlsLookup (headampControlsOfConsole);
+    headampControlsSeam.install (headampControlsOfConsole);
 }
 
 Croot::~Croot()

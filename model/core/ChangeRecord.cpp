@@ -1,13 +1,21 @@
 #include "model/core/ChangeRecord.h"
 
 #include "model/core/Cnode.h"
+#include "platform/InstalledSeam.h"
 
 #include <atomic>
 #include <thread>
 
 namespace
 {
-std::atomic<ChangeRecordSink*> changeSink { nullptr };
+class DroppedRecords : public ChangeRecordSink
+{
+public:
+    void push (const ChangeRecord&, bool) override {}
+};
+
+DroppedRecords droppedRecords;
+constinit InstalledSeam<ChangeRecordSink> changeSinkSeam { droppedRecords };
 
 // Posts between reading the sink and returning from its push. A sink being removed waits for
 // them, so the queue is never deleted under a thread that is still pushing into it.
@@ -17,7 +25,7 @@ void post (const Cnode* node, char kindCharacter, void* payload)
 {
     postsInFlight.fetch_add (1);
     ChangeRecord record;
-    if (auto* sink = changeSink.load())
+    if (auto* sink = changeSinkSeam.installed())
         if (findChangeRecord (node, kindCharacter, payload, record))
             sink->push (record, true);
     postsInFlight.fetch_sub (1);
@@ -26,12 +34,12 @@ void post (const Cnode* node, char kindCharacter, void* payload)
 
 void setChangeRecordSink (ChangeRecordSink* sink)
 {
-    changeSink.store (sink);
+    changeSinkSeam.install (sink);
     while (postsInFlight.load() > 0)
         std::this_thread::yield();
 }
 
-ChangeRecordSink* getChangeRecordSink() { return changeSink.load(); }
+ChangeRecordSink* getChangeRecordSink() { return changeSinkSeam.installed(); }
 
 struct ChangeRecordWalk
 {

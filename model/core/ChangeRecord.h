@@ -40,9 +40,9 @@ public:
     virtual void push (const ChangeRecord& record, bool coalesce) = 0;
 };
 
-/** Installs the sink (null: records are dropped, as before the queue exists at start-up).
-    Returns once no post is still pushing into the sink it replaced: a sink must never be
-    replaced from inside its own push. */
+/** Installs the sink (null: records are dropped, as before the queue exists at start-up), as
+    every seam is installed (platform/InstalledSeam.h), and then returns once no post is still
+    pushing into the sink it replaced: a sink must never be replaced from inside its own push. */
 void setChangeRecordSink (ChangeRecordSink* sink);
 ChangeRecordSink* getChangeRecordSink();
 

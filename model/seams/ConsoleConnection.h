@@ -3,20 +3,24 @@
 // switches. The link installs both for its lifetime; until then the model works offline.
 #pragma once
 
+#include "platform/InstalledSeam.h"
+
 #include <atomic>
 #include <cstdint>
 
-/** The link's connected flag (null: never connected). The flag must outlive the install. */
-void setConsoleConnectedFlag (const std::atomic<uint8_t>* flag) noexcept;
-/** Uninstalls the flag if it is still the installed one (its owner is going away). */
-void releaseConsoleConnectedFlag (const std::atomic<uint8_t>* flag) noexcept;
+/** The link's connected flag; a flag that is never set until the link installs its own. */
+extern InstalledSeam<const std::atomic<uint8_t>> consoleConnectedSeam;
 
 /** True while the installed flag is set. */
-bool isConsoleLinkConnected() noexcept;
+inline bool isConsoleLinkConnected() noexcept
+{
+    return consoleConnectedSeam.get().load (std::memory_order_relaxed) != 0;
+}
 
-/** Sends the 80 solo switches to the console when connected (the link's sendSoloSwitches). */
-using SoloSwitchSender = void (*)();
-void setSoloSwitchSender (SoloSwitchSender sender) noexcept;
+/** Sends the 80 solo switches to the console when connected (the link's sendSoloSwitches);
+    nothing until the link installs it. */
+using SoloSwitchSender = void();
+extern InstalledSeam<SoloSwitchSender> soloSwitchSenderSeam;
 
 /** Marks local/sendsolo (the console's next solo report is ours coming back) and hands the
     switches to the installed sender; offline only the mark is made. */

@@ -14,8 +14,6 @@
 #include "model/core/NodeRequests.h"
 #include "model/seams/SurfaceFeedback.h"
 
-#include <atomic>
-
 namespace
 {
 // The program's own context: the process-wide trees and the installed control surface.
@@ -105,13 +103,6 @@ private:
 };
 
 ConsoleTreeContext treeContext;
-std::atomic<ConsoleContext*> installed { nullptr };
 } // namespace
 
-ConsoleContext& consoleContext()
-{
-    auto* c = installed.load();
-    return c != nullptr ? *c : treeContext;
-}
-
-void setConsoleContext (ConsoleContext* context) { installed.store (context); }
+constinit InstalledSeam<ConsoleContext> consoleContextSeam { treeContext };

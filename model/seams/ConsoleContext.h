@@ -4,6 +4,8 @@
 // surface (and does nothing where they do not exist); tests install a recorder.
 #pragma once
 
+#include "platform/InstalledSeam.h"
+
 class ConsoleContext
 {
 public:
@@ -35,8 +37,9 @@ public:
     virtual void fxTypeChanged (int unit) { (void) unit; }
 };
 
-/** The installed context, or the one that reaches gConsoleRoot, gLocalRoot and the surface. */
-ConsoleContext& consoleContext();
+/** Where tests install a context; by default the one that reaches gConsoleRoot, gLocalRoot
+    and the surface. */
+extern InstalledSeam<ConsoleContext> consoleContextSeam;
 
-/** Installs a context (not owned); null restores the default. */
-void setConsoleContext (ConsoleContext* context);
+/** The installed context, or the one that reaches the process-wide trees. */
+inline ConsoleContext& consoleContext() { return consoleContextSeam.get(); }

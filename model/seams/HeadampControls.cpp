@@ -1,17 +1,14 @@
 #include "model/seams/HeadampControls.h"
 
-#include <atomic>
-
 namespace
 {
-std::atomic<HeadampControlsLookup> installedLookup { nullptr };
+bool noHeadamp (int, HeadampControls&) { return false; }
 }
 
-void setHeadampControlsLookup (HeadampControlsLookup lookup) { installedLookup.store (lookup); }
+constinit InstalledSeam<HeadampControlsLookup> headampControlsSeam { noHeadamp };
 
 bool findHeadampControls (int input, HeadampControls& controls)
 {
     controls = {};
-    auto lookup = installedLookup.load();
-    return lookup != nullptr && lookup (input, controls) && controls.gain != nullptr;
+    return headampControlsSeam.get() (input, controls) && controls.gain != nullptr;
 }

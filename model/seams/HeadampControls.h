@@ -3,6 +3,8 @@
 // here; until then no input has a head amplifier the editor may control.
 #pragma once
 
+#include "platform/InstalledSeam.h"
+
 class Cparam;
 
 struct HeadampControls
@@ -13,7 +15,10 @@ struct HeadampControls
 
 /** input is config source − 1 (-1: none); true with the controls when a remote-controllable
     head amplifier feeds it. */
-using HeadampControlsLookup = bool (*) (int input, HeadampControls& controls);
+using HeadampControlsLookup = bool (int input, HeadampControls& controls);
 
-void setHeadampControlsLookup (HeadampControlsLookup lookup);
+/** Where the head-amplifier lookup installs itself; until then no input has one. */
+extern InstalledSeam<HeadampControlsLookup> headampControlsSeam;
+
+/** The installed lookup; false (and no controls) without one or without a gain. */
 bool findHeadampControls (int input, HeadampControls& controls);

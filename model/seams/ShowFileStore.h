@@ -3,6 +3,8 @@
 // itself here; until then nothing is deleted or written and every answer is "no".
 #pragma once
 
+#include "platform/InstalledSeam.h"
+
 class ShowFileStore
 {
 public:
@@ -18,7 +20,8 @@ public:
     virtual bool sceneHeaderReadable (int) { return false; }
 };
 
+/** Where the file store installs itself; the store that does nothing until then. */
+extern InstalledSeam<ShowFileStore> showFileStoreSeam;
+
 /** The installed store, or the one that does nothing. Never null. */
-ShowFileStore& getShowFileStore();
-/** Installs a store (null: back to the one that does nothing). */
-void setShowFileStore (ShowFileStore* store);
+inline ShowFileStore& getShowFileStore() { return showFileStoreSeam.get(); }

@@ -3,6 +3,8 @@
 // does nothing, answers "not on the surface" and sends nothing.
 #pragma once
 
+#include "platform/InstalledSeam.h"
+
 class Cparam;
 class Cpeqband;
 
@@ -61,7 +63,8 @@ public:
     virtual void forgetFaderPositions() {}
 };
 
+/** Where the surface driver installs itself; the do-nothing surface until then. */
+extern InstalledSeam<SurfaceFeedback> surfaceFeedbackSeam;
+
 /** The installed surface, or the do-nothing one. Never null. */
-SurfaceFeedback& getSurfaceFeedback();
-/** Installs a surface (null: back to the do-nothing one). */
-void setSurfaceFeedback (SurfaceFeedback* surface);
+inline SurfaceFeedback& getSurfaceFeedback() { return surfaceFeedbackSeam.get(); }

@@ -130,12 +130,12 @@ void convertOldScene()
 void installShowFileStore (Cfilestore& store, Croot& root, Cnode* oldSceneEntry)
 {
     auto next = std::make_unique<StoreForShows> (store, root, oldSceneEntry);
-    setShowFileStore (next.get());
+    showFileStoreSeam.install (next.get());
     gStoreForShows = std::move (next);
 }
 
 void uninstallShowFileStore()
 {
-    setShowFileStore (nullptr);
+    showFileStoreSeam.install (nullptr);
     gStoreForShows.reset();
 }

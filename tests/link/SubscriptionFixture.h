@@ -26,9 +26,9 @@ struct TestClock
     explicit TestClock (uint32_t start)
     {
         time = start;
-        platform::setClockSourceForTesting (&read);
+        platform::clockSeam.install (read);
     }
-    ~TestClock() { platform::setClockSourceForTesting (nullptr); }
+    ~TestClock() { platform::clockSeam.release (read); }
 
     void set (uint32_t t) { time = t; }
     void advance (uint32_t ms) { time += ms; }

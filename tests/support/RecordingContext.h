@@ -11,8 +11,8 @@
 
 struct RecordingContext : ConsoleContext
 {
-    RecordingContext() { setConsoleContext (this); }
-    ~RecordingContext() override { setConsoleContext (nullptr); }
+    RecordingContext() { consoleContextSeam.install (this); }
+    ~RecordingContext() override { consoleContextSeam.release (this); }
 
     bool isConsoleConnected() const override { return connected; }
     void requestNodeText (const char* address) override

@@ -10,8 +10,8 @@
 
 struct RecordingSurface : SurfaceFeedback
 {
-    RecordingSurface() { setSurfaceFeedback (this); }
-    ~RecordingSurface() override { setSurfaceFeedback (nullptr); }
+    RecordingSurface() { surfaceFeedbackSeam.install (this); }
+    ~RecordingSurface() override { surfaceFeedbackSeam.release (this); }
 
     bool localTree = true;
     bool enabled = true;

@@ -72,8 +72,8 @@ bool posted (const RecordingSink& sink, const Cparam* p)
 
 struct GainRecorder : SurfaceFeedback
 {
-    GainRecorder() { setSurfaceFeedback (this); }
-    ~GainRecorder() override { setSurfaceFeedback (nullptr); }
+    GainRecorder() { surfaceFeedbackSeam.install (this); }
+    ~GainRecorder() override { surfaceFeedbackSeam.release (this); }
     bool hasLocalTree() override { return true; }
     void showGain (int strip, Cparam* gain) override { shown.push_back ({ strip, gain }); }
     std::vector<std::pair<int, Cparam*>> shown;

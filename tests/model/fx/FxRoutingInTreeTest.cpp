@@ -41,9 +41,9 @@ TEST (FxRoutingInTree, RetypingConnectedSetsTheLocalNodeRequest)
     EXPECT_TRUE (fx3->pars[0]->isValid());
 
     std::atomic<uint8_t> connected { 1 };
-    setConsoleConnectedFlag (&connected);
+    consoleConnectedSeam.install (&connected);
     fx3->type->setValue (6);
-    releaseConsoleConnectedFlag (&connected);
+    consoleConnectedSeam.release (&connected);
     EXPECT_STREQ (l.local.nodereqeuest->textValue(), "fx/3/par");
     EXPECT_FALSE (fx3->pars[0]->isValid());
 }

@@ -316,9 +316,10 @@ TEST_F (LocalTree, SurfaceResetRunsWhenTheModeNodeIsBuilt)
         void resetSurfaceState() override { ++resets; }
         int resets = 0;
     } surface;
-    setSurfaceFeedback (&surface);
-    build();
-    setSurfaceFeedback (nullptr);
+    {
+        const InstalledSeam<SurfaceFeedback>::Installer installed (surfaceFeedbackSeam, surface);
+        build();
+    }
     EXPECT_EQ (surface.resets, 1);
 }
 

@@ -27,14 +27,15 @@ struct MixerRulesFixture : ConsoleFixture
     RecordingSurface surface;
     RecordingSink sink;
     static inline int soloSends = 0;
+    static void countSoloSend() { ++soloSends; }
 
     MixerRulesFixture()
     {
         local->buildPaths();
         gLocalRoot = local.get();
-        setConsoleConnectedFlag (&connected);
+        consoleConnectedSeam.install (&connected);
         soloSends = 0;
-        setSoloSwitchSender ([] { ++soloSends; });
+        soloSwitchSenderSeam.install (countSoloSend);
         // Local head amplifiers know their kind once their gain has been seen.
         for (int h = 0; h < 32; ++h)
             root->headamps[h]->changed();
@@ -43,8 +44,8 @@ struct MixerRulesFixture : ConsoleFixture
 
     ~MixerRulesFixture()
     {
-        setSoloSwitchSender (nullptr);
-        setConsoleConnectedFlag (nullptr);
+        soloSwitchSenderSeam.release (countSoloSend);
+        consoleConnectedSeam.release (&connected);
         gLocalRoot = previousLocal;
     }
 

@@ -19,8 +19,8 @@ namespace
 {
 struct RecordingStore : ShowFileStore
 {
-    RecordingStore() { setShowFileStore (this); }
-    ~RecordingStore() override { setShowFileStore (nullptr); }
+    RecordingStore() { showFileStoreSeam.install (this); }
+    ~RecordingStore() override { showFileStoreSeam.release (this); }
 
     bool deleteSceneFile (int i) override { scenes.insert (i); return true; }
     bool deleteSnippetFile (int i) override { snippets.insert (i); return true; }
