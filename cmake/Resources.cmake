@@ -13,9 +13,9 @@ foreach(file IN LISTS ZENTA_RESOURCE_FILES)
     set(number "${CMAKE_MATCH_1}")
     set(out "${CMAKE_BINARY_DIR}/resources/builtin_${number}.cpp")
     add_custom_command(OUTPUT "${out}"
-        COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${out} -DNUMBER=${number}
-                -P "${PROJECT_SOURCE_DIR}/cmake/EmbedResource.cmake"
-        DEPENDS "${file}" "${PROJECT_SOURCE_DIR}/cmake/EmbedResource.cmake"
+        COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${out} -DSYMBOL=builtin_${number}
+                -P "${PROJECT_SOURCE_DIR}/cmake/EmbedBytes.cmake"
+        DEPENDS "${file}" "${PROJECT_SOURCE_DIR}/cmake/EmbedBytes.cmake"
         VERBATIM)
     list(APPEND generated "${out}")
     string(APPEND declarations "extern const unsigned char builtin_${number}[]; extern const unsigned long builtin_${number}_size;\n")

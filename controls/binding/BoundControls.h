@@ -1,0 +1,47 @@
+// The bound controls of one page by the parameter they show, so that a change record reaches
+// exactly the controls it concerns with one lookup instead of a scan of every control:
+//
+//   BoundControls bound;                  // declared before the controls it holds
+//   bound.add (muteButton.getBinding());  // follows every later rebind of the control
+//   void Page::update (const ChangeRecord& r) { bound.refresh (r); ... }
+//
+// When a full copy from the console floods the page, refreshAll() shows everything once.
+// Either side may go first: a binding leaves its index when destroyed, and an index that goes
+// first lets go of the bindings still in it.
+#pragma once
+
+#include <unordered_map>
+
+struct ChangeRecord;
+class Cparam;
+class ParamBinding;
+
+class BoundControls
+{
+public:
+    BoundControls() = default;
+    ~BoundControls();
+
+    BoundControls (const BoundControls&) = delete;
+    BoundControls& operator= (const BoundControls&) = delete;
+
+    /** Files the binding under its parameter now and after every rebind. A binding belongs
+        to one index at a time. */
+    void add (ParamBinding& binding);
+    void remove (ParamBinding& binding);
+
+    /** Refreshes the controls bound to the record's node; returns how many. */
+    int refresh (const ChangeRecord& record);
+    int refresh (const Cparam* param);
+    /** Refreshes every bound control. */
+    void refreshAll();
+
+    int size() const noexcept { return (int) byParam.size(); }
+
+private:
+    friend class ParamBinding;
+    void moved (ParamBinding& binding, const Cparam* oldParam);
+    void erase (ParamBinding& binding, const Cparam* key);
+
+    std::unordered_multimap<const void*, ParamBinding*> byParam;
+};

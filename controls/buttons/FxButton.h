@@ -1,0 +1,46 @@
+// An effect editor's picture switch bound to one parameter: lit while the value is above 0; a
+// click (on release) toggles the parameter and marks the edit as the user's (gFxUserEdit).
+// Its frames come from built-in pictures: one picture with the off frame left of the on frame,
+// one with the off frame above the on frame, or two pictures. The button keeps the size its
+// owner gives it; frameSize() is the natural size of one frame.
+#pragma once
+
+#include "controls/binding/ParamBinding.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class FxButton : public juce::ImageButton,
+                 public juce::Button::Listener
+{
+public:
+    enum class Frames
+    {
+        sideBySide, // off | on
+        stacked,    // off over on
+    };
+
+    FxButton (const juce::Image& strip, Frames frames);
+    FxButton (const juce::Image& off, const juce::Image& on);
+
+    /** Binds, shows the state, takes its own clicks from now on and becomes visible. */
+    void attachParam (Cparam* p);
+    /** Binds and shows the state only; the visibility is left as it is. */
+    void setParam (Cparam* p);
+    void update();
+    /** Shows a state without notification. */
+    void setState (int v);
+
+    void buttonClicked (juce::Button*) override;
+
+    Cparam* getParam() const noexcept { return binding.getParam(); }
+    ParamBinding& getBinding() noexcept { return binding; }
+    juce::Point<int> frameSize() const noexcept { return frameSizeValue; }
+
+private:
+    void usePictures (const juce::Image& off, const juce::Image& on);
+
+    ParamBinding binding { [this] (const Cparam& p) { setState (p.getValue()); } };
+    juce::Point<int> frameSizeValue;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxButton)
+};

@@ -1,0 +1,183 @@
+// The look and feel's alert windows, window title bars, tabs and table headers.
+#include "controls/look/DefaultLookAndFeel.h"
+
+#include "controls/look/DocumentWindowButton.h"
+#include "controls/look/Palette.h"
+#include "controls/look/UiFont.h"
+
+using namespace juce;
+
+namespace
+{
+Path alertIcon (MessageBoxIconType type, Rectangle<float> square)
+{
+    Path icon;
+    char character = '!';
+    if (type == MessageBoxIconType::WarningIcon)
+    {
+        icon.addTriangle (square.getCentreX(), square.getY(), square.getRight(), square.getBottom(), square.getX(),
+                          square.getBottom());
+        icon = icon.createPathWithRoundedCorners (5.0f);
+    }
+    else
+    {
+        character = type == MessageBoxIconType::InfoIcon ? 'i' : '?';
+        icon.addEllipse (square);
+    }
+
+    // The character is cut out of the shape.
+    GlyphArrangement glyphs;
+    glyphs.addFittedText (uiFont (square.getHeight() * 0.9f, Font::bold), String::charToString ((juce_wchar) character),
+                          square.getX(), square.getY(), square.getWidth(), square.getHeight(),
+                          Justification::centredBottom, 1);
+    glyphs.createPath (icon);
+    icon.setUsingNonZeroWinding (false);
+    return icon;
+}
+} // namespace
+
+AlertWindow* DefaultLookAndFeel::createAlertWindow (const String& title, const String& message, const String& button1,
+                                                    const String& button2, const String& button3,
+                                                    MessageBoxIconType iconType, int numButtons,
+                                                    Component* associatedComponent)
+{
+    auto* window = LookAndFeel_V2::createAlertWindow (title, message, button1, button2, button3, iconType,
+                                                      numButtons, associatedComponent);
+    window->setColour (AlertWindow::textColourId, Colour (Palette::caption));
+    return window;
+}
+
+void DefaultLookAndFeel::drawAlertBox (Graphics& g, AlertWindow& alert, const Rectangle<int>& textArea,
+                                       TextLayout& textLayout)
+{
+    g.fillAll (Colour (0xff212121));
+
+    int size = jmin (95, alert.getHeight());
+    if (alert.containsAnyExtraComponents() || alert.getNumButtons() > 2)
+        size = jmin (size, textArea.getHeight() + 50);
+
+    int iconSpace = 0;
+    const auto type = alert.getAlertType();
+    if (type != MessageBoxIconType::NoIcon)
+    {
+        const Rectangle<float> square ((float) (size / -10), (float) (size / -10), (float) size, (float) size);
+        g.setColour (Colour (type == MessageBoxIconType::WarningIcon ? Palette::warning : Palette::accent)
+                         .withMultipliedAlpha (0.8f));
+        g.fillPath (alertIcon (type, square));
+        iconSpace = 80;
+    }
+
+    g.setColour (Colour (Palette::caption));
+    textLayout.draw (g, textArea.withTrimmedLeft (iconSpace).toFloat());
+    g.setColour (Colour (0xccbdbbba));
+    g.drawRect (alert.getLocalBounds(), 1);
+}
+
+int DefaultLookAndFeel::getAlertBoxWindowFlags()
+{
+    return ComponentPeer::windowAppearsOnTaskbar | ComponentPeer::windowHasDropShadow;
+}
+
+int DefaultLookAndFeel::getAlertWindowButtonHeight() { return 28; }
+Font DefaultLookAndFeel::getAlertWindowMessageFont() { return uiFont (15.0f); }
+Font DefaultLookAndFeel::getAlertWindowFont() { return uiFont (12.0f); }
+
+void DefaultLookAndFeel::drawDocumentWindowTitleBar (DocumentWindow& window, Graphics& g, int w, int h,
+                                                     int titleSpaceX, int titleSpaceW, const Image* icon,
+                                                     bool drawTitleTextOnLeft)
+{
+    if (w * h == 0)
+        return;
+
+    const bool active = window.isActiveWindow();
+    const Colour top (Palette::panel);
+    g.setGradientFill (ColourGradient::vertical (top, 0.0f, top.contrasting (active ? 0.15f : 0.05f), (float) h));
+    g.fillAll();
+
+    const auto font = uiFont ((float) h * 0.65f, Font::bold);
+    g.setFont (font);
+    int textW = (int) std::ceil (font.getStringWidthFloat (window.getName()));
+    int iconW = 0, iconH = 0;
+    if (icon != nullptr && icon->getHeight() > 0)
+    {
+        iconH = (int) font.getHeight();
+        iconW = icon->getWidth() * iconH / icon->getHeight() + 4;
+    }
+
+    textW = jmin (titleSpaceW, textW + iconW);
+    int textX = drawTitleTextOnLeft ? titleSpaceX : jmax (titleSpaceX, (w - textW) / 2);
+    if (textX + textW > titleSpaceX + titleSpaceW)
+        textX = titleSpaceX + titleSpaceW - textW;
+
+    if (icon != nullptr && iconW > 0)
+    {
+        g.setOpacity (active ? 1.0f : 0.6f);
+        g.drawImageWithin (*icon, textX, (h - iconH) / 2, iconW, iconH, RectanglePlacement::centred, false);
+        textX += iconW;
+        textW -= iconW;
+    }
+
+    if (window.isColourSpecified (DocumentWindow::textColourId) || isColourSpecified (DocumentWindow::textColourId))
+        g.setColour (window.findColour (DocumentWindow::textColourId));
+    else
+        g.setColour (window.getBackgroundColour().contrasting (active ? 0.7f : 0.4f));
+    g.drawText (window.getName(), textX, 0, textW, h, Justification::centredLeft, true);
+}
+
+Button* DefaultLookAndFeel::createDocumentWindowButton (int buttonType)
+{
+    return myLookAndFeel_DocumentWindowButton::create (buttonType);
+}
+
+void DefaultLookAndFeel::drawTabButton (TabBarButton& button, Graphics& g, bool over, bool down)
+{
+    Path shape;
+    createTabButtonShape (button, shape, over, down);
+    const auto area = button.getActiveArea();
+    shape.applyTransform (AffineTransform::translation ((float) area.getX(), (float) area.getY()));
+
+    DropShadow (Colours::black.withAlpha ((uint8) 0x80), 2, { 0, 1 }).drawForPath (g, shape);
+    fillTabButtonShape (button, g, shape, over, down);
+    if (! button.isFrontTab())
+    {
+        g.setColour (Colour (Palette::backTab));
+        g.fillRect (area);
+    }
+    drawTabButtonText (button, g, over, down);
+}
+
+void DefaultLookAndFeel::drawTabButtonText (TabBarButton& button, Graphics& g, bool, bool)
+{
+    const auto area = button.getTextArea().toFloat();
+    float length = area.getWidth();
+    float depth = area.getHeight();
+    auto& bar = button.getTabbedButtonBar();
+    if (bar.isVertical())
+        std::swap (length, depth);
+
+    auto font = uiFont (jmin (0.9f * depth, 14.0f), Font::bold);
+    font.setUnderline (button.hasKeyboardFocus (false));
+
+    AffineTransform t;
+    if (bar.getOrientation() == TabbedButtonBar::TabsAtLeft)
+        t = t.rotated (MathConstants<float>::pi * -0.5f).translated (area.getX(), area.getBottom());
+    else if (bar.getOrientation() == TabbedButtonBar::TabsAtRight)
+        t = t.rotated (MathConstants<float>::pi * 0.5f).translated (area.getRight(), area.getY());
+    else
+        t = t.translated (area.getX(), area.getY());
+
+    g.setColour (Colour (button.isFrontTab() ? Palette::accent : Palette::caption));
+    g.setFont (font);
+    g.addTransform (t);
+    g.drawFittedText (button.getButtonText().trim(), 0, 0, (int) length, (int) depth, Justification::centredLeft,
+                      jmax (1, (int) depth / 12));
+}
+
+void DefaultLookAndFeel::drawTableHeaderBackground (Graphics& g, TableHeaderComponent& header)
+{
+    g.fillAll (Colours::black);
+    // The column separators keep whatever colour the context holds, as the header's own
+    // column drawing sets it.
+    for (int i = header.getNumColumns (true); --i >= 0;)
+        g.fillRect (header.getColumnPosition (i).removeFromRight (1));
+}

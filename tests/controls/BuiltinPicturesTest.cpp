@@ -1,0 +1,95 @@
+// Every built-in picture is compiled in at its stated size and frame count, and the compiled-in
+// bytes are exactly what the artwork generator makes today, run after run.
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "tools/artwork/Picture.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <set>
+
+namespace
+{
+// Sizes the pictures' users rely on: name, frame size, frames.
+struct Stated
+{
+    const char* name;
+    int width, height, frames;
+};
+
+const Stated stated[] = {
+    { ImageNames::faderCap, 46, 80, 1 },
+    { ImageNames::faderKnob, 56, 30, 1 },
+    { ImageNames::sliderThumb, 30, 48, 1 },
+    { ImageNames::headerButton, 72, 72, 1 },
+    { ImageNames::headerButtonDown, 72, 72, 1 },
+    { ImageNames::mainToggle, 28, 52, 1 },
+    { ImageNames::mainToggleDown, 28, 52, 1 },
+};
+
+class BuiltinPictures : public ::testing::Test
+{
+protected:
+    juce::ScopedJuceInitialiser_GUI juce;
+    std::vector<Picture> pictures = allPictures();
+
+    const Picture* find (const std::string& name) const
+    {
+        for (auto& p : pictures)
+            if (p.name == name)
+                return &p;
+        return nullptr;
+    }
+};
+} // namespace
+
+TEST_F (BuiltinPictures, HaveTheSizeAndFrameCountTheirUsersRelyOn)
+{
+    for (auto& s : stated)
+    {
+        const auto* picture = find (s.name);
+        ASSERT_NE (picture, nullptr) << s.name;
+        EXPECT_EQ (picture->frameWidth, s.width) << s.name;
+        EXPECT_EQ (picture->frameHeight, s.height) << s.name;
+        EXPECT_EQ (picture->frames, s.frames) << s.name;
+    }
+}
+
+TEST_F (BuiltinPictures, AreCompiledInAtTheirFullSize)
+{
+    std::set<std::string> compiledIn;
+    for (auto* entry = builtinImageTable(); entry->name != nullptr; ++entry)
+        compiledIn.insert (entry->name);
+
+    for (auto& picture : pictures)
+    {
+        const auto image = getBuiltinImage (picture.name.c_str());
+        ASSERT_TRUE (image.isValid()) << picture.name << " is not compiled in: run zenta_make_artwork";
+        EXPECT_EQ (image.getWidth(), picture.width()) << picture.name;
+        EXPECT_EQ (image.getHeight(), picture.height()) << picture.name;
+        compiledIn.erase (picture.name);
+    }
+    EXPECT_TRUE (compiledIn.empty()) << "a picture no drawing makes any more: " << *compiledIn.begin();
+}
+
+TEST_F (BuiltinPictures, AreWhatTheGeneratorMakesByteForByte)
+{
+    for (auto& picture : pictures)
+    {
+        const auto first = encodePicture (picture);
+        EXPECT_EQ (first, encodePicture (picture)) << picture.name << " differs between two runs";
+        const auto* entry = findBuiltinImage (picture.name.c_str());
+        ASSERT_NE (entry, nullptr) << picture.name;
+        EXPECT_TRUE (first.matches (entry->data, entry->size))
+            << picture.name << " is out of date: run zenta_make_artwork";
+    }
+}
+
+TEST_F (BuiltinPictures, AnUnknownNameOrAFrameOutsideTheStripGivesNoImage)
+{
+    EXPECT_FALSE (getBuiltinImage ("no_such_picture").isValid());
+    const auto strip = getBuiltinImage (ImageNames::faderCap);
+    EXPECT_FALSE (getImageFrame (strip, 2, 2, FrameLayout::across).isValid());
+    EXPECT_EQ (getImageFrame (strip, 2, 1, FrameLayout::down).getHeight(), 40);
+}

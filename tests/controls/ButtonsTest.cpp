@@ -1,0 +1,204 @@
+// The bound buttons: a click writes the parameter once and the button shows the new state only
+// when the record comes back; switches only toggle two-step parameters; unbound buttons ignore
+// clicks; the radio group lights the child of the value.
+#include "controls/binding/BoundControls.h"
+#include "controls/buttons/FxButton.h"
+#include "controls/buttons/FxUserEdit.h"
+#include "controls/buttons/gButton.h"
+#include "controls/buttons/holdButton.h"
+#include "controls/buttons/iButton.h"
+#include "controls/buttons/jButton.h"
+#include "controls/buttons/rButton.h"
+#include "controls/buttons/tButton.h"
+#include "controls/buttons/talkButton.h"
+#include "controls/buttons/xButton.h"
+#include "tests/support/ControlFixture.h"
+#include "tests/support/DesktopMouse.h"
+
+namespace
+{
+juce::Image solid (int w, int h, juce::Colour c)
+{
+    juce::Image image (juce::Image::ARGB, w, h, true);
+    image.clear (image.getBounds(), c);
+    return image;
+}
+
+struct ClickCounter : juce::Button::Listener
+{
+    void buttonClicked (juce::Button* b) override
+    {
+        ++clicks;
+        wasDown = b->isDown();
+    }
+    int clicks = 0;
+    bool wasDown = false;
+};
+
+void runMessagesFor (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+} // namespace
+
+class BoundButtonTest : public ControlFixture
+{
+protected:
+    // Clicks the button in its own window and checks the round trip: one record for the
+    // parameter, no change on screen until the page refreshes from that record.
+    template <typename ButtonType>
+    void expectRoundTrip (ButtonType& button, bool litAfter)
+    {
+        button.setBounds (0, 0, 40, 20);
+        BoundControls bound;
+        bound.add (button.getBinding());
+        const bool litBefore = button.getToggleState();
+        {
+            DesktopMouse mouse (button);
+            mouse.click ({ 10, 10 });
+        }
+        EXPECT_EQ (button.getToggleState(), litBefore) << "shown before its record came back";
+        EXPECT_EQ (deliver ([&] (const ChangeRecord& r) { bound.refresh (r); }), 1);
+        EXPECT_EQ (button.getToggleState(), litAfter);
+    }
+};
+
+TEST_F (BoundButtonTest, EachBoundButtonWritesOnceAndShowsTheStateWhenTheRecordComesBack)
+{
+    xButton x ("Mute", juce::Colour (0xffff4242));
+    x.attachParam (onSwitch);
+    expectRoundTrip (x, true);
+    EXPECT_EQ (onSwitch->getValue(), 1);
+
+    iButton i;
+    i.setImages (solid (20, 20, juce::Colours::grey), solid (20, 20, juce::Colours::blue));
+    i.attachParam (onSwitch);
+    expectRoundTrip (i, false);
+    EXPECT_EQ (onSwitch->getValue(), 0);
+
+    tButton t ("Link");
+    t.attachParam (onSwitch);
+    expectRoundTrip (t, true);
+    EXPECT_EQ (onSwitch->getValue(), 1);
+}
+
+TEST_F (BoundButtonTest, AnFxButtonAtTwoShowsLitAndAClickWritesZeroAsTheUsersEdit)
+{
+    mode->setValueIncoming (2);
+    takeRecords();
+    gFxUserEdit = false;
+    FxButton fx (solid (40, 20, juce::Colours::grey), FxButton::Frames::sideBySide);
+    EXPECT_EQ (fx.frameSize(), juce::Point<int> (20, 20));
+    fx.attachParam (mode);
+    EXPECT_TRUE (fx.getToggleState());
+
+    expectRoundTrip (fx, false);
+    EXPECT_EQ (mode->getValue(), 0);
+    EXPECT_TRUE (gFxUserEdit);
+}
+
+TEST_F (BoundButtonTest, SwitchButtonsLeaveParametersOfMoreThanTwoStepsAlone)
+{
+    mode->setValueIncoming (2);
+    takeRecords();
+    xButton x;
+    x.attachParam (mode);
+    x.setBounds (0, 0, 40, 20);
+    DesktopMouse mouse (x);
+    mouse.click ({ 10, 10 });
+    x.toggleParam();
+    EXPECT_EQ (mode->getValue(), 2);
+    EXPECT_TRUE (takeRecords().empty());
+}
+
+TEST_F (BoundButtonTest, ClicksOnUnboundButtonsChangeNothing)
+{
+    xButton x;
+    iButton i;
+    FxButton fx (solid (20, 20, juce::Colours::grey), solid (20, 20, juce::Colours::blue));
+    x.attachParam (onSwitch);
+    x.attachParam (nullptr);
+    fx.setParam (nullptr);
+    for (juce::Button* b : std::initializer_list<juce::Button*> { &x, &i, &fx })
+    {
+        b->setBounds (0, 0, 20, 20);
+        DesktopMouse mouse (*b);
+        mouse.click ({ 5, 5 });
+    }
+    x.update();
+    EXPECT_EQ (onSwitch->getValue(), 0);
+    EXPECT_TRUE (takeRecords().empty());
+}
+
+TEST_F (BoundButtonTest, UpdateShowsTheValueWithoutWritingIt)
+{
+    xButton x;
+    x.attachParam (onSwitch);
+    onSwitch->setValueIncoming (1);
+    takeRecords();
+    ClickCounter counter;
+    x.addListener (&counter);
+    x.update();
+    EXPECT_TRUE (x.getToggleState());
+    EXPECT_EQ (counter.clicks, 0);
+    EXPECT_TRUE (takeRecords().empty());
+}
+
+TEST_F (BoundButtonTest, TheRadioGroupLightsTheChildOfTheValue)
+{
+    const char* labels[] = { "A", "B", "C", "D", "E" };
+    rButton group ({ false, labels, 5, 20, 0xffededed });
+    group.setBounds (0, 0, 100, 20);
+    group.resized();
+    choice->setValueIncoming (3);
+    takeRecords();
+    group.attachParam (choice);
+    EXPECT_TRUE (group.getButton (3)->getToggleState());
+
+    int called = -1;
+    group.setClickCallback ([&] (int index) { called = index; });
+    {
+        DesktopMouse mouse (group);
+        mouse.click ({ 25, 10 });
+    }
+    EXPECT_EQ (choice->getValue(), 1);
+    EXPECT_EQ (called, 1);
+
+    choice->setValueIncoming (7);
+    group.update();
+    for (int i = 0; i < group.getCount(); ++i)
+        EXPECT_FALSE (group.getButton (i)->getToggleState()) << "a value outside the group lights none";
+}
+
+TEST_F (BoundButtonTest, AVerticalGroupBreaksIntoColumns)
+{
+    static const char* labels[16] = {};
+    rButton group ({ true, labels, 16, 20, 0xffededed });
+    group.setSize (100, 400);
+    group.setColumnBreaks (4, 10, 106);
+    const std::pair<int, juce::Point<int>> expected[] = {
+        { 0, { 0, 0 } }, { 3, { 0, 60 } }, { 4, { 106, 0 } }, { 9, { 106, 100 } }, { 10, { 212, 0 } }, { 15, { 212, 100 } },
+    };
+    for (auto& [index, topLeft] : expected)
+        EXPECT_EQ (group.getButton (index)->getPosition(), topLeft) << "child " << index;
+}
+
+TEST_F (BoundButtonTest, MomentaryKeysClickOncePerPressWithTheKeyDown)
+{
+    holdButton hold (solid (20, 20, juce::Colours::grey), solid (20, 20, juce::Colours::blue));
+    talkButton talk ("Talk A", juce::Colour (0xfffed641));
+    jButton hotSpot;
+    for (juce::Button* key : std::initializer_list<juce::Button*> { &hold, &talk, &hotSpot })
+    {
+        ClickCounter counter;
+        key->addListener (&counter);
+        key->setBounds (0, 0, 20, 20);
+        DesktopMouse mouse (*key);
+        mouse.move ({ 5, 5 });
+        mouse.press ({ 5, 5 });
+        runMessagesFor (50);
+        EXPECT_EQ (counter.clicks, 1) << key->getName() << ": the click follows the press";
+        EXPECT_TRUE (counter.wasDown) << key->getName() << ": handled with the key down";
+        mouse.release ({ 5, 5 });
+        runMessagesFor (50);
+        EXPECT_EQ (counter.clicks, 1) << key->getName() << ": the release adds none";
+        key->removeListener (&counter);
+    }
+}

@@ -1,0 +1,64 @@
+// Real mouse input for a component on the (test) desktop: events go in through the window's
+// peer, so they take the same path as the user's mouse: hit testing, mouse listeners, button
+// states, modifiers. Positions are in the component's coordinates.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class DesktopMouse
+{
+public:
+    /** Puts the component on the desktop in a window of its own until the mouse goes. */
+    explicit DesktopMouse (juce::Component& c) : component (c)
+    {
+        // A plain frame: a window without decorations trips an X error under Xvfb.
+        component.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+        component.setVisible (true);
+    }
+
+    ~DesktopMouse()
+    {
+        juce::ModifierKeys::currentModifiers = {};
+        component.removeFromDesktop();
+    }
+
+    /** Keys held from now on (Ctrl, Alt, Shift). */
+    void hold (juce::ModifierKeys keys) { held = keys; }
+
+    void move (juce::Point<int> p) { send (p, {}); }
+    void press (juce::Point<int> p) { send (p, juce::ModifierKeys::leftButtonModifier); }
+    void drag (juce::Point<int> p) { send (p, juce::ModifierKeys::leftButtonModifier); }
+    void release (juce::Point<int> p) { send (p, {}); }
+
+    void click (juce::Point<int> p)
+    {
+        move (p);
+        press (p);
+        release (p);
+    }
+
+    void wheel (juce::Point<int> p, float deltaX, float deltaY)
+    {
+        juce::ModifierKeys::currentModifiers = held;
+        juce::MouseWheelDetails details { deltaX, deltaY, false, false, false };
+        peer().handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, p.toFloat(), nextTime(), details);
+    }
+
+private:
+    juce::ComponentPeer& peer() { return *component.getPeer(); }
+
+    juce::int64 nextTime() { return time += 20; }
+
+    void send (juce::Point<int> p, int buttons)
+    {
+        const auto mods = held.withFlags (buttons);
+        juce::ModifierKeys::currentModifiers = mods;
+        peer().handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, p.toFloat(), mods,
+                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                 nextTime());
+    }
+
+    juce::Component& component;
+    juce::ModifierKeys held;
+    juce::int64 time = juce::Time::currentTimeMillis();
+};
