@@ -2,12 +2,14 @@
 
 #include "link/ConsoleAddressRules.h"
 #include "link/ConsoleCommands.h"
+#include "link/LinkShowCommands.h"
 #include "link/LinkModel.h"
 #include "link/MyMessage.h"
 #include "link/SendTarget.h"
 #include "model/core/ChangeRecord.h"
 #include "model/local/Clocal.h"
 #include "model/seams/ConsoleConnection.h"
+#include "model/seams/ConsoleShowLink.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
@@ -75,6 +77,8 @@ OscCom::OscCom()
     // switches they change through the link.
     consoleConnectedSeam.install (&connected);
     soloSwitchSenderSeam.install (sendSoloSwitches);
+    // The show operations upload recalls and send their commands through the link.
+    consoleShowLinkSeam.install (&linkShowCommands());
     addListener (this);
 }
 
@@ -83,6 +87,7 @@ OscCom::~OscCom()
     connected = 0;
     consoleConnectedSeam.release (&connected);
     soloSwitchSenderSeam.release (sendSoloSwitches);
+    consoleShowLinkSeam.release (&linkShowCommands());
     stopThread (2000);
     removeListener (this);
     udpConnection->close();

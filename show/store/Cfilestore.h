@@ -118,6 +118,17 @@ public:
     bool writeNodeFile (const juce::File& file, const Cnode& node, int cut);
     bool writeNodeFile (const juce::String& path, const Cnode& node, int cut, bool absolute);
 
+    // Recalls of the Edit show's files onto the console tree (Recall.h): false, changing
+    // nothing, when a file cannot be read whole.
+
+    /** Scene `scene`: an undo snapshot, then the text through the safes of the Mixer show's
+        scene of that index (scene 0 and below: the whole text). */
+    bool recallScene (int scene);
+    /** Snippet `snippet`, whole and without a snapshot; an older "#1." snippet is refused. */
+    bool recallSnippet (int snippet);
+    /** The scene (as recallScene) followed by the snippet. */
+    bool recallCue (int scene, int snippet);
+
 private:
     bool writeResolved (const juce::File& target, const char* data, int count, int limit);
     bool writeEntryFile (const juce::File& target, const Cnode& entry);

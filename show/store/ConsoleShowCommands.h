@@ -1,0 +1,57 @@
+// The Mixer show's operations: each checks its index against the console's show (as the
+// editor mirrors it) and sends one show command through the link; and show stepping, the
+// previous / next / restore / go of the show-control buttons and key commands. Indexes
+// are 0-based. Every operation returns false, sending nothing, when a check fails; while no
+// console is connected the checks still run and nothing is sent.
+#pragma once
+
+/** The longest name and note the console keeps for a show entry. */
+constexpr int ConsoleEntryNameLength = 16;
+constexpr int ConsoleSceneNotesLength = 32;
+
+bool saveSceneOnConsole (const char* name, const char* notes, int index);
+/** Also sets the undo point to 2 (the console can undo its load). */
+bool loadSceneOnConsole (int index);
+bool copySceneOnConsole (int from, int to);
+bool renameSceneOnConsole (const char* name, const char* notes, int index);
+bool deleteSceneOnConsole (int index);
+
+bool saveSnippetOnConsole (const char* name, int index);
+bool loadSnippetOnConsole (int index);
+bool copySnippetOnConsole (int from, int to);
+bool renameSnippetOnConsole (const char* name, int index);
+bool deleteSnippetOnConsole (int index);
+
+/** Also sets the undo point to 2. */
+bool loadCueOnConsole (int cue);
+/** The console copies cue `cue` under the cue number `number`. */
+bool copyCueOnConsole (int cue, int number);
+bool renameCueOnConsole (int cue, const char* name);
+bool deleteCueOnConsole (int cue);
+/** A new cue with that number; true offline, sending nothing. */
+bool addCueOnConsole (int number);
+
+enum ShowStepCommand
+{
+    ShowStepPrevious = 0,
+    ShowStepNext = 1,
+    ShowStepRestore = 2,
+    ShowStepGo = 3,
+};
+
+enum class ShowStepResult
+{
+    moved,            // previous / next selected another entry
+    unchanged,        // nothing to move to, or go on the current entry
+    loadRequested,    // go set the page's load request
+    restored,         // the local snapshot is queued, or the console asked to undo its load
+    cancelled,        // the user kept the current state
+    nothingToRestore, // no snapshot and no console load to undo
+};
+
+/** One step on the list the show-control selection chooses. */
+ShowStepResult showControlStep (int command);
+
+/** A name as the console may be sent it: quotes and control bytes become blanks, and it is
+    cut to `maxLength` bytes. */
+void cleanConsoleName (const char* text, int maxLength, char* out);

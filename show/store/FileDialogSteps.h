@@ -1,0 +1,53 @@
+// The questions the show and library operations ask the user: the file choosers of every
+// import and export, their warning box, and the Ok/Cancel confirmations. The pages install
+// an implementation with the framework's modal dialogs; until then nobody is asked (every
+// chooser is cancelled, every question answered Cancel). Tests install one that answers.
+#pragma once
+
+#include "platform/InstalledSeam.h"
+
+#include <juce_core/juce_core.h>
+
+class FileDialogSteps
+{
+public:
+    virtual ~FileDialogSteps() = default;
+
+    /** A chooser in save mode (it confirms before overwriting); a default File on cancel. */
+    virtual juce::File chooseFileToSave (const juce::String& title, const juce::File& initialFile, const juce::String& pattern)
+    {
+        (void) title; (void) initialFile; (void) pattern;
+        return {};
+    }
+
+    /** A chooser in open mode for one or (`several`) more existing files; empty on cancel. */
+    virtual juce::Array<juce::File> chooseFilesToOpen (const juce::String& title, const juce::File& startFolder,
+                                                       const juce::String& pattern, bool several)
+    {
+        (void) title; (void) startFolder; (void) pattern; (void) several;
+        return {};
+    }
+
+    /** A chooser for one folder; a default File on cancel. */
+    virtual juce::File chooseFolder (const juce::String& title, const juce::File& startFolder)
+    {
+        (void) title; (void) startFolder;
+        return {};
+    }
+
+    /** A warning box with one OK button. */
+    virtual void showWarning (const juce::String& title, const juce::String& message) { (void) title; (void) message; }
+
+    /** A modal box with "Ok" and "Cancel"; true for Ok. */
+    virtual bool askOkCancel (const juce::String& title, const juce::String& message)
+    {
+        (void) title; (void) message;
+        return false;
+    }
+};
+
+/** Where the pages install their dialogs; asking nobody until then. */
+extern InstalledSeam<FileDialogSteps> fileDialogStepsSeam;
+
+/** The installed steps, or the ones that ask nobody. Never null. */
+inline FileDialogSteps& fileDialogSteps() { return fileDialogStepsSeam.get(); }

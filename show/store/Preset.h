@@ -1,0 +1,28 @@
+// The show manager: the one object that owns the local file store for the show, scene,
+// snippet and preset operations. The main content component creates it at start-up and it
+// is reached through gPreset; the window parts (the save thread's progress window) are added
+// by the pages around it.
+#pragma once
+
+class Cfilestore;
+
+class Preset
+{
+public:
+    /** A manager on the program's file store. */
+    Preset();
+    /** A manager on a store of the caller's (tests); the store must outlive it. */
+    explicit Preset (Cfilestore& store);
+
+    Preset (const Preset&) = delete;
+    Preset& operator= (const Preset&) = delete;
+
+    /** The local file store, kept for the program's lifetime. */
+    Cfilestore* fileStore = nullptr;
+};
+
+/** The one show manager; null before the main content component made it. */
+extern Preset* gPreset;
+
+/** The store of gPreset, or the program's store while there is no manager yet. */
+Cfilestore& presetFileStore();

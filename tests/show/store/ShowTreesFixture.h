@@ -1,0 +1,139 @@
+// The console and Local trees installed as the process-wide ones, a file store in a
+// temporary application-data folder, and recorders in place of the console link and the
+// user's dialogs: what the recall, show-command and import/export tests share.
+#pragma once
+
+#include "model/console/Croot.h"
+#include "model/core/Cparam.h"
+#include "model/local/Clocal.h"
+#include "model/seams/ConsoleShowLink.h"
+#include "model/show/Cshow.h"
+#include "model/show/Cshowfile.h"
+#include "model/show/ShowEntries.h"
+#include "model/startup/ConsoleSnapshot.h"
+#include "show/store/Cfilestore.h"
+#include "show/store/FileDialogSteps.h"
+#include "show/store/Preset.h"
+#include "tests/support/InstalledTrees.h"
+#include "tests/support/NodeProbes.h"
+#include "tests/support/TempAppData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+/** Records what would go to the console, one line per call. */
+struct RecordingShowLink : ConsoleShowLink
+{
+    bool isConnected() override { return connected; }
+    bool uploadText (char* text, int length) override
+    {
+        uploads.emplace_back (text, (size_t) length);
+        delete[] text;
+        return true;
+    }
+    void sendParamNow (Cparam* p) override { calls.push_back (std::string ("node ") + p->getPath()); }
+    void sendSave (const char* t, int i, const char* a, const char* b) override { add ("save", t, i, a, b); }
+    void sendLoad (const char* t, int i) override { add ("load", t, i); }
+    void sendCopy (const char* t, int a, int b) override { add ("copy", t, a, std::to_string (b).c_str()); }
+    void sendRename (const char* t, int i, const char* a, const char* b) override { add ("rename", t, i, a, b); }
+    void sendDelete (const char* t, int i) override { add ("delete", t, i); }
+    void sendAddCue (int n) override { add ("add", "cue", n); }
+
+    void add (const char* what, const char* type, int index, const char* a = nullptr, const char* b = nullptr)
+    {
+        std::string call = std::string (what) + " " + type + " " + std::to_string (index);
+        for (const char* s : { a, b })
+            if (s != nullptr)
+                call += std::string ("|") + s;
+        calls.push_back (call);
+    }
+
+    bool connected = true;
+    std::vector<std::string> calls, uploads;
+};
+
+/** Answers the dialogs from its fields and notes every question. */
+struct AnsweringDialogs : FileDialogSteps
+{
+    juce::File chooseFileToSave (const juce::String& title, const juce::File& initial, const juce::String& pattern) override
+    {
+        asked.add ("save|" + title + "|" + initial.getFileName() + "|" + pattern);
+        return saveAnswer;
+    }
+    juce::Array<juce::File> chooseFilesToOpen (const juce::String& title, const juce::File&, const juce::String& pattern, bool several) override
+    {
+        asked.add ("open|" + title + "|" + pattern + (several ? "|several" : ""));
+        return openAnswer;
+    }
+    juce::File chooseFolder (const juce::String& title, const juce::File&) override
+    {
+        asked.add ("folder|" + title);
+        return folderAnswer;
+    }
+    void showWarning (const juce::String& title, const juce::String& message) override { asked.add ("warning|" + title + "|" + message); }
+    bool askOkCancel (const juce::String& title, const juce::String& message) override
+    {
+        asked.add ("ask|" + title + "|" + message);
+        return answerOk;
+    }
+
+    juce::File saveAnswer, folderAnswer;
+    juce::Array<juce::File> openAnswer;
+    bool answerOk = true;
+    juce::StringArray asked;
+};
+
+class ShowTreesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        local = installTrees (*root);
+        setConsoleShowLink (&link);
+        setFileDialogSteps (&dialogs);
+        gPreset = &preset;
+    }
+
+    void TearDown() override
+    {
+        gPreset = nullptr;
+        setFileDialogSteps (nullptr);
+        setConsoleShowLink (nullptr);
+        clearConsoleSnapshot();
+        gLocalRoot = nullptr;
+        gConsoleRoot = nullptr;
+    }
+
+    Cparam* param (const char* address) const { return paramAt (root.get(), address); }
+    Cshowfile& mixerShow() { return *root->mixerShow->showfile; }
+    Cshowfile& editShow() { return *root->editShow->showfile; }
+
+    void setMask (const char* name, int value) { param ((std::string ("-show/showfile/show/") + name).c_str())->setValue (value); }
+
+    /** A scene or snippet file: a 128-byte header line, then the body. */
+    static std::string entryFile (const std::string& body, const std::string& marker = "#4.0#")
+    {
+        std::string header = marker + " \"x\"";
+        header.resize (127, ' ');
+        return header + "\n" + body;
+    }
+
+    void writeScene (int i, const std::string& body) { temp.write (sceneName (i), entryFile (body)); }
+    void writeSnippet (int i, const std::string& body) { temp.write (snippetName (i), entryFile (body)); }
+
+    static juce::String sceneName (int i) { return "Zenta-Edit/Xshow/scene." + juce::String (i).paddedLeft ('0', 3); }
+    static juce::String snippetName (int i) { return "Zenta-Edit/Xshow/snippet." + juce::String (i).paddedLeft ('0', 3); }
+
+    std::string consoleText() const { return dumpOf (*root, 0); }
+
+    TempAppData temp;
+    Cfilestore store { temp.folder };
+    Preset preset { store };
+    std::unique_ptr<Croot> root = std::make_unique<Croot>();
+    std::unique_ptr<Clocal> local;
+    RecordingShowLink link;
+    AnsweringDialogs dialogs;
+};
