@@ -8,6 +8,8 @@
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
 
+#include <utility>
+
 namespace
 {
 constexpr const char* SceneType = "scene";
@@ -54,9 +56,34 @@ struct Name
     char bytes[ConsoleSceneNotesLength + 1];
 };
 
-ConsoleShowLink& link() { return consoleShowLink(); }
+/** A cue number the show's cues can hold (1 and up to the "numb" range). */
+bool isCueNumber (int number)
+{
+    auto* first = mixerCue (0);
+    return first != nullptr && number >= 1 && number <= first->numb->getMaxValue();
+}
 
-bool sendWhenConnected() { return link().isConnected(); }
+/** Runs `send` on the link when the checks passed and a console is connected. */
+template <typename Send>
+bool command (bool accepted, Send&& send)
+{
+    if (! accepted)
+        return false;
+    auto& link = consoleShowLink();
+    if (link.isConnected())
+        send (link);
+    return true;
+}
+
+/** A load the console can undo: the undo point becomes 2 even when nothing could be sent. */
+template <typename Send>
+bool load (bool accepted, Send&& send)
+{
+    if (! command (accepted, std::forward<Send> (send)))
+        return false;
+    setUndoPoint (2);
+    return true;
+}
 } // namespace
 
 void cleanConsoleName (const char* text, int maxLength, char* out)
@@ -72,140 +99,87 @@ void cleanConsoleName (const char* text, int maxLength, char* out)
 
 bool saveSceneOnConsole (const char* name, const char* notes, int index)
 {
-    if (mixerScene (index) == nullptr)
-        return false;
-    if (sendWhenConnected())
-        link().sendSave (SceneType, index, Name (name, ConsoleEntryNameLength).bytes, Name (notes, ConsoleSceneNotesLength).bytes);
-    return true;
+    return command (mixerScene (index) != nullptr, [&] (ConsoleShowLink& l) {
+        l.sendSave (SceneType, index, Name (name, ConsoleEntryNameLength).bytes, Name (notes, ConsoleSceneNotesLength).bytes);
+    });
 }
 
 bool loadSceneOnConsole (int index)
 {
-    if (! hasData (mixerScene (index)))
-        return false;
-    if (sendWhenConnected())
-        link().sendLoad (SceneType, index);
-    setUndoPoint (2);
-    return true;
+    return load (hasData (mixerScene (index)), [&] (ConsoleShowLink& l) { l.sendLoad (SceneType, index); });
 }
 
 bool copySceneOnConsole (int from, int to)
 {
-    if (mixerScene (from) == nullptr || mixerScene (to) == nullptr)
-        return false;
-    if (sendWhenConnected())
-        link().sendCopy (SceneType, from, to);
-    return true;
+    return command (mixerScene (from) != nullptr && mixerScene (to) != nullptr, [&] (ConsoleShowLink& l) { l.sendCopy (SceneType, from, to); });
 }
 
 bool renameSceneOnConsole (const char* name, const char* notes, int index)
 {
-    if (! hasData (mixerScene (index)))
-        return false;
-    if (sendWhenConnected())
-        link().sendRename (SceneType, index, Name (name, ConsoleEntryNameLength).bytes, Name (notes, ConsoleSceneNotesLength).bytes);
-    return true;
+    return command (hasData (mixerScene (index)), [&] (ConsoleShowLink& l) {
+        l.sendRename (SceneType, index, Name (name, ConsoleEntryNameLength).bytes, Name (notes, ConsoleSceneNotesLength).bytes);
+    });
 }
 
 bool deleteSceneOnConsole (int index)
 {
-    if (! hasData (mixerScene (index)))
-        return false;
-    if (sendWhenConnected())
-        link().sendDelete (SceneType, index);
-    return true;
+    return command (hasData (mixerScene (index)), [&] (ConsoleShowLink& l) { l.sendDelete (SceneType, index); });
 }
 
 bool saveSnippetOnConsole (const char* name, int index)
 {
-    if (mixerSnippet (index) == nullptr)
-        return false;
-    if (sendWhenConnected())
-        link().sendSave (SnippetType, index, Name (name, ConsoleEntryNameLength).bytes, "");
-    return true;
+    return command (mixerSnippet (index) != nullptr,
+                    [&] (ConsoleShowLink& l) { l.sendSave (SnippetType, index, Name (name, ConsoleEntryNameLength).bytes, ""); });
 }
 
 bool loadSnippetOnConsole (int index)
 {
-    if (! hasData (mixerSnippet (index)))
-        return false;
-    if (sendWhenConnected())
-        link().sendLoad (SnippetType, index);
-    return true;
+    // The console's snippet load has no undo of its own: the undo point stays.
+    return command (hasData (mixerSnippet (index)), [&] (ConsoleShowLink& l) { l.sendLoad (SnippetType, index); });
 }
 
 bool copySnippetOnConsole (int from, int to)
 {
-    if (mixerSnippet (from) == nullptr || mixerSnippet (to) == nullptr)
-        return false;
-    if (sendWhenConnected())
-        link().sendCopy (SnippetType, from, to);
-    return true;
+    return command (mixerSnippet (from) != nullptr && mixerSnippet (to) != nullptr,
+                    [&] (ConsoleShowLink& l) { l.sendCopy (SnippetType, from, to); });
 }
 
 bool renameSnippetOnConsole (const char* name, int index)
 {
-    if (! hasData (mixerSnippet (index)))
-        return false;
-    if (sendWhenConnected())
-        link().sendRename (SnippetType, index, Name (name, ConsoleEntryNameLength).bytes, "");
-    return true;
+    return command (hasData (mixerSnippet (index)),
+                    [&] (ConsoleShowLink& l) { l.sendRename (SnippetType, index, Name (name, ConsoleEntryNameLength).bytes, ""); });
 }
 
 bool deleteSnippetOnConsole (int index)
 {
-    if (! hasData (mixerSnippet (index)))
-        return false;
-    if (sendWhenConnected())
-        link().sendDelete (SnippetType, index);
-    return true;
+    return command (hasData (mixerSnippet (index)), [&] (ConsoleShowLink& l) { l.sendDelete (SnippetType, index); });
 }
 
 bool loadCueOnConsole (int cue)
 {
-    if (! hasNumber (mixerCue (cue)))
-        return false;
-    if (sendWhenConnected())
-        link().sendLoad (CueType, cue);
-    setUndoPoint (2);
-    return true;
+    return load (hasNumber (mixerCue (cue)), [&] (ConsoleShowLink& l) { l.sendLoad (CueType, cue); });
 }
 
 bool copyCueOnConsole (int cue, int number)
 {
     auto* entry = mixerCue (cue);
     // A cue number the show cannot hold is refused like the cue's own number.
-    if (! hasNumber (entry) || entry->numb->getValue() == number || number < 1 || number > entry->numb->getMaxValue())
-        return false;
-    if (sendWhenConnected())
-        link().sendCopy (CueType, cue, number);
-    return true;
+    const bool accepted = hasNumber (entry) && entry->numb->getValue() != number && isCueNumber (number);
+    return command (accepted, [&] (ConsoleShowLink& l) { l.sendCopy (CueType, cue, number); });
 }
 
 bool renameCueOnConsole (int cue, const char* name)
 {
-    if (! hasNumber (mixerCue (cue)))
-        return false;
-    if (sendWhenConnected())
-        link().sendRename (CueType, cue, Name (name, ConsoleEntryNameLength).bytes, "");
-    return true;
+    return command (hasNumber (mixerCue (cue)),
+                    [&] (ConsoleShowLink& l) { l.sendRename (CueType, cue, Name (name, ConsoleEntryNameLength).bytes, ""); });
 }
 
 bool deleteCueOnConsole (int cue)
 {
-    if (mixerCue (cue) == nullptr)
-        return false;
-    if (sendWhenConnected())
-        link().sendDelete (CueType, cue);
-    return true;
+    return command (mixerCue (cue) != nullptr, [&] (ConsoleShowLink& l) { l.sendDelete (CueType, cue); });
 }
 
 bool addCueOnConsole (int number)
 {
-    auto* first = mixerCue (0);
-    if (first == nullptr || number < 1 || number > first->numb->getMaxValue())
-        return false;
-    if (sendWhenConnected())
-        link().sendAddCue (number);
-    return true;
+    return command (isCueNumber (number), [&] (ConsoleShowLink& l) { l.sendAddCue (number); });
 }

@@ -124,19 +124,6 @@ std::vector<std::string> requestsTo (const FakeConsole& console, const char* add
 }
 
 /** Where the first message with this address (and argument, when given) is in the log; -1 when none. */
-/** Waits until the fake console's log has been quiet for a moment: the last messages of a
-    transfer are not answered, so they may still be on their way when the transfer returns. */
-void settleLog (const FakeConsole& console)
-{
-    auto count = console.getLog().size();
-    for (int quietFor = 0, waited = 0; quietFor < 200 && waited < 5000; waited += 10)
-    {
-        juce::Thread::sleep (10);
-        const auto now = console.getLog().size();
-        quietFor = now == count ? quietFor + 10 : 0;
-        count = now;
-    }
-}
 
 int logPosition (const FakeConsole& console, const char* address, const char* argument = nullptr)
 {

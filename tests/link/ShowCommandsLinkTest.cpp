@@ -12,6 +12,7 @@
 #include "show/store/Cfilestore.h"
 #include "show/store/ConsoleShowCommands.h"
 #include "tests/link/ConsoleLinkFixture.h"
+#include "tests/support/LoopbackAddresses.h"
 #include "tests/support/NodeProbes.h"
 #include "tests/support/TempAppData.h"
 
@@ -35,19 +36,6 @@ struct UploadWatcher : TransferProgressUi
     int undoPointAtStart = -1;
     bool snapshotAtStart = false;
 };
-
-/** Waits until the fake console's log has been quiet for a moment. */
-void settleLog (const FakeConsole& console)
-{
-    auto count = console.getLog().size();
-    for (int quietFor = 0, waited = 0; quietFor < 200 && waited < 5000; waited += 10)
-    {
-        juce::Thread::sleep (10);
-        const auto now = console.getLog().size();
-        quietFor = now == count ? quietFor + 10 : 0;
-        count = now;
-    }
-}
 
 template <int N>
 class ShowLinkOn : public ConsoleLinkTest
@@ -81,8 +69,8 @@ protected:
     std::unique_ptr<CmessageQueue> queue;
 };
 
-using SceneUpload = ShowLinkOn<150>;
-using ShowCommandBytes = ShowLinkOn<151>;
+using SceneUpload = ShowLinkOn<loopback::host ("SceneUpload")>;
+using ShowCommandBytes = ShowLinkOn<loopback::host ("ShowCommandBytes")>;
 } // namespace
 
 TEST_F (SceneUpload, TheFilteredLinesGoUpInOrderAfterTheUndoSnapshot)

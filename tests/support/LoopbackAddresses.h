@@ -92,6 +92,9 @@ inline constexpr Entry table[] = {
     { "Upload", 75 },
     { "CardRecorder", 76 },
     { "AnswerOnArrival", 77 },
+    // tests/link/ShowCommandsLinkTest.cpp (ShowLinkOn)
+    { "SceneUpload", 150 },
+    { "ShowCommandBytes", 151 },
     // bench/SyncBench.cpp, bench/LinkIdleCpuBench.cpp
     { "BM_Sync.Console", 90 },
     { "BM_Sync.BareSocket", 91 },

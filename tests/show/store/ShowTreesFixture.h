@@ -92,16 +92,12 @@ protected:
     void SetUp() override
     {
         local = installTrees (*root);
-        setConsoleShowLink (&link);
-        setFileDialogSteps (&dialogs);
         gPreset = &preset;
     }
 
     void TearDown() override
     {
         gPreset = nullptr;
-        setFileDialogSteps (nullptr);
-        setConsoleShowLink (nullptr);
         clearConsoleSnapshot();
         gLocalRoot = nullptr;
         gConsoleRoot = nullptr;
@@ -136,4 +132,6 @@ protected:
     std::unique_ptr<Clocal> local;
     RecordingShowLink link;
     AnsweringDialogs dialogs;
+    InstalledSeam<ConsoleShowLink>::Installer linkInstalled { consoleShowLinkSeam, link };
+    InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
 };
