@@ -1,6 +1,7 @@
-# Compiles the JUCE modules we use once per build tree, as two static libraries:
-# juce_headless (core, events, data structures) for the model and the link, and
-# juce_gui (graphics, gui, audio devices) for everything that draws or speaks MIDI.
+# Compiles the JUCE modules we use once per build tree, as three static libraries:
+# juce_headless (core, events, data structures) for the model and the link, juce_midi
+# (audio basics, audio devices: MIDI ports through ALSA, no window) for the control surface,
+# and juce_gui (graphics, gui) for everything that draws.
 # Debian's JUCE uses the system zlib, libpng and libjpeg instead of bundled copies.
 
 set(ZENTA_JUCE_MODULES_DIR "/usr/share/juce/modules" CACHE PATH "JUCE modules folder")
@@ -11,7 +12,10 @@ endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
-pkg_check_modules(ZENTA_GUI_DEPS REQUIRED IMPORTED_TARGET freetype2 fontconfig alsa libpng libjpeg)
+pkg_check_modules(ZENTA_MIDI_DEPS REQUIRED IMPORTED_TARGET alsa)
+if(ZENTA_BUILD_GUI)
+    pkg_check_modules(ZENTA_GUI_DEPS REQUIRED IMPORTED_TARGET freetype2 fontconfig libpng libjpeg)
+endif()
 
 function(zenta_add_juce_library target)
     set(sources)
@@ -51,7 +55,10 @@ endfunction()
 zenta_add_juce_library(juce_headless juce_core juce_events juce_data_structures)
 target_link_libraries(juce_headless PUBLIC Threads::Threads ZLIB::ZLIB ${CMAKE_DL_LIBS} rt)
 
+zenta_add_juce_library(juce_midi juce_audio_basics juce_audio_devices)
+target_link_libraries(juce_midi PUBLIC juce_headless PkgConfig::ZENTA_MIDI_DEPS)
+
 if(ZENTA_BUILD_GUI)
-    zenta_add_juce_library(juce_gui juce_graphics juce_gui_basics juce_gui_extra juce_audio_basics juce_audio_devices)
-    target_link_libraries(juce_gui PUBLIC juce_headless PkgConfig::ZENTA_GUI_DEPS)
+    zenta_add_juce_library(juce_gui juce_graphics juce_gui_basics juce_gui_extra)
+    target_link_libraries(juce_gui PUBLIC juce_midi PkgConfig::ZENTA_GUI_DEPS)
 endif()

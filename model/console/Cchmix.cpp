@@ -51,23 +51,23 @@ void Cchsend::changed()
 
     auto& surface = getSurfaceFeedback();
     const int sel = root->selectedStrip();
-    const int levelPosition = surfaceFaderPosition (level->getValue());
+    const SurfaceLevel sendLevel { level->getValue(), level->stepCount() };
 
     if (sel >= 0 && sel < StripIndex::firstBus)
     {
         // The bus faders show the selected channel's sends.
         if (sel == index)
         {
-            surface.setMuteLed (StripIndex::firstBus + send, on->getValue());
-            surface.setFader (StripIndex::firstBus + send, levelPosition);
+            surface.showMute (StripIndex::firstBus + send, on->getValue() == 1);
+            surface.moveFader (StripIndex::firstBus + send, sendLevel);
         }
     }
     else if (sel >= StripIndex::firstBus && sel < StripIndex::firstMatrix && index < StripIndex::firstBus
              && send == sel - StripIndex::firstBus)
     {
         // The channel faders show their sends to the selected bus.
-        surface.setMuteLed (index, on->getValue());
-        surface.setFader (index, levelPosition);
+        surface.showMute (index, on->getValue() == 1);
+        surface.moveFader (index, sendLevel);
     }
 }
 
@@ -120,19 +120,21 @@ void Cchmix::changed()
         auto& surface = getSurfaceFeedback();
         if (surface.stripOfChannel (index) >= 0)
         {
-            surface.setMuteLed (index, on->getValue());
-            if (surface.setFader (index, fader->getValue() * 16))
+            surface.showMute (index, on->getValue() == 1);
+            // One change of the mix at a time: a fader that did not move, then a switch-row
+            // lamp that did not change, leave the pan as what changed.
+            if (! surface.moveFader (index, { fader->getValue(), fader->stepCount() }))
             {
                 bool ledChanged = false;
                 if (index < StripIndex::firstMatrix)
-                    ledChanged = ! surface.setSwitchLedForPan (index, st->getValue());
+                    ledChanged = surface.showMainAssignment (index, st->getValue() == 1);
                 if ((index < StripIndex::firstMatrix || index == StripIndex::mainSt) && ! ledChanged)
                     surface.showPan (index, pan);
             }
         }
 
         if (index == StripIndex::mainSt)
-            surface.setMasterFader (fader->getValue() * 16);
+            surface.moveMasterFader ({ fader->getValue(), fader->stepCount() });
     }
 
     for (int s = 0; s < sendCount; ++s)

@@ -20,9 +20,6 @@ public:
     Cparam* panFollow = nullptr;
 
     void changed() override;
-
-    /** A send level (0..160) as a 14-bit surface fader position: 160 gives 16282. */
-    static int surfaceFaderPosition (int level) noexcept { return level * 16384 / 161; }
 };
 
 class Cchmix : public Cnode

@@ -67,5 +67,5 @@ void Cchpeq::changed()
 
     auto& surface = getSurfaceFeedback();
     if (surface.isEnabled() && surface.encoderMode() == 4 && ! surface.isEffectOnFaders())
-        surface.setSwitchLedForEq (index, on->getValue());
+        surface.showEqOn (index, on->getValue() == 1);
 }

@@ -42,12 +42,12 @@ void Cchpreamp::changed()
     if (hasHeadamp)
     {
         surface.showGain (index, headamp.gain);
-        surface.setSwitchLedForGain (index, headamp.phantom != nullptr ? headamp.phantom->getValue() : 0);
+        surface.showPhantom (index, headamp.phantom != nullptr && headamp.phantom->getValue() == 1);
         return;
     }
 
     surface.showTrim (index, trim);
     // Without a head amplifier there is no phantom power to show on the switch row.
     if (! surface.isEffectOnFaders() && surface.encoderMode() == 0 && surface.stripOfChannel (index) >= 0)
-        surface.setSwitchLed (index, 0);
+        surface.showSwitch (index, false);
 }

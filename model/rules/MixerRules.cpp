@@ -21,9 +21,6 @@ namespace
 {
 constexpr int muteGroupCount = 6;
 constexpr int inputBlockCount = 5;
-constexpr int anySoloLedNote = 0x73;
-constexpr int flipLedNote = 0x32;
-constexpr int noteOn = 0x90;
 
 thread_local bool rulesRunning = false;
 
@@ -48,13 +45,13 @@ void showSoloSwitch (const Croot& root, const Cparam& p)
         return;
 
     auto& surface = getSurfaceFeedback();
-    surface.setSoloLed (s, p.getValue());
+    surface.showSolo (s, p.getValue() == 1);
 
     bool anySolo = isSwitchOn (root.stat->keysolo);
     for (int i = 0; i < soloSwitchCount && ! anySolo; ++i)
         anySolo = isSwitchOn (root.stat->solosw[i]);
     if (surface.isEnabled())
-        surface.sendMidiShort (noteOn, anySoloLedNote, anySolo ? 1 : 0);
+        surface.showAnySolo (anySolo);
 }
 
 void followSurfaceMode (const Cparam& p)
@@ -82,7 +79,7 @@ void followSurfaceMode (const Cparam& p)
     if (&p == midi->par2fdr && surface.isEnabled())
     {
         const bool flipped = midi->par2fdr->getValue() == 1;
-        surface.sendMidiShort (noteOn, flipLedNote, flipped ? 0x7f : 0);
+        surface.showFlip (flipped);
         if (midi->par2fdr->getValue() == 0)
         {
             surface.forgetFaderPositions();

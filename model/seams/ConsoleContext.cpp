@@ -16,6 +16,9 @@
 
 namespace
 {
+// A DCA fader has the channel faders' 1024 steps.
+constexpr int dcaFaderSteps = 1024;
+
 // The program's own context: the process-wide trees and the installed control surface.
 class ConsoleTreeContext : public ConsoleContext
 {
@@ -77,8 +80,8 @@ public:
         const int channel = Croot::stripCount + dca;
         if (remoteOn() && surface.stripOfChannel (channel) >= 0)
         {
-            surface.setMuteLed (channel, on);
-            surface.setFader (channel, fader * 16);
+            surface.showMute (channel, on == 1);
+            surface.moveFader (channel, { fader, dcaFaderSteps });
         }
     }
 

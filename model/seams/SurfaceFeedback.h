@@ -1,12 +1,21 @@
-// What the model's change hooks ask of the MIDI control surface. The surface driver
-// installs itself here; until then (and in tests that install a recorder) the default
-// does nothing, answers "not on the surface" and sends nothing.
+// What the model's change hooks ask of the control surface, in mixing terms: channels
+// (the surface's one numbering, 0-71 strips, 72-79 DCA groups), fader levels and lamp
+// states. The surface driver installs itself here and turns them into its own protocol;
+// until then (and in tests that install a recorder) the default does nothing, answers
+// "not on the surface" and sends nothing.
 #pragma once
 
 #include "platform/InstalledSeam.h"
 
 class Cparam;
 class Cpeqband;
+
+/** A fader level as a step of a law: a channel fader's index of 1024, a send level's of 161. */
+struct SurfaceLevel
+{
+    int step = 0;
+    int stepCount = 1;
+};
 
 class SurfaceFeedback
 {
@@ -23,37 +32,51 @@ public:
     /** An effect unit's parameters are on the V-pots and faders. */
     virtual bool isEffectOnFaders() { return false; }
 
-    /** The surface strip 0..7 that shows a channel (0-79), -1 when none. */
-    virtual int stripOfChannel (int) { return -1; }
+    /** The surface strip 0..7 that shows a channel, -1 when none. */
+    virtual int stripOfChannel (int channel) { (void) channel; return -1; }
 
-    virtual void showChannelName (int) {}
+    // One channel's controls.
+    virtual void showChannelName (int channel) { (void) channel; }
     virtual void showAssignment() {}
-    /** Always true. */
-    virtual bool setMuteLed (int, int) { return true; }
-    /** False when a new position was sent, true when nothing was sent. */
-    virtual bool setFader (int, int) { return true; }
-    virtual void setMasterFader (int) {}
-    /** True when a new LED state was sent. */
-    virtual bool setSwitchLed (int, int) { return false; }
-    /** False when it changed the LED, true otherwise. */
-    virtual bool setSwitchLedForPan (int, int) { return true; }
-    virtual void setSwitchLedForGain (int, int) {}
-    virtual void setSwitchLedForEq (int, int) {}
-    virtual void setSoloLed (int, int) {}
-    virtual void showPan (int, Cparam*) {}
-    virtual void showGain (int, Cparam*) {}
-    virtual void showTrim (int, Cparam*) {}
-    virtual void showEqBand (int, Cpeqband*) {}
-    virtual void showFxParam (int, int, int) {}
+    /** The mute lamp of a channel: lit while it is off, blinking while a group mutes it. */
+    virtual void showMute (int channel, bool channelOn) { (void) channel; (void) channelOn; }
+    /** Moves a channel's motor fader; true when it moved (the surface was sent a new level). */
+    virtual bool moveFader (int channel, SurfaceLevel level) { (void) channel; (void) level; return false; }
+    virtual void moveMasterFader (SurfaceLevel level) { (void) level; }
+    /** The switch-row lamp of a channel; true when its state changed on the surface. */
+    virtual bool showSwitch (int channel, bool lit) { (void) channel; (void) lit; return false; }
+    /** The switch-row lamp as the main-bus assignment (pan mode only); true when it changed. */
+    virtual bool showMainAssignment (int channel, bool assigned) { (void) channel; (void) assigned; return false; }
+    /** The switch-row lamp as the phantom power (gain mode only). */
+    virtual void showPhantom (int channel, bool on) { (void) channel; (void) on; }
+    /** The switch-row lamp as the equaliser switch (equaliser mode only). */
+    virtual void showEqOn (int channel, bool on) { (void) channel; (void) on; }
+    virtual void showSolo (int channel, bool soloed) { (void) channel; (void) soloed; }
+    virtual void showPan (int channel, const Cparam* pan) { (void) channel; (void) pan; }
+    virtual void showGain (int channel, const Cparam* gain) { (void) channel; (void) gain; }
+    virtual void showTrim (int channel, const Cparam* trim) { (void) channel; (void) trim; }
+    /** A band of the selected channel's equaliser on one of its two strips. */
+    virtual void showEqBand (int strip, const Cpeqband* band) { (void) strip; (void) band; }
+    virtual void showFxParam (int param, int offsetFromMin, int stepCount) { (void) param; (void) offsetFromMin; (void) stepCount; }
+
+    // Lamps of the whole surface.
+    /** Any solo is on (flashes slowly while one is). */
+    virtual void showAnySolo (bool anySolo) { (void) anySolo; }
+    /** Effect parameters are flipped onto the faders. */
+    virtual void showFlip (bool flipped) { (void) flipped; }
+    /** Mute group 0..5 is on. */
+    virtual void showMuteGroup (int group, bool on) { (void) group; (void) on; }
+    /** User button 0..6 of the current set is lit. */
+    virtual void showUserButton (int button, bool lit) { (void) button; (void) lit; }
+
     /** An effect unit's type changed: the effect parameters on the surface are shown again. */
     virtual void applyEncoderMode() {}
-    virtual void sendMidiShort (int, int, int) {}
     /** Every feedback cache back to its reset value; run when the surface mode node is built. */
     virtual void resetSurfaceState() {}
 
     // Whole-surface refreshes the mixer rules ask for when the bank, mode or selection moves.
-    /** Lights the select LED of a channel (-stat/selidx) and shows it in the assignment display. */
-    virtual void setSelectedChannel (int) {}
+    /** Lights the select lamp of a channel (-stat/selidx) and shows it in the assignment display. */
+    virtual void setSelectedChannel (int channel) { (void) channel; }
     /** Moves the bank for sends on faders (or back) and rebuilds the strips. */
     virtual void refreshBank() {}
     virtual void refreshStrips() {}

@@ -1,5 +1,5 @@
 // A control surface that records every call the model's hooks make, for tests. The
-// answers it gives (strip of a channel, whether a fader or LED was sent) are settable.
+// answers it gives (strip of a channel, whether a fader moved) are settable.
 #pragma once
 
 #include "model/core/Cparam.h"
@@ -40,23 +40,20 @@ struct RecordingSurface : SurfaceFeedback
 
     void showChannelName (int c) override { log ("showChannelName", c); }
     void showAssignment() override { calls.push_back ("showAssignment"); }
-    bool setMuteLed (int c, int on) override { log ("setMuteLed", c, on); return true; }
-    bool setFader (int c, int position) override { log ("setFader", c, position); return faderSendsNothing; }
-    void setMasterFader (int position) override { log ("setMasterFader", position); }
-    bool setSwitchLed (int c, int v) override { log ("setSwitchLed", c, v); return true; }
-    bool setSwitchLedForPan (int c, int v) override { log ("setSwitchLedForPan", c, v); return true; }
-    void setSwitchLedForGain (int c, int v) override { log ("setSwitchLedForGain", c, v); }
-    void setSwitchLedForEq (int c, int v) override { log ("setSwitchLedForEq", c, v); }
-    void showPan (int c, Cparam* p) override { log ("showPan", c, p != nullptr ? p->getValue() : -1); }
-    void showGain (int c, Cparam* p) override { log ("showGain", c, p != nullptr ? p->getValue() : -1); }
-    void showTrim (int c, Cparam* p) override { log ("showTrim", c, p != nullptr ? p->getValue() : -1); }
-    void showEqBand (int strip, Cpeqband*) override { log ("showEqBand", strip); }
-    void setSoloLed (int c, int v) override { log ("setSoloLed", c, v); }
-    void sendMidiShort (int status, int note, int velocity) override
-    {
-        calls.push_back ("sendMidiShort " + std::to_string (status) + " " + std::to_string (note) + " "
-                         + std::to_string (velocity));
-    }
+    void showMute (int c, bool on) override { log ("showMute", c, on); }
+    bool moveFader (int c, SurfaceLevel level) override { log ("moveFader", c, level.step, level.stepCount); return ! faderSendsNothing; }
+    void moveMasterFader (SurfaceLevel level) override { log ("moveMasterFader", level.step, level.stepCount); }
+    bool showSwitch (int c, bool lit) override { log ("showSwitch", c, lit); return true; }
+    bool showMainAssignment (int c, bool on) override { log ("showMainAssignment", c, on); return false; }
+    void showPhantom (int c, bool on) override { log ("showPhantom", c, on); }
+    void showEqOn (int c, bool on) override { log ("showEqOn", c, on); }
+    void showPan (int c, const Cparam* p) override { log ("showPan", c, p != nullptr ? p->getValue() : -1); }
+    void showGain (int c, const Cparam* p) override { log ("showGain", c, p != nullptr ? p->getValue() : -1); }
+    void showTrim (int c, const Cparam* p) override { log ("showTrim", c, p != nullptr ? p->getValue() : -1); }
+    void showEqBand (int strip, const Cpeqband*) override { log ("showEqBand", strip); }
+    void showSolo (int c, bool soloed) override { log ("showSolo", c, soloed); }
+    void showAnySolo (bool any) override { log ("showAnySolo", any); }
+    void showFlip (bool flipped) override { log ("showFlip", flipped); }
     void setSelectedChannel (int c) override { log ("setSelectedChannel", c); }
     void refreshBank() override { calls.push_back ("refreshBank"); }
     void refreshStrips() override { calls.push_back ("refreshStrips"); }
@@ -67,5 +64,9 @@ struct RecordingSurface : SurfaceFeedback
     void log (const char* name, int a, int b)
     {
         calls.push_back (std::string (name) + " " + std::to_string (a) + " " + std::to_string (b));
+    }
+    void log (const char* name, int a, int b, int c)
+    {
+        calls.push_back (std::string (name) + " " + std::to_string (a) + " " + std::to_string (b) + " " + std::to_string (c));
     }
 };

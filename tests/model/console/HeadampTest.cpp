@@ -75,8 +75,8 @@ struct GainRecorder : SurfaceFeedback
     GainRecorder() { surfaceFeedbackSeam.install (this); }
     ~GainRecorder() override { surfaceFeedbackSeam.release (this); }
     bool hasLocalTree() override { return true; }
-    void showGain (int strip, Cparam* gain) override { shown.push_back ({ strip, gain }); }
-    std::vector<std::pair<int, Cparam*>> shown;
+    void showGain (int strip, const Cparam* gain) override { shown.push_back ({ strip, gain }); }
+    std::vector<std::pair<int, const Cparam*>> shown;
 };
 } // namespace
 

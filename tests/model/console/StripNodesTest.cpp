@@ -151,7 +151,7 @@ TEST (StripHooks, SendLevelDrivesTheBusFaderWhileSendsAreOnFaders)
     f.root->selidx->setValue (2);
 
     f.param ("/ch/03/mix/02/level")->setValue (160);
-    EXPECT_EQ (surface.calls, (std::vector<std::string> { "setMuteLed 49 0", "setFader 49 16282" }));
+    EXPECT_EQ (surface.calls, (std::vector<std::string> { "showMute 49 0", "moveFader 49 160 161" }));
 
     // Another channel's sends are not on the faders.
     surface.calls.clear();
@@ -162,7 +162,7 @@ TEST (StripHooks, SendLevelDrivesTheBusFaderWhileSendsAreOnFaders)
     surface.calls.clear();
     f.root->selidx->setValue (50);
     f.param ("/ch/04/mix/03/on")->setValue (1);
-    EXPECT_EQ (surface.calls, (std::vector<std::string> { "setMuteLed 3 1", "setFader 3 0" }));
+    EXPECT_EQ (surface.calls, (std::vector<std::string> { "showMute 3 1", "moveFader 3 0 161" }));
 }
 
 TEST (StripHooks, MixChangeWithSendsOnFadersLeavesTheSurfaceAlone)
@@ -198,19 +198,19 @@ TEST (StripHooks, MixChangeOnTheSurface)
 
     // A fader that moved: mute LED and fader only.
     f.param ("/ch/02/mix/fader")->setValue (100);
-    EXPECT_EQ (surface.calls, (std::vector<std::string> { "setMuteLed 1 0", "setFader 1 1600" }));
+    EXPECT_EQ (surface.calls, (std::vector<std::string> { "showMute 1 0", "moveFader 1 100 1024" }));
 
     // A fader already in place: the pan follows, unless the switch LED changed.
     surface.calls.clear();
     surface.faderSendsNothing = true;
     f.param ("/ch/02/mix/pan")->setValue (50);
     EXPECT_EQ (surface.calls,
-               (std::vector<std::string> { "setMuteLed 1 0", "setFader 1 1600", "setSwitchLedForPan 1 0", "showPan 1 50" }));
+               (std::vector<std::string> { "showMute 1 0", "moveFader 1 100 1024", "showMainAssignment 1 0", "showPan 1 50" }));
 
     // The main stereo fader also drives the master fader, on the surface or not.
     surface.calls.clear();
     f.param ("/main/st/mix/fader")->setValue (10);
-    EXPECT_EQ (surface.calls, (std::vector<std::string> { "setMasterFader 160" }));
+    EXPECT_EQ (surface.calls, (std::vector<std::string> { "moveMasterFader 10 1024" }));
 
     // Remote off: nothing.
     surface.calls.clear();
@@ -228,7 +228,7 @@ TEST (StripHooks, ConfigChangeShowsTheNameAndRefreshesMixAndPreamp)
 
     f.param ("/ch/03/config/name")->parseText ("Snare");
     EXPECT_EQ (surface.calls,
-               (std::vector<std::string> { "showChannelName 2", "setMuteLed 2 0", "setFader 2 0", "showTrim 2 0", "setSwitchLed 2 0" }));
+               (std::vector<std::string> { "showChannelName 2", "showMute 2 0", "moveFader 2 0 1024", "showTrim 2 0", "showSwitch 2 0" }));
 
     // Buses: the name only.
     surface.calls.clear();
@@ -288,7 +288,7 @@ TEST (StripHooks, EqBandsShowOnTheirSurfaceStripsInEqMode)
     // The eq switch lights the switch row in eq mode.
     surface.calls.clear();
     f.param ("/fxrtn/01/eq/on")->setValue (1);
-    EXPECT_EQ (surface.calls, (std::vector<std::string> { "setSwitchLedForEq 40 1" }));
+    EXPECT_EQ (surface.calls, (std::vector<std::string> { "showEqOn 40 1" }));
 }
 
 TEST (StripHooks, GroupChangeRepostsHardMuteWhenGroupMutingIsOn)

@@ -186,13 +186,13 @@ TEST_F (MixerRulesTest, SurfaceFollowsSoloSwitchesAndSelectionAlsoWhileConnected
 
     solo (3)->setValue (1);
     ASSERT_GE (settle(), 0);
-    EXPECT_TRUE (surfaceCalled ("setSoloLed 3 1"));
-    EXPECT_TRUE (surfaceCalled ("sendMidiShort 144 115 1"));
+    EXPECT_TRUE (surfaceCalled ("showSolo 3 1"));
+    EXPECT_TRUE (surfaceCalled ("showAnySolo 1"));
 
     surface.calls.clear();
     solo (3)->setValue (0);
     ASSERT_GE (settle(), 0);
-    EXPECT_TRUE (surfaceCalled ("sendMidiShort 144 115 0"));
+    EXPECT_TRUE (surfaceCalled ("showAnySolo 0"));
 
     surface.calls.clear();
     root->selidx->setValue (5);
@@ -210,7 +210,7 @@ TEST_F (MixerRulesTest, SurfaceFollowsSoloSwitchesAndSelectionAlsoWhileConnected
     solo (4)->setValue (1);
     root->selidx->setValue (6);
     ASSERT_GE (settle(), 0);
-    EXPECT_FALSE (surfaceCalled ("setSoloLed 4 1"));
+    EXPECT_FALSE (surfaceCalled ("showSolo 4 1"));
     EXPECT_FALSE (surfaceCalled ("setSelectedChannel 6"));
 }
 
@@ -232,7 +232,7 @@ TEST_F (MixerRulesTest, SurfaceModeChangesRefreshTheSurface)
     surface.calls.clear();
     midi->par2fdr->setValue (0);
     ASSERT_GE (settle(), 0);
-    EXPECT_TRUE (surfaceCalled ("sendMidiShort 144 50 0"));
+    EXPECT_TRUE (surfaceCalled ("showFlip 0"));
     EXPECT_TRUE (surfaceCalled ("forgetFaderPositions"));
     EXPECT_TRUE (surfaceCalled ("refreshFxParams"));
 
@@ -270,8 +270,8 @@ TEST_F (MixerRulesTest, RulesDoNotRunAgainFromInsideTheirOwnChanges)
     solo (4)->setValue (1);
     EXPECT_EQ (solo (5)->getValue(), 1) << "the first change runs the rules";
     EXPECT_EQ (immediate.pushed, 3) << "switch 4, its partner 5 and the solo indicator";
-    EXPECT_TRUE (surfaceCalled ("setSoloLed 4 1"));
-    EXPECT_FALSE (surfaceCalled ("setSoloLed 5 1")) << "the partner's change was not followed from inside the rules";
+    EXPECT_TRUE (surfaceCalled ("showSolo 4 1"));
+    EXPECT_FALSE (surfaceCalled ("showSolo 5 1")) << "the partner's change was not followed from inside the rules";
 }
 
 TEST_F (MixerRulesTest, OnlyChangesRunTheRules)

@@ -1,0 +1,45 @@
+#include "link/midi/MidiSurface.h"
+
+#include "model/console/Croot.h"
+#include "model/core/Cparam.h"
+#include "model/local/Clocalprefs.h"
+
+MidiSurface::MidiSurface (std::unique_ptr<MidiPorts> ports, CMidiCom::MessageThreadPoster poster, SurfacePages* pages)
+    : midiCom (std::move (ports), std::move (poster)),
+      device (midiCom),
+      feedback (device, pages != nullptr ? *pages : noPages),
+      controls (feedback, pages != nullptr ? *pages : noPages)
+{
+    device.setControls (&controls);
+    midiCom.setListener (&device);
+    setSurfaceFeedback (&feedback);
+}
+
+MidiSurface::~MidiSurface()
+{
+    stop();
+}
+
+void MidiSurface::openDevicesFromPreferences()
+{
+    const auto* root = gConsoleRoot;
+    const auto* prefs = root != nullptr ? root->guiprefs : nullptr;
+    if (prefs == nullptr)
+        return;
+    openInput (prefs->midiin->textValue());
+    openOutput (prefs->midiout->textValue());
+}
+
+void MidiSurface::applyRemoteSetting()
+{
+    const auto* root = gConsoleRoot;
+    feedback.setSurfaceEnabled (root != nullptr && root->remoteOn());
+}
+
+void MidiSurface::stop()
+{
+    midiCom.stop();
+    if (&getSurfaceFeedback() == &feedback)
+        setSurfaceFeedback (nullptr);
+    feedback.resetSurfaceState();
+}
