@@ -1,0 +1,168 @@
+// The surface's MIDI output through the port: what the mixer's changes light, turn, move
+// and write on the surface, and that only changes are sent.
+#include "tests/link/midi/SurfaceFixture.h"
+
+#include "model/console/Cchconfig.h"
+#include "model/console/Croot.h"
+#include "model/fx/Cfxunit.h"
+#include "model/settings/Cstate.h"
+
+namespace
+{
+using SurfaceOutputTest = SurfaceFixture;
+
+struct OutputCase
+{
+    const char* what;
+    const char* path;
+    int value;
+    bool fromConsole;
+    std::vector<int> message;
+};
+} // namespace
+
+TEST (SurfaceOutputTable, MixerChangesReachTheSurface)
+{
+    // Bank 0, pan mode: strip s shows channel s.
+    const OutputCase cases[] = {
+        { "console moves fader 3: motor fader of strip 2", "/ch/03/mix/fader", 512, true, { 0xe2, 0x00, 0x40 } },
+        { "fader at the top", "/ch/03/mix/fader", 1023, true, { 0xe2, 0x70, 0x7f } },
+        { "main stereo fader: master fader", "/main/st/mix/fader", 256, true, { 0xe8, 0x00, 0x20 } },
+        { "channel 2 switched on: its mute lamp goes off", "/ch/02/mix/on", 1, true, { 0x90, 0x11, 0x00 } },
+        { "pan 50: ring position 6", "/ch/02/mix/pan", 50, true, { 0xb0, 0x31, 0x06 } },
+        { "pan 51: ring position 7", "/ch/02/mix/pan", 51, true, { 0xb0, 0x31, 0x07 } },
+        { "pan 100: ring position 11", "/ch/02/mix/pan", 100, true, { 0xb0, 0x31, 0x0b } },
+        { "main assignment lights the switch row", "/ch/05/mix/st", 1, true, { 0x90, 0x04, 0x7f } },
+        { "solo switch of channel 4", "/-stat/solosw/04", 1, false, { 0x90, 0x0b, 0x7f } },
+        { "any solo flashes its lamp", "/-stat/solosw/04", 1, false, { 0x90, 0x73, 0x01 } },
+        { "selecting channel 7 lights its select lamp", "/-stat/selidx", 6, false, { 0x90, 0x1e, 0x7f } },
+        { "selection shows in the assignment display: 'C' of Ch 7", "/-stat/selidx", 6, false, { 0xb0, 0x49, 0x03 } },
+        { "flip lamp", "local/midi/par2fdr", 1, false, { 0x90, 0x32, 0x7f } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        SurfaceRig f;
+        auto* p = c.path[0] == 'l' ? f.local->findPath (c.path + 6) : f.param (c.path);
+        ASSERT_NE (p, nullptr);
+        auto* param = static_cast<Cparam*> (p);
+        if (c.fromConsole)
+            param->setValueIncoming (c.value);
+        else
+            param->setValue (c.value);
+        f.settle();
+        const auto messages = f.sent();
+        EXPECT_NE (std::find (messages.begin(), messages.end(), c.message), messages.end());
+    }
+}
+
+TEST_F (SurfaceOutputTest, OnlyChangesAreSent)
+{
+    auto* fader = param ("/ch/04/mix/fader");
+    fader->setValueIncoming (700);
+    settle();
+    EXPECT_EQ (sent(), (std::vector<Bytes> { { 0xe3, 0x40, 0x57 } }));
+
+    // The same level again, and a change elsewhere that the surface does not show.
+    fader->setValueIncoming (700);
+    param ("/ch/20/mix/fader")->setValueIncoming (100);
+    settle();
+    EXPECT_TRUE (sent().empty());
+}
+
+TEST_F (SurfaceOutputTest, FingerOnAFaderStopsItsMotorUntilLetGo)
+{
+    feed ({ 0x90, 0x69, 0x7f }); // touch fader 1
+    param ("/ch/02/mix/fader")->setValueIncoming (512);
+    settle();
+    EXPECT_TRUE (sent().empty());
+
+    feed ({ 0x90, 0x69, 0x00 }); // let go
+    EXPECT_EQ (sent(), (std::vector<Bytes> { { 0xe1, 0x00, 0x40 } }));
+}
+
+TEST_F (SurfaceOutputTest, DisplayShowsTheStripNamesInSevenBits)
+{
+    param ("/ch/03/config/name")->parseText ("Caf\xc3\xa9 Voc");
+    param ("/ch/04/config/name")->parseText ("Cr\xe8me");
+    settle();
+    const auto messages = sent();
+    EXPECT_EQ (segmentText (messages, 2, 0), "Ch03  ");
+    EXPECT_EQ (segmentText (messages, 2, 1), "Caf? V");
+    EXPECT_EQ (segmentText (messages, 3, 1), "Cr?me ");
+    for (const auto& m : messages)
+        for (size_t i = 1; i < m.size(); ++i)
+            if (m[0] == 0xf0 && i + 1 < m.size())
+                EXPECT_LT (m[i], 0x80);
+}
+
+TEST_F (SurfaceOutputTest, EmptyColumnsOfAUserBankAreBlank)
+{
+    auto* bank = console.root->guiprefs->banks[6];
+    bank->count->setValue (5);
+    for (int e = 0; e < 5; ++e)
+        bank->channel[e]->setValue (10 + e);
+    console.root->guiprefs->midibank->setValue (1);
+    surface->surface().refreshStrips();
+    settle();
+
+    const auto messages = sent();
+    EXPECT_EQ (segmentText (messages, 0, 0), "Ch11  ");
+    for (int s = 5; s < 8; ++s)
+    {
+        EXPECT_EQ (segmentText (messages, s, 0), "      ");
+        EXPECT_EQ (segmentText (messages, s, 1), "      ");
+    }
+    EXPECT_EQ (surface->surface().stripOfChannel (12), 2);
+    EXPECT_EQ (surface->surface().stripOfChannel (2), -1);
+}
+
+TEST_F (SurfaceOutputTest, EncoderModeShowsItsCodeInTheAssignmentDisplay)
+{
+    feed ({ 0x90, 0x28, 0x7f }); // gain mode
+    const auto messages = sent();
+    // "GN": G (71) is sent as 07, N (78) as 0E, at the two leftmost positions.
+    EXPECT_NE (std::find (messages.begin(), messages.end(), Bytes { 0xb0, 0x4b, 0x07 }), messages.end());
+    EXPECT_NE (std::find (messages.begin(), messages.end(), Bytes { 0xb0, 0x4a, 0x0e }), messages.end());
+    EXPECT_NE (std::find (messages.begin(), messages.end(), Bytes { 0x90, 0x28, 0x7f }), messages.end()) << "its lamp";
+}
+
+TEST_F (SurfaceOutputTest, FlippedEffectValuesShareOneLowerRow)
+{
+    auto* unit = console.root->fxUnits[0];
+    unit->type->setValue (0);
+    settle();
+    ASSERT_GE (unit->currentType(), 0);
+    ASSERT_GT (fxParamCount (unit->currentType()), 0);
+    midi().effect->setValue (1);
+    midi().par2fdr->setValue (1);
+    settle();
+    sent();
+
+    auto* p = unit->pars[0];
+    p->setValueIncoming (p->getMinValue() + 1);
+    p->setValueIncoming (p->getMinValue() + 2);
+    settle();
+    const auto beforeFlush = sent();
+    EXPECT_EQ (segmentText (beforeFlush, 0, 1), "") << "the lower text waits for the row";
+
+    surface->midi().flushPending();
+    auto all = beforeFlush;
+    for (auto& m : sent())
+        all.push_back (m);
+
+    // Whenever the thread sent the row, the last row sent carries the latest value.
+    std::string lastRow;
+    for (const auto& m : all)
+        if (m.size() == 64)
+            lastRow.assign (m.begin() + 7, m.begin() + 13);
+    char value[Cparam::valueTextCapacity];
+    p->formatValue (value, sizeof (value));
+    std::string expected = std::string (value) + gUnitSuffixes[p->getUnit()];
+    if (expected.size() > 6)
+        if (const auto blank = expected.find (' ', 1); blank != std::string::npos)
+            expected.erase (blank, 1);
+    expected = (expected + "      ").substr (0, 6);
+    EXPECT_EQ (lastRow, expected);
+    EXPECT_EQ (segmentText (all, 0, 1), "") << "no lower text was sent on its own";
+}
