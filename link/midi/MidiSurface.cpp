@@ -12,7 +12,7 @@ MidiSurface::MidiSurface (std::unique_ptr<MidiPorts> ports, CMidiCom::MessageThr
 {
     device.setControls (&controls);
     midiCom.setListener (&device);
-    setSurfaceFeedback (&feedback);
+    surfaceFeedbackSeam.install (&feedback);
 }
 
 MidiSurface::~MidiSurface()
@@ -39,7 +39,6 @@ void MidiSurface::applyRemoteSetting()
 void MidiSurface::stop()
 {
     midiCom.stop();
-    if (&getSurfaceFeedback() == &feedback)
-        setSurfaceFeedback (nullptr);
+    surfaceFeedbackSeam.release (&feedback);
     feedback.resetSurfaceState();
 }
