@@ -1,6 +1,7 @@
 #include "link/midi/ControlSurface.h"
 
 #include "link/midi/SurfaceLabels.h"
+#include "link/midi/SurfaceLayout.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Cchmix.h"
@@ -102,15 +103,6 @@ const Cparam* nameOf (const Croot& root, int channel)
 }
 
 bool isBus (int channel) { return channel >= StripIndex::firstBus && channel < StripIndex::firstMatrix; }
-
-// The send of `from` to bus `bus` (0-15), or null.
-const Cchsend* sendOf (int from, int bus)
-{
-    const auto* strip = consoleStrip (from);
-    if (strip == nullptr || strip->mix == nullptr || bus < 0 || bus >= strip->mix->sendCount)
-        return nullptr;
-    return strip->mix->sends[bus];
-}
 
 int positionOf (int step, int stepCount)
 {
@@ -269,7 +261,12 @@ void ControlSurface::refreshBank()
         }
         else
         {
-            midi->channel->setValue (state.bankBeforeSends);
+            int before = 0;
+            {
+                const Lock l (lock);
+                before = state.bankBeforeSends;
+            }
+            midi->channel->setValue (before);
         }
     }
     refreshStrips();
@@ -370,13 +367,7 @@ ControlSurface::StripLevel ControlSurface::levelOfChannel (int ch)
         return { isOn (dca->on), positionOf (dca->fader->getValue(), dca->fader->stepCount()) };
     }
 
-    const int sel = selectedChannel();
-    const Cchsend* send = nullptr;
-    if (sendsOnFaders() && sel >= 0 && sel < StripIndex::firstBus && isBus (ch))
-        send = sendOf (sel, ch - StripIndex::firstBus);
-    else if (sendsOnFaders() && isBus (sel) && ch < StripIndex::firstBus)
-        send = sendOf (ch, sel - StripIndex::firstBus);
-    if (send != nullptr)
+    if (const auto* send = sendShownOnFader (ch))
         return { isOn (send->on), positionOf (send->level->getValue(), send->level->stepCount()) };
 
     const auto* strip = consoleStrip (ch);
@@ -437,8 +428,7 @@ void ControlSurface::refreshEqView()
     for (int s = 0; s < strips; ++s)
     {
         state.ring[(size_t) s] = SurfaceState::notSent;
-        // Six-band strips show their outer and middle bands 1, 3, 4 and 6 on the eight strips.
-        const int band = s / 2 + (sel < StripIndex::firstBus ? 0 : s < 2 ? 0 : s < 6 ? 1 : 2);
+        const int band = eqBandOnStrip (s, sel);
         if (eq != nullptr && band < eq->bandCount)
             showEqBand (s, eq->bands[band]);
         else

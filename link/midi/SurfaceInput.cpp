@@ -1,6 +1,7 @@
 #include "link/midi/SurfaceInput.h"
 
 #include "link/ConsoleCommands.h"
+#include "link/midi/SurfaceLayout.h"
 #include "model/console/Caction.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
@@ -35,7 +36,6 @@ constexpr int transportCommands[] = { 2, 3, 0, 1, 4 };
 
 bool isOn (const Cparam* p) { return p != nullptr && p->getValue() == 1; }
 int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
-bool isBus (int channel) { return channel >= StripIndex::firstBus && channel < StripIndex::firstMatrix; }
 Cmidinode* midiNode() { return gLocalRoot != nullptr ? gLocalRoot->midi : nullptr; }
 Cstate* consoleState() { return gConsoleRoot != nullptr ? gConsoleRoot->stat : nullptr; }
 
@@ -185,19 +185,8 @@ void SurfaceInput::pressSwitch (int ch)
 
 Cparam* SurfaceInput::sendShownOn (int ch, bool level)
 {
-    if (gConsoleRoot == nullptr || gConsoleRoot->sendsOnFaderValue() != 1)
-        return nullptr;
-    const int sel = gConsoleRoot->selectedStrip();
-    int from = -1;
-    int bus = -1;
-    if (sel >= 0 && sel < StripIndex::firstBus && isBus (ch))
-        from = sel, bus = ch - StripIndex::firstBus;
-    else if (isBus (sel) && ch < StripIndex::firstBus)
-        from = ch, bus = sel - StripIndex::firstBus;
-    const auto* strip = consoleStrip (from);
-    if (strip == nullptr || strip->mix == nullptr || bus < 0 || bus >= strip->mix->sendCount)
-        return nullptr;
-    return level ? strip->mix->sends[bus]->level : strip->mix->sends[bus]->on;
+    auto* send = sendShownOnFader (ch);
+    return send == nullptr ? nullptr : level ? send->level : send->on;
 }
 
 void SurfaceInput::pressMute (int ch)
@@ -348,8 +337,7 @@ void SurfaceInput::turnEqVpot (int s, int delta)
     const auto* strip = consoleStrip (sel);
     if (strip == nullptr || strip->eq == nullptr)
         return;
-    // The same band map as the feedback: six-band strips show bands 1, 3, 4 and 6.
-    const int band = s / 2 + (sel < StripIndex::firstBus ? 0 : s < 2 ? 0 : s < 6 ? 1 : 2);
+    const int band = eqBandOnStrip (s, sel);
     if (band >= strip->eq->bandCount)
         return;
     auto* b = strip->eq->bands[band];
