@@ -66,7 +66,7 @@ public:
     void drawTableHeaderBackground (juce::Graphics&, juce::TableHeaderComponent&) override;
 
 private:
-    void drawLevelBar (juce::Graphics&, int x, int width, int height, float sliderPos, juce::Slider&);
+    void drawLevelBar (juce::Graphics&, int x, int y, int width, int height, float sliderPos, juce::Slider&);
     void drawPanBar (juce::Graphics&, int x, int y, int width, int height, float sliderPos, juce::Slider&);
     void drawVerticalThumb (juce::Graphics&, int x, int width, float sliderPos, float maxSliderPos,
                             int height, juce::Colour knob, bool active, juce::Slider&);

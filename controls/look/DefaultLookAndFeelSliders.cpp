@@ -45,7 +45,7 @@ void DefaultLookAndFeel::drawLinearSlider (Graphics& g, int x, int y, int width,
                                            Slider& slider)
 {
     if (style == Slider::LinearBarVertical)
-        return drawLevelBar (g, x, width, height, sliderPos, slider);
+        return drawLevelBar (g, x, y, width, height, sliderPos, slider);
     if (style == Slider::LinearBar)
         return drawPanBar (g, x, y, width, height, sliderPos, slider);
     if (slider.findColour (Slider::thumbColourId).isTransparent())
@@ -56,27 +56,33 @@ void DefaultLookAndFeel::drawLinearSlider (Graphics& g, int x, int y, int width,
     drawLinearSliderThumb (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, slider);
 }
 
-void DefaultLookAndFeel::drawLevelBar (Graphics& g, int x, int width, int height, float sliderPos, Slider& slider)
+// Measured from the top of the slider's own area (the framework insets bar sliders by a pixel),
+// so a hanging bar is one pixel long at its minimum and the area's height plus one at its maximum.
+void DefaultLookAndFeel::drawLevelBar (Graphics& g, int x, int y, int width, int height, float sliderPos,
+                                       Slider& slider)
 {
     const auto thumb = slider.findColour (Slider::thumbColourId);
+    const auto top = (float) y;
     const auto h = (float) height;
-    const Rectangle<float> fromTop ((float) x, 0.0f, (float) width, h + 1.0f - sliderPos);
+    const Rectangle<float> fromTop ((float) x, top, (float) width, top + h + 1.0f - sliderPos);
 
     if (thumb.getARGB() == Palette::BarThumb::hangingRed)
-        return fillVertical (g, fromTop, Colours::transparentBlack, -h, thumb, h);
+        return fillVertical (g, fromTop, Colours::transparentBlack, top - h, thumb, top + h);
     if (thumb.getARGB() == Palette::BarThumb::hangingBlue)
-        return fillVertical (g, fromTop, thumb, 0.0f, Colour (Palette::accent), h);
+        return fillVertical (g, fromTop, thumb, top, Colour (Palette::accent), top + h);
 
+    // A standing level bar turns from the thumb colour through yellow to red in its top tenth.
     const Colour yellow (0xffffff00), red (0xffff0000);
-    const float top = 0.1f * h;
-    if (sliderPos < top)
+    const float tenth = top + 0.1f * h;
+    if (sliderPos < tenth)
     {
-        fillVertical (g, { (float) x, sliderPos, (float) width, top - sliderPos }, red, 0.0f, yellow, top);
-        fillVertical (g, { (float) x, top, (float) width, 0.9f * h + 1.0f }, yellow, top, thumb, 0.9f * h);
+        fillVertical (g, { (float) x, sliderPos, (float) width, tenth - sliderPos }, red, top, yellow, tenth);
+        fillVertical (g, { (float) x, tenth, (float) width, 0.9f * h + 1.0f }, yellow, tenth, thumb, top + 0.9f * h);
     }
     else
     {
-        fillVertical (g, { (float) x, sliderPos, (float) width, h + 1.0f - sliderPos }, yellow, top, thumb, 0.9f * h);
+        fillVertical (g, { (float) x, sliderPos, (float) width, top + h + 1.0f - sliderPos }, yellow, tenth, thumb,
+                      top + 0.9f * h);
     }
 }
 
