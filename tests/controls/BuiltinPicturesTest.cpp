@@ -2,6 +2,7 @@
 // bytes are exactly what the artwork generator makes today, run after run.
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/images/ScribbleIcons.h"
 #include "tools/artwork/Picture.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,23 @@ TEST_F (BuiltinPictures, AreWhatTheGeneratorMakesByteForByte)
         EXPECT_TRUE (first.matches (entry->data, entry->size))
             << picture.name << " is out of date: run zenta_make_artwork";
     }
+}
+
+TEST_F (BuiltinPictures, ScribbleIconsAre73OfEachSetAt72PixelsWithEmptyEnds)
+{
+    for (auto* get : { getScribbleIcon, getScribbleIconInverted })
+    {
+        for (int index = 1; index <= 73; ++index)
+        {
+            const auto icon = get (index);
+            EXPECT_EQ (icon.getWidth(), 72) << index;
+            EXPECT_EQ (icon.getHeight(), 72) << index;
+            EXPECT_TRUE (icon.hasAlphaChannel()) << index;
+        }
+        for (int index : { 0, 74, 75, 1000 })
+            EXPECT_FALSE (get (index).isValid()) << index;
+    }
+    EXPECT_NE (getScribbleIcon (1).getPixelAt (36, 36), getScribbleIconInverted (1).getPixelAt (36, 36));
 }
 
 TEST_F (BuiltinPictures, AnUnknownNameOrAFrameOutsideTheStripGivesNoImage)

@@ -26,6 +26,12 @@ int writePreview (const juce::File& file)
         const auto image = renderPicture (pictures[(size_t) i]);
         const int x = (i % columns) * cell * 3 / 2, y = (i / columns) * cell;
         const int w = image.getWidth(), h = image.getHeight();
+        // Pictures for lit (inverted) scribble strips are judged on a lit strip.
+        if (juce::String (pictures[(size_t) i].name).startsWith ("scribble_inv_"))
+        {
+            g.setColour (juce::Colour (0xff80e0ff));
+            g.fillRect (x, y, cell * 3 / 2 - 2, cell - 2);
+        }
         const float scale = juce::jmin (1.0f, (float) (cell - 4) / (float) juce::jmax (w, h));
         g.drawImage (image, x + 2, y + 2, juce::roundToInt (w * scale), juce::roundToInt (h * scale), 0, 0, w, h);
         g.drawImage (image, x + cell - 4, y + 2, w / 2, h / 2, 0, 0, w, h);
