@@ -157,3 +157,17 @@ TEST_F (CMidiComOnMessageThread, RealAlsaPortCarriesTheSurfaceMessages)
     EXPECT_EQ (recorder.received.front(), (std::vector<int> { 0x90, 0x12, 0x7f }));
     midi.stop();
 }
+
+TEST_F (CMidiComOnMessageThread, MachineWithoutTheNamedDevicesRunsWithoutThem)
+{
+    // This machine's own MIDI devices (none at all where there is no ALSA sequencer).
+    CMidiCom midi;
+    EXPECT_FALSE (midi.openMidiInput ("No Such Surface"));
+    EXPECT_FALSE (midi.openMidiOutput ("No Such Surface"));
+    EXPECT_FALSE (midi.isMidiInputOpen());
+    EXPECT_FALSE (midi.isMidiOutputOpen());
+    EXPECT_EQ (midi.getInputName(), "No Such Surface");
+    midi.sendMidiShort (0x90, 0x10, 0x7f);
+    midi.flushPending();
+    midi.stop();
+}
