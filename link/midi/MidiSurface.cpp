@@ -36,6 +36,19 @@ void MidiSurface::applyRemoteSetting()
     feedback.setSurfaceEnabled (root != nullptr && root->remoteOn());
 }
 
+void MidiSurface::recordArrived (const ChangeRecord& record)
+{
+    const auto* root = gConsoleRoot;
+    if (root == nullptr || record.pointer == nullptr)
+        return;
+    if (record.pointer == root->remoteEnable)
+        applyRemoteSetting();
+    else if (root->guiprefs != nullptr && record.pointer == root->guiprefs->midiin)
+        openInput (root->guiprefs->midiin->textValue());
+    else if (root->guiprefs != nullptr && record.pointer == root->guiprefs->midiout)
+        openOutput (root->guiprefs->midiout->textValue());
+}
+
 void MidiSurface::stop()
 {
     midiCom.stop();

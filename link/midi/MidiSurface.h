@@ -10,6 +10,7 @@
 #include "link/midi/MackieDevice.h"
 #include "link/midi/SurfaceInput.h"
 #include "link/midi/SurfacePages.h"
+#include "model/core/ChangeRecord.h"
 
 #include <memory>
 
@@ -35,6 +36,10 @@ public:
         device choice changes). */
     void applyRemoteSetting();
     void setEnabled (bool on) { feedback.setSurfaceEnabled (on); }
+
+    /** For the record fan-out (message thread): follows a change of the remote-control
+        setting or of the device names in the preferences. */
+    void recordArrived (const ChangeRecord& record);
 
     /** Shut-down, on the message thread: the input closes first, then the model's hooks
         stop reaching the surface and the thread ends. Safe to call twice. */

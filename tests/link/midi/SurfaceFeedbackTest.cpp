@@ -166,3 +166,23 @@ TEST_F (SurfaceOutputTest, FlippedEffectValuesShareOneLowerRow)
     EXPECT_EQ (lastRow, expected);
     EXPECT_EQ (segmentText (all, 0, 1), "") << "no lower text was sent on its own";
 }
+
+TEST_F (SurfaceOutputTest, RemoteSettingAndDeviceNamesAreFollowedFromTheRecords)
+{
+    auto* remote = console.root->remoteEnable;
+    remote->setValueIncoming (0);
+    surface->recordArrived ({ 'N', 0, 0, remote });
+    EXPECT_FALSE (surface->surface().isEnabled());
+
+    remote->setValueIncoming (1);
+    surface->recordArrived ({ 'N', 0, 0, remote });
+    EXPECT_TRUE (surface->surface().isEnabled());
+    settle();
+    EXPECT_FALSE (sent().empty()) << "switching on sends the whole surface";
+
+    ports->devices.add ("Other");
+    auto* input = console.root->guiprefs->midiin;
+    input->parseText ("Other");
+    surface->recordArrived ({ 'N', 0, 0, input });
+    EXPECT_EQ (ports->input, "Other");
+}
