@@ -6,6 +6,10 @@
 #include "model/console/Croot.h"
 #include "model/fx/Cfxunit.h"
 #include "model/settings/Cstate.h"
+#include "model/settings/Cconfig.h"
+#include "link/midi/SurfaceLabels.h"
+
+#include <array>
 
 namespace
 {
@@ -185,4 +189,67 @@ TEST_F (SurfaceOutputTest, RemoteSettingAndDeviceNamesAreFollowedFromTheRecords)
     input->parseText ("Other");
     surface->recordArrived ({ 'N', 0, 0, input });
     EXPECT_EQ (ports->input, "Other");
+}
+
+namespace
+{
+// The assignment display as the surface last heard it: the code sent to each of the twelve
+// cells (-1: none), and a text as the surface is sent it.
+std::array<int, 12> displayCells (const std::vector<RecordingMidiPorts::Bytes>& messages)
+{
+    std::array<int, 12> cells;
+    cells.fill (-1);
+    for (const auto& m : messages)
+        if (m.size() == 3 && m[0] == 0xb0 && m[1] >= 0x40 && m[1] <= 0x4b)
+            cells[(size_t) (0x4b - m[1])] = m[2];
+    return cells;
+}
+
+int cellCode (char c) { return c > 0x3f ? c & 0x1f : c; }
+} // namespace
+
+TEST (SurfaceAssignmentTable, TheSelectedInputsSourceShowsWhenItIsNotItsOwn)
+{
+    const struct
+    {
+        const char* what;
+        int channel;
+        int source;
+        int block0;
+        int auxBlock;
+        const char* shown; // right-aligned, ending at cell 11; "" for nothing
+    } cases[] = {
+        { "own input", 0, 1, 0, 0, "" },
+        { "another local input", 0, 5, 0, 0, "In05" },
+        { "same number through the A block", 2, 3, 4, 0, "A" },
+        { "A block, second eight", 0, 1, 5, 0, "A09" },
+        { "USB right", 3, 40, 0, 0, "USBR" },
+        { "aux input 1, aux block local", 1, 33, 0, 0, "Au 1" },
+        { "aux input 1, aux block from input 1", 1, 33, 0, 1, "In01" },
+        { "user inputs: no short name", 0, 5, 21, 0, "" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        SurfaceRig f;
+        f.console.root->config->blocks[BlockIn1]->setValue (c.block0);
+        f.console.root->config->blocks[BlockInAux]->setValue (c.auxBlock);
+        f.param ("/-stat/selidx")->setValue (c.channel);
+        f.settle();
+        f.sent();
+        f.console.root->strips[c.channel]->config->source->setValue (c.source);
+        f.settle();
+        const auto cells = displayCells (f.sent());
+
+        const std::string label = ChannelShortLabels[c.channel];
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ (cells[(size_t) (2 + k)], cellCode (label[(size_t) k])) << "label cell " << k;
+        const std::string shown = c.shown;
+        const int first = 12 - (int) shown.size();
+        for (int k = 6; k < 12; ++k)
+        {
+            const char expected = k >= first ? shown[(size_t) (k - first)] : ' ';
+            EXPECT_EQ (cells[(size_t) k], cellCode (expected)) << "cell " << k;
+        }
+    }
 }
