@@ -71,7 +71,7 @@ void onConsoleConnected()
 
     auto* network = localNetwork();
     if (auto* prefs = editorPreferences(); prefs != nullptr && network != nullptr)
-        setParamText (prefs->ipaddr, network->ipaddr->textValue(), 16);
+        setParamText (prefs->ipaddr, network->ipaddr->textCopy().c_str(), 16);
     if (network != nullptr)
         network->status->setValue (2);
 

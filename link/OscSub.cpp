@@ -259,7 +259,7 @@ void OscSub::sendNodeRequest()
     std::string path;
     const bool fromQueue = takeNodeRequest (path);
     if (! fromQueue)
-        path = request->textValue();
+        path = request->textCopy();
     if (path.empty())
         return;
 

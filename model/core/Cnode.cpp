@@ -181,8 +181,8 @@ void Cnode::copyValuesFrom (const Cnode* source)
         auto* from = static_cast<const Cparam*> (source);
         if (target->getKind() == KindString)
         {
-            const char* text = from->textValue();
-            target->parseText (text, (int) std::strlen (text));
+            const auto text = from->textCopy();
+            target->parseText (text.c_str(), (int) text.size());
         }
         else
         {

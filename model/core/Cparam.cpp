@@ -67,6 +67,15 @@ struct ShapeGuard
     const juce::CriticalSection* lock;
 };
 
+// A string's bytes are written and copied out under one of a few spin locks chosen by the
+// parameter's address: the copies are short, and a lock per parameter would cost a word in
+// each of tens of thousands of parameters that are not strings.
+juce::SpinLock& stringLockOf (const Cparam* param)
+{
+    static juce::SpinLock stripes[64];
+    return stripes[(reinterpret_cast<uintptr_t> (param) / alignof (Cparam)) % std::size (stripes)];
+}
+
 char cleanStringByte (char c)
 {
     const auto b = (unsigned char) c;
@@ -328,6 +337,15 @@ const char* Cparam::textValue() const
     return "";
 }
 
+std::string Cparam::textCopy() const
+{
+    const ShapeGuard guard (shapeLock);
+    if (kind != KindString)
+        return textValue();
+    const juce::SpinLock::ScopedLockType lock (stringLockOf (this));
+    return buffer.get();
+}
+
 int Cparam::formatValue (char* out, size_t capacity) const
 {
     if (capacity == 0)
@@ -339,8 +357,12 @@ int Cparam::formatValue (char* out, size_t capacity) const
         case KindInt:
             return formatTextN (out, capacity, getFormat() != nullptr ? getFormat() : "%d", getValue());
         case KindEnum:
-        case KindString:
             return formatTextN (out, capacity, "%s", textValue());
+        case KindString:
+        {
+            const juce::SpinLock::ScopedLockType lock (stringLockOf (this));
+            return formatTextN (out, capacity, "%s", buffer.get());
+        }
         case KindLinear:
         case KindLog:
             return formatTextN (out, capacity, getFormat() != nullptr ? getFormat() : "%f", (double) toFloat());
@@ -369,23 +391,25 @@ bool Cparam::storeString (const char* text, int length)
     while (n < length && n < maxValue && text[n] != 0)
         ++n;
 
-    // Only the very same text counts as unchanged: a shorter text that matches the start
-    // of the old one is a change the console and the pages must hear about.
-    char* current = buffer.get();
-    bool same = std::strlen (current) == (size_t) n;
-    for (int i = 0; i < n && same; ++i)
-        same = current[i] == cleanStringByte (text[i]);
-
-    if (same)
     {
-        valid.store (true);
-        return false;
-    }
+        // Compared and written under the string's lock, so that a copy taken on another
+        // thread is always one whole text, the old or the new.
+        const juce::SpinLock::ScopedLockType lock (stringLockOf (this));
+        // Only the very same text counts as unchanged: a shorter text that matches the start
+        // of the old one is a change the console and the pages must hear about.
+        char* current = buffer.get();
+        bool same = std::strlen (current) == (size_t) n;
+        for (int i = 0; i < n && same; ++i)
+            same = current[i] == cleanStringByte (text[i]);
 
-    for (int i = 0; i < n; ++i)
-        current[i] = cleanStringByte (text[i]);
-    current[n] = 0;
-    valid.store (true);
+        valid.store (true);
+        if (same)
+            return false;
+
+        for (int i = 0; i < n; ++i)
+            current[i] = cleanStringByte (text[i]);
+        current[n] = 0;
+    }
     changed();
     return true;
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <string>
 
 namespace juce
 {
@@ -75,8 +76,13 @@ public:
 
     /** Writes the display text (at most capacity - 1 characters), returns its length. */
     virtual int formatValue (char* out, size_t capacity = valueTextCapacity) const;
-    /** The text of a string parameter, the current item of an enumeration, else "". */
+    /** The text of a string parameter, the current item of an enumeration, else "". A string
+        is rewritten in place when it changes: only the thread that writes it (and a test) may
+        hold this pointer; every other reader takes textCopy(). */
     virtual const char* textValue() const;
+    /** The same text as a copy, taken under the string's lock: safe on any thread while
+        another one (the console, a page) rewrites the string. Bytes, not UTF-8. */
+    std::string textCopy() const;
     /** Sets the value from text; false when the text does not fit the kind. */
     virtual bool parseText (const char* text, int length);
     /** The same for text the console sent: the change is reported as incoming ('I'), so it

@@ -95,9 +95,9 @@ void writeValue (Output& out, const Cparam& param)
     writeChar (out, ' ');
     if (param.getKind() == KindString)
     {
-        const char* text = param.textValue();
+        const auto text = param.textCopy();
         writeChar (out, '"');
-        out.writeClean (text, (int) std::strlen (text));
+        out.writeClean (text.c_str(), (int) text.size());
         writeChar (out, '"');
         return;
     }

@@ -116,7 +116,7 @@ int Cparam::buildOscMessage (char* buffer) const
                 stream << (osc::int32) shape.value;
                 break;
             case KindString:
-                stream << textValue();
+                stream << textCopy().c_str();
                 break;
             default:
                 // A parameter of a single step has nothing to divide by: it is at 0.

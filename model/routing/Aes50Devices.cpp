@@ -60,9 +60,9 @@ void decodeAes50Devices (Croot& root, int port)
     if (port < 0 || port > 1 || root.stat == nullptr)
         return;
 
-    const char* text = root.stat->aes50Devices (port)->textValue();
+    const auto text = root.stat->aes50Devices (port)->textCopy();
     char digits[6];
-    aes50TypeDigits (text, (int) std::strlen (text), digits);
+    aes50TypeDigits (text.c_str(), (int) text.size(), digits);
 
     for (int n = 0; n < 48; ++n)
     {

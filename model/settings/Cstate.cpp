@@ -45,7 +45,7 @@ void Caes50state::childChanged (int childIndex)
     {
         const auto* devices = childIndex == 0 ? A : B;
         if (devices != nullptr)
-            firstCode[childIndex].store (devices->textValue()[0], std::memory_order_relaxed);
+            firstCode[childIndex].store (devices->textCopy()[0], std::memory_order_relaxed);
     }
 }
 

@@ -79,10 +79,10 @@ void decodeUserControlFields (const Cconfig& config, Cstate& stat, bool isButton
         return;
 
     const Cparam* codeParam = isButton ? config.btn[8 * set + slot] : config.enc[4 * set + slot];
-    const char* code = codeParam->textValue();
+    const auto code = codeParam->textCopy();
 
     UserControlMidi fields;
-    if (! readUserControlMidi (code, (int) std::strlen (code), isButton, fields))
+    if (! readUserControlMidi (code.c_str(), (int) code.size(), isButton, fields))
         return;
 
     auto* userpar = stat.userpar[u];
