@@ -785,7 +785,8 @@ void ControlSurface::showChannelName (int channel)
 void ControlSurface::showStripNameOf (int s, int channel)
 {
     const auto* name = gConsoleRoot != nullptr ? nameOf (*gConsoleRoot, channel) : nullptr;
-    device.showStripText (s, stripLabel (channel).c_str(), name != nullptr ? name->textValue() : "");
+    const auto lower = name != nullptr ? name->textCopy() : std::string();
+    device.showStripText (s, stripLabel (channel).c_str(), lower.c_str());
 }
 
 void ControlSurface::blankStrip (int s)

@@ -26,8 +26,8 @@ void MidiSurface::openDevicesFromPreferences()
     const auto* prefs = root != nullptr ? root->guiprefs : nullptr;
     if (prefs == nullptr)
         return;
-    openInput (prefs->midiin->textValue());
-    openOutput (prefs->midiout->textValue());
+    openInput (prefs->midiin->textCopy());
+    openOutput (prefs->midiout->textCopy());
 }
 
 void MidiSurface::applyRemoteSetting()
@@ -44,9 +44,9 @@ void MidiSurface::recordArrived (const ChangeRecord& record)
     if (record.pointer == root->remoteEnable)
         applyRemoteSetting();
     else if (root->guiprefs != nullptr && record.pointer == root->guiprefs->midiin)
-        openInput (root->guiprefs->midiin->textValue());
+        openInput (root->guiprefs->midiin->textCopy());
     else if (root->guiprefs != nullptr && record.pointer == root->guiprefs->midiout)
-        openOutput (root->guiprefs->midiout->textValue());
+        openOutput (root->guiprefs->midiout->textCopy());
 }
 
 void MidiSurface::stop()
