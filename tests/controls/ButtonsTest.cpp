@@ -147,10 +147,14 @@ TEST_F (BoundButtonTest, TheRadioGroupLightsTheChildOfTheValue)
     rButton group ({ false, labels, 5, 20, 0xffededed });
     group.setBounds (0, 0, 100, 20);
     group.resized();
+    group.setVisible (false);
+    group.attachParam (choice); // value 0 lights the first child and shows the group
+    EXPECT_TRUE (group.isVisible());
     choice->setValueIncoming (3);
     takeRecords();
-    group.attachParam (choice);
+    group.update();
     EXPECT_TRUE (group.getButton (3)->getToggleState());
+    EXPECT_FALSE (group.getButton (0)->getToggleState());
 
     int called = -1;
     group.setClickCallback ([&] (int index) { called = index; });
@@ -165,6 +169,11 @@ TEST_F (BoundButtonTest, TheRadioGroupLightsTheChildOfTheValue)
     group.update();
     for (int i = 0; i < group.getCount(); ++i)
         EXPECT_FALSE (group.getButton (i)->getToggleState()) << "a value outside the group lights none";
+
+    rButton hidden ({ false, labels, 5, 20, 0xffededed });
+    hidden.setVisible (false);
+    hidden.attachParam (choice);
+    EXPECT_FALSE (hidden.isVisible()) << "a group that lights nothing is not shown";
 }
 
 TEST_F (BoundButtonTest, AVerticalGroupBreaksIntoColumns)

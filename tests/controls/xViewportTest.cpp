@@ -65,6 +65,10 @@ TEST_F (ViewportTest, ACtrlWheelTurnScrollsAtLeastOnePixelAndIsAlwaysConsumed)
     EXPECT_EQ (desk.viewX(), 2) << "0.01 x 14 x 16 pixels, sideways on a sideways-only view";
     mouse.wheel (emptyArea, 0.0f, -0.001f);
     EXPECT_EQ (desk.viewX(), 3);
+    mouse.hold (juce::ModifierKeys::altModifier);
+    mouse.wheel (emptyArea, 0.0f, 0.01f);
+    EXPECT_EQ (desk.viewX(), 1) << "Alt works as Ctrl does";
+    mouse.hold (juce::ModifierKeys::ctrlModifier);
 
     desk.content.setSize (200, 100); // nothing left to scroll
     mouse.wheel (emptyArea, 0.0f, -0.5f);
