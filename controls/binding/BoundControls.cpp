@@ -57,28 +57,42 @@ int BoundControls::refresh (const ChangeRecord& record)
     return refresh (static_cast<const Cparam*> (record.pointer));
 }
 
+bool BoundControls::isFiled (const void* key, const ParamBinding* binding) const
+{
+    auto [first, last] = byParam.equal_range (key);
+    for (auto it = first; it != last; ++it)
+        if (it->second == binding)
+            return true;
+    return false;
+}
+
+// Both refreshes work from a copy and skip a control that is no longer filed under the same
+// parameter when its turn comes: showing one value may make a page rebind or delete another.
 int BoundControls::refresh (const Cparam* param)
 {
     if (param == nullptr)
         return 0;
 
-    // Copied first: showing a value may make a page rebind one of its controls.
     std::vector<ParamBinding*> found;
     auto [first, last] = byParam.equal_range (param);
     for (auto it = first; it != last; ++it)
         found.push_back (it->second);
 
+    int refreshed = 0;
     for (auto* binding : found)
+    {
+        if (! isFiled (param, binding))
+            continue;
         binding->refresh();
-    return (int) found.size();
+        ++refreshed;
+    }
+    return refreshed;
 }
 
 void BoundControls::refreshAll()
 {
-    std::vector<ParamBinding*> all;
-    all.reserve (byParam.size());
-    for (auto& [key, binding] : byParam)
-        all.push_back (binding);
-    for (auto* binding : all)
-        binding->refresh();
+    std::vector<std::pair<const void*, ParamBinding*>> all (byParam.begin(), byParam.end());
+    for (auto& [key, binding] : all)
+        if (isFiled (key, binding))
+            binding->refresh();
 }

@@ -42,6 +42,7 @@ private:
     friend class ParamBinding;
     void moved (ParamBinding& binding, const Cparam* oldParam);
     void erase (ParamBinding& binding, const Cparam* key);
+    bool isFiled (const void* key, const ParamBinding* binding) const;
 
     std::unordered_multimap<const void*, ParamBinding*> byParam;
 };

@@ -79,3 +79,26 @@ TEST_F (LookAndFeelButtonBody, AButtonWithATransparentBackgroundShowsOnlyItsHigh
     EXPECT_GT (snapshot.image.getPixelAt (20, 5).getAlpha(), 0) << "the faint highlight";
     EXPECT_GT (snapshot.image.getPixelAt (1, 10).getAlpha(), 200) << "the frame";
 }
+
+TEST_F (LookAndFeelButtonBody, ToggleButtonsShowABlueDotOrTickWhenOnAndAnOutlineWhenOff)
+{
+    juce::ToggleButton radio ("Pre"), tick ("Link");
+    radio.setRadioGroupId (1);
+    for (auto* b : { &radio, &tick })
+    {
+        b->setColour (juce::ToggleButton::textColourId, juce::Colour (0xffededed));
+        b->setSize (80, 20);
+    }
+    // Box: 15 x 15 at (1, 2); the radio dot fills (4, 5) to (13, 14).
+    radio.setToggleState (true, juce::dontSendNotification);
+    EXPECT_EQ (SnapshotProbe (radio).at (8, 9), Palette::accent);
+    radio.setToggleState (false, juce::dontSendNotification);
+    EXPECT_EQ (SnapshotProbe (radio).image.getPixelAt (8, 9).getAlpha(), 0) << "an empty circle when off";
+
+    tick.setToggleState (false, juce::dontSendNotification);
+    const SnapshotProbe off (tick);
+    EXPECT_GT (off.image.getPixelAt (1, 9).getAlpha(), 150) << "the box outline";
+    EXPECT_EQ (off.image.getPixelAt (8, 9).getAlpha(), 0);
+    tick.setToggleState (true, juce::dontSendNotification);
+    EXPECT_GT (SnapshotProbe (tick).image.getPixelAt (8, 9).getAlpha(), 0) << "a filled box with a tick";
+}

@@ -53,3 +53,20 @@ TEST_F (LookAndFeelWindows, StartsWithTheTrackColourSetLast)
     EXPECT_EQ (lookAndFeel.findColour (juce::TextButton::buttonOnColourId).getARGB(), 0xff63a9ffu);
     EXPECT_EQ (lookAndFeel.findColour (juce::Slider::textBoxOutlineColourId).getARGB(), 0x00ffffffu);
 }
+
+TEST_F (LookAndFeelWindows, ScrollBarThumbsAreInsetTwoPixelsAlongAndFifteenPercentAcross)
+{
+    juce::ScrollBar bar (false);
+    bar.setColour (juce::ScrollBar::thumbColourId, juce::Colours::white);
+    juce::Image image (juce::Image::ARGB, 200, 20, true);
+    {
+        juce::Graphics g (image);
+        lookAndFeel.drawScrollbar (g, bar, 0, 0, 200, 20, false, 50, 100, false, false);
+    }
+    // Thumb from x 52 to 148 and from y 3 to 17 (15 % of 20 is 3).
+    EXPECT_GT (image.getPixelAt (100, 10).getAlpha(), 200);
+    EXPECT_EQ (image.getPixelAt (50, 10).getAlpha(), 0);
+    EXPECT_EQ (image.getPixelAt (149, 10).getAlpha(), 0);
+    EXPECT_EQ (image.getPixelAt (100, 1).getAlpha(), 0);
+    EXPECT_GT (image.getPixelAt (100, 4).getAlpha(), 0);
+}

@@ -110,6 +110,24 @@ TEST_F (ParamBindingTest, APageRefreshesExactlyTheControlsOfARecord)
     EXPECT_EQ (bound.size(), 1);
 }
 
+TEST_F (ParamBindingTest, AControlDeletedByAnotherControlsRefreshIsNotReached)
+{
+    // Whichever of the two is shown first deletes the other (as a page rebuilding itself might).
+    BoundControls bound;
+    std::unique_ptr<ParamBinding> one, other;
+    int shows = 0;
+    one = std::make_unique<ParamBinding> ([&] (const Cparam&) { ++shows; other.reset(); });
+    other = std::make_unique<ParamBinding> ([&] (const Cparam&) { ++shows; one.reset(); });
+    for (auto* b : { one.get(), other.get() })
+    {
+        bound.add (*b);
+        b->bindQuietly (mode);
+    }
+    EXPECT_EQ (bound.refresh (mode), 1);
+    EXPECT_EQ (shows, 1);
+    EXPECT_EQ (bound.size(), 1);
+}
+
 TEST_F (ParamBindingTest, AnIndexThatGoesFirstLetsGoOfItsControls)
 {
     ParamBinding binding { [] (const Cparam&) {} };
