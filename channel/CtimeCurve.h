@@ -1,0 +1,45 @@
+// The envelope of a strip's gate or dynamics as a trapezoid: attack rising, hold flat,
+// release falling, with two marks at the ends of the hold time. Reads the model at every
+// paint and never writes it.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class Croot;
+
+class CtimeCurve : public juce::Component
+{
+public:
+    /** kind 0 the gate's envelope, 1 the dynamics'. */
+    CtimeCurve (const Croot& console, int kind);
+    ~CtimeCurve() override;
+
+    /** The strip whose envelope is drawn; the owner repaints. */
+    void setChannel (int strip) { channel = strip; }
+    int getChannel() const noexcept { return channel; }
+
+    void setLineColour (juce::Colour colour) { lineColour = colour; }
+    void setFillColour (juce::Colour colour) { fillColour = colour; }
+    /** 0 stroke only, 1 fill only, 2 both. */
+    void setFillMode (int mode) { fillMode = mode; }
+
+    void paint (juce::Graphics&) override;
+
+private:
+    struct Envelope
+    {
+        int attack, hold, release; // value indexes
+    };
+    bool readEnvelope (Envelope& out) const;
+
+    const Croot& console;
+    int kind;
+    int channel = 0;
+    juce::Colour background { 0xff000000 };
+    juce::Colour lineColour { 0xff63a9ff };
+    juce::Colour fillColour { 0x8063a9ff };
+    int fillMode = 2;
+    float lineThickness = 1.8f;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtimeCurve)
+};
