@@ -1,0 +1,126 @@
+// Cost of the curve displays: evaluating a six-band equaliser at the equaliser page's point
+// count, painting that page's curve, and redrawing the thumbnails of a whole desk of 80
+// strips (equaliser, gate and dynamics) into one frame.
+#include "channel/CeqCurve.h"
+#include "channel/Cdyngraph.h"
+#include "channel/EqCurveFeed.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Croot.h"
+#include "model/dsp/BiquadDesign.h"
+#include "model/dsp/CascadeResponse.h"
+#include "model/local/Clocal.h"
+
+#include <benchmark/benchmark.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr int pageWidth = 700; // the equaliser page's curve
+constexpr int pageHeight = 300;
+constexpr int deskStrips = 80;
+
+void designSixBands (BiquadCoeffs sections[6])
+{
+    designBiquad (sections[0], DesignHighPass2, 80.0f, 0.0f, 0.0f);
+    designBiquad (sections[1], DesignLowShelf, 200.0f, 4.0f, 0.0f);
+    designBiquad (sections[2], DesignPeak, 800.0f, -6.0f, 2.0f);
+    designBiquad (sections[3], DesignVarPeak, 2500.0f, 5.0f, 1.5f);
+    designBiquad (sections[4], DesignHighShelf, 8000.0f, -3.0f, 0.0f);
+    designBiquad (sections[5], DesignLowPass2, 16000.0f, 0.0f, 0.0f);
+}
+
+// As a parent paints a child: moved to its place and clipped to its bounds.
+void paintAt (juce::Graphics& g, juce::Component& c, int x, int y)
+{
+    const juce::Graphics::ScopedSaveState saved (g);
+    g.setOrigin (x, y);
+    g.reduceClipRegion (c.getLocalBounds());
+    c.paintEntireComponent (g, false);
+}
+
+struct Desk
+{
+    Desk()
+    {
+        root.buildPaths();
+        root.resolveSettings();
+        local = std::make_unique<Clocal> (&root);
+        local->buildPaths();
+    }
+
+    juce::ScopedJuceInitialiser_GUI gui;
+    Croot root;
+    std::unique_ptr<Clocal> local;
+};
+} // namespace
+
+static void BM_SixBandCurveAtPagePoints (benchmark::State& state)
+{
+    BiquadCoeffs sections[6];
+    designSixBands (sections);
+    for (auto _ : state)
+        for (int x = 2; x < pageWidth; ++x)
+            benchmark::DoNotOptimize (cascadeResponse (sections, 6, columnFrequency (x, pageWidth)));
+    state.SetLabel ("one curve, 698 points");
+}
+BENCHMARK (BM_SixBandCurveAtPagePoints);
+
+static void BM_EqualiserPagePaint (benchmark::State& state)
+{
+    Desk desk;
+    CeqCurve curve (desk.root, *desk.local);
+    curve.setBounds (0, 0, pageWidth, pageHeight);
+    curve.setBandCount (6);
+    feedEqCurve (curve, *desk.root.strips[48]);
+    juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
+    for (auto _ : state)
+    {
+        juce::Graphics g (image);
+        curve.paintEntireComponent (g, false);
+    }
+}
+BENCHMARK (BM_EqualiserPagePaint)->Unit (benchmark::kMicrosecond);
+
+// Every strip's thumbnails designed from the model and painted, as a desk redraw does.
+static void BM_DeskThumbnailsOneFrame (benchmark::State& state)
+{
+    Desk desk;
+    struct Strip
+    {
+        std::unique_ptr<CeqCurve> eq;
+        std::unique_ptr<Cdyngraph> gate, dyn;
+    };
+    std::vector<Strip> strips (deskStrips);
+    for (int i = 0; i < deskStrips; ++i)
+    {
+        auto& s = strips[(size_t) i];
+        s.eq = std::make_unique<CeqCurve> (desk.root, *desk.local);
+        s.eq->setBounds (0, 0, 43, 32);
+        s.eq->setThumbnailLook();
+        s.gate = std::make_unique<Cdyngraph> (desk.root, 0, 43);
+        s.gate->setBounds (0, 0, 39, 32);
+        s.dyn = std::make_unique<Cdyngraph> (desk.root, 1, 43);
+        s.dyn->setBounds (0, 0, 39, 32);
+    }
+    juce::Image image (juce::Image::ARGB, 45 * deskStrips, 110, true);
+    for (auto _ : state)
+    {
+        juce::Graphics g (image);
+        for (int i = 0; i < deskStrips; ++i)
+        {
+            auto& s = strips[(size_t) i];
+            const int channel = i % Croot::stripCount; // DCA strips stand in as more channels
+            feedEqCurve (*s.eq, *desk.root.strips[channel], 4);
+            s.gate->setGateCurve (channel % 32);
+            s.dyn->setCompCurve (channel % 32);
+            paintAt (g, *s.eq, 45 * i, 0);
+            paintAt (g, *s.gate, 45 * i, 36);
+            paintAt (g, *s.dyn, 45 * i, 72);
+        }
+    }
+    state.SetLabel ("80 strips: equaliser, gate and dynamics thumbnails");
+}
+BENCHMARK (BM_DeskThumbnailsOneFrame)->Unit (benchmark::kMillisecond);
