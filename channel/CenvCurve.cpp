@@ -33,7 +33,7 @@ float CenvCurve::yAt (float freqHz) const
 
 void CenvCurve::paint (juce::Graphics& g)
 {
-    g.fillAll (background);
+    g.fillAll (style.background);
     const int w = getWidth(), h = getHeight();
 
     juce::Path curve;
@@ -41,17 +41,11 @@ void CenvCurve::paint (juce::Graphics& g)
     for (int x = 0; x < w; ++x)
         curve.lineTo ((float) x, yAt (columnFrequency (x, w)));
 
-    if (fillMode == 1 || fillMode == 2)
-    {
-        juce::Path area (curve);
-        area.lineTo ((float) w, (float) h);
-        area.closeSubPath();
-        g.setColour (fillColour);
-        g.fillPath (area);
-    }
-    g.setColour (lineColour);
-    if (fillMode == 0 || fillMode == 2)
-        g.strokePath (curve, juce::PathStrokeType (lineThickness));
+    juce::Path area (curve);
+    area.lineTo ((float) w, (float) h);
+    area.closeSubPath();
+    style.draw (g, area, curve);
 
+    g.setColour (style.line);
     g.fillRect ((int) (frequencyToPosition (frequency) * (float) w), 0, 1, h);
 }

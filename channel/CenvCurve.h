@@ -3,6 +3,7 @@
 // height and -20 dB at the bottom.
 #pragma once
 
+#include "channel/CurveStyle.h"
 #include "model/dsp/BiquadCoeffs.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -19,10 +20,10 @@ public:
     /** The section's response at a frequency, in half decibels. */
     float magnitudeDb (float freqHz) const;
 
-    void setLineColour (juce::Colour colour) { lineColour = colour; }
-    void setFillColour (juce::Colour colour) { fillColour = colour; }
+    void setLineColour (juce::Colour colour) { style.line = colour; }
+    void setFillColour (juce::Colour colour) { style.fill = colour; }
     /** 0 stroke only, 1 fill only, 2 both. */
-    void setFillMode (int mode) { fillMode = mode; }
+    void setFillMode (int mode) { style.fillMode = mode; }
 
     /** The row of the curve at a frequency. */
     float yAt (float freqHz) const;
@@ -35,11 +36,7 @@ private:
     float frequency = 0.0f;
     float range = 40.0f;       // half-dB units over the height
     float zeroFactor = 0.7f;   // 0 dB at 30 % from the top
-    juce::Colour background { 0xff000000 };
-    juce::Colour lineColour { 0xff808080 };
-    juce::Colour fillColour { 0x80808080 };
-    int fillMode = 2;
-    float lineThickness = 1.8f;
+    CurveStyle style { juce::Colour (0xff000000), juce::Colour (0xff808080), juce::Colour (0x80808080) };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CenvCurve)
 };

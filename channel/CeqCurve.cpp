@@ -2,6 +2,7 @@
 // handles where their bands stand and turns handle gestures into parameter steps.
 #include "channel/CeqCurve.h"
 
+#include "channel/CurveStyle.h"
 #include "channel/EqCurveLabels.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchpeq.h"
@@ -326,21 +327,12 @@ void CeqCurve::paintCurve (juce::Graphics& g, Run run, juce::Colour stroke, juce
     for (int x = 2; x < w; ++x)
         curve.lineTo ((float) x, yAt (columnFrequency (x, w)));
 
-    if (fillMode == 1 || fillMode == 2)
-    {
-        juce::Path area (curve);
-        const float zeroY = (float) h / 2.0f;
-        area.lineTo ((float) w, zeroY);
-        area.lineTo (0.0f, zeroY);
-        area.closeSubPath();
-        g.setColour (fill);
-        g.fillPath (area);
-    }
-    if (fillMode == 0 || fillMode == 2)
-    {
-        g.setColour (stroke);
-        g.strokePath (curve, juce::PathStrokeType (lineThickness));
-    }
+    juce::Path area (curve);
+    const float zeroY = (float) h / 2.0f;
+    area.lineTo ((float) w, zeroY);
+    area.lineTo (0.0f, zeroY);
+    area.closeSubPath();
+    CurveStyle { background, stroke, fill, fillMode, lineThickness }.draw (g, area, curve);
 }
 
 void CeqCurve::paintHandleMarks (juce::Graphics& g)

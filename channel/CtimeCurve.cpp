@@ -46,7 +46,7 @@ bool CtimeCurve::readEnvelope (Envelope& out) const
 
 void CtimeCurve::paint (juce::Graphics& g)
 {
-    g.fillAll (background);
+    g.fillAll (style.background);
     Envelope env {};
     if (! readEnvelope (env))
         return;
@@ -64,15 +64,9 @@ void CtimeCurve::paint (juce::Graphics& g)
     shape.lineTo ((float) left, (float) top);
     shape.lineTo ((float) right, (float) top);
     shape.lineTo ((float) (right + release), (float) h);
-    if (fillMode == 1 || fillMode == 2)
-    {
-        g.setColour (fillColour);
-        g.fillPath (shape);
-    }
-    g.setColour (lineColour);
-    if (fillMode == 0 || fillMode == 2)
-        g.strokePath (shape, juce::PathStrokeType (lineThickness));
+    style.draw (g, shape, shape);
 
+    g.setColour (style.line);
     g.fillRect (left, 0, 1, h);
     g.fillRect (right - 1, 0, 1, h);
 }

@@ -3,6 +3,8 @@
 // paint and never writes it.
 #pragma once
 
+#include "channel/CurveStyle.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class Croot;
@@ -18,10 +20,10 @@ public:
     void setChannel (int strip) { channel = strip; }
     int getChannel() const noexcept { return channel; }
 
-    void setLineColour (juce::Colour colour) { lineColour = colour; }
-    void setFillColour (juce::Colour colour) { fillColour = colour; }
+    void setLineColour (juce::Colour colour) { style.line = colour; }
+    void setFillColour (juce::Colour colour) { style.fill = colour; }
     /** 0 stroke only, 1 fill only, 2 both. */
-    void setFillMode (int mode) { fillMode = mode; }
+    void setFillMode (int mode) { style.fillMode = mode; }
 
     void paint (juce::Graphics&) override;
 
@@ -35,11 +37,7 @@ private:
     const Croot& console;
     int kind;
     int channel = 0;
-    juce::Colour background { 0xff000000 };
-    juce::Colour lineColour { 0xff63a9ff };
-    juce::Colour fillColour { 0x8063a9ff };
-    int fillMode = 2;
-    float lineThickness = 1.8f;
+    CurveStyle style { juce::Colour (0xff000000), juce::Colour (0xff63a9ff), juce::Colour (0x8063a9ff) };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtimeCurve)
 };

@@ -150,14 +150,24 @@ TEST_F (CeqCurveTest, DrawingNeverWritesTheModel)
 {
     setUp (700, 300, 6);
     select (48);
-    refresh (48);
+    flatten (48);
+    band (48, 2).g->setFromFloat (6.0f);
+    band (48, 5).type->setValue (EqHCut); // a type that ignores its gain keeps it all the same
+    band (48, 5).f->setFromFloat (20000.0f);
+    band (48, 5).g->setFromFloat (-9.0f);
+    strip (48).eq->on->setValue (0);
     records.records.clear();
+
+    refresh (48);
     snapshot();
     curve.setBandCount (4);
     curve.showSelectedBand (3);
     snapshot();
     EXPECT_TRUE (records.records.empty());
     EXPECT_EQ (local->chan->eqband->getValue(), 0);
+    EXPECT_EQ (band (48, 2).g->toFloat(), 6.0f) << "a switched-off equaliser keeps its gains";
+    EXPECT_EQ (band (48, 5).g->toFloat(), -9.0f);
+    EXPECT_NEAR (curve.magnitudeDb (band (48, 2).f->toFloat()), 12.0f, 0.05f) << "and the curve still shows them, in grey";
 }
 
 TEST_F (CeqCurveTest, BandCountAndColoursOutsideTheirRangesAreIgnored)
