@@ -3,7 +3,8 @@
 #include "channel/CeqCurve.h"
 
 #include "channel/CurveStyle.h"
-#include "channel/EqCurveLabels.h"
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchpeq.h"
 #include "model/console/Cchpreamp.h"
@@ -16,6 +17,7 @@
 #include "model/local/Clocalprefs.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 namespace
@@ -34,6 +36,16 @@ const juce::Colour litColour (0xff63a9ff);
 // The part of a drag that did not yet make a whole frequency step, per band; shared by all
 // curves so that switching pages mid-drag loses nothing. Message thread only.
 float frequencyRemainder[CeqCurve::sectionCount] {};
+
+// The label over a handle: the low cut's, or band 1-6's.
+juce::Image labelImage (bool lowCut, int band)
+{
+    if (lowCut)
+        return getBuiltinImage (ImageNames::eqLabelLowCut);
+    char name[24];
+    std::snprintf (name, sizeof (name), "%s%d", ImageNames::eqLabelBandPrefix, band);
+    return getBuiltinImage (name);
+}
 
 bool isInputChannel (int strip) { return strip >= 0 && strip < StripIndex::firstAuxin; }
 bool isLowCutHandle (int strip, int band) { return isInputChannel (strip) && band >= lowCutFirst; }
@@ -353,6 +365,6 @@ void CeqCurve::paintHandleMarks (juce::Graphics& g)
             g.fillRect (c.x - 4, c.y, 9, 1);
             g.fillRect (c.x, c.y - 4, 1, 9);
         }
-        g.drawImage (eqCurveLabel (lowCut ? 0 : i + 1), c.x - 8, 0, 16, 16, 0, 0, 32, 32);
+        g.drawImage (labelImage (lowCut, i + 1), c.x - 8, 0, 16, 16, 0, 0, 32, 32);
     }
 }

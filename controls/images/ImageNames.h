@@ -19,4 +19,10 @@ inline constexpr const char* mainToggleDown = "main_toggle_down";
 inline constexpr const char* scribblePrefix = "scribble_";
 inline constexpr const char* scribbleInvertedPrefix = "scribble_inv_";
 inline constexpr int scribbleIconCount = 73;
+
+// The equaliser curve's labels over the handles (32 x 32, drawn at 16 x 16): the low cut's
+// and "eq_label_1".."eq_label_6" for the bands.
+inline constexpr const char* eqLabelLowCut = "eq_label_lowcut";
+inline constexpr const char* eqLabelBandPrefix = "eq_label_";
+inline constexpr int eqLabelBandCount = 6;
 } // namespace ImageNames

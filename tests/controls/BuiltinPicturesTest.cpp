@@ -27,6 +27,9 @@ const Stated stated[] = {
     { ImageNames::headerButtonDown, 72, 72, 1 },
     { ImageNames::mainToggle, 28, 52, 1 },
     { ImageNames::mainToggleDown, 28, 52, 1 },
+    { ImageNames::eqLabelLowCut, 32, 32, 1 },
+    { "eq_label_1", 32, 32, 1 },
+    { "eq_label_6", 32, 32, 1 },
 };
 
 class BuiltinPictures : public ::testing::Test

@@ -30,6 +30,7 @@ struct Picture
 std::vector<Picture> sliderPictures();
 std::vector<Picture> mainWindowPictures();
 std::vector<Picture> scribblePictures();
+std::vector<Picture> eqCurvePictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();
