@@ -5,73 +5,23 @@
 #include "tools/artwork/DeskStyle.h"
 #include "tools/artwork/Picture.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 using namespace juce;
 
 namespace
 {
-// The digits 1-6 on a 10 x 16 grid.
-Path digit (int n)
-{
-    Path p;
-    switch (n)
-    {
-        case 1:
-            p.startNewSubPath (2.5f, 4.0f);
-            p.lineTo (6.0f, 1.0f);
-            p.lineTo (6.0f, 15.0f);
-            break;
-        case 2:
-            p.startNewSubPath (1.5f, 4.5f);
-            p.quadraticTo (1.5f, 1.0f, 5.0f, 1.0f);
-            p.quadraticTo (8.5f, 1.0f, 8.5f, 4.5f);
-            p.quadraticTo (8.5f, 7.0f, 5.0f, 10.0f);
-            p.lineTo (1.5f, 15.0f);
-            p.lineTo (8.5f, 15.0f);
-            break;
-        case 3:
-            p.startNewSubPath (1.5f, 1.0f);
-            p.lineTo (8.5f, 1.0f);
-            p.lineTo (4.5f, 6.5f);
-            p.quadraticTo (8.5f, 6.5f, 8.5f, 10.8f);
-            p.quadraticTo (8.5f, 15.0f, 5.0f, 15.0f);
-            p.quadraticTo (2.0f, 15.0f, 1.5f, 13.0f);
-            break;
-        case 4:
-            p.startNewSubPath (6.5f, 15.0f);
-            p.lineTo (6.5f, 1.0f);
-            p.lineTo (1.0f, 11.0f);
-            p.lineTo (9.0f, 11.0f);
-            break;
-        case 5:
-            p.startNewSubPath (8.5f, 1.0f);
-            p.lineTo (2.0f, 1.0f);
-            p.lineTo (1.5f, 7.0f);
-            p.quadraticTo (3.0f, 6.0f, 5.0f, 6.0f);
-            p.quadraticTo (8.5f, 6.0f, 8.5f, 10.5f);
-            p.quadraticTo (8.5f, 15.0f, 5.0f, 15.0f);
-            p.quadraticTo (2.0f, 15.0f, 1.5f, 13.0f);
-            break;
-        default:
-            p.startNewSubPath (7.5f, 1.0f);
-            p.quadraticTo (1.5f, 2.0f, 1.5f, 10.5f);
-            p.quadraticTo (1.5f, 15.0f, 5.0f, 15.0f);
-            p.quadraticTo (8.5f, 15.0f, 8.5f, 11.0f);
-            p.quadraticTo (8.5f, 7.0f, 5.0f, 7.0f);
-            p.quadraticTo (2.0f, 7.0f, 1.5f, 10.0f);
-            break;
-    }
-    return p;
-}
-
-// The low cut's response: rising from the bottom left into a flat top.
-Path lowCutSlope()
-{
-    Path p;
-    p.startNewSubPath (0.0f, 16.0f);
-    p.quadraticTo (4.0f, 2.0f, 9.0f, 2.0f);
-    p.lineTo (16.0f, 2.0f);
-    return p;
-}
+// The marks as SVG path data: the digits 1-6 on a 10 x 16 grid, then the low cut's response
+// rising from the bottom left into a flat top.
+const char* const digitStrokes[6] = {
+    "M2.5 4 L6 1 L6 15",
+    "M1.5 4.5 Q1.5 1 5 1 Q8.5 1 8.5 4.5 Q8.5 7 5 10 L1.5 15 L8.5 15",
+    "M1.5 1 L8.5 1 L4.5 6.5 Q8.5 6.5 8.5 10.75 Q8.5 15 5 15 Q2 15 1.5 13",
+    "M6.5 15 L6.5 1 L1 11 L9 11",
+    "M8.5 1 L2 1 L1.5 7 Q3 6 5 6 Q8.5 6 8.5 10.5 Q8.5 15 5 15 Q2 15 1.5 13",
+    "M7.5 1 Q1.5 2 1.5 10.5 Q1.5 15 5 15 Q8.5 15 8.5 11 Q8.5 7 5 7 Q2 7 1.5 10",
+};
+const char* const lowCutStroke = "M0 16 Q4 2 9 2 L16 2";
 
 void badge (Graphics& g, Rectangle<float> frame)
 {
@@ -104,9 +54,10 @@ Picture label (std::string name, Path mark, Rectangle<float> markArea)
 
 std::vector<Picture> eqCurvePictures()
 {
-    std::vector<Picture> pictures { label (ImageNames::eqLabelLowCut, lowCutSlope(), { 8.0f, 9.0f, 16.0f, 14.0f }) };
+    std::vector<Picture> pictures { label (ImageNames::eqLabelLowCut, Drawable::parseSVGPath (lowCutStroke),
+                                           { 8.0f, 9.0f, 16.0f, 14.0f }) };
     for (int band = 1; band <= ImageNames::eqLabelBandCount; ++band)
-        pictures.push_back (label (ImageNames::eqLabelBandPrefix + std::to_string (band), digit (band),
-                                   { 10.0f, 7.0f, 12.0f, 18.0f }));
+        pictures.push_back (label (ImageNames::eqLabelBandPrefix + std::to_string (band),
+                                   Drawable::parseSVGPath (digitStrokes[band - 1]), { 10.0f, 7.0f, 12.0f, 18.0f }));
     return pictures;
 }
