@@ -1,13 +1,10 @@
-// Cost of the curve displays: evaluating a six-band equaliser at the equaliser page's point
-// count, painting that page's curve, and redrawing the thumbnails of a whole desk of 80
-// strips (equaliser, gate and dynamics) into one frame.
+// Cost of the curve displays: painting the equaliser page's curve, and redrawing the
+// thumbnails of a whole desk of 80 strips (equaliser, gate and dynamics) into one frame.
 #include "channel/CeqCurve.h"
 #include "channel/Cdyngraph.h"
 #include "channel/EqCurveFeed.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Croot.h"
-#include "model/dsp/BiquadDesign.h"
-#include "model/dsp/CascadeResponse.h"
 #include "model/local/Clocal.h"
 
 #include <benchmark/benchmark.h>
@@ -21,16 +18,6 @@ namespace
 constexpr int pageWidth = 700; // the equaliser page's curve
 constexpr int pageHeight = 300;
 constexpr int deskStrips = 80;
-
-void designSixBands (BiquadCoeffs sections[6])
-{
-    designBiquad (sections[0], DesignHighPass2, 80.0f, 0.0f, 0.0f);
-    designBiquad (sections[1], DesignLowShelf, 200.0f, 4.0f, 0.0f);
-    designBiquad (sections[2], DesignPeak, 800.0f, -6.0f, 2.0f);
-    designBiquad (sections[3], DesignVarPeak, 2500.0f, 5.0f, 1.5f);
-    designBiquad (sections[4], DesignHighShelf, 8000.0f, -3.0f, 0.0f);
-    designBiquad (sections[5], DesignLowPass2, 16000.0f, 0.0f, 0.0f);
-}
 
 // As a parent paints a child: moved to its place and clipped to its bounds.
 void paintAt (juce::Graphics& g, juce::Component& c, int x, int y)
@@ -56,17 +43,6 @@ struct Desk
     std::unique_ptr<Clocal> local;
 };
 } // namespace
-
-static void BM_SixBandCurveAtPagePoints (benchmark::State& state)
-{
-    BiquadCoeffs sections[6];
-    designSixBands (sections);
-    for (auto _ : state)
-        for (int x = 2; x < pageWidth; ++x)
-            benchmark::DoNotOptimize (cascadeResponse (sections, 6, columnFrequency (x, pageWidth)));
-    state.SetLabel ("one curve, 698 points");
-}
-BENCHMARK (BM_SixBandCurveAtPagePoints);
 
 static void BM_EqualiserPagePaint (benchmark::State& state)
 {
