@@ -1,4 +1,4 @@
-// A text key for momentary functions.
+// A text key for momentary functions that reports its press and its release.
 #include "controls/buttons/talkButton.h"
 
 #include "controls/buttons/SwitchColours.h"
@@ -10,4 +10,26 @@ talkButton::talkButton (const String& text, Colour on)
     setButtonText (text);
     setName (text);
     setSwitchColours (*this, on);
+}
+
+void talkButton::mouseDown (const MouseEvent& e)
+{
+    pressed = true;
+    PressClick::mouseDown (e);
+}
+
+void talkButton::mouseUp (const MouseEvent& e)
+{
+    if (std::exchange (pressed, false) && getLocalBounds().contains (e.getPosition()))
+        postCommandMessage (releaseMessage);
+}
+
+void talkButton::handleCommandMessage (int commandId)
+{
+    if (commandId != releaseMessage)
+        return PressClick::handleCommandMessage (commandId);
+    if (! isEnabled())
+        return;
+    setState (buttonNormal);
+    internalClickCallback (ModifierKeys::currentModifiers);
 }

@@ -87,6 +87,7 @@ TEST_F (BoundButtonTest, AnFxButtonAtTwoShowsLitAndAClickWritesZeroAsTheUsersEdi
     FxButton fx (solid (40, 20, juce::Colours::grey), FxButton::Frames::sideBySide);
     EXPECT_EQ (fx.frameSize(), juce::Point<int> (20, 20));
     fx.attachParam (mode);
+    fx.attachParam (mode); // attaching again must not make a click count twice
     EXPECT_TRUE (fx.getToggleState());
 
     expectRoundTrip (fx, false);
@@ -189,12 +190,32 @@ TEST_F (BoundButtonTest, AVerticalGroupBreaksIntoColumns)
         EXPECT_EQ (group.getButton (index)->getPosition(), topLeft) << "child " << index;
 }
 
+TEST_F (BoundButtonTest, ATalkKeyReportsItsPressDownAndItsReleaseUp)
+{
+    talkButton talk ("Talk A", juce::Colour (0xff63a9ff));
+    talk.setBounds (0, 0, 40, 20);
+    std::vector<bool> downWhenHandled;
+    talk.onClick = [&] { downWhenHandled.push_back (talk.isDown()); };
+    DesktopMouse mouse (talk);
+    mouse.move ({ 5, 5 });
+    mouse.press ({ 5, 5 });
+    mouse.release ({ 5, 5 }); // before the press was handled: the release must not overtake it
+    runMessagesFor (50);
+    EXPECT_EQ (downWhenHandled, (std::vector<bool> { true, false }));
+
+    mouse.press ({ 5, 5 });
+    runMessagesFor (50);
+    mouse.drag ({ 60, 5 });
+    mouse.release ({ 60, 5 });
+    runMessagesFor (50);
+    EXPECT_EQ (downWhenHandled.size(), 3u) << "a release away from the key reports nothing";
+}
+
 TEST_F (BoundButtonTest, MomentaryKeysClickOncePerPressWithTheKeyDown)
 {
     holdButton hold (solid (20, 20, juce::Colours::grey), solid (20, 20, juce::Colours::blue));
-    talkButton talk ("Talk A", juce::Colour (0xfffed641));
     jButton hotSpot;
-    for (juce::Button* key : std::initializer_list<juce::Button*> { &hold, &talk, &hotSpot })
+    for (juce::Button* key : std::initializer_list<juce::Button*> { &hold, &hotSpot })
     {
         ClickCounter counter;
         key->addListener (&counter);
