@@ -36,6 +36,14 @@ struct ClickCounter : juce::Button::Listener
 };
 
 void runMessagesFor (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+
+// Runs the message loop until the condition holds, for five seconds at most.
+template <typename Condition>
+void runMessagesUntil (Condition done)
+{
+    for (int i = 0; i < 500 && ! done(); ++i)
+        runMessagesFor (10);
+}
 } // namespace
 
 class BoundButtonTest : public ControlFixture
@@ -200,11 +208,11 @@ TEST_F (BoundButtonTest, ATalkKeyReportsItsPressDownAndItsReleaseUp)
     mouse.move ({ 5, 5 });
     mouse.press ({ 5, 5 });
     mouse.release ({ 5, 5 }); // before the press was handled: the release must not overtake it
-    runMessagesFor (50);
+    runMessagesUntil ([&] { return downWhenHandled.size() >= 2; });
     EXPECT_EQ (downWhenHandled, (std::vector<bool> { true, false }));
 
     mouse.press ({ 5, 5 });
-    runMessagesFor (50);
+    runMessagesUntil ([&] { return downWhenHandled.size() >= 3; });
     mouse.drag ({ 60, 5 });
     mouse.release ({ 60, 5 });
     runMessagesFor (50);
@@ -223,7 +231,7 @@ TEST_F (BoundButtonTest, MomentaryKeysClickOncePerPressWithTheKeyDown)
         DesktopMouse mouse (*key);
         mouse.move ({ 5, 5 });
         mouse.press ({ 5, 5 });
-        runMessagesFor (50);
+        runMessagesUntil ([&] { return counter.clicks >= 1; });
         EXPECT_EQ (counter.clicks, 1) << key->getName() << ": the click follows the press";
         EXPECT_TRUE (counter.wasDown) << key->getName() << ": handled with the key down";
         mouse.release ({ 5, 5 });
