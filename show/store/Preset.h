@@ -4,6 +4,10 @@
 // by the pages around it.
 #pragma once
 
+#include <juce_core/juce_core.h>
+
+#include <functional>
+
 class Cfilestore;
 
 class Preset
@@ -16,6 +20,12 @@ public:
 
     Preset (const Preset&) = delete;
     Preset& operator= (const Preset&) = delete;
+
+    /** The save thread's work: the Edit show as `showFile` (a "*.shw" path) and a copy of
+        each scene and snippet file with data beside it; `progress` hears k/n after each copy
+        and 0 at the end. gLastFilePath becomes the path without ".shw". False when any file
+        could not be written (each failure is reported, the others are still written). */
+    bool exportShow (const juce::File& showFile, const std::function<void (double)>& progress = nullptr);
 
     /** The local file store, kept for the program's lifetime. */
     Cfilestore* fileStore = nullptr;

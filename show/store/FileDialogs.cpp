@@ -1,0 +1,119 @@
+#include "show/store/FileDialogs.h"
+
+#include "show/store/FileDialogSteps.h"
+
+#include <cstring>
+
+juce::String gLastFilePath;
+
+namespace
+{
+juce::File& folderState()
+{
+    static juce::File folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    return folder;
+}
+
+juce::File withExtension (const juce::File& file, const juce::String& extension)
+{
+    return extension.isEmpty() ? file : file.withFileExtension (extension);
+}
+
+bool refusedInFileName (unsigned char c)
+{
+    return c < 0x20 || c == 0x7f || std::strchr ("*<>?/:\"", c) != nullptr;
+}
+} // namespace
+
+juce::File dialogFolder() { return folderState(); }
+
+void setDialogFolder (const juce::File& folder)
+{
+    if (folder != juce::File())
+        folderState() = folder;
+}
+
+juce::File saveDialog (const juce::String& title, const juce::String& pattern, const juce::String& extension,
+                       const juce::String& defaultName, FolderAfterSave folderAfter)
+{
+    const auto initial = dialogFolder().getChildFile (sanitizeFileName (defaultName) + "." + extension);
+    const auto chosen = fileDialogSteps().chooseFileToSave (title, initial, pattern);
+    if (chosen == juce::File())
+        return {};
+
+    const auto path = withExtension (chosen, extension);
+    if (folderAfter == FolderAfterSave::always || path.existsAsFile())
+        setDialogFolder (path.getParentDirectory());
+    return path;
+}
+
+juce::File openDialog (const juce::String& title, const juce::String& pattern, const juce::String& extension,
+                       const juce::String& errorTitle)
+{
+    const auto chosen = fileDialogSteps().chooseFilesToOpen (title, dialogFolder(), pattern, false);
+    if (chosen.isEmpty())
+        return {};
+
+    const auto path = withExtension (chosen.getFirst(), extension);
+    if (path == juce::File() || ! path.exists())
+    {
+        fileDialogSteps().showWarning (errorTitle, NotAValidFileMessage);
+        return {};
+    }
+    if (path.isDirectory())
+        return {};
+    setDialogFolder (path.getParentDirectory());
+    return path;
+}
+
+juce::Array<juce::File> multiOpenDialog (const juce::String& title, const juce::String& pattern)
+{
+    const auto chosen = fileDialogSteps().chooseFilesToOpen (title, dialogFolder(), pattern, true);
+    if (chosen.isEmpty())
+        return {};
+    if (! chosen.getFirst().existsAsFile())
+    {
+        fileDialogSteps().showWarning ("Failed to open file...", NotAValidFileMessage);
+        return {};
+    }
+
+    juce::Array<juce::File> files;
+    for (const auto& file : chosen)
+    {
+        if (! file.existsAsFile())
+            break;
+        files.add (file);
+    }
+    return files;
+}
+
+juce::File folderDialog (const juce::String& title)
+{
+    const auto folder = fileDialogSteps().chooseFolder (title, dialogFolder());
+    if (folder == juce::File() || ! folder.isDirectory())
+        return {};
+    gLastFilePath = folder.getFullPathName();
+    setDialogFolder (folder);
+    return folder;
+}
+
+void sanitizeFileName (char* text)
+{
+    if (text == nullptr)
+        return;
+    for (char* p = text; *p != 0; ++p)
+    {
+        if (refusedInFileName ((unsigned char) *p))
+            *p = '_';
+        else if (p[0] == '.' && p[1] == '.')
+            p[0] = p[1] = '_';
+    }
+}
+
+juce::String sanitizeFileName (const juce::String& name)
+{
+    juce::MemoryBlock bytes (name.toRawUTF8(), name.getNumBytesAsUTF8() + 1);
+    auto* text = static_cast<char*> (bytes.getData());
+    sanitizeFileName (text);
+    return juce::String::fromUTF8 (text);
+}

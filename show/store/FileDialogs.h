@@ -1,0 +1,47 @@
+// The steps every import and export dialog follows around the file chooser: where it
+// starts, the extension the chosen file gets, the warning for a missing file, and the
+// folder the next dialog starts in. The choosers themselves are FileDialogSteps.
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** The path last chosen by an import or export (an export's show file without ".shw"). */
+extern juce::String gLastFilePath;
+
+/** Where the next dialog starts: the user's home folder until a dialog moves it. */
+juce::File dialogFolder();
+void setDialogFolder (const juce::File& folder);
+
+/** Which folder a save dialog leaves the next dialog in. */
+enum class FolderAfterSave
+{
+    whenTheFileExisted, // only an existing file moves it
+    always,             // the chosen file's folder in every case
+};
+
+/** Save dialog: starts at dialogFolder()/defaultName.extension; the chosen file with its
+    extension set to `extension`, or a default File when cancelled. */
+juce::File saveDialog (const juce::String& title, const juce::String& pattern, const juce::String& extension,
+                       const juce::String& defaultName, FolderAfterSave folderAfter = FolderAfterSave::whenTheFileExisted);
+
+/** Open dialog for one existing file, its extension set to `extension` (empty: kept). A
+    missing file gives the warning box `errorTitle`; a folder or a cancel gives a default
+    File. A file moves dialogFolder() to its folder. */
+juce::File openDialog (const juce::String& title, const juce::String& pattern, const juce::String& extension,
+                       const juce::String& errorTitle);
+
+/** Several files, extensions kept; a missing first file gives the warning "Failed to open
+    file..."; the files up to the first missing one. */
+juce::Array<juce::File> multiOpenDialog (const juce::String& title, const juce::String& pattern);
+
+/** A folder; on success gLastFilePath and dialogFolder() become it. */
+juce::File folderDialog (const juce::String& title);
+
+/** Cleans a file name (not a path): control bytes, '/', and the characters other systems
+    refuse in names ('*', '<', '>', '?', ':', '"') each become '_', and ".." becomes "__", so
+    a name from the user or from a file never leads into another folder. '\' stays. */
+juce::String sanitizeFileName (const juce::String& name);
+void sanitizeFileName (char* text);
+
+/** The text of the warning boxes of the open dialogs. */
+constexpr const char* NotAValidFileMessage = "This wasn't a valid file...";
