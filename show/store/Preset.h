@@ -27,6 +27,16 @@ public:
         could not be written (each failure is reported, the others are still written). */
     bool exportShow (const juce::File& showFile, const std::function<void (double)>& progress = nullptr);
 
+    /** The store's text (body from byte 128) as a scene file of the user's choice, its header
+        from the scene copy buffer (which takes the file's name, no note, hasdata 1 and no
+        safes when `setEntry`). */
+    void saveSceneAs (bool setEntry, const char* defaultName);
+
+    /** Edit show entry `index` copied as "NN-name.scn" (".snp") into the folder gLastFilePath;
+        false without data or when the copy failed. */
+    bool exportScene (int index);
+    bool exportSnippet (int index);
+
     /** The local file store, kept for the program's lifetime. */
     Cfilestore* fileStore = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
 #include "model/startup/ConsoleSnapshot.h"
+#include "model/startup/ModelStartup.h"
 #include "show/store/Cfilestore.h"
 #include "show/store/FileDialogSteps.h"
 #include "show/store/Preset.h"
@@ -93,11 +94,21 @@ protected:
     {
         local = installTrees (*root);
         gPreset = &preset;
+        if (gSceneCopyBuffer == nullptr)
+        {
+            gSceneCopyBuffer = sceneCopy.get();
+            gSnippetCopyBuffer = snippetCopy.get();
+        }
     }
 
     void TearDown() override
     {
         gPreset = nullptr;
+        if (gSceneCopyBuffer == sceneCopy.get())
+        {
+            gSceneCopyBuffer = nullptr;
+            gSnippetCopyBuffer = nullptr;
+        }
         clearConsoleSnapshot();
         gLocalRoot = nullptr;
         gConsoleRoot = nullptr;
@@ -130,6 +141,8 @@ protected:
     Preset preset { store };
     std::unique_ptr<Croot> root = std::make_unique<Croot>();
     std::unique_ptr<Clocal> local;
+    std::unique_ptr<Csceneentry> sceneCopy = std::make_unique<Csceneentry> (0, "scncopy", "copy-paste-buffer");
+    std::unique_ptr<Cbitentry> snippetCopy = std::make_unique<Cbitentry> (0, "bitcopy");
     RecordingShowLink link;
     AnsweringDialogs dialogs;
     InstalledSeam<ConsoleShowLink>::Installer linkInstalled { consoleShowLinkSeam, link };
