@@ -37,6 +37,10 @@ public:
     bool exportScene (int index);
     bool exportSnippet (int index);
 
+    /** Strip `strip`'s sections that "chanscope" selects as a channel preset file of the
+        user's choice (named after the strip, and its one scope when only one is chosen). */
+    void saveChannelPreset (int strip);
+
     /** The local file store, kept for the program's lifetime. */
     Cfilestore* fileStore = nullptr;
 };

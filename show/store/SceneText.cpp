@@ -103,8 +103,7 @@ public:
 private:
     void keep (Cnode& node, std::string_view values)
     {
-        const int own = node.isParam() ? -1 : ownParameterCount (node);
-        if (hasOpenQuote (values) || (own >= 0 && countValues (values) > own) || node.getPathLength() < 2)
+        if (! valuesFitNode (node, values) || node.getPathLength() < 2)
         {
             ++result.damaged;
             return;
@@ -137,6 +136,12 @@ private:
     std::string line;
 };
 } // namespace
+
+bool valuesFitNode (const Cnode& node, std::string_view values)
+{
+    const int own = node.isParam() ? -1 : ownParameterCount (node);
+    return ! hasOpenQuote (values) && (own < 0 || countValues (values) <= own);
+}
 
 FilteredText filterSceneText (Croot& root, const char* text, int length, const SceneTextOptions& options)
 {

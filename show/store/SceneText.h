@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+class Cnode;
 class Croot;
 
 struct FilteredText
@@ -32,3 +34,7 @@ struct SceneTextOptions
     before any control byte; comments ('#') and blank lines go; a line without values makes
     its node the context of the relative lines after it, as the tree's reader does. */
 FilteredText filterSceneText (Croot& root, const char* text, int length, const SceneTextOptions& options);
+
+/** A line's values reach only the node's own parameters (a container's values never run on
+    into its sections) and leave no quote open. */
+bool valuesFitNode (const Cnode& node, std::string_view values);
