@@ -60,10 +60,19 @@ bool hasOpenQuote (std::string_view values)
     return (quotes % 2) != 0;
 }
 
+bool isInside (const Cnode* node, const Cnode* base)
+{
+    for (; node != nullptr; node = node->getParent())
+        if (node == base)
+            return true;
+    return false;
+}
+
 class LineWalker
 {
 public:
-    LineWalker (Croot& r, const SceneTextOptions& o) : root (r), options (o), context (&r) {}
+    /** Lines are resolved from `b`; the safes (when asked for) are those of `r`'s shows. */
+    LineWalker (Cnode& b, Croot* r, const SceneTextOptions& o) : base (b), root (r), options (o), context (&b) {}
 
     void walk (std::string_view text)
     {
@@ -78,10 +87,10 @@ public:
             ++addressEnd;
 
         const bool absolute = text[pos] == '/';
-        Cnode* from = absolute ? &root : context;
+        Cnode* from = absolute ? &base : context;
         const auto address = text.substr (absolute ? pos + 1 : pos, addressEnd - (absolute ? pos + 1 : pos));
         Cnode* node = from->findPath (address.data(), (int) address.size());
-        if (node == nullptr)
+        if (node == nullptr || ! isInside (node, &base))
         {
             ++result.damaged;
             return;
@@ -103,13 +112,14 @@ public:
 private:
     void keep (Cnode& node, std::string_view values)
     {
-        if (! valuesFitNode (node, values) || node.getPathLength() < 2)
+        if (! valuesFitNode (node, values) || &node == &base)
         {
             ++result.damaged;
             return;
         }
 
-        line.assign (node.getPath() + 1, (size_t) node.getPathLength() - 1);
+        const int cut = base.getPathLength() > 1 ? base.getPathLength() + 1 : 1;
+        line.assign (node.getPath() + cut, (size_t) (node.getPathLength() - cut));
         line += ' ';
         line.append (values);
         if (line.size() + 1 >= (size_t) maxTextLineLength)
@@ -118,7 +128,7 @@ private:
             return;
         }
 
-        if (options.applySafes && sceneSafeFilter (root, options.scene, line.data()))
+        if (options.applySafes && root != nullptr && sceneSafeFilter (*root, options.scene, line.data()))
         {
             ++result.protectedLines;
             return;
@@ -130,7 +140,8 @@ private:
         ++result.kept;
     }
 
-    Croot& root;
+    Cnode& base;
+    Croot* root;
     const SceneTextOptions& options;
     Cnode* context;
     std::string line;
@@ -145,7 +156,12 @@ bool valuesFitNode (const Cnode& node, std::string_view values)
 
 FilteredText filterSceneText (Croot& root, const char* text, int length, const SceneTextOptions& options)
 {
-    LineWalker walker (root, options);
+    return filterNodeText (root, &root, text, length, options);
+}
+
+FilteredText filterNodeText (Cnode& base, Croot* root, const char* text, int length, const SceneTextOptions& options)
+{
+    LineWalker walker (base, root, options);
     if (text == nullptr || length <= 0)
         return std::move (walker.result);
 

@@ -35,6 +35,11 @@ struct SceneTextOptions
     its node the context of the relative lines after it, as the tree's reader does. */
 FilteredText filterSceneText (Croot& root, const char* text, int length, const SceneTextOptions& options);
 
+/** The same from any node: addresses (absolute or relative) resolve from `base` and must
+    stay inside it; the kept lines carry addresses relative to `base` ("/" + path below it).
+    The safes need the console root `root` (null: none are tested). */
+FilteredText filterNodeText (Cnode& base, Croot* root, const char* text, int length, const SceneTextOptions& options);
+
 /** A line's values reach only the node's own parameters (a container's values never run on
     into its sections) and leave no quote open. */
 bool valuesFitNode (const Cnode& node, std::string_view values);
