@@ -165,6 +165,26 @@ TEST_F (ShowExportTest, ASecondGenerationSetTakesSnippetZeroFromItsFileNumberOne
     EXPECT_EQ (snippet, temp.read (snippetName (0)));
 }
 
+TEST_F (ShowExportTest, AnOlderSetFillsScenesOneToNinetyNineOnly)
+{
+    temp.write ("v1/gig.shw", "#1.0\n"
+                              "global \"Old\" 1 2 3 4 5 6 7 8 9 10\n"
+                              "A/001 \"Intro\" 0 \"first\" %000000011 0 1 0 0 1\n"
+                              "D/100 \"Last\" 0 \"\" %000000000 0 1 0 0 1\n");
+    temp.write ("v1/gig.001", entryFile ("/ch/01/mix/fader -1\n", "#1.0# \"Intro\""));
+    editShow().snippets[3]->hasdata->setValue (1);
+
+    ASSERT_TRUE (importShowSet (store, *root, temp.file ("v1/gig.shw")));
+    EXPECT_EQ ("Intro", std::string (editShow().scenes[1]->name->textValue()));
+    EXPECT_EQ ("first", std::string (editShow().scenes[1]->notes->textValue()));
+    EXPECT_EQ (3, editShow().scenes[1]->safes->getValue());
+    EXPECT_EQ (temp.read ("v1/gig.001"), temp.read (sceneName (1)));
+    EXPECT_EQ (0, editShow().scenes[0]->hasdata->getValue());
+    EXPECT_EQ (0, editShow().snippets[3]->hasdata->getValue());
+    EXPECT_EQ (5, editShow().show->chan16->getValue());
+    EXPECT_EQ (5, mixerShow().show->chan16->getValue());
+}
+
 TEST_F (ShowExportTest, TheDialogsChooseTheFilesAndACancelDoesNothing)
 {
     fillShow ({ 2 }, {});
