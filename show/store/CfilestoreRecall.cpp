@@ -47,17 +47,6 @@ char* ownedCopy (const std::string& text)
     return copy;
 }
 
-void queueOnNode (Cnode& node, const std::string& text)
-{
-    if (text.empty())
-        return;
-    // Without a change queue a queued job would be dropped unapplied: apply it now.
-    if (getChangeRecordSink() == nullptr)
-        node.applyTextBlock (text.data(), (int) text.size(), TextSource::Editor);
-    else
-        node.queueTextJob (ownedCopy (text), (int) text.size(), true, TextSource::Editor);
-}
-
 bool readEntryFile (const Cfilestore& store, const char* path, std::string& text)
 {
     return readWholeFile (store.resolve (path), text, FileStoreBufferSize);
@@ -102,6 +91,17 @@ bool hasData (Cparam* hasdata) { return hasdata != nullptr && hasdata->getValue(
 } // namespace
 
 const RecallReport& lastRecallReport() { return lastReport; }
+
+void queueOnNode (Cnode& node, const std::string& text)
+{
+    if (text.empty())
+        return;
+    // Without a change queue a queued job would be dropped unapplied: apply it now.
+    if (getChangeRecordSink() == nullptr)
+        node.applyTextBlock (text.data(), (int) text.size(), TextSource::Editor);
+    else
+        node.queueTextJob (ownedCopy (text), (int) text.size(), true, TextSource::Editor);
+}
 
 bool readWholeFile (const juce::File& file, std::string& text, juce::int64 limit)
 {

@@ -10,7 +10,6 @@
 #include "model/console/Cchpreamp.h"
 #include "model/console/Cheadamp.h"
 #include "model/console/Croot.h"
-#include "model/core/ChangeRecord.h"
 #include "model/core/Cparam.h"
 #include "model/local/Clocal.h"
 #include "model/local/LocalPageNodes.h"
@@ -22,6 +21,7 @@
 #include "show/store/FileDialogSteps.h"
 #include "show/store/Preset.h"
 #include "show/store/PresetWarning.h"
+#include "show/store/Recall.h"
 #include "show/store/SceneText.h"
 #include "show/store/StripDefaultNames.h"
 
@@ -114,8 +114,6 @@ bool isInside (const Cnode* node, const Cnode* strip)
     return false;
 }
 
-bool isBlankByte (char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 /** The kept lines of a recall, each "/" + address relative to the strip + values. */
 struct RecallLines
 {
@@ -178,19 +176,6 @@ struct RecallLines
     }
 };
 
-void queueOnStrip (Cchannel& s, const std::string& text)
-{
-    if (text.empty())
-        return;
-    if (getChangeRecordSink() == nullptr)
-    {
-        s.applyTextBlock (text.data(), (int) text.size(), TextSource::Editor);
-        return;
-    }
-    auto* copy = new char[text.size()];
-    std::memcpy (copy, text.data(), text.size());
-    s.queueTextJob (copy, (int) text.size(), true, TextSource::Editor);
-}
 } // namespace
 
 std::string channelPresetBufferText (int strip)
@@ -398,7 +383,7 @@ void recallChannelPreset (int strip, const char* body, int length)
         if (init.data() != nullptr)
             s->applyTextBlock (init.data(), (int) init.size(), TextSource::Editor);
     }
-    queueOnStrip (*s, kept.text());
+    queueOnNode (*s, kept.text());
 }
 
 void recallChannelPreset (int strip) { recallChannelPreset (strip, gChannelPresetBuffer, gChannelPresetLength); }

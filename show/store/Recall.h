@@ -34,6 +34,9 @@ extern int32_t gSnippetScopeFlags[13];
     queue exists). */
 void deliverRecallText (std::string text);
 
+/** Applies a text to `node` as one text job (at once while no change queue exists). */
+void queueOnNode (Cnode& node, const std::string& text);
+
 /** Recalls Edit show cue `cue` (0..499) from the local files; false when the cue has no
     number or nothing to recall. A failed file read is reported with warnFileError. */
 bool recallCueOffline (Cfilestore& store, int cue);
