@@ -268,7 +268,7 @@ void Preset::saveChannelPreset (int strip)
     }
 
     juce::String name = s->config != nullptr && s->config->findPath ("name") != nullptr
-                            ? static_cast<Cparam*> (s->config->findPath ("name"))->textValue()
+                            ? juce::String (static_cast<Cparam*> (s->config->findPath ("name"))->textCopy())
                             : "";
     if (name.isEmpty())
         name = stripDefaultName (strip);

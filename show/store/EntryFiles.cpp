@@ -72,7 +72,7 @@ bool exportEntry (const EntryKind& kind, int index)
     if (hasdata == nullptr || hasdata->getValue() < 1)
         return false;
 
-    const auto name = juce::String (index).paddedLeft ('0', 2) + "-" + entryName (kind, index)->textValue() + kind.extension;
+    const auto name = juce::String (index).paddedLeft ('0', 2) + "-" + juce::String (entryName (kind, index)->textCopy()) + kind.extension;
     const auto path = juce::File (gLastFilePath).getChildFile (sanitizeFileName (name));
     if (! presetFileStore().copyFile (kind.localPath (index), path.getFullPathName(), false, true))
     {

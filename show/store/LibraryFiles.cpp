@@ -76,7 +76,7 @@ bool writeLibrarySlot (int kind, int index, int length, char* text, const char* 
         return false;
 
     // The slot takes its new values only with its file: a failed write leaves both as they were.
-    const juce::String oldName (slot->name->textValue());
+    const juce::String oldName (slot->name->textCopy());
     const int oldHasData = slot->hasdata->getValue();
     const int oldFlags = slot->flags->getValue();
     setText (slot->name, name != nullptr ? name : "");
@@ -115,7 +115,7 @@ bool Preset::exportLibrarySlot (int kind, int index)
     if (slot == nullptr || slot->hasdata->getValue() < 1 || fileStore == nullptr)
         return false;
 
-    const auto name = juce::String (index + 1).paddedLeft ('0', 2) + "-" + slot->name->textValue() + "." + libraryKindFiles[kind].extension;
+    const auto name = juce::String (index + 1).paddedLeft ('0', 2) + "-" + juce::String (slot->name->textCopy()) + "." + libraryKindFiles[kind].extension;
     const auto path = juce::File (gLastFilePath).getChildFile (sanitizeFileName (name));
     if (! fileStore->copyFile (libraryFileName (kind, index), path.getFullPathName(), false, true))
     {

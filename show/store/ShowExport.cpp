@@ -120,8 +120,8 @@ bool importOldForm (Cfilestore& store, Croot& root, const std::string& text, con
     {
         const auto& old = *scratch->scenes[k - 1];
         auto& scene = *edit.scenes[k];
-        setParamText (scene.name, old.name->textValue());
-        setParamText (scene.notes, old.notes->textValue());
+        setParamText (scene.name, old.name->textCopy().c_str());
+        setParamText (scene.notes, old.notes->textCopy().c_str());
         scene.safes->setValue (old.safes->getValue());
         scene.hasdata->setValue (1);
     }
@@ -215,7 +215,7 @@ void exportShowDialog()
 {
     if (gConsoleRoot == nullptr)
         return;
-    const auto name = juce::String (gConsoleRoot->editShow->showfile->show->name->textValue());
+    const auto name = juce::String (gConsoleRoot->editShow->showfile->show->name->textCopy());
     const auto path = saveDialog ("Save showfile, scene and snippet files...", "*.shw", "shw", name);
     if (path == juce::File())
         return;
