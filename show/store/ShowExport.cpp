@@ -17,7 +17,6 @@
 #include "show/store/PresetWarning.h"
 #include "show/store/Recall.h"
 
-#include <memory>
 #include <vector>
 
 namespace
@@ -33,6 +32,19 @@ juce::String numbered (const juce::String& base, int index, const char* extensio
 juce::String baseOf (const juce::File& showFile) { return showFile.getFullPathName().dropLastCharacters (4); }
 
 void setParamText (Cparam* p, const char* text) { p->parseText (text); }
+
+/** The show a set is read into before it may replace the Edit show, emptied for each use.
+    It lives as long as the program: the change records its parameters post may still be
+    waiting in the change queue after an import. Its paths are never built, so the queue
+    never takes one of its changes for a console address. */
+template <typename Show>
+Show& emptyScratchShow()
+{
+    static Show pristine;
+    static Show scratch;
+    scratch.copyValuesFrom (&pristine);
+    return scratch;
+}
 
 /** The files of a set, read and checked before anything is replaced. */
 struct EntryCopies
@@ -70,8 +82,7 @@ void writeEntries (Cfilestore& store, Croot& root, const EntryCopies& copies)
 
 bool importCurrentForm (Cfilestore& store, Croot& root, const std::string& text, const juce::String& base)
 {
-    auto scratch = std::make_unique<Cshowfile>();
-    scratch->buildPaths();
+    auto* scratch = &emptyScratchShow<Cshowfile>();
     setParamText (scratch->show->name, "Zenta-Edit Show");
     setParamText (scratch->show->version, "Zenta-Edit 4.00");
     if (! scratch->applyTextBlock (text.data(), (int) text.size(), TextSource::Editor))
@@ -92,7 +103,7 @@ bool importCurrentForm (Cfilestore& store, Croot& root, const std::string& text,
             return false;
 
     newEditShow (root);
-    root.editShow->showfile->copyValuesFrom (scratch.get());
+    root.editShow->showfile->copyValuesFrom (scratch);
     writeEntries (store, root, copies);
     if (gLocalRoot != nullptr && gLocalRoot->scenes != nullptr)
         gLocalRoot->scenes->scenecontrol[1]->pos->setValue (0);
@@ -101,8 +112,7 @@ bool importCurrentForm (Cfilestore& store, Croot& root, const std::string& text,
 
 bool importOldForm (Cfilestore& store, Croot& root, const std::string& text, const juce::String& base)
 {
-    auto scratch = std::make_unique<Cshowfile_V1>();
-    scratch->buildPaths();
+    auto* scratch = &emptyScratchShow<Cshowfile_V1>();
     if (! scratch->applyTextBlock (text.data(), (int) text.size(), TextSource::Editor))
     {
         presetWarning ("Wrong showfile data!");

@@ -1,6 +1,7 @@
 // Recalls of the Edit show's files onto the tree offline: what changes and what does not,
 // failed reads, the undo snapshot, old-format files, cues and the scene-text loader.
 #include "model/local/LocalSceneNodes.h"
+#include "show/store/EntryHeader.h"
 #include "show/store/Recall.h"
 #include "tests/show/store/ShowTreesFixture.h"
 
@@ -163,4 +164,36 @@ TEST_F (RecallTest, APresetFileIsAppliedOnItsTargetNode)
     EXPECT_TRUE (loadPresetFile (temp.file ("fx.efx"), root->findPath ("fx/3")));
     EXPECT_EQ ("ECH", shown (*param ("fx/3/type")));
     EXPECT_FALSE (loadPresetFile (temp.file ("none.efx"), root->findPath ("fx/3")));
+}
+
+TEST_F (RecallTest, ASnippetCapturesTheStripPartsItsFlagsSelect)
+{
+    const struct
+    {
+        int strip;
+        std::vector<int> flags;
+        const char* lines; // the addresses captured, in order
+    } cases[] = {
+        { 4, { 6, 7 }, "/ch/05/mix/fader /ch/05/mix/pan /ch/05/mix/on" },
+        { 4, { 2, 5 }, "/ch/05/eq /ch/05/eq/1 /ch/05/eq/2 /ch/05/eq/3 /ch/05/eq/4 /ch/05/grp" },
+        { 4, { 10 }, "/ch/05/mix/13 /ch/05/mix/14 /ch/05/mix/15 /ch/05/mix/16" },
+        { 49, { 8, 12 }, "/bus/02/mix/01 /bus/02/mix/02 /bus/02/mix/03 /bus/02/mix/04 /bus/02/mix/05 /bus/02/mix/06" },
+        { 64, { 12 }, "" },
+    };
+    for (const auto& c : cases)
+    {
+        std::fill (std::begin (gSnippetScopeFlags), std::end (gSnippetScopeFlags), 0);
+        for (int f : c.flags)
+            gSnippetScopeFlags[f] = 1;
+        store.setLength (EntryHeaderSize);
+        const int end = snippetScopeDump (c.strip, EntryHeaderSize);
+        ASSERT_EQ (end, store.getLength());
+
+        juce::StringArray addresses;
+        for (const auto& line : juce::StringArray::fromLines (juce::String (store.getBuffer() + EntryHeaderSize, (size_t) (end - EntryHeaderSize))))
+            if (line.isNotEmpty())
+                addresses.add (line.upToFirstOccurrenceOf (" ", false, false));
+        EXPECT_EQ (juce::String (c.lines), addresses.joinIntoString (" ")) << c.strip;
+    }
+    std::fill (std::begin (gSnippetScopeFlags), std::end (gSnippetScopeFlags), 0);
 }
