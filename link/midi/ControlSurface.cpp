@@ -395,7 +395,7 @@ void ControlSurface::refreshFxParams()
     else
         refreshStrips();
 
-    showModeCode (EncoderModeCodes[mode]);
+    assignment.showModeCode (EncoderModeCodes[mode]);
     for (int m = 0; m < encoderModes; ++m)
         device.setLamp (SurfaceButton::encoderMode, m, lampOf (m == mode));
 }
@@ -415,7 +415,7 @@ void ControlSurface::refreshEffectView (int unit)
             blankStrip (s);
         setLampCached (state.switchLamp[(size_t) s], SurfaceButton::switchRow, s, LampState::off);
     }
-    showModeCode (FxUnitCodes[unit]);
+    assignment.showModeCode (FxUnitCodes[unit]);
     for (int m = 0; m < encoderModes; ++m)
         device.setLamp (SurfaceButton::encoderMode, m, LampState::off);
 }
@@ -821,72 +821,11 @@ void ControlSurface::setStripTextCached (int s, const char* upper, const char* l
     device.keepLowerText (s, lower, true);
 }
 
-void ControlSurface::writeDisplay (int position, const char* text, int count)
-{
-    if (position < 0 || count <= 0 || position + count > SurfaceDevice::displayCells)
-        return;
-    for (int k = 0; k < count; ++k)
-        device.setDisplayCell (position + k, text[k]);
-}
-
-void ControlSurface::showModeCode (const char* code) { writeDisplay (0, code, 2); }
-
 void ControlSurface::showAssignment()
 {
     const Lock l (lock);
-    const int c = selectedChannel();
-    if (! enabled || c < 0 || c >= StripIndex::count)
-        return;
-    writeDisplay (2, ChannelShortLabels[c], 4);
-    writeDisplay (6, sendsOnFaders() ? " SENDS" : sixBlanks, 6);
-    if (! sendsOnFaders() && c < StripIndex::firstFxReturn)
-        showInputSource (c);
-}
-
-// The selected input's source, right-aligned, when it is not the channel's own input.
-void ControlSurface::showInputSource (int c)
-{
-    const auto* strip = consoleStrip (c);
-    const auto* config = gConsoleRoot->config;
-    if (strip == nullptr || strip->config == nullptr || strip->config->source == nullptr || config == nullptr)
-        return;
-    const int n = strip->config->source->getValue() - 1;
-    std::string text;
-    if (n >= 36 && n < 64)
-    {
-        if (n != c)
-            text = SourceShortLabels[n - 36];
-    }
-    else if (n >= 32 && n < 36)
-    {
-        const int auxRouting = valueOf (config->activeInputBlock (BlockInAux));
-        if (auxRouting == 0 && n != c)
-            text = ChannelShortLabels[n];
-        else if (auxRouting == 1 && c != n - 32)
-            text = "In0" + std::to_string (n - 31);
-    }
-    else if (n >= 0 && n < 32)
-    {
-        // Prefixes and first inputs of the input blocks' routing values; the user inputs
-        // (20 and up) have no short name and show nothing.
-        static const struct { int first; int last; const char* prefix; } sources[] = {
-            { 0, 3, "In" }, { 4, 9, "A" }, { 10, 15, "B" }, { 16, 19, "C" }
-        };
-        const int r = valueOf (config->activeInputBlock (n / 8));
-        for (const auto& family : sources)
-        {
-            if (r < family.first || r > family.last)
-                continue;
-            const int m = (n & 7) + (r - family.first) * 8;
-            if (m == c && r == c / 8)
-                break;
-            text = family.prefix;
-            if (m != c)
-                text += (m + 1 < 10 ? "0" : "") + std::to_string (m + 1);
-        }
-    }
-    const int length = (int) std::min<size_t> (text.size(), 6);
-    writeDisplay (SurfaceDevice::displayCells - length, text.c_str(), length);
+    if (enabled)
+        assignment.showSelection (selectedChannel(), sendsOnFaders());
 }
 
 // --- caches --------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // SurfaceFeedback; it speaks to the hardware only through a SurfaceDevice.
 #pragma once
 
+#include "link/midi/AssignmentDisplay.h"
 #include "link/midi/SurfaceDevice.h"
 #include "link/midi/SurfacePages.h"
 #include "link/midi/SurfaceState.h"
@@ -91,13 +92,10 @@ private:
     void refreshEffectView (int unit);
     void refreshEqView();
     void refreshUserView();
-    void showModeCode (const char* code);
     StripLevel levelOfChannel (int channel);
     void showStripNameOf (int strip, int channel);
     void blankStrip (int strip);
     void setStripTextCached (int strip, const char* upper, const char* lower);
-    void writeDisplay (int position, const char* text, int count);
-    void showInputSource (int channel);
     void setRingCached (int strip, int position);
     void setLampCached (int& cache, SurfaceButton row, int strip, LampState state);
     bool moveStripFader (int strip, int position);
@@ -110,6 +108,7 @@ private:
 
     SurfaceDevice& device;
     SurfacePages& pages;
+    AssignmentDisplay assignment { device };
     // Feedback arrives on the change queue's thread, the message thread and the surface
     // input's; one lock keeps the caches whole (it is re-entered by nested refreshes).
     juce::CriticalSection lock;

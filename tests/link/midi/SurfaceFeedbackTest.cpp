@@ -95,9 +95,12 @@ TEST_F (SurfaceOutputTest, DisplayShowsTheStripNamesInSevenBits)
     EXPECT_EQ (segmentText (messages, 2, 1), "Caf? V");
     EXPECT_EQ (segmentText (messages, 3, 1), "Cr?me ");
     for (const auto& m : messages)
-        for (size_t i = 1; i < m.size(); ++i)
-            if (m[0] == 0xf0 && i + 1 < m.size())
-                EXPECT_LT (m[i], 0x80);
+    {
+        if (m[0] != 0xf0)
+            continue;
+        for (size_t i = 1; i + 1 < m.size(); ++i)
+            EXPECT_LT (m[i], 0x80);
+    }
 }
 
 TEST_F (SurfaceOutputTest, EmptyColumnsOfAUserBankAreBlank)
