@@ -3,7 +3,9 @@
 // socket measured in the same run: 2,127 round trips are the floor of a copy. Each copy
 // runs once under the modal-style loop the progress window uses (it polls the message
 // queue every millisecond while idle) and once under the program's blocking message
-// loop. Run it inside tools/sandbox.
+// loop. The copy from the console runs once more with a listener on the message thread that
+// receives every change record, as the main window does. Run it inside tools/sandbox.
+#include "bench/CountingListener.h"
 #include "bench/CpuSeconds.h"
 #include "link/CmessageQueue.h"
 #include "link/OscCom.h"
@@ -70,7 +72,7 @@ struct BlockingLoop : TransferProgressUi
     }
 };
 
-void runSync (benchmark::State& state, int direction, bool blockingLoop)
+void runSync (benchmark::State& state, int direction, bool blockingLoop, bool withListener = false)
 {
     juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
     {
@@ -90,7 +92,9 @@ void runSync (benchmark::State& state, int direction, bool blockingLoop)
         const auto local = installTrees (*root);
         root->guiprefs->syncdir->setValue (direction);
 
-        CmessageQueue queue (nullptr);
+        CountingListener listener;
+        ChangeRecordPoster poster (listener);
+        CmessageQueue queue (withListener ? &poster : nullptr);
         queue.startThread();
         BlockingLoop blocking;
         {
@@ -128,6 +132,8 @@ void runSync (benchmark::State& state, int direction, bool blockingLoop)
                 }
                 state.counters["per_item_us"] = copyMs * 1000.0 / SyncNodePathTable::count;
                 state.counters["process_cpu_pct"] = 100.0 * cpuMs / wallMs;
+                if (withListener)
+                    state.counters["records_delivered"] = listener.received;
             }
             gOscCom = nullptr;
         }
@@ -140,11 +146,13 @@ void runSync (benchmark::State& state, int direction, bool blockingLoop)
 
 static void BM_SyncConsoleToComputer (benchmark::State& state) { runSync (state, 0, false); }
 static void BM_SyncComputerToConsole (benchmark::State& state) { runSync (state, 1, false); }
+static void BM_SyncConsoleToComputerWithListener (benchmark::State& state) { runSync (state, 0, false, true); }
 static void BM_SyncConsoleToComputerBlockingLoop (benchmark::State& state) { runSync (state, 0, true); }
 static void BM_SyncComputerToConsoleBlockingLoop (benchmark::State& state) { runSync (state, 1, true); }
 
 BENCHMARK (BM_SyncConsoleToComputer)->Iterations (3)->UseManualTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_SyncComputerToConsole)->Iterations (3)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_SyncConsoleToComputerWithListener)->Iterations (3)->UseManualTime()->Unit (benchmark::kMillisecond);
 // The blocking loop ends once per message manager, so these run one copy each.
 BENCHMARK (BM_SyncConsoleToComputerBlockingLoop)->Iterations (1)->UseManualTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_SyncComputerToConsoleBlockingLoop)->Iterations (1)->UseManualTime()->Unit (benchmark::kMillisecond);

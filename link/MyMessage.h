@@ -1,7 +1,9 @@
-// The message posted to the message thread: a change record from the queue or meter
-// thread, or a datagram from the UDP thread, as an owned copy of its bytes (a datagram
-// also names the address it came from).
+// The message the link delivers on the message thread: a change record from the queue or the
+// meter replies, or a datagram from the UDP thread as an owned copy of its bytes (a datagram
+// also names the address it came from). They reach their listeners through the MessageMailbox.
 #pragma once
+
+#include "model/core/ChangeRecord.h"
 
 #include <juce_events/juce_events.h>
 
@@ -14,6 +16,8 @@ enum MyMessageKind : int
 class MyMessage : public juce::Message
 {
 public:
+    /** A change record (kind MsgChangeRecord); nothing is allocated. */
+    explicit MyMessage (const ChangeRecord& changeRecord) : kind (MsgChangeRecord), record (changeRecord) {}
     MyMessage (int messageKind, const juce::MemoryBlock& block) : kind (messageKind), data (block) {}
     MyMessage (int messageKind, const void* bytes, size_t size) : kind (messageKind), data (bytes, size) {}
     MyMessage (int messageKind, const void* bytes, size_t size, const juce::String& senderAddress)
@@ -22,7 +26,8 @@ public:
     }
 
     const int kind;
-    const juce::MemoryBlock data;
+    const ChangeRecord record {}; // the record of a MsgChangeRecord
+    const juce::MemoryBlock data; // the bytes of a datagram
     const juce::String sender; // empty when not known
     /** A datagram that already completed the outstanding request as it arrived. */
     bool answeredRequest = false;

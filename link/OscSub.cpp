@@ -117,7 +117,7 @@ void subscribeMainMeters()
 
 //==============================================================================
 OscSub::OscSub (juce::MessageListener* listener, LinkUserInterface* ui)
-    : juce::Thread ("OSC subs"), meterListener (listener), userInterface (noUserInterface)
+    : juce::Thread ("OSC subs"), meterListener (listener), meterTarget (listener), userInterface (noUserInterface)
 {
     userInterface.install (ui);
 }

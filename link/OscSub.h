@@ -6,6 +6,7 @@
 #pragma once
 
 #include "link/seams/LinkUserInterface.h"
+#include "link/MessageMailbox.h"
 #include "link/OscMessageView.h"
 #include "link/seams/ReplyHandlers.h"
 #include "link/SubscriptionTables.h"
@@ -74,6 +75,7 @@ private:
     void sendNodeRequest();
 
     juce::MessageListener* const meterListener;
+    const MessageMailbox::Target meterTarget;
     InstalledSeam<LinkUserInterface> userInterface;
     std::atomic<bool> lossPending { false };
 };

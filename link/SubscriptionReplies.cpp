@@ -4,7 +4,6 @@
 // match its size and what the reply must hold, and text fields are read within their 32
 // bytes. Words inside the blobs are little-endian.
 #include "link/LinkModel.h"
-#include "link/MyMessage.h"
 #include "link/OscSub.h"
 #include "model/core/ChangeRecord.h"
 #include "model/local/Clocal.h"
@@ -60,7 +59,7 @@ void OscSub::handleMeterBlob (int bank, const void* words, int count)
     if (meterListener != nullptr)
     {
         const ChangeRecord record { ChangeMeters, 1, (uint16_t) bank, gMeterBanks[bank] };
-        meterListener->postMessage (new MyMessage (MsgChangeRecord, &record, sizeof (record)));
+        messageMailbox().postRecord (meterTarget, record);
     }
 }
 

@@ -9,7 +9,7 @@ juce::String gConsoleAddress;
 juce::CriticalSection gUdpSendLock;
 
 UdpConnection::UdpConnection (juce::MessageListener* messageListener, DatagramWatcher* datagramWatcher)
-    : juce::Thread ("UDP connection"), listener (messageListener), watcher (datagramWatcher)
+    : juce::Thread ("UDP connection"), listener (messageListener), watcher (datagramWatcher), listenerTarget (messageListener)
 {
 }
 
@@ -137,10 +137,10 @@ void UdpConnection::run()
 
         if (listener != nullptr)
         {
-            auto* message = new MyMessage (MsgDatagram, buffer.get(), (size_t) count, sender);
+            auto message = std::make_unique<MyMessage> (MsgDatagram, buffer.get(), (size_t) count, sender);
             if (watcher != nullptr)
                 message->answeredRequest = watcher->completesRequestOnArrival (buffer.get(), count);
-            listener->postMessage (message);
+            messageMailbox().post (listenerTarget, std::move (message));
         }
         ++posted;
     }

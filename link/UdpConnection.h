@@ -3,6 +3,8 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
+#include "link/MessageMailbox.h"
+
 #include <juce_events/juce_events.h>
 
 #include <atomic>
@@ -63,6 +65,8 @@ public:
 
     juce::MessageListener* const listener;
     DatagramWatcher* const watcher;
+    /** The listener as the mailbox keeps it, made with the connection. */
+    const MessageMailbox::Target listenerTarget;
     const int port = consolePort;
 
 private:

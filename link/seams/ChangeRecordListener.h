@@ -1,11 +1,10 @@
 // Where the change queue hands every delivered record: in the program a poster that sends it
-// to the main content component as a MyMessage, in tests a recorder.
+// to the main content component through the message mailbox, in tests a recorder.
 #pragma once
 
+#include "link/MessageMailbox.h"
 #include "link/MyMessage.h"
 #include "model/core/ChangeRecord.h"
-
-#include <cstring>
 
 class ChangeRecordListener
 {
@@ -16,27 +15,26 @@ public:
     virtual void recordDelivered (const ChangeRecord& record) = 0;
 };
 
-/** Posts each record to a message listener as a MyMessage of kind MsgChangeRecord. */
+/** Hands each record to a message listener on the message thread as a MyMessage of kind
+    MsgChangeRecord, through the mailbox: in order, in batches, after any datagram posted
+    before it. Make it on the listener's own thread. */
 class ChangeRecordPoster : public ChangeRecordListener
 {
 public:
-    explicit ChangeRecordPoster (juce::MessageListener& listener) : target (listener) {}
+    explicit ChangeRecordPoster (juce::MessageListener& listener) : target (&listener) {}
 
-    void recordDelivered (const ChangeRecord& record) override
-    {
-        target.postMessage (new MyMessage (MsgChangeRecord, &record, sizeof (record)));
-    }
+    void recordDelivered (const ChangeRecord& record) override { messageMailbox().postRecord (target, record); }
 
-    /** The record a posted message carries, or false when it carries none. */
+    /** The record a delivered message carries, or false when it carries none. */
     static bool readRecord (const juce::Message& message, ChangeRecord& record)
     {
         const auto* posted = dynamic_cast<const MyMessage*> (&message);
-        if (posted == nullptr || posted->kind != MsgChangeRecord || posted->data.getSize() != sizeof (record))
+        if (posted == nullptr || posted->kind != MsgChangeRecord || posted->data.getSize() != 0)
             return false;
-        std::memcpy (&record, posted->data.getData(), sizeof (record));
+        record = posted->record;
         return true;
     }
 
 private:
-    juce::MessageListener& target;
+    const MessageMailbox::Target target;
 };

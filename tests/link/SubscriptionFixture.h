@@ -6,6 +6,7 @@
 
 #include "link/ConsoleCommands.h"
 #include "link/OscSub.h"
+#include "link/seams/ChangeRecordListener.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/console/Croot.h"
@@ -40,13 +41,9 @@ struct RecordListener : juce::MessageListener
 {
     void handleMessage (const juce::Message& m) override
     {
-        if (auto* posted = dynamic_cast<const MyMessage*> (&m))
-            if (posted->kind == MsgChangeRecord && posted->data.getSize() == sizeof (ChangeRecord))
-            {
-                ChangeRecord r;
-                std::memcpy (&r, posted->data.getData(), sizeof (r));
-                records.push_back (r);
-            }
+        ChangeRecord r;
+        if (ChangeRecordPoster::readRecord (m, r))
+            records.push_back (r);
     }
     std::vector<ChangeRecord> records;
 };

@@ -1,0 +1,82 @@
+// Change records per second delivered to a listener on the message thread: from a plain
+// producer thread through the poster alone, and from the change queue's thread. The message
+// thread is this one, dispatching until every record has arrived; records_per_wake_up is how
+// many records one wake-up of the message thread delivered on average.
+#include "bench/CountingListener.h"
+#include "link/CmessageQueue.h"
+
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+namespace
+{
+constexpr int batch = 50000;
+
+ChangeRecord tick (int i) { return { ChangeTick, 3, (uint16_t) i, nullptr }; }
+
+void dispatchUntil (const CountingListener& listener, int count)
+{
+    auto* manager = juce::MessageManager::getInstance();
+    while (listener.received < count)
+        manager->runDispatchLoopUntil (1);
+}
+
+void countWakeUps (benchmark::State& state, int wakeUpsBefore)
+{
+    const int wakeUps = messageMailbox().getWakeUpCount() - wakeUpsBefore;
+    state.counters["records_per_wake_up"] = wakeUps > 0 ? (double) state.iterations() * batch / wakeUps : 0.0;
+}
+
+void BM_RecordsToMessageThread (benchmark::State& state)
+{
+    juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+    {
+        CountingListener listener;
+        ChangeRecordPoster poster (listener);
+        const int wakeUpsBefore = messageMailbox().getWakeUpCount();
+        for (auto _ : state)
+        {
+            listener.received = 0;
+            std::thread producer ([&] {
+                for (int i = 0; i < batch; ++i)
+                    poster.recordDelivered (tick (i));
+            });
+            dispatchUntil (listener, batch);
+            producer.join();
+        }
+        state.SetItemsProcessed (state.iterations() * batch);
+        countWakeUps (state, wakeUpsBefore);
+    }
+    juce::MessageManager::deleteInstance();
+}
+
+void BM_QueueRecordsToMessageThread (benchmark::State& state)
+{
+    juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+    {
+        CountingListener listener;
+        ChangeRecordPoster poster (listener);
+        CmessageQueue queue (&poster);
+        queue.startThread();
+        const int wakeUpsBefore = messageMailbox().getWakeUpCount();
+        for (auto _ : state)
+        {
+            listener.received = 0;
+            std::thread producer ([&] {
+                for (int i = 0; i < batch; ++i)
+                    queue.push (tick (i), false);
+            });
+            dispatchUntil (listener, batch);
+            producer.join();
+        }
+        state.SetItemsProcessed (state.iterations() * batch);
+        countWakeUps (state, wakeUpsBefore);
+        queue.stopThread (2000);
+    }
+    juce::MessageManager::deleteInstance();
+}
+} // namespace
+
+BENCHMARK (BM_RecordsToMessageThread)->UseRealTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_QueueRecordsToMessageThread)->UseRealTime()->Unit (benchmark::kMillisecond);
