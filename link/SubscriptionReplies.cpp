@@ -105,17 +105,19 @@ void OscSub::handlePreferenceReply (const OscMessageView& message)
 
 void OscSub::handleSoloReply (const OscMessageView& message)
 {
-    const void* words = nullptr;
-    int count = 0;
-    if (! readBlob (message, words, count))
-        return;
-
-    // The switches were just sent from here; this report still shows the old ones.
+    // The switches were just sent from here; the report that answers them still shows the
+    // old ones. Whatever that report holds, even one refused below, it is the one skipped:
+    // otherwise the next good report, the first with our switches, would be ignored instead.
     if (gLocalRoot != nullptr && gLocalRoot->sendsolo->getValue() != 0)
     {
         gLocalRoot->sendsolo->setValue (0);
         return;
     }
+
+    const void* words = nullptr;
+    int count = 0;
+    if (! readBlob (message, words, count))
+        return;
 
     // A short report leaves the switches it carries no word for as they are.
     for (int i = 0; i < juce::jmin (count, soloSwitchCount); ++i)

@@ -261,6 +261,13 @@ void Cparam::setFromFloat (float x)
     setValue (indexFromFloat (x));
 }
 
+void Cparam::setFromFloatIncoming (float x)
+{
+    if (kind == KindString || std::isnan (x))
+        return;
+    setValueIncoming (indexFromFloat (x));
+}
+
 void Cparam::setNormalizedIncoming (float f)
 {
     if (std::isnan (f))
@@ -268,7 +275,10 @@ void Cparam::setNormalizedIncoming (float f)
     int v = 0;
     {
         const ShapeGuard guard (shapeLock);
-        v = clampToInt (std::trunc ((double) (float) (maxValue + 0.5) * f));
+        // A product of two floats, as the console computes it: in double precision the
+        // index of a float that is not exactly value / maximum can come out one lower.
+        const float product = (float) (maxValue + 0.5) * f;
+        v = clampToInt (std::trunc ((double) product));
     }
     setValueIncoming (v);
 }

@@ -63,6 +63,7 @@ public:
 
     // Changes from the console or a file ('I' records).
     void setValueIncoming (int v);
+    void setFromFloatIncoming (float x);
     void setNormalizedIncoming (float f);
     void setStringIncoming (const char* text);
     void repostIncoming();

@@ -55,10 +55,22 @@ bool isDynamicsSection (const Cnode& node) noexcept
     return n > 4 && std::memcmp (node.getPath() + n - 4, "/dyn", 4) == 0;
 }
 
-bool applyValues (Cnode& node, const char* text, int length, int& pos, TextSource source);
-
-bool applyParamValue (Cparam& param, const char* text, int length, int& pos, TextSource source)
+/** What one line's values are read with: the text, who wrote it, and the node the line
+    addresses (values may run on into that node's child containers). */
+struct LineValues
 {
+    const char* text;
+    int length;
+    TextSource source;
+    const Cnode* addressed;
+};
+
+bool applyValues (Cnode& node, const LineValues& line, int& pos);
+
+bool applyParamValue (Cparam& param, const LineValues& line, int& pos)
+{
+    const char* text = line.text;
+    const int length = line.length;
     skipBlanks (text, length, pos);
     if (pos >= length)
         return true;
@@ -90,42 +102,53 @@ bool applyParamValue (Cparam& param, const char* text, int length, int& pos, Tex
 
     // What the console sent is shown and runs the rules, but is never echoed back to it: an
     // echo could undo a move made on the desk in the meantime.
-    if (source == TextSource::Console)
+    if (line.source == TextSource::Console)
         return param.parseTextIncoming (text + start, valueLength);
     return param.parseText (text + start, valueLength);
 }
 
-bool applyContainerValues (Cnode& node, const char* text, int length, int& pos, TextSource source)
+// Older texts end a dynamics line before "mix": such a compressor loads fully wet. The rule
+// is for lines addressed to the dynamics section itself; a line on a whole strip that ends
+// early leaves the sections under it alone. What the console sent stays incoming, the
+// filled-in value as much as the values it read, so it is never echoed back to the desk.
+void fillOldDynamicsMix (Cparam& mix, const LineValues& line)
 {
-    const bool dynamics = isDynamicsSection (node);
+    if (line.source == TextSource::Console)
+        mix.setFromFloatIncoming (100.0f);
+    else
+        mix.setFromFloat (100.0f);
+}
+
+bool applyContainerValues (Cnode& node, const LineValues& line, int& pos)
+{
+    const bool dynamics = &node == line.addressed && isDynamicsSection (node);
 
     for (auto* c = node.firstChild(); c != &node; c = c->nextSibling())
     {
-        skipBlanks (text, length, pos);
-        const bool usedUp = pos >= length;
+        skipBlanks (line.text, line.length, pos);
+        const bool usedUp = pos >= line.length;
 
-        // Older texts end a dynamics line before "mix": such a compressor loads fully wet.
         if (usedUp && dynamics && c->isParam() && std::strcmp (c->getName(), "mix") == 0)
-            static_cast<Cparam*> (c)->setFromFloat (100.0f);
+            fillOldDynamicsMix (*static_cast<Cparam*> (c), line);
 
-        if (! c->isParam() && source == TextSource::Console && isEditorOwnedName (*c))
+        if (! c->isParam() && line.source == TextSource::Console && isEditorOwnedName (*c))
         {
             if (usedUp)
                 continue;
             return false;
         }
 
-        if (! applyValues (*c, text, length, pos, source))
+        if (! applyValues (*c, line, pos))
             return false;
     }
     return true;
 }
 
-bool applyValues (Cnode& node, const char* text, int length, int& pos, TextSource source)
+bool applyValues (Cnode& node, const LineValues& line, int& pos)
 {
     if (node.isParam())
-        return applyParamValue (static_cast<Cparam&> (node), text, length, pos, source);
-    return applyContainerValues (node, text, length, pos, source);
+        return applyParamValue (static_cast<Cparam&> (node), line, pos);
+    return applyContainerValues (node, line, pos);
 }
 
 // Calls apply (line, lineLength) for each line of text: lines end before a control byte
@@ -194,7 +217,7 @@ bool Cnode::applyTextLine (const char* line, int length, Cnode** context, TextSo
     if (source == TextSource::Console && isInEditorOwnedSubtree (node))
         return false;
 
-    return applyValues (*node, line, length, pos, source);
+    return applyValues (*node, { line, length, source, node }, pos);
 }
 
 bool Cnode::applyTextValues (const char* text, int* position)
@@ -207,7 +230,7 @@ bool Cnode::applyTextValues (const char* text, int* position)
         return true;
 
     int pos = *position;
-    const bool result = applyValues (*this, text, length, pos, TextSource::Editor);
+    const bool result = applyValues (*this, { text, length, TextSource::Editor, this }, pos);
     *position = pos;
     return result;
 }

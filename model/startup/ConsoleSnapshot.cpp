@@ -12,7 +12,7 @@
 #include <cstring>
 
 std::string gStateBuffer;
-int32_t gStateLength = 0;
+std::string gConsoleTreeDump;
 char gStateTime[9] = "00:00:00";
 
 namespace
@@ -23,6 +23,15 @@ void setUndoPoint (int value)
 {
     if (gLocalRoot != nullptr && gLocalRoot->undopoint != nullptr)
         gLocalRoot->undopoint->setValue (value);
+}
+
+/** The whole console tree as text, absolute addresses, hidden subtrees left out. A growing
+    dump: a console state with every name at its longest is never cut short. */
+void dumpTreeInto (std::string& text)
+{
+    text.clear();
+    if (gConsoleRoot != nullptr)
+        gConsoleRoot->dumpText (text, 0);
 }
 } // namespace
 
@@ -35,26 +44,20 @@ void allocStateBuffer()
     gStateBuffer.clear();
     gStateBuffer.reserve ((size_t) stateBufferSize);
     std::memcpy (gStateTime, "00:00:00", sizeof (gStateTime));
-    gStateLength = 0;
 }
 
 void releaseStateBuffer()
 {
     std::string().swap (gStateBuffer);
-    gStateLength = 0;
+    std::string().swap (gConsoleTreeDump);
     std::memcpy (gStateTime, "00:00:00", sizeof (gStateTime));
     stateBufferAllocated = false;
 }
 
 int dumpConsoleTree()
 {
-    gStateBuffer.clear();
-    if (gConsoleRoot == nullptr)
-        return 0;
-
-    // A growing dump: a console state with every name at its longest is never cut short.
-    gConsoleRoot->dumpText (gStateBuffer, 0);
-    return (int) gStateBuffer.size();
+    dumpTreeInto (gConsoleTreeDump);
+    return (int) gConsoleTreeDump.size();
 }
 
 void saveConsoleSnapshot()
@@ -62,25 +65,25 @@ void saveConsoleSnapshot()
     const auto now = juce::Time::getCurrentTime();
     formatTextN (gStateTime, sizeof (gStateTime), "%02d:%02d:%02d", now.getHours(), now.getMinutes(), now.getSeconds());
 
-    gStateLength = dumpConsoleTree();
-    setUndoPoint (gStateLength != 0 ? 1 : 0);
+    dumpTreeInto (gStateBuffer);
+    setUndoPoint (gStateBuffer.empty() ? 0 : 1);
 }
 
 bool restoreConsoleSnapshot()
 {
-    if (gStateLength == 0 || gConsoleRoot == nullptr)
+    if (gStateBuffer.empty() || gConsoleRoot == nullptr)
         return false;
 
     // Without a change queue a queued job would be dropped unapplied: apply the text now.
     if (getChangeRecordSink() == nullptr)
     {
-        gConsoleRoot->applyTextBlock (gStateBuffer.data(), gStateLength, TextSource::Editor);
+        gConsoleRoot->applyTextBlock (gStateBuffer.data(), (int) gStateBuffer.size(), TextSource::Editor);
         clearConsoleSnapshot();
         return true;
     }
 
     // The job owns its own copy: a new snapshot may be taken while this one is applied.
-    const auto length = (size_t) gStateLength;
+    const auto length = gStateBuffer.size();
     auto* copy = new char[length];
     std::memcpy (copy, gStateBuffer.data(), length);
     gConsoleRoot->queueTextJob (copy, (int) length, true, TextSource::Editor);
@@ -89,12 +92,12 @@ bool restoreConsoleSnapshot()
     return true;
 }
 
-bool hasConsoleSnapshot() { return gStateLength != 0; }
+bool hasConsoleSnapshot() { return ! gStateBuffer.empty(); }
 
 const char* consoleSnapshotTime() { return gStateTime; }
 
 void clearConsoleSnapshot()
 {
-    gStateLength = 0;
+    gStateBuffer.clear();
     setUndoPoint (0);
 }

@@ -3,17 +3,18 @@
 // tells the interface whether a snapshot exists.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 /** The room reserved for a snapshot at start-up; a larger console state still fits, the
     buffer grows. */
 constexpr int stateBufferSize = 100000;
 
-/** The snapshot text (or the whole-tree dump of dumpConsoleTree); grows as needed. */
+/** The snapshot text, exactly as long as the snapshot (its length cannot drift from its
+    text); empty = no snapshot. Grows as needed. */
 extern std::string gStateBuffer;
-/** Length of the snapshot text; 0 = no snapshot. */
-extern int32_t gStateLength;
+/** The whole-tree dump of dumpConsoleTree, kept apart so that a dump never changes what a
+    restore applies. */
+extern std::string gConsoleTreeDump;
 /** The time of day the snapshot was taken, "hh:mm:ss"; "00:00:00" before the first. */
 extern char gStateTime[9];
 
@@ -37,6 +38,6 @@ const char* consoleSnapshotTime();
 /** Forgets the snapshot and sets local/undopoint to 0. */
 void clearConsoleSnapshot();
 
-/** The whole console tree into gStateBuffer; its length. The snapshot length and the undo
+/** The whole console tree into gConsoleTreeDump; its length. The snapshot and the undo
     flag are left alone. 0 without a console tree. */
 int dumpConsoleTree();

@@ -412,6 +412,14 @@ TEST_F (SoloReplies, TheReplyAfterOurOwnSwitchesIsIgnoredTheNextApplied)
     const auto lying = blobReply ("hidden/solo", 80, std::vector<int32_t> (10, 1));
     com->handleDatagram (lying.data(), lying.size());
     EXPECT_EQ (0, param ("/-stat/solosw/10")->getValue());
+
+    // A refused report right after our own switches is still the one that answered them:
+    // it clears the flag, and the next good report is applied.
+    local->sendsolo->setValue (1);
+    com->handleDatagram (lying.data(), lying.size());
+    EXPECT_EQ (0, local->sendsolo->getValue());
+    com->handleDatagram (allOn.data(), allOn.size());
+    EXPECT_EQ (1, param ("/-stat/solosw/10")->getValue());
 }
 
 TEST_F (UsbDirectoryReplies, AChunkFillsItsEntriesAndRepostsTheTitle)

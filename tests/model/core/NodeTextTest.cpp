@@ -83,6 +83,37 @@ TEST (NodeText, DynamicsLineEndingBeforeMixLoadsFullyWet)
     EXPECT_EQ (t.param ("ch/02/dyn/mix")->getValue(), 8); // a line that carries mix keeps it
 }
 
+TEST (NodeText, FullyWetMixIsFilledInOnlyForLinesOnTheDynamicsSection)
+{
+    // Console text fills the mix in as incoming, like every value it reads, so that a node
+    // reply never overwrites the desk's own mix; the editor's own text sends it on.
+    const struct
+    {
+        const char* line;
+        TextSource source;
+        int mix;           // ch/01/dyn/mix afterwards (it starts at 3)
+        ChangeKind record; // the kind of every record the line queued
+    } cases[] = {
+        { "/ch/01/dyn ON COMP", TextSource::Console, 20, ChangeIncoming },
+        { "/ch/01/dyn ON COMP", TextSource::Editor, 20, ChangeLocal },
+        { "/ch/01 \"Kick\"", TextSource::Console, 3, ChangeIncoming },
+        { "/ch/01 \"Kick\"", TextSource::Editor, 3, ChangeLocal },
+        { "/ch/01 \"Kick\" 1 RD 1 +0.0 OFF 100 ON", TextSource::Editor, 3, ChangeLocal },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.line);
+        TestTree t;
+        t.param ("ch/01/dyn/mix")->setValue (3);
+        RecordingSink sink;
+        EXPECT_TRUE (applyBlock (*t.root, c.line, c.source));
+        EXPECT_EQ (t.param ("ch/01/dyn/mix")->getValue(), c.mix);
+        ASSERT_FALSE (sink.records.empty());
+        for (const auto& r : sink.records)
+            EXPECT_EQ (r.kind, c.record) << static_cast<Cnode*> (r.pointer)->getPath();
+    }
+}
+
 // One line applied to a fresh tree: what it returns and what it leaves behind.
 struct LineCase
 {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
@@ -211,6 +212,10 @@ TEST (OscValueEncoding, ReceivedValues)
         { t.on, oscMessage ("/ch/01/mix/on", (osc::int32) 5), 1 },
         { t.trim, oscMessage ("/ch/01/mix/trim", (osc::int32) -40), -18 },
         { t.fader, oscMessage ("/ch/01/mix/fader", (osc::int32) 300), 300 },
+        // Floats another client may send, just above a step boundary: the index is that of
+        // the single-precision product (1023.5f times the float), not of the exact one.
+        { t.fader, oscMessage ("/ch/01/mix/fader", std::bit_cast<float> (0x3a801002u)), 1 },
+        { t.fader, oscMessage ("/ch/01/mix/fader", std::bit_cast<float> (0x3b401803u)), 3 },
     };
     for (const auto& c : cases)
     {

@@ -119,12 +119,13 @@ TEST (ConsoleSnapshot, ClearAndWholeTreeDump)
     model.start();
 
     saveConsoleSnapshot();
-    const int length = gStateLength;
-    ASSERT_GT (length, 0);
+    const std::string snapshot = gStateBuffer;
+    ASSERT_FALSE (snapshot.empty());
 
-    // The whole-tree dump leaves the snapshot's length and the undo flag alone.
-    EXPECT_EQ (dumpConsoleTree(), length);
-    EXPECT_EQ (gStateLength, length);
+    // The whole-tree dump leaves the snapshot and the undo flag alone.
+    EXPECT_EQ (dumpConsoleTree(), (int) snapshot.size());
+    EXPECT_EQ (gConsoleTreeDump, snapshot);
+    EXPECT_EQ (gStateBuffer, snapshot);
     EXPECT_EQ (gLocalRoot->undopoint->getValue(), 1);
 
     clearConsoleSnapshot();
@@ -149,7 +150,36 @@ TEST (ConsoleSnapshot, EveryNameAtItsLongestIsKeptWhole)
     const auto lastLine = gStateBuffer.rfind ('\n', gStateBuffer.size() - 2);
     ASSERT_NE (lastLine, std::string::npos);
     EXPECT_EQ (gStateBuffer.compare (lastLine + 1, 14, "/headamp/127 -"), 0) << gStateBuffer.substr (lastLine);
-    EXPECT_EQ ((size_t) gStateLength, gStateBuffer.size());
+    EXPECT_EQ ((size_t) dumpConsoleTree(), gStateBuffer.size());
+}
+
+TEST (ConsoleSnapshot, AWholeTreeDumpAfterTheSnapshotNeverChangesWhatIsRestored)
+{
+    // The tree's text grows or shrinks after the snapshot; the dump of the new text must
+    // not become, or cut, what the restore applies.
+    for (const char* later : { "A much longer name", "" })
+    {
+        SCOPED_TRACE (later);
+        ModelStartupFixture model;
+        model.start();
+        RecordingSink sink;
+        auto* first = model.param ("ch/01/config/name");
+        auto* last = model.param ("headamp/127/gain");
+        first->parseText ("Kick", 4);
+        last->setValue (10);
+        saveConsoleSnapshot();
+
+        first->parseText (later, (int) std::strlen (later));
+        last->setValue (100);
+        for (auto* strip : gConsoleRoot->strips)
+            static_cast<Cparam*> (strip->findPath ("config/name"))->parseText (later, (int) std::strlen (later));
+        EXPECT_GT (dumpConsoleTree(), 0);
+
+        ASSERT_TRUE (restoreConsoleSnapshot());
+        runTextJobs (sink);
+        EXPECT_STREQ (first->textValue(), "Kick");
+        EXPECT_EQ (last->getValue(), 10);
+    }
 }
 
 TEST (ConsoleSnapshot, WithoutAChangeQueueTheSnapshotIsAppliedAtOnce)

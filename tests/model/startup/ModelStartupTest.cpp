@@ -221,7 +221,7 @@ TEST (ModelStartup, InitialStateWithEveryNameAtItsLongestIsWrittenWhole)
     fillStrings (*gConsoleRoot);
     // A snapshot taken before shut-down is not overwritten by the writer.
     saveConsoleSnapshot();
-    const auto snapshot = gStateBuffer.substr (0, (size_t) gStateLength);
+    const auto snapshot = gStateBuffer;
 
     ASSERT_TRUE (saveInitFile());
     const auto text = model.read (InitFileName);
@@ -229,7 +229,7 @@ TEST (ModelStartup, InitialStateWithEveryNameAtItsLongestIsWrittenWhole)
     ASSERT_FALSE (lines.empty());
     EXPECT_EQ (lines.back().rfind ("headamp/127 ", 0), 0u);
     EXPECT_EQ (text, makeInitStateText());
-    EXPECT_EQ (gStateBuffer.substr (0, (size_t) gStateLength), snapshot);
+    EXPECT_EQ (gStateBuffer, snapshot);
 
     // Every subtree is in it, in order.
     size_t from = 0;
