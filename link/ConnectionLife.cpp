@@ -67,6 +67,7 @@ void onConsoleConnected()
     if (gUdpConnection == nullptr || gOscCom == nullptr)
         return;
 
+    ++gOscCom->connectionNumber;
     gOscCom->connected = 1;
 
     auto* network = localNetwork();
@@ -111,11 +112,11 @@ void disconnectConsole()
     resetMixerShow();
 }
 
-void OscSub::handleLostConnection()
+void OscSub::handleLostConnection (uint32_t connection)
 {
-    lossPending = false;
-    if (! isConsoleConnected())
-        return; // the page disconnected in the meantime
+    // The page may have disconnected, or even connected again, since the loss was found.
+    if (! isConsoleConnected() || gOscCom->connectionNumber.load() != connection)
+        return;
 
     disconnectConsole();
 

@@ -52,6 +52,9 @@ public:
     void run() override;
 
     std::atomic<uint8_t> connected { 0 };
+    /** Counts the connections made: a loss found on one connection belongs to it and never
+        ends a later one. */
+    std::atomic<uint32_t> connectionNumber { 0 };
     /** The outstanding request, valid while gRequestPending is 1; guarded by gRequestLock. */
     OutboundPacketStream* pendingRequest = nullptr;
     std::atomic<uint8_t> showdumpAfterTransfer { 0 };

@@ -21,8 +21,11 @@ namespace
 {
 LinkUserInterface noUserInterface;
 
+/** A loss found by the watchdog, for the connection it was found on. */
 struct LostConnectionMessage : juce::Message
 {
+    explicit LostConnectionMessage (uint32_t number) : connection (number) {}
+    const uint32_t connection;
 };
 
 uint32_t now() { return platform::millisecondCounter(); }
@@ -238,14 +241,13 @@ void OscSub::watchConnection (uint32_t t)
     // The loss is handled on the message thread, where the model and the interface live;
     // the watchdog stays off until it has been.
     lastReplyTime = 0;
-    if (! lossPending.exchange (true))
-        postMessage (new LostConnectionMessage());
+    postMessage (new LostConnectionMessage (gOscCom != nullptr ? gOscCom->connectionNumber.load() : 0));
 }
 
 void OscSub::handleMessage (const juce::Message& message)
 {
-    if (dynamic_cast<const LostConnectionMessage*> (&message) != nullptr)
-        handleLostConnection();
+    if (auto* loss = dynamic_cast<const LostConnectionMessage*> (&message))
+        handleLostConnection (loss->connection);
 }
 
 void OscSub::sendNodeRequest()
@@ -253,23 +255,29 @@ void OscSub::sendNodeRequest()
     if (! isConsoleConnected() || gLocalRoot == nullptr || gLocalRoot->nodereqeuest == nullptr)
         return;
 
-    // Queued requests go first, one per pass; a path written straight into the local text
-    // is honoured when nothing waits. The text is cleared once the queue is empty.
-    auto* request = gLocalRoot->nodereqeuest;
-    std::string path;
-    const bool fromQueue = takeNodeRequest (path);
-    if (! fromQueue)
-        path = request->textCopy();
-    if (path.empty())
-        return;
-
-    if (gOscCom != nullptr && ! gOscCom->isThreadRunning())
+    // A path written straight into the local text waits in turn with the queued ones, so
+    // that every request, however made, is sent once.
+    auto* text = gLocalRoot->nodereqeuest;
+    if (const std::string written = text->textCopy(); ! written.empty())
     {
-        const juce::ScopedLock lock (gSubscriptionLock);
-        if (gOscCom->prepareNodeRequest (path.c_str()))
-            sendPendingRequest();
+        queueNodeRequest (written.c_str() + (written[0] == '/' ? 1 : 0));
+        text->parseText ("", 0);
     }
 
-    if (! hasNodeRequestWaiting())
-        request->parseText ("", 0);
+    std::string path;
+    if (! takeNodeRequest (path))
+        return;
+
+    // Whether a transfer runs and the request itself are one step under the request lock: a
+    // transfer starting now either finds our request and replaces it, or we find the
+    // transfer and leave its request alone. Ours waits until the transfer has ended.
+    const juce::ScopedLock subscriptions (gSubscriptionLock);
+    const juce::ScopedLock request (gRequestLock);
+    if (gOscCom == nullptr || gOscCom->isThreadRunning())
+    {
+        putBackNodeRequest (path);
+        return;
+    }
+    if (gOscCom->prepareNodeRequest (path.c_str()))
+        sendPendingRequest();
 }

@@ -55,8 +55,9 @@ public:
     void handleMeterBlob (int bank, const void* words, int count);
     void handleStatesBlob (const void* words, int count);
 
-    /** The connection was silent too long: disconnect and ask about reconnecting. Message thread. */
-    void handleLostConnection();
+    /** Connection number `connection` was silent too long: when it is still the one
+        connected, disconnect and ask about reconnecting. Message thread. */
+    void handleLostConnection (uint32_t connection);
 
     void setUserInterface (LinkUserInterface* ui);
     LinkUserInterface& getUserInterface() const { return userInterface.get(); }
@@ -77,7 +78,6 @@ private:
     juce::MessageListener* const meterListener;
     const MessageMailbox::Target meterTarget;
     InstalledSeam<LinkUserInterface> userInterface;
-    std::atomic<bool> lossPending { false };
 };
 
 /** The one subscription thread; set by its owner. */

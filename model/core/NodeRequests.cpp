@@ -37,6 +37,19 @@ bool takeNodeRequest (std::string& path)
     return true;
 }
 
+void putBackNodeRequest (const std::string& path)
+{
+    if (path.empty())
+        return;
+
+    const std::lock_guard<std::mutex> lock (requestMutex);
+    if (std::find (waitingRequests.begin(), waitingRequests.end(), path) != waitingRequests.end())
+        return;
+    if (waitingRequests.size() >= maxWaitingRequests)
+        waitingRequests.pop_back();
+    waitingRequests.push_front (path);
+}
+
 bool hasNodeRequestWaiting()
 {
     const std::lock_guard<std::mutex> lock (requestMutex);

@@ -12,6 +12,9 @@ void queueNodeRequest (const char* path);
 /** Takes the oldest waiting request; false when none waits. */
 bool takeNodeRequest (std::string& path);
 
+/** Puts a request taken but not sent back in front of the others. */
+void putBackNodeRequest (const std::string& path);
+
 /** True while a request waits. */
 bool hasNodeRequestWaiting();
 

@@ -1,6 +1,8 @@
 #include "tests/fakeconsole/FakeConsole.h"
+
 #include "tests/support/OscBytes.h"
 
+#include <algorithm>
 #include <sys/socket.h>
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
@@ -119,14 +121,19 @@ bool FakeConsole::waitForMessages (int count, int timeoutMs) const
     return true;
 }
 
-bool FakeConsole::waitForAddress (const juce::String& oscAddress, int timeoutMs) const
+int FakeConsole::countLogged (const juce::String& oscAddress) const
+{
+    const juce::ScopedLock sl (lock);
+    return (int) std::count_if (log.begin(), log.end(), [&] (const Received& r) { return r.address == oscAddress; });
+}
+
+bool FakeConsole::waitForAddress (const juce::String& oscAddress, int timeoutMs, int count) const
 {
     const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
     for (;;)
     {
-        for (const auto& r : getLog())
-            if (r.address == oscAddress)
-                return true;
+        if (countLogged (oscAddress) >= count)
+            return true;
         const auto now = juce::Time::getMillisecondCounter();
         if ((juce::int32) (deadline - now) <= 0)
             return false;

@@ -86,8 +86,14 @@ public:
     void clearLog();
     /** Waits until at least `count` messages were logged; false on time-out. */
     bool waitForMessages (int count, int timeoutMs) const;
-    /** Waits until a message with this address was logged; false on time-out. */
-    bool waitForAddress (const juce::String& oscAddress, int timeoutMs) const;
+    /** Waits until `count` messages with this address were logged; false on time-out. */
+    bool waitForAddress (const juce::String& oscAddress, int timeoutMs, int count = 1) const;
+    /** How many messages with this address were logged. */
+    int countLogged (const juce::String& oscAddress) const;
+
+    /** A time-out for waits on what was sent over loopback: a wait ends as soon as its
+        condition holds, and only a machine loaded far beyond the usual should reach it. */
+    static constexpr int patientMs = 30000;
 
     // Sending to the editor: to the sender of the last message received, or to the target
     // set here (the editor's socket, e.g. "127.0.0.1" and UdpConnection::getLocalPort()).

@@ -8,7 +8,10 @@
 #include "model/fx/Cfxunit.h"
 #include "model/console/Curechelper.h"
 #include "model/core/NodeRequests.h"
+#include "link/seams/TransferProgressUi.h"
 #include "tests/support/LoopbackAddresses.h"
+
+#include <thread>
 
 namespace
 {
@@ -28,6 +31,9 @@ using NodeRequests = SubscriptionOn<loopback::host ("NodeRequests")>;
 using StatusSilence = SubscriptionOn<loopback::host ("StatusSilence")>;
 using TwoNodeRequests = SubscriptionOn<loopback::host ("TwoNodeRequests")>;
 using SilentConsole = SubscriptionOn<loopback::host ("SilentConsole")>;
+using StaleLoss = SubscriptionOn<loopback::host ("StaleLoss")>;
+using WrittenNodeRequest = SubscriptionOn<loopback::host ("WrittenNodeRequest")>;
+using NodeRequestDuringTransfer = SubscriptionOn<loopback::host ("NodeRequestDuringTransfer")>;
 
 /** A reply whose one blob holds `countWord` and then `words` data words (little-endian). */
 Bytes blobReply (const char* address, int32_t countWord, const std::vector<int32_t>& words)
@@ -388,6 +394,27 @@ TEST_F (SilentConsole, AConsoleThatFallsSilentIsDeclaredLost)
     EXPECT_EQ (0, local->setup->network->status->getValue());
 }
 
+TEST_F (StaleLoss, ALossFoundOnAnEndedConnectionLeavesTheNextOneAlone)
+{
+    TestClock clock (20000);
+    onConsoleConnected();
+    sub->startKeepAliveClock (clock.now());
+    sub->lastReplyTime = clock.now();
+    runPasses (*sub, clock, 201); // 10.05 s of silence: the loss is posted, not yet handled
+
+    // The user disconnects and connects again before the message thread gets to the loss.
+    disconnectConsole();
+    onConsoleConnected();
+    bool handled = false;
+    juce::MessageManager::callAsync ([&handled] { handled = true; }); // after the loss
+    ASSERT_TRUE (dispatchUntil ([&handled] { return handled; }, FakeConsole::patientMs));
+
+    EXPECT_EQ (1, com->connected.load());
+    EXPECT_EQ (2, local->setup->network->status->getValue());
+    EXPECT_TRUE (ui.questions.isEmpty());
+    EXPECT_TRUE (ui.notices.isEmpty());
+}
+
 TEST_F (SoloReplies, TheReplyAfterOurOwnSwitchesIsIgnoredTheNextApplied)
 {
     com->connected = 1;
@@ -489,6 +516,73 @@ TEST_F (TwoNodeRequests, TwoUnitsRetypedInOnePassBothAskTheConsole)
         juce::Thread::sleep (10);
     EXPECT_EQ (juce::StringArray ({ "fx/1/par", "fx/2/par" }), aliasesSent ("/node"));
     EXPECT_STREQ ("", local->nodereqeuest->textValue());
+    com->connected = 0;
+}
+
+TEST_F (WrittenNodeRequest, APathWrittenWhileQueuedRequestsWaitIsSentInTurn)
+{
+    TestClock clock (1000);
+    clearNodeRequests();
+    com->connected = 1;
+    queueNodeRequest ("fx/1/par");
+    queueNodeRequest ("fx/2/par");
+    local->nodereqeuest->parseText ("/ch/01/mix", 10);
+
+    runPasses (*sub, clock, 5);
+    ASSERT_TRUE (console.waitForAddress ("/node", FakeConsole::patientMs, 3));
+    EXPECT_EQ (juce::StringArray ({ "fx/1/par", "fx/2/par", "ch/01/mix" }), aliasesSent ("/node"));
+    EXPECT_STREQ ("", local->nodereqeuest->textValue());
+    EXPECT_FALSE (hasNodeRequestWaiting());
+}
+
+namespace
+{
+/** Starts the transfer and returns at once, so that the test thread keeps going. */
+struct NoTransferWindow : TransferProgressUi
+{
+    void showTransfer (osc::OscCom&) override {}
+};
+} // namespace
+
+TEST_F (NodeRequestDuringTransfer, ATransferStartingAsTheRequestIsMadeKeepsItsOwnRequest)
+{
+    TestClock clock (1000);
+    clearNodeRequests();
+    com->connected = 1;
+    root->guiprefs->syncdir->setValue (0); // console to computer: the transfer asks for nodes
+    queueNodeRequest ("fx/3/par");
+
+    // The transfer's first request is never answered; the transfer is cancelled once it is out.
+    console.setRequestHook ([this] (const OscMessageView& m) {
+        if (std::strcmp (m.getAddress(), "/node") == 0 && m.hasStringArguments (1) && std::strcmp (m[0].text, "fx/3/par") != 0)
+            com->cancelTransfer();
+        return true;
+    });
+
+    // The pass takes the request while the request slot is held here; the transfer starts
+    // before the slot is free again.
+    std::thread pass;
+    {
+        const juce::ScopedLock lock (gRequestLock);
+        pass = std::thread ([this, &clock] { sub->runPass (clock.now() + 50); });
+        for (int waited = 0; hasNodeRequestWaiting() && waited < 2000; waited += 5)
+            juce::Thread::sleep (5);
+        NoTransferWindow window;
+        com->setTransferUi (&window);
+        ASSERT_TRUE (com->runTransfer());
+        com->setTransferUi (nullptr);
+    }
+    pass.join();
+    ASSERT_TRUE (dispatchUntil ([this] { return ! com->isThreadRunning(); }, FakeConsole::patientMs));
+
+    // Not sent while the transfer ran (everything sent before its "/showdump" has arrived
+    // with it): the request waited, and goes out once, at the next pass.
+    ASSERT_TRUE (console.waitForAddress ("/showdump", FakeConsole::patientMs));
+    EXPECT_FALSE (aliasesSent ("/node").contains ("fx/3/par"));
+    runPasses (*sub, clock, 2);
+    ASSERT_TRUE (waitUntil ([this] { return aliasesSent ("/node").contains ("fx/3/par"); }));
+    const auto requests = aliasesSent ("/node");
+    EXPECT_EQ (1, (int) std::count (requests.begin(), requests.end(), juce::String ("fx/3/par")));
     com->connected = 0;
 }
 

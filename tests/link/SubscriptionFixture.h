@@ -99,9 +99,22 @@ protected:
     /** Waits until the console logged `count` messages, then gives stragglers a moment. */
     bool settle (int count)
     {
-        const bool arrived = console.waitForMessages (count, 3000);
+        const bool arrived = console.waitForMessages (count, FakeConsole::patientMs);
         juce::Thread::sleep (20);
         return arrived;
+    }
+
+    /** Polls until `done` holds; false when even a patient wait did not see it. */
+    static bool waitUntil (const std::function<bool()>& done)
+    {
+        const auto start = juce::Time::getMillisecondCounter();
+        while (! done())
+        {
+            if (juce::Time::getMillisecondCounter() - start > (juce::uint32) FakeConsole::patientMs)
+                return false;
+            juce::Thread::sleep (5);
+        }
+        return true;
     }
 
     Cparam* param (const char* path) const

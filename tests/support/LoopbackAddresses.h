@@ -95,6 +95,10 @@ inline constexpr Entry table[] = {
     // tests/link/ShowCommandsLinkTest.cpp (ShowLinkOn)
     { "SceneUpload", 150 },
     { "ShowCommandBytes", 151 },
+    // tests/link/OscSubTest.cpp: core fixes
+    { "StaleLoss", 100 },
+    { "WrittenNodeRequest", 101 },
+    { "NodeRequestDuringTransfer", 102 },
     // bench/SyncBench.cpp, bench/LinkIdleCpuBench.cpp
     { "BM_Sync.Console", 90 },
     { "BM_Sync.BareSocket", 91 },
