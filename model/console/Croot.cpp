@@ -1,4 +1,5 @@
 #include "model/console/Croot.h"
+#include "model/console/StripFamilies.h"
 
 #include "model/console/Caction.h"
 #include "model/console/Cchannel.h"
@@ -70,23 +71,14 @@ Croot::~Croot()
 
 void Croot::buildStrips (Cnode* groups[6])
 {
-    struct Family
-    {
-        const char* name;
-        int count;
-        int kind;
-    };
-    static constexpr Family families[5] = {
-        { "ch", 32, KindChannel }, { "auxin", 8, KindAuxin }, { "fxrtn", 8, KindFxReturn },
-        { "bus", 16, KindBus },    { "mtx", 6, KindMatrix },
-    };
-
+    static_assert (stripFamilyCount == 5, "five strip groups and the main pair make the six groups");
     int stripIndex = 0;
-    for (int f = 0; f < 5; ++f)
+    for (int f = 0; f < stripFamilyCount; ++f)
     {
-        groups[f] = new Cnode (families[f].name, KindGroup, 0);
-        for (int n = 1; n <= families[f].count; ++n, ++stripIndex)
-            strips[stripIndex] = groups[f]->add (new Cchannel ("%02d", n, stripIndex, families[f].kind));
+        const auto& family = stripFamilies[f];
+        groups[f] = new Cnode (family.name, KindGroup, 0);
+        for (int n = 1; n <= family.count; ++n, ++stripIndex)
+            strips[stripIndex] = groups[f]->add (new Cchannel ("%02d", n, stripIndex, family.kind));
     }
 
     groups[5] = new Cnode ("main", KindMain, 0);

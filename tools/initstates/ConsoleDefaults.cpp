@@ -1,5 +1,7 @@
 #include "ConsoleDefaults.h"
 
+#include "model/core/NodeKind.h"
+
 namespace
 {
 const char* const channelLines[] = {
@@ -117,14 +119,24 @@ const char* const ConsoleDefaultLines[] = {
 
 const char* const* const MainStripLines[2] = { mainStereoLines, mainMonoLines };
 
-const StripFamilyDefaults StripDefaults[] = {
-    { "ch", 32, 1, 4, channelLines },
-    { "auxin", 8, 33, 4, auxInputLines },
-    { "fxrtn", 8, 0, 4, fxReturnLines },
-    { "bus", 16, 0, 6, busLines },
-    { "mtx", 6, 0, 6, matrixLines },
-    { nullptr, 0, 0, 0, nullptr },
+namespace
+{
+const StripFamilyDefaults stripDefaults[] = {
+    { KindChannel, 1, channelLines },
+    { KindAuxin, 33, auxInputLines },
+    { KindFxReturn, 0, fxReturnLines },
+    { KindBus, 0, busLines },
+    { KindMatrix, 0, matrixLines },
 };
+} // namespace
+
+const StripFamilyDefaults* stripDefaultsOfKind (int kind)
+{
+    for (const auto& family : stripDefaults)
+        if (family.kind == kind)
+            return &family;
+    return nullptr;
+}
 
 // By model number: "Korvo", "Zenta", "ZentaR", "KorvoC", "KorvoP", "Pelmo", "KorvoRACK",
 // "KorvoCORE", "ZentaC".

@@ -5,8 +5,10 @@
 #include "ConsoleDefaults.h"
 
 #include "model/console/Cchannel.h"
+#include "model/console/Cchpeq.h"
 #include "model/startup/ConsoleModels.h"
 #include "model/console/Croot.h"
+#include "model/console/StripFamilies.h"
 #include "model/fx/Cfxunit.h"
 #include "model/startup/InitStateText.h"
 #include "model/startup/ModelStartup.h"
@@ -43,10 +45,16 @@ bool applyLines (Cnode& base, const char* const* lines, int number, int source)
     return ok;
 }
 
-bool applyStrip (Cnode& strip, const StripFamilyDefaults& family, int number)
+// The built-in equaliser settings of as many bands as the model gave the strip.
+bool applyEq (Cchannel& strip)
+{
+    return strip.eq != nullptr && applyEqInitText (strip, strip.eq->bandCount);
+}
+
+bool applyStrip (Cchannel& strip, const StripFamilyDefaults& family, int number)
 {
     const int source = family.firstSource > 0 ? family.firstSource + number - 1 : 0;
-    const bool eq = applyEqInitText (strip, family.eqBands);
+    const bool eq = applyEq (strip);
     if (! eq)
         std::fprintf (stderr, "equaliser refused under %s\n", strip.getPath());
     return applyLines (strip, family.lines, number, source) && eq;
@@ -62,25 +70,22 @@ bool buildDefaults (Croot& root, int model)
     for (auto* unit : root.fxUnits)
         unit->changed();
 
-    for (const auto* family = StripDefaults; family->group != nullptr; ++family)
+    int stripIndex = 0;
+    for (const auto& family : stripFamilies)
     {
-        for (int n = 1; n <= family->count; ++n)
+        const auto* defaults = stripDefaultsOfKind (family.kind);
+        if (defaults == nullptr)
         {
-            char path[16];
-            std::snprintf (path, sizeof (path), "%s/%02d", family->group, n);
-            auto* strip = root.findPath (path);
-            if (strip == nullptr)
-            {
-                std::fprintf (stderr, "no strip %s\n", path);
-                return false;
-            }
-            ok = applyStrip (*strip, *family, n) && ok;
+            std::fprintf (stderr, "no defaults for the strips of %s\n", family.name);
+            return false;
         }
+        for (int n = 1; n <= family.count; ++n)
+            ok = applyStrip (*root.strips[stripIndex++], *defaults, n) && ok;
     }
 
-    Cnode* mains[2] = { root.mainSt, root.mainM };
+    Cchannel* mains[2] = { root.mainSt, root.mainM };
     for (int m = 0; m < 2; ++m)
-        ok = applyEqInitText (*mains[m], mainStripEqBands) && applyLines (*mains[m], MainStripLines[m], 0, 0) && ok;
+        ok = applyEq (*mains[m]) && applyLines (*mains[m], MainStripLines[m], 0, 0) && ok;
     return ok;
 }
 } // namespace

@@ -98,6 +98,13 @@ std::string presetName (int number)
     const auto first = text.find ('"');
     return std::string (text.substr (first + 1, text.find ('"', first + 1) - first - 1));
 }
+/** A preset in a failure message, with what to do: the presets are made by a generator that
+    keeps its own copy of the model's strip layout and effect table. */
+std::string presetWhere (int number)
+{
+    return std::to_string (number) + " " + presetName (number)
+           + " (made by tools/make-factory-presets: bring its STRIP or FX table in line with the model, then re-run it)";
+}
 } // namespace
 
 TEST (FactoryPresets, ChannelPresetsApplyToAFreshStrip)
@@ -106,7 +113,7 @@ TEST (FactoryPresets, ChannelPresetsApplyToAFreshStrip)
     {
         const int number = FactoryResourceBase[LibraryChannelKind] + i;
         const auto text = platform::findBuiltinText (number);
-        const auto where = std::to_string (number) + " " + presetName (number);
+        const auto where = presetWhere (number);
 
         // The one mix-bus preset carries six bands and a mix line: it belongs on a bus.
         const bool busPreset = text.find ("/eq/5 ") != std::string_view::npos;
@@ -130,7 +137,7 @@ TEST (FactoryPresets, EffectPresetsFitTheirEffectType)
     {
         const int number = FactoryResourceBase[LibraryEffectsKind] + i;
         const auto lines = linesOf (platform::findBuiltinText (number));
-        const auto where = std::to_string (number) + " " + presetName (number);
+        const auto where = presetWhere (number);
         ASSERT_EQ (lines.size(), 4u) << where;
 
         // Header: ... kind 1, the type's catalogue row as flags, hasdata 1.
@@ -208,7 +215,7 @@ TEST (FactoryPresets, EffectPresetsApplyToAFreshEffectUnit)
         const int number = FactoryResourceBase[LibraryEffectsKind] + i;
         const auto text = platform::findBuiltinText (number);
         const auto lines = linesOf (text);
-        const auto where = std::to_string (number) + " " + presetName (number);
+        const auto where = presetWhere (number);
 
         Croot root;
         root.buildPaths();
