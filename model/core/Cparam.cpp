@@ -286,7 +286,12 @@ void Cparam::setNormalizedIncoming (float f)
 float Cparam::toFloat() const
 {
     const ShapeGuard guard (shapeLock);
-    const int v = getValue();
+    return toFloatAt (getValue());
+}
+
+float Cparam::toFloatAt (int v) const
+{
+    const ShapeGuard guard (shapeLock);
     switch (kind)
     {
         case KindInt:
@@ -358,6 +363,12 @@ std::string Cparam::textCopy() const
 
 int Cparam::formatValue (char* out, size_t capacity) const
 {
+    const ShapeGuard guard (shapeLock);
+    return formatValueAt (getValue(), out, capacity);
+}
+
+int Cparam::formatValueAt (int v, char* out, size_t capacity) const
+{
     if (capacity == 0)
         return 0;
 
@@ -365,9 +376,9 @@ int Cparam::formatValue (char* out, size_t capacity) const
     switch (kind)
     {
         case KindInt:
-            return formatTextN (out, capacity, getFormat() != nullptr ? getFormat() : "%d", getValue());
+            return formatTextN (out, capacity, getFormat() != nullptr ? getFormat() : "%d", v);
         case KindEnum:
-            return formatTextN (out, capacity, "%s", textValue());
+            return formatTextN (out, capacity, "%s", itemText (v));
         case KindString:
         {
             const juce::SpinLock::ScopedLockType lock (stringLockOf (this));
@@ -375,11 +386,11 @@ int Cparam::formatValue (char* out, size_t capacity) const
         }
         case KindLinear:
         case KindLog:
-            return formatTextN (out, capacity, getFormat() != nullptr ? getFormat() : "%f", (double) toFloat());
+            return formatTextN (out, capacity, getFormat() != nullptr ? getFormat() : "%f", (double) toFloatAt (v));
         case KindFader:
         case KindLevel:
         {
-            const float x = toFloat();
+            const float x = toFloatAt (v);
             if (x > -0.1f && x < 0.1f)
                 return formatTextN (out, capacity, "  0.0");
             if (x > -90.0f)

@@ -77,6 +77,9 @@ public:
 
     /** Writes the display text (at most capacity - 1 characters), returns its length. */
     virtual int formatValue (char* out, size_t capacity = valueTextCapacity) const;
+    /** The display text the parameter would show at index v, without touching its value
+        (a slider shows the text of the position under the mouse before anything is written). */
+    int formatValueAt (int v, char* out, size_t capacity = valueTextCapacity) const;
     /** The text of a string parameter, the current item of an enumeration, else "". A string
         is rewritten in place when it changes: only the thread that writes it (and a test) may
         hold this pointer; every other reader takes textCopy(). */
@@ -94,6 +97,7 @@ public:
     void changed() override;
 
     float toFloat() const;
+    float toFloatAt (int v) const;
     void getFloatRange (float* low, float* high) const;
     int stepCount() const;
     const char* itemText (int i) const;
