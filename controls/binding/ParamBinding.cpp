@@ -77,6 +77,11 @@ bool ParamBinding::write (int value)
     return true;
 }
 
+bool ParamBinding::writeText (const char* text, int length)
+{
+    return canWrite() && param->parseText (text, length);
+}
+
 bool ParamBinding::toggle()
 {
     if (! canWrite())

@@ -62,6 +62,8 @@ public:
 
     /** The user's edits. False (and nothing written) when unbound or while showing. */
     bool write (int value);
+    /** Typed text, read by the parameter's own parser; false when refused or not parsed. */
+    bool writeText (const char* text, int length);
     bool toggle();
     /** Toggles only an on/off parameter (at most two steps): toggling a wider one would
         throw away its value. */

@@ -2,6 +2,8 @@
 // generator (tools/artwork) that makes them: each is resources/images/<name>.png.
 #pragma once
 
+#include <string>
+
 namespace ImageNames
 {
 // Slider images, drawn at half their pixel size.
@@ -25,4 +27,26 @@ inline constexpr int scribbleIconCount = 73;
 inline constexpr const char* eqLabelLowCut = "eq_label_lowcut";
 inline constexpr const char* eqLabelBandPrefix = "eq_label_";
 inline constexpr int eqLabelBandCount = 6;
+
+// The effect-editor fader pictures, drawn at the size they are shown.
+inline constexpr const char* fxFader3Track = "fxfader3_track";   // 19 x 126
+inline constexpr const char* fxFader3Thumb = "fxfader3_thumb";   // 18 x 26, also type 4
+inline constexpr const char* fxFader5Back = "fxfader5_back";     // 49 x 114
+inline constexpr const char* fxFader6Back = "fxfader6_back";     // 49 x 114
+inline constexpr const char* fxFader7Back = "fxfader7_back";     // 49 x 114
+inline constexpr const char* fxFader5Thumb = "fxfader5_thumb";   // 47 x 18, types 5-7
+inline constexpr const char* fxFader8Track = "fxfader8_track";   // 41 x 185
+inline constexpr const char* fxFader8Thumb = "fxfader8_thumb";   // 23 x 32, also type 9
+inline constexpr const char* fxFader9Track = "fxfader9_track";   // 41 x 157
+inline constexpr const char* fxFader11Track = "fxfader11_track"; // 20 x 145
+inline constexpr const char* fxFader11Thumb = "fxfader11_thumb"; // 20 x 36
+
+/** The lamps of the lamp meters by kind: "meter_led_5_off"/"_on" .. kind 9 (13 x 5 each);
+    "meter_led_10" .. "meter_led_23" (8 x 16, dark frame above the lit one) and "meter_led_24"
+    (11 x 12, the same). */
+inline std::string meterLedName (int kind, bool on)
+{
+    const auto name = "meter_led_" + std::to_string (kind);
+    return kind >= 5 && kind <= 9 ? name + (on ? "_on" : "_off") : name;
+}
 } // namespace ImageNames

@@ -1,7 +1,7 @@
 // The meter arithmetic: dB of the console's words (also broken ones), the rise and fall of
 // the bars over a run of meter steps, the reduction words and the display mappings.
-#include "controls/MeterLaw.h"
-#include "controls/MeterTypes.h"
+#include "controls/meters/MeterLaw.h"
+#include "controls/meters/MeterTypes.h"
 
 #include <gtest/gtest.h>
 

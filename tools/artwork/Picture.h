@@ -31,6 +31,8 @@ std::vector<Picture> sliderPictures();
 std::vector<Picture> mainWindowPictures();
 std::vector<Picture> scribblePictures();
 std::vector<Picture> eqCurvePictures();
+std::vector<Picture> effectFaderPictures();
+std::vector<Picture> meterLampPictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

@@ -22,7 +22,7 @@ struct FaderScaleType
     int lastTickBefore;        // ... to divisions - lastTickBefore
     int tickFrom;              // x of a tick's left end
     int tickInset;             // a tick ends this far from the right edge
-    int longDivision;          // -1: none; divisions (type 10 count) when equal to tickLongAtEnd
+    int longDivision;          // -1: none; longAtLastDivision: at the last division
     int longFrom;
     int longInset;
     int shrinkPerDivision;     // type 1 draws each division one pixel closer

@@ -1,5 +1,5 @@
 // The arithmetic of the console's meter words (see MeterLaw.h).
-#include "controls/MeterLaw.h"
+#include "controls/meters/MeterLaw.h"
 
 #include <algorithm>
 #include <bit>

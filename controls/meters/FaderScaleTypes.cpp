@@ -1,5 +1,5 @@
 // The twelve FaderScale types as data (see FaderScaleTypes.h for the columns).
-#include "controls/FaderScaleTypes.h"
+#include "controls/meters/FaderScaleTypes.h"
 
 using S = ScaleLabelSide;
 

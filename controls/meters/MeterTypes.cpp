@@ -1,5 +1,5 @@
 // The seven kinds of gMeter as data: the floor of each type, then its look.
-#include "controls/MeterTypes.h"
+#include "controls/meters/MeterTypes.h"
 
 const float gMeterFloors[meterTypeCount] = { -70.0f, -70.0f, -60.0f, -18.0f, -12.0f, -9.0f, -30.0f };
 

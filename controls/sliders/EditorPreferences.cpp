@@ -1,0 +1,47 @@
+// The preferences the controls obey themselves (see EditorPreferences.h).
+#include "controls/sliders/EditorPreferences.h"
+
+#include "model/console/Cchannel.h"
+#include "model/console/Cchmix.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocalprefs.h"
+#include "model/settings/Cprefs.h"
+
+namespace EditorPreferences
+{
+Croot* rootNear (const Cnode* near)
+{
+    if (auto* root = Croot::rootOf (near))
+        return root;
+    return gConsoleRoot;
+}
+
+bool mouseWheelOff (const Cnode* near)
+{
+    auto* root = rootNear (near);
+    return root != nullptr && root->guiprefs != nullptr && isSwitchOn (root->guiprefs->mousewheeloff);
+}
+
+bool fineFaderDrag (const Cnode* near)
+{
+    auto* root = rootNear (near);
+    return root != nullptr && root->guiprefs != nullptr && isSwitchOn (root->guiprefs->fdrfine);
+}
+
+bool selectStripOnFaderMove (const Cnode* near)
+{
+    auto* root = rootNear (near);
+    return root != nullptr && root->prefs != nullptr && isSwitchOn (root->prefs->autosel);
+}
+
+int stripOfMixFader (const Cparam* fader)
+{
+    auto* root = rootNear (fader);
+    if (root == nullptr || fader == nullptr)
+        return -1;
+    for (int s = 0; s < Croot::stripCount; ++s)
+        if (auto* strip = root->strips[s]; strip != nullptr && strip->mix != nullptr && strip->mix->fader == fader)
+            return s;
+    return -1;
+}
+} // namespace EditorPreferences

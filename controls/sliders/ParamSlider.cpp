@@ -1,0 +1,106 @@
+// A slider bound to one parameter (see ParamSlider.h).
+#include "controls/sliders/ParamSlider.h"
+
+#include "controls/sliders/EditorPreferences.h"
+#include "controls/buttons/FxUserEdit.h"
+#include "controls/binding/ParamIndexRange.h"
+
+ParamSlider::ParamSlider (const juce::String& name, bool marksEffect) : juce::Slider (name), writesEffect (marksEffect)
+{
+    setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    addListener (this);
+}
+
+ParamSlider::~ParamSlider()
+{
+    removeListener (this);
+}
+
+void ParamSlider::setBubble (std::unique_ptr<PopupDisplayComponent> bubble)
+{
+    popup = std::move (bubble);
+}
+
+void ParamSlider::attachParam (Cparam* p)
+{
+    binding.bind (p);
+    if (p != nullptr && shownOnAttach)
+        setVisible (true);
+}
+
+void ParamSlider::update()
+{
+    binding.refresh();
+}
+
+void ParamSlider::setValue (int v)
+{
+    juce::Slider::setValue ((double) v, juce::dontSendNotification);
+}
+
+void ParamSlider::show (const Cparam& p)
+{
+    setRange (0.0, (double) ParamIndexRange::topIndex (p), 1.0);
+    juce::Slider::setValue ((double) ParamIndexRange::indexOf (p), juce::dontSendNotification);
+}
+
+void ParamSlider::sliderValueChanged (juce::Slider*)
+{
+    auto* p = binding.getParam();
+    if (p == nullptr)
+        return;
+    if (binding.write (ParamIndexRange::valueAt (*p, (int) getValue())) && writesEffect)
+        gFxUserEdit = true;
+}
+
+juce::String ParamSlider::getTextFromValue (double v)
+{
+    const auto* p = binding.getParam();
+    if (p == nullptr)
+        return juce::Slider::getTextFromValue (v);
+
+    // The text of the position, formatted as the parameter would show it; nothing is written.
+    char text[32];
+    p->formatValueAt (ParamIndexRange::valueAt (*p, (int) v), text, sizeof (text));
+    const int unit = p->getUnit();
+    return juce::String (text) + gUnitSuffixes[unit >= 0 && unit < 9 ? unit : 0];
+}
+
+void ParamSlider::updateBubble()
+{
+    if (popup != nullptr && popup->isOnDesktop())
+        popup->updatePosition (getTextFromValue (getValue()));
+}
+
+void ParamSlider::mouseEnter (const juce::MouseEvent&)
+{
+    if (popup == nullptr)
+        return;
+    popup->addToDesktop (juce::ComponentPeer::windowIsTemporary | juce::ComponentPeer::windowIgnoresMouseClicks
+                         | juce::ComponentPeer::windowIgnoresKeyPresses | juce::ComponentPeer::windowHasDropShadow);
+    popup->setVisible (true);
+    updateBubble();
+}
+
+void ParamSlider::mouseExit (const juce::MouseEvent&)
+{
+    if (popup == nullptr)
+        return;
+    popup->setVisible (false);
+    popup->removeFromDesktop();
+}
+
+void ParamSlider::mouseDrag (const juce::MouseEvent& e)
+{
+    if (isEnabled() && (getParentComponent() == nullptr || getParentComponent()->isEnabled()))
+        juce::Slider::mouseDrag (e);
+    updateBubble();
+}
+
+void ParamSlider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    if (EditorPreferences::mouseWheelOff (binding.getParam()))
+        return;
+    juce::Slider::mouseWheelMove (e, wheel);
+    updateBubble();
+}

@@ -1,0 +1,58 @@
+// What xFader and xRotary share: a slider bound to one parameter over its indexes 0 to
+// stepCount - 1, that writes the parameter when the user moves it, shows the text of the value
+// under the mouse in a bubble while hovered or dragged, and ignores the wheel while the
+// editor's mousewheeloff preference is set. Showing a value, in the slider or the bubble,
+// never writes it.
+#pragma once
+
+#include "controls/sliders/PopupDisplayComponent.h"
+#include "controls/binding/ParamBinding.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+class ParamSlider : public juce::Slider, private juce::Slider::Listener
+{
+public:
+    ~ParamSlider() override;
+
+    /** Binds p (null unbinds), sets the range to its indexes and shows its value. */
+    void attachParam (Cparam* p);
+    /** Shows the bound parameter's value again. */
+    void update();
+    /** Shows index v without writing anything. */
+    void setValue (int v);
+    using juce::Slider::setValue;
+
+    ParamBinding& getBinding() noexcept { return binding; }
+    Cparam* getParam() const noexcept { return binding.getParam(); }
+    PopupDisplayComponent& getBubble() noexcept { return *popup; }
+
+    /** The bound parameter's text at slider position v, with its unit; pure. */
+    juce::String getTextFromValue (double v) override;
+
+    void mouseEnter (const juce::MouseEvent& e) override;
+    void mouseExit (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+
+protected:
+    /** writesEffect: every edit also marks an effect edit (gFxUserEdit). */
+    ParamSlider (const juce::String& name, bool writesEffect);
+    void setBubble (std::unique_ptr<PopupDisplayComponent> bubble);
+    /** attachParam with a parameter makes the slider visible. */
+    void setShownOnAttach (bool shouldShow) noexcept { shownOnAttach = shouldShow; }
+
+private:
+    void show (const Cparam& p);
+    void updateBubble();
+    void sliderValueChanged (juce::Slider*) override;
+    void sliderDragStarted (juce::Slider*) override { binding.beginGesture(); }
+    void sliderDragEnded (juce::Slider*) override { binding.endGesture(); }
+
+    ParamBinding binding { [this] (const Cparam& p) { show (p); } };
+    std::unique_ptr<PopupDisplayComponent> popup;
+    const bool writesEffect;
+    bool shownOnAttach = false;
+};

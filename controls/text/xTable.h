@@ -1,0 +1,52 @@
+// A table list whose row count and highlighted row come from two parameters and whose cell
+// texts come from a function of its owner (the recorder pages' session and marker lists). A
+// click writes the clicked row to the selection parameter; the highlight follows the
+// parameter when its change comes back.
+#pragma once
+
+#include "controls/binding/ParamBinding.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+class xTable : public juce::Component, public juce::TableListBoxModel
+{
+public:
+    using CellText = std::function<juce::String (int row, int column)>;
+
+    xTable();
+    ~xTable() override;
+
+    void setCellTextFunction (CellText function) { cellText = std::move (function); }
+    void setSelectionParam (Cparam* p) { selectionBinding.bindQuietly (p); }
+    void setRowCountParam (Cparam* p) { rowCountBinding.bindQuietly (p); }
+    /** Pages file these with their bound controls: a record of either parameter refreshes. */
+    ParamBinding& getSelectionBinding() noexcept { return selectionBinding; }
+    ParamBinding& getRowCountBinding() noexcept { return rowCountBinding; }
+
+    /** Selects the row in the list and scrolls it into view (the parameter is not written). */
+    void selectRow (int row);
+    /** Re-reads the row count and repaints (a page calls this for the two parameters' records). */
+    void refresh();
+
+    juce::TableListBox& getList() noexcept { return list; }
+    int getCurrentRow() const noexcept { return currentRow; }
+
+    int getNumRows() override;
+    void paintRowBackground (juce::Graphics& g, int row, int width, int height, bool selected) override;
+    void paintCell (juce::Graphics& g, int row, int column, int width, int height, bool selected) override;
+    void cellClicked (int row, int column, const juce::MouseEvent& e) override;
+    void cellDoubleClicked (int row, int column, const juce::MouseEvent& e) override;
+
+    void resized() override;
+
+private:
+    bool isHighlighted (int row) const;
+
+    int currentRow = -1;
+    juce::TableListBox list { "xTableList", this };
+    ParamBinding rowCountBinding { [this] (const Cparam&) { refresh(); } };
+    ParamBinding selectionBinding { [this] (const Cparam&) { refresh(); } };
+    CellText cellText;
+};

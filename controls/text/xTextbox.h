@@ -1,0 +1,41 @@
+// A one-line text box bound to one parameter: it shows the parameter's text with its unit and
+// parses what the user types back into it on Return or when the focus leaves. A text that does
+// not parse, or that was not changed, changes nothing; the box always ends showing the
+// parameter's own text.
+#pragma once
+
+#include "controls/binding/ParamBinding.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class xTextbox : public juce::TextEditor, private juce::TextEditor::Listener
+{
+public:
+    xTextbox();
+    ~xTextbox() override;
+
+    void attachParam (Cparam* p);
+    /** Shows the bound parameter's text again (an unbound box keeps its text). */
+    void update();
+    /** Parses the typed text into the parameter (unless locked) and shows its text again. */
+    void commitText();
+    /** A read-only readout: nothing typed, nothing committed. */
+    void setDisplayOnly();
+
+    ParamBinding& getBinding() noexcept { return binding; }
+
+    bool commitLocked = true;
+    bool showUnit = true;
+    bool hideOnExit = false;
+
+private:
+    juce::String displayText (const Cparam& p) const;
+    void show (const Cparam& p);
+
+    void textEditorReturnKeyPressed (juce::TextEditor&) override;
+    void textEditorEscapeKeyPressed (juce::TextEditor&) override;
+    void textEditorFocusLost (juce::TextEditor&) override;
+
+    ParamBinding binding { [this] (const Cparam& p) { show (p); } };
+    juce::String shownText;
+};

@@ -1,0 +1,134 @@
+// The bound sliders: the slider sees a parameter through its indexes (also one whose range does
+// not start at zero), an edit writes once, showing a value (in the slider or in its bubble)
+// never writes, and the wheel obeys the editor's preference.
+#include "controls/buttons/FxUserEdit.h"
+#include "controls/sliders/xFader.h"
+#include "controls/sliders/xRotary.h"
+#include "model/local/Clocalprefs.h"
+#include "tests/support/ConsoleControlFixture.h"
+#include "tests/support/DesktopMouse.h"
+
+namespace
+{
+const char* const fourItems[] = { "A", "B", "C", "D" };
+} // namespace
+
+class ParamSliderTest : public ConsoleControlFixture
+{
+};
+
+TEST_F (ParamSliderTest, SliderPositionAndParameterIndexForEveryLaw)
+{
+    struct Case
+    {
+        const char* law;
+        Cparam* p;
+        int top;    // highest slider position
+        int shown;  // a value the parameter takes
+        int moved;  // a slider position the user picks
+        int min;    // the parameter's own bottom
+    };
+    const Case cases[] = {
+        { "fader", strip.add (new Cparam ("f", 3, 0.0f, 0.0f, 1024, "#f", UnitDb)), 1023, 768, 100, 0 },
+        { "log frequency", strip.add (new Cparam ("hz", 4, 20.0f, 20000.0f, -201, "%k1f", UnitHz)), 200, 120, 7, 0 },
+        { "linear", strip.add (new Cparam ("lin", 5, -15.0f, 15.0f, 61, "%+.1f", UnitDb)), 60, 30, 59, 0 },
+        { "enum", strip.add (new Cparam ("e", 6, 4, fourItems)), 3, 2, 1, 0 },
+        { "integer -12..12", strip.add (new Cparam ("i", 7, -12, 12)), 24, -5, 0, -12 },
+    };
+    for (const auto& c : cases)
+    {
+        xFader fader;
+        c.p->setValueIncoming (c.shown);
+        takeRecords();
+        fader.attachParam (c.p);
+        EXPECT_EQ (fader.getMinimum(), 0.0) << c.law;
+        EXPECT_EQ (fader.getMaximum(), (double) c.top) << c.law;
+        EXPECT_EQ (fader.getValue(), (double) (c.shown - c.min)) << c.law;
+        EXPECT_TRUE (takeRecords().empty()) << c.law << ": showing wrote";
+
+        fader.setValue ((double) c.moved, juce::sendNotificationSync);
+        EXPECT_EQ (c.p->getValue(), c.moved + c.min) << c.law;
+        EXPECT_EQ (takeRecords().size(), 1u) << c.law;
+    }
+}
+
+TEST_F (ParamSliderTest, HoverAndRefreshOverAnUnsetFaderWriteNothing)
+{
+    auto& level = param ("ch/01/mix/fader");
+    ASSERT_FALSE (level.isValid());
+    xFader fader;
+    fader.setBounds (0, 0, 30, 200);
+    fader.attachParam (&level);
+    fader.update();
+    {
+        DesktopMouse mouse (fader);
+        mouse.move ({ 10, 100 });
+        EXPECT_TRUE (fader.getBubble().isOnDesktop());
+        EXPECT_EQ (fader.getBubble().getText(), juce::String ("  -oo dB"));
+        mouse.move ({ 12, 90 });
+        mouse.move ({ 200, 90 });
+        EXPECT_FALSE (fader.getBubble().isOnDesktop());
+    }
+    EXPECT_TRUE (takeRecords().empty());
+    EXPECT_FALSE (level.isValid());
+}
+
+TEST_F (ParamSliderTest, BubbleShowsTheValueWithItsUnit)
+{
+    auto& level = param ("ch/01/mix/fader");
+    level.setValueIncoming (768);
+    xFader fader;
+    fader.setBounds (0, 0, 30, 200);
+    fader.attachParam (&level);
+    char text[32];
+    level.formatValue (text, sizeof (text));
+    DesktopMouse mouse (fader);
+    mouse.move ({ 10, 100 });
+    EXPECT_EQ (fader.getBubble().getText(), juce::String (text) + " dB");
+}
+
+TEST_F (ParamSliderTest, EffectFaderDragWritesAndMarksTheEdit)
+{
+    auto* p = strip.add (new Cparam ("fx", 8, 0.0f, 100.0f, 101, "%.0f", UnitPercent));
+    p->setValueIncoming (0);
+    takeRecords();
+    gFxUserEdit = false;
+    xFader fader (2);
+    fader.setBounds (0, 0, 20, 250);
+    fader.attachParam (p);
+    EXPECT_EQ (fader.getMaximum(), 100.0);
+    {
+        DesktopMouse mouse (fader);
+        mouse.move ({ 10, 240 });
+        mouse.press ({ 10, 240 });
+        mouse.drag ({ 10, 200 });
+        mouse.drag ({ 10, 140 });
+        mouse.release ({ 10, 140 });
+    }
+    EXPECT_GT (p->getValue(), 0);
+    EXPECT_EQ (p->getValue(), (int) fader.getValue());
+    EXPECT_TRUE (gFxUserEdit);
+    EXPECT_FALSE (takeRecords().empty());
+}
+
+TEST_F (ParamSliderTest, TheWheelIsDroppedWhileSwitchedOff)
+{
+    auto& level = param ("ch/01/mix/fader");
+    level.setValueIncoming (500);
+    takeRecords();
+    for (bool off : { true, false })
+    {
+        console.guiprefs->mousewheeloff->setValueIncoming (off ? 1 : 0);
+        xFader fader;
+        xRotary rotary;
+        for (ParamSlider* slider : { (ParamSlider*) &fader, (ParamSlider*) &rotary })
+        {
+            slider->setBounds (0, 0, 30, 200);
+            slider->attachParam (&level);
+            const int before = level.getValue();
+            DesktopMouse mouse (*slider);
+            mouse.wheel ({ 10, 100 }, 0.0f, 0.5f);
+            EXPECT_EQ (level.getValue() != before, ! off) << (off ? "wheel off" : "wheel on");
+        }
+    }
+}

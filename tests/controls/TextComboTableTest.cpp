@@ -1,0 +1,181 @@
+// The text box, combo box and table: typed text goes through the parameter's parser and the
+// box always ends showing the parameter's own text; text that does not parse or was not
+// changed changes nothing; the combo box and the table follow their parameters.
+#include "controls/text/xCombobox.h"
+#include "controls/text/xTable.h"
+#include "controls/text/xTextbox.h"
+#include "tests/support/ConsoleControlFixture.h"
+#include "tests/support/DesktopMouse.h"
+#include "tests/support/SnapshotProbe.h"
+
+namespace
+{
+const char* const fourItems[] = { "A", "B", "C", "D" };
+
+std::string shownText (const Cparam& p, const char* unit)
+{
+    return shown (p) + unit;
+}
+} // namespace
+
+class TextComboTableTest : public ConsoleControlFixture
+{
+protected:
+    // Types the text and presses a key, as the user does; the box answers on the message loop.
+    void typeInto (xTextbox& box, const juce::String& text, int key)
+    {
+        box.setText (text, false);
+        box.keyPressed (juce::KeyPress (key));
+        // Messages arrive in order: once a marker posted now has come, so has the key's.
+        bool arrived = false;
+        juce::MessageManager::callAsync ([&arrived] { arrived = true; });
+        for (int i = 0; i < 500 && ! arrived; ++i)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        ASSERT_TRUE (arrived);
+    }
+};
+
+TEST_F (TextComboTableTest, TypedTextIsReadByTheParameter)
+{
+    auto& level = param ("ch/01/mix/fader");
+    struct Case { const char* typed; bool changes; int value; }; // value -1: any new one
+    const Case cases[] = {
+        { "abc", false, 500 }, { "", false, 500 }, { "-oo", true, 0 },
+        { "+3.5", true, -1 },  { "+99", true, 1023 }, { "-20", true, -1 },
+    };
+    for (const auto& c : cases)
+    {
+        level.setValueIncoming (500);
+        takeRecords();
+        xTextbox box;
+        box.attachParam (&level);
+        typeInto (box, c.typed, juce::KeyPress::returnKey);
+        EXPECT_EQ (level.getValue() != 500, c.changes) << c.typed;
+        if (c.value >= 0)
+        {
+            EXPECT_EQ (level.getValue(), c.value) << c.typed;
+        }
+        EXPECT_EQ (takeRecords().size(), c.changes ? 1u : 0u) << c.typed;
+        EXPECT_EQ (box.getText().toStdString(), shownText (level, " dB")) << c.typed;
+    }
+}
+
+TEST_F (TextComboTableTest, UnchangedTextIsNotReadBack)
+{
+    auto& level = param ("ch/01/mix/fader");
+    level.setValueIncoming (801); // its text is rounded to one decimal
+    takeRecords();
+    xTextbox box;
+    box.attachParam (&level);
+    box.commitText();
+    EXPECT_EQ (level.getValue(), 801);
+    EXPECT_TRUE (takeRecords().empty());
+}
+
+TEST_F (TextComboTableTest, EscapeRestoresAndDisplayOnlyNeverWrites)
+{
+    auto& level = param ("ch/01/mix/fader");
+    level.setValueIncoming (500);
+    takeRecords();
+    xTextbox box;
+    box.attachParam (&level);
+    typeInto (box, "-3", juce::KeyPress::escapeKey);
+    EXPECT_EQ (level.getValue(), 500);
+    EXPECT_EQ (box.getText().toStdString(), shownText (level, " dB"));
+    EXPECT_TRUE (box.isVisible());
+
+    box.hideOnExit = true;
+    typeInto (box, "abc", juce::KeyPress::returnKey);
+    EXPECT_FALSE (box.isVisible());
+
+    box.setDisplayOnly();
+    for (int key : { juce::KeyPress::returnKey, juce::KeyPress::escapeKey })
+        typeInto (box, "-3", key);
+    box.setText ("-3", false);
+    box.commitText();
+    EXPECT_EQ (level.getValue(), 500);
+    EXPECT_TRUE (takeRecords().empty());
+}
+
+TEST_F (TextComboTableTest, UnitsAndLongStrings)
+{
+    auto* ms = strip.add (new Cparam ("ms", 20, 0.0f, 100.0f, 101, "%.0f", UnitMs));
+    auto* plain = strip.add (new Cparam ("n", 21, 0, 9));
+    auto* name = strip.add (new Cparam ("name", 22, 12));
+    name->parseText ("ABCDEFGHIJKL", 12);
+    xTextbox a, b, c;
+    a.attachParam (ms);
+    b.attachParam (plain);
+    c.attachParam (name);
+    EXPECT_EQ (a.getText().toStdString(), shown (*ms) + " ms");
+    EXPECT_EQ (b.getText().toStdString(), shown (*plain));
+    EXPECT_EQ (c.getText(), juce::String ("ABCDEFGHIJKL"));
+}
+
+TEST_F (TextComboTableTest, ComboBoxFollowsItsParameter)
+{
+    auto* e = strip.add (new Cparam ("e", 23, 4, fourItems));
+    auto* offset = strip.add (new Cparam ("o", 24, -2, 1));
+    for (auto [p, value, item] : { std::tuple { e, 2, 2 }, { offset, -1, 1 } })
+    {
+        p->setValueIncoming (value);
+        takeRecords();
+        xCombobox box;
+        for (int i = 0; i < 4; ++i)
+            box.addItem (fourItems[i], i + 1);
+        box.attachParam (p);
+        EXPECT_EQ (box.getSelectedItemIndex(), item);
+        EXPECT_TRUE (takeRecords().empty());
+
+        box.setSelectedItemIndex (0, juce::sendNotificationSync);
+        EXPECT_EQ (p->getValue(), p->getMinValue());
+        EXPECT_EQ (takeRecords().size(), 1u);
+        EXPECT_EQ (box.getSelectedItemIndex(), 0);
+    }
+
+    e->setValueIncoming (3);
+    xCombobox few;
+    few.addItem ("A", 1);
+    few.attachParam (e);
+    EXPECT_EQ (few.getSelectedId(), 0) << "no item at the value: nothing selected";
+}
+
+TEST_F (TextComboTableTest, TableHighlightsAndWritesTheSelection)
+{
+    auto* rows = strip.add (new Cparam ("rows", 25, 0, 20));
+    auto* selected = strip.add (new Cparam ("sel", 26, 0, 20));
+    rows->setValueIncoming (5);
+    selected->setValueIncoming (2);
+    takeRecords();
+
+    xTable table;
+    table.getList().getHeader().addColumn ("n", 1, 50);
+    table.getList().getHeader().addColumn ("name", 2, 100);
+    table.setCellTextFunction ([] (int row, int column) { return juce::String (row * 10 + column); });
+    table.setRowCountParam (rows);
+    table.setSelectionParam (selected);
+    table.setBounds (0, 0, 150, 200);
+    EXPECT_EQ (table.getNumRows(), 5);
+
+    const int h = table.getList().getRowHeight();
+    const SnapshotProbe shot (table);
+    EXPECT_EQ (shot.at (100, 2 * h + h / 2 + 3), 0xff63a9ffu);
+    EXPECT_EQ (shot.at (100, 1 * h + h / 2 + 3), 0xff3e3e3eu);
+
+    {
+        DesktopMouse mouse (table);
+        mouse.click ({ 120, 4 * h + h / 2 });
+        EXPECT_EQ (selected->getValue(), 4);
+        EXPECT_EQ (table.getCurrentRow(), 4);
+        takeRecords();
+
+        // A drag from the chosen row that ends on another one.
+        mouse.move ({ 120, 4 * h + h / 2 });
+        mouse.press ({ 120, 4 * h + h / 2 });
+        mouse.drag ({ 120, 3 * h });
+        mouse.drag ({ 120, 2 * h + h / 2 });
+        mouse.release ({ 120, 2 * h + h / 2 });
+    }
+    EXPECT_EQ (selected->getValue(), 4) << "a drag is not a choice";
+    EXPECT_TRUE (takeRecords().empty());
+}
