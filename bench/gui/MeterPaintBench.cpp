@@ -5,8 +5,9 @@
 // and, as an upper bound, every strip whole. The counter "core_share" is the part of one core
 // the meters keep busy at the console's rate (time per step / 50 ms).
 #include "bench/CpuSeconds.h"
-#include "controls/meters/MeterLaw.h"
+#include "controls/meters/MeterBankWords.h"
 #include "controls/sliders/mFader.h"
+#include "link/OscSub.h"
 #include "model/seams/ConsoleConnection.h"
 
 #include <benchmark/benchmark.h>
@@ -37,35 +38,29 @@ struct MeterDesk
         bank.setSize (stripCount * 42, 300);
     }
 
-    // New words for bank 0 as the console sends them: levels that move, some falling away.
-    void nextBank (int step)
+    // New words for bank 0 as the link stores them: levels that move, some falling away.
+    static void nextBank (int step)
     {
         for (int i = 0; i < bankSize; ++i)
         {
             const float phase = (float) (step * 7 + i * 13 % 50) / 50.0f;
             const float level = 0.5f + 0.5f * std::sin (phase * 6.2832f);
-            words[i] = std::bit_cast<int32_t> (level * level);
+            gMeterBanks[0][i] = std::bit_cast<int32_t> (level * level);
         }
     }
 
+    // The meter step: the latest values to every strip's bar.
     void applyBank()
     {
         for (int s = 0; s < stripCount; ++s)
-            strips[s]->setLevel (MeterLaw::wordToFloat (words[s % bankSize]), 0);
+            strips[s]->setLevel (MeterBankWords::level (0, s % bankSize), 0);
     }
 
     std::atomic<uint8_t> connected { 1 };
     InstalledSeam<const std::atomic<uint8_t>>::Installer online { consoleConnectedSeam, connected };
     juce::Component bank;
     std::vector<std::unique_ptr<mFader>> strips;
-    int32_t words[bankSize] {};
 };
-
-const juce::ScopedJuceInitialiser_GUI& gui()
-{
-    static const juce::ScopedJuceInitialiser_GUI instance;
-    return instance;
-}
 
 void reportShare (benchmark::State& state, double cpu)
 {
@@ -74,7 +69,7 @@ void reportShare (benchmark::State& state, double cpu)
 
 void BM_StripMeterBankBarsOnly (benchmark::State& state)
 {
-    gui();
+    const juce::ScopedJuceInitialiser_GUI gui;
     MeterDesk desk;
     juce::Image image (juce::Image::ARGB, 42, 300, true);
     int step = 0;
@@ -97,7 +92,7 @@ void BM_StripMeterBankBarsOnly (benchmark::State& state)
 
 void BM_StripMeterBankWholeStrips (benchmark::State& state)
 {
-    gui();
+    const juce::ScopedJuceInitialiser_GUI gui;
     MeterDesk desk;
     juce::Image image (juce::Image::ARGB, desk.bank.getWidth(), desk.bank.getHeight(), true);
     int step = 0;
@@ -114,7 +109,7 @@ void BM_StripMeterBankWholeStrips (benchmark::State& state)
 
 void BM_OneStripFaderBothBars (benchmark::State& state)
 {
-    gui();
+    const juce::ScopedJuceInitialiser_GUI gui;
     std::atomic<uint8_t> connected { 1 };
     const InstalledSeam<const std::atomic<uint8_t>>::Installer online { consoleConnectedSeam, connected };
     mFader fader (0);
