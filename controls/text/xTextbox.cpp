@@ -36,8 +36,30 @@ juce::String xTextbox::displayText (const Cparam& p) const
 
 void xTextbox::show (const Cparam& p)
 {
-    shownText = displayText (p);
-    setText (shownText, false);
+    showText (displayText (p), false);
+}
+
+void xTextbox::showText (const juce::String& text, bool notify)
+{
+    shownText = text;
+    const juce::ScopedValueSetter<bool> setting (settingText, true);
+    setText (shownText, notify);
+}
+
+void xTextbox::textEditorTextChanged (juce::TextEditor&)
+{
+    if (typing || settingText || ! binding.isBound())
+        return;
+    typing = true;
+    binding.beginGesture();
+}
+
+void xTextbox::endTyping()
+{
+    if (! typing)
+        return;
+    typing = false;
+    binding.endGesture();
 }
 
 void xTextbox::attachParam (Cparam* p)
@@ -64,7 +86,7 @@ void xTextbox::commitText()
 {
     auto* p = binding.getParam();
     if (p == nullptr || commitLocked)
-        return;
+        return endTyping();
     // Text the user did not change is not read back: the shown text is rounded, and reading it
     // would move the value to the rounded one.
     const auto typed = getText();
@@ -73,8 +95,8 @@ void xTextbox::commitText()
         const auto utf8 = typed.toUTF8();
         binding.writeText (utf8.getAddress(), (int) utf8.sizeInBytes() - 1);
     }
-    shownText = displayText (*p);
-    setText (shownText, true);
+    endTyping();
+    showText (displayText (*p), true);
 }
 
 void xTextbox::setDisplayOnly()
@@ -98,6 +120,7 @@ void xTextbox::textEditorReturnKeyPressed (juce::TextEditor&)
 
 void xTextbox::textEditorEscapeKeyPressed (juce::TextEditor&)
 {
+    endTyping();
     update();
     if (hideOnExit)
         setVisible (false);

@@ -1,7 +1,8 @@
 // A one-line text box bound to one parameter: it shows the parameter's text with its unit and
 // parses what the user types back into it on Return or when the focus leaves. A text that does
 // not parse, or that was not changed, changes nothing; the box always ends showing the
-// parameter's own text.
+// parameter's own text. Typing is a gesture: a change that arrives meanwhile does not replace
+// the typed text, and is shown when the typing ends.
 #pragma once
 
 #include "controls/binding/ParamBinding.h"
@@ -31,11 +32,16 @@ public:
 private:
     juce::String displayText (const Cparam& p) const;
     void show (const Cparam& p);
+    void showText (const juce::String& text, bool notify);
+    void endTyping();
 
+    void textEditorTextChanged (juce::TextEditor&) override;
     void textEditorReturnKeyPressed (juce::TextEditor&) override;
     void textEditorEscapeKeyPressed (juce::TextEditor&) override;
     void textEditorFocusLost (juce::TextEditor&) override;
 
     ParamBinding binding { [this] (const Cparam& p) { show (p); } };
     juce::String shownText;
+    bool typing = false;
+    bool settingText = false;
 };

@@ -21,12 +21,25 @@ std::string shownText (const Cparam& p, const char* unit)
 class TextComboTableTest : public ConsoleControlFixture
 {
 protected:
-    // Types the text and presses a key, as the user does; the box answers on the message loop.
+    // Types the text over the selected old one, as the user does, and presses a key; the box
+    // hears of both on the message loop.
     void typeInto (xTextbox& box, const juce::String& text, int key)
     {
-        box.setText (text, false);
+        type (box, text);
         box.keyPressed (juce::KeyPress (key));
-        // Messages arrive in order: once a marker posted now has come, so has the key's.
+        drainMessages();
+    }
+
+    void type (xTextbox& box, const juce::String& text)
+    {
+        box.selectAll();
+        box.insertTextAtCaret (text);
+        drainMessages();
+    }
+
+    // Messages arrive in order: once a marker posted now has come, so has everything before it.
+    static void drainMessages()
+    {
         bool arrived = false;
         juce::MessageManager::callAsync ([&arrived] { arrived = true; });
         for (int i = 0; i < 500 && ! arrived; ++i)
@@ -95,6 +108,22 @@ TEST_F (TextComboTableTest, EscapeRestoresAndDisplayOnlyNeverWrites)
     box.commitText();
     EXPECT_EQ (level.getValue(), 500);
     EXPECT_TRUE (takeRecords().empty());
+}
+
+TEST_F (TextComboTableTest, AChangeWhileTypingWaitsForTheTypingToEnd)
+{
+    auto& level = param ("ch/01/mix/fader");
+    level.setValueIncoming (500);
+    xTextbox box;
+    box.attachParam (&level);
+    type (box, "-12");
+    level.setValueIncoming (600);
+    box.update();
+    EXPECT_EQ (box.getText(), juce::String ("-12"));
+    box.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+    drainMessages();
+    EXPECT_EQ (level.getValue(), 600);
+    EXPECT_EQ (box.getText().toStdString(), shownText (level, " dB"));
 }
 
 TEST_F (TextComboTableTest, UnitsAndLongStrings)
