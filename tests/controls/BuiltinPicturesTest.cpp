@@ -30,6 +30,22 @@ const Stated stated[] = {
     { ImageNames::eqLabelLowCut, 32, 32, 1 },
     { "eq_label_1", 32, 32, 1 },
     { "eq_label_6", 32, 32, 1 },
+    { ImageNames::fxFader3Track, 19, 126, 1 },
+    { ImageNames::fxFader3Thumb, 18, 26, 1 },
+    { ImageNames::fxFader5Back, 49, 114, 1 },
+    { ImageNames::fxFader6Back, 49, 114, 1 },
+    { ImageNames::fxFader7Back, 49, 114, 1 },
+    { ImageNames::fxFader5Thumb, 47, 18, 1 },
+    { ImageNames::fxFader8Track, 41, 185, 1 },
+    { ImageNames::fxFader8Thumb, 23, 32, 1 },
+    { ImageNames::fxFader9Track, 41, 157, 1 },
+    { ImageNames::fxFader11Track, 20, 145, 1 },
+    { ImageNames::fxFader11Thumb, 20, 36, 1 },
+    { "meter_led_5_off", 13, 5, 1 },
+    { "meter_led_9_on", 13, 5, 1 },
+    { "meter_led_10", 8, 8, 2 },
+    { "meter_led_23", 8, 8, 2 },
+    { "meter_led_24", 11, 6, 2 },
 };
 
 class BuiltinPictures : public ::testing::Test

@@ -1,6 +1,8 @@
 // The meters on screen: gMeter and mFader turn the console's words into bar heights by their
 // type's or mode's floor and mapping, rest at their floors offline, and lamps and scales draw
 // what their kind says.
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
 #include "controls/meters/FaderScale.h"
 #include "controls/meters/gMeter.h"
 #include "controls/meters/gui_meter_led.h"
@@ -145,6 +147,16 @@ TEST_F (MeterControlsTest, LampsDrawTheirState)
     red.setOn (true);
     EXPECT_EQ (SnapshotProbe (red).at (3, 3), 0xffff0000u);
     EXPECT_EQ (red.getTag(), 7);
+
+    // A sibilance lamp: the upper frame of its picture when off, the lower one when on.
+    const auto picture = getBuiltinImage (ImageNames::meterLedName (12, false).c_str());
+    ASSERT_EQ (picture.getHeight(), 16);
+    gui_meter_led lamp (12, 0);
+    lamp.setSize (8, 8);
+    EXPECT_EQ (SnapshotProbe (lamp).at (4, 4), picture.getPixelAt (4, 4).getARGB());
+    lamp.setOn (true);
+    EXPECT_EQ (SnapshotProbe (lamp).at (4, 4), picture.getPixelAt (4, 12).getARGB());
+    EXPECT_NE (picture.getPixelAt (4, 4).getARGB(), picture.getPixelAt (4, 12).getARGB());
 }
 
 TEST_F (MeterControlsTest, ScaleDivisionsAndTheLongerTick)
