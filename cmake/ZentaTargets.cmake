@@ -33,11 +33,11 @@ function(zenta_add_folder_library target deps)
     target_compile_options(${target} PRIVATE ${ZENTA_WARNINGS})
 endfunction()
 
-# Fails the configure step when a source file under a product folder belongs to no library,
-# so a file put in the wrong folder is never silently left out of the build.
+# Fails the configure step when a source file under the given product folders belongs to no
+# library, so a file put in the wrong folder is never silently left out of the build.
 function(zenta_check_every_source_built)
     set(all)
-    foreach(folder IN LISTS ZENTA_PRODUCT_FOLDERS)
+    foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS
             "${PROJECT_SOURCE_DIR}/${folder}/*.cpp" "${PROJECT_SOURCE_DIR}/${folder}/*.h")
         list(APPEND all ${found})
