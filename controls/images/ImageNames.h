@@ -17,6 +17,20 @@ inline constexpr const char* headerButtonDown = "header_button_down";
 inline constexpr const char* mainToggle = "main_toggle";                 // 28 x 52
 inline constexpr const char* mainToggleDown = "main_toggle_down";
 
+// The desk strips' pictures (normal and pressed), drawn at half their pixel size: the mixer
+// strip's insert, phase-invert and phantom-power switches, the channel strip's send-on switch
+// of the sends-on-fader mode, and the stereo-link symbol of odd (left) and even (right) strips.
+inline constexpr const char* insertSwitch = "insert_switch";             // 28 x 28
+inline constexpr const char* insertSwitchDown = "insert_switch_down";
+inline constexpr const char* invertSwitch = "invert_switch";             // 28 x 28
+inline constexpr const char* invertSwitchDown = "invert_switch_down";
+inline constexpr const char* phantomSwitch = "phantom_switch";           // 30 x 28
+inline constexpr const char* phantomSwitchDown = "phantom_switch_down";
+inline constexpr const char* sendOnButton = "sendon_button";             // 48 x 48
+inline constexpr const char* sendOnButtonDown = "sendon_button_down";
+inline constexpr const char* linkSymbolLeft = "link_symbol_left";        // 28 x 26
+inline constexpr const char* linkSymbolRight = "link_symbol_right";
+
 // Scribble-strip icons: "scribble_01".."scribble_73" and "scribble_inv_01".. (72 x 72).
 inline constexpr const char* scribblePrefix = "scribble_";
 inline constexpr const char* scribbleInvertedPrefix = "scribble_inv_";

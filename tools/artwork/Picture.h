@@ -33,6 +33,7 @@ std::vector<Picture> scribblePictures();
 std::vector<Picture> eqCurvePictures();
 std::vector<Picture> effectFaderPictures();
 std::vector<Picture> meterLampPictures();
+std::vector<Picture> stripPictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

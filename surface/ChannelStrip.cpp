@@ -1,0 +1,528 @@
+// The channel strip (see ChannelStrip.h).
+#include "surface/ChannelStrip.h"
+
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "controls/look/UiFont.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchautomix.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Cchmix.h"
+#include "model/console/Cdca.h"
+#include "model/console/Cgrpmap.h"
+#include "model/console/Croot.h"
+#include "model/core/ChangeRecord.h"
+#include "model/core/NodeKind.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/rules/SoloRules.h"
+#include "model/settings/Cconfig.h"
+#include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
+#include "surface/ChannelStripLayout.h"
+#include "surface/DefaultStripNames.h"
+#include "surface/DeskStrips.h"
+#include "surface/StripColours.h"
+
+namespace L = ChannelStripLayout;
+
+namespace
+{
+constexpr int automixStripCount = 8;
+const char* const AutomixGroupLabels[3] = { " ", "X", "Y" };
+
+constexpr uint32_t stripBack = 0xff212121;
+constexpr uint32_t selectedBack = 0xff3e3e3e;
+constexpr uint32_t accent = 0xff63a9ff;
+
+void setTextButtonColours (juce::Component& b, uint32_t button, uint32_t on, uint32_t textOn, uint32_t textOff)
+{
+    b.setColour (juce::TextButton::buttonColourId, juce::Colour (button));
+    b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (on));
+    b.setColour (juce::TextButton::textColourOnId, juce::Colour (textOn));
+    b.setColour (juce::TextButton::textColourOffId, juce::Colour (textOff));
+}
+
+Cchannel* consoleStripOf (Croot& console, int s)
+{
+    return DeskStrips::isConsoleStrip (s) ? console.strips[s] : nullptr;
+}
+
+Cdca* dcaOf (Croot& console, int s)
+{
+    return DeskStrips::isDca (s) ? console.dcas[s - DeskStrips::firstDca] : nullptr;
+}
+
+int valueOf (const Cparam* p, int otherwise = 0) { return p != nullptr ? p->getValue() : otherwise; }
+} // namespace
+
+ChannelStrip::ChannelStrip (Croot& consoleRoot, Clocal* localRoot, int stripIndex, DeskActions* deskActions)
+    : console (consoleRoot), local (localRoot), actions (deskActions),
+      strip (DeskStrips::isStrip (stripIndex) ? stripIndex : 0),
+      plate (consoleRoot, strip, false, false)
+{
+    setName ("ChannelStrip");
+    setSize (L::width, L::height);
+    plate.setActions (actions);
+    if (local != nullptr)
+        setSendsOnFaderBus (local->busmaster->getValue());
+    buildControls();
+}
+
+ChannelStrip::~ChannelStrip() = default;
+
+void ChannelStrip::buildControls()
+{
+    addAndMakeVisible (plate);
+
+    addAndMakeVisible (solo);
+    solo.setColour (juce::TextButton::textColourOffId, juce::Colour (0xffbdbbba));
+    solo.addListener (this);
+    solo.setTriggeredOnMouseDown (true);
+
+    for (int i = 0; i < dcaButtonCount; ++i)
+    {
+        auto& b = dcaButtons[(size_t) i];
+        b.setButtonText (" ");
+        setTextButtonColours (b, stripBack, stripBack, accent, 0xff4b4b4b);
+        b.addListener (this);
+        addAndMakeVisible (b);
+    }
+    if (strip < automixStripCount)
+    {
+        automix = std::make_unique<gButton>();
+        automix->setButtonText (" ");
+        setTextButtonColours (*automix, stripBack, accent, 0xff111111, 0xff4b4b4b);
+        automix->addListener (this);
+        addAndMakeVisible (*automix);
+    }
+
+    levelBox.setFont (uiFont (L::levelBoxFontHeight));
+    levelBox.setJustification (juce::Justification::centred);
+    addAndMakeVisible (levelBox);
+    addAndMakeVisible (fader);
+    fader.setViewportIgnoreDragFlag (true); // a fader drag never scrolls the desk
+
+    for (auto& b : muteGroups)
+    {
+        b.setButtonText ("");
+        setTextButtonColours (b, 0xff4b4b4b, 0xffff4243, 0xffff4243, 0xff4b4b4b);
+        b.addListener (this);
+        addChildComponent (b);
+    }
+    addAndMakeVisible (onButton);
+    sendOn.setImages (getBuiltinImage (ImageNames::sendOnButton), getBuiltinImage (ImageNames::sendOnButtonDown));
+    addChildComponent (sendOn);
+
+    for (auto* binding : { &solo.getBinding(), &levelBox.getBinding(), &fader.getFaderBinding(),
+                           &fader.getAutoBinding(), &onButton.getBinding(), &sendOn.getBinding() })
+        bound.add (*binding);
+    resized();
+}
+
+void ChannelStrip::setSendsOnFaderBus (int bus) noexcept
+{
+    sendsBus = bus >= 0 && bus <= sendsOnFaderMono ? bus : sendsOnFaderOff;
+}
+
+bool ChannelStrip::sendsOnFader() const noexcept
+{
+    return (sendsBus < sendsOnFaderOff && strip < StripIndex::firstBus)
+           || (sendsBus == sendsOnFaderMono && strip < StripIndex::firstMatrix);
+}
+
+// ---- binding --------------------------------------------------------------------------
+
+void ChannelStrip::setChannel (int s)
+{
+    if (! DeskStrips::isStrip (s))
+        return;
+    strip = s;
+    selected = console.selectedStrip() == strip;
+    plate.setChannel (strip);
+
+    solo.setParam (console.stat != nullptr ? console.stat->solosw[strip] : nullptr);
+    solo.setVisible (solo.getParam() != nullptr);
+    for (auto& b : muteGroups)
+        b.setToggleState (false, juce::dontSendNotification);
+
+    bindByKind();
+    fader.setThumbColour (juce::Colour (stripColour (valueOf (stripColourParam()))));
+    if (auto* ch = consoleStripOf (console, strip); ch != nullptr && ch->config->source != nullptr)
+        plate.setHasSource (ch->config->source->getValue() > 0);
+    else
+        plate.setHasSource (true);
+
+    fader.barCount = strip == StripIndex::mainSt ? 2 : 1;
+    fader.resized();
+    showAutomix();
+    bindDcaButtons (true);
+    showSelection();
+    refreshOnButton();
+    repaint();
+}
+
+void ChannelStrip::bindByKind()
+{
+    Cparam* level = nullptr;
+    Cparam* on = nullptr;
+    Cparam* sendSwitch = nullptr;
+    bool groups = false;
+
+    if (auto* dca = dcaOf (console, strip))
+    {
+        level = dca->fader;
+        on = dca->on;
+    }
+    else if (auto* ch = consoleStripOf (console, strip); ch != nullptr && ch->mix != nullptr)
+    {
+        auto* mix = ch->mix;
+        if (sendsOnFader() && sendsBus < sendsOnFaderOff && sendsBus < mix->sendCount)
+        {
+            level = mix->sends[sendsBus]->level;
+            sendSwitch = mix->sends[sendsBus]->on;
+        }
+        else if (sendsOnFader() && sendsBus == sendsOnFaderMono)
+        {
+            level = mix->mlevel;
+            sendSwitch = mix->mono;
+        }
+        else
+        {
+            level = mix->fader;
+            on = mix->on;
+            groups = muteMask() != nullptr;
+        }
+    }
+
+    levelBox.attachParam (level);
+    levelBox.setVisible (level != nullptr);
+    fader.attachFaderParam (level);
+    fader.setVisible (level != nullptr);
+    onButton.attachParam (on);
+    onButton.setVisible (on != nullptr);
+    sendOn.attachParam (sendSwitch);
+    sendOn.setVisible (sendSwitch != nullptr);
+    for (auto& b : muteGroups)
+        b.setVisible (groups);
+    if (groups)
+        showMuteGroups();
+}
+
+void ChannelStrip::bindDcaButtons (bool withColours)
+{
+    auto* mask = dcaMask();
+    const int bits = valueOf (mask);
+    for (int i = 0; i < dcaButtonCount; ++i)
+    {
+        auto& b = dcaButtons[(size_t) i];
+        const bool on = (bits >> i & 1) != 0;
+        b.setVisible (mask != nullptr);
+        b.setToggleState (on, juce::dontSendNotification);
+        b.setButtonText (on ? juce::String (i + 1) : juce::String (" "));
+        if (withColours)
+            colourDcaButton (i);
+    }
+}
+
+// The button of DCA group i wears the group's scribble colours.
+void ChannelStrip::colourDcaButton (int i)
+{
+    auto* dca = console.dcas[i];
+    const int c = dca != nullptr && dca->config != nullptr ? juce::jlimit (0, 15, dca->config->color->getValue()) : 0;
+    uint32_t textOn = 0, on = 0;
+    if (c == 0)
+        textOn = stripColour (0), on = 0xff606060;
+    else if (c < 8)
+        textOn = stripColour (c), on = 0xff000000;
+    else if (c == 8)
+        textOn = 0xff808080, on = stripColour (0);
+    else
+        textOn = 0xff000000, on = stripColour (c);
+    auto& b = dcaButtons[(size_t) i];
+    b.setColour (juce::TextButton::textColourOnId, juce::Colour (textOn));
+    b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (on));
+}
+
+void ChannelStrip::showMuteGroups()
+{
+    const int bits = valueOf (muteMask());
+    for (int i = 0; i < muteGroupCount; ++i)
+        muteGroups[(size_t) i].setToggleState ((bits >> i & 1) != 0, juce::dontSendNotification);
+}
+
+void ChannelStrip::showAutomix()
+{
+    auto* ch = strip < automixStripCount ? consoleStripOf (console, strip) : nullptr;
+    if (automix == nullptr || ch == nullptr || ch->automix == nullptr)
+    {
+        if (automix != nullptr)
+            automix->setVisible (false);
+        fader.attachAutoParam (nullptr);
+        fader.setAutoVisible (false);
+        return;
+    }
+    const int group = juce::jlimit (0, 2, ch->automix->group->getValue());
+    automix->setVisible (true);
+    automix->setToggleState (group > 0, juce::dontSendNotification);
+    automix->setButtonText (AutomixGroupLabels[group]);
+    const auto* config = console.config;
+    const bool enabled = config != nullptr && ((group == 1 && isSwitchOn (config->amixX)) || (group == 2 && isSwitchOn (config->amixY)));
+    fader.attachAutoParam (ch->automix->weight);
+    fader.setAutoVisible (enabled);
+}
+
+void ChannelStrip::showSelection()
+{
+    selected = console.selectedStrip() == strip;
+    levelBox.setColour (juce::TextEditor::textColourId, juce::Colour (selected ? accent : 0xffe0e0e0));
+    levelBox.clear();
+    levelBox.update();
+}
+
+// ---- the On/Mute look -----------------------------------------------------------------
+
+void ChannelStrip::refreshOnButton()
+{
+    mutedByGroup = false;
+    const auto* config = console.config;
+    if (isSwitchOn (console.hardmute) && config != nullptr)
+    {
+        const int bits = onButton.isVisible() ? valueOf (muteMask()) : 0;
+        for (int i = 0; i < muteGroupCount; ++i)
+            mutedByGroup = mutedByGroup || ((bits >> i & 1) != 0 && isSwitchOn (config->mute[i]));
+    }
+    if (! mutedByGroup && isSwitchOn (console.dcamute) && DeskStrips::isConsoleStrip (strip))
+    {
+        const int bits = valueOf (dcaMask());
+        for (int i = 0; i < DeskStrips::dcaCount; ++i)
+            mutedByGroup = mutedByGroup || ((bits >> i & 1) != 0 && console.dcas[i] != nullptr && console.dcas[i]->on->getValue() == 0);
+    }
+
+    const bool inverted = console.prefs != nullptr && valueOf (console.prefs->invertmutes) != 0;
+    if (inverted)
+    {
+        onButton.setButtonText ("On");
+        setTextButtonColours (onButton, 0xff515050, mutedByGroup ? 0xff515050 : 0xff22ff22, 0xff22ff22, 0xffbdbbba);
+    }
+    else
+    {
+        onButton.setButtonText ("Mute");
+        setTextButtonColours (onButton, 0xffff4242, 0xff515050, mutedByGroup ? 0xffff4242 : 0xffbdbbba, 0xffff4242);
+    }
+}
+
+// ---- records --------------------------------------------------------------------------
+
+void ChannelStrip::update (const ChangeRecord& record)
+{
+    if (record.kind != ChangeLocal)
+        return;
+    const auto* node = static_cast<const Cnode*> (record.pointer);
+    const int category = record.category;
+    const int index = category == KindAutomixEnable ? strip : record.index;
+
+    if (category == KindDca || category == KindMuteGroups || category == KindPrefs)
+        refreshOnButton();
+    if (console.guiprefs != nullptr && node == console.guiprefs->fdrfine)
+        fader.resized();
+    bound.refresh (record);
+    if (index == strip)
+        ownRecord (category, node);
+    allRecord (record, node);
+}
+
+void ChannelStrip::ownRecord (int category, const Cnode* node)
+{
+    switch (category)
+    {
+        case KindChConfig:
+        {
+            auto* config = NameField::configOf (console, strip);
+            if (config == nullptr)
+                return;
+            if (node == config->name || node == config->color)
+                plate.setChannel (strip);
+            if (node == config->color)
+                fader.setThumbColour (juce::Colour (stripColour (config->color->getValue())));
+            if (config->source != nullptr && node == config->source)
+                plate.setHasSource (config->source->getValue() > 0);
+            return;
+        }
+        case KindChMix:
+        case KindDca:
+        case KindMuteGroups:
+            if (node != nullptr && node == dcaMask())
+                bindDcaButtons (false);
+            else if (node != nullptr && node == muteMask() && onButton.isVisible())
+                showMuteGroups();
+            refreshOnButton();
+            return;
+        case KindChAutomix:
+        case KindAutomixEnable:
+            showAutomix();
+            return;
+        default:
+            return;
+    }
+}
+
+void ChannelStrip::allRecord (const ChangeRecord& record, const Cnode* node)
+{
+    switch (record.category)
+    {
+        case KindChConfig:
+            if (sendsOnFader() && node == sendsTargetColourParam())
+                repaint();
+            if (auto* dcaConfig = NameField::configOf (console, record.index);
+                DeskStrips::isDca (record.index) && dcaConfig != nullptr && node == dcaConfig->color)
+                colourDcaButton (record.index - DeskStrips::firstDca);
+            return;
+        case KindLink:
+            repaint();
+            return;
+        case KindGuiPrefs:
+            if (console.guiprefs != nullptr && node == console.guiprefs->newdcacolor)
+                setChannel (strip);
+            return;
+        case KindGroup:
+            if (node == console.selidx)
+            {
+                showSelection();
+                repaint();
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+// ---- clicks ---------------------------------------------------------------------------
+
+void ChannelStrip::buttonClicked (juce::Button* button)
+{
+    if (button == &solo)
+    {
+        pressSoloSwitch (strip);
+        return;
+    }
+    if (button == automix.get())
+    {
+        clickAutomix();
+        return;
+    }
+    for (int i = 0; i < dcaButtonCount; ++i)
+        if (button == &dcaButtons[(size_t) i])
+            toggleMaskBit (dcaMask(), i);
+    for (int i = 0; i < muteGroupCount; ++i)
+        if (button == &muteGroups[(size_t) i])
+            toggleMaskBit (muteMask(), i);
+}
+
+void ChannelStrip::toggleMaskBit (Cparam* mask, int bit)
+{
+    if (mask != nullptr)
+        mask->setValue (mask->getValue() ^ (1 << bit));
+}
+
+void ChannelStrip::clickAutomix()
+{
+    auto* ch = strip < automixStripCount ? consoleStripOf (console, strip) : nullptr;
+    if (ch == nullptr || ch->automix == nullptr || console.config == nullptr)
+        return;
+    auto* group = ch->automix->group;
+    if (isSwitchOn (console.config->amixX))
+        group->setValue (group->getValue() == 0 ? 1 : 0);
+    else if (isSwitchOn (console.config->amixY))
+        group->setValue (group->getValue() == 0 ? 2 : 0);
+    else
+        group->setValue (0);
+}
+
+// ---- the strip's nodes ----------------------------------------------------------------
+
+Cparam* ChannelStrip::stripColourParam() const
+{
+    auto* config = NameField::configOf (console, strip);
+    return config != nullptr ? config->color : nullptr;
+}
+
+Cparam* ChannelStrip::dcaMask() const
+{
+    auto* ch = consoleStripOf (console, strip);
+    return ch != nullptr && ch->grp != nullptr ? ch->grp->dca : nullptr;
+}
+
+Cparam* ChannelStrip::muteMask() const
+{
+    auto* ch = consoleStripOf (console, strip);
+    return ch != nullptr && ch->grp != nullptr ? ch->grp->mute : nullptr;
+}
+
+Cparam* ChannelStrip::linkSwitch() const
+{
+    return console.config != nullptr && strip < StripIndex::mainSt ? console.config->linkSwitchOfStrip (strip) : nullptr;
+}
+
+Cparam* ChannelStrip::sendsTargetColourParam() const
+{
+    const int target = sendsBus == sendsOnFaderMono ? StripIndex::mainM : StripIndex::firstBus + sendsBus;
+    auto* config = NameField::configOf (console, target);
+    return config != nullptr ? config->color : nullptr;
+}
+
+juce::Colour ChannelStrip::sendsTargetColour() const
+{
+    return juce::Colour (stripColour (valueOf (sendsTargetColourParam())));
+}
+
+// ---- drawing --------------------------------------------------------------------------
+
+void ChannelStrip::resized()
+{
+    plate.setBounds (L::plate.rect());
+    solo.setBounds (L::solo.rect());
+    for (int i = 0; i < dcaButtonCount; ++i)
+        dcaButtons[(size_t) i].setBounds (L::dcaButton (i).rect());
+    if (automix != nullptr)
+        automix->setBounds (L::automix.rect());
+    levelBox.setBounds (L::levelBox.rect());
+    fader.setBounds (L::fader.rect());
+    for (int i = 0; i < muteGroupCount; ++i)
+        muteGroups[(size_t) i].setBounds (L::muteGroupButton (i).rect());
+    onButton.setBounds (L::onButton.x, getHeight() - 44, L::onButton.w, L::onButton.h);
+    sendOn.setBounds (L::sendOn.rect());
+}
+
+void ChannelStrip::paint (juce::Graphics& g)
+{
+    selected = console.selectedStrip() == strip;
+    const bool dca = DeskStrips::isDca (strip);
+    g.setColour (juce::Colour (selected ? selectedBack : stripBack));
+    g.fillRect (1, 1, getWidth() - 2, getHeight() - 2);
+
+    if (sendsOnFader())
+    {
+        g.setColour (sendsTargetColour());
+        g.drawRect (L::sendsOnFaderFrame.rect(), 1);
+    }
+    else if (dca)
+        g.fillAll (juce::Colour (0xff4b4b4b).withAlpha (0.4f));
+
+    if (isSwitchOn (linkSwitch()))
+    {
+        const bool odd = (strip & 1) != 0;
+        const auto image = getBuiltinImage (odd ? ImageNames::linkSymbolLeft : ImageNames::linkSymbolRight);
+        g.drawImage (image, L::linkSymbol (odd).rect().toFloat(), juce::RectanglePlacement::stretchToFit);
+    }
+
+    g.setFont (uiFont (12.0f));
+    g.setColour (juce::Colour (dca ? 0xfffffaf8 : selected ? accent : 0xffededed));
+    g.drawText (defaultStripName (strip), 0, getHeight() - 20, getWidth(), 18, juce::Justification::centred, true);
+
+    if (selected)
+    {
+        g.setColour (juce::Colour (accent));
+        g.drawRect (0, -1, getWidth(), getHeight() + 1, 1);
+    }
+}

@@ -1,0 +1,105 @@
+// The lower half of a desk strip pair: name plate, Solo, the DCA assignment buttons, the
+// automix group button (channels 1-8), the level text box, the fader with its meter, the
+// mute-group buttons and the On/Mute button, or in sends-on-fader mode the send's level and
+// on switch. Bound to one desk strip (0..79) at a time; rebinding never creates or deletes
+// a control, and a control whose node the strip kind lacks is hidden.
+#pragma once
+
+#include "controls/binding/BoundControls.h"
+#include "controls/buttons/gButton.h"
+#include "controls/buttons/iButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/sliders/mFader.h"
+#include "controls/text/xTextbox.h"
+#include "surface/NameField.h"
+
+#include <array>
+#include <memory>
+
+class Clocal;
+class Cnode;
+class DeskActions;
+struct ChangeRecord;
+
+class ChannelStrip : public juce::Component, private juce::Button::Listener
+{
+public:
+    static constexpr int muteGroupCount = 6;
+    static constexpr int dcaButtonCount = 8;
+    /** The sends-on-fader target that means "off". */
+    static constexpr int sendsOnFaderOff = 16;
+    static constexpr int sendsOnFaderMono = 17;
+
+    /** `local` may be null (no sends on fader). Call setChannel before first use. */
+    ChannelStrip (Croot& console, Clocal* local, int strip, DeskActions* actions = nullptr);
+    ~ChannelStrip() override;
+
+    /** Binds every control to strip 0..79 (anything else is ignored). */
+    void setChannel (int strip);
+    /** Refreshes from one change record ('N' only); never writes the model. */
+    void update (const ChangeRecord& record);
+    /** The On/Mute button's text and colours from the mute state. */
+    void refreshOnButton();
+    /** A new sends-on-fader target (local busmaster 0..17); setChannel shows it. */
+    void setSendsOnFaderBus (int bus) noexcept;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    int getStrip() const noexcept { return strip; }
+    bool isSelected() const noexcept { return selected; }
+    bool isMutedByGroup() const noexcept { return mutedByGroup; }
+
+    NameField& getPlate() noexcept { return plate; }
+    xButton& getSolo() noexcept { return solo; }
+    gButton& getDcaButton (int i) noexcept { return dcaButtons[(size_t) i]; }
+    gButton* getAutomixButton() noexcept { return automix.get(); }
+    xTextbox& getLevelBox() noexcept { return levelBox; }
+    mFader& getFader() noexcept { return fader; }
+    xButton& getMuteGroupButton (int i) noexcept { return muteGroups[(size_t) i]; }
+    xButton& getOnButton() noexcept { return onButton; }
+    iButton& getSendOnButton() noexcept { return sendOn; }
+
+private:
+    void buttonClicked (juce::Button*) override;
+    void buildControls();
+    void bindByKind();
+    void bindDcaButtons (bool withColours);
+    void colourDcaButton (int i);
+    void showMuteGroups();
+    void showAutomix();
+    void showSelection();
+    void ownRecord (int category, const Cnode* node);
+    void allRecord (const ChangeRecord& record, const Cnode* node);
+    void toggleMaskBit (Cparam* mask, int bit);
+    void clickAutomix();
+    bool sendsOnFader() const noexcept;
+    /** The colour of the sends-on-fader target's scribble strip. */
+    juce::Colour sendsTargetColour() const;
+    Cparam* sendsTargetColourParam() const;
+    Cparam* stripColourParam() const;
+    Cparam* dcaMask() const;
+    Cparam* muteMask() const;
+    Cparam* linkSwitch() const;
+
+    Croot& console;
+    Clocal* local;
+    DeskActions* actions;
+    int strip;
+    int sendsBus = sendsOnFaderOff;
+    bool selected = false;
+    bool mutedByGroup = false;
+
+    BoundControls bound;
+    NameField plate;
+    xButton solo { "Solo", juce::Colour (0xfffed641) };
+    std::array<gButton, dcaButtonCount> dcaButtons;
+    std::unique_ptr<gButton> automix;
+    xTextbox levelBox;
+    mFader fader { 0 };
+    std::array<xButton, muteGroupCount> muteGroups;
+    xButton onButton;
+    iButton sendOn;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelStrip)
+};

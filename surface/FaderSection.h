@@ -1,0 +1,77 @@
+// The mixing desk of the main window: one strip pair (a MixerStrip above a ChannelStrip) per
+// desk strip, 80 in all, of which the active fader bank shows its list in its order. It hands
+// each change record only to the strips it concerns, feeds the strip meters from the meter
+// banks once per meter step, builds the DCA spill bank and steps the selected channel.
+#pragma once
+
+#include "controls/meters/MeterClock.h"
+#include "surface/ChannelStrip.h"
+#include "surface/DeskStrips.h"
+#include "surface/FaderBankLayout.h"
+#include "surface/MixerStrip.h"
+
+#include <array>
+#include <memory>
+
+class Clocal;
+class Croot;
+class DeskActions;
+struct ChangeRecord;
+
+class FaderSection : public juce::Component
+{
+public:
+    /** The meter banks the desk subscribes when it is shown. */
+    static constexpr int subscribedBanks[] = { 0, 2, 5, 16 };
+
+    FaderSection (Croot& console, Clocal& local, DeskActions& actions);
+    ~FaderSection() override;
+
+    /** Shows the active bank's strips in its order and rebinds every pair. */
+    void showActiveBank();
+    /** One change or meter record from the main content component. */
+    void update (const ChangeRecord& record);
+    /** The next-channel (+1) and previous-channel (-1) keys. */
+    void stepSelectedChannel (int step);
+
+    /** Hands the latest values of one meter bank to the strip meters it drives. */
+    void feedMeterBank (int bank);
+    /** One meter step: feeds the banks that arrived since the last step. */
+    void stepMeters();
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void visibilityChanged() override;
+    void parentHierarchyChanged() override;
+
+    int getShownCount() const noexcept { return shownCount; }
+    const FaderBankLayout& getLayout() const noexcept { return layout; }
+    MixerStrip& getMixerStrip (int strip) { return *upper[(size_t) strip]; }
+    ChannelStrip& getChannelStrip (int strip) { return *lower[(size_t) strip]; }
+
+private:
+    void updateStrip (int strip, const ChangeRecord& record, bool withUpper, bool withLower);
+    void updateAll (const ChangeRecord& record, bool withUpper, bool withLower);
+    void updateConfigOrMix (const ChangeRecord& record, const Cnode* node);
+    void updateSend (const ChangeRecord& record, const Cnode* node);
+    void updateSoloSwitch (const ChangeRecord& record, const Cnode* node);
+    void updateBusMaster();
+    void updateEditorPreference (const ChangeRecord& record, const Cnode* node);
+    void updateSelection (const ChangeRecord& record);
+    void bindAllUpper();
+    bool activeBankIs (int bank) const;
+    void subscribeWhenShown();
+
+    Croot& console;
+    Clocal& local;
+    DeskActions& actions;
+    std::array<std::unique_ptr<MixerStrip>, DeskStrips::count> upper;
+    std::array<std::unique_ptr<ChannelStrip>, DeskStrips::count> lower;
+    FaderBankLayout layout;
+    int shownCount = DeskStrips::count;
+    uint32_t pendingBanks = 0;
+    bool wasShowing = false;
+    MeterClock meterClock { [this] { stepMeters(); } };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FaderSection)
+};

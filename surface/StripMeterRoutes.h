@@ -1,0 +1,27 @@
+// Which values of which meter bank drive which meter of the desk's strips, as data: a run of
+// consecutive bank values feeds the same meter of consecutive strips.
+#pragma once
+
+enum class StripMeter
+{
+    faderBar0,        // the channel strip fader's level bar (left)
+    faderBar1,        // its right bar (the main stereo strip)
+    gateReduction,    // the mixer strip's gate meter (16-bit values)
+    dynReduction,     // the mixer strip's dynamics meter (16-bit values)
+    automixReduction, // the channel strip fader's gain-reduction bar (1/256 dB words)
+};
+
+struct StripMeterRoute
+{
+    int bank;
+    int firstValue;
+    int valueCount;
+    int firstStrip;
+    StripMeter meter;
+};
+
+inline constexpr int stripMeterRouteCount = 9;
+extern const StripMeterRoute StripMeterRoutes[stripMeterRouteCount];
+
+/** True when the desk reads bank `bank` at all. */
+bool deskReadsMeterBank (int bank) noexcept;
