@@ -31,6 +31,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 140, 149, "MIDI devices and the control surface" },
     { 150, 169, "show, scene and library files" },
     { 170, 179, "the layout, threads and batched records" },
+    { 180, 199, "the mixing desk" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
 };
 
