@@ -1,0 +1,38 @@
+// The application object: checks the command line, owns the main window and, once the
+// message loop has ended, stores the main window's place and writes the settings and show
+// files. SIGINT and SIGTERM end the program through the same quit path as the close button.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class KorvoEditApplication : public juce::JUCEApplication,
+                             private juce::Timer
+{
+public:
+    class MainWindow;
+
+    KorvoEditApplication();
+    ~KorvoEditApplication() override;
+
+    const juce::String getApplicationName() override { return "Zenta-Edit"; }
+    const juce::String getApplicationVersion() override { return "4.4.0"; }
+    bool moreThanOneInstanceAllowed() override { return true; }
+
+    void initialise (const juce::String& commandLine) override;
+    void shutdown() override;
+    /** Cancels a running transfer (it winds down before the link is deleted) and posts the quit. */
+    void systemRequestedQuit() override;
+    void anotherInstanceStarted (const juce::String&) override {}
+    void memoryWarningReceived() override {}
+    bool backButtonPressed() override { return false; }
+
+    MainWindow* getMainWindow() const noexcept { return mainWindow.get(); }
+
+    /** Makes SIGINT and SIGTERM request a quit (polled on the message thread). */
+    static void installQuitSignals();
+
+private:
+    void timerCallback() override;
+
+    std::unique_ptr<MainWindow> mainWindow;
+};

@@ -1,0 +1,412 @@
+#include "app/MainContentComponent.h"
+
+#include "app/DcaBankTables.h"
+#include "app/MainLookColours.h"
+#include "link/CmessageQueue.h"
+#include "link/ConsoleCommands.h"
+#include "link/OscCom.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Cdca.h"
+#include "model/console/Cinshelper.h"
+#include "model/console/Croot.h"
+#include "model/core/NodeKind.h"
+#include "model/fx/Cfxunit.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
+#include "model/show/Cshow.h"
+#include "model/show/Cshowfile.h"
+#include "model/show/ShowEntries.h"
+#include "model/startup/ModelStartup.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr int subscriptionStopMs = 500;
+constexpr int queueStopMs = 2000;
+constexpr int bankRadioGroup = 1;
+constexpr int dcaBank = 8; // the ninth bank shows a DCA group's strips
+constexpr int effectUnitsWithSources = 4;
+
+constexpr juce::uint32 backgroundColour = 0xff000000;
+constexpr juce::uint32 leftColumnColour = 0xff2f2f2f;
+constexpr juce::uint32 leftColumnLineColour = 0xff8a8a8a;
+constexpr juce::uint32 editTextColour = 0xffededed;
+constexpr int leftColumnWidth = 45;
+constexpr int headerHeight = 36;
+
+Clocalprefs* prefs() { return gConsoleRoot != nullptr ? gConsoleRoot->guiprefs : nullptr; }
+
+void repost (Cparam* param)
+{
+    if (param != nullptr)
+        param->repostValue();
+}
+
+/** Both channels of the sources of effect units 1 to 4, the insert-slot book and the
+    console show's safe masks, so that the pages show them once. */
+void repostPageStartValues (Croot& root)
+{
+    for (int unit = 0; unit < effectUnitsWithSources; ++unit)
+        if (auto* fx = root.fxUnits[unit])
+        {
+            repost (fx->sourceL);
+            repost (fx->sourceR);
+        }
+    if (root.insert != nullptr)
+        for (auto* slot : root.insert->slots)
+            repost (slot);
+    if (root.mixerShow != nullptr && root.mixerShow->showfile != nullptr && root.mixerShow->showfile->show != nullptr)
+        for (auto* mask : root.mixerShow->showfile->show->masks)
+            repost (mask);
+}
+} // namespace
+
+MainContentComponent::MainContentComponent()
+    : screenFollower (&isConsoleConnected)
+{
+    gFollowedScreenPage = 0;
+    setOpaque (true);
+    createLookAndFeel();
+
+    headerButton = std::make_unique<juce::TextButton>();
+    addAndMakeVisible (*headerButton);
+    headerButton->addListener (this);
+
+    createLink();
+    initModel();
+    createBankButtons();
+    createMixerView();
+
+    mainSectionToggle = std::make_unique<juce::TextButton>();
+    addAndMakeVisible (*mainSectionToggle);
+    mainSectionToggle->addListener (this);
+
+    startThreads();
+    setSize (contentWidth, contentHeight);
+    repostStartValues();
+    showActiveBank();
+}
+
+MainContentComponent::~MainContentComponent()
+{
+    stopThreads();
+
+    // Nothing posts or sends any more: the link objects go, then the view, then the model.
+    messageQueue = nullptr;
+    gOscSub = nullptr;
+    oscSub = nullptr;
+    gOscCom = nullptr;
+    oscCom = nullptr;
+
+    viewport = nullptr;
+    for (auto& button : bankButtons)
+        button = nullptr;
+    headerButton = nullptr;
+    mainSectionToggle = nullptr;
+
+    releaseModel();
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
+
+void MainContentComponent::initLookAndFeel (juce::LookAndFeel& look)
+{
+    for (const auto& colour : mainLookColours)
+        look.setColour (colour.id, juce::Colour (colour.argb));
+}
+
+void MainContentComponent::createLookAndFeel()
+{
+    lookAndFeel = std::make_unique<juce::LookAndFeel_V4>();
+    initLookAndFeel (*lookAndFeel);
+    juce::LookAndFeel::setDefaultLookAndFeel (lookAndFeel.get());
+}
+
+void MainContentComponent::createLink()
+{
+    oscCom = std::make_unique<osc::OscCom>();
+    oscCom->setReplyHandlers (&replyHandlers);
+    oscCom->setTransferUi (&transferWindow);
+    gOscCom = oscCom.get();
+
+    oscSub = std::make_unique<OscSub> (this, &linkDialogs);
+    gOscSub = oscSub.get();
+}
+
+void MainContentComponent::createBankButtons()
+{
+    auto* preferences = prefs();
+    for (int i = 0; i < bankCount; ++i)
+    {
+        auto button = std::make_unique<juce::TextButton>();
+        addAndMakeVisible (*button);
+        button->addListener (this);
+        button->setRadioGroupId (bankRadioGroup, juce::dontSendNotification);
+        if (preferences != nullptr)
+            button->setButtonText (preferences->banks[i]->name->textValue());
+        bankButtons[(size_t) i] = std::move (button);
+    }
+}
+
+void MainContentComponent::createMixerView()
+{
+    viewport = std::make_unique<MainContentViewport> (*this);
+    addAndMakeVisible (*viewport);
+    viewport->setWantsKeyboardFocus (false);
+    viewport->setViewPosition (0, 0);
+    viewport->setScrollBarsShown (false, true, false, false);
+    viewport->setScrollBarThickness (16);
+    auto& bar = viewport->getHorizontalScrollBar();
+    bar.setColour (juce::ScrollBar::thumbColourId, juce::Colour (0xff63a9ff).withAlpha (0.2f));
+    bar.setColour (juce::ScrollBar::backgroundColourId, juce::Colour (0x00000000));
+    bar.setColour (juce::ScrollBar::trackColourId, juce::Colour (0xfffffaf8));
+    viewport->setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
+}
+
+void MainContentComponent::startThreads()
+{
+    messageQueue = std::make_unique<CmessageQueue> (&recordPoster, &queueServices);
+    gMessageQueue = messageQueue.get();
+    oscSub->startThread();
+    messageQueue->startThread();
+}
+
+void MainContentComponent::stopThreads()
+{
+    // The transfer and the subscriptions post into the queue and here; the queue posts
+    // here and sends through the link. Each stops before what it feeds.
+    if (oscCom != nullptr && oscCom->isThreadRunning())
+    {
+        oscCom->cancelTransfer();
+        oscCom->stopThread (queueStopMs);
+    }
+    if (oscSub != nullptr)
+        oscSub->stopThread (subscriptionStopMs);
+    if (messageQueue != nullptr)
+        messageQueue->stopThread (queueStopMs);
+}
+
+void MainContentComponent::repostStartValues()
+{
+    if (gConsoleRoot != nullptr)
+        repostPageStartValues (*gConsoleRoot);
+}
+
+void MainContentComponent::showActiveBank()
+{
+    if (auto* preferences = prefs())
+    {
+        const int bank = preferences->activebank->getValue();
+        if (bank >= 0 && bank < bankCount)
+            bankButtons[(size_t) bank]->setToggleState (true, juce::dontSendNotification);
+        repost (preferences->activedca);
+    }
+    mainSectionToggle->toFront (false);
+}
+
+void MainContentComponent::setToolWindowToggles (ToolWindowToggles* toggles)
+{
+    toolWindows = toggles != nullptr ? toggles : &noToolWindows;
+}
+
+int MainContentComponent::mainSectionWidthFor (bool compact)
+{
+    return compact ? mainSectionCompactWidth : mainSectionFullWidth;
+}
+
+void MainContentComponent::paint (juce::Graphics& g)
+{
+    const int h = getHeight();
+    g.fillAll (juce::Colour (backgroundColour));
+    g.setColour (juce::Colour (leftColumnColour));
+    g.fillRect (0, 0, leftColumnWidth, h);
+    g.setColour (juce::Colour (leftColumnLineColour));
+    g.fillRect (43, 0, 2, h);
+    g.setColour (juce::Colour (editTextColour));
+    g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
+    g.drawText ("Edit", 3, 378, 36, 16, juce::Justification::centred);
+}
+
+void MainContentComponent::resized()
+{
+    if (viewport == nullptr)
+        return;
+
+    const bool compact = prefs() != nullptr && isSwitchOn (prefs()->maincompact);
+    const int w = getWidth();
+    const int h = getHeight();
+    const int mainWidth = mainSectionWidthFor (compact);
+
+    viewport->setBounds (leftColumnWidth, headerHeight, w - mainWidth - leftColumnWidth, h - headerHeight);
+    const int mainX = juce::jmin (w - mainWidth, channelSectionWidth - 121);
+    mainSectionToggle->setBounds (mainX - 12, 5, 14, 26);
+    headerButton->setBounds (3, 344, 36, 36);
+    for (int i = 0; i < bankCount; ++i)
+        bankButtons[(size_t) i]->setBounds (2, 408 + 34 * i, 38, 30);
+}
+
+bool MainContentComponent::keyPressed (const juce::KeyPress& key)
+{
+    if (key.getKeyCode() != juce::KeyPress::escapeKey)
+        return false;
+
+    const auto mods = key.getModifiers();
+    if (! mods.isShiftDown() && ! mods.isCtrlDown() && ! mods.isAltDown())
+        if (auto* preferences = prefs(); preferences != nullptr && preferences->activebank->getValue() == dcaBank)
+            preferences->activebank->setValue (preferences->lastbank->getValue());
+    return true;
+}
+
+void MainContentComponent::buttonClicked (juce::Button* button)
+{
+    auto* preferences = prefs();
+    if (preferences == nullptr)
+        return;
+
+    if (button == headerButton.get())
+    {
+        // The channel selection of the active bank opens here once it exists.
+        repost (preferences->activebank);
+        if (gLocalRoot != nullptr)
+            gLocalRoot->activechannelsort->setValue (1);
+        return;
+    }
+    if (button == mainSectionToggle.get())
+    {
+        preferences->maincompact->setValue (isSwitchOn (preferences->maincompact) ? 0 : 1);
+        return;
+    }
+    for (int i = 0; i < bankCount; ++i)
+        if (button == bankButtons[(size_t) i].get())
+            bankButtonClicked (i);
+}
+
+void MainContentComponent::bankButtonClicked (int bank)
+{
+    auto* preferences = prefs();
+    const auto mods = juce::ModifierKeys::getCurrentModifiers();
+    const bool isActive = bankButtons[(size_t) bank]->getToggleState();
+    const bool ctrlOnDcaBank = bank == dcaBank && mods.isCtrlDown();
+
+    if (! isActive && ! ctrlOnDcaBank && ! mods.isRightButtonDown())
+    {
+        const int current = preferences->activebank->getValue();
+        if (bank == dcaBank && current < dcaBank)
+            preferences->lastbank->setValue (current);
+        preferences->activebank->setValue (bank);
+        return;
+    }
+    // A click on the active bank brings its first strip back into view (the DCA bank also
+    // offers its group selection once that exists).
+    viewport->setViewPosition (0, 0);
+}
+
+void MainContentComponent::handleMessage (const juce::Message& message)
+{
+    ChangeRecord record;
+    if (ChangeRecordPoster::readRecord (message, record))
+        handleRecord (record);
+}
+
+void MainContentComponent::handleRecord (const ChangeRecord& record)
+{
+    fanOut.deliver (record);
+
+    if (record.category == KindGuiPrefs)
+    {
+        handleEditorPreference (record);
+        return;
+    }
+    if (gConsoleRoot != nullptr && gConsoleRoot->stat != nullptr)
+        screenFollower.follow (record, *gConsoleRoot->stat, *toolWindows);
+}
+
+bool MainContentComponent::handleEditorPreference (const ChangeRecord& record)
+{
+    auto* preferences = prefs();
+    if (preferences == nullptr || record.kind != ChangeLocal || record.pointer == nullptr)
+        return false;
+
+    const void* node = record.pointer;
+    if (node == preferences->maincompact)
+        mainCompactChanged();
+    else if (node == preferences->activebank)
+        activeBankChanged();
+    else if (node == preferences->activedca)
+        activeDcaChanged();
+    else
+    {
+        for (int bank = 0; bank < bankCount; ++bank)
+            if (node == preferences->banks[bank]->name)
+            {
+                bankNameChanged (bank);
+                return true;
+            }
+        return false;
+    }
+    return true;
+}
+
+void MainContentComponent::mainCompactChanged()
+{
+    // The main section takes its new width here once it exists.
+    mainSectionToggle->setToggleState (isSwitchOn (prefs()->maincompact), juce::dontSendNotification);
+    resized();
+    mainSectionToggle->toFront (false);
+}
+
+void MainContentComponent::activeBankChanged()
+{
+    auto* preferences = prefs();
+    const int bank = preferences->activebank->getValue();
+    if (bank >= 0 && bank < bankCount)
+        bankButtons[(size_t) bank]->setToggleState (true, juce::dontSendNotification);
+
+    // With the selection following the bank, the selected strip becomes the active bank's
+    // entry at the active channel, or the active channel moves back into the bank first.
+    auto* consolePrefs = gConsoleRoot->prefs;
+    if (consolePrefs == nullptr || consolePrefs->selfollowsbank == nullptr || consolePrefs->selfollowsbank->getValue() <= 0
+        || bank < 0 || bank >= bankCount)
+        return;
+
+    auto* userBank = preferences->banks[bank];
+    const int entries = userBank->count->getValue();
+    const int position = preferences->activechannel->getValue();
+    if (position > entries - 1)
+        preferences->activechannel->setValue (entries - 1);
+    else if (gConsoleRoot->selidx != nullptr)
+        gConsoleRoot->selidx->setValue (userBank->channel[position]->getValue());
+}
+
+void MainContentComponent::activeDcaChanged()
+{
+    auto* preferences = prefs();
+    const int dca = preferences->activedca->getValue();
+    if (dca < 0 || dca >= 8)
+        return;
+
+    const char* name = DcaBankNames[dca];
+    preferences->banks[dcaBank]->name->parseText (name, (int) std::strlen (name));
+
+    int colour = 0;
+    if (auto* group = gConsoleRoot->dcas[dca]; group != nullptr && group->config != nullptr && group->config->color != nullptr)
+        colour = group->config->color->getValue();
+    const auto shown = juce::Colour (DcaColours[((colour % 8) + 8) % 8]);
+    auto& button = *bankButtons[(size_t) dcaBank];
+    button.setColour (juce::TextButton::buttonOnColourId, shown);
+    button.setColour (juce::TextButton::textColourOffId, shown);
+}
+
+void MainContentComponent::bankNameChanged (int bank)
+{
+    const juce::String name (prefs()->banks[bank]->name->textValue());
+    auto& button = *bankButtons[(size_t) bank];
+    if (button.getButtonText() != name)
+    {
+        button.setButtonText (name);
+        button.repaint();
+    }
+}

@@ -1,0 +1,120 @@
+// The content of the main window and the owner of almost everything the program runs: the
+// look and feel, the console link and its threads, the model, the mixer view and the page
+// modules. On the message thread it hands every change and meter record to the sections,
+// pages and open windows in their fixed order, and follows the console's own screen.
+#pragma once
+
+#include "app/ConsoleScreenFollower.h"
+#include "app/LinkDialogs.h"
+#include "app/MainContentViewport.h"
+#include "app/RecordFanOut.h"
+#include "app/ToolWindowToggles.h"
+#include "app/TransferProgressWindow.h"
+#include "link/LinkQueueServices.h"
+#include "link/OscSub.h"
+#include "link/seams/ChangeRecordListener.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <memory>
+
+class CmessageQueue;
+namespace osc
+{
+class OscCom;
+}
+
+class MainContentComponent : public juce::Component,
+                             public juce::ChangeListener,
+                             public juce::MessageListener,
+                             public juce::Button::Listener
+{
+public:
+    static constexpr int contentWidth = 1172;
+    static constexpr int contentHeight = 712;
+    static constexpr int bankCount = 9;
+    static constexpr int channelSectionWidth = 3926;
+    static constexpr int mainSectionHeight = 712;
+    static constexpr int mainSectionCompactWidth = 51;
+    static constexpr int mainSectionFullWidth = 188;
+
+    /** Builds the whole system: look and feel, link objects and threads, the model (from
+        the settings files), the mixer view and the pages. */
+    MainContentComponent();
+    /** Stops every thread that posts here or calls into pages, then deletes the pages,
+        the link objects and the model. */
+    ~MainContentComponent() override;
+
+    /** Sets the program's colour table on a look and feel. */
+    static void initLookAndFeel (juce::LookAndFeel& lookAndFeel);
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    bool keyPressed (const juce::KeyPress& key) override;
+    void buttonClicked (juce::Button* button) override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { repaint(); }
+    /** One change record from the queue or one meter record from the subscriptions. */
+    void handleMessage (const juce::Message& message) override;
+    /** The fan-out of one record; handleMessage calls it for every record it carries. */
+    void handleRecord (const ChangeRecord& record);
+
+    /** Where pages join to receive records. */
+    RecordFanOut& getFanOut() noexcept { return fanOut; }
+    /** The tool windows' openers (null: none yet, nothing opens). */
+    void setToolWindowToggles (ToolWindowToggles* toggles);
+    TransferProgressWindow& getTransferWindow() noexcept { return transferWindow; }
+
+    juce::Button& getBankButton (int i) { return *bankButtons[(size_t) i]; }
+    juce::Button& getHeaderButton() { return *headerButton; }
+    juce::Button& getMainSectionToggle() { return *mainSectionToggle; }
+    juce::Viewport& getViewport() { return *viewport; }
+
+    /** The main section's width for the maincompact preference. */
+    static int mainSectionWidthFor (bool compact);
+
+    /** Stops the transfer, the subscriptions and the queue (in that order); from then on
+        nothing changes the model, posts here or sends. The destructor calls it too. */
+    void stopThreads();
+
+private:
+    void createLookAndFeel();
+    void createLink();
+    void createBankButtons();
+    void createMixerView();
+    void startThreads();
+    void repostStartValues();
+    void showActiveBank();
+
+    bool handleEditorPreference (const ChangeRecord& record);
+    void mainCompactChanged();
+    void activeBankChanged();
+    void activeDcaChanged();
+    void bankNameChanged (int bank);
+    void bankButtonClicked (int bank);
+
+    // Declared first: everything below draws with it, so it goes last.
+    std::unique_ptr<juce::LookAndFeel> lookAndFeel;
+
+    LinkDialogs linkDialogs;
+    TransferProgressWindow transferWindow;
+    SubscriptionReplyHandlers replyHandlers;
+    LinkQueueServices queueServices;
+    ChangeRecordPoster recordPoster { *this };
+    std::unique_ptr<osc::OscCom> oscCom;
+    std::unique_ptr<OscSub> oscSub;
+    std::unique_ptr<CmessageQueue> messageQueue;
+
+    RecordFanOut fanOut;
+    ToolWindowToggles noToolWindows;
+    ToolWindowToggles* toolWindows = &noToolWindows;
+    ConsoleScreenFollower screenFollower;
+
+    std::unique_ptr<juce::Button> headerButton;
+    std::unique_ptr<juce::Button> mainSectionToggle;
+    std::array<std::unique_ptr<juce::Button>, bankCount> bankButtons;
+    std::unique_ptr<MainContentViewport> viewport;
+    juce::TooltipWindow tooltipWindow { nullptr, 700 };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)
+};

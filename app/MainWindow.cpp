@@ -1,0 +1,144 @@
+#include "app/MainWindow.h"
+
+#include "app/CommandLineSecondPass.h"
+#include "app/MainContentComponent.h"
+#include "app/WindowSettings.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocalprefs.h"
+
+namespace
+{
+Clocalprefs* prefs() { return gConsoleRoot != nullptr ? gConsoleRoot->guiprefs : nullptr; }
+
+Cparam* mainWindowState()
+{
+    auto* preferences = prefs();
+    return preferences != nullptr ? preferences->windows[0]->state : nullptr;
+}
+
+// The second pass acting on this window; its alerts wait for OK, as the walk must.
+class WindowSecondPassActions : public SecondPassActions
+{
+public:
+    explicit WindowSecondPassActions (juce::DocumentWindow& w) : window (w) {}
+
+    void alert (const juce::String& title, const juce::String& message) override
+    {
+        juce::AlertWindow::showMessageBox (juce::MessageBoxIconType::WarningIcon, TRANS (title), TRANS (message),
+                                           TRANS ("OK"));
+    }
+    void minimise() override { window.setMinimised (true); }
+    void centreWithDefaultSize() override
+    {
+        window.centreWithSize (MainContentComponent::contentWidth, MainContentComponent::contentHeight);
+    }
+    void makeFullScreen() override { window.setFullScreen (true); }
+    void applyInterfaceScale() override { KorvoEditApplication::MainWindow::applyInterfaceScale(); }
+
+private:
+    juce::DocumentWindow& window;
+};
+} // namespace
+
+KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
+    : DocumentWindow (mainWindowSettings::title, juce::Colour (mainWindowSettings::background), DocumentWindow::allButtons)
+{
+    setResizable (true, false);
+    setResizeLimits (mainWindowSettings::minimumSize, mainWindowSettings::minimumSize, mainWindowSettings::maximumSize,
+                     mainWindowSettings::maximumSize);
+    setColour (DocumentWindow::textColourId, juce::Colour (mainWindowSettings::titleTextColour));
+    setInitialBounds();
+    setOpaque (true);
+    setUsingNativeTitleBar (true);
+
+    // From here on the window takes the content's size; the initial bounds keep their place.
+    content = new MainContentComponent();
+    setContentOwned (content, true);
+
+    applyInterfaceScale();
+    restorePlace();
+    setVisible (true);
+    toFront (true);
+    setWantsKeyboardFocus (true);
+
+    WindowSecondPassActions actions (*this);
+    runSecondPass (args, actions);
+
+    repostStartPreferences();
+    triggerAsyncUpdate();
+}
+
+KorvoEditApplication::MainWindow::~MainWindow()
+{
+    keyMappings = nullptr;
+    clearContentComponent(); // the content stops the threads and deletes the model's users
+    content = nullptr;
+}
+
+void KorvoEditApplication::MainWindow::setInitialBounds()
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (getScreenBounds());
+    if (display == nullptr)
+        return;
+    const auto area = display->userArea;
+    const int w = area.getWidth();
+    const int h = area.getHeight();
+    setBounds ((int) (0.1f * (float) w), (int) (0.1f * (float) h),
+               juce::jmax (mainWindowSettings::initialMinimumWidth, (int) (0.5f * (float) w)),
+               juce::jmax (mainWindowSettings::initialMinimumHeight, (int) (0.6f * (float) h)));
+}
+
+void KorvoEditApplication::MainWindow::applyInterfaceScale()
+{
+    if (auto* preferences = prefs())
+        juce::Desktop::getInstance().setGlobalScaleFactor (preferences->guiscale->toFloat());
+}
+
+void KorvoEditApplication::MainWindow::restorePlace()
+{
+    auto* state = mainWindowState();
+    const juce::String saved (state != nullptr ? state->textValue() : "");
+    if (saved.length() > mainWindowSettings::unsavedStateLength)
+    {
+        restoreWindowStateFromString (saved);
+        return;
+    }
+
+    const auto desktop = juce::Desktop::getInstance().getDisplays().getRectangleList (false).getBounds();
+    if (desktop.getWidth() >= MainContentComponent::contentWidth && desktop.getHeight() >= MainContentComponent::contentHeight)
+        centreWithSize (getWidth(), getHeight());
+    else
+        setFullScreen (true);
+}
+
+void KorvoEditApplication::MainWindow::repostStartPreferences()
+{
+    auto* preferences = prefs();
+    if (preferences == nullptr)
+        return;
+    // Every page shows these once, whatever their value.
+    for (auto* param : { preferences->maincompact, preferences->show_control[0], preferences->busselect,
+                         preferences->mousewheeloff, gConsoleRoot->remoteEnable, preferences->syncdir })
+        if (param != nullptr)
+            param->repostValue();
+}
+
+void KorvoEditApplication::MainWindow::handleAsyncUpdate()
+{
+    // The commands, the key mappings and the tool windows that were open join here once
+    // they exist.
+}
+
+void KorvoEditApplication::MainWindow::closeButtonPressed()
+{
+    juce::JUCEApplication::getInstance()->systemRequestedQuit();
+}
+
+void KorvoEditApplication::MainWindow::storeWindowState()
+{
+    if (auto* state = mainWindowState())
+    {
+        const auto text = getWindowStateAsString();
+        state->parseText (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
+    }
+}

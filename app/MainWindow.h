@@ -1,0 +1,39 @@
+// The main window: holds the main content component, takes the saved interface scale and
+// place, acts on the command line a second time, and once the message loop runs finishes
+// the start-up. Its close button is the program's ordinary way out.
+#pragma once
+
+#include "app/KorvoEditApplication.h"
+
+class MainContentComponent;
+
+class KorvoEditApplication::MainWindow : public juce::DocumentWindow,
+                                         private juce::AsyncUpdater
+{
+public:
+    /** Builds the window and the whole system in it; `args` are the command-line arguments
+        for the second pass (program name not included). */
+    explicit MainWindow (const juce::StringArray& args);
+    ~MainWindow() override;
+
+    void closeButtonPressed() override;
+
+    MainContentComponent& getContent() const { return *content; }
+
+    /** The window's place into the main window-state slot of the preferences. */
+    void storeWindowState();
+
+    /** The interface scale preference, applied to the whole desktop. */
+    static void applyInterfaceScale();
+
+private:
+    void handleAsyncUpdate() override;
+    void setInitialBounds();
+    void restorePlace();
+    void repostStartPreferences();
+
+    std::unique_ptr<juce::XmlElement> keyMappings;
+    MainContentComponent* content = nullptr; // owned by the window as its content
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
+};

@@ -1,0 +1,62 @@
+#include "app/TransferProgressWindow.h"
+
+#include "link/OscCom.h"
+
+namespace
+{
+// Reads the transfer's progress for the bar and cancels it once when the window asks to.
+class TransferDialog : public juce::AlertWindow, private juce::Timer
+{
+public:
+    explicit TransferDialog (osc::OscCom& t)
+        : juce::AlertWindow (TransferProgressWindow::title, {}, juce::MessageBoxIconType::NoIcon), transfer (t)
+    {
+        addProgressBarComponent (shownProgress);
+        addButton (TRANS ("Cancel"), 1, juce::KeyPress (juce::KeyPress::escapeKey));
+        startTimer (100);
+    }
+
+    void cancel()
+    {
+        if (! cancelled)
+        {
+            cancelled = true;
+            transfer.cancelTransfer();
+        }
+    }
+
+private:
+    void timerCallback() override { shownProgress = transfer.getProgress(); }
+
+    osc::OscCom& transfer;
+    double shownProgress = 0.0;
+    bool cancelled = false;
+};
+} // namespace
+
+void TransferProgressWindow::showTransfer (osc::OscCom& transfer)
+{
+    auto* mm = juce::MessageManager::getInstanceWithoutCreating();
+    if (mm == nullptr || ! mm->isThisTheMessageThread() || juce::Desktop::getInstance().getDisplays().displays.isEmpty())
+    {
+        TransferProgressUi::showTransfer (transfer);
+        return;
+    }
+
+    TransferDialog dialog (transfer);
+    dialog.enterModalState (true, nullptr, false);
+    openWindow = &dialog;
+
+    while (transfer.isThreadRunning())
+    {
+        // Cancel (or Escape) ends the dialog's modal state; the transfer then winds down.
+        if (! dialog.isCurrentlyModal())
+            dialog.cancel();
+        if (! mm->runDispatchLoopUntil (20))
+            juce::Thread::sleep (5); // the loop is quitting: only the thread's end is awaited
+    }
+
+    openWindow = nullptr;
+    if (dialog.isCurrentlyModal())
+        dialog.exitModalState (0);
+}

@@ -1,0 +1,18 @@
+// The main window's fixed settings.
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace mainWindowSettings
+{
+inline constexpr const char* title = "ZENTA VODA "; // the trailing blank is part of it
+inline constexpr juce::uint32 background = 0xff111111;
+inline constexpr juce::uint32 titleTextColour = 0xff63a9ff;
+inline constexpr int minimumSize = 400;
+inline constexpr int maximumSize = 10000;
+/** Below this, the initial place is at least this large (before the content sets the size). */
+inline constexpr int initialMinimumWidth = 900;
+inline constexpr int initialMinimumHeight = 500;
+/** A saved place this short was never stored: the window is centred or made full screen. */
+inline constexpr int unsavedStateLength = 10;
+} // namespace mainWindowSettings

@@ -1,0 +1,250 @@
+// Starts a program on the current X display, waits until its window (found by title) has
+// painted, and reports what it sees: the window's size, the time from start to the first
+// paint, optionally a PNG of the window and the program's CPU time while idle. Then it
+// quits the program with SIGTERM (its normal quit path) and reports the exit status and
+// peak memory. Used by tools/screenshot, the start-up benchmark and the window tests.
+//
+// zenta_window_capture [--title T] [--png FILE] [--timeout MS] [--settle MS] [--idle S]
+//                      [--probe X,Y,RRGGBB] -- PROGRAM [ARGS...]
+#include <juce_graphics/juce_graphics.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+struct Options
+{
+    std::string title = "ZENTA VODA ";
+    std::string png;
+    int timeoutMs = 30000;
+    int settleMs = 500;
+    int idleSeconds = 0;
+    // The pixel that tells the window has painted: the left column of the main content.
+    int probeX = 10, probeY = 10;
+    unsigned probeRgb = 0x2f2f2f;
+    std::vector<char*> program;
+};
+
+std::optional<Options> parseOptions (int argc, char** argv)
+{
+    Options o;
+    int i = 1;
+    for (; i < argc && std::strcmp (argv[i], "--") != 0; ++i)
+    {
+        const std::string a = argv[i];
+        if (i + 1 >= argc)
+            return std::nullopt;
+        const char* v = argv[++i];
+        if (a == "--title") o.title = v;
+        else if (a == "--png") o.png = v;
+        else if (a == "--timeout") o.timeoutMs = std::atoi (v);
+        else if (a == "--settle") o.settleMs = std::atoi (v);
+        else if (a == "--idle") o.idleSeconds = std::atoi (v);
+        else if (a == "--probe")
+        {
+            if (std::sscanf (v, "%d,%d,%x", &o.probeX, &o.probeY, &o.probeRgb) != 3)
+                return std::nullopt;
+        }
+        else
+            return std::nullopt;
+    }
+    for (++i; i < argc; ++i)
+        o.program.push_back (argv[i]);
+    if (o.program.empty())
+        return std::nullopt;
+    o.program.push_back (nullptr);
+    return o;
+}
+
+Window findWindow (Display* d, Window w, const std::string& title)
+{
+    // JUCE sets the name as UTF-8 text, which XFetchName does not read.
+    XTextProperty name {};
+    if (XGetWMName (d, w, &name) != 0 && name.value != nullptr)
+    {
+        const bool match = title == std::string ((const char*) name.value, name.nitems);
+        XFree (name.value);
+        XWindowAttributes a;
+        if (match && XGetWindowAttributes (d, w, &a) != 0 && a.map_state == IsViewable)
+            return w;
+    }
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree (d, w, &root, &parent, &children, &count) != 0)
+    {
+        for (unsigned c = 0; c < count && found == 0; ++c)
+            found = findWindow (d, children[c], title);
+        if (children != nullptr)
+            XFree (children);
+    }
+    return found;
+}
+
+int ignoreXErrors (Display*, XErrorEvent*) { return 0; } // a window may vanish while we look
+
+unsigned pixelRgb (XImage* image, int x, int y)
+{
+    return (unsigned) XGetPixel (image, x, y) & 0xffffffu;
+}
+
+std::optional<unsigned> probePixel (Display* d, Window w, int x, int y)
+{
+    XImage* image = XGetImage (d, w, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return std::nullopt;
+    const unsigned rgb = pixelRgb (image, 0, 0);
+    XDestroyImage (image);
+    return rgb;
+}
+
+bool writePng (Display* d, Window w, int width, int height, const std::string& path)
+{
+    XImage* image = XGetImage (d, w, 0, 0, (unsigned) width, (unsigned) height, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return false;
+    juce::Image picture (juce::Image::RGB, width, height, false);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixelAt (x, y, juce::Colour ((juce::uint32) (0xff000000u | pixelRgb (image, x, y))));
+    XDestroyImage (image);
+
+    juce::File file (juce::File::getCurrentWorkingDirectory().getChildFile (juce::String (path)));
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    return out.openedOk() && juce::PNGImageFormat().writeImageToStream (picture, out);
+}
+
+double cpuSeconds (pid_t pid)
+{
+    char path[64];
+    std::snprintf (path, sizeof (path), "/proc/%d/stat", (int) pid);
+    FILE* f = std::fopen (path, "r");
+    if (f == nullptr)
+        return -1.0;
+    char buffer[2048] = {};
+    const size_t n = std::fread (buffer, 1, sizeof (buffer) - 1, f);
+    std::fclose (f);
+    buffer[n] = 0;
+    const char* p = std::strrchr (buffer, ')'); // the name may hold blanks
+    unsigned long utime = 0, stime = 0;
+    if (p == nullptr || std::sscanf (p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
+        return -1.0;
+    return (double) (utime + stime) / (double) sysconf (_SC_CLK_TCK);
+}
+
+/** Exit status (128 + signal for a signal), or -1 when it did not end in time. */
+int waitForExit (pid_t pid, int timeoutMs, rusage& usage)
+{
+    const auto end = Clock::now() + std::chrono::milliseconds (timeoutMs);
+    while (Clock::now() < end)
+    {
+        int status = 0;
+        if (wait4 (pid, &status, WNOHANG, &usage) == pid)
+            return WIFEXITED (status) ? WEXITSTATUS (status) : 128 + WTERMSIG (status);
+        std::this_thread::sleep_for (std::chrono::milliseconds (10));
+    }
+    return -1;
+}
+
+long elapsedMs (Clock::time_point since)
+{
+    return (long) std::chrono::duration_cast<std::chrono::milliseconds> (Clock::now() - since).count();
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    const auto options = parseOptions (argc, argv);
+    if (! options)
+    {
+        std::fprintf (stderr, "usage: zenta_window_capture [--title T] [--png FILE] [--timeout MS] [--settle MS] "
+                              "[--idle SECONDS] [--probe X,Y,RRGGBB] -- PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay (nullptr);
+    if (display == nullptr)
+    {
+        std::fprintf (stderr, "zenta_window_capture: no X display\n");
+        return 2;
+    }
+    XSetErrorHandler (ignoreXErrors);
+
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn (&pid, options->program[0], nullptr, nullptr, options->program.data(), environ) != 0)
+    {
+        std::fprintf (stderr, "zenta_window_capture: cannot start %s\n", options->program[0]);
+        return 2;
+    }
+
+    Window window = 0;
+    long firstPaintMs = -1;
+    while (elapsedMs (start) < options->timeoutMs && firstPaintMs < 0)
+    {
+        if (window == 0)
+            window = findWindow (display, DefaultRootWindow (display), options->title);
+        if (window != 0 && probePixel (display, window, options->probeX, options->probeY) == options->probeRgb)
+            firstPaintMs = elapsedMs (start);
+        else
+            std::this_thread::sleep_for (std::chrono::milliseconds (5));
+    }
+
+    int result = 0;
+    if (firstPaintMs < 0)
+    {
+        std::printf ("window: not painted within %d ms\n", options->timeoutMs);
+        result = 1;
+    }
+    else
+    {
+        XWindowAttributes a {};
+        XGetWindowAttributes (display, window, &a);
+        std::printf ("title: \"%s\"\nsize: %dx%d\nfirst-paint-ms: %ld\n", options->title.c_str(), a.width, a.height, firstPaintMs);
+        std::this_thread::sleep_for (std::chrono::milliseconds (options->settleMs));
+        if (! options->png.empty() && ! writePng (display, window, a.width, a.height, options->png))
+        {
+            std::printf ("png: could not write %s\n", options->png.c_str());
+            result = 1;
+        }
+        if (options->idleSeconds > 0)
+        {
+            const double before = cpuSeconds (pid);
+            std::this_thread::sleep_for (std::chrono::seconds (options->idleSeconds));
+            const double used = cpuSeconds (pid) - before;
+            std::printf ("idle-cpu-percent: %.2f\n", 100.0 * used / options->idleSeconds);
+        }
+    }
+    std::fflush (stdout);
+
+    kill (pid, SIGTERM);
+    rusage usage {};
+    const int status = waitForExit (pid, options->timeoutMs, usage);
+    if (status < 0)
+    {
+        kill (pid, SIGKILL);
+        waitpid (pid, nullptr, 0);
+    }
+    std::printf ("exit-status: %d\npeak-rss-kb: %ld\n", status, usage.ru_maxrss);
+    XCloseDisplay (display);
+    return status == 0 ? result : 1;
+}
