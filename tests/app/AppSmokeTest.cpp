@@ -1,86 +1,78 @@
 // Starts the real program on the test display and quits it from outside, as a service
-// manager or a terminal would: it must come up and leave through its normal quit path.
+// manager or a terminal would: it must come up, leave through its normal quit path and
+// write its settings and show files on the way out, as the close button does.
+#include "tests/app/ProgramProcess.h"
+#include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/LoopbackAddresses.h"
+#include "tests/support/TempAppData.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <string>
-#include <vector>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace
 {
-constexpr int stillRunning = -1;
+bool haveDisplay() { return std::getenv ("DISPLAY") != nullptr; }
 
-// Exit status of the child, or stillRunning when it has not ended within the time given.
-int waitForExit (pid_t pid, std::chrono::milliseconds limit)
+std::map<std::string, std::string> homeIn (const TempAppData& home)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    do
-    {
-        int status = 0;
-        if (waitpid (pid, &status, WNOHANG) == pid)
-            return WIFEXITED (status) ? WEXITSTATUS (status) : 128 + WTERMSIG (status);
-        std::this_thread::sleep_for (std::chrono::milliseconds (20));
-    } while (std::chrono::steady_clock::now() < end);
-    return stillRunning;
+    return { { "HOME", home.folder.getFullPathName().toStdString() } };
 }
-// The X and font libraries the window loads keep allocations past exit that are not the
-// program's; the leak checker stays on for every test but this whole-program run.
-std::vector<char*> environmentWithoutLeakChecks()
-{
-    static std::vector<std::string> storage;
-    storage.clear();
-    std::string asan = "ASAN_OPTIONS=detect_leaks=0";
-    for (char** e = environ; *e != nullptr; ++e)
-    {
-        if (std::strncmp (*e, "ASAN_OPTIONS=", 13) == 0)
-            asan = std::string (*e) + ":detect_leaks=0";
-        else
-            storage.emplace_back (*e);
-    }
-    storage.push_back (asan);
 
-    std::vector<char*> pointers;
-    for (auto& s : storage)
-        pointers.push_back (s.data());
-    pointers.push_back (nullptr);
-    return pointers;
-}
+const char* const writtenOnQuit[] = { ".config/Zenta-Edit/ZentaEdit.prefs", ".config/Zenta-Edit/ZentaEdit.init",
+                                      ".config/Zenta-Edit/Xshow/showfile.shw" };
 } // namespace
 
 class AppQuitsOnSignal : public ::testing::TestWithParam<int>
 {
 };
 
-TEST_P (AppQuitsOnSignal, StartsAndQuitsThroughTheNormalPath)
+TEST_P (AppQuitsOnSignal, StartsQuitsThroughTheNormalPathAndWritesItsFiles)
 {
-    if (std::getenv ("DISPLAY") == nullptr)
+    if (! haveDisplay())
         GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
 
-    const char* argv[] = { ZENTA_APP_PATH, nullptr };
-    auto env = environmentWithoutLeakChecks();
-    pid_t pid = 0;
-    ASSERT_EQ (posix_spawn (&pid, ZENTA_APP_PATH, nullptr, nullptr, const_cast<char**> (argv), env.data()), 0);
+    TempAppData home;
+    ProgramProcess program ({}, homeIn (home));
+    ASSERT_TRUE (program.started());
 
-    const int early = waitForExit (pid, std::chrono::milliseconds (2000));
-    ASSERT_EQ (early, stillRunning) << "the program ended on its own during start-up";
+    // Up and running: the model start-up has written the factory library.
+    const auto start = std::chrono::steady_clock::now();
+    while (! home.file (".config/Zenta-Edit/Xlib").isDirectory() && std::chrono::steady_clock::now() - start < std::chrono::seconds (30))
+        ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (50)), ProgramProcess::stillRunning);
+    ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (1000)), ProgramProcess::stillRunning);
+    for (const char* name : writtenOnQuit)
+        EXPECT_FALSE (home.file (name).exists()) << name << " before the quit";
 
-    kill (pid, GetParam());
-    const int status = waitForExit (pid, std::chrono::milliseconds (20000));
-    if (status == stillRunning)
-    {
-        kill (pid, SIGKILL);
-        waitpid (pid, nullptr, 0);
-    }
-    EXPECT_EQ (status, 0);
+    program.signal (GetParam());
+    EXPECT_EQ (program.waitForExit (std::chrono::milliseconds (30000)), 0);
+    for (const char* name : writtenOnQuit)
+        EXPECT_GT (home.file (name).getSize(), 0) << name;
+    EXPECT_NE (home.read (".config/Zenta-Edit/ZentaEdit.prefs").find ("-guiprefs/windows/main"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P (Signals, AppQuitsOnSignal, ::testing::Values (SIGTERM, SIGINT));
+
+TEST (ProgramRun, AddressAndSyncOptionsSetThePreferencesAndTheConsoleAddress)
+{
+    if (! haveDisplay())
+        GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
+
+    FakeConsole console (loopback::host ("ProgramRun.AddressAndSyncOptions"));
+    ASSERT_TRUE (console.isBound());
+    TempAppData home;
+    // The last run synchronised the other way; -x turns it round.
+    home.write (".config/Zenta-Edit/ZentaEdit.prefs", "-guiprefs/syncdirection 1\n");
+
+    ProgramProcess program ({ "-i", console.getAddress().toStdString(), "-x" }, homeIn (home));
+    ASSERT_TRUE (program.started());
+    // Not connected yet, the program looks for its console at the address it was given.
+    EXPECT_TRUE (console.waitForAddress ("/xinfo", 30000));
+
+    program.signal (SIGTERM);
+    ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (30000)), 0);
+    const auto prefs = home.read (".config/Zenta-Edit/ZentaEdit.prefs");
+    EXPECT_NE (prefs.find ("-guiprefs/ipaddress \"" + console.getAddress().toStdString() + "\""), std::string::npos) << prefs;
+    EXPECT_NE (prefs.find ("-guiprefs/mixername \"\""), std::string::npos);
+    EXPECT_NE (prefs.find ("-guiprefs/syncdirection 0"), std::string::npos);
+}

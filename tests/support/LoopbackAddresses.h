@@ -104,6 +104,9 @@ inline constexpr Entry table[] = {
     { "BM_Sync.Console", 90 },
     { "BM_Sync.BareSocket", 91 },
     { "BM_LinkIdleCpuWithFiveMeterBanks", 92 },
+    // tests/app/ProgramRunTest.cpp, bench/program_bench
+    { "ProgramRun.AddressAndSyncOptions", 120 },
+    { "ProgramBench.ConnectedIdle", 121 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */
