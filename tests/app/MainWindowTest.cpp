@@ -1,0 +1,157 @@
+// The whole program built in this process, as the application builds it: the window, the
+// link and its threads, the model read from (and written to) a folder of the test's own.
+// Clicks and keys go to the real buttons; their records come back through the queue.
+#include "app/MainContentComponent.h"
+#include "app/MainWindow.h"
+#include "link/CmessageQueue.h"
+#include "link/OscCom.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Cdca.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "tests/app/ResidentXLibraries.h"
+#include "tests/support/TempAppData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace
+{
+struct CountingPage : RecordConsumer
+{
+    void update (const ChangeRecord& record) override
+    {
+        if (record.pointer == watched)
+            ++seen;
+    }
+    const void* watched = nullptr;
+    int seen = 0;
+};
+
+class WholeProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (std::getenv ("DISPLAY") == nullptr)
+            GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
+        setenv ("HOME", home.folder.getFullPathName().toRawUTF8(), 1);
+        // Run as the program runs: JUCE then installs its X error handlers, which log what
+        // a bare X server without a window manager refuses instead of ending the process.
+        keepXLibrariesResident();
+        juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+        gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+    }
+
+    void TearDown() override
+    {
+        window = nullptr;
+        gui = nullptr;
+    }
+
+    void open (const juce::StringArray& args = {}) { window = std::make_unique<KorvoEditApplication::MainWindow> (args); }
+    MainContentComponent& content() { return window->getContent(); }
+    Clocalprefs& prefs() { return *gConsoleRoot->guiprefs; }
+
+    static bool dispatchUntil (const std::function<bool()>& done, int timeoutMs = 20000)
+    {
+        const auto start = juce::Time::getMillisecondCounter();
+        while (! done())
+        {
+            if (juce::Time::getMillisecondCounter() - start > (juce::uint32) timeoutMs)
+                return false;
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        }
+        return true;
+    }
+
+    TempAppData home;
+    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> gui;
+    std::unique_ptr<KorvoEditApplication::MainWindow> window;
+};
+} // namespace
+
+TEST_F (WholeProgram, TitleContentSizeAndRunningThreads)
+{
+    open ({ "-d" });
+    EXPECT_EQ (window->getName(), "ZENTA VODA ");
+    EXPECT_EQ (window->getContentComponent(), &content());
+    EXPECT_EQ (content().getWidth(), MainContentComponent::contentWidth);
+    EXPECT_EQ (content().getHeight(), MainContentComponent::contentHeight);
+    EXPECT_TRUE (window->isVisible());
+    ASSERT_NE (gMessageQueue.load(), nullptr);
+    EXPECT_TRUE (gMessageQueue.load()->isThreadRunning());
+    EXPECT_TRUE (gOscSub.load()->isThreadRunning());
+    ASSERT_NE (gOscCom, nullptr);
+}
+
+TEST_F (WholeProgram, DeletingTheWindowStopsTheThreadsBeforeTheModelGoes)
+{
+    open();
+    window = nullptr;
+    EXPECT_EQ (gMessageQueue.load(), nullptr);
+    EXPECT_EQ (gOscSub.load(), nullptr);
+    EXPECT_EQ (gOscCom, nullptr);
+    EXPECT_EQ (gConsoleRoot, nullptr);
+    EXPECT_EQ (gLocalRoot, nullptr);
+}
+
+TEST_F (WholeProgram, BankButtonsFollowTheActiveBankAndEscapeLeavesTheDcaBank)
+{
+    open();
+    prefs().activebank->setValue (2);
+    content().getBankButton (8).triggerClick();
+    ASSERT_TRUE (dispatchUntil ([&] { return content().getBankButton (8).getToggleState(); }));
+    EXPECT_EQ (prefs().lastbank->getValue(), 2);
+    EXPECT_FALSE (content().getBankButton (2).getToggleState());
+
+    EXPECT_TRUE (content().keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_EQ (prefs().activebank->getValue(), 2);
+    ASSERT_TRUE (dispatchUntil ([&] { return content().getBankButton (2).getToggleState(); }));
+
+    // Escape on another bank changes nothing but is still consumed; other keys are not.
+    EXPECT_TRUE (content().keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_EQ (prefs().activebank->getValue(), 2);
+    EXPECT_FALSE (content().keyPressed (juce::KeyPress ('a')));
+}
+
+TEST_F (WholeProgram, TheDcaBankTakesTheGroupsNameAndColour)
+{
+    open();
+    gConsoleRoot->dcas[3]->config->color->setValue (9); // modulo 8: red
+    prefs().activedca->setValue (3);
+    auto& dcaButton = content().getBankButton (8);
+    ASSERT_TRUE (dispatchUntil ([&] { return dcaButton.getButtonText() == "DCA 4"; }));
+    EXPECT_EQ (dcaButton.findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xfffb3333));
+}
+
+TEST_F (WholeProgram, TheMainSectionToggleMovesWithTheCompactPreference)
+{
+    open ({ "-d" });
+    const int wideX = content().getMainSectionToggle().getX();
+    prefs().maincompact->setValue (0);
+    content().getMainSectionToggle().triggerClick();
+    ASSERT_TRUE (dispatchUntil ([&] { return content().getMainSectionToggle().getToggleState(); }));
+    EXPECT_EQ (content().getMainSectionToggle().getX() - wideX,
+               MainContentComponent::mainSectionFullWidth - MainContentComponent::mainSectionCompactWidth);
+}
+
+TEST_F (WholeProgram, PagesThatJoinGetRecordsAndLeaveWhenDeleted)
+{
+    open();
+    auto page = std::make_unique<CountingPage>();
+    page->watched = prefs().midibank;
+    content().getFanOut().join (FanOutSlot::setupModule, *page);
+
+    prefs().midibank->setValue (prefs().midibank->getValue() == 0 ? 1 : 0);
+    ASSERT_TRUE (dispatchUntil ([&] { return page->seen == 1; }));
+
+    page = nullptr;
+    prefs().midibank->setValue (prefs().midibank->getValue() == 0 ? 1 : 0);
+    // The record is handed on with nobody in the slot; the loop keeps running.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    EXPECT_EQ (content().getFanOut().consumerAt (FanOutSlot::setupModule), nullptr);
+}
