@@ -4,6 +4,7 @@
 // pages and open windows in their fixed order, and follows the console's own screen.
 #pragma once
 
+#include "app/CommandLineConnection.h"
 #include "app/ConsoleScreenFollower.h"
 #include "app/LinkDialogs.h"
 #include "app/MainContentViewport.h"
@@ -98,7 +99,7 @@ private:
 
     LinkDialogs linkDialogs;
     TransferProgressWindow transferWindow;
-    SubscriptionReplyHandlers replyHandlers;
+    CommandLineConnection replyHandlers;
     LinkQueueServices queueServices;
     ChangeRecordPoster recordPoster { *this };
     std::unique_ptr<osc::OscCom> oscCom;

@@ -70,6 +70,7 @@ void CmessageQueue::push (const ChangeRecord& record, bool coalesce)
             {
                 ring[writePos] = record;
                 writePos = next;
+                notify();
                 return;
             }
 
@@ -164,7 +165,9 @@ void CmessageQueue::run()
         }
         else
         {
-            juce::Thread::sleep (1);
+            // Idle: a push wakes the thread at once (so does stopThread); the time-out is
+            // only a backstop.
+            wait (idleWaitMs);
         }
     }
 

@@ -21,6 +21,8 @@ class CmessageQueue : public juce::Thread, public ChangeRecordSink
 public:
     /** Slots in the ring; one stays free, so 20,479 records can wait at once. */
     static constexpr int ringSlots = 20480;
+    /** Longest sleep of an idle queue; any push ends it at once. */
+    static constexpr int idleWaitMs = 100;
 
     /** Registers itself as the model's change-record sink; does not start the thread. Null
         `owner` or `services`: records are not handed on, nothing is sent, no rules run. */

@@ -73,6 +73,26 @@ TEST (ProgramRun, AddressAndSyncOptionsSetThePreferencesAndTheConsoleAddress)
     ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (30000)), 0);
     const auto prefs = home.read (".config/Zenta-Edit/ZentaEdit.prefs");
     EXPECT_NE (prefs.find ("-guiprefs/ipaddress \"" + console.getAddress().toStdString() + "\""), std::string::npos) << prefs;
-    EXPECT_NE (prefs.find ("-guiprefs/mixername \"\""), std::string::npos);
     EXPECT_NE (prefs.find ("-guiprefs/syncdirection 0"), std::string::npos);
+}
+
+TEST (ProgramRun, ConnectsToTheConsoleNamedOnTheCommandLineAndSubscribesItsMeters)
+{
+    if (! haveDisplay())
+        GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
+
+    FakeConsole console (loopback::host ("ProgramRun.ConnectsToTheNamedConsole"));
+    ASSERT_TRUE (console.isBound());
+    TempAppData home;
+    ProgramProcess program ({ "-i", console.getAddress().toStdString() }, homeIn (home));
+    ASSERT_TRUE (program.started());
+
+    EXPECT_TRUE (console.waitForAddress ("/status", 30000));
+    EXPECT_TRUE (console.waitForAddress ("/batchsubscribe", 30000)) << "connected, the main meters are asked for";
+
+    program.signal (SIGTERM);
+    ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (30000)), 0);
+    EXPECT_TRUE (console.waitForAddress ("/unsubscribe", 5000)) << "a quit ends the subscriptions";
+    const auto prefs = home.read (".config/Zenta-Edit/ZentaEdit.prefs");
+    EXPECT_NE (prefs.find ("-guiprefs/mixername \"FakeConsole\""), std::string::npos) << prefs;
 }

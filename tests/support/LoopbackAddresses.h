@@ -107,6 +107,7 @@ inline constexpr Entry table[] = {
     // tests/app/ProgramRunTest.cpp, bench/program_bench
     { "ProgramRun.AddressAndSyncOptions", 120 },
     { "ProgramBench.ConnectedIdle", 121 },
+    { "ProgramRun.ConnectsToTheNamedConsole", 122 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */
