@@ -1,7 +1,10 @@
 #include "app/MainContentComponent.h"
 
 #include "app/DcaBankTables.h"
-#include "app/MainLookColours.h"
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "controls/look/DefaultColours.h"
+#include "controls/look/DefaultLookAndFeel.h"
 #include "link/CmessageQueue.h"
 #include "link/ConsoleCommands.h"
 #include "link/OscCom.h"
@@ -71,8 +74,9 @@ MainContentComponent::MainContentComponent()
     setOpaque (true);
     createLookAndFeel();
 
-    headerButton = std::make_unique<juce::TextButton>();
+    headerButton = std::make_unique<iButton>();
     addAndMakeVisible (*headerButton);
+    headerButton->setImages (getBuiltinImage (ImageNames::headerButton), getBuiltinImage (ImageNames::headerButtonDown));
     headerButton->addListener (this);
 
     createLink();
@@ -80,9 +84,11 @@ MainContentComponent::MainContentComponent()
     createBankButtons();
     createMixerView();
 
-    mainSectionToggle = std::make_unique<juce::TextButton>();
+    mainSectionToggle = std::make_unique<iButton>();
     addAndMakeVisible (*mainSectionToggle);
-    mainSectionToggle->addListener (this);
+    mainSectionToggle->setImages (getBuiltinImage (ImageNames::mainToggle), getBuiltinImage (ImageNames::mainToggleDown));
+    if (auto* preferences = prefs())
+        mainSectionToggle->attachParam (preferences->maincompact);
 
     startThreads();
     setSize (contentWidth, contentHeight);
@@ -114,13 +120,13 @@ MainContentComponent::~MainContentComponent()
 
 void MainContentComponent::initLookAndFeel (juce::LookAndFeel& look)
 {
-    for (const auto& colour : mainLookColours)
-        look.setColour (colour.id, juce::Colour (colour.argb));
+    for (int i = 0; i < defaultColourCount; ++i)
+        look.setColour (defaultColours[i].id, juce::Colour (defaultColours[i].argb));
 }
 
 void MainContentComponent::createLookAndFeel()
 {
-    lookAndFeel = std::make_unique<juce::LookAndFeel_V4>();
+    lookAndFeel = std::make_unique<DefaultLookAndFeel>();
     initLookAndFeel (*lookAndFeel);
     juce::LookAndFeel::setDefaultLookAndFeel (lookAndFeel.get());
 }
@@ -141,7 +147,7 @@ void MainContentComponent::createBankButtons()
     auto* preferences = prefs();
     for (int i = 0; i < bankCount; ++i)
     {
-        auto button = std::make_unique<juce::TextButton>();
+        auto button = std::make_unique<xButton>();
         addAndMakeVisible (*button);
         button->addListener (this);
         button->setRadioGroupId (bankRadioGroup, juce::dontSendNotification);
@@ -163,7 +169,7 @@ void MainContentComponent::createMixerView()
     bar.setColour (juce::ScrollBar::thumbColourId, juce::Colour (0xff63a9ff).withAlpha (0.2f));
     bar.setColour (juce::ScrollBar::backgroundColourId, juce::Colour (0x00000000));
     bar.setColour (juce::ScrollBar::trackColourId, juce::Colour (0xfffffaf8));
-    viewport->setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
+    viewport->setScrollOnDragEnabled (true);
 }
 
 void MainContentComponent::startThreads()
@@ -274,11 +280,6 @@ void MainContentComponent::buttonClicked (juce::Button* button)
             gLocalRoot->activechannelsort->setValue (1);
         return;
     }
-    if (button == mainSectionToggle.get())
-    {
-        preferences->maincompact->setValue (isSwitchOn (preferences->maincompact) ? 0 : 1);
-        return;
-    }
     for (int i = 0; i < bankCount; ++i)
         if (button == bankButtons[(size_t) i].get())
             bankButtonClicked (i);
@@ -353,7 +354,7 @@ bool MainContentComponent::handleEditorPreference (const ChangeRecord& record)
 void MainContentComponent::mainCompactChanged()
 {
     // The main section takes its new width here once it exists.
-    mainSectionToggle->setToggleState (isSwitchOn (prefs()->maincompact), juce::dontSendNotification);
+    mainSectionToggle->update();
     resized();
     mainSectionToggle->toFront (false);
 }

@@ -11,6 +11,8 @@
 #include "app/RecordFanOut.h"
 #include "app/ToolWindowToggles.h"
 #include "app/TransferProgressWindow.h"
+#include "controls/buttons/iButton.h"
+#include "controls/buttons/xButton.h"
 #include "link/LinkQueueServices.h"
 #include "link/OscSub.h"
 #include "link/seams/ChangeRecordListener.h"
@@ -47,7 +49,7 @@ public:
         the link objects and the model. */
     ~MainContentComponent() override;
 
-    /** Sets the program's colour table on a look and feel. */
+    /** Sets the program's colour table on a look and feel (DefaultLookAndFeel starts with it). */
     static void initLookAndFeel (juce::LookAndFeel& lookAndFeel);
 
     void paint (juce::Graphics& g) override;
@@ -111,9 +113,9 @@ private:
     ToolWindowToggles* toolWindows = &noToolWindows;
     ConsoleScreenFollower screenFollower;
 
-    std::unique_ptr<juce::Button> headerButton;
-    std::unique_ptr<juce::Button> mainSectionToggle;
-    std::array<std::unique_ptr<juce::Button>, bankCount> bankButtons;
+    std::unique_ptr<iButton> headerButton;
+    std::unique_ptr<iButton> mainSectionToggle; // bound to the maincompact preference
+    std::array<std::unique_ptr<xButton>, bankCount> bankButtons;
     std::unique_ptr<MainContentViewport> viewport;
     juce::TooltipWindow tooltipWindow { nullptr, 700 };
 

@@ -2,12 +2,12 @@
 // content out again, so the main section stays at the right of what is visible.
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "controls/layout/xViewport.h"
 
-class MainContentViewport : public juce::Viewport
+class MainContentViewport : public xViewport
 {
 public:
-    explicit MainContentViewport (juce::Component& contentOwner) : juce::Viewport (""), owner (contentOwner) {}
+    explicit MainContentViewport (juce::Component& contentOwner) : xViewport (""), owner (contentOwner) {}
 
     void visibleAreaChanged (const juce::Rectangle<int>&) override { owner.resized(); }
 

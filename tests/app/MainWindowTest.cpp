@@ -10,8 +10,8 @@
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
-#include "tests/app/ResidentXLibraries.h"
 #include "tests/support/TempAppData.h"
+#include "tests/support/TestDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +39,7 @@ protected:
         if (std::getenv ("DISPLAY") == nullptr)
             GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
         setenv ("HOME", home.folder.getFullPathName().toRawUTF8(), 1);
-        // Run as the program runs: JUCE then installs its X error handlers, which log what
-        // a bare X server without a window manager refuses instead of ending the process.
-        keepXLibrariesResident();
-        juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+        display = std::make_unique<TestDisplay>();
         gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
     }
 
@@ -69,6 +66,7 @@ protected:
     }
 
     TempAppData home;
+    std::unique_ptr<TestDisplay> display;
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> gui;
     std::unique_ptr<KorvoEditApplication::MainWindow> window;
 };
