@@ -50,13 +50,13 @@ void TransferProgressWindow::showTransfer (osc::OscCom& transfer)
     while (transfer.isThreadRunning())
     {
         // Cancel (or Escape) ends the dialog's modal state; the transfer then winds down.
-        if (! dialog.isCurrentlyModal())
+        if (! dialog.isCurrentlyModal (false))
             dialog.cancel();
         if (! mm->runDispatchLoopUntil (20))
             juce::Thread::sleep (5); // the loop is quitting: only the thread's end is awaited
     }
 
     openWindow = nullptr;
-    if (dialog.isCurrentlyModal())
+    if (dialog.isCurrentlyModal (false))
         dialog.exitModalState (0);
 }

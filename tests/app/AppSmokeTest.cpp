@@ -96,3 +96,23 @@ TEST (ProgramRun, ConnectsToTheConsoleNamedOnTheCommandLineAndSubscribesItsMeter
     const auto prefs = home.read (".config/Zenta-Edit/ZentaEdit.prefs");
     EXPECT_NE (prefs.find ("-guiprefs/mixername \"FakeConsole\""), std::string::npos) << prefs;
 }
+
+TEST (ProgramRun, AQuitDuringATransferCancelsItAndStillWritesTheFiles)
+{
+    if (! haveDisplay())
+        GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
+
+    FakeConsole console (loopback::host ("ProgramRun.QuitDuringATransfer"));
+    ASSERT_TRUE (console.isBound());
+    TempAppData home;
+    // -x: once connected, copy everything from the console (which answers no node request,
+    // so the copy is still waiting when the quit comes).
+    ProgramProcess program ({ "-i", console.getAddress().toStdString(), "-x" }, homeIn (home));
+    ASSERT_TRUE (program.started());
+    ASSERT_TRUE (console.waitForAddress ("/node", 30000));
+
+    program.signal (SIGTERM);
+    ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (30000)), 0);
+    for (const char* name : writtenOnQuit)
+        EXPECT_GT (home.file (name).getSize(), 0) << name;
+}

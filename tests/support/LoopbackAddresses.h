@@ -108,6 +108,7 @@ inline constexpr Entry table[] = {
     { "ProgramRun.AddressAndSyncOptions", 120 },
     { "ProgramBench.ConnectedIdle", 121 },
     { "ProgramRun.ConnectsToTheNamedConsole", 122 },
+    { "ProgramRun.QuitDuringATransfer", 123 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */

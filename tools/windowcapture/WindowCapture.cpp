@@ -117,9 +117,14 @@ std::optional<unsigned> probePixel (Display* d, Window w, int x, int y)
     return rgb;
 }
 
+// The screen within the window's bounds, so that a dialog over the window shows too.
 bool writePng (Display* d, Window w, int width, int height, const std::string& path)
 {
-    XImage* image = XGetImage (d, w, 0, 0, (unsigned) width, (unsigned) height, AllPlanes, ZPixmap);
+    const Window root = DefaultRootWindow (d);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates (d, w, root, 0, 0, &x, &y, &child);
+    XImage* image = XGetImage (d, root, x, y, (unsigned) width, (unsigned) height, AllPlanes, ZPixmap);
     if (image == nullptr)
         return false;
     juce::Image picture (juce::Image::RGB, width, height, false);
