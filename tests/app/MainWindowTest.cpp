@@ -10,6 +10,9 @@
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
+#include "link/UdpConnection.h"
+#include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/LoopbackAddresses.h"
 #include "tests/support/TempAppData.h"
 #include "tests/support/TestDisplay.h"
 
@@ -152,4 +155,40 @@ TEST_F (WholeProgram, PagesThatJoinGetRecordsAndLeaveWhenDeleted)
     // The record is handed on with nobody in the slot; the loop keeps running.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
     EXPECT_EQ (content().getFanOut().consumerAt (FanOutSlot::setupModule), nullptr);
+}
+
+TEST_F (WholeProgram, TheTransferWindowShowsTheCopyAndItsCancelEndsIt)
+{
+    FakeConsole console (loopback::host ("WholeProgram.TransferWindowCancel"));
+    ASSERT_TRUE (console.isBound());
+    open();
+    setConsoleAddress (console.getAddress().toRawUTF8());
+    gOscCom->connected = 1; // as after a connect; the console answers no node request
+
+    auto& transferWindow = content().getTransferWindow();
+    bool cancelPressed = false;
+    std::function<void()> pressCancelWhenShown = [&] {
+        auto* shown = transferWindow.getOpenWindow();
+        if (shown == nullptr || ! console.waitForAddress ("/node", 0))
+        {
+            juce::Timer::callAfterDelay (20, pressCancelWhenShown);
+            return;
+        }
+        EXPECT_EQ (shown->getName(), "Transferring parameters...");
+        for (auto* child : shown->getChildren())
+            if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == "Cancel")
+            {
+                cancelPressed = true;
+                button->triggerClick();
+            }
+    };
+    juce::Timer::callAfterDelay (20, pressCancelWhenShown);
+    // Should the window never show, the copy still ends and the test fails instead of hanging.
+    juce::Timer::callAfterDelay (60000, [] { if (gOscCom != nullptr) gOscCom->cancelTransfer(); });
+
+    ASSERT_TRUE (gOscCom->runTransfer()); // returns once the thread has ended
+    EXPECT_TRUE (cancelPressed);
+    EXPECT_EQ (transferWindow.getOpenWindow(), nullptr);
+    EXPECT_FALSE (gOscCom->isThreadRunning());
+    EXPECT_TRUE (console.waitForAddress ("/showdump", 10000)) << "a cancelled copy still ends as a copy does";
 }

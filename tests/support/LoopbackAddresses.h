@@ -109,6 +109,7 @@ inline constexpr Entry table[] = {
     { "ProgramBench.ConnectedIdle", 121 },
     { "ProgramRun.ConnectsToTheNamedConsole", 122 },
     { "ProgramRun.QuitDuringATransfer", 123 },
+    { "WholeProgram.TransferWindowCancel", 124 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */
