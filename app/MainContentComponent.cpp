@@ -81,6 +81,7 @@ MainContentComponent::MainContentComponent()
 
     createLink();
     initModel();
+    midiSurface->openDevicesFromPreferences();
     createBankButtons();
     createMixerView();
 
@@ -106,6 +107,7 @@ MainContentComponent::~MainContentComponent()
     oscSub = nullptr;
     gOscCom = nullptr;
     oscCom = nullptr;
+    midiSurface = nullptr; // the queue's rules called its feedback until the queue stopped
 
     viewport = nullptr;
     for (auto& button : bankButtons)
@@ -140,6 +142,8 @@ void MainContentComponent::createLink()
 
     oscSub = std::make_unique<OscSub> (this, &linkDialogs);
     gOscSub = oscSub.get();
+
+    midiSurface = std::make_unique<MidiSurface>();
 }
 
 void MainContentComponent::createBankButtons()
@@ -189,6 +193,8 @@ void MainContentComponent::stopThreads()
         oscCom->cancelTransfer();
         oscCom->stopThread (queueStopMs);
     }
+    if (midiSurface != nullptr)
+        midiSurface->stop();
     if (oscSub != nullptr)
         oscSub->stopThread (subscriptionStopMs);
     if (messageQueue != nullptr)
@@ -314,6 +320,7 @@ void MainContentComponent::handleMessage (const juce::Message& message)
 
 void MainContentComponent::handleRecord (const ChangeRecord& record)
 {
+    midiSurface->recordArrived (record);
     fanOut.deliver (record);
 
     if (record.category == KindGuiPrefs)

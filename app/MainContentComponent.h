@@ -15,6 +15,7 @@
 #include "controls/buttons/xButton.h"
 #include "link/LinkQueueServices.h"
 #include "link/OscSub.h"
+#include "link/midi/MidiSurface.h"
 #include "link/seams/ChangeRecordListener.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -76,8 +77,9 @@ public:
     /** The main section's width for the maincompact preference. */
     static int mainSectionWidthFor (bool compact);
 
-    /** Stops the transfer, the subscriptions and the queue (in that order); from then on
-        nothing changes the model, posts here or sends. The destructor calls it too. */
+    /** Stops the transfer, the MIDI input and thread, the subscriptions and the queue (in
+        that order); from then on nothing changes the model, posts here or sends. The
+        destructor calls it too. */
     void stopThreads();
 
 private:
@@ -106,6 +108,7 @@ private:
     ChangeRecordPoster recordPoster { *this };
     std::unique_ptr<osc::OscCom> oscCom;
     std::unique_ptr<OscSub> oscSub;
+    std::unique_ptr<MidiSurface> midiSurface; // the "MidiCom" thread and the control surface
     std::unique_ptr<CmessageQueue> messageQueue;
 
     RecordFanOut fanOut;

@@ -184,7 +184,15 @@ TEST_F (WholeProgram, TheTransferWindowShowsTheCopyAndItsCancelEndsIt)
     };
     juce::Timer::callAfterDelay (20, pressCancelWhenShown);
     // Should the window never show, the copy still ends and the test fails instead of hanging.
-    juce::Timer::callAfterDelay (60000, [] { if (gOscCom != nullptr) gOscCom->cancelTransfer(); });
+    struct CancelLate : juce::Timer
+    {
+        void timerCallback() override
+        {
+            stopTimer();
+            gOscCom->cancelTransfer();
+        }
+    } fallback;
+    fallback.startTimer (60000);
 
     ASSERT_TRUE (gOscCom->runTransfer()); // returns once the thread has ended
     EXPECT_TRUE (cancelPressed);
