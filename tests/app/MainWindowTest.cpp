@@ -200,3 +200,19 @@ TEST_F (WholeProgram, TheTransferWindowShowsTheCopyAndItsCancelEndsIt)
     EXPECT_FALSE (gOscCom->isThreadRunning());
     EXPECT_TRUE (console.waitForAddress ("/showdump", 10000)) << "a cancelled copy still ends as a copy does";
 }
+
+TEST_F (WholeProgram, ASavedPlaceIsRestoredAndDefaultSizeCentresTheWindow)
+{
+    // A place inside the test display, whatever its size.
+    const auto area = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    const juce::Rectangle<int> saved (area.getX() + 10, area.getY() + 20, 500, 420);
+    home.write (".config/Zenta-Edit/ZentaEdit.prefs", "-guiprefs/windows/main OFF \"" + saved.toString().toStdString() + "\"\n");
+    open();
+    EXPECT_EQ (window->getBounds(), saved);
+    window = nullptr;
+
+    open ({ "-d" });
+    EXPECT_EQ (window->getWidth(), MainContentComponent::contentWidth);
+    EXPECT_EQ (window->getHeight(), MainContentComponent::contentHeight);
+    EXPECT_LE (std::abs (window->getBounds().getCentreX() - area.getCentreX()), 1);
+}
