@@ -53,66 +53,73 @@ TEST_P (AppQuitsOnSignal, StartsQuitsThroughTheNormalPathAndWritesItsFiles)
 
 INSTANTIATE_TEST_SUITE_P (Signals, AppQuitsOnSignal, ::testing::Values (SIGTERM, SIGINT));
 
-TEST (ProgramRun, AddressAndSyncOptionsSetThePreferencesAndTheConsoleAddress)
+// The program started against a fake console on 127.0.0.N, quit by SIGTERM.
+class ProgramRun : public ::testing::Test
 {
-    if (! haveDisplay())
-        GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
+protected:
+    void SetUp() override
+    {
+        if (! haveDisplay())
+            GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
+    }
 
-    FakeConsole console (loopback::host ("ProgramRun.AddressAndSyncOptions"));
-    ASSERT_TRUE (console.isBound());
+    /** Starts the program with "-i <the console's address>" and `more` options after it. */
+    void startAgainst (int host, const std::vector<std::string>& more = {})
+    {
+        console = std::make_unique<FakeConsole> (host);
+        ASSERT_TRUE (console->isBound());
+        std::vector<std::string> args { "-i", console->getAddress().toStdString() };
+        args.insert (args.end(), more.begin(), more.end());
+        program = std::make_unique<ProgramProcess> (args, homeIn (home));
+        ASSERT_TRUE (program->started());
+    }
+
+    void quit()
+    {
+        program->signal (SIGTERM);
+        ASSERT_EQ (program->waitForExit (std::chrono::milliseconds (30000)), 0);
+    }
+
+    std::string prefs() const { return home.read (".config/Zenta-Edit/ZentaEdit.prefs"); }
+
     TempAppData home;
+    std::unique_ptr<FakeConsole> console;
+    std::unique_ptr<ProgramProcess> program;
+};
+
+TEST_F (ProgramRun, AddressAndSyncOptionsSetThePreferencesAndTheConsoleAddress)
+{
     // The last run synchronised the other way; -x turns it round.
     home.write (".config/Zenta-Edit/ZentaEdit.prefs", "-guiprefs/syncdirection 1\n");
-
-    ProgramProcess program ({ "-i", console.getAddress().toStdString(), "-x" }, homeIn (home));
-    ASSERT_TRUE (program.started());
+    startAgainst (loopback::host ("ProgramRun.AddressAndSyncOptions"), { "-x" });
     // Not connected yet, the program looks for its console at the address it was given.
-    EXPECT_TRUE (console.waitForAddress ("/xinfo", 30000));
+    EXPECT_TRUE (console->waitForAddress ("/xinfo", 30000));
 
-    program.signal (SIGTERM);
-    ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (30000)), 0);
-    const auto prefs = home.read (".config/Zenta-Edit/ZentaEdit.prefs");
-    EXPECT_NE (prefs.find ("-guiprefs/ipaddress \"" + console.getAddress().toStdString() + "\""), std::string::npos) << prefs;
-    EXPECT_NE (prefs.find ("-guiprefs/syncdirection 0"), std::string::npos);
+    quit();
+    const auto address = console->getAddress().toStdString();
+    EXPECT_NE (prefs().find ("-guiprefs/ipaddress \"" + address + "\""), std::string::npos) << prefs();
+    EXPECT_NE (prefs().find ("-guiprefs/syncdirection 0"), std::string::npos);
 }
 
-TEST (ProgramRun, ConnectsToTheConsoleNamedOnTheCommandLineAndSubscribesItsMeters)
+TEST_F (ProgramRun, ConnectsToTheConsoleNamedOnTheCommandLineAndSubscribesItsMeters)
 {
-    if (! haveDisplay())
-        GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
+    startAgainst (loopback::host ("ProgramRun.ConnectsToTheNamedConsole"));
+    EXPECT_TRUE (console->waitForAddress ("/status", 30000));
+    EXPECT_TRUE (console->waitForAddress ("/batchsubscribe", 30000)) << "connected, the main meters are asked for";
 
-    FakeConsole console (loopback::host ("ProgramRun.ConnectsToTheNamedConsole"));
-    ASSERT_TRUE (console.isBound());
-    TempAppData home;
-    ProgramProcess program ({ "-i", console.getAddress().toStdString() }, homeIn (home));
-    ASSERT_TRUE (program.started());
-
-    EXPECT_TRUE (console.waitForAddress ("/status", 30000));
-    EXPECT_TRUE (console.waitForAddress ("/batchsubscribe", 30000)) << "connected, the main meters are asked for";
-
-    program.signal (SIGTERM);
-    ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (30000)), 0);
-    EXPECT_TRUE (console.waitForAddress ("/unsubscribe", 5000)) << "a quit ends the subscriptions";
-    const auto prefs = home.read (".config/Zenta-Edit/ZentaEdit.prefs");
-    EXPECT_NE (prefs.find ("-guiprefs/mixername \"FakeConsole\""), std::string::npos) << prefs;
+    quit();
+    EXPECT_TRUE (console->waitForAddress ("/unsubscribe", 5000)) << "a quit ends the subscriptions";
+    EXPECT_NE (prefs().find ("-guiprefs/mixername \"FakeConsole\""), std::string::npos) << prefs();
 }
 
-TEST (ProgramRun, AQuitDuringATransferCancelsItAndStillWritesTheFiles)
+TEST_F (ProgramRun, AQuitDuringATransferCancelsItAndStillWritesTheFiles)
 {
-    if (! haveDisplay())
-        GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
-
-    FakeConsole console (loopback::host ("ProgramRun.QuitDuringATransfer"));
-    ASSERT_TRUE (console.isBound());
-    TempAppData home;
     // -x: once connected, copy everything from the console (which answers no node request,
     // so the copy is still waiting when the quit comes).
-    ProgramProcess program ({ "-i", console.getAddress().toStdString(), "-x" }, homeIn (home));
-    ASSERT_TRUE (program.started());
-    ASSERT_TRUE (console.waitForAddress ("/node", 30000));
+    startAgainst (loopback::host ("ProgramRun.QuitDuringATransfer"), { "-x" });
+    ASSERT_TRUE (console->waitForAddress ("/node", 30000));
 
-    program.signal (SIGTERM);
-    ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (30000)), 0);
+    quit();
     for (const char* name : writtenOnQuit)
         EXPECT_GT (home.file (name).getSize(), 0) << name;
 }

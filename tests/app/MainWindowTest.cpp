@@ -12,6 +12,7 @@
 #include "model/local/Clocalprefs.h"
 #include "link/UdpConnection.h"
 #include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/DispatchUntil.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/TempAppData.h"
 #include "tests/support/TestDisplay.h"
@@ -56,17 +57,7 @@ protected:
     MainContentComponent& content() { return window->getContent(); }
     Clocalprefs& prefs() { return *gConsoleRoot->guiprefs; }
 
-    static bool dispatchUntil (const std::function<bool()>& done, int timeoutMs = 20000)
-    {
-        const auto start = juce::Time::getMillisecondCounter();
-        while (! done())
-        {
-            if (juce::Time::getMillisecondCounter() - start > (juce::uint32) timeoutMs)
-                return false;
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-        }
-        return true;
-    }
+    static bool dispatchUntil (const std::function<bool()>& done) { return dispatchMessagesUntil (done, 20000); }
 
     TempAppData home;
     std::unique_ptr<TestDisplay> display;

@@ -5,6 +5,7 @@
 #include "link/MyMessage.h"
 #include "link/OscCom.h"
 #include "link/seams/ReplyHandlers.h"
+#include "tests/support/DispatchUntil.h"
 #include "tests/support/OscBytes.h"
 
 #include <gtest/gtest.h>
@@ -36,14 +37,7 @@ protected:
     /** Runs the message loop until `done` is true; false when `timeoutMs` passed first. */
     static bool dispatchUntil (const std::function<bool()>& done, int timeoutMs = 3000)
     {
-        const auto start = juce::Time::getMillisecondCounter();
-        while (! done())
-        {
-            if (juce::Time::getMillisecondCounter() - start > (juce::uint32) timeoutMs)
-                return false;
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
-        }
-        return true;
+        return dispatchMessagesUntil (done, timeoutMs);
     }
 };
 
