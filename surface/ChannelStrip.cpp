@@ -276,6 +276,8 @@ void ChannelStrip::showSelection()
 {
     selected = console.selectedStrip() == strip;
     levelBox.setColour (juce::TextEditor::textColourId, juce::Colour (selected ? accent : 0xffe0e0e0));
+    if (levelBox.getBinding().isInGesture())
+        return; // the user is typing a level: the new colour shows with the next text
     levelBox.clear();
     levelBox.update();
 }

@@ -277,3 +277,25 @@ TEST_F (DeskStripsTest, TheAutomixButtonCyclesThroughTheEnabledGroup)
     }
     EXPECT_EQ (channelStrip (9)->getAutomixButton(), nullptr) << "channels 1-8 only";
 }
+
+TEST_F (DeskStripsTest, APlainPressOnAPlateHoldsUntilReleasedOrDraggedAway)
+{
+    auto strip = channelStrip (8);
+    auto& plate = strip->getPlate();
+    const auto centre = plate.getBounds().getCentre();
+    DesktopMouse mouse (*strip);
+    mouse.move (centre);
+    mouse.press (centre);
+    EXPECT_TRUE (plate.isHolding());
+    EXPECT_EQ (console.selidx->getValue(), 8) << "the press selects at once";
+    mouse.release (centre);
+    EXPECT_FALSE (plate.isHolding());
+
+    mouse.press (centre);
+    mouse.drag (centre.translated (0, 3));
+    EXPECT_TRUE (plate.isHolding()) << "a small wobble keeps holding";
+    mouse.drag (centre.translated (0, 8));
+    EXPECT_FALSE (plate.isHolding());
+    mouse.release (centre.translated (0, 8));
+    EXPECT_TRUE (actions.nameSelectors.empty());
+}
