@@ -110,6 +110,8 @@ MainContentComponent::~MainContentComponent()
     midiSurface = nullptr; // the queue's rules called its feedback until the queue stopped
 
     viewport = nullptr;
+    faderConsumer = nullptr;
+    faderSection = nullptr;
     for (auto& button : bankButtons)
         button = nullptr;
     headerButton = nullptr;
@@ -174,6 +176,14 @@ void MainContentComponent::createMixerView()
     bar.setColour (juce::ScrollBar::backgroundColourId, juce::Colour (0x00000000));
     bar.setColour (juce::ScrollBar::trackColourId, juce::Colour (0xfffffaf8));
     viewport->setScrollOnDragEnabled (true);
+
+    if (gConsoleRoot == nullptr || gLocalRoot == nullptr)
+        return;
+    faderSection = std::make_unique<FaderSection> (*gConsoleRoot, *gLocalRoot, deskActions);
+    viewport->setViewedComponent (faderSection.get(), false);
+    faderConsumer = std::make_unique<FaderSectionConsumer> (*faderSection);
+    fanOut.join (FanOutSlot::faderSection, *faderConsumer);
+    faderSection->showActiveBank();
 }
 
 void MainContentComponent::startThreads()

@@ -6,6 +6,7 @@
 
 #include "app/CommandLineConnection.h"
 #include "app/ConsoleScreenFollower.h"
+#include "app/FaderSectionConsumer.h"
 #include "app/LinkDialogs.h"
 #include "app/MainContentViewport.h"
 #include "app/RecordFanOut.h"
@@ -17,6 +18,7 @@
 #include "link/OscSub.h"
 #include "link/midi/MidiSurface.h"
 #include "link/seams/ChangeRecordListener.h"
+#include "surface/DeskActions.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -73,6 +75,8 @@ public:
     juce::Button& getHeaderButton() { return *headerButton; }
     juce::Button& getMainSectionToggle() { return *mainSectionToggle; }
     juce::Viewport& getViewport() { return *viewport; }
+    /** The desk; null only when the model could not be built. */
+    FaderSection* getFaderSection() noexcept { return faderSection.get(); }
 
     /** The main section's width for the maincompact preference. */
     static int mainSectionWidthFor (bool compact);
@@ -120,6 +124,9 @@ private:
     std::unique_ptr<iButton> mainSectionToggle; // bound to the maincompact preference
     std::array<std::unique_ptr<xButton>, bankCount> bankButtons;
     std::unique_ptr<MainContentViewport> viewport;
+    DeskActions deskActions;
+    std::unique_ptr<FaderSection> faderSection;
+    std::unique_ptr<FaderSectionConsumer> faderConsumer;
     juce::TooltipWindow tooltipWindow { nullptr, 700 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)

@@ -12,10 +12,8 @@
 #include "model/local/Clocalprefs.h"
 #include "link/UdpConnection.h"
 #include "tests/fakeconsole/FakeConsole.h"
-#include "tests/support/DispatchUntil.h"
 #include "tests/support/LoopbackAddresses.h"
-#include "tests/support/TempAppData.h"
-#include "tests/support/TestDisplay.h"
+#include "tests/support/WholeProgramFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,36 +31,6 @@ struct CountingPage : RecordConsumer
     }
     const void* watched = nullptr;
     int seen = 0;
-};
-
-class WholeProgram : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (std::getenv ("DISPLAY") == nullptr)
-            GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
-        setenv ("HOME", home.folder.getFullPathName().toRawUTF8(), 1);
-        display = std::make_unique<TestDisplay>();
-        gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
-    }
-
-    void TearDown() override
-    {
-        window = nullptr;
-        gui = nullptr;
-    }
-
-    void open (const juce::StringArray& args = {}) { window = std::make_unique<KorvoEditApplication::MainWindow> (args); }
-    MainContentComponent& content() { return window->getContent(); }
-    Clocalprefs& prefs() { return *gConsoleRoot->guiprefs; }
-
-    static bool dispatchUntil (const std::function<bool()>& done) { return dispatchMessagesUntil (done, 20000); }
-
-    TempAppData home;
-    std::unique_ptr<TestDisplay> display;
-    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> gui;
-    std::unique_ptr<KorvoEditApplication::MainWindow> window;
 };
 } // namespace
 

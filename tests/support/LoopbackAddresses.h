@@ -110,6 +110,8 @@ inline constexpr Entry table[] = {
     { "ProgramRun.ConnectsToTheNamedConsole", 122 },
     { "ProgramRun.QuitDuringATransfer", 123 },
     { "WholeProgram.TransferWindowCancel", 124 },
+    // tests/surface/DeskInProgramTest.cpp
+    { "DeskInProgram.FaderAndMute", 180 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */
