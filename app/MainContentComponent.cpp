@@ -82,6 +82,8 @@ MainContentComponent::MainContentComponent()
     createLink();
     initModel();
     midiSurface->openDevicesFromPreferences();
+    // The remote-control setting was read with the model, before any record could say so.
+    midiSurface->applyRemoteSetting();
     createBankButtons();
     createMixerView();
 
