@@ -7,28 +7,49 @@
 #include "model/startup/ModelStartup.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <iostream>
+#include <unistd.h>
 
 namespace
 {
-volatile std::sig_atomic_t quitSignalled = 0;
+int quitPipe[2] = { -1, -1 };
 
-extern "C" void onQuitSignal (int) { quitSignalled = 1; }
-
-/** How often the message thread looks for a quit signal. */
-constexpr int signalPollMs = 100;
+extern "C" void onQuitSignal (int)
+{
+    // Only what is safe in a signal handler: one write; the message loop does the rest.
+    const char byte = 1;
+    [[maybe_unused]] const auto written = write (quitPipe[1], &byte, 1);
+}
 } // namespace
 
 KorvoEditApplication::KorvoEditApplication() = default;
 KorvoEditApplication::~KorvoEditApplication() = default;
 
-void KorvoEditApplication::installQuitSignals()
+void KorvoEditApplication::watchQuitSignals()
 {
+    if (pipe2 (quitPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    juce::LinuxEventLoop::registerFdCallback (quitPipe[0], [this] (int fd) {
+        char bytes[16];
+        while (read (fd, bytes, sizeof (bytes)) > 0) {}
+        systemRequestedQuit();
+    });
+
     struct sigaction action {};
     action.sa_handler = onQuitSignal;
     sigemptyset (&action.sa_mask);
     sigaction (SIGINT, &action, nullptr);
     sigaction (SIGTERM, &action, nullptr);
+}
+
+void KorvoEditApplication::stopWatchingQuitSignals()
+{
+    if (quitPipe[0] < 0)
+        return;
+    // A second signal during shut-down still ends the program through the pipe's byte,
+    // which nobody reads any more: harmless.
+    juce::LinuxEventLoop::unregisterFdCallback (quitPipe[0]);
 }
 
 void KorvoEditApplication::initialise (const juce::String& commandLine)
@@ -54,14 +75,13 @@ void KorvoEditApplication::initialise (const juce::String& commandLine)
         return;
     }
 
-    installQuitSignals();
-    startTimer (signalPollMs);
+    watchQuitSignals();
     mainWindow = std::make_unique<MainWindow> (args);
 }
 
 void KorvoEditApplication::shutdown()
 {
-    stopTimer();
+    stopWatchingQuitSignals();
     if (mainWindow == nullptr)
         return;
 
@@ -80,14 +100,4 @@ void KorvoEditApplication::systemRequestedQuit()
     if (gOscCom != nullptr && gOscCom->isThreadRunning())
         gOscCom->cancelTransfer();
     quit();
-}
-
-void KorvoEditApplication::timerCallback()
-{
-    // A signal handler may only set a flag; the quit itself runs here, on the message thread.
-    if (quitSignalled != 0)
-    {
-        quitSignalled = 0;
-        systemRequestedQuit();
-    }
 }

@@ -5,8 +5,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class KorvoEditApplication : public juce::JUCEApplication,
-                             private juce::Timer
+class KorvoEditApplication : public juce::JUCEApplication
 {
 public:
     class MainWindow;
@@ -28,11 +27,11 @@ public:
 
     MainWindow* getMainWindow() const noexcept { return mainWindow.get(); }
 
-    /** Makes SIGINT and SIGTERM request a quit (polled on the message thread). */
-    static void installQuitSignals();
-
 private:
-    void timerCallback() override;
+    /** SIGINT and SIGTERM write a byte into a pipe that the message loop watches; the quit
+        itself then runs on the message thread. */
+    void watchQuitSignals();
+    void stopWatchingQuitSignals();
 
     std::unique_ptr<MainWindow> mainWindow;
 };
