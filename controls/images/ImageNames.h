@@ -55,6 +55,17 @@ inline constexpr const char* fxFader9Track = "fxfader9_track";   // 41 x 157
 inline constexpr const char* fxFader11Track = "fxfader11_track"; // 20 x 145
 inline constexpr const char* fxFader11Thumb = "fxfader11_thumb"; // 20 x 36
 
+// The channel section's tab icons, one per tab in tab order (72 x 72, shown at 36 x 36): the
+// normal picture and the lit one of the current tab, "<name>_on".
+inline constexpr const char* channelTabIcons[10] = {
+    "chtab_mixer", "chtab_channel", "chtab_config", "chtab_gate", "chtab_dyn",
+    "chtab_eq",    "chtab_sends",   "chtab_main",   "chtab_fx1",  "chtab_fx2",
+};
+inline std::string channelTabIconName (int tab, bool lit)
+{
+    return tab >= 0 && tab < 10 ? std::string (channelTabIcons[tab]) + (lit ? "_on" : "") : std::string();
+}
+
 /** The lamps of the lamp meters by kind: "meter_led_5_off"/"_on" .. kind 9 (13 x 5 each);
     "meter_led_10" .. "meter_led_23" (8 x 16, dark frame above the lit one) and "meter_led_24"
     (11 x 12, the same). */

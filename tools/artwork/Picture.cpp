@@ -6,7 +6,8 @@ using namespace juce;
 std::vector<Picture> allPictures()
 {
     std::vector<Picture> all;
-    for (auto group : { sliderPictures, mainWindowPictures, scribblePictures, eqCurvePictures, effectFaderPictures, meterLampPictures, stripPictures })
+    for (auto group : { sliderPictures, mainWindowPictures, scribblePictures, eqCurvePictures, effectFaderPictures, meterLampPictures,
+                         stripPictures, channelTabPictures })
         for (auto& picture : group())
             all.push_back (std::move (picture));
     return all;

@@ -34,6 +34,7 @@ std::vector<Picture> eqCurvePictures();
 std::vector<Picture> effectFaderPictures();
 std::vector<Picture> meterLampPictures();
 std::vector<Picture> stripPictures();
+std::vector<Picture> channelTabPictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

@@ -1,0 +1,299 @@
+#include "surface/ChannelSection.h"
+
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "link/ConsoleCommands.h"
+#include "model/console/Caction.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Cdca.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/local/LocalSetupNodes.h"
+#include "model/settings/Cstate.h"
+#include "surface/ChannelSectionActions.h"
+#include "surface/MainWindowTitle.h"
+
+namespace
+{
+constexpr juce::uint32 tabColour = 0xff3e3e3e;
+constexpr juce::uint32 pageBackground = 0xff000000;
+constexpr uint8_t meterCategory = 1;
+constexpr uint8_t tickCategory = 3;
+constexpr int networkConnected = 2;
+
+Csetnetwork* networkOf (Clocal& local) { return local.setup != nullptr ? local.setup->network : nullptr; }
+} // namespace
+
+ChannelSection::ChannelSection (Croot& consoleRoot, Clocal& localRoot, ChannelSectionActions& sectionActions,
+                                const TabTable& tabTable)
+    : console (consoleRoot), local (localRoot), actions (sectionActions)
+{
+    boundStrips.fill (-1);
+    setName ("ChannelSection");
+    tabs.setTabBarDepth (tabBarDepth);
+    tabs.setColour (juce::TabbedComponent::backgroundColourId, juce::Colour (pageBackground));
+    tabs.setOutline (0);
+    addAndMakeVisible (tabs);
+    addTabs (tabTable);
+    tabs.getTabbedButtonBar().addChangeListener (this);
+    setSize (sectionWidth, sectionHeight);
+    selectTab (ChannelTab::mixer);
+    // A tab bar already on its first tab sends no change message: the handling runs once anyway.
+    if (tabs.getCurrentTabIndex() == ChannelTab::mixer)
+        tabs.getTabbedButtonBar().sendChangeMessage();
+}
+
+ChannelSection::~ChannelSection()
+{
+    tabs.getTabbedButtonBar().removeChangeListener (this);
+    for (auto& page : pages)
+        page = nullptr;
+}
+
+void ChannelSection::addTabs (const TabTable& tabTable)
+{
+    for (int tab = 0; tab < ChannelTab::count; ++tab)
+    {
+        const auto& entry = tabTable[(size_t) tab];
+        showsOneStrip[(size_t) tab] = entry.showsOneStrip;
+        pages[(size_t) tab] = entry.makePage ({ console, local, actions, entry.effectBank });
+        tabs.addTab (entry.name, juce::Colour (tabColour), pages[(size_t) tab].get(), false);
+
+        auto* icon = new iButton();
+        icon->setImages (getBuiltinImage (ImageNames::channelTabIconName (tab, false).c_str()),
+                         getBuiltinImage (ImageNames::channelTabIconName (tab, true).c_str()));
+        icon->setSize (iconSize, iconSize);
+        icon->addListener (this);
+        icons[(size_t) tab] = icon;
+        tabs.getTabbedButtonBar().getTabButton (tab)->setExtraComponent (icon, juce::TabBarButton::beforeText);
+    }
+}
+
+void ChannelSection::resized() { tabs.setBounds (0, 0, tabbedWidth, sectionHeight); }
+
+void ChannelSection::selectTab (int tab)
+{
+    if (tab >= 0 && tab < ChannelTab::count)
+        tabs.setCurrentTabIndex (tab, true);
+}
+
+int ChannelSection::getCurrentTab() const { return tabs.getCurrentTabIndex(); }
+
+int ChannelSection::selectedStrip() const
+{
+    const int strip = console.selidx != nullptr ? console.selidx->getValue() : -1;
+    return strip >= 0 && strip < Croot::stripCount ? strip : -1;
+}
+
+void ChannelSection::bindPage (int tab)
+{
+    const int strip = selectedStrip();
+    if (tab < 0 || tab >= ChannelTab::count || ! showsOneStrip[(size_t) tab] || strip < 0)
+        return;
+    boundStrips[(size_t) tab] = strip;
+    pages[(size_t) tab]->bind (strip);
+}
+
+void ChannelSection::buttonClicked (juce::Button* button)
+{
+    for (int tab = 0; tab < ChannelTab::count; ++tab)
+        if (button == icons[(size_t) tab])
+            selectTab (tab);
+}
+
+bool ChannelSection::keyPressed (const juce::KeyPress& key)
+{
+    const auto mods = key.getModifiers();
+    if (key.getKeyCode() == juce::KeyPress::escapeKey && ! mods.isShiftDown() && ! mods.isCtrlDown() && ! mods.isAltDown())
+        selectTab (ChannelTab::mixer);
+    return false;
+}
+
+void ChannelSection::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    const int tab = getCurrentTab();
+    pages[ChannelTab::mixer]->endMoveMode();
+    for (int i = 0; i < ChannelTab::count; ++i)
+        icons[(size_t) i]->setToggleState (i == tab, juce::dontSendNotification);
+    bindPage (tab);
+    if (tab != ChannelTab::gate && tab != ChannelTab::dyn)
+        resetKeySolo();
+    for (int bank : tabChangeBanks)
+        actions.subscribeMeterBank (bank);
+    // The pages cover the upper strips of the desk; the Mixer tab lets the desk show through.
+    if (tab > ChannelTab::mixer)
+        toFront (false);
+    else
+        toBack();
+    actions.focusMainSectionToggle();
+}
+
+void ChannelSection::resetKeySolo()
+{
+    auto* keysolo = console.stat != nullptr ? console.stat->keysolo : nullptr;
+    if (keysolo == nullptr)
+        return;
+    // Sent even when it already was 0: the console may have it on from its own screen.
+    keysolo->setValue (0);
+    actions.sendNodeNow (*keysolo);
+}
+
+void ChannelSection::update (const ChangeRecord& record)
+{
+    if (record.kind == ChangeLocal)
+        routeChange (record);
+    else if (record.kind == ChangeMeters && record.category == meterCategory)
+        routeMeters (record);
+    else if (record.kind == ChangeTick && record.category == tickCategory)
+    {
+        deliverTo (ChannelTab::fx1to4, record);
+        deliverTo (ChannelTab::fx5to8, record);
+    }
+}
+
+void ChannelSection::routeMeters (const ChangeRecord& record)
+{
+    // The shown page reads the banks it needs (the Mixer page only bank 6).
+    const int tab = getCurrentTab();
+    if (tab >= ChannelTab::mixer && tab <= ChannelTab::main)
+        deliverTo (tab, record);
+    deliverTo (ChannelTab::fx1to4, record);
+    deliverTo (ChannelTab::fx5to8, record);
+}
+
+void ChannelSection::deliver (std::span<const ChannelRoute> routes, const ChangeRecord& record)
+{
+    for (const auto& route : routes)
+    {
+        const bool wanted = route.filter == RouteFilter::every
+                            || (route.filter == RouteFilter::boundStrip && record.index == boundStrips[(size_t) route.tab])
+                            || (route.filter == RouteFilter::belowMains && record.index < Croot::stripCount - 2);
+        if (wanted)
+            deliverTo (route.tab, record);
+    }
+}
+
+void ChannelSection::routeChange (const ChangeRecord& record)
+{
+    deliverTo (ChannelTab::channel, record);
+    deliver (channelRoutesFor (record.category), record);
+
+    switch (record.category)
+    {
+        case KindChConfig:
+            stripConfigChanged (record);
+            break;
+        case KindScreenPage:
+            screenPageChanged (record);
+            break;
+        case KindAction:
+            actionChanged (record);
+            break;
+        case KindLocal:
+        case KindGroup:
+            localOrGroupChanged (record);
+            break;
+        case KindGuiPrefs:
+            if (console.guiprefs != nullptr && record.pointer == console.guiprefs->activebank)
+                pages[ChannelTab::mixer]->endMoveMode();
+            break;
+        default:
+            break;
+    }
+}
+
+void ChannelSection::stripConfigChanged (const ChangeRecord& record)
+{
+    constexpr int configCount = Croot::stripCount + Croot::dcaCount;
+    const int index = record.index;
+    if (index < configCount)
+        deliverTo (ChannelTab::config, record);
+    if (index >= Croot::stripCount && index < configCount)
+    {
+        deliverTo (ChannelTab::main, record);
+        auto* dca = console.dcas[index - Croot::stripCount];
+        if (dca != nullptr && dca->config != nullptr && record.pointer == dca->config->color && console.guiprefs != nullptr)
+            console.guiprefs->newdcacolor->repostValue();
+    }
+    // The selected strip's name or colour: its own record rebinds the shown page.
+    if (index == selectedStrip())
+        console.selidx->repostValue();
+    else
+        deliverTo (ChannelTab::sends, record);
+}
+
+void ChannelSection::screenPageChanged (const ChangeRecord& record)
+{
+    auto* channelPage = console.stat != nullptr ? console.stat->pages[ScreenChan] : nullptr;
+    if (channelPage == nullptr || record.pointer != channelPage)
+    {
+        deliverTo (ChannelTab::fx1to4, record);
+        return;
+    }
+    // A page no tab shows opens nothing.
+    const int tab = channelTabForConsolePage (channelPage->getValue());
+    if (tab >= 0)
+        selectTab (tab);
+}
+
+void ChannelSection::actionChanged (const ChangeRecord& record)
+{
+    auto* editname = console.action != nullptr ? console.action->editname : nullptr;
+    if (editname == nullptr || record.pointer != editname || editname->getValue() == 0)
+        return;
+    editname->setValue (0);
+    if (const int strip = selectedStrip(); strip >= 0)
+        actions.openNameSelector (pages[ChannelTab::mixer]->nameAnchor(), strip);
+}
+
+void ChannelSection::localOrGroupChanged (const ChangeRecord& record)
+{
+    auto* network = networkOf (local);
+    const void* node = record.pointer;
+    if (node != nullptr && node == console.selidx)
+        selectionChanged();
+    else if (console.stat != nullptr && node == console.stat->keysolo)
+    {
+        deliverTo (ChannelTab::gate, record);
+        deliverTo (ChannelTab::dyn, record);
+    }
+    else if (network != nullptr && node == network->status)
+        networkStatusChanged();
+    else if (network != nullptr && node == network->sync)
+    {
+        if (network->sync->getValue() != 0)
+            if (auto* content = getParentComponent())
+                content->toFront (true);
+    }
+    else if (node == local.delay_mt || node == local.delay_ft)
+        deliverTo (ChannelTab::config, record);
+
+    deliver (channelRoutesOfLocalRecords(), record);
+}
+
+void ChannelSection::selectionChanged()
+{
+    const int tab = getCurrentTab();
+    bindPage (tab);
+    // The graphic equaliser's editor follows the selection once the effect windows exist.
+    const int strip = selectedStrip();
+    if (strip < 0)
+        return;
+    pages[ChannelTab::mixer]->selectedStripChanged (strip);
+    pages[ChannelTab::mixer]->repaint();
+}
+
+void ChannelSection::networkStatusChanged()
+{
+    auto* network = networkOf (local);
+    if (network->status->getValue() == networkConnected)
+        changeListenerCallback (nullptr);
+
+    title = MainWindowTitle::build (isConsoleConnected(), network->console->textCopy().c_str(),
+                                    network->ipaddr->textCopy().c_str());
+    if (auto* window = getTopLevelComponent(); window != nullptr && window != this)
+        window->setName (title);
+    if (auto* content = getParentComponent())
+        content->repaint();
+}

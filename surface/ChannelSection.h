@@ -1,0 +1,84 @@
+// The tab host across the top of the main window: one page at a time for the console's
+// selected strip. It is the first receiver of every record and routes each to the pages that
+// show that kind of node, rebinds the shown page when the selection changes, follows the
+// console's channel screen, opens the name and colour selector when the console asks for it,
+// and writes the main window's title when the network status changes.
+#pragma once
+
+#include "controls/buttons/iButton.h"
+#include "surface/ChannelRoutes.h"
+#include "surface/ChannelTabs.h"
+
+#include <array>
+#include <memory>
+
+class ChannelSection : public juce::Component,
+                       public juce::ChangeListener,
+                       public juce::Button::Listener
+{
+public:
+    static constexpr int sectionWidth = 3926;
+    static constexpr int sectionHeight = 342;
+    static constexpr int tabbedWidth = 2258;
+    static constexpr int tabBarDepth = 36;
+    static constexpr int iconSize = 36;
+    /** Re-subscribed on every tab change, in this order. */
+    static constexpr int tabChangeBanks[] = { 6, 9, 14, 10 };
+
+    using TabTable = std::array<ChannelTabEntry, ChannelTab::count>;
+
+    /** Builds the pages of `tabTable` (the program's tabs unless a test hands its own). */
+    ChannelSection (Croot& console, Clocal& local, ChannelSectionActions& actions, const TabTable& tabTable = channelTabs);
+    ~ChannelSection() override;
+
+    /** One change, meter or tick record, before any other section sees it. */
+    void update (const ChangeRecord& record);
+
+    /** The tab-change handling; also run with no broadcaster when the console connects. */
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    void buttonClicked (juce::Button* button) override;
+    /** Escape selects "Mixer"; every key goes on to the main content component. */
+    bool keyPressed (const juce::KeyPress& key) override;
+    void resized() override;
+
+    /** Makes a tab current with a change message (the handling runs from the message loop). */
+    void selectTab (int tab);
+    int getCurrentTab() const;
+
+    ChannelPage& getPage (int tab) { return *pages[(size_t) tab]; }
+    /** The strip a page was last bound to, -1 before its first binding. */
+    int getBoundStrip (int tab) const { return boundStrips[(size_t) tab]; }
+    iButton& getTabIcon (int tab) { return *icons[(size_t) tab]; }
+    juce::TabbedComponent& getTabs() { return tabs; }
+    /** The main window's title as last built (empty until the network status first changes). */
+    const juce::String& getTitle() const noexcept { return title; }
+
+private:
+    void addTabs (const TabTable& tabTable);
+    void routeChange (const ChangeRecord& record);
+    void routeMeters (const ChangeRecord& record);
+    void deliver (std::span<const ChannelRoute> routes, const ChangeRecord& record);
+    void deliverTo (int tab, const ChangeRecord& record) { pages[(size_t) tab]->update (record); }
+    void stripConfigChanged (const ChangeRecord& record);
+    void screenPageChanged (const ChangeRecord& record);
+    void actionChanged (const ChangeRecord& record);
+    void localOrGroupChanged (const ChangeRecord& record);
+    void selectionChanged();
+    void networkStatusChanged();
+    void bindPage (int tab);
+    void resetKeySolo();
+    /** The value of /-stat/selidx when it names a strip 0..71, else -1. */
+    int selectedStrip() const;
+
+    juce::String title;
+    Croot& console;
+    Clocal& local;
+    ChannelSectionActions& actions;
+    std::array<iButton*, ChannelTab::count> icons {}; // owned by their tab buttons
+    juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
+    std::array<std::unique_ptr<ChannelPage>, ChannelTab::count> pages;
+    std::array<int, ChannelTab::count> boundStrips;
+    std::array<bool, ChannelTab::count> showsOneStrip {};
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelSection)
+};

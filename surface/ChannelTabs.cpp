@@ -1,0 +1,31 @@
+// The channel section's tab table.
+#include "surface/ChannelTabs.h"
+
+namespace
+{
+std::unique_ptr<ChannelPage> emptyPage (const ChannelPageContext&) { return std::make_unique<ChannelPage>(); }
+} // namespace
+
+const std::array<ChannelTabEntry, ChannelTab::count> channelTabs { {
+    // name       console page  one strip  bank  page
+    { "Mixer",    -1,           false,     -1,   emptyPage },
+    { "Channel",   0,           true,      -1,   emptyPage },
+    { "Config",    1,           true,      -1,   emptyPage },
+    { "Gate",      2,           true,      -1,   emptyPage },
+    { "Dyn",       3,           true,      -1,   emptyPage },
+    { "EQ",        4,           true,      -1,   emptyPage },
+    { "Sends",     5,           true,      -1,   emptyPage },
+    { "Main",      6,           true,      -1,   emptyPage },
+    { "FX1 - 4",  -1,           false,      0,   emptyPage },
+    { "FX5 - 8",  -1,           false,      1,   emptyPage },
+} };
+
+int channelTabForConsolePage (int page) noexcept
+{
+    if (page < 0)
+        return -1;
+    for (int tab = 0; tab < ChannelTab::count; ++tab)
+        if (channelTabs[(size_t) tab].consolePage == page)
+            return tab;
+    return -1;
+}

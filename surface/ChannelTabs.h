@@ -1,0 +1,57 @@
+// The channel section's tabs as data: name, the console's channel-screen page that selects it,
+// whether its page shows one strip, and how its page is made. A page of a later issue hangs in
+// by changing its row's maker; until then the row makes an empty page of the tab's size.
+#pragma once
+
+#include "surface/ChannelPage.h"
+
+#include <array>
+#include <memory>
+
+class Croot;
+class Clocal;
+class ChannelSectionActions;
+
+/** The tabs by index: the index is what the tab bar, the keys and the console follower use. */
+namespace ChannelTab
+{
+enum : int
+{
+    mixer,
+    channel,
+    config,
+    gate,
+    dyn,
+    eq,
+    sends,
+    main,
+    fx1to4,
+    fx5to8,
+    count
+};
+} // namespace ChannelTab
+
+/** What a page is built from; `effectBank` is 0 or 1 on the effect pages, -1 elsewhere. */
+struct ChannelPageContext
+{
+    Croot& console;
+    Clocal& local;
+    ChannelSectionActions& actions;
+    int effectBank;
+};
+
+using ChannelPageMaker = std::unique_ptr<ChannelPage> (*) (const ChannelPageContext&);
+
+struct ChannelTabEntry
+{
+    const char* name;
+    int consolePage; // the value of /-stat/screen/CHAN/page that opens it, -1 none
+    bool showsOneStrip; // bound to the selected strip while shown (tabs 1 to 7)
+    int effectBank;
+    ChannelPageMaker makePage;
+};
+
+extern const std::array<ChannelTabEntry, ChannelTab::count> channelTabs;
+
+/** The tab the console's channel-screen page opens, or -1 for a page no tab shows. */
+int channelTabForConsolePage (int page) noexcept;

@@ -1,0 +1,146 @@
+// The channel section's tests: the console and Local trees installed as the program's, a
+// section built on recording pages (each with the page header a single-strip page carries),
+// a recorder of what the section asks of the program, and the "record comes back" step:
+// settle() hands every posted record to the section and runs its tab changes, until nothing
+// more is posted.
+#pragma once
+
+#include "channel/ChannelInputfield.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/local/LocalSetupNodes.h"
+#include "model/settings/Cstate.h"
+#include "surface/ChannelSection.h"
+#include "surface/ChannelSectionActions.h"
+#include "tests/support/ConsoleControlFixture.h"
+#include "tests/support/InstalledTrees.h"
+
+#include <memory>
+#include <vector>
+
+struct RecordingSectionActions : ChannelSectionActions
+{
+    void subscribeMeterBank (int bank) override { banks.push_back (bank); }
+    void sendNodeNow (Cparam& param) override { sent.push_back (&param); }
+    void openNameSelector (juce::Component& anchor, int strip) override
+    {
+        selectors.push_back (strip);
+        anchors.push_back (&anchor);
+    }
+    void focusMainSectionToggle() override { ++toggleFocused; }
+
+    std::vector<int> banks, selectors;
+    std::vector<Cparam*> sent;
+    std::vector<juce::Component*> anchors;
+    int toggleFocused = 0;
+};
+
+/** A page as the later pages are: its header follows its binding; it keeps what it was told. */
+struct RecordingPage : ChannelPage
+{
+    explicit RecordingPage (Croot& console) : header (console)
+    {
+        addAndMakeVisible (header);
+        header.setBounds (ChannelInputfield::pageX, ChannelInputfield::pageY, ChannelInputfield::pageWidth,
+                          ChannelInputfield::pageHeight);
+    }
+
+    void bind (int strip) override
+    {
+        binds.push_back (strip);
+        header.setChannel (strip);
+    }
+    void update (const ChangeRecord& record) override { records.push_back (record); }
+    void selectedStripChanged (int strip) override { selections.push_back (strip); }
+    void endMoveMode() override { ++moveModeEnds; }
+
+    bool received (const void* node) const
+    {
+        for (const auto& r : records)
+            if (r.pointer == node)
+                return true;
+        return false;
+    }
+
+    ChannelInputfield header;
+    std::vector<int> binds, selections;
+    std::vector<ChangeRecord> records;
+    int moveModeEnds = 0;
+};
+
+inline ChannelSection::TabTable recordingTabs()
+{
+    auto table = channelTabs;
+    for (auto& entry : table)
+        entry.makePage = [] (const ChannelPageContext& context) -> std::unique_ptr<ChannelPage>
+        { return std::make_unique<RecordingPage> (context.console); };
+    return table;
+}
+
+class ChannelSectionFixture : public ControlFixture
+{
+protected:
+    ChannelSectionFixture()
+    {
+        local = installTrees (console);
+        takeRecords();
+        content.setSize (1172, 712);
+    }
+
+    ~ChannelSectionFixture() override
+    {
+        section = nullptr;
+        gLocalRoot = nullptr;
+        gConsoleRoot = nullptr;
+    }
+
+    ChannelSection& channelSection()
+    {
+        if (section == nullptr)
+        {
+            section = std::make_unique<ChannelSection> (console, *local, actions, tabs);
+            content.addAndMakeVisible (*section);
+            settle();
+        }
+        return *section;
+    }
+
+    RecordingPage& page (int tab) { return static_cast<RecordingPage&> (channelSection().getPage (tab)); }
+
+    /** Delivers posted records and runs pending tab changes until neither is left. */
+    void settle()
+    {
+        for (int round = 0; round < 100; ++round)
+        {
+            section->getTabs().getTabbedButtonBar().dispatchPendingMessages();
+            if (deliver ([this] (const ChangeRecord& r) { section->update (asShown (r)); }) == 0)
+                return;
+        }
+        ADD_FAILURE() << "records keep coming";
+    }
+
+    void showTab (int tab)
+    {
+        channelSection().selectTab (tab);
+        settle();
+    }
+
+    /** A change from the console arrives at the pages as a local record. */
+    static ChangeRecord asShown (ChangeRecord r)
+    {
+        if (r.kind == ChangeIncoming)
+            r.kind = ChangeLocal;
+        return r;
+    }
+
+    Cparam& selidx() { return *console.selidx; }
+    Csetnetwork& network() { return *local->setup->network; }
+
+    Croot console;
+    std::unique_ptr<Clocal> local;
+    ConsoleLinkFlag link { false };
+    RecordingSectionActions actions;
+    ChannelSection::TabTable tabs = recordingTabs();
+    juce::Component content;
+    std::unique_ptr<ChannelSection> section;
+};
