@@ -3,6 +3,7 @@
 #include "controls/meters/MeterBankWords.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Croot.h"
+#include "model/core/Cparam.h"
 #include "surface/DefaultStripNames.h"
 #include "surface/NameField.h"
 

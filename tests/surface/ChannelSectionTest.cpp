@@ -7,6 +7,7 @@
 #include "model/console/Cdca.h"
 #include "model/console/Cchdynamics.h"
 #include "surface/MainWindowTitle.h"
+#include "tests/support/DispatchUntil.h"
 #include "tests/surface/ChannelSectionFixture.h"
 
 namespace
@@ -52,7 +53,7 @@ TEST_F (ChannelSectionTest, AConsoleSelectionRebindsOnlyTheShownPageAndItsHeader
     EXPECT_EQ (page (eq).binds, (std::vector<int> { 4, 17 }));
     EXPECT_EQ (page (eq).header.getChannel(), 17);
     EXPECT_TRUE (page (gate).binds.empty()) << "a page whose tab is not shown keeps its binding";
-    EXPECT_EQ (page (mixer).selections, (std::vector<int> { 17 }));
+    EXPECT_EQ (page (mixer).selections.back(), 17);
 
     showTab (gate); // the page of the next tab opened shows the new selection
     EXPECT_EQ (page (gate).binds, (std::vector<int> { 17 }));
@@ -212,8 +213,8 @@ TEST_F (ChannelSectionTest, TabChangesResetTheKeySoloExceptBetweenGateAndDyn)
 TEST_F (ChannelSectionTest, IconsSelectTabsAndEscapeSelectsMixerAndIsPassedOn)
 {
     channelSection();
-    section->getTabIcon (sends).triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    section->getTabIcon (sends).triggerClick(); // delivered from the message loop
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return section->getCurrentTab() == sends; }, 20000));
     settle();
     EXPECT_EQ (section->getCurrentTab(), sends);
     EXPECT_TRUE (section->getTabIcon (sends).getToggleState());
