@@ -85,6 +85,7 @@ MainContentComponent::MainContentComponent()
     // The remote-control setting was read with the model, before any record could say so.
     midiSurface->applyRemoteSetting();
     createBankButtons();
+    createChannelSection();
     createMixerView();
 
     mainSectionToggle = std::make_unique<iButton>();
@@ -114,6 +115,8 @@ MainContentComponent::~MainContentComponent()
     viewport = nullptr;
     faderConsumer = nullptr;
     faderSection = nullptr;
+    toolWindows = &noToolWindows;
+    channelPlace = nullptr;
     for (auto& button : bankButtons)
         button = nullptr;
     headerButton = nullptr;
@@ -163,6 +166,19 @@ void MainContentComponent::createBankButtons()
             button->setButtonText (preferences->banks[i]->name->textValue());
         bankButtons[(size_t) i] = std::move (button);
     }
+}
+
+void MainContentComponent::createChannelSection()
+{
+    // The first section: behind the mixer view, which its pages cover except on "Mixer".
+    if (gConsoleRoot == nullptr || gLocalRoot == nullptr)
+        return;
+    channelPlace = std::make_unique<ChannelSectionPlace> (*gConsoleRoot, *gLocalRoot,
+                                                          [this] { return mainSectionToggle.get(); });
+    toolWindows = channelPlace.get();
+    addAndMakeVisible (channelPlace->getSection());
+    channelPlace->getSection().setTopLeftPosition (0, 0);
+    fanOut.join (FanOutSlot::channelSection, *channelPlace);
 }
 
 void MainContentComponent::createMixerView()
@@ -233,7 +249,12 @@ void MainContentComponent::showActiveBank()
 
 void MainContentComponent::setToolWindowToggles (ToolWindowToggles* toggles)
 {
-    toolWindows = toggles != nullptr ? toggles : &noToolWindows;
+    if (toggles != nullptr)
+        toolWindows = toggles;
+    else if (channelPlace != nullptr)
+        toolWindows = channelPlace.get();
+    else
+        toolWindows = &noToolWindows;
 }
 
 int MainContentComponent::mainSectionWidthFor (bool compact)

@@ -4,6 +4,7 @@
 // pages and open windows in their fixed order, and follows the console's own screen.
 #pragma once
 
+#include "app/ChannelSectionPlace.h"
 #include "app/CommandLineConnection.h"
 #include "app/ConsoleScreenFollower.h"
 #include "app/FaderSectionConsumer.h"
@@ -77,6 +78,7 @@ public:
     juce::Viewport& getViewport() { return *viewport; }
     /** The desk; null only when the model could not be built. */
     FaderSection* getFaderSection() noexcept { return faderSection.get(); }
+    ChannelSection& getChannelSection() { return channelPlace->getSection(); }
 
     /** The main section's width for the maincompact preference. */
     static int mainSectionWidthFor (bool compact);
@@ -90,6 +92,7 @@ private:
     void createLookAndFeel();
     void createLink();
     void createBankButtons();
+    void createChannelSection();
     void createMixerView();
     void startThreads();
     void repostStartValues();
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<CmessageQueue> messageQueue;
 
     RecordFanOut fanOut;
+    std::unique_ptr<ChannelSectionPlace> channelPlace; // also the tool windows' fallback
     ToolWindowToggles noToolWindows;
     ToolWindowToggles* toolWindows = &noToolWindows;
     ConsoleScreenFollower screenFollower;

@@ -10,6 +10,8 @@
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
+#include "model/local/LocalSetupNodes.h"
+#include "model/settings/Cstate.h"
 #include "link/UdpConnection.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/LoopbackAddresses.h"
@@ -174,4 +176,38 @@ TEST_F (WholeProgram, ASavedPlaceIsRestoredAndDefaultSizeCentresTheWindow)
     EXPECT_EQ (window->getWidth(), MainContentComponent::contentWidth);
     EXPECT_EQ (window->getHeight(), MainContentComponent::contentHeight);
     EXPECT_LE (std::abs (window->getBounds().getCentreX() - area.getCentreX()), 1);
+}
+
+TEST_F (WholeProgram, TheChannelSectionIsFirstBehindTheDeskOnMixerAndInFrontOnOtherTabs)
+{
+    open();
+    auto& section = content().getChannelSection();
+    EXPECT_EQ (content().getFanOut().consumerAt (FanOutSlot::channelSection) != nullptr, true);
+    EXPECT_EQ (section.getBounds(), juce::Rectangle<int> (0, 0, ChannelSection::sectionWidth, ChannelSection::sectionHeight));
+    auto& children = content().getChildren();
+    const auto place = [&] (juce::Component& c) { return children.indexOf (&c); };
+    ASSERT_TRUE (dispatchUntil ([&] { return place (section) < place (content().getViewport()); }));
+
+    // The console's effects screen on its first page opens "FX1 - 4", in front of the desk.
+    auto& fxPage = *gConsoleRoot->stat->pages[ScreenFx];
+    fxPage.setValueIncoming (1);
+    fxPage.setValueIncoming (0);
+    ASSERT_TRUE (dispatchUntil ([&] { return section.getCurrentTab() == ChannelTab::fx1to4; }));
+    ASSERT_TRUE (dispatchUntil ([&] { return place (section) > place (content().getViewport()); }));
+    EXPECT_GT (place (content().getMainSectionToggle()), place (section)) << "the toggle stays on top";
+}
+
+TEST_F (WholeProgram, TheTitleNamesTheConnectedConsoleAndSaysWhenNoneIs)
+{
+    FakeConsole console (loopback::host ("WholeProgram.TitleNamesTheConsole"));
+    ASSERT_TRUE (console.isBound());
+    open ({ "-i", console.getAddress() });
+    const juce::String connected = "ZENTA VODA [FakeConsole, IP: " + console.getAddress() + "]";
+    ASSERT_TRUE (dispatchUntil ([&] { return window->getName() == connected; })) << window->getName();
+    EXPECT_EQ (content().getChannelSection().getTitle(), connected);
+
+    gOscCom->connected = 0; // as the lost connection leaves it
+    gLocalRoot->setup->network->status->setValue (1);
+    ASSERT_TRUE (dispatchUntil ([&] { return window->getName() == "ZENTA VODA [Device: (Not Connected)]"; }))
+        << window->getName();
 }

@@ -32,6 +32,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 150, 169, "show, scene and library files" },
     { 170, 179, "the layout, threads and batched records" },
     { 180, 199, "the mixing desk" },
+    { 230, 239, "the channel section" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
 };
 
@@ -112,6 +113,8 @@ inline constexpr Entry table[] = {
     { "WholeProgram.TransferWindowCancel", 124 },
     // tests/surface/DeskInProgramTest.cpp
     { "DeskInProgram.FaderAndMute", 180 },
+    // tests/app/MainWindowTest.cpp: the channel section's title
+    { "WholeProgram.TitleNamesTheConsole", 230 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */
