@@ -41,7 +41,7 @@ public:
     static constexpr int contentWidth = 1172;
     static constexpr int contentHeight = 712;
     static constexpr int bankCount = 9;
-    static constexpr int channelSectionWidth = 3926;
+    static constexpr int channelSectionWidth = ChannelSection::sectionWidth;
     static constexpr int mainSectionHeight = 712;
     static constexpr int mainSectionCompactWidth = 51;
     static constexpr int mainSectionFullWidth = 188;

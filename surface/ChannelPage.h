@@ -17,7 +17,9 @@ public:
     virtual void bind (int /*strip*/) {}
 
     /** One record the section routes here: the page finds the controls it concerns and
-        refreshes them, whether or not its tab is shown. */
+        refreshes them, whether or not its tab is shown. Meter records come only while the
+        tab is shown (the Mixer page gets nothing else); the effect pages also get every
+        meter record and the 50 ms tick. */
     virtual void update (const ChangeRecord& /*record*/) {}
 
     /** The Mixer page: the console selected another strip (its name plate follows). */
@@ -25,6 +27,9 @@ public:
 
     /** The Mixer page: ends its strip-moving mode (a tab change, a bank change). */
     virtual void endMoveMode() {}
+
+    /** An empty page: the black of the page area (a page of its own paints over it). */
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
 
     /** Where a pop-up for the selected strip points (the Mixer page's name plate). */
     virtual juce::Component& nameAnchor() { return *this; }

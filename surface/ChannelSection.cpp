@@ -213,7 +213,8 @@ void ChannelSection::stripConfigChanged (const ChangeRecord& record)
     {
         deliverTo (ChannelTab::main, record);
         auto* dca = console.dcas[index - Croot::stripCount];
-        if (dca != nullptr && dca->config != nullptr && record.pointer == dca->config->color && console.guiprefs != nullptr)
+        if (dca != nullptr && dca->config != nullptr && record.pointer == dca->config->color && console.guiprefs != nullptr
+            && console.guiprefs->newdcacolor != nullptr)
             console.guiprefs->newdcacolor->repostValue();
     }
     // The selected strip's name or colour: its own record rebinds the shown page.

@@ -1,4 +1,5 @@
-// Starts a program on the current X display, waits until its window (found by title) has
+// Starts a program on the current X display, waits until its window (found by the start of its
+// title, which goes on with the console's name once the network status is known) has
 // painted, and reports what it sees: the window's size, the time from start to the first
 // paint, optionally a PNG of the window and the program's CPU time while idle. Then it
 // quits the program with SIGTERM (its normal quit path) and reports the exit status and
@@ -38,8 +39,9 @@ struct Options
     int timeoutMs = 30000;
     int settleMs = 500;
     int idleSeconds = 0;
-    // The pixel that tells the window has painted: the left column of the main content.
-    int probeX = 10, probeY = 10;
+    // The pixel that tells the window has painted: the left column of the main content, under
+    // the channel section and between the header button and the bank buttons.
+    int probeX = 10, probeY = 400;
     unsigned probeRgb = 0x2f2f2f;
     std::vector<char*> program;
 };
@@ -81,7 +83,7 @@ Window findWindow (Display* d, Window w, const std::string& title)
     XTextProperty name {};
     if (XGetWMName (d, w, &name) != 0 && name.value != nullptr)
     {
-        const bool match = title == std::string ((const char*) name.value, name.nitems);
+        const bool match = std::string ((const char*) name.value, name.nitems).starts_with (title);
         XFree (name.value);
         XWindowAttributes a;
         if (match && XGetWindowAttributes (d, w, &a) != 0 && a.map_state == IsViewable)
