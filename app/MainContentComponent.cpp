@@ -197,7 +197,8 @@ void MainContentComponent::createMixerView()
 
     if (gConsoleRoot == nullptr || gLocalRoot == nullptr)
         return;
-    faderSection = std::make_unique<FaderSection> (*gConsoleRoot, *gLocalRoot, deskActions);
+    auto& actions = channelPlace != nullptr ? channelPlace->getDeskActions() : deskActions;
+    faderSection = std::make_unique<FaderSection> (*gConsoleRoot, *gLocalRoot, actions);
     viewport->setViewedComponent (faderSection.get(), false);
     faderConsumer = std::make_unique<FaderSectionConsumer> (*faderSection);
     fanOut.join (FanOutSlot::faderSection, *faderConsumer);

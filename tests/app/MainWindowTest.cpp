@@ -195,6 +195,10 @@ TEST_F (WholeProgram, TheChannelSectionIsFirstBehindTheDeskOnMixerAndInFrontOnOt
     ASSERT_TRUE (dispatchUntil ([&] { return section.getCurrentTab() == ChannelTab::fx1to4; }));
     ASSERT_TRUE (dispatchUntil ([&] { return place (section) > place (content().getViewport()); }));
     EXPECT_GT (place (content().getMainSectionToggle()), place (section)) << "the toggle stays on top";
+
+    // A desk strip's equaliser switch opens the EQ page on that strip.
+    content().getFaderSection()->getMixerStrip (3).getEqButton()->triggerClick();
+    ASSERT_TRUE (dispatchUntil ([&] { return section.getCurrentTab() == ChannelTab::eq && section.getBoundStrip (ChannelTab::eq) == 3; }));
 }
 
 TEST_F (WholeProgram, TheTitleNamesTheConnectedConsoleAndSaysWhenNoneIs)
