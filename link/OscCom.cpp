@@ -10,6 +10,7 @@
 #include "model/local/Clocal.h"
 #include "model/seams/ConsoleConnection.h"
 #include "model/seams/ConsoleShowLink.h"
+#include "platform/LocalAddresses.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
@@ -260,8 +261,10 @@ void OscCom::handleWhileNotConnected (const OscMessageView& message, const juce:
 {
     if (message.addressStartsWith ("/xinfo"))
     {
-        // A console that names another address than its own would be connected to wrongly.
-        if (message.hasStringArguments (4) && (sender.isEmpty() || std::strcmp (sender.toRawUTF8(), message[0].text) == 0))
+        // A console that names another address than its own would be connected to wrongly,
+        // and the address becomes a target, a setting and a list entry: only "a.b.c.d".
+        if (message.hasStringArguments (4) && platform::isDottedIPv4 (message[0].text)
+            && (sender.isEmpty() || std::strcmp (sender.toRawUTF8(), message[0].text) == 0))
         {
             markConsoleAnswered();
             replyHandlers.get().handleXinfoReply (message[0].text, message[1].text, message[2].text, message[3].text);

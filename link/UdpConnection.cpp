@@ -3,6 +3,7 @@
 #include "link/MyMessage.h"
 #include "link/OscCom.h"
 #include "link/SendTarget.h"
+#include "platform/LocalAddresses.h"
 
 UdpConnection* gUdpConnection = nullptr;
 juce::String gConsoleAddress;
@@ -22,6 +23,9 @@ bool UdpConnection::openUdpConnection (const juce::String& target)
 {
     if (hasSocket())
         return true;
+    // A host name would be looked up by the system; only a written-out address is a target.
+    if (! platform::isDottedIPv4 (target.trim()) || ! platform::isDottedIPv4 (resolveSendTarget (target.trim())))
+        return false;
 
     stopThread (2000); // a thread that gave up its socket may still be finishing
 
@@ -61,7 +65,7 @@ bool UdpConnection::sendTo (const juce::String& targetAddress, const void* data,
 {
     const auto resolved = resolveSendTarget (targetAddress);
     const juce::ScopedLock lock (gUdpSendLock);
-    if (socket == nullptr || length <= 0 || data == nullptr || resolved.isEmpty())
+    if (socket == nullptr || length <= 0 || data == nullptr || ! platform::isDottedIPv4 (resolved))
         return false;
     return socket->write (resolved, port, data, length) == length;
 }
@@ -151,7 +155,7 @@ void setConsoleAddress (const char* text)
     if (text == nullptr)
         return;
     const juce::String newAddress (text);
-    if (newAddress == gConsoleAddress)
+    if (newAddress == gConsoleAddress || ! platform::isDottedIPv4 (newAddress))
         return;
 
     gConsoleAddress = newAddress;

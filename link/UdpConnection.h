@@ -36,8 +36,9 @@ public:
 
     /** Opens a socket on any free local port towards `address`:10023 and starts the
         receive thread; does nothing while a socket is open. False when no socket could be
-        opened. Once an address other than the start target is given, datagrams from any
-        other sender are dropped. */
+        opened or the address (or where it really goes) is not a dotted IPv4 address: no
+        host name is ever looked up. Once an address other than the start target is given,
+        datagrams from any other sender are dropped. */
     bool openUdpConnection (const juce::String& address);
 
     /** Stops the receive thread and closes the socket. */
@@ -46,7 +47,8 @@ public:
     /** Writes one datagram to the target under gUdpSendLock. */
     bool send (const void* data, int length);
     /** Writes one datagram to another address at the console port (a discovery probe); a
-        broadcast or discovery target is resolved as the connection's own target is. */
+        broadcast or discovery target is resolved as the connection's own target is. False
+        when the target is not a dotted IPv4 address. */
     bool sendTo (const juce::String& targetAddress, const void* data, int length);
 
     bool hasSocket() const;
@@ -91,7 +93,8 @@ extern juce::String gConsoleAddress;
 /** Held around every datagram written. */
 extern juce::CriticalSection gUdpSendLock;
 
-/** Makes `text` the console's address, reopening the socket towards it when it changed. */
+/** Makes `text` the console's address, reopening the socket towards it when it changed.
+    Anything but a dotted IPv4 address ("a.b.c.d") is refused and changes nothing. */
 void setConsoleAddress (const char* text);
 
 /** The only path for connection traffic. Without a connection or socket: true for an

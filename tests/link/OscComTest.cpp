@@ -211,6 +211,19 @@ TEST_F (OscComDispatch, DiscoveryAnswersMustNameTheirSender)
     EXPECT_EQ (1u, handlers.calls.size());
 }
 
+// The named address becomes a target and a setting: a host name or a number out of range
+// never gets that far, whoever sent it.
+TEST_F (OscComDispatch, DiscoveryAnswersMustNameADottedAddress)
+{
+    for (const char* named : { "host.example", "300.1.1.1", "127.0.0", "" })
+    {
+        const auto xinfo = oscMessage ("/xinfo", named, "Desk", "Zenta", "4.06");
+        com->handleDatagram (xinfo.data(), xinfo.size());
+        com->handleDatagram (xinfo.data(), xinfo.size(), named);
+    }
+    EXPECT_TRUE (handlers.calls.empty());
+}
+
 TEST_F (OscComDispatch, NodeRepliesAreAppliedToTheConsoleTreeAsConsoleText)
 {
     Croot root;

@@ -170,6 +170,24 @@ TEST_F (LinkWithConsole, SettingTheSameAddressKeepsTheSocket)
     EXPECT_EQ (console.getAddress(), gConsoleAddress);
 }
 
+// A host name would be looked up by the system and a number out of range is no address:
+// neither becomes the target, and nothing is written to either.
+TEST_F (LinkWithConsole, OnlyDottedAddressesBecomeTargets)
+{
+    FakeConsole console (loopback::host ("LinkWithConsole.SameAddressKeepsTheSocket"));
+    setConsoleAddress (console.getAddress().toRawUTF8());
+    const int port = gUdpConnection->getLocalPort();
+    const char probe[8] = { '/', 'x', 'i', 'n', 'f', 'o', 0, 0 };
+    for (const char* refused : { "300.1.1.1", "host.example", "localhost", "127.0.0", "" })
+    {
+        setConsoleAddress (refused);
+        EXPECT_EQ (console.getAddress(), gConsoleAddress) << refused;
+        EXPECT_EQ (console.getAddress(), gUdpConnection->getAddress()) << refused;
+        EXPECT_FALSE (gUdpConnection->sendTo (refused, probe, (int) sizeof (probe))) << refused;
+    }
+    EXPECT_EQ (port, gUdpConnection->getLocalPort()) << "the socket was never reopened";
+}
+
 TEST_F (LinkWithConsole, NodeAndUploadRepliesCompleteThePendingRequest)
 {
     FakeConsole console (loopback::host ("LinkWithConsole.RepliesCompleteThePendingRequest"));
