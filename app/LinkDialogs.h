@@ -1,7 +1,7 @@
 // The boxes the link shows about the connection: notices with one OK button and the
-// yes/no questions (reconnect after a lost connection), asynchronous, so the link's threads
-// and the message loop go on while a box is open; and the synchronisation after a connect
-// that the command line or the preferences ask for.
+// yes/no questions (reconnect after a lost connection), asynchronous so the link's threads
+// and the message loop go on while a box is open; and the synchronisation decision after a
+// connect, which the connection page makes.
 #pragma once
 
 #include "link/seams/LinkUserInterface.h"
@@ -13,9 +13,7 @@ public:
     void askOkCancel (const juce::String& title, const juce::String& message, const juce::String& okButton,
                       const juce::String& cancelButton, std::function<void (bool)> answer) override;
 
-    /** After a connect: a console scene asked for on the command line is loaded and copied
-        over; a synchronisation asked for (command line or the autosync preference) runs in
-        the direction of the syncdirection preference. Otherwise the link's own choice (the
-        main meters) stands; the question box belongs to the connection page. */
+    /** After a connect: the connection page decides (a copy, the main meters or its
+        question); false while there is no page, and the link then starts the main meters. */
     bool decideSynchronisation() override;
 };

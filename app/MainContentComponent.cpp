@@ -79,8 +79,11 @@ MainContentComponent::MainContentComponent()
     headerButton->setImages (getBuiltinImage (ImageNames::headerButton), getBuiltinImage (ImageNames::headerButtonDown));
     headerButton->addListener (this);
 
+    createConnectPage();
     createLink();
     initModel();
+    if (gConsoleRoot != nullptr && gLocalRoot != nullptr)
+        connectPage->attachModel (*gConsoleRoot, *gLocalRoot);
     midiSurface->openDevicesFromPreferences();
     // The remote-control setting was read with the model, before any record could say so.
     midiSurface->applyRemoteSetting();
@@ -121,6 +124,9 @@ MainContentComponent::~MainContentComponent()
         button = nullptr;
     headerButton = nullptr;
     mainSectionToggle = nullptr;
+    connectPageRecords = nullptr;
+    gConnectPage = nullptr;
+    connectPage = nullptr; // its controls are bound to the model
 
     releaseModel();
 
@@ -138,6 +144,14 @@ void MainContentComponent::createLookAndFeel()
     lookAndFeel = std::make_unique<DefaultLookAndFeel>();
     initLookAndFeel (*lookAndFeel);
     juce::LookAndFeel::setDefaultLookAndFeel (lookAndFeel.get());
+}
+
+void MainContentComponent::createConnectPage()
+{
+    connectPage = std::make_unique<ConnectPage>();
+    gConnectPage = connectPage.get();
+    connectPageRecords = std::make_unique<ConnectPageRecords> (*connectPage);
+    fanOut.join (FanOutSlot::setupModule, *connectPageRecords);
 }
 
 void MainContentComponent::createLink()

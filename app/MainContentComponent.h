@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/ChannelSectionPlace.h"
-#include "app/CommandLineConnection.h"
+#include "app/ConnectPageLink.h"
 #include "app/ConsoleScreenFollower.h"
 #include "app/FaderSectionConsumer.h"
 #include "app/LinkDialogs.h"
@@ -71,6 +71,8 @@ public:
     /** The tool windows' openers (null: none yet, nothing opens). */
     void setToolWindowToggles (ToolWindowToggles* toggles);
     TransferProgressWindow& getTransferWindow() noexcept { return transferWindow; }
+    /** The connection page (also gConnectPage); the setup module will show it as a tab. */
+    ConnectPage& getConnectPage() noexcept { return *connectPage; }
 
     juce::Button& getBankButton (int i) { return *bankButtons[(size_t) i]; }
     juce::Button& getHeaderButton() { return *headerButton; }
@@ -90,6 +92,7 @@ public:
 
 private:
     void createLookAndFeel();
+    void createConnectPage();
     void createLink();
     void createBankButtons();
     void createChannelSection();
@@ -110,7 +113,9 @@ private:
 
     LinkDialogs linkDialogs;
     TransferProgressWindow transferWindow;
-    CommandLineConnection replyHandlers;
+    std::unique_ptr<ConnectPage> connectPage;
+    std::unique_ptr<ConnectPageRecords> connectPageRecords;
+    ConnectPageReplies replyHandlers;
     LinkQueueServices queueServices;
     ChangeRecordPoster recordPoster { *this };
     std::unique_ptr<osc::OscCom> oscCom;

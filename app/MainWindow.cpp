@@ -3,6 +3,7 @@
 #include "app/CommandLineSecondPass.h"
 #include "app/MainContentComponent.h"
 #include "app/WindowSettings.h"
+#include "setup/ConnectPage.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
 
@@ -65,6 +66,7 @@ KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
     runSecondPass (args, actions);
 
     repostStartPreferences();
+    ConnectPage::discoverConsoles();
     triggerAsyncUpdate();
 }
 

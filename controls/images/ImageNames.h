@@ -74,4 +74,8 @@ inline std::string meterLedName (int kind, bool on)
     const auto name = "meter_led_" + std::to_string (kind);
     return kind >= 5 && kind <= 9 ? name + (on ? "_on" : "_off") : name;
 }
+
+// The connection page's console pictures (300 x 180, drawn at 150 x 90): the prefix followed by
+// the lower-case model name ("console_zentac"); every model but "Pelmo" has one.
+inline constexpr const char* consolePicturePrefix = "console_";
 } // namespace ImageNames

@@ -6,7 +6,10 @@
 #include "model/settings/Cprefs.h"
 
 /** "local/setup/network". Two children are named "ipaddr"; a path lookup finds only the
-    first (the third child), the member `ipaddr` is the second (the eighth child). */
+    first (the third child), the member `ipaddr` is the second (the eighth child).
+    The member is the one address of the connected console: the connection page writes it
+    when the console accepted, the link copies it into the preferences, and the page's status
+    and the window title show it; all of them reach it through the member, never by path. */
 class Csetnetwork : public Cnode
 {
 public:
@@ -20,7 +23,9 @@ public:
     Cparam* status; // 0 searching, 1 disconnected, 2 connected, 3 connection error
     Cparam* serverv;
 
-    /** The third child, the first "ipaddr": what "local/setup/network/ipaddr" names. */
+    /** The third child, the first "ipaddr": what "local/setup/network/ipaddr" names. It
+        holds the console's own configured address from its preferences at start-up
+        (setIpAddressText) and is shown nowhere. */
     Cparam* pathIpaddr;
 };
 

@@ -188,7 +188,8 @@ void setIpAddressText()
     char text[24];
     const int length = formatTextN (text, sizeof (text), "%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
 
-    // The path names the first of the two "ipaddr" nodes: the one the window title reads.
+    // The path names the first of the two "ipaddr" nodes; the connected console's address
+    // is the other one (see Csetnetwork).
     auto* node = gLocalRoot->findPath ("setup/network/ipaddr");
     if (node != nullptr && node->isParam())
         static_cast<Cparam*> (node)->parseText (text, length);

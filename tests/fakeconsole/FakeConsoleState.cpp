@@ -13,6 +13,17 @@ std::string synchronisedLine (const Cnode& root, const char* path)
     return text.substr (0, text.find ('\n'));
 }
 
+void settleThroughText (Cnode& root)
+{
+    for (int pass = 0; pass < 3; ++pass)
+        for (const auto& path : gSyncNodePaths)
+        {
+            const auto line = synchronisedLine (root, path.c_str());
+            Cnode* context = &root;
+            root.applyTextLine (line.c_str(), &context);
+        }
+}
+
 void loadSynchronisedState (FakeConsole& console, const Cnode& root)
 {
     for (const auto& path : gSyncNodePaths)

@@ -9,6 +9,12 @@
 
 class Cnode;
 
+/** Reads every synchronised node's own line back into the tree until the lines are fixed
+    points: a few values (kilo notation with two figures) print as a text that reads back as a
+    neighbouring value, an effect unit takes the shape of its type, and a copy by text can only
+    ever carry the text. */
+void settleThroughText (Cnode& root);
+
 /** Stores the line of every synchronised node of `root` (a console tree). */
 void loadSynchronisedState (FakeConsole& console, const Cnode& root);
 

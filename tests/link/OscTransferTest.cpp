@@ -95,20 +95,6 @@ struct ProgressRecorder : TransferProgressUi
     bool rising = true;
 };
 
-/** Reads every synchronised node's own line back into the tree until the lines are
-    fixed points: a few values (kilo notation with two figures) print as a text that reads
-    back as a neighbouring value, and a copy by text can only ever carry the text. */
-void settleThroughText (Croot& root)
-{
-    for (int pass = 0; pass < 3; ++pass)
-        for (const auto& path : gSyncNodePaths)
-        {
-            const auto line = synchronisedLine (root, path.c_str());
-            Cnode* context = &root;
-            root.applyTextLine (line.c_str(), &context);
-        }
-}
-
 /** The argument of every logged message with this address, a resend counted once. */
 std::vector<std::string> requestsTo (const FakeConsole& console, const char* address)
 {

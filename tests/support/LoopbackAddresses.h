@@ -33,6 +33,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 170, 179, "the layout, threads and batched records" },
     { 180, 199, "the mixing desk" },
     { 230, 239, "the channel section" },
+    { 200, 219, "console discovery and the connection page" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
 };
 
@@ -115,6 +116,19 @@ inline constexpr Entry table[] = {
     { "DeskInProgram.FaderAndMute", 180 },
     // tests/app/MainWindowTest.cpp: the channel section's title
     { "WholeProgram.TitleNamesTheConsole", 230 },
+    // tests/setup/ConnectPageTest.cpp (ConnectionOn) and tests/setup/ConnectProgramTest.cpp
+    { "ConnectPage.TwoConsoles.A", 200 },
+    { "ConnectPage.TwoConsoles.B", 201 },
+    { "ConnectPage.ForeignAnswers", 202 },
+    { "ConnectPage.OldFirmware", 203 },
+    { "ConnectPage.Connects", 204 },
+    { "ConnectPage.SilentConsole", 205 },
+    { "ConnectPage.TypedAddress", 206 },
+    { "ConnectPage.CopyAndLiveChange", 207 },
+    { "ConnectProgram.ByName", 208 },
+    { "ConnectProgram.ByAddress", 209 },
+    { "ConnectProgram.CopyFromConsole", 210 },
+    { "ConnectPage.AutoConnectQuestion", 211 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */

@@ -31,6 +31,8 @@ protected:
 
     void TearDown() override
     {
+        if (gui != nullptr)
+            juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
         window = nullptr;
         gui = nullptr;
     }
@@ -39,7 +41,11 @@ protected:
     MainContentComponent& content() { return window->getContent(); }
     Clocalprefs& prefs() { return *gConsoleRoot->guiprefs; }
 
-    static bool dispatchUntil (const std::function<bool()>& done) { return dispatchMessagesUntil (done, 20000); }
+    /** Runs the message loop until `done` holds; false after a generous bound. */
+    static bool dispatchUntil (const std::function<bool()>& done, int timeoutMs = 30000)
+    {
+        return dispatchMessagesUntil (done, timeoutMs);
+    }
 
     TempAppData home;
     std::unique_ptr<TestDisplay> display;

@@ -35,6 +35,7 @@ std::vector<Picture> effectFaderPictures();
 std::vector<Picture> meterLampPictures();
 std::vector<Picture> stripPictures();
 std::vector<Picture> channelTabPictures();
+std::vector<Picture> consolePictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

@@ -1,0 +1,151 @@
+// The connection page: finds consoles on the network, lists them, connects to the chosen one
+// (or a typed address) once its firmware passes, offers the first synchronisation, and
+// shows the connection state. It owns no connection: it reads and writes the Local tree's
+// network node and calls the link. Everything runs on the message thread; answers from the
+// network are checked by the link (and again here) before they reach the list.
+#pragma once
+
+#include "controls/binding/BoundControls.h"
+#include "controls/buttons/tButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/text/xTextbox.h"
+#include "model/core/ChangeRecord.h"
+#include "setup/DeviceList.h"
+#include "setup/ConnectPageLayout.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+
+class Croot;
+class Clocal;
+class Clocalprefs;
+class Csetnetwork;
+
+class ConnectPage : public juce::Component,
+                    public juce::TableListBoxModel,
+                    private juce::TextEditor::Listener,
+                    private juce::Button::Listener,
+                    private juce::Timer
+{
+public:
+    /** How long a connect request waits for the console's "/status" answer before the page
+        shows "connection error". */
+    static constexpr int connectAnswerTimeoutMs = 4000;
+
+    /** The page exists before the model does (the main content builds it first); it binds
+        its controls and acts on answers once attachModel has handed it the trees. */
+    ConnectPage();
+    ~ConnectPage() override;
+
+    /** The console tree (its preferences, "-prefs" name, "-action" and shows) and the Local
+        tree (its network node and connection flags). Both outlive the page's use of them. */
+    void attachModel (Croot& consoleRoot, Clocal& localRoot);
+    bool hasModel() const noexcept { return console != nullptr && local != nullptr; }
+
+    /** Probes the console's default address, each local network's broadcast address and the
+        all-ones broadcast (where ZENTA_EDIT_PROBE_ADDRESS sends them all elsewhere). */
+    static void discoverConsoles();
+
+    // From the link, on the message thread, while not connected.
+    void handleXinfoReply (const char* ip, const char* name, const char* model, const char* version);
+    void handleStatusReply (const char* ip, const char* name);
+    /** The decision after a connect: a transfer, the main meters or a question; then the
+        console's clock when the preference asks for it. True once it decided (always, with
+        a model). */
+    bool decideSynchronisation();
+
+    /** A change record; only 'N' records are acted on. */
+    void update (const ChangeRecord& record);
+
+    void rescan();
+    void selectDevice (int row);
+    void connectPressed();
+    void disconnectPressed();
+    void renameMixer();
+
+    const DeviceList& getDevices() const noexcept { return devices; }
+    int getSelectedRow() const noexcept { return selectedRow; }
+    juce::String getStatusText() const { return statusLabel.getText(); }
+    juce::TextEditor& getManualAddressEditor() noexcept { return manualAddress; }
+    juce::TextEditor& getNameEditor() noexcept { return nameEditor; }
+    juce::Button& getButton (const juce::String& text);
+    juce::TableListBox& getTable() noexcept { return table; }
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    // TableListBoxModel
+    int getNumRows() override;
+    void paintRowBackground (juce::Graphics&, int row, int width, int height, bool selected) override;
+    void paintCell (juce::Graphics&, int row, int column, int width, int height, bool selected) override;
+    void cellClicked (int row, int column, const juce::MouseEvent&) override;
+    void cellDoubleClicked (int row, int column, const juce::MouseEvent&) override;
+    void sortOrderChanged (int column, bool forwards) override;
+    int getColumnAutoSizeWidth (int column) override;
+
+private:
+    void createControls();
+    void createTable();
+    void placeControls();
+    void showLocalAddresses();
+    void bindControls();
+
+    void textEditorTextChanged (juce::TextEditor&) override;
+    void textEditorReturnKeyPressed (juce::TextEditor&) override;
+    void textEditorFocusLost (juce::TextEditor&) override;
+    void buttonClicked (juce::Button*) override;
+    void timerCallback() override;
+
+    void useTypedAddress();
+    void offerAutomaticConnection (int row);
+    void connectWithoutAsking (int row);
+    bool isStoredConsole (const juce::String& ip, const juce::String& name) const;
+    void acceptConsole (const juce::String& ip, const juce::String& name);
+    void dropConnection();
+    void askBeforeSwitching (int row);
+    void refreshTable();
+    void repostStatus();
+
+    void statusChanged();
+    void showStatus (int status);
+    void consoleChanged();
+    void syncChanged();
+    void syncDirectionChanged();
+
+    void startTransfer();
+    void askSynchronisation();
+    void confirmComputerToConsole();
+    void clearShowPositions();
+    void sendClockWhenWanted();
+
+    juce::Image pictureFor (const juce::String& model);
+
+    Csetnetwork& net() const;
+    Clocalprefs& pref() const;
+
+    Croot* console = nullptr;
+    Clocal* local = nullptr;
+
+    BoundControls bound; // before the controls it holds
+    DeviceList devices;
+    juce::TableListBox table { "device list table", this };
+    juce::Font cellFont;
+    int selectedRow = -1;
+    juce::String selectedModel, selectedIp, selectedName, selectedFirmware;
+
+    xTextbox manualAddress, nameEditor;
+    xButton manualButton, rescanButton, connectButton, syncButton, renameButton;
+    juce::Label thisComputer, addressesCaption, statusLabel, syncDirection;
+    std::array<juce::Label, connectPageLayout::addressLabelCount> addressLabels;
+    juce::ToggleButton mixerToPc { "Mixer -> PC" }, pcToMixer { "PC -> Mixer" };
+    tButton autoSync { "Auto Sync" }, autoConnect { "Auto Connect" };
+
+    juce::Image picture; // the last model picture loaded; "Pelmo" has none and keeps it
+    bool autoConnecting = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ConnectPage)
+};
+
+/** The one connection page, set by its owner for the program's lifetime. */
+extern ConnectPage* gConnectPage;

@@ -1,0 +1,444 @@
+// What the connection page does: the search, the answers, selecting and connecting, the
+// buttons and editors, and its reactions to the network node's changes (see ConnectPage.h).
+#include "setup/ConnectPage.h"
+
+#include "link/ConsoleCommands.h"
+#include "link/OscSub.h"
+#include "link/SendTarget.h"
+#include "link/UdpConnection.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/local/LocalSetupNodes.h"
+#include "model/settings/Cprefs.h"
+#include "model/startup/ConsoleModels.h"
+#include "platform/LocalAddresses.h"
+#include "setup/ConsoleFirmware.h"
+
+namespace
+{
+constexpr const char* consoleDefaultAddress = "192.168.1.1";
+constexpr int longestConsoleText = 32; // more than any name, model or version a console reports
+
+/** Text from the network as the page shows it: bytes that are not UTF-8 become "?", and
+    it is cut to a length the table can show. */
+juce::String consoleText (const char* bytes)
+{
+    if (bytes == nullptr)
+        return {};
+    const auto length = (int) std::strlen (bytes);
+    juce::String text;
+    if (juce::CharPointer_UTF8::isValidString (bytes, length))
+        text = juce::String::fromUTF8 (bytes, length);
+    else
+        for (int i = 0; i < length; ++i)
+            text << ((unsigned char) bytes[i] < 0x80 ? juce::String::charToString ((juce::juce_wchar) bytes[i]) : "?");
+    return text.substring (0, longestConsoleText);
+}
+
+void setText (Cparam* param, const juce::String& text)
+{
+    if (param != nullptr)
+        param->parseText (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
+}
+
+bool isOn (const Cparam* param) { return param != nullptr && param->getValue() > 0; }
+} // namespace
+
+void ConnectPage::discoverConsoles()
+{
+    sendXinfoProbe (consoleDefaultAddress);
+    for (const auto& network : platform::localInterfaces())
+        sendXinfoProbe (network.broadcast.toString().toRawUTF8());
+    if (gUdpConnection != nullptr)
+        sendXinfoProbe (startTargetAddress);
+}
+
+void ConnectPage::handleXinfoReply (const char* ip, const char* name, const char* model, const char* version)
+{
+    if (! hasModel())
+        return;
+    const juce::String address (ip != nullptr ? ip : "");
+    if (! platform::isDottedIPv4 (address))
+        return; // the link checks this too; the address becomes a target and a tag here
+
+    const auto answer = devices.add (address, consoleText (name), consoleText (model), consoleText (version));
+    refreshTable();
+    if (answer.row < 0 || ! answer.isNew || autoConnecting || isConsoleConnected() || net().status->getValue() >= 2
+        || net().connect->getValue() >= 1)
+        return;
+    if (isStoredConsole (address, devices.attribute (answer.row, "NAME")))
+        offerAutomaticConnection (answer.row);
+}
+
+bool ConnectPage::isStoredConsole (const juce::String& ip, const juce::String& name) const
+{
+    // An empty preference names no console (a console may well have an empty name).
+    const juce::String storedIp (pref().ipaddr->textCopy()), storedName (pref().ipname->textCopy());
+    return (storedIp.isNotEmpty() && ip == storedIp) || (storedName.isNotEmpty() && name == storedName);
+}
+
+void ConnectPage::offerAutomaticConnection (int row)
+{
+    if (! isOn (local->tryreconnect) && ! isOn (local->autoconnsync) && ! isOn (pref().autoconnect))
+    {
+        const auto ip = devices.attribute (row, "IP");
+        autoConnecting = true; // one question at a time
+        juce::AlertWindow::showOkCancelBox (
+            juce::MessageBoxIconType::QuestionIcon, "Connect to " + devices.attribute (row, "MODEL"),
+            "NAME: " + devices.attribute (row, "NAME") + ", IP: " + ip, "Connect", "Cancel", this,
+            juce::ModalCallbackFunction::create ([page = juce::Component::SafePointer<ConnectPage> (this), ip] (int result) {
+                if (page == nullptr)
+                    return;
+                page->autoConnecting = false;
+                if (result != 0)
+                {
+                    // The list may have changed while the question was open.
+                    if (const int now = page->devices.findRow (ip); now >= 0)
+                        page->connectWithoutAsking (now);
+                    return;
+                }
+                setText (page->pref().ipaddr, {});
+                setText (page->pref().ipname, {});
+            }));
+        return;
+    }
+
+    const juce::ScopedValueSetter<bool> guard (autoConnecting, true);
+    connectWithoutAsking (row);
+    juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+}
+
+void ConnectPage::connectWithoutAsking (int row)
+{
+    disconnectPressed();
+    selectDevice (row);
+    connectPressed();
+}
+
+void ConnectPage::selectDevice (int row)
+{
+    if (! hasModel())
+        return;
+    if (row < 0 || row >= devices.size())
+        return;
+    table.selectRow (row);
+    selectedRow = row;
+    selectedModel = devices.attribute (row, "MODEL");
+    selectedIp = devices.attribute (row, "IP");
+    selectedName = devices.attribute (row, "NAME");
+    selectedFirmware = devices.attribute (row, "FW");
+    setConsoleAddress (selectedIp.toRawUTF8());
+    if (console->prefs != nullptr)
+        setText (console->prefs->name, selectedName);
+    net().console->repostValue();
+    refreshTable();
+}
+
+void ConnectPage::connectPressed()
+{
+    if (! hasModel())
+        return;
+    const int status = net().status->getValue();
+    if (status == 1 || status == 3) // after a connection error the request is simply made again
+    {
+        setText (net().console, selectedModel);
+        setText (net().version, selectedFirmware);
+        // The console node's record may be read only after the console's name replaced the
+        // model in it: the model is taken here as well.
+        if (const int model = findConsoleModel (selectedModel.toRawUTF8()); model >= 0)
+            gConsoleModel = model;
+        net().connect->setValue (1);
+        if (status == 3)
+            net().status->setValue (1);
+        connectButton.setToggleState (true, juce::dontSendNotification);
+        startTimer (connectAnswerTimeoutMs);
+    }
+    else
+    {
+        stopTimer();
+        disconnectConsole();
+        connectButton.setToggleState (false, juce::dontSendNotification);
+    }
+    sendAddressOnly ("/status");
+    local->tryreconnect->setValue (0);
+}
+
+void ConnectPage::disconnectPressed()
+{
+    if (! isConsoleConnected())
+        return;
+    dropConnection();
+}
+
+void ConnectPage::dropConnection()
+{
+    stopTimer();
+    disconnectConsole();
+    connectButton.setToggleState (false, juce::dontSendNotification);
+    refreshTable();
+}
+
+void ConnectPage::timerCallback()
+{
+    if (! hasModel())
+        return;
+    // Nothing answered the connect request: the console is gone or was never there.
+    stopTimer();
+    if (isConsoleConnected() || net().connect->getValue() == 0)
+        return;
+    net().connect->setValue (0);
+    net().status->setValue (3);
+    connectButton.setToggleState (false, juce::dontSendNotification);
+}
+
+void ConnectPage::handleStatusReply (const char* ip, const char* name)
+{
+    if (! hasModel())
+        return;
+    const juce::String address (ip != nullptr ? ip : ""), consoleName (consoleText (name));
+    if (address != selectedIp || consoleName != selectedName)
+        return;
+    stopTimer(); // the console answered; whatever follows is not a silent address
+
+    if (! isCompatibleFirmware (selectedFirmware))
+    {
+        juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, "Incompatible Mixer Firmware!",
+                                                "Please update to latest version", "Ok", this);
+        return;
+    }
+    acceptConsole (address, consoleName);
+}
+
+void ConnectPage::acceptConsole (const juce::String& ip, const juce::String& name)
+{
+    setText (net().console, name);
+    setText (net().ipaddr, ip); // the one address of the connected console (see LocalSetupNodes.h)
+    onConsoleConnected();
+    setText (pref().ipname, name);
+}
+
+void ConnectPage::rescan()
+{
+    resized();
+    if (isConsoleConnected())
+        dropConnection();
+    devices.clear();
+    selectedRow = -1;
+    table.deselectAllRows();
+    refreshTable();
+    connectButton.setEnabled (false);
+    renameButton.setEnabled (false);
+    nameEditor.setVisible (false);
+    discoverConsoles();
+}
+
+void ConnectPage::renameMixer()
+{
+    if (! hasModel())
+        return;
+    nameEditor.commitText();
+    auto* name = console->prefs != nullptr ? console->prefs->name : nullptr;
+    if (name == nullptr)
+        return;
+    sendNodeNow (name);
+    if (devices.rename (juce::String (pref().ipaddr->textCopy()), juce::String (name->textCopy())))
+        refreshTable();
+}
+
+void ConnectPage::refreshTable()
+{
+    table.updateContent();
+    table.repaint();
+}
+
+void ConnectPage::repostStatus()
+{
+    net().status->repostValue();
+}
+
+void ConnectPage::useTypedAddress()
+{
+    const auto typed = manualAddress.getText().trim();
+    if (! platform::isDottedIPv4 (typed))
+    {
+        // Never looked up as a host name, never a target: the text turns red until edited.
+        manualAddress.applyColourToAllText (juce::Colour (connectPageLayout::refusedTextColour));
+        return;
+    }
+    setConsoleAddress (typed.toRawUTF8());
+}
+
+void ConnectPage::textEditorTextChanged (juce::TextEditor& editor)
+{
+    if (&editor == &manualAddress)
+        manualAddress.applyColourToAllText (juce::Colour (connectPageLayout::textColour));
+}
+
+void ConnectPage::textEditorReturnKeyPressed (juce::TextEditor& editor)
+{
+    if (&editor != &manualAddress)
+        return;
+    useTypedAddress();
+    manualAddress.selectAll();
+}
+
+void ConnectPage::textEditorFocusLost (juce::TextEditor& editor)
+{
+    if (&editor == &manualAddress)
+        manualAddress.setCaretPosition (0);
+}
+
+void ConnectPage::buttonClicked (juce::Button* button)
+{
+    if (! hasModel())
+        return;
+    if (button == &rescanButton)
+        rescan();
+    else if (button == &connectButton)
+        isConsoleConnected() ? disconnectPressed() : connectPressed();
+    else if (button == &syncButton)
+    {
+        if (net().status->getValue() == 2)
+        {
+            net().sync->setValue (0);
+            startTransfer();
+        }
+    }
+    else if (button == &mixerToPc && mixerToPc.getToggleState())
+        pref().syncdir->setValue (0);
+    else if (button == &pcToMixer && pcToMixer.getToggleState())
+        pref().syncdir->setValue (1);
+    else if (button == &manualButton)
+        useTypedAddress();
+    else if (button == &renameButton)
+        renameMixer();
+}
+
+void ConnectPage::cellClicked (int row, int, const juce::MouseEvent& event)
+{
+    if (! hasModel())
+        return;
+    if (event.mouseWasDraggedSinceMouseDown())
+        return;
+    if (row == selectedRow && row >= 0)
+    {
+        table.selectRow (row);
+        return;
+    }
+    if (isConsoleConnected())
+        return askBeforeSwitching (row);
+    table.selectRow (row);
+    selectDevice (row);
+    repostStatus();
+}
+
+void ConnectPage::askBeforeSwitching (int row)
+{
+    const auto ip = devices.attribute (row, "IP");
+    juce::AlertWindow::showOkCancelBox (
+        juce::MessageBoxIconType::QuestionIcon, "Select new device", "Disconnect active device?", "Disconnect", "Cancel",
+        this, juce::ModalCallbackFunction::create ([page = juce::Component::SafePointer<ConnectPage> (this), ip] (int result) {
+            if (page == nullptr)
+                return;
+            if (result != 0)
+            {
+                page->disconnectPressed();
+                page->selectDevice (page->devices.findRow (ip));
+            }
+            else if (page->selectedRow >= 0)
+            {
+                page->table.selectRow (page->selectedRow);
+                return;
+            }
+            page->repostStatus();
+        }));
+}
+
+void ConnectPage::cellDoubleClicked (int row, int, const juce::MouseEvent& event)
+{
+    if (! hasModel())
+        return;
+    if (event.mouseWasDraggedSinceMouseDown())
+        return;
+    if (isConsoleConnected())
+        dropConnection();
+    selectDevice (row);
+    connectPressed();
+    repostStatus();
+}
+
+void ConnectPage::update (const ChangeRecord& record)
+{
+    if (record.kind != ChangeLocal || ! hasModel())
+        return;
+    bound.refresh (record);
+    if (record.pointer == net().status)
+        statusChanged();
+    else if (record.pointer == net().sync)
+        syncChanged();
+    else if (record.pointer == net().console)
+        consoleChanged();
+    else if (record.pointer == pref().syncdir)
+        syncDirectionChanged();
+}
+
+void ConnectPage::statusChanged()
+{
+    const int status = net().status->getValue();
+    if (status == 0)
+    {
+        setText (net().version, "-");
+        setText (net().console, "-");
+        rescan();
+        connectButton.setEnabled (false);
+    }
+    else
+    {
+        refreshTable();
+        connectButton.setEnabled (selectedRow >= 0);
+    }
+    const bool connected = status == 2;
+    syncButton.setEnabled (connected);
+    renameButton.setEnabled (connected);
+    nameEditor.setVisible (connected);
+    rescanButton.setEnabled (status < 2);
+    connectButton.setToggleState (connected, juce::dontSendNotification);
+    net().sync->repostValue();
+    showStatus (status);
+    repaint();
+}
+
+void ConnectPage::showStatus (int status)
+{
+    juce::String text;
+    switch (status)
+    {
+        case 0: text = "searching devices"; break;
+        case 1: text = "disconnected"; break;
+        case 2: text = "connected [" + juce::String (net().ipaddr->textCopy()) + "]"; break;
+        default: text = "connection error"; break;
+    }
+    statusLabel.setText (text, juce::dontSendNotification);
+}
+
+void ConnectPage::syncChanged()
+{
+    syncButton.setToggleState (net().sync->getValue() > 0, juce::dontSendNotification);
+}
+
+void ConnectPage::consoleChanged()
+{
+    const auto text = net().console->textCopy();
+    if (text.size() < 2)
+        gConsoleModel = 1;
+    else if (const int model = findConsoleModel (text.c_str()); model >= 0)
+        gConsoleModel = model;
+    repaint();
+}
+
+void ConnectPage::syncDirectionChanged()
+{
+    auto& toggle = pref().syncdir->getValue() == 0 ? mixerToPc : pcToMixer;
+    toggle.setToggleState (true, juce::dontSendNotification);
+}

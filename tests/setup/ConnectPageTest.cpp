@@ -1,0 +1,367 @@
+// The connection page in the whole program built in this process, against fake consoles on
+// loopback: the search lists each console once, only a console that names itself is listed,
+// the firmware test, a connect with the page's and the window's connected texts and the
+// subscriptions that follow, a console that stops answering, refused addresses, and a copy
+// from the console whose later changes reach a bound control.
+#include "app/MainContentComponent.h"
+#include "app/MainWindow.h"
+#include "link/ConsoleCommands.h"
+#include "link/OscCom.h"
+#include "link/OscTransfer.h"
+#include "link/SyncNodePaths.h"
+#include "link/UdpConnection.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchmix.h"
+#include "model/console/Croot.h"
+#include "model/core/Cparam.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/local/LocalSetupNodes.h"
+#include "model/settings/Cprefs.h"
+#include "model/startup/ConsoleModels.h"
+#include "setup/ConnectPage.h"
+#include "tests/fakeconsole/FakeConsole.h"
+#include "tests/fakeconsole/FakeConsoleState.h"
+#include "tests/support/DesktopMouse.h"
+#include "tests/support/LoopbackAddresses.h"
+#include "tests/support/OscBytes.h"
+#include "tests/support/WholeProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace
+{
+constexpr int generousMs = FakeConsole::patientMs;
+
+class ConnectionOn : public WholeProgram
+{
+protected:
+    /** The program, its searches sent to `probeHost` (127.0.0.N) instead of the broadcasts. */
+    void openProbing (int probeHost, const juce::StringArray& args = {})
+    {
+        setenv ("ZENTA_EDIT_PROBE_ADDRESS", loopback::address (probeHost).toRawUTF8(), 1);
+        open (args);
+    }
+
+    /** The program searching where `console` answers; true once the page lists it. */
+    bool openListing (const FakeConsole& console)
+    {
+        if (! console.isBound())
+            return false;
+        openProbing (console.getAddress().fromLastOccurrenceOf (".", false, false).getIntValue());
+        return listed (console);
+    }
+
+    ConnectPage& page() { return window->getContent().getConnectPage(); }
+    Csetnetwork& network() { return *gLocalRoot->setup->network; }
+
+    /** The open box titled `title`, or null. */
+    static juce::AlertWindow* openBox (const juce::String& title)
+    {
+        auto& modal = *juce::ModalComponentManager::getInstance();
+        for (int i = 0; i < modal.getNumModalComponents(); ++i)
+            if (auto* box = dynamic_cast<juce::AlertWindow*> (modal.getModalComponent (i)); box != nullptr && box->getName() == title)
+                return box;
+        return nullptr;
+    }
+
+    /** Waits until the console has answered the search and the page lists it. */
+    bool listed (const FakeConsole& console)
+    {
+        return dispatchUntil ([&] { return page().getDevices().findRow (console.getAddress()) >= 0; });
+    }
+
+    /** Clicks the row on the page, as a user picks a console. */
+    void chooseRow (DesktopMouse& mouse, int row)
+    {
+        auto& table = page().getTable();
+        mouse.click (table.getPosition() + table.getCellPosition (3, row, true).getCentre());
+        ASSERT_TRUE (dispatchUntil ([&] { return page().getSelectedRow() == row && page().getButton ("Connect").isEnabled(); }));
+    }
+
+    void clickButton (DesktopMouse& mouse, const juce::String& text)
+    {
+        mouse.click (page().getButton (text).getBounds().getCentre());
+    }
+
+    bool dispatchUntilLogged (const FakeConsole& console, const juce::String& address)
+    {
+        return dispatchUntil ([&] { return console.countLogged (address) > 0; });
+    }
+
+    void typeAddress (const juce::String& text)
+    {
+        page().getManualAddressEditor().setText (text);
+        page().getButton ("Manual IP").triggerClick();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50); // the click is posted
+    }
+
+};
+} // namespace
+
+// One console found by the search, the other at a typed address (the editor asks the current
+// address every 2 s while not connected): each is listed once, in the order they answered,
+// however often they answer.
+TEST_F (ConnectionOn, TwoConsolesAreEachListedOnce)
+{
+    FakeConsole a (loopback::host ("ConnectPage.TwoConsoles.A")), b (loopback::host ("ConnectPage.TwoConsoles.B"));
+    ASSERT_TRUE (a.isBound() && b.isBound());
+    a.setIdentity ("Stage", "Zenta", "4.06");
+    b.setIdentity ("Foh", "ZentaC", "4.10");
+
+    openProbing (loopback::host ("ConnectPage.TwoConsoles.A"));
+    ASSERT_TRUE (listed (a));
+    ASSERT_TRUE (dispatchUntil ([&] { return a.countLogged ("/xinfo") >= 2; })) << "asked more than once";
+
+    typeAddress (b.getAddress());
+    ASSERT_TRUE (listed (b));
+    ASSERT_TRUE (dispatchUntil ([&] { return b.countLogged ("/xinfo") >= 2 && page().getDevices().size() == 2; }));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (100); // the last answer handled too
+
+    const auto& devices = page().getDevices();
+    ASSERT_EQ (2, devices.size());
+    EXPECT_EQ (a.getAddress(), devices.attribute (0, "IP"));
+    EXPECT_EQ ("1", devices.attribute (0, "No"));
+    EXPECT_EQ ("Stage", devices.attribute (0, "NAME"));
+    EXPECT_EQ ("Zenta", devices.attribute (0, "MODEL"));
+    EXPECT_EQ (b.getAddress(), devices.attribute (1, "IP"));
+    EXPECT_EQ ("2", devices.attribute (1, "No"));
+    EXPECT_EQ ("4.10", devices.attribute (1, "FW"));
+    EXPECT_EQ (2, page().getNumRows());
+    EXPECT_EQ ("disconnected", page().getStatusText());
+    EXPECT_FALSE (page().getButton ("Connect").isEnabled()) << "no row chosen yet";
+}
+
+// Answers naming another address, or a host name, are not listed; the console's own answer
+// sent after them is, so they were handled and refused.
+TEST_F (ConnectionOn, AnAnswerNamingAnotherAddressIsNotListed)
+{
+    FakeConsole console (loopback::host ("ConnectPage.ForeignAnswers"));
+    ASSERT_TRUE (console.isBound());
+    console.setAnswering (false);
+    openProbing (loopback::host ("ConnectPage.ForeignAnswers"));
+    ASSERT_TRUE (dispatchUntilLogged (console, "/xinfo"));
+
+    console.setEditorTarget ("127.0.0.1", gUdpConnection->getLocalPort());
+    for (const char* named : { "127.0.0.77", "host.example", "300.1.1.1" })
+    {
+        const auto foreign = oscMessage ("/xinfo", named, "Other", "Zenta", "4.06");
+        ASSERT_TRUE (console.sendRaw (foreign.data(), (int) foreign.size()));
+    }
+    const auto own = oscMessage ("/xinfo", console.getAddress().toRawUTF8(), "Self", "Zenta", "4.06");
+    ASSERT_TRUE (console.sendRaw (own.data(), (int) own.size()));
+
+    ASSERT_TRUE (listed (console));
+    EXPECT_EQ (1, page().getDevices().size());
+    EXPECT_EQ ("Self", page().getDevices().attribute (0, "NAME"));
+}
+
+TEST_F (ConnectionOn, OldFirmwareIsRefusedWithTheMessageAndNothingIsSubscribed)
+{
+    FakeConsole console (loopback::host ("ConnectPage.OldFirmware"));
+    console.setIdentity ("Old", "Zenta", "4.04");
+    ASSERT_TRUE (openListing (console));
+
+    DesktopMouse mouse (page());
+    chooseRow (mouse, 0);
+    clickButton (mouse, "Connect");
+    ASSERT_TRUE (dispatchUntil ([&] { return openBox ("Incompatible Mixer Firmware!") != nullptr; }));
+    EXPECT_EQ (1, console.countLogged ("/status"));
+
+    EXPECT_FALSE (isConsoleConnected());
+    EXPECT_EQ (0, console.countLogged ("/formatsubscribe"));
+    EXPECT_EQ (0, console.countLogged ("/batchsubscribe"));
+    EXPECT_NE (2, network().status->getValue());
+    openBox ("Incompatible Mixer Firmware!")->triggerButtonClick ("Ok");
+    EXPECT_EQ ("disconnected", page().getStatusText());
+}
+
+// A row clicked, Connect clicked: the console's answer passes, the page and the window title
+// say so, the status and preference data are subscribed, and the question about the first
+// copy follows; Cancel there starts the main meters.
+TEST_F (ConnectionOn, ACompatibleConsoleConnectsAndIsSubscribed)
+{
+    FakeConsole console (loopback::host ("ConnectPage.Connects"));
+    console.setIdentity ("Stage", "ZentaC", "4.10");
+    ASSERT_TRUE (openListing (console));
+
+    DesktopMouse mouse (page());
+    auto& table = page().getTable();
+    chooseRow (mouse, 0);
+    EXPECT_EQ (console.getAddress(), gConsoleAddress);
+    clickButton (mouse, "Connect");
+    ASSERT_TRUE (dispatchUntil ([&] { return openBox ("Synchronize (recommended)") != nullptr; }));
+    EXPECT_TRUE (isConsoleConnected());
+    ASSERT_TRUE (dispatchUntil ([&] { return page().getStatusText() == "connected [" + console.getAddress() + "]"; }));
+    EXPECT_EQ ("ZENTA VODA [Stage, IP: " + console.getAddress() + "]", window->getName());
+    EXPECT_EQ (gConsoleModel.load(), 8) << "ZentaC, kept while the name is no model's";
+    EXPECT_TRUE (page().getButton ("Connect").getToggleState());
+    EXPECT_TRUE (page().getNameEditor().isVisible());
+
+    ASSERT_TRUE (dispatchUntil ([&] {
+        const auto live = console.getSubscriptions();
+        return live.contains ("hidden/states") && live.contains ("hidden/solo") && live.contains ("hidden/prefs");
+    }));
+    // Bank 0 opens the main meters (the channel section's own banks may be asked for already).
+    auto mainMetersAsked = [&console] {
+        for (const auto& message : console.getLog())
+            if (message.address == "/batchsubscribe" && message.arguments.size() > 1 && message.arguments[1] == "/meters/0")
+                return true;
+        return false;
+    };
+    EXPECT_FALSE (mainMetersAsked()) << "the main meters wait for the answer";
+
+    // The page as drawn: its dark list panel, the grey box with the model's picture, the
+    // chosen row lit; ZENTA_SNAPSHOT_DIR keeps the picture for a look.
+    const auto image = page().createComponentSnapshot (page().getLocalBounds());
+    EXPECT_EQ (image.getPixelAt (8, 300).getARGB(), connectPageLayout::panelColour);
+    EXPECT_EQ (image.getPixelAt (322, 112).getARGB(), connectPageLayout::pictureBoxColour);
+    EXPECT_NE (image.getPixelAt (400, 60).getARGB(), connectPageLayout::pictureBoxColour) << "the console's picture";
+    const auto row = table.getPosition() + table.getRowPosition (0, true).getBottomLeft().translated (150, -8);
+    EXPECT_EQ (image.getPixelAt (row.x, row.y).getARGB(), connectPageLayout::selectedRowColour);
+    const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});
+    if (folder.isNotEmpty())
+    {
+        const auto file = juce::File (folder).getChildFile ("connect_page.png");
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+        ASSERT_TRUE (out.openedOk());
+        juce::PNGImageFormat().writeImageToStream (image, out);
+    }
+
+    openBox ("Synchronize (recommended)")->triggerButtonClick ("Cancel");
+    ASSERT_TRUE (dispatchUntil (mainMetersAsked));
+    EXPECT_EQ (0, console.countLogged ("/node")) << "no copy was asked for";
+    EXPECT_EQ ("Stage", juce::String (gConsoleRoot->guiprefs->ipname->textCopy()));
+    EXPECT_EQ (console.getAddress(), juce::String (gConsoleRoot->guiprefs->ipaddr->textCopy()));
+}
+
+// The console last connected answers the search: the page offers to connect; Cancel forgets
+// it, so the next search asks nothing.
+TEST_F (ConnectionOn, TheStoredConsoleIsOfferedAndCancelForgetsIt)
+{
+    FakeConsole console (loopback::host ("ConnectPage.AutoConnectQuestion"));
+    ASSERT_TRUE (console.isBound());
+    console.setIdentity ("Stage", "KorvoC", "4.06");
+    openProbing (loopback::host ("ConnectPage.AutoConnectQuestion"));
+    auto& stored = prefs();
+    const auto address = console.getAddress();
+    stored.ipaddr->parseText (address.toRawUTF8(), address.length()); // before any answer is read
+
+    ASSERT_TRUE (dispatchUntil ([&] { return openBox ("Connect to KorvoC") != nullptr; }));
+    openBox ("Connect to KorvoC")->triggerButtonClick ("Cancel");
+    ASSERT_TRUE (dispatchUntil ([&] { return openBox ("Connect to KorvoC") == nullptr; }));
+    EXPECT_EQ ("", juce::String (stored.ipaddr->textCopy()));
+    EXPECT_EQ ("", juce::String (stored.ipname->textCopy()));
+    EXPECT_FALSE (isConsoleConnected());
+
+    page().rescan();
+    EXPECT_EQ (0, page().getDevices().size());
+    EXPECT_EQ (-1, page().getSelectedRow());
+    EXPECT_FALSE (page().getButton ("Connect").isEnabled());
+    ASSERT_TRUE (listed (console));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    EXPECT_EQ (nullptr, openBox ("Connect to KorvoC"));
+}
+
+// Connect to a console that has gone silent: the page ends in "connection error" by itself,
+// and the message loop runs throughout.
+TEST_F (ConnectionOn, AConnectToASilentAddressEndsInTheErrorState)
+{
+    FakeConsole console (loopback::host ("ConnectPage.SilentConsole"));
+    ASSERT_TRUE (openListing (console));
+    DesktopMouse mouse (page());
+    chooseRow (mouse, 0);
+    console.setSilent (true);
+
+    int turns = 0;
+    juce::Timer::callAfterDelay (1, [&turns] { ++turns; });
+    clickButton (mouse, "Connect");
+    ASSERT_TRUE (dispatchUntil ([&] { return network().status->getValue() == 3; }));
+    EXPECT_EQ (1, turns) << "the message loop went on while the page waited";
+    ASSERT_TRUE (dispatchUntil ([&] { return page().getStatusText() == "connection error"; }));
+    EXPECT_FALSE (isConsoleConnected());
+    EXPECT_EQ (0, network().connect->getValue());
+    EXPECT_FALSE (page().getButton ("Connect").getToggleState());
+    EXPECT_EQ (1, page().getDevices().size()) << "a console that went silent stays listed";
+}
+
+// Neither becomes the target: the socket stays where it was, so nothing can be sent there.
+TEST_F (ConnectionOn, ATypedAddressThatIsNoDottedAddressIsRefused)
+{
+    FakeConsole console (loopback::host ("ConnectPage.TypedAddress"));
+    ASSERT_TRUE (console.isBound());
+    openProbing (loopback::host ("ConnectPage.TypedAddress"));
+    typeAddress (console.getAddress());
+    ASSERT_EQ (console.getAddress(), gConsoleAddress);
+    const int port = gUdpConnection->getLocalPort();
+
+    for (const char* typed : { "300.1.1.1", "host.example" })
+    {
+        typeAddress (typed);
+        EXPECT_EQ (console.getAddress(), gConsoleAddress) << typed;
+        EXPECT_EQ (console.getAddress(), gUdpConnection->getAddress()) << typed;
+        EXPECT_EQ (port, gUdpConnection->getLocalPort()) << typed;
+    }
+}
+
+// Started with -i ADDRESS -x: connects without a question, copies everything from the
+// console in the progress window, and ends with the console's state; a change the console
+// reports later reaches the page's bound name editor.
+TEST_F (ConnectionOn, CopyFromTheConsoleThenLiveChangesReachABoundControl)
+{
+    FakeConsole console (loopback::host ("ConnectPage.CopyAndLiveChange"));
+    ASSERT_TRUE (console.isBound());
+    {
+        Croot state;
+        state.buildPaths();
+        state.resolveSettings();
+        for (auto [path, text] : { std::pair { "ch/01/config/name", "Kick" }, { "ch/02/config/name", "Snare" },
+                                   { "bus/03/config/name", "Wedges" } })
+            static_cast<Cparam*> (state.findPath (path))->parseText (text, (int) std::strlen (text));
+        // The fake console's preference reports are zeros; its node text says the same.
+        for (const char* reported : { "-prefs/rta/source", "-prefs/rta/pos", "-prefs/rta/det", "-prefs/rta/options" })
+            static_cast<Cparam*> (state.findPath (reported))->setValue (0);
+        settleThroughText (state);
+        loadSynchronisedState (console, state);
+    }
+
+    struct ProgressWatch : juce::Timer
+    {
+        explicit ProgressWatch (MainContentComponent& c) : content (c) { startTimer (10); }
+        void timerCallback() override { seen = seen || content.getTransferWindow().getOpenWindow() != nullptr; }
+        MainContentComponent& content;
+        bool seen = false;
+    };
+
+    openProbing (loopback::host ("ConnectPage.CopyAndLiveChange"), { "-i", console.getAddress(), "-x" });
+    ProgressWatch watch (window->getContent());
+    ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged ("/showdump") > 0 && ! gOscCom->isThreadRunning(); }, 120000));
+    EXPECT_TRUE (watch.seen) << "the copy ran in its progress window";
+    EXPECT_EQ (SyncNodePathTable::count, gSyncProgressCount.load());
+    EXPECT_EQ (nullptr, openBox ("Synchronize (recommended)")) << "no question with -x";
+
+    const bool same = dispatchUntil ([&] { return synchronisedStateOf (console) == synchronisedStateOf (*gConsoleRoot); }, 60000);
+    if (! same)
+    {
+        const auto a = juce::StringArray::fromLines (synchronisedStateOf (console)), b = juce::StringArray::fromLines (synchronisedStateOf (*gConsoleRoot));
+        for (int i = 0; i < a.size(); ++i)
+            if (a[i] != b[i])
+                ADD_FAILURE() << a[i] << "\n" << b[i];
+    }
+    ASSERT_TRUE (same);
+    EXPECT_EQ ("Kick", juce::String (static_cast<Cparam*> (gConsoleRoot->findPath ("ch/01/config/name"))->textCopy()));
+
+    // Channel 1's switch on the desk in the main window.
+    ASSERT_NE (content().getFaderSection(), nullptr);
+    auto& onButton = content().getFaderSection()->getChannelStrip (0).getOnButton();
+    auto* on = gConsoleRoot->strips[0]->mix->on;
+    const bool wasOn = onButton.getToggleState();
+
+    ASSERT_TRUE (console.sendInt ("/ch/01/mix/on", wasOn ? 0 : 1));
+    ASSERT_TRUE (dispatchUntil ([&] { return onButton.getToggleState() != wasOn; }));
+    EXPECT_EQ (wasOn ? 0 : 1, on->getValue());
+}
