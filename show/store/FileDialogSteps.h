@@ -1,7 +1,8 @@
-// The questions the show and library operations ask the user: the file choosers of every
-// import and export, their warning box, and the Ok/Cancel confirmations. The pages install
-// an implementation with the framework's modal dialogs; until then nobody is asked (every
-// chooser is cancelled, every question answered Cancel). Tests install one that answers.
+// The questions the program asks the user: the file choosers of every import and export,
+// warning and information boxes, and the Ok/Cancel confirmations (the show and library
+// operations, and every page through confirmAndRun and showInfoBox). The application installs
+// ModalDialogSteps, the framework's modal dialogs; until then nobody is asked (every chooser
+// is cancelled, every question answered Cancel). Tests install one that answers.
 #pragma once
 
 #include "platform/InstalledSeam.h"
@@ -37,6 +38,9 @@ public:
 
     /** A warning box with one OK button. */
     virtual void showWarning (const juce::String& title, const juce::String& message) { (void) title; (void) message; }
+
+    /** A box with a message and one "Ok" button. */
+    virtual void showInfo (const juce::String& title, const juce::String& message) { (void) title; (void) message; }
 
     /** A modal box with "Ok" and "Cancel"; true for Ok. */
     virtual bool askOkCancel (const juce::String& title, const juce::String& message)

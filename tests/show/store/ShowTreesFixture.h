@@ -15,6 +15,7 @@
 #include "show/store/Cfilestore.h"
 #include "show/store/FileDialogSteps.h"
 #include "show/store/Preset.h"
+#include "tests/support/AnsweringDialogs.h"
 #include "tests/support/InstalledTrees.h"
 #include "tests/support/NodeProbes.h"
 #include "tests/support/TempAppData.h"
@@ -54,37 +55,6 @@ struct RecordingShowLink : ConsoleShowLink
 
     bool connected = true;
     std::vector<std::string> calls, uploads;
-};
-
-/** Answers the dialogs from its fields and notes every question. */
-struct AnsweringDialogs : FileDialogSteps
-{
-    juce::File chooseFileToSave (const juce::String& title, const juce::File& initial, const juce::String& pattern) override
-    {
-        asked.add ("save|" + title + "|" + initial.getFileName() + "|" + pattern);
-        return saveAnswer;
-    }
-    juce::Array<juce::File> chooseFilesToOpen (const juce::String& title, const juce::File&, const juce::String& pattern, bool several) override
-    {
-        asked.add ("open|" + title + "|" + pattern + (several ? "|several" : ""));
-        return openAnswer;
-    }
-    juce::File chooseFolder (const juce::String& title, const juce::File&) override
-    {
-        asked.add ("folder|" + title);
-        return folderAnswer;
-    }
-    void showWarning (const juce::String& title, const juce::String& message) override { asked.add ("warning|" + title + "|" + message); }
-    bool askOkCancel (const juce::String& title, const juce::String& message) override
-    {
-        asked.add ("ask|" + title + "|" + message);
-        return answerOk;
-    }
-
-    juce::File saveAnswer, folderAnswer;
-    juce::Array<juce::File> openAnswer;
-    bool answerOk = true;
-    juce::StringArray asked;
 };
 
 class ShowTreesTest : public ::testing::Test

@@ -1,0 +1,10 @@
+// The assign pop-up: the three assign set windows and the assign editor.
+#pragma once
+
+#include "controls/popups/WindowListSelect.h"
+
+class AssignSelect : public WindowListSelect
+{
+public:
+    AssignSelect (PopupOwner& owner, Croot& console);
+};

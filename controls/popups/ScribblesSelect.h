@@ -1,0 +1,35 @@
+// The scribble-icon choice of the selected strip: 75 icon buttons (the first and the last
+// show no icon), the strip's current icon framed; a click sets the icon and closes the box.
+#pragma once
+
+#include "controls/buttons/iButton.h"
+#include "controls/popups/PopupPanel.h"
+
+class Cparam;
+class Croot;
+
+class ScribblesSelect : public PopupPanel
+{
+public:
+    static constexpr int buttonCount = 75;
+    static constexpr int columns = 11;
+    static constexpr int cellStep = 58;
+
+    explicit ScribblesSelect (Croot& console);
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void buttonClicked (juce::Button*) override;
+
+    /** The cell of the strip's current icon (icon value - 1), -1 when there is none. */
+    int selectedCell() const;
+
+private:
+    /** The selected strip's "icon", null unless "selidx" names one of the 72 strips. */
+    Cparam* selectedIcon() const;
+
+    Croot& console;
+    std::vector<std::unique_ptr<iButton>> buttons;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ScribblesSelect)
+};

@@ -1,0 +1,56 @@
+// The user fader bank editor: a plate per strip, lit while the strip is in the bank; a click
+// appends the strip to the bank's list or takes it out. Banks 1-8 also get "Blank" (a gap),
+// "Init Bank" (built-in contents and name; "Init Name" for the two user banks), "Clear All"
+// and the bank's name. In the DCA-spill bank the plates assign strips to the active DCA
+// instead. The box stays open; while it is, the fader section keeps the editor's order.
+#pragma once
+
+#include "controls/buttons/xButton.h"
+#include "controls/popups/PopupPanel.h"
+#include "controls/text/xTextbox.h"
+
+class Clocal;
+class Croot;
+class Cuserbank;
+
+class UserChannelSelect : public PopupPanel
+{
+public:
+    static constexpr int spillBank = 8;
+    static constexpr int plateWidth = 43;
+    static constexpr int plateHeight = 32;
+
+    /** bankIndex 0..8 (bank number - 1). */
+    UserChannelSelect (Croot& console, Clocal& local, int bankIndex);
+    ~UserChannelSelect() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void buttonClicked (juce::Button*) override;
+
+    /** Where strip s's plate sits. */
+    static juce::Rectangle<int> plateBounds (int strip);
+    int plateCount() const noexcept { return (int) plates.size(); }
+    juce::Button& getPlate (int strip) { return *plates.at ((size_t) strip); }
+
+private:
+    Cuserbank& bank() const;
+    void addPlates();
+    void addBankButtons();
+    void showBank();
+    void plateClicked (int strip);
+    void assignToActiveDca (int strip, bool member);
+    void restoreBank();
+
+    Croot& console;
+    Clocal& local;
+    const int bankIndex;
+    std::vector<std::unique_ptr<xButton>> plates;
+    std::vector<std::unique_ptr<xButton>> bankButtons; // blank, init, clear; none for the spill bank
+    xButton* blankButton = nullptr;
+    xButton* initButton = nullptr;
+    xButton* clearButton = nullptr;
+    std::unique_ptr<xTextbox> nameBox;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UserChannelSelect)
+};

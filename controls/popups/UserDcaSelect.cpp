@@ -1,0 +1,68 @@
+// The spill bank's DCA choice (see UserDcaSelect.h).
+#include "controls/popups/UserDcaSelect.h"
+
+#include "controls/look/Palette.h"
+#include "controls/popups/ScribbleTextColours.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Cdca.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocalprefs.h"
+
+namespace
+{
+constexpr int spillBank = userBankCount - 1;
+
+int dcaColour (const Croot& console, int dca)
+{
+    const auto* group = console.dcas[dca];
+    return group != nullptr && group->config != nullptr && group->config->color != nullptr ? group->config->color->getValue() : 0;
+}
+} // namespace
+
+UserDcaSelect::UserDcaSelect (Croot& consoleRoot, bool switchToSpillBank)
+    : console (consoleRoot), switchToSpill (switchToSpillBank)
+{
+    for (int d = 0; d < dcaButtons; ++d)
+    {
+        auto& button = addButton (buttons, std::make_unique<xButton> ("DCA " + juce::String (d + 1), juce::Colour (Palette::accent)));
+        const juce::Colour text (scribbleTextColour (dcaColour (console, d)));
+        button.setColour (juce::TextButton::textColourOnId, text);
+        button.setColour (juce::TextButton::textColourOffId, text);
+        button.setClickingTogglesState (true);
+    }
+    setSize (362, 38);
+}
+
+void UserDcaSelect::resized()
+{
+    const int active = console.guiprefs != nullptr ? console.guiprefs->activedca->getValue() : -1;
+    for (int d = 0; d < dcaButtons; ++d)
+    {
+        buttons[(size_t) d]->setBounds (2 + 45 * d, 3, 43, 32);
+        buttons[(size_t) d]->setToggleState (d == active, juce::dontSendNotification);
+    }
+}
+
+void UserDcaSelect::activate (int dca)
+{
+    auto* prefs = console.guiprefs;
+    if (prefs == nullptr)
+        return;
+    prefs->activedca->setValue (dca);
+    if (! switchToSpill)
+        return;
+    if (prefs->activebank->getValue() < spillBank)
+        prefs->lastbank->setValue (prefs->activebank->getValue());
+    prefs->activebank->setValue (spillBank);
+}
+
+void UserDcaSelect::buttonClicked (juce::Button* clicked)
+{
+    for (int d = 0; d < dcaButtons; ++d)
+    {
+        if (buttons[(size_t) d].get() != clicked)
+            continue;
+        activate (d);
+        return dismiss();
+    }
+}

@@ -1,0 +1,48 @@
+// The column of window buttons (see WindowListSelect.h).
+#include "controls/popups/WindowListSelect.h"
+
+#include "controls/look/Palette.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocalprefs.h"
+
+#include <algorithm>
+
+namespace
+{
+bool windowIsOpen (const Croot& console, int slot)
+{
+    if (console.guiprefs == nullptr || slot < 0 || slot >= windowSlotCount)
+        return false;
+    return console.guiprefs->windows[slot]->actpage->getValue() == 1;
+}
+} // namespace
+
+WindowListSelect::WindowListSelect (PopupOwner& popupOwner, Croot& consoleRoot, std::span<const WindowChoice> list,
+                                    int height)
+    : owner (popupOwner), console (consoleRoot), choices (list)
+{
+    for (const auto& choice : choices)
+    {
+        auto& button = addButton (buttons, std::make_unique<xButton> (choice.label, juce::Colour (Palette::accent)));
+        button.setClickingTogglesState (true);
+        button.setToggleState (windowIsOpen (console, choice.windowSlot), juce::dontSendNotification);
+    }
+    setSize (72, height);
+}
+
+void WindowListSelect::resized()
+{
+    for (size_t k = 0; k < buttons.size(); ++k)
+        buttons[k]->setBounds (2, 3 + 32 * (int) k, std::max (0, getWidth() - 4), 26);
+}
+
+void WindowListSelect::buttonClicked (juce::Button* clicked)
+{
+    for (size_t k = 0; k < buttons.size(); ++k)
+    {
+        if (buttons[k].get() != clicked)
+            continue;
+        choices[k].open (owner);
+        return dismiss();
+    }
+}

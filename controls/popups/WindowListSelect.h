@@ -1,0 +1,38 @@
+// A column of buttons that each open one tool window, lit while that window is open: the
+// assign pop-up and the utility pop-up are this panel with their own table. A click opens
+// the window and closes the box.
+#pragma once
+
+#include "controls/buttons/xButton.h"
+#include "controls/popups/PopupOwner.h"
+#include "controls/popups/PopupPanel.h"
+
+#include <span>
+
+class Croot;
+
+struct WindowChoice
+{
+    const char* label;
+    int windowSlot;                  // the window's saved-state slot, whose "actpage" lights it
+    void (*open) (PopupOwner&);
+};
+
+class WindowListSelect : public PopupPanel
+{
+public:
+    WindowListSelect (PopupOwner& owner, Croot& console, std::span<const WindowChoice> choices, int height);
+
+    void resized() override;
+    void buttonClicked (juce::Button*) override;
+
+    juce::Button& getButton (int row) { return *buttons.at ((size_t) row); }
+
+private:
+    PopupOwner& owner;
+    Croot& console;
+    std::span<const WindowChoice> choices;
+    std::vector<std::unique_ptr<xButton>> buttons;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WindowListSelect)
+};

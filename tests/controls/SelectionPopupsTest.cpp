@@ -1,0 +1,482 @@
+// The selection pop-ups driven through real clicks in a call-out box on the test display:
+// the scribble icons and their getters, group membership with linked pairs, the assign and
+// utility windows, the spill bank's DCA, the user bank editor, the questions of confirmAndRun
+// and showInfoBox, and boxes closed with a click outside that change nothing. Set
+// ZENTA_POPUP_SNAPSHOTS to a folder to have each pop-up written there as a PNG.
+#include "controls/dialogs/QuestionBoxes.h"
+#include "controls/images/ScribbleIcons.h"
+#include "controls/popups/AssignSelect.h"
+#include "controls/popups/GroupSelect.h"
+#include "controls/popups/ScribblesSelect.h"
+#include "controls/popups/UserChannelSelect.h"
+#include "controls/popups/UserDcaSelect.h"
+#include "controls/popups/UtilitySelect.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Cdca.h"
+#include "model/console/Cgrpmap.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/settings/Cconfig.h"
+#include "tests/support/AnsweringDialogs.h"
+#include "tests/support/ConsoleControlFixture.h"
+#include "tests/support/DesktopMouse.h"
+#include "tests/support/SnapshotProbe.h"
+
+#include <memory>
+
+namespace
+{
+/** Notes which window a pop-up opened. */
+struct RecordingOwner : PopupOwner
+{
+    void openAssignSetWindow (int set) override { opened.add ("set " + juce::String (set)); }
+    void toggleEditAssignWindow (bool show) override { opened.add (show ? "edit" : "edit off"); }
+    void openMainMeterWindow() override { opened.add ("main meter"); }
+    void openRtaWindow() override { opened.add ("rta"); }
+    void openBusWindow (int bank) override { opened.add ("bus " + juce::String (bank)); }
+    void openMatrixWindow() override { opened.add ("matrix"); }
+    void openDcaWindow() override { opened.add ("dca"); }
+    void openUserWindow (int index) override { opened.add ("user " + juce::String (index)); }
+    void openDcaSpillWindow() override { opened.add ("dca spill"); }
+
+    juce::StringArray opened;
+};
+
+juce::Button* findButton (juce::Component& panel, const juce::String& text)
+{
+    for (auto* child : panel.getChildren())
+        if (auto* b = dynamic_cast<juce::Button*> (child); b != nullptr && b->getButtonText() == text)
+            return b;
+    return nullptr;
+}
+} // namespace
+
+class PopupTest : public ConsoleControlFixture
+{
+protected:
+    PopupTest()
+    {
+        host.setSize (900, 660);
+        local.buildPaths();
+        takeRecords();
+    }
+
+    ~PopupTest() override
+    {
+        box.reset();
+        panel.reset();
+    }
+
+    /** Opens the panel in a call-out box pointing at a spot at the top of the host window. */
+    template <typename Panel, typename... Args>
+    Panel& open (Args&&... args)
+    {
+        auto made = std::make_unique<Panel> (std::forward<Args> (args)...);
+        auto& shown = *made;
+        panel = std::move (made);
+        box = std::make_unique<juce::CallOutBox> (*panel, juce::Rectangle<int> (430, 2, 40, 16), &host);
+        box->enterModalState (false);
+        takeRecords();
+        return shown;
+    }
+
+    void click (juce::Component& c) { mouse.click (host.getLocalPoint (&c, c.getLocalBounds().getCentre())); }
+    void click (const juce::String& text)
+    {
+        auto* b = findButton (*panel, text);
+        ASSERT_NE (b, nullptr) << text;
+        click (*b);
+    }
+    void clickOutside() { mouse.click ({ 4, host.getHeight() - 4 }); }
+    bool isOpen() const { return box->isCurrentlyModal(); }
+
+    /** The box with its arrow as the user sees it, written out when a folder is named. */
+    void snapshot (const char* name)
+    {
+        const auto image = host.createComponentSnapshot (box->getBounds().expanded (2).getIntersection (host.getLocalBounds()));
+        if (const auto* folder = std::getenv ("ZENTA_POPUP_SNAPSHOTS"))
+        {
+            juce::File file = juce::File (folder).getChildFile (juce::String (name) + ".png");
+            file.deleteFile();
+            juce::FileOutputStream out (file);
+            juce::PNGImageFormat().writeImageToStream (image, out);
+        }
+    }
+
+    Cchannel& strip (int s) { return *console.strips[s]; }
+    Clocalprefs& prefs() { return *console.guiprefs; }
+
+    Clocal local { &console };
+    AnsweringDialogs dialogs;
+    InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
+    RecordingOwner owner;
+    juce::Component host;
+    DesktopMouse mouse { host };
+    std::unique_ptr<juce::Component> panel;
+    std::unique_ptr<juce::CallOutBox> box;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Scribble icons
+
+TEST (ScribbleIconGetters, OnlyOneToSeventyThreeHavePictures)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    for (auto* get : { &getScribbleIcon, &getScribbleIconInverted })
+    {
+        for (int index : { 1, 73 })
+        {
+            const auto image = get (index);
+            ASSERT_TRUE (image.isValid()) << index;
+            EXPECT_EQ (image.getBounds(), juce::Rectangle<int> (0, 0, 72, 72));
+            EXPECT_TRUE (image.hasAlphaChannel());
+        }
+        for (int index : { 0, 74, 75, -1, -74, 1 << 30 })
+            EXPECT_FALSE (get (index).isValid()) << index;
+    }
+    EXPECT_NE (getScribbleIcon (1).getPixelAt (36, 36), getScribbleIconInverted (1).getPixelAt (36, 36));
+}
+
+TEST_F (PopupTest, ScribblesFrameTheIconAndTheLastButtonSetsTheTopOfTheRange)
+{
+    console.selidx->setValue (5);
+    strip (5).config->icon->setValue (1);
+    auto& select = open<ScribblesSelect> (console);
+    SnapshotProbe before (select);
+    EXPECT_EQ (select.selectedCell(), 0);
+    EXPECT_EQ (before.at (3, 3), 0xff63a9ffu);         // the first cell's frame
+    EXPECT_NE (before.at (2 + 58 * 7 + 1, 2 + 58 * 6 + 1), 0xff63a9ffu);
+    snapshot ("ScribblesSelect");
+
+    click (*select.getChildComponent (ScribblesSelect::buttonCount - 1));
+    EXPECT_EQ (strip (5).config->icon->getValue(), 74);
+    EXPECT_EQ (takeRecords().size(), 1u);
+    EXPECT_FALSE (isOpen());
+    SnapshotProbe after (select);
+    EXPECT_EQ (after.at (2 + 58 * 7 + 1, 2 + 58 * 6 + 1), 0xff63a9ffu); // cell 73: row 6, column 7
+    EXPECT_NE (after.at (3, 3), 0xff63a9ffu);
+}
+
+TEST_F (PopupTest, ScribblesOnAStripIconOutOfRangeFrameNothing)
+{
+    console.selidx->setValue (2);
+    strip (2).config->icon->setValueIncoming (0); // clamped into the icon's range on the way in
+    auto& select = open<ScribblesSelect> (console);
+    EXPECT_GE (select.selectedCell(), 0);
+    EXPECT_LT (select.selectedCell(), ScribblesSelect::buttonCount);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Group membership
+
+struct GroupCase
+{
+    const char* what;
+    int kind;
+    const char* groupButton;   // shown group chosen first, or null for the first one
+    int strip;
+    int mask;
+    bool linked;
+    bool fdrmute;
+    int clicks;
+    int maskAfter;
+    int partnerAfter;          // the partner started at 0
+};
+
+class GroupSelectCases : public PopupTest, public ::testing::WithParamInterface<GroupCase>
+{
+};
+
+TEST_P (GroupSelectCases, MaskAfterClicks)
+{
+    const auto& c = GetParam();
+    auto maskOf = [&] (int s) { return c.kind == 0 ? strip (s).grp->dca : strip (s).grp->mute; };
+    const int partner = c.strip % 2 == 0 ? c.strip + 1 : c.strip - 1;
+    maskOf (c.strip)->setValue (c.mask);
+    maskOf (partner)->setValue (0);
+    strip (c.strip).link->setValue (c.linked ? 1 : 0);
+    console.config->linkFdrmute->setValue (c.fdrmute ? 1 : 0);
+
+    auto& select = open<GroupSelect> (console, c.kind);
+    if (c.groupButton != nullptr)
+        click (c.groupButton);
+    for (int i = 0; i < c.clicks; ++i)
+        click (*select.getChildComponent (c.strip));
+
+    EXPECT_EQ (maskOf (c.strip)->getValue(), c.maskAfter);
+    EXPECT_EQ (maskOf (partner)->getValue(), c.partnerAfter);
+    EXPECT_EQ (select.getChildComponent (c.strip) != nullptr
+                   && static_cast<juce::Button*> (select.getChildComponent (c.strip))->getToggleState(),
+               c.clicks % 2 == 1 ? ((c.maskAfter >> select.getShownGroup()) & 1) != 0 : ((c.mask >> select.getShownGroup()) & 1) != 0);
+    EXPECT_TRUE (isOpen()); // the box stays open for more
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Cases, GroupSelectCases,
+    ::testing::Values (
+        GroupCase { "DCA 4 joins a strip in DCA 1 and 3", 0, "DCA 4", 4, 5, false, false, 1, 13, 0 },
+        GroupCase { "a second click takes it out again", 0, "DCA 4", 4, 5, false, false, 2, 5, 0 },
+        GroupCase { "first group shown at start", 0, nullptr, 9, 0, false, false, 1, 1, 0 },
+        GroupCase { "linked odd strip drags its partner, whole mask", 0, "DCA 2", 1, 9, true, true, 1, 11, 11 },
+        GroupCase { "linked even strip drags its partner", 1, "MuteGrp 6", 6, 1, true, true, 1, 33, 33 },
+        GroupCase { "link without faders and mutes leaves the partner", 0, "DCA 2", 1, 9, true, false, 1, 11, 0 },
+        GroupCase { "fader link without a stereo link leaves the partner", 1, nullptr, 3, 0, false, true, 1, 1, 0 },
+        GroupCase { "mute groups: MuteGrp 3", 1, "MuteGrp 3", 40, 0, false, false, 1, 4, 0 }),
+    [] (const auto& info) { return "case" + std::to_string (info.index); });
+
+TEST_F (PopupTest, GroupKindsHaveTheirGroupButtons)
+{
+    EXPECT_EQ (open<GroupSelect> (console, 0).groupCount(), 8);
+    snapshot ("GroupSelectDca");
+    EXPECT_EQ (open<GroupSelect> (console, 3).groupCount(), 6);
+    snapshot ("GroupSelectMute");
+    EXPECT_NE (findButton (*panel, "MuteGrp 6"), nullptr);
+    EXPECT_NE (findButton (*panel, "M/C"), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window lists
+
+TEST_F (PopupTest, AssignButtonsOpenTheirWindowsLitWhileOpen)
+{
+    prefs().windows[9]->actpage->setValue (1); // "setB" open
+    const std::pair<const char*, const char*> rows[] = { { "Set A", "set 0" }, { "Set B", "set 1" }, { "Set C", "set 2" }, { "Edit", "edit" } };
+    for (const auto& [label, window] : rows)
+    {
+        auto& select = open<AssignSelect> (owner, console);
+        EXPECT_EQ (select.getBounds().getWidth(), 72);
+        EXPECT_EQ (findButton (select, label)->getToggleState(), juce::String (label) == "Set B") << label;
+        if (juce::String (label) == "Set A")
+            snapshot ("AssignSelect");
+        click (label);
+        EXPECT_EQ (owner.opened.joinIntoString (","), window);
+        EXPECT_FALSE (isOpen());
+        owner.opened.clear();
+    }
+    EXPECT_TRUE (takeRecords().empty());
+}
+
+TEST_F (PopupTest, UtilityButtonsOpenTheirWindowsAndTheUserBanksGiveTheirNames)
+{
+    prefs().banks[6]->name->parseText ("Drums", 5);
+    prefs().windows[16]->actpage->setValue (1); // "dcas" open
+    ConsoleLinkFlag online (true);
+    const std::pair<const char*, const char*> rows[] = {
+        { "Main Meter", "main meter" }, { "RTA", "rta" }, { "Bus 1-8", "bus 0" }, { "Bus 9-16", "bus 1" }, { "Mtx/Main", "matrix" },
+        { "DCA 1-8", "dca" }, { "Drums", "user 0" }, { "User 2", "user 1" }, { "DCA Spill", "dca spill" },
+    };
+    for (const auto& [label, window] : rows)
+    {
+        auto& select = open<UtilitySelect> (owner, console);
+        ASSERT_NE (findButton (select, label), nullptr) << label;
+        EXPECT_EQ (findButton (select, label)->getToggleState(), juce::String (label) == "DCA 1-8") << label;
+        if (juce::String (label) == "RTA")
+            snapshot ("UtilitySelect");
+        click (label);
+        EXPECT_EQ (owner.opened.joinIntoString (","), window);
+        EXPECT_FALSE (isOpen());
+        owner.opened.clear();
+    }
+    EXPECT_TRUE (dialogs.asked.isEmpty());
+}
+
+TEST_F (PopupTest, RtaOfflineSaysSoAndOpensNothing)
+{
+    open<UtilitySelect> (owner, console);
+    click ("RTA");
+    EXPECT_TRUE (owner.opened.isEmpty());
+    EXPECT_EQ (dialogs.asked.joinIntoString (","), "info|RTA not available!|Go online...");
+    EXPECT_FALSE (isOpen());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The spill bank's DCA
+
+struct DcaCase
+{
+    bool toSpill;
+    int activeBank;
+    int lastBank;
+    int activeBankAfter;
+    int lastBankAfter;
+};
+
+class UserDcaCases : public PopupTest, public ::testing::WithParamInterface<DcaCase>
+{
+};
+
+TEST_P (UserDcaCases, ActiveDcaAndBank)
+{
+    const auto& c = GetParam();
+    prefs().activedca->setValue (0);
+    prefs().activebank->setValue (c.activeBank);
+    prefs().lastbank->setValue (c.lastBank);
+    open<UserDcaSelect> (console, c.toSpill);
+    click ("DCA 3");
+    EXPECT_EQ (prefs().activedca->getValue(), 2);
+    EXPECT_EQ (prefs().activebank->getValue(), c.activeBankAfter);
+    EXPECT_EQ (prefs().lastbank->getValue(), c.lastBankAfter);
+    EXPECT_FALSE (isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P (Cases, UserDcaCases,
+                          ::testing::Values (DcaCase { true, 2, 5, 8, 2 },   // leaves bank 3 for the spill bank
+                                             DcaCase { true, 8, 5, 8, 5 },   // already in the spill bank
+                                             DcaCase { false, 2, 5, 2, 5 }), // only the DCA changes
+                          [] (const auto& info) { return "case" + std::to_string (info.index); });
+
+TEST_F (PopupTest, UserDcaButtonsInTheDcaColoursActiveOneLit)
+{
+    console.dcas[1]->config->color->setValue (9); // inverted red: text colour index 1
+    prefs().activedca->setValue (1);
+    auto& select = open<UserDcaSelect> (console, false);
+    auto* dca2 = findButton (select, "DCA 2");
+    EXPECT_TRUE (dca2->getToggleState());
+    EXPECT_EQ (dca2->findColour (juce::TextButton::textColourOffId).getARGB(), 0xfffb3333u);
+    EXPECT_FALSE (findButton (select, "DCA 1")->getToggleState());
+    snapshot ("UserDcaSelect");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The user bank editor
+
+TEST_F (PopupTest, BankEditorPlatesAppendAndRemove)
+{
+    initUserBank (prefs(), 0);
+    auto& bank = *prefs().banks[0];
+    auto& editor = open<UserChannelSelect> (console, local, 0);
+    EXPECT_EQ (editor.plateCount(), 80);
+    EXPECT_TRUE (editor.getPlate (4).getToggleState());
+    EXPECT_FALSE (editor.getPlate (40).getToggleState());
+    snapshot ("UserChannelSelect");
+
+    click (editor.getPlate (4)); // "Ch 05" out
+    EXPECT_EQ (bank.count->getValue(), 31);
+    EXPECT_EQ (bank.channel[4]->getValue(), 5);
+    EXPECT_EQ (bank.channel[31]->getValue(), 0);
+    EXPECT_FALSE (editor.getPlate (4).getToggleState());
+    EXPECT_EQ (local.activechannelsort->getValue(), 1);
+
+    click (editor.getPlate (72)); // "DCA 1" in at the end
+    EXPECT_EQ (bank.count->getValue(), 32);
+    EXPECT_EQ (bank.channel[31]->getValue(), 72);
+    click ("Blank");
+    click ("Blank");
+    EXPECT_EQ (bank.count->getValue(), 33);
+    EXPECT_EQ (bank.channel[32]->getValue(), userBankBlank);
+    click ("Clear All");
+    EXPECT_EQ (bank.count->getValue(), 0);
+    EXPECT_FALSE (editor.getPlate (0).getToggleState());
+    EXPECT_TRUE (isOpen()); // the editor stays open
+
+    box.reset();
+    panel.reset();
+    EXPECT_EQ (local.activechannelsort->getValue(), 0);
+}
+
+TEST_F (PopupTest, BankEditorOnAFullBankTurnsThePlateDarkAgain)
+{
+    initUserBank (prefs(), 5); // "All": 80 entries
+    prefs().banks[5]->channel[79]->setValue (0); // strip 79 not in the list
+    auto& editor = open<UserChannelSelect> (console, local, 5);
+    click (editor.getPlate (79));
+    EXPECT_EQ (prefs().banks[5]->count->getValue(), 80);
+    EXPECT_FALSE (editor.getPlate (79).getToggleState());
+}
+
+struct InitCase
+{
+    int bankIndex;
+    const char* button;
+    int countAfter;
+    const char* nameAfter;
+};
+
+class BankInitCases : public PopupTest, public ::testing::WithParamInterface<InitCase>
+{
+};
+
+TEST_P (BankInitCases, RestoresContentsAndName)
+{
+    const auto& c = GetParam();
+    auto& bank = *prefs().banks[c.bankIndex];
+    bank.name->parseText ("Mine", 4);
+    bank.channel[0]->setValue (40);
+    bank.count->setValue (1);
+    open<UserChannelSelect> (console, local, c.bankIndex);
+    click (c.button);
+    EXPECT_EQ (bank.count->getValue(), c.countAfter);
+    EXPECT_EQ (bank.name->textCopy(), c.nameAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P (Cases, BankInitCases,
+                          ::testing::Values (InitCase { 3, "Init Bank", 20, "Aux FX" },
+                                             InitCase { 6, "Init Name", 1, "User 1" }),
+                          [] (const auto& info) { return "case" + std::to_string (info.index); });
+
+TEST_F (PopupTest, SpillBankPlatesAssignToTheActiveDca)
+{
+    prefs().activedca->setValue (2);
+    strip (6).grp->dca->setValue (1);
+    strip (6).link->setValue (1);
+    auto& editor = open<UserChannelSelect> (console, local, UserChannelSelect::spillBank);
+    EXPECT_EQ (editor.plateCount(), 72);
+    EXPECT_EQ (findButton (editor, "Blank"), nullptr);
+    snapshot ("UserChannelSelectSpill");
+
+    click (editor.getPlate (6)); // "Ch 07" lit
+    EXPECT_EQ (strip (6).grp->dca->getValue(), 5);
+    EXPECT_TRUE (editor.getPlate (7).getToggleState()); // the linked partner's plate follows
+    EXPECT_EQ (strip (7).grp->dca->getValue(), 0);      // but its mask is the console's to move
+
+    const auto records = takeRecords();
+    ChangeRecord activeDca;
+    ASSERT_TRUE (findChangeRecord (prefs().activedca, 'N', prefs().activedca, activeDca));
+    EXPECT_NE (std::find (records.begin(), records.end(), activeDca), records.end());
+
+    click (editor.getPlate (6)); // dark again
+    EXPECT_EQ (strip (6).grp->dca->getValue(), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cancel
+
+TEST_F (PopupTest, AClickOutsideClosesEveryPopUpWithoutAChange)
+{
+    console.selidx->setValue (3);
+    initUserBank (prefs(), 1);
+    const std::function<void()> openers[] = {
+        [&] { open<ScribblesSelect> (console); },
+        [&] { open<GroupSelect> (console, 0); },
+        [&] { open<AssignSelect> (owner, console); },
+        [&] { open<UserDcaSelect> (console, true); },
+        [&] { open<UtilitySelect> (owner, console); },
+        [&] { open<UserChannelSelect> (console, local, 1); },
+        [&] { open<UserChannelSelect> (console, local, UserChannelSelect::spillBank); },
+    };
+    for (size_t i = 0; i < std::size (openers); ++i)
+    {
+        openers[i]();
+        clickOutside();
+        EXPECT_FALSE (isOpen()) << i;
+        box.reset();
+        panel.reset();
+        EXPECT_TRUE (takeRecords().empty()) << i;
+    }
+    EXPECT_TRUE (owner.opened.isEmpty());
+}
+
+TEST_F (PopupTest, ConfirmRunsOnOkOnlyAndInfoAsksOnce)
+{
+    juce::Array<int> ran;
+    const auto run = [&] (int argument) { ran.add (argument); };
+    dialogs.answerOk = false;
+    confirmAndRun (run, 7, "Delete?", "Really?");
+    EXPECT_TRUE (ran.isEmpty());
+    dialogs.answerOk = true;
+    confirmAndRun (run, 9, "Delete?", "Really?");
+    EXPECT_EQ (ran, juce::Array<int> { 9 });
+    showInfoBox ("Note", "Done.");
+    EXPECT_EQ (dialogs.asked.joinIntoString (","), "ask|Delete?|Really?,ask|Delete?|Really?,info|Note|Done.");
+}

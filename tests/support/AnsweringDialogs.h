@@ -1,0 +1,37 @@
+// Dialog steps for tests: every question is noted as one line ("ask|title|message") and
+// answered from the fields; a test installs it in fileDialogStepsSeam.
+#pragma once
+
+#include "show/store/FileDialogSteps.h"
+
+/** Answers the dialogs from its fields and notes every question. */
+struct AnsweringDialogs : FileDialogSteps
+{
+    juce::File chooseFileToSave (const juce::String& title, const juce::File& initial, const juce::String& pattern) override
+    {
+        asked.add ("save|" + title + "|" + initial.getFileName() + "|" + pattern);
+        return saveAnswer;
+    }
+    juce::Array<juce::File> chooseFilesToOpen (const juce::String& title, const juce::File&, const juce::String& pattern, bool several) override
+    {
+        asked.add ("open|" + title + "|" + pattern + (several ? "|several" : ""));
+        return openAnswer;
+    }
+    juce::File chooseFolder (const juce::String& title, const juce::File&) override
+    {
+        asked.add ("folder|" + title);
+        return folderAnswer;
+    }
+    void showWarning (const juce::String& title, const juce::String& message) override { asked.add ("warning|" + title + "|" + message); }
+    void showInfo (const juce::String& title, const juce::String& message) override { asked.add ("info|" + title + "|" + message); }
+    bool askOkCancel (const juce::String& title, const juce::String& message) override
+    {
+        asked.add ("ask|" + title + "|" + message);
+        return answerOk;
+    }
+
+    juce::File saveAnswer, folderAnswer;
+    juce::Array<juce::File> openAnswer;
+    bool answerOk = true;
+    juce::StringArray asked;
+};
