@@ -76,6 +76,7 @@ void KorvoEditApplication::initialise (const juce::String& commandLine)
     }
 
     watchQuitSignals();
+    dialogsInstalled = std::make_unique<InstalledSeam<FileDialogSteps>::Installer> (fileDialogStepsSeam, dialogSteps);
     mainWindow = std::make_unique<MainWindow> (args);
 }
 
@@ -92,6 +93,7 @@ void KorvoEditApplication::shutdown()
     savePrefsFile();
     saveShowFile();
     mainWindow = nullptr;
+    dialogsInstalled = nullptr;
 }
 
 void KorvoEditApplication::systemRequestedQuit()

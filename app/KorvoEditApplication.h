@@ -3,7 +3,11 @@
 // files. SIGINT and SIGTERM end the program through the same quit path as the close button.
 #pragma once
 
+#include "controls/dialogs/ModalDialogSteps.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
 
 class KorvoEditApplication : public juce::JUCEApplication
 {
@@ -33,5 +37,9 @@ private:
     void watchQuitSignals();
     void stopWatchingQuitSignals();
 
+    // The questions of the pages and the show operations, asked in the framework's boxes
+    // while the program runs.
+    ModalDialogSteps dialogSteps;
+    std::unique_ptr<InstalledSeam<FileDialogSteps>::Installer> dialogsInstalled;
     std::unique_ptr<MainWindow> mainWindow;
 };

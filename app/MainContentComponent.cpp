@@ -5,6 +5,7 @@
 #include "controls/images/ImageNames.h"
 #include "controls/look/DefaultColours.h"
 #include "controls/look/DefaultLookAndFeel.h"
+#include "controls/popups/PopupPanel.h"
 #include "link/CmessageQueue.h"
 #include "link/ConsoleCommands.h"
 #include "link/OscCom.h"
@@ -22,7 +23,9 @@
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
 #include "model/startup/ModelStartup.h"
+#include "surface/UserChannelSelect.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -328,10 +331,13 @@ void MainContentComponent::buttonClicked (juce::Button* button)
 
     if (button == headerButton.get())
     {
-        // The channel selection of the active bank opens here once it exists.
         repost (preferences->activebank);
         if (gLocalRoot != nullptr)
+        {
+            const int bank = std::clamp (preferences->activebank->getValue(), 0, UserChannelSelect::spillBank);
+            launchPopup (std::make_unique<UserChannelSelect> (*gConsoleRoot, *gLocalRoot, bank), *headerButton);
             gLocalRoot->activechannelsort->setValue (1);
+        }
         return;
     }
     for (int i = 0; i < bankCount; ++i)

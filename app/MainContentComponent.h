@@ -7,6 +7,7 @@
 #include "app/ChannelSectionPlace.h"
 #include "app/ConnectPageLink.h"
 #include "app/ConsoleScreenFollower.h"
+#include "app/DeskPopups.h"
 #include "app/FaderSectionConsumer.h"
 #include "app/LinkDialogs.h"
 #include "app/MainContentViewport.h"
@@ -19,7 +20,6 @@
 #include "link/OscSub.h"
 #include "link/midi/MidiSurface.h"
 #include "link/seams/ChangeRecordListener.h"
-#include "surface/DeskActions.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -133,7 +133,7 @@ private:
     std::unique_ptr<iButton> mainSectionToggle; // bound to the maincompact preference
     std::array<std::unique_ptr<xButton>, bankCount> bankButtons;
     std::unique_ptr<MainContentViewport> viewport;
-    DeskActions deskActions;
+    DeskPopups deskActions;
     std::unique_ptr<FaderSection> faderSection;
     std::unique_ptr<FaderSectionConsumer> faderConsumer;
     juce::TooltipWindow tooltipWindow { nullptr, 700 };

@@ -20,7 +20,7 @@
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "surface/ChannelStripLayout.h"
-#include "surface/DefaultStripNames.h"
+#include "model/console/StripLabels.h"
 #include "surface/DeskStrips.h"
 #include "surface/StripColours.h"
 
@@ -520,7 +520,7 @@ void ChannelStrip::paint (juce::Graphics& g)
 
     g.setFont (uiFont (12.0f));
     g.setColour (juce::Colour (dca ? 0xfffffaf8 : selected ? accent : 0xffededed));
-    g.drawText (defaultStripName (strip), 0, getHeight() - 20, getWidth(), 18, juce::Justification::centred, true);
+    g.drawText (stripLabel (strip), 0, getHeight() - 20, getWidth(), 18, juce::Justification::centred, true);
 
     if (selected)
     {

@@ -9,7 +9,7 @@
 #include "model/console/Cdca.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
-#include "surface/DefaultStripNames.h"
+#include "model/console/StripLabels.h"
 #include "surface/DeskActions.h"
 #include "surface/DeskStrips.h"
 #include "surface/StripColours.h"
@@ -64,12 +64,12 @@ void NameField::setChannel (int s)
     if (auto* config = configOf (console, s); config != nullptr && config->name != nullptr)
     {
         const auto name = juce::String (config->name->textCopy());
-        text = name.isEmpty() ? juce::String (defaultStripName (s)) : name;
+        text = name.isEmpty() ? juce::String (stripLabel (s)) : name;
         colourIndex = juce::jlimit (0, 15, config->color->getValue());
     }
     else
     {
-        text = defaultStripName (s);
+        text = stripLabel (s);
         colourIndex = 0;
     }
     repaint();

@@ -32,6 +32,8 @@ public:
     int getColourIndex() const noexcept { return colourIndex; }
     bool hasSource() const noexcept { return source; }
     bool isHolding() const noexcept { return isTimerRunning(); }
+    /** The click area over the plate in button mode (null otherwise); owners listen to it. */
+    juce::Button* getButton() const noexcept { return hotSpot.get(); }
 
     bool clickable;
 

@@ -13,6 +13,7 @@
 #include "model/local/LocalSetupNodes.h"
 #include "model/settings/Cstate.h"
 #include "link/UdpConnection.h"
+#include "surface/UserChannelSelect.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/WholeProgramFixture.h"
@@ -78,6 +79,28 @@ TEST_F (WholeProgram, BankButtonsFollowTheActiveBankAndEscapeLeavesTheDcaBank)
     EXPECT_TRUE (content().keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
     EXPECT_EQ (prefs().activebank->getValue(), 2);
     EXPECT_FALSE (content().keyPressed (juce::KeyPress ('a')));
+}
+
+TEST_F (WholeProgram, TheHeaderButtonOpensTheEditorOfTheActiveBank)
+{
+    open();
+    prefs().activebank->setValue (4);
+    content().getHeaderButton().triggerClick();
+    ASSERT_TRUE (dispatchUntil ([&] { return gLocalRoot->activechannelsort->getValue() == 1; }));
+
+    juce::Component::SafePointer<juce::CallOutBox> box;
+    for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+        if (auto* found = dynamic_cast<juce::CallOutBox*> (juce::Desktop::getInstance().getComponent (i)))
+            box = found;
+    ASSERT_NE (box.getComponent(), nullptr);
+    auto* editor = dynamic_cast<UserChannelSelect*> (box->getChildComponent (0));
+    ASSERT_NE (editor, nullptr);
+    EXPECT_EQ (editor->getBankIndex(), 4);
+
+    // Closing the box ends the editor's sorting.
+    box->dismiss();
+    ASSERT_TRUE (dispatchUntil ([&] { return box == nullptr; }));
+    EXPECT_EQ (gLocalRoot->activechannelsort->getValue(), 0);
 }
 
 TEST_F (WholeProgram, TheDcaBankTakesTheGroupsNameAndColour)

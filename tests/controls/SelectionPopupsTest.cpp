@@ -1,121 +1,24 @@
 // The selection pop-ups driven through real clicks in a call-out box on the test display:
 // the scribble icons and their getters, group membership with linked pairs, the assign and
-// utility windows, the spill bank's DCA, the user bank editor, the questions of confirmAndRun
-// and showInfoBox, and boxes closed with a click outside that change nothing. Set
-// ZENTA_POPUP_SNAPSHOTS to a folder to have each pop-up written there as a PNG.
+// utility windows, the spill bank's DCA, the questions of confirmAndRun and showInfoBox, and
+// boxes closed with a click outside that change nothing.
 #include "controls/dialogs/QuestionBoxes.h"
 #include "controls/images/ScribbleIcons.h"
 #include "controls/popups/AssignSelect.h"
 #include "controls/popups/GroupSelect.h"
 #include "controls/popups/ScribblesSelect.h"
-#include "controls/popups/UserChannelSelect.h"
 #include "controls/popups/UserDcaSelect.h"
 #include "controls/popups/UtilitySelect.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Cdca.h"
 #include "model/console/Cgrpmap.h"
-#include "model/local/Clocal.h"
-#include "model/local/Clocalprefs.h"
 #include "model/settings/Cconfig.h"
-#include "tests/support/AnsweringDialogs.h"
-#include "tests/support/ConsoleControlFixture.h"
-#include "tests/support/DesktopMouse.h"
+#include "tests/support/PopupFixture.h"
 #include "tests/support/SnapshotProbe.h"
 
+#include <functional>
 #include <memory>
-
-namespace
-{
-/** Notes which window a pop-up opened. */
-struct RecordingOwner : PopupOwner
-{
-    void openAssignSetWindow (int set) override { opened.add ("set " + juce::String (set)); }
-    void toggleEditAssignWindow (bool show) override { opened.add (show ? "edit" : "edit off"); }
-    void openMainMeterWindow() override { opened.add ("main meter"); }
-    void openRtaWindow() override { opened.add ("rta"); }
-    void openBusWindow (int bank) override { opened.add ("bus " + juce::String (bank)); }
-    void openMatrixWindow() override { opened.add ("matrix"); }
-    void openDcaWindow() override { opened.add ("dca"); }
-    void openUserWindow (int index) override { opened.add ("user " + juce::String (index)); }
-    void openDcaSpillWindow() override { opened.add ("dca spill"); }
-
-    juce::StringArray opened;
-};
-
-juce::Button* findButton (juce::Component& panel, const juce::String& text)
-{
-    for (auto* child : panel.getChildren())
-        if (auto* b = dynamic_cast<juce::Button*> (child); b != nullptr && b->getButtonText() == text)
-            return b;
-    return nullptr;
-}
-} // namespace
-
-class PopupTest : public ConsoleControlFixture
-{
-protected:
-    PopupTest()
-    {
-        host.setSize (900, 660);
-        local.buildPaths();
-        takeRecords();
-    }
-
-    ~PopupTest() override
-    {
-        box.reset();
-        panel.reset();
-    }
-
-    /** Opens the panel in a call-out box pointing at a spot at the top of the host window. */
-    template <typename Panel, typename... Args>
-    Panel& open (Args&&... args)
-    {
-        auto made = std::make_unique<Panel> (std::forward<Args> (args)...);
-        auto& shown = *made;
-        panel = std::move (made);
-        box = std::make_unique<juce::CallOutBox> (*panel, juce::Rectangle<int> (430, 2, 40, 16), &host);
-        box->enterModalState (false);
-        takeRecords();
-        return shown;
-    }
-
-    void click (juce::Component& c) { mouse.click (host.getLocalPoint (&c, c.getLocalBounds().getCentre())); }
-    void click (const juce::String& text)
-    {
-        auto* b = findButton (*panel, text);
-        ASSERT_NE (b, nullptr) << text;
-        click (*b);
-    }
-    void clickOutside() { mouse.click ({ 4, host.getHeight() - 4 }); }
-    bool isOpen() const { return box->isCurrentlyModal(); }
-
-    /** The box with its arrow as the user sees it, written out when a folder is named. */
-    void snapshot (const char* name)
-    {
-        const auto image = host.createComponentSnapshot (box->getBounds().expanded (2).getIntersection (host.getLocalBounds()));
-        if (const auto* folder = std::getenv ("ZENTA_POPUP_SNAPSHOTS"))
-        {
-            juce::File file = juce::File (folder).getChildFile (juce::String (name) + ".png");
-            file.deleteFile();
-            juce::FileOutputStream out (file);
-            juce::PNGImageFormat().writeImageToStream (image, out);
-        }
-    }
-
-    Cchannel& strip (int s) { return *console.strips[s]; }
-    Clocalprefs& prefs() { return *console.guiprefs; }
-
-    Clocal local { &console };
-    AnsweringDialogs dialogs;
-    InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
-    RecordingOwner owner;
-    juce::Component host;
-    DesktopMouse mouse { host };
-    std::unique_ptr<juce::Component> panel;
-    std::unique_ptr<juce::CallOutBox> box;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Scribble icons
@@ -339,121 +242,17 @@ TEST_F (PopupTest, UserDcaButtonsInTheDcaColoursActiveOneLit)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The user bank editor
-
-TEST_F (PopupTest, BankEditorPlatesAppendAndRemove)
-{
-    initUserBank (prefs(), 0);
-    auto& bank = *prefs().banks[0];
-    auto& editor = open<UserChannelSelect> (console, local, 0);
-    EXPECT_EQ (editor.plateCount(), 80);
-    EXPECT_TRUE (editor.getPlate (4).getToggleState());
-    EXPECT_FALSE (editor.getPlate (40).getToggleState());
-    snapshot ("UserChannelSelect");
-
-    click (editor.getPlate (4)); // "Ch 05" out
-    EXPECT_EQ (bank.count->getValue(), 31);
-    EXPECT_EQ (bank.channel[4]->getValue(), 5);
-    EXPECT_EQ (bank.channel[31]->getValue(), 0);
-    EXPECT_FALSE (editor.getPlate (4).getToggleState());
-    EXPECT_EQ (local.activechannelsort->getValue(), 1);
-
-    click (editor.getPlate (72)); // "DCA 1" in at the end
-    EXPECT_EQ (bank.count->getValue(), 32);
-    EXPECT_EQ (bank.channel[31]->getValue(), 72);
-    click ("Blank");
-    click ("Blank");
-    EXPECT_EQ (bank.count->getValue(), 33);
-    EXPECT_EQ (bank.channel[32]->getValue(), userBankBlank);
-    click ("Clear All");
-    EXPECT_EQ (bank.count->getValue(), 0);
-    EXPECT_FALSE (editor.getPlate (0).getToggleState());
-    EXPECT_TRUE (isOpen()); // the editor stays open
-
-    box.reset();
-    panel.reset();
-    EXPECT_EQ (local.activechannelsort->getValue(), 0);
-}
-
-TEST_F (PopupTest, BankEditorOnAFullBankTurnsThePlateDarkAgain)
-{
-    initUserBank (prefs(), 5); // "All": 80 entries
-    prefs().banks[5]->channel[79]->setValue (0); // strip 79 not in the list
-    auto& editor = open<UserChannelSelect> (console, local, 5);
-    click (editor.getPlate (79));
-    EXPECT_EQ (prefs().banks[5]->count->getValue(), 80);
-    EXPECT_FALSE (editor.getPlate (79).getToggleState());
-}
-
-struct InitCase
-{
-    int bankIndex;
-    const char* button;
-    int countAfter;
-    const char* nameAfter;
-};
-
-class BankInitCases : public PopupTest, public ::testing::WithParamInterface<InitCase>
-{
-};
-
-TEST_P (BankInitCases, RestoresContentsAndName)
-{
-    const auto& c = GetParam();
-    auto& bank = *prefs().banks[c.bankIndex];
-    bank.name->parseText ("Mine", 4);
-    bank.channel[0]->setValue (40);
-    bank.count->setValue (1);
-    open<UserChannelSelect> (console, local, c.bankIndex);
-    click (c.button);
-    EXPECT_EQ (bank.count->getValue(), c.countAfter);
-    EXPECT_EQ (bank.name->textCopy(), c.nameAfter);
-}
-
-INSTANTIATE_TEST_SUITE_P (Cases, BankInitCases,
-                          ::testing::Values (InitCase { 3, "Init Bank", 20, "Aux FX" },
-                                             InitCase { 6, "Init Name", 1, "User 1" }),
-                          [] (const auto& info) { return "case" + std::to_string (info.index); });
-
-TEST_F (PopupTest, SpillBankPlatesAssignToTheActiveDca)
-{
-    prefs().activedca->setValue (2);
-    strip (6).grp->dca->setValue (1);
-    strip (6).link->setValue (1);
-    auto& editor = open<UserChannelSelect> (console, local, UserChannelSelect::spillBank);
-    EXPECT_EQ (editor.plateCount(), 72);
-    EXPECT_EQ (findButton (editor, "Blank"), nullptr);
-    snapshot ("UserChannelSelectSpill");
-
-    click (editor.getPlate (6)); // "Ch 07" lit
-    EXPECT_EQ (strip (6).grp->dca->getValue(), 5);
-    EXPECT_TRUE (editor.getPlate (7).getToggleState()); // the linked partner's plate follows
-    EXPECT_EQ (strip (7).grp->dca->getValue(), 0);      // but its mask is the console's to move
-
-    const auto records = takeRecords();
-    ChangeRecord activeDca;
-    ASSERT_TRUE (findChangeRecord (prefs().activedca, 'N', prefs().activedca, activeDca));
-    EXPECT_NE (std::find (records.begin(), records.end(), activeDca), records.end());
-
-    click (editor.getPlate (6)); // dark again
-    EXPECT_EQ (strip (6).grp->dca->getValue(), 1);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Cancel
 
 TEST_F (PopupTest, AClickOutsideClosesEveryPopUpWithoutAChange)
 {
     console.selidx->setValue (3);
-    initUserBank (prefs(), 1);
     const std::function<void()> openers[] = {
         [&] { open<ScribblesSelect> (console); },
         [&] { open<GroupSelect> (console, 0); },
         [&] { open<AssignSelect> (owner, console); },
         [&] { open<UserDcaSelect> (console, true); },
         [&] { open<UtilitySelect> (owner, console); },
-        [&] { open<UserChannelSelect> (console, local, 1); },
-        [&] { open<UserChannelSelect> (console, local, UserChannelSelect::spillBank); },
     };
     for (size_t i = 0; i < std::size (openers); ++i)
     {

@@ -8,6 +8,7 @@
 #include "controls/buttons/xButton.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/text/xTextbox.h"
+#include "surface/NameField.h"
 
 class Clocal;
 class Croot;
@@ -30,8 +31,10 @@ public:
 
     /** Where strip s's plate sits. */
     static juce::Rectangle<int> plateBounds (int strip);
+    int getBankIndex() const noexcept { return bankIndex; }
     int plateCount() const noexcept { return (int) plates.size(); }
-    juce::Button& getPlate (int strip) { return *plates.at ((size_t) strip); }
+    /** The click area of strip s's plate, lit while the strip is in the bank. */
+    juce::Button& getPlate (int strip) { return *plates.at ((size_t) strip)->getButton(); }
 
 private:
     Cuserbank& bank() const;
@@ -45,7 +48,7 @@ private:
     Croot& console;
     Clocal& local;
     const int bankIndex;
-    std::vector<std::unique_ptr<xButton>> plates;
+    std::vector<std::unique_ptr<NameField>> plates;
     std::vector<std::unique_ptr<xButton>> bankButtons; // blank, init, clear; none for the spill bank
     xButton* blankButton = nullptr;
     xButton* initButton = nullptr;

@@ -1,14 +1,11 @@
 // The user fader bank editor (see UserChannelSelect.h).
-#include "controls/popups/UserChannelSelect.h"
+#include "surface/UserChannelSelect.h"
 
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/console/Cchannel.h"
-#include "model/console/Cchconfig.h"
-#include "model/console/Cdca.h"
 #include "model/console/Cgrpmap.h"
 #include "model/console/Croot.h"
-#include "model/console/StripLabels.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/local/UserBankEdit.h"
@@ -20,18 +17,6 @@ namespace
 constexpr int allStrips = 80;
 constexpr int dcaCount = 8;
 constexpr uint32_t blankTextOn = 0xffe0e0e0;
-
-// The name a strip's plate shows: its scribble name, or its label while that is empty.
-juce::String plateText (const Croot& console, int strip)
-{
-    const Cchconfig* config = nullptr;
-    if (strip < Croot::stripCount)
-        config = console.strips[strip] != nullptr ? console.strips[strip]->config : nullptr;
-    else if (strip < allStrips)
-        config = console.dcas[strip - Croot::stripCount] != nullptr ? console.dcas[strip - Croot::stripCount]->config : nullptr;
-    const juce::String name (config != nullptr && config->name != nullptr ? config->name->textCopy() : std::string());
-    return name.isEmpty() ? juce::String (stripLabel (strip)) : name;
-}
 } // namespace
 
 UserChannelSelect::UserChannelSelect (Croot& consoleRoot, Clocal& localRoot, int index)
@@ -57,8 +42,11 @@ void UserChannelSelect::addPlates()
     const int count = bankIndex == spillBank ? Croot::stripCount : allStrips;
     for (int s = 0; s < count; ++s)
     {
-        auto& plate = addButton (plates, std::make_unique<xButton> (plateText (console, s), juce::Colour (Palette::accent)));
-        plate.setClickingTogglesState (true);
+        auto plate = std::make_unique<NameField> (console, s, false, true);
+        addAndMakeVisible (*plate);
+        plate->setChannel (s);
+        plate->getButton()->addListener (this);
+        plates.push_back (std::move (plate));
     }
 }
 
@@ -94,7 +82,7 @@ void UserChannelSelect::showBank()
 void UserChannelSelect::resized()
 {
     for (int s = 0; s < plateCount(); ++s)
-        getPlate (s).setBounds (plateBounds (s));
+        plates[(size_t) s]->setBounds (plateBounds (s));
     showBank();
     if (bankIndex == spillBank)
         return;

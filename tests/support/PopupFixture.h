@@ -1,0 +1,106 @@
+// Pop-up tests: a host window on the test display in which a pop-up opens in a call-out box
+// (with no timer of its own, so it stays until a click closes it), real clicks through the
+// window, the trees and a recorder of change records, answering dialogs and an owner that
+// notes the windows it is asked to open. Set ZENTA_POPUP_SNAPSHOTS to a folder to have each
+// snapshot() written there as a PNG.
+#pragma once
+
+#include "controls/popups/PopupOwner.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "tests/support/AnsweringDialogs.h"
+#include "tests/support/ConsoleControlFixture.h"
+#include "tests/support/DesktopMouse.h"
+
+#include <cstdlib>
+#include <memory>
+
+/** Notes which window a pop-up opened. */
+struct RecordingOwner : PopupOwner
+{
+    void openAssignSetWindow (int set) override { opened.add ("set " + juce::String (set)); }
+    void toggleEditAssignWindow (bool show) override { opened.add (show ? "edit" : "edit off"); }
+    void openMainMeterWindow() override { opened.add ("main meter"); }
+    void openRtaWindow() override { opened.add ("rta"); }
+    void openBusWindow (int bank) override { opened.add ("bus " + juce::String (bank)); }
+    void openMatrixWindow() override { opened.add ("matrix"); }
+    void openDcaWindow() override { opened.add ("dca"); }
+    void openUserWindow (int index) override { opened.add ("user " + juce::String (index)); }
+    void openDcaSpillWindow() override { opened.add ("dca spill"); }
+
+    juce::StringArray opened;
+};
+
+inline juce::Button* findButton (juce::Component& panel, const juce::String& text)
+{
+    for (auto* child : panel.getChildren())
+        if (auto* b = dynamic_cast<juce::Button*> (child); b != nullptr && b->getButtonText() == text)
+            return b;
+    return nullptr;
+}
+/** A host window with a call-out box in it, a recording owner and answering dialogs. */
+class PopupTest : public ConsoleControlFixture
+{
+protected:
+    PopupTest()
+    {
+        host.setSize (900, 660);
+        local.buildPaths();
+        takeRecords();
+    }
+
+    ~PopupTest() override
+    {
+        box.reset();
+        panel.reset();
+    }
+
+    /** Opens the panel in a call-out box pointing at a spot at the top of the host window. */
+    template <typename Panel, typename... Args>
+    Panel& open (Args&&... args)
+    {
+        auto made = std::make_unique<Panel> (std::forward<Args> (args)...);
+        auto& shown = *made;
+        panel = std::move (made);
+        box = std::make_unique<juce::CallOutBox> (*panel, juce::Rectangle<int> (430, 2, 40, 16), &host);
+        box->enterModalState (false);
+        takeRecords();
+        return shown;
+    }
+
+    void click (juce::Component& c) { mouse.click (host.getLocalPoint (&c, c.getLocalBounds().getCentre())); }
+    void click (const juce::String& text)
+    {
+        auto* b = findButton (*panel, text);
+        ASSERT_NE (b, nullptr) << text;
+        click (*b);
+    }
+    void clickOutside() { mouse.click ({ 4, host.getHeight() - 4 }); }
+    bool isOpen() const { return box->isCurrentlyModal(); }
+
+    /** The box with its arrow as the user sees it, written out when a folder is named. */
+    void snapshot (const char* name)
+    {
+        const auto image = host.createComponentSnapshot (box->getBounds().expanded (2).getIntersection (host.getLocalBounds()));
+        if (const auto* folder = std::getenv ("ZENTA_POPUP_SNAPSHOTS"))
+        {
+            juce::File file = juce::File (folder).getChildFile (juce::String (name) + ".png");
+            file.deleteFile();
+            juce::FileOutputStream out (file);
+            juce::PNGImageFormat().writeImageToStream (image, out);
+        }
+    }
+
+    Cchannel& strip (int s) { return *console.strips[s]; }
+    Clocalprefs& prefs() { return *console.guiprefs; }
+
+    Clocal local { &console };
+    AnsweringDialogs dialogs;
+    InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
+    RecordingOwner owner;
+    juce::Component host;
+    DesktopMouse mouse { host };
+    std::unique_ptr<juce::Component> panel;
+    std::unique_ptr<juce::CallOutBox> box;
+};
+
