@@ -11,6 +11,7 @@
 #include "model/console/Cdca.h"
 #include "model/console/Cgrpmap.h"
 #include "model/console/Croot.h"
+#include "model/console/StripLabels.h"
 #include "model/core/ChangeRecord.h"
 #include "model/core/NodeKind.h"
 #include "model/local/Clocal.h"
@@ -20,7 +21,6 @@
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "surface/ChannelStripLayout.h"
-#include "model/console/StripLabels.h"
 #include "surface/DeskStrips.h"
 #include "surface/StripColours.h"
 

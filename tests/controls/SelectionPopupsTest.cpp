@@ -61,13 +61,17 @@ TEST_F (PopupTest, ScribblesFrameTheIconAndTheLastButtonSetsTheTopOfTheRange)
     EXPECT_NE (after.at (3, 3), 0xff63a9ffu);
 }
 
-TEST_F (PopupTest, ScribblesOnAStripIconOutOfRangeFrameNothing)
+TEST_F (PopupTest, IconValuesFromTheConsoleAreInRangeBeforeAnyCellIsFramed)
 {
     console.selidx->setValue (2);
-    strip (2).config->icon->setValueIncoming (0); // clamped into the icon's range on the way in
     auto& select = open<ScribblesSelect> (console);
+    for (auto [sent, cell] : { std::pair { 0, 0 }, { -5, 0 }, { 74, 73 }, { 999, 73 } })
+    {
+        strip (2).config->icon->setValueIncoming (sent);
+        EXPECT_EQ (select.selectedCell(), cell) << sent;
+    }
+    console.selidx->setValueIncoming (200); // no strip beyond the 72: the last one is selected
     EXPECT_GE (select.selectedCell(), 0);
-    EXPECT_LT (select.selectedCell(), ScribblesSelect::buttonCount);
 }
 
 // ---------------------------------------------------------------------------------------------
