@@ -4,11 +4,11 @@
 // select a channel tab. The desk's strips open their channel pages through it.
 #pragma once
 
+#include "app/DeskPopups.h"
 #include "app/RecordFanOut.h"
 #include "app/ToolWindowToggles.h"
 #include "surface/ChannelSection.h"
 #include "surface/ChannelSectionActions.h"
-#include "surface/DeskActions.h"
 
 #include <memory>
 
@@ -39,7 +39,7 @@ public:
     void selectChannelTab (int tab) override { section->selectTab (tab); }
 
 private:
-    struct DeskPages : DeskActions
+    struct DeskPages : DeskPopups
     {
         explicit DeskPages (ChannelSectionPlace& p) : place (p) {}
         void showChannelPage (int tab) override { place.selectChannelTab (tab); }

@@ -3,8 +3,8 @@
 #include "controls/meters/MeterBankWords.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Croot.h"
+#include "model/console/StripLabels.h"
 #include "model/core/Cparam.h"
-#include "surface/DefaultStripNames.h"
 #include "surface/NameField.h"
 
 namespace
@@ -76,5 +76,5 @@ void ChannelInputfield::paint (juce::Graphics& g)
     g.drawText ("In", 4, h - 28, w / 2, 20, juce::Justification::centred, true);
     g.drawText ("Out", w / 2 - 4, h - 28, w / 2, 20, juce::Justification::centred, true);
     if (ownName().isNotEmpty())
-        g.drawText (defaultStripName (channel), 0, 57, w, 18, juce::Justification::centred, true);
+        g.drawText (stripLabel (channel), 0, 57, w, 18, juce::Justification::centred, true);
 }
