@@ -1,20 +1,11 @@
 // Builds the main window's title from checked texts.
 #include "surface/MainWindowTitle.h"
 
+#include "platform/LocalAddresses.h"
+
 namespace
 {
 constexpr int maxAddressLength = 15; // "255.255.255.255"
-
-bool isDottedAddress (const juce::String& text)
-{
-    const auto parts = juce::StringArray::fromTokens (text, ".", "");
-    if (parts.size() != 4)
-        return false;
-    for (const auto& part : parts)
-        if (part.isEmpty() || part.length() > 3 || ! part.containsOnly ("0123456789") || part.getIntValue() > 255)
-            return false;
-    return true;
-}
 
 /** At most `limit` bytes of a C string that may lack its terminator within them. */
 juce::String printableAscii (const char* bytes, int limit)
@@ -40,7 +31,7 @@ juce::String cleanName (const char* bytes)
 juce::String cleanAddress (const char* bytes)
 {
     const auto text = printableAscii (bytes, maxAddressLength + 1);
-    return text.length() <= maxAddressLength && isDottedAddress (text) ? text : juce::String (unknownAddress);
+    return platform::isDottedIPv4 (text) ? text : juce::String (unknownAddress);
 }
 
 juce::String build (bool connected, const char* consoleName, const char* address)
