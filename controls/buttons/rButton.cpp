@@ -9,17 +9,17 @@ constexpr int radioGroup = 1;
 constexpr int verticalRowHeight = 18;
 } // namespace
 
-rButton::rButton (RadioGroupSpec spec)
-    : vertical (spec.vertical), count (jlimit (1, maxButtons, spec.count)), spacing (spec.spacing)
+rButton::rButton (RadioGroupSpec group)
+    : vertical (group.vertical), count (jlimit (1, maxButtons, group.count)), spacing (group.spacing)
 {
     for (int i = 0; i < count; ++i)
     {
         auto& b = buttons[(size_t) i];
-        b = std::make_unique<ToggleButton> (spec.labels != nullptr && spec.labels[i] != nullptr ? spec.labels[i] : "");
+        b = std::make_unique<ToggleButton> (group.labels != nullptr && group.labels[i] != nullptr ? group.labels[i] : "");
         addAndMakeVisible (*b);
         b->setRadioGroupId (radioGroup, dontSendNotification);
         b->addListener (this);
-        b->setColour (ToggleButton::textColourId, Colour (spec.textColour));
+        b->setColour (ToggleButton::textColourId, Colour (group.textColour));
     }
 }
 

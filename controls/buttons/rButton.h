@@ -26,7 +26,7 @@ class rButton : public juce::Component,
 public:
     static constexpr int maxButtons = 16;
 
-    explicit rButton (RadioGroupSpec spec);
+    explicit rButton (RadioGroupSpec group);
     ~rButton() override;
 
     /** Binds, lights the value's toggle and is shown only when the value lights one. */

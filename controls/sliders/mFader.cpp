@@ -28,16 +28,16 @@ void tick (juce::Graphics& g, int x0, int x1, int y)
 mFader::mFader (int m)
     : light (m == 0),
       mode (m >= 0 && m < stripFaderModeCount ? m : 0),
-      spec (stripFaderMode (m)),
-      levels { spec.levelFloorDb, spec.levelFloorDb },
-      main (spec.sliderName),
+      faderMode (stripFaderMode (m)),
+      levels { faderMode.levelFloorDb, faderMode.levelFloorDb },
+      main (faderMode.sliderName),
       faderBinding ([this] (const Cparam& p) { showIndex (main, p); }),
       autoBinding ([this] (const Cparam& p) { showIndex (autoSlider, p); })
 {
     for (auto* bar : { &level0, &level1 })
     {
-        bar->setColour (juce::Colour (spec.barColour));
-        bar->setRange (spec.barFloorDb, 0.0f);
+        bar->setColour (juce::Colour (faderMode.barColour));
+        bar->setRange (faderMode.barFloorDb, 0.0f);
     }
     reductionBar.setColour (juce::Colour (0xff2070ff));
     reductionBar.setRange (MeterLaw::reductionFloorDb, 0.0f);
@@ -57,7 +57,7 @@ mFader::mFader (int m)
     autoSlider.addListener (this);
     addChildComponent (autoSlider);
 
-    main.setRange (0.0, (double) spec.rangeTop, 1.0);
+    main.setRange (0.0, (double) faderMode.rangeTop, 1.0);
     main.setSliderStyle (juce::Slider::LinearVertical);
     main.setColour (juce::Slider::thumbColourId, juce::Colour (0xff63a9ff));
     main.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
@@ -150,13 +150,13 @@ void mFader::mainMoved()
 void mFader::setLevel (float v, int bar)
 {
     bar &= 1;
-    const auto next = MeterLaw::stripLevelStep (levels[bar], MeterLaw::levelToDb (v), spec.levelFloorDb);
+    const auto next = MeterLaw::stripLevelStep (levels[bar], MeterLaw::levelToDb (v), faderMode.levelFloorDb);
     if (! next)
         return;
     levels[bar] = *next;
     if (! isConsoleLinkConnected())
         return resetLevels();
-    const float y = spec.threeSegment ? MeterLaw::stripThreeSegmentDisplay (*next) : *next;
+    const float y = faderMode.threeSegment ? MeterLaw::stripThreeSegmentDisplay (*next) : *next;
     getLevelBar (bar).setLevel (y);
 }
 
@@ -171,7 +171,7 @@ void mFader::setGainReduction (int32_t word)
 
 void mFader::resetLevels()
 {
-    levels[0] = levels[1] = spec.levelFloorDb;
+    levels[0] = levels[1] = faderMode.levelFloorDb;
     level0.setLevel (-80.0f);
     level1.setLevel (-80.0f);
 }
@@ -256,8 +256,8 @@ void mFader::paintChannelScale (juce::Graphics& g, int w, int h)
         tick (g, 10, i == 4 ? w - 3 : w - 11, (int) (i * 10.375 + top));
     tick (g, 0, w - 3, (int) (16 * 10.375 + top));
     if (showLabels)
-        for (int j = 0; j < spec.labelCount; ++j)
-            drawLabel (g, spec.labels[j], 0, top + (int) (j * 20.75) - 5, 9);
+        for (int j = 0; j < faderMode.labelCount; ++j)
+            drawLabel (g, faderMode.labels[j], 0, top + (int) (j * 20.75) - 5, 9);
 
     g.setColour (juce::Colour (0xff000000));
     g.fillRoundedRectangle (0.5f * (float) w - 2.0f, 8.0f, 3.0f, (float) (h - 16), 2.0f);
@@ -269,7 +269,7 @@ void mFader::paintChannelScale (juce::Graphics& g, int w, int h)
 
 void mFader::paintDivisionScale (juce::Graphics& g, int w, int h)
 {
-    const int f = spec.labelCount;
+    const int f = faderMode.labelCount;
     const float step = (float) (h - 18) / (float) f;
     for (int l = 1; l <= f; ++l)
     {
@@ -278,7 +278,7 @@ void mFader::paintDivisionScale (juce::Graphics& g, int w, int h)
         if (showLabels)
         {
             g.setColour (scaleWhite);
-            drawLabel (g, spec.labels[l - 1], 0, (int) ((float) l * step) + 4, 12);
+            drawLabel (g, faderMode.labels[l - 1], 0, (int) ((float) l * step) + 4, 12);
         }
     }
     g.setColour (scaleGrey);
@@ -297,7 +297,7 @@ void mFader::paintSendScale (juce::Graphics& g, int w, int h)
         if (showLabels)
         {
             g.setColour (scaleWhite);
-            drawLabel (g, spec.labels[i], 0, 4 + (int) (2.0f * step * (float) i), i == 4 ? 13 : 12);
+            drawLabel (g, faderMode.labels[i], 0, 4 + (int) (2.0f * step * (float) i), i == 4 ? 13 : 12);
         }
     }
 }

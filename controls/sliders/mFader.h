@@ -64,7 +64,7 @@ private:
     void drawLabel (juce::Graphics& g, const char* text, int x, int y, int width);
 
     const int mode;
-    const StripFaderMode& spec;
+    const StripFaderMode& faderMode;
     float levels[2];
     float reduction = 1.0f; // nothing shown yet: no word gives +1
     juce::Slider autoSlider { "auto" };
