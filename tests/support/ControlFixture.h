@@ -47,6 +47,14 @@ protected:
         return (int) records.size();
     }
 
+    /** A change from the console arrives at the pages as a local record. */
+    static ChangeRecord asShown (ChangeRecord r)
+    {
+        if (r.kind == ChangeIncoming)
+            r.kind = ChangeLocal;
+        return r;
+    }
+
     TestDisplay display;
     juce::ScopedJuceInitialiser_GUI juce;
     DefaultLookAndFeel lookAndFeel;

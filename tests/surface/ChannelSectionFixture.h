@@ -125,14 +125,6 @@ protected:
         settle();
     }
 
-    /** A change from the console arrives at the pages as a local record. */
-    static ChangeRecord asShown (ChangeRecord r)
-    {
-        if (r.kind == ChangeIncoming)
-            r.kind = ChangeLocal;
-        return r;
-    }
-
     Cparam& selidx() { return *console.selidx; }
     Csetnetwork& network() { return *local->setup->network; }
 

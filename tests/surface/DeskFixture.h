@@ -71,14 +71,6 @@ protected:
         return total;
     }
 
-    /** A change from the console arrives at the pages as a local record. */
-    static ChangeRecord asShown (ChangeRecord r)
-    {
-        if (r.kind == ChangeIncoming)
-            r.kind = ChangeLocal;
-        return r;
-    }
-
     /** The strips the desk shows, by column (-1 for an empty column). */
     std::vector<int> shownColumns()
     {
