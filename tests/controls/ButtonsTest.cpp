@@ -14,6 +14,7 @@
 #include "controls/buttons/xButton.h"
 #include "tests/support/ControlFixture.h"
 #include "tests/support/DesktopMouse.h"
+#include "tests/support/DispatchUntil.h"
 
 namespace
 {
@@ -36,14 +37,6 @@ struct ClickCounter : juce::Button::Listener
 };
 
 void runMessagesFor (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
-
-// Runs the message loop until the condition holds, for five seconds at most.
-template <typename Condition>
-void runMessagesUntil (Condition done)
-{
-    for (int i = 0; i < 500 && ! done(); ++i)
-        runMessagesFor (10);
-}
 } // namespace
 
 class BoundButtonTest : public ControlFixture
@@ -208,11 +201,11 @@ TEST_F (BoundButtonTest, ATalkKeyReportsItsPressDownAndItsReleaseUp)
     mouse.move ({ 5, 5 });
     mouse.press ({ 5, 5 });
     mouse.release ({ 5, 5 }); // before the press was handled: the release must not overtake it
-    runMessagesUntil ([&] { return downWhenHandled.size() >= 2; });
+    dispatchMessagesUntil ([&] { return downWhenHandled.size() >= 2; }, 5000);
     EXPECT_EQ (downWhenHandled, (std::vector<bool> { true, false }));
 
     mouse.press ({ 5, 5 });
-    runMessagesUntil ([&] { return downWhenHandled.size() >= 3; });
+    dispatchMessagesUntil ([&] { return downWhenHandled.size() >= 3; }, 5000);
     mouse.drag ({ 60, 5 });
     mouse.release ({ 60, 5 });
     runMessagesFor (50);
@@ -231,7 +224,7 @@ TEST_F (BoundButtonTest, MomentaryKeysClickOncePerPressWithTheKeyDown)
         DesktopMouse mouse (*key);
         mouse.move ({ 5, 5 });
         mouse.press ({ 5, 5 });
-        runMessagesUntil ([&] { return counter.clicks >= 1; });
+        dispatchMessagesUntil ([&] { return counter.clicks >= 1; }, 5000);
         EXPECT_EQ (counter.clicks, 1) << key->getName() << ": the click follows the press";
         EXPECT_TRUE (counter.wasDown) << key->getName() << ": handled with the key down";
         mouse.release ({ 5, 5 });

@@ -3,6 +3,7 @@
 #include "controls/meters/MeterBankWords.h"
 #include "controls/meters/MeterClock.h"
 #include "link/OscSub.h"
+#include "tests/support/DispatchUntil.h"
 #include "tests/support/TestDisplay.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,7 @@ TEST (MeterClock, StepsOnTheMessageThreadUntilStopped)
         ++steps;
     });
     clock.setRunning (true);
-    for (int i = 0; i < 1000 && steps < 2; ++i)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-    EXPECT_GE (steps, 2);
+    EXPECT_TRUE (dispatchMessagesUntil ([&steps] { return steps >= 2; }, 10000));
     clock.setRunning (false);
     EXPECT_FALSE (clock.isRunning());
 }

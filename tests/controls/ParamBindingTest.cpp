@@ -3,6 +3,7 @@
 #include "controls/binding/BoundControls.h"
 #include "controls/binding/ParamBinding.h"
 #include "tests/support/ControlFixture.h"
+#include "tests/support/DispatchUntil.h"
 
 namespace
 {
@@ -81,9 +82,7 @@ TEST_F (ParamBindingTest, ARefreshFromAnotherThreadArrivesOnTheMessageThread)
 
     std::thread other ([&] { binding.refreshFromAnyThread(); });
     other.join();
-    for (int i = 0; i < 200 && ! onMessageThread; ++i)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-    EXPECT_TRUE (onMessageThread);
+    EXPECT_TRUE (dispatchMessagesUntil ([&] { return onMessageThread.load(); }, 5000));
 }
 
 TEST_F (ParamBindingTest, APageRefreshesExactlyTheControlsOfARecord)

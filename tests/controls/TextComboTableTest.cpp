@@ -6,6 +6,7 @@
 #include "controls/text/xTextbox.h"
 #include "tests/support/ConsoleControlFixture.h"
 #include "tests/support/DesktopMouse.h"
+#include "tests/support/DispatchUntil.h"
 #include "tests/support/SnapshotProbe.h"
 
 namespace
@@ -42,9 +43,7 @@ protected:
     {
         bool arrived = false;
         juce::MessageManager::callAsync ([&arrived] { arrived = true; });
-        for (int i = 0; i < 500 && ! arrived; ++i)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-        ASSERT_TRUE (arrived);
+        ASSERT_TRUE (dispatchMessagesUntil ([&arrived] { return arrived; }, 5000));
     }
 };
 
