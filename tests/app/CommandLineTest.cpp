@@ -84,13 +84,14 @@ juce::StringArray toStringArray (const std::vector<std::string>& args)
         result.add (juce::String::fromUTF8 (a.c_str()));
     return result;
 }
-} // namespace
 
+// In the case's own namespace, where the test framework's printer looks for it.
 void PrintTo (const FirstPassCase& c, std::ostream* os)
 {
     for (const auto& a : c.args)
         *os << "'" << a << "' ";
 }
+} // namespace
 
 class FirstPass : public ::testing::TestWithParam<FirstPassCase>
 {
