@@ -70,7 +70,9 @@ TEST_P (UserBankEditTest, ListAfterTheEdit)
     // What is taken out of the list does not linger at its end.
     const int n = UserBankEdit::listLength (bank);
     if (n < (int) c.before.size())
+    {
         EXPECT_EQ (bank.channel[n]->getValue(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (
