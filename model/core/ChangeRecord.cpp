@@ -17,6 +17,8 @@ public:
 DroppedRecords droppedRecords;
 constinit InstalledSeam<ChangeRecordSink> changeSinkSeam { droppedRecords };
 
+thread_local bool applyingIncomingChange = false;
+
 // Posts between reading the sink and returning from its push. A sink being removed waits for
 // them, so the queue is never deleted under a thread that is still pushing into it.
 std::atomic<int> postsInFlight { 0 };
@@ -40,6 +42,15 @@ void setChangeRecordSink (ChangeRecordSink* sink)
 }
 
 ChangeRecordSink* getChangeRecordSink() { return changeSinkSeam.installed(); }
+
+IncomingChangeScope::IncomingChangeScope() noexcept : wasActive (applyingIncomingChange)
+{
+    applyingIncomingChange = true;
+}
+
+IncomingChangeScope::~IncomingChangeScope() { applyingIncomingChange = wasActive; }
+
+bool IncomingChangeScope::isActive() noexcept { return applyingIncomingChange; }
 
 struct ChangeRecordWalk
 {

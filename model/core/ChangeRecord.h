@@ -46,6 +46,23 @@ public:
 void setChangeRecordSink (ChangeRecordSink* sink);
 ChangeRecordSink* getChangeRecordSink();
 
+/** While one lives on a thread, a change being applied there came from the console: what the
+    rules derive from it inside `changed()` is reported as incoming too, so that a value the
+    console did not send is never written back over the desk's own. */
+class IncomingChangeScope
+{
+public:
+    IncomingChangeScope() noexcept;
+    ~IncomingChangeScope();
+    IncomingChangeScope (const IncomingChangeScope&) = delete;
+    IncomingChangeScope& operator= (const IncomingChangeScope&) = delete;
+
+    static bool isActive() noexcept;
+
+private:
+    const bool wasActive;
+};
+
 class Cnode;
 
 /** The record a change of `node` is reported as, or false when it is reported nowhere. */

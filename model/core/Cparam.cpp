@@ -1,5 +1,6 @@
 #include "model/core/Cparam.h"
 
+#include "model/core/ChangeRecord.h"
 #include "model/core/FatalError.h"
 #include "model/core/FormatText.h"
 
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 const char* const gUnitSuffixes[9] = { " ", " ms", " s", " Hz", " dB", " %", " ft", " m", " kHz" };
 
@@ -210,6 +212,7 @@ void Cparam::setValue (int v)
 
 void Cparam::setValueIncoming (int v)
 {
+    const IncomingChangeScope fromConsole;
     if (storeValue (v))
         postIncomingChange (this);
 }
@@ -228,6 +231,14 @@ int Cparam::toggle()
 
 void Cparam::repostValue() { postChange (this); }
 void Cparam::repostIncoming() { postIncomingChange (this); }
+
+void Cparam::repostDerived()
+{
+    if (IncomingChangeScope::isActive())
+        repostIncoming();
+    else
+        repostValue();
+}
 
 int Cparam::indexFromFloat (double x) const
 {
@@ -437,6 +448,7 @@ bool Cparam::storeString (const char* text, int length)
 
 void Cparam::setStringIncoming (const char* text)
 {
+    const IncomingChangeScope fromConsole;
     if (kind == KindString && text != nullptr && storeString (text, (int) std::strlen (text)))
         repostIncoming();
 }
@@ -490,6 +502,10 @@ bool Cparam::parseTextReporting (const char* text, int length, bool incoming)
             return true;
         }
         case KindString:
+        {
+            std::optional<IncomingChangeScope> fromConsole;
+            if (incoming)
+                fromConsole.emplace();
             if (storeString (text, length))
             {
                 if (incoming)
@@ -498,6 +514,7 @@ bool Cparam::parseTextReporting (const char* text, int length, bool incoming)
                     repostValue();
             }
             return true;
+        }
         case KindFader:
         case KindLevel:
             if (length >= 3 && std::memcmp (text, "-oo", 3) == 0)

@@ -68,6 +68,10 @@ public:
     void setStringIncoming (const char* text);
     void repostIncoming();
 
+    /** Re-posts a value that a rule derived from another change: incoming while the change
+        that set the rule off came from the console (IncomingChangeScope), else local. */
+    void repostDerived();
+
     /** The size of the buffers OSC messages are built in (one datagram). */
     static constexpr int oscBufferSize = 1500;
 

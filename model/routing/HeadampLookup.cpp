@@ -164,7 +164,9 @@ void renotifyStripsFedBy (Cheadamp& headamp)
             continue;
 
         strip->preamp->changed();
+        // A gain the console reported re-posts the trim as incoming: sent back, it could
+        // overwrite a trim moved on the desk meanwhile.
         if (strip->preamp->trim != nullptr)
-            strip->preamp->trim->repostValue();
+            strip->preamp->trim->repostDerived();
     }
 }

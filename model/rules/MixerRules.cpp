@@ -107,7 +107,12 @@ void runCategoryRules (const Croot& root, int category, Cparam& p)
             break;
         case KindAes50State:
             if (p.getIndex() == 0 || p.getIndex() == 1)
+            {
+                // The stage-box kinds are the console's own report: nothing they derive is
+                // sent back to it.
+                const IncomingChangeScope fromConsole;
                 decodeAes50Devices (p.getIndex());
+            }
             break;
         case KindSoloSwitch:
             showSoloSwitch (root, p);

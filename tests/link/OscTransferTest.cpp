@@ -2,6 +2,7 @@
 // direction, a dropped answer, a cancel, pan echoes while the computer sends, the text
 // upload and the card recorder's lists at the end.
 #include "link/CmessageQueue.h"
+#include "link/LinkQueueServices.h"
 #include "link/ConsoleCommands.h"
 #include "link/OscCom.h"
 #include "link/OscTransfer.h"
@@ -35,8 +36,13 @@ struct MarkerListener : ChangeRecordListener
     {
         if (record.kind == ChangeTick && record.pointer == this)
             ++markers;
+        if (record.pointer != nullptr && record.pointer == watched.load())
+            ++watchedDeliveries;
     }
     std::atomic<int> markers { 0 };
+    /** Counts the records of one node that the queue has handled (sent or not) and delivered. */
+    std::atomic<void*> watched { nullptr };
+    std::atomic<int> watchedDeliveries { 0 };
 };
 
 /** Gives every parameter of every synchronised node a value of its own, so that a copy
@@ -414,6 +420,41 @@ TEST_F (Upload, SendsTheLinesThatStartWithASlash)
     com->connected = 0;
     EXPECT_FALSE (startTextUpload (new char[4] { '/', 'a', ' ', '1' }, 4));
     EXPECT_EQ (2u, requestsTo (console, "/").size());
+}
+
+using HeadampTrims = TransferOn<loopback::host ("HeadampTrims")>;
+
+TEST_F (HeadampTrims, AGainFromTheConsoleNeverSendsTheTrimBackOneFromTheEditorDoes)
+{
+    // The queue as the program has it: local changes go to the console, then the rules run.
+    LinkQueueServices services;
+    queue = std::make_unique<CmessageQueue> (&markers, &services);
+    queue->startThread();
+
+    // Strip 1 takes local input 1, whose head amplifier re-posts the strip's trim.
+    auto param = [this] (const char* path) { return static_cast<Cparam*> (root->findPath (path)); };
+    param ("ch/01/config/source")->setValue (1);
+    auto* gain = param ("headamp/000/gain");
+    auto* trim = param ("ch/01/preamp/trim");
+    markers.watched = trim;
+
+    // The console's node reply for the head amplifier: its trim record is handled, not sent.
+    console.setNodeText ("headamp/000", "/headamp/000 +20.0 ON");
+    ASSERT_TRUE (com->prepareNodeRequest ("headamp/000"));
+    ASSERT_TRUE (sendPendingRequest());
+    ASSERT_TRUE (dispatchUntil ([this] { return markers.watchedDeliveries.load() >= 1; }, FakeConsole::patientMs));
+    EXPECT_FLOAT_EQ (20.0f, gain->toFloat());
+
+    // A change after it reaches the console; whatever was sent before has arrived with it.
+    param ("ch/02/mix/on")->setValue (1);
+    ASSERT_TRUE (console.waitForAddress ("/ch/02/mix/on", FakeConsole::patientMs));
+    EXPECT_EQ (0, console.countLogged ("/ch/01/preamp/trim")) << "the console's own gain came back as a trim";
+
+    // The same gain moved in the editor: both it and the trim it re-posts go to the console.
+    gain->parseText ("+30.0", 5);
+    ASSERT_TRUE (console.waitForAddress ("/headamp/000/gain", FakeConsole::patientMs));
+    EXPECT_EQ (1, console.countLogged ("/ch/01/preamp/trim")); // re-posted before the gain itself
+    queue.reset();
 }
 
 using CardRecorder = TransferOn<loopback::host ("CardRecorder")>;

@@ -102,6 +102,8 @@ inline constexpr Entry table[] = {
     { "StaleLoss", 100 },
     { "WrittenNodeRequest", 101 },
     { "NodeRequestDuringTransfer", 102 },
+    // tests/link/OscTransferTest.cpp: core fixes
+    { "HeadampTrims", 103 },
     // bench/SyncBench.cpp, bench/LinkIdleCpuBench.cpp
     { "BM_Sync.Console", 90 },
     { "BM_Sync.BareSocket", 91 },

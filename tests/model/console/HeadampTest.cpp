@@ -10,6 +10,7 @@
 #include "tests/support/ConsolePartsFixture.h"
 #include "tests/support/RecordingSink.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -119,6 +120,43 @@ TEST (Cheadamp, RenotifiesTheStripsItFeeds)
         EXPECT_TRUE (posted (sink, trimOf (0)));
         EXPECT_FALSE (posted (sink, trimOf (4)));
     }
+}
+
+// What the console reported re-posts the trims as incoming (shown, never sent back); a
+// change in the editor, or a stage-box kind reported with no console change around it,
+// re-posts them as local ones.
+TEST (Cheadamp, TrimsFollowWhereTheGainCameFrom)
+{
+    ConsolePartsFixture console;
+    auto* trim = console.root->strips[0]->preamp->trim;
+    console.param ("/ch/01/config/source")->setValue (1);
+    const struct
+    {
+        const char* how;
+        std::function<void()> change;
+        char kind;
+    } cases[] = {
+        { "from the console", [&] { console.headamps[0]->gain->setValueIncoming (10); }, ChangeIncoming },
+        { "console text", [&] { console.headamps[0]->gain->parseTextIncoming ("+20.0", 5); }, ChangeIncoming },
+        { "console float", [&] { console.headamps[0]->gain->setNormalizedIncoming (0.25f); }, ChangeIncoming },
+        { "in the editor", [&] { console.headamps[0]->gain->setValue (90); }, ChangeLocal },
+        { "under a scope", [&] { const IncomingChangeScope scope; console.headamps[0]->gain->setValue (95); }, ChangeIncoming },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.how);
+        RecordingSink sink;
+        c.change();
+        int trims = 0;
+        for (const auto& r : sink.records)
+            if (r.pointer == trim)
+            {
+                ++trims;
+                EXPECT_EQ (r.kind, c.kind);
+            }
+        EXPECT_EQ (trims, 1);
+    }
+    EXPECT_FALSE (IncomingChangeScope::isActive());
 }
 
 TEST (Cheadamp, PreampShowsTheFeedingGain)

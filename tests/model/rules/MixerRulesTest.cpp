@@ -3,6 +3,7 @@
 // which of them still run while a console is connected; and the guard against a rule
 // feeding itself.
 #include "model/console/Cchmix.h"
+#include "model/console/Cchpreamp.h"
 #include "model/console/Cgrpmap.h"
 #include "model/console/Coutputs.h"
 #include "model/settings/Cprefs.h"
@@ -110,6 +111,32 @@ TEST_F (MixerRulesTest, Aes50DeviceStringsSetTheRemoteKindOfThePortsHeadAmplifie
         for (int n = 0; n < 48; ++n)
             ASSERT_EQ (root->headamps[32 + 48 * c.port + n]->remoteType, c.blockTypes[n / 8]) << "input " << n;
     }
+}
+
+TEST_F (MixerRulesTest, StageBoxKindsFromTheConsoleNeverSendTheTrimsBack)
+{
+    set ("/config/routing/IN/1-8", 4); // AES50 A inputs 1-8 feed channels 1-8
+    set ("/ch/01/config/source", 1);
+    ASSERT_GE (settle(), 0);
+
+    stat().aes50Devices (0)->parseText ("AE", 2);
+    std::vector<ChangeRecord> reports;
+    {
+        std::lock_guard<std::mutex> lock (sink.mutex);
+        reports.swap (sink.records);
+    }
+    for (auto record : reports)
+        changeHook ({ ChangeLocal, record.category, record.index, record.pointer });
+
+    auto* trim = strip (0)->preamp->trim;
+    int trims = 0;
+    for (const auto& r : sink.records)
+        if (r.pointer == trim)
+        {
+            ++trims;
+            EXPECT_EQ (r.kind, ChangeIncoming);
+        }
+    EXPECT_GE (trims, 1);
 }
 
 TEST_F (MixerRulesTest, GroupedLoudspeakersFollowEachOther)
