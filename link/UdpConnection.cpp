@@ -58,7 +58,7 @@ bool UdpConnection::send (const void* data, int length)
     const juce::ScopedLock lock (gUdpSendLock);
     if (socket == nullptr || length < 0 || (data == nullptr && length > 0))
         return length == 0;
-    return socket->write (sendAddress, port, data, length) == length;
+    return countSent (socket->write (sendAddress, port, data, length) == length);
 }
 
 bool UdpConnection::sendTo (const juce::String& targetAddress, const void* data, int length)
@@ -67,7 +67,7 @@ bool UdpConnection::sendTo (const juce::String& targetAddress, const void* data,
     const juce::ScopedLock lock (gUdpSendLock);
     if (socket == nullptr || length <= 0 || data == nullptr || ! platform::isDottedIPv4 (resolved))
         return false;
-    return socket->write (resolved, port, data, length) == length;
+    return countSent (socket->write (resolved, port, data, length) == length);
 }
 
 bool UdpConnection::hasSocket() const

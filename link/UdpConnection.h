@@ -62,6 +62,9 @@ public:
     int getDroppedCount() const noexcept { return dropped.load(); }
     /** Datagrams posted to the listener. */
     int getPostedCount() const noexcept { return posted.load(); }
+    /** Datagrams written whole: what the program decided to send, however long the network
+        or the other side takes with them. */
+    int getSentCount() const noexcept { return sent.load(); }
 
     void run() override;
 
@@ -84,6 +87,14 @@ private:
     juce::IPAddress expectedPeer;
     std::atomic<int> dropped { 0 };
     std::atomic<int> posted { 0 };
+    std::atomic<int> sent { 0 };
+
+    bool countSent (bool written) noexcept
+    {
+        if (written)
+            ++sent;
+        return written;
+    }
 };
 
 /** The one connection; created and cleared by the link object. */

@@ -154,7 +154,23 @@ bool FakeConsole::sendTo (const juce::String& ip, int port, const void* data, in
     if (! ip.startsWith ("127.") || port <= 0)
         return false;
     const juce::ScopedLock sl (sendLock);
-    return socket->write (ip, port, data, size) == size;
+    const bool sent = socket->write (ip, port, data, size) == size;
+    if (sent)
+        ++sentCount;
+    return sent;
+}
+
+void FakeConsole::setSilent (bool shouldBeSilent)
+{
+    silent = shouldBeSilent;
+    if (! shouldBeSilent || ! isThreadRunning() || juce::Thread::getCurrentThreadId() == getThreadId())
+        return;
+
+    // Two turns of the loop: a send already under way when the flag changed has ended.
+    const int turn = loopTurns.load();
+    const auto start = juce::Time::getMillisecondCounter();
+    while (loopTurns.load() - turn < 2 && juce::Time::getMillisecondCounter() - start < (juce::uint32) patientWaitMs)
+        juce::Thread::sleep (1);
 }
 
 bool FakeConsole::sendRaw (const void* data, int size)
@@ -409,6 +425,7 @@ void FakeConsole::run()
 
     while (! threadShouldExit())
     {
+        ++loopTurns;
         const int ready = socket->waitUntilReady (true, streamSubscriptions());
         if (ready < 0)
             return;

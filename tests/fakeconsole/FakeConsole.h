@@ -30,6 +30,7 @@
 #pragma once
 
 #include "link/OscMessageView.h"
+#include "tests/support/PatientWait.h"
 
 #include <juce_core/juce_core.h>
 
@@ -65,8 +66,12 @@ public:
         returning false withholds the answer. Safer than overriding answer(), which the
         running thread may call before a subclass is fully built. */
     void setRequestHook (std::function<bool (const OscMessageView&)> hook);
-    /** A silent console still logs what it receives but neither answers nor streams. */
-    void setSilent (bool shouldBeSilent) noexcept { silent = shouldBeSilent; }
+    /** A silent console still logs what it receives but neither answers nor streams. Going
+        silent returns once the console's thread has sent its last datagram, so that
+        getSentCount() is then final. */
+    void setSilent (bool shouldBeSilent);
+    /** Datagrams this console has sent (answers and streams). */
+    int getSentCount() const noexcept { return sentCount.load(); }
 
     static constexpr int subscriptionLifetimeMs = 10000;
     static constexpr int streamTickMs = 50;
@@ -91,9 +96,6 @@ public:
     /** How many messages with this address were logged. */
     int countLogged (const juce::String& oscAddress) const;
 
-    /** A time-out for waits on what was sent over loopback: a wait ends as soon as its
-        condition holds, and only a machine loaded far beyond the usual should reach it. */
-    static constexpr int patientMs = 30000;
 
     // Sending to the editor: to the sender of the last message received, or to the target
     // set here (the editor's socket, e.g. "127.0.0.1" and UdpConnection::getLocalPort()).
@@ -130,6 +132,8 @@ private:
     };
     std::map<juce::String, Subscription> subscriptions; // under lock
     std::atomic<bool> silent { false };
+    std::atomic<int> sentCount { 0 };
+    std::atomic<int> loopTurns { 0 };
     int streamSequence = 0;
 
     const juce::String address;

@@ -11,18 +11,14 @@
 
 #include <memory>
 
-/** Waits until the fake console's log has been quiet for a moment: the last messages of a
-    transfer are not answered, so they may still be on their way when the transfer returns. */
+/** Waits until the fake console has logged every datagram the editor sent (counted where
+    it was sent): the last messages of a transfer are not answered, so they may still be on
+    their way when the transfer returns. */
 inline void settleLog (const FakeConsole& console)
 {
-    auto count = console.getLog().size();
-    for (int quietFor = 0, waited = 0; quietFor < 200 && waited < 5000; waited += 10)
-    {
-        juce::Thread::sleep (10);
-        const auto now = console.getLog().size();
-        quietFor = now == count ? quietFor + 10 : 0;
-        count = now;
-    }
+    ASSERT_NE (nullptr, gUdpConnection);
+    EXPECT_TRUE (console.waitForMessages (gUdpConnection->getSentCount(), patientWaitMs))
+        << console.getLogSize() << " of " << gUdpConnection->getSentCount();
 }
 
 class ConsoleLinkTest : public MessageThreadTest

@@ -59,7 +59,7 @@ TEST_F (ConsoleRoundTrip, FaderMovesCrossBetweenConsoleAndModel)
 
     // From the model to the console: the change queue sends it through the link.
     fader->setValue (256);
-    ASSERT_TRUE (console.waitForAddress ("/ch/01/mix/fader", 3000));
+    ASSERT_TRUE (console.waitForAddress ("/ch/01/mix/fader", patientWaitMs));
     const auto logged = console.getLog().back();
     EXPECT_EQ ("f", logged.typeTags);
     EXPECT_NEAR (fader->normalizedValue(), logged.arguments[0].getDoubleValue(), 0.0001);

@@ -2,16 +2,19 @@
 // and message listeners that record what reached them.
 #pragma once
 
+#include "link/MessageMailbox.h"
 #include "link/MyMessage.h"
 #include "link/OscCom.h"
 #include "link/seams/ReplyHandlers.h"
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/OscBytes.h"
+#include "tests/support/PatientWait.h"
 
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -35,9 +38,18 @@ protected:
     }
 
     /** Runs the message loop until `done` is true; false when `timeoutMs` passed first. */
-    static bool dispatchUntil (const std::function<bool()>& done, int timeoutMs = 3000)
+    static bool dispatchUntil (const std::function<bool()>& done, int timeoutMs = patientWaitMs)
     {
         return dispatchMessagesUntil (done, timeoutMs);
+    }
+
+    /** Handles every message posted so far: the link's mailbox (datagrams, records) and the
+        message loop's own queue. */
+    static bool flushMessages()
+    {
+        auto reached = std::make_shared<bool> (false);
+        juce::MessageManager::callAsync ([reached] { *reached = true; });
+        return dispatchUntil ([reached] { return *reached && messageMailbox().getNumWaiting() == 0; });
     }
 };
 

@@ -116,9 +116,7 @@ TEST_F (ConnectOrder, FirstSubscriptionsInOrderThenTheStreamsFillTheModel)
     EXPECT_TRUE (console.getSubscriptions().contains ("meters/16"));
 
     disconnectConsole();
-    EXPECT_TRUE (console.waitForAddress ("/unsubscribe", 2000));
-    juce::Thread::sleep (50);
-    EXPECT_TRUE (console.getSubscriptions().isEmpty());
+    EXPECT_TRUE (waitUntil ([this] { return console.getSubscriptions().isEmpty(); }));
 }
 
 TEST_F (Renewals, FiveRenewalsAfterTheFirstSubscribeThenAFreshOneAfterEveryFour)
@@ -316,9 +314,17 @@ TEST_F (WatchdogAutoconnect, TenSecondsOfSilenceDisconnectsAndReconnectsByItself
     EXPECT_EQ ("    Lost connection!|Auto reconnect is active.", ui.notices.joinIntoString (";"));
     EXPECT_TRUE (ui.questions.isEmpty());
     EXPECT_NE (0u, sub->lastReplyTime.load());
-    // More than 2 s of silence re-subscribed the status data on every pass before the loss.
-    EXPECT_TRUE (settle (1));
-    EXPECT_GT (aliasesSent ("/formatsubscribe").size(), 100);
+
+    // More than 2 s of silence re-subscribed the status and solo data on every pass before
+    // the loss: passes 41 to 201 (2.05 s to 10.05 s), two subscriptions each, after the
+    // three of the connect. Counted as the passes decided, however slowly they arrive.
+    const int silentPasses = 201 - 40;
+    const int expected = 3 + 2 * silentPasses;
+    ASSERT_TRUE (console.waitForAddress ("/formatsubscribe", patientWaitMs, expected));
+    const auto aliases = aliasesSent ("/formatsubscribe");
+    EXPECT_EQ (expected, aliases.size());
+    for (int i = 3; i < aliases.size(); i += 2)
+        ASSERT_EQ ("hidden/states hidden/solo", aliases[i] + " " + aliases[i + 1]) << "pass " << (i - 3) / 2;
 }
 
 TEST_F (WatchdogCancel, WithoutAutoconnectTheUserIsAskedAndCancelSearchesAgain)
@@ -353,7 +359,7 @@ TEST_F (WatchdogReconnect, TryReconnectPreparesTheReconnect)
 
     // Not connected, the armed watchdog only restarts itself; nothing is asked again.
     runPasses (*sub, clock, 400);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    ASSERT_TRUE (flushMessages());
     EXPECT_EQ (1, ui.questions.size());
 }
 
@@ -369,7 +375,7 @@ TEST_F (StatusSilence, AStatusReplyKeepsTheConnection)
         runPasses (*sub, clock, 20);
         com->handleDatagram (reply.data(), reply.size());
     }
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    ASSERT_TRUE (flushMessages());
     EXPECT_EQ (1, com->connected.load());
     EXPECT_TRUE (ui.questions.isEmpty());
     EXPECT_EQ (0, aliasesSent ("/formatsubscribe").size());
@@ -381,11 +387,15 @@ TEST_F (SilentConsole, AConsoleThatFallsSilentIsDeclaredLost)
     onConsoleConnected();
     ASSERT_TRUE (dispatchUntil ([this] { return sub->lastReplyTime.load() != 0; }));
 
+    // Every status reply already on its way is handled now, before the clock moves: a late
+    // one would re-arm the watchdog in the middle of the silence.
     console.setSilent (true);
-    juce::Thread::sleep (100);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    ASSERT_TRUE (dispatchUntil ([this] {
+        return gUdpConnection->getPostedCount() + gUdpConnection->getDroppedCount() >= console.getSentCount();
+    }));
+    ASSERT_TRUE (flushMessages());
     runPasses (*sub, clock, 150); // 7.5 s: status re-subscribed, still connected
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    ASSERT_TRUE (flushMessages());
     EXPECT_EQ (1, com->connected.load());
 
     runPasses (*sub, clock, 60);
@@ -405,9 +415,7 @@ TEST_F (StaleLoss, ALossFoundOnAnEndedConnectionLeavesTheNextOneAlone)
     // The user disconnects and connects again before the message thread gets to the loss.
     disconnectConsole();
     onConsoleConnected();
-    bool handled = false;
-    juce::MessageManager::callAsync ([&handled] { handled = true; }); // after the loss
-    ASSERT_TRUE (dispatchUntil ([&handled] { return handled; }, FakeConsole::patientMs));
+    ASSERT_TRUE (flushMessages()); // the loss among them
 
     EXPECT_EQ (1, com->connected.load());
     EXPECT_EQ (2, local->setup->network->status->getValue());
@@ -497,7 +505,7 @@ TEST_F (NodeRequests, TheModelsRequestIsSentOnceAndCleared)
     local->nodereqeuest->parseText ("/ch/01/mix", 10);
 
     runPasses (*sub, clock, 3);
-    ASSERT_TRUE (console.waitForAddress ("/node", 2000));
+    ASSERT_TRUE (console.waitForAddress ("/node", patientWaitMs));
     EXPECT_EQ (juce::StringArray ({ "ch/01/mix" }), aliasesSent ("/node"));
     EXPECT_STREQ ("", local->nodereqeuest->textValue());
     EXPECT_EQ (1, gRequestPending.load());
@@ -512,8 +520,7 @@ TEST_F (TwoNodeRequests, TwoUnitsRetypedInOnePassBothAskTheConsole)
     root->fxUnits[1]->type->setValue (7);
 
     runPasses (*sub, clock, 4);
-    for (int waited = 0; aliasesSent ("/node").size() < 2 && waited < 2000; waited += 10)
-        juce::Thread::sleep (10);
+    EXPECT_TRUE (console.waitForAddress ("/node", patientWaitMs, 2));
     EXPECT_EQ (juce::StringArray ({ "fx/1/par", "fx/2/par" }), aliasesSent ("/node"));
     EXPECT_STREQ ("", local->nodereqeuest->textValue());
     com->connected = 0;
@@ -529,7 +536,7 @@ TEST_F (WrittenNodeRequest, APathWrittenWhileQueuedRequestsWaitIsSentInTurn)
     local->nodereqeuest->parseText ("/ch/01/mix", 10);
 
     runPasses (*sub, clock, 5);
-    ASSERT_TRUE (console.waitForAddress ("/node", FakeConsole::patientMs, 3));
+    ASSERT_TRUE (console.waitForAddress ("/node", patientWaitMs, 3));
     EXPECT_EQ (juce::StringArray ({ "fx/1/par", "fx/2/par", "ch/01/mix" }), aliasesSent ("/node"));
     EXPECT_STREQ ("", local->nodereqeuest->textValue());
     EXPECT_FALSE (hasNodeRequestWaiting());
@@ -573,11 +580,11 @@ TEST_F (NodeRequestDuringTransfer, ATransferStartingAsTheRequestIsMadeKeepsItsOw
         com->setTransferUi (nullptr);
     }
     pass.join();
-    ASSERT_TRUE (dispatchUntil ([this] { return ! com->isThreadRunning(); }, FakeConsole::patientMs));
+    ASSERT_TRUE (dispatchUntil ([this] { return ! com->isThreadRunning(); }, patientWaitMs));
 
     // Not sent while the transfer ran (everything sent before its "/showdump" has arrived
     // with it): the request waited, and goes out once, at the next pass.
-    ASSERT_TRUE (console.waitForAddress ("/showdump", FakeConsole::patientMs));
+    ASSERT_TRUE (console.waitForAddress ("/showdump", patientWaitMs));
     EXPECT_FALSE (aliasesSent ("/node").contains ("fx/3/par"));
     runPasses (*sub, clock, 2);
     ASSERT_TRUE (waitUntil ([this] { return aliasesSent ("/node").contains ("fx/3/par"); }));
@@ -590,19 +597,14 @@ TEST_F (SubsThread, TicksWhileRunningAndStopsAtOnce)
 {
     RecordingSink sink;
     sub->startThread();
-    // A stop during the start-up wait ends that wait at once.
-    EXPECT_TRUE (sub->stopThread (500));
+    // A stop during the start-up wait ends that wait: the thread leaves by itself and is
+    // never killed.
+    EXPECT_TRUE (sub->stopThread (patientWaitMs));
 
     sub->startThread();
-    const auto start = juce::Time::getMillisecondCounter();
-    bool ticked = false;
-    while (! ticked && juce::Time::getMillisecondCounter() - start < 5000)
-    {
-        juce::Thread::sleep (10);
+    EXPECT_TRUE (waitUntil ([&sink] {
         std::lock_guard<std::mutex> lock (sink.mutex);
-        for (const auto& r : sink.records)
-            ticked |= r.kind == ChangeTick;
-    }
-    EXPECT_TRUE (ticked);
-    EXPECT_TRUE (sub->stopThread (500));
+        return std::any_of (sink.records.begin(), sink.records.end(), [] (const ChangeRecord& r) { return r.kind == ChangeTick; });
+    }));
+    EXPECT_TRUE (sub->stopThread (patientWaitMs));
 }

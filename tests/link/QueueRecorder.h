@@ -4,6 +4,7 @@
 
 #include "link/seams/ChangeRecordListener.h"
 #include "link/seams/QueueServices.h"
+#include "tests/support/PatientWait.h"
 
 #include <juce_core/juce_core.h>
 
@@ -44,13 +45,13 @@ struct QueueRecorder : ChangeRecordListener, QueueServices
         return delivered.size();
     }
 
-    /** Polls until `done` holds; false after five seconds. */
+    /** Polls until `done` holds; false after a patient wait. */
     static bool waitUntil (const std::function<bool()>& done)
     {
         const auto start = juce::Time::getMillisecondCounter();
         while (! done())
         {
-            if (juce::Time::getMillisecondCounter() - start > 5000)
+            if (juce::Time::getMillisecondCounter() - start > (juce::uint32) patientWaitMs)
                 return false;
             juce::Thread::sleep (1);
         }

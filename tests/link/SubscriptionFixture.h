@@ -99,7 +99,7 @@ protected:
     /** Waits until the console logged `count` messages, then gives stragglers a moment. */
     bool settle (int count)
     {
-        const bool arrived = console.waitForMessages (count, FakeConsole::patientMs);
+        const bool arrived = console.waitForMessages (count, patientWaitMs);
         juce::Thread::sleep (20);
         return arrived;
     }
@@ -110,7 +110,7 @@ protected:
         const auto start = juce::Time::getMillisecondCounter();
         while (! done())
         {
-            if (juce::Time::getMillisecondCounter() - start > (juce::uint32) FakeConsole::patientMs)
+            if (juce::Time::getMillisecondCounter() - start > (juce::uint32) patientWaitMs)
                 return false;
             juce::Thread::sleep (5);
         }

@@ -144,7 +144,7 @@ TEST_F (LinkWithConsole, ParameterMessagesCrossIntactBothWays)
 
     const auto toConsole = oscMessage ("/ch/01/mix/fader", 0.25f);
     EXPECT_TRUE (sendIfConnected (toConsole.data(), (int) toConsole.size()));
-    ASSERT_TRUE (console.waitForMessages (1, 3000));
+    ASSERT_TRUE (console.waitForMessages (1, patientWaitMs));
     const auto logged = console.getLog().at (0);
     EXPECT_EQ (juce::MemoryBlock (toConsole.data(), toConsole.size()), logged.bytes);
     EXPECT_EQ ("/ch/01/mix/fader", logged.address);
@@ -219,7 +219,7 @@ TEST_F (LinkWithConsole, AnUnansweredRequestStaysPending)
 
     makeRequest ("/node", "ch/01/mix");
     ASSERT_TRUE (sendRequest());
-    ASSERT_TRUE (console.waitForAddress ("/node", 3000));
+    ASSERT_TRUE (console.waitForAddress ("/node", patientWaitMs));
     juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
     EXPECT_EQ (1, (int) gRequestPending.load());
 }
@@ -299,10 +299,12 @@ TEST_F (LinkWithConsole, SendsFromAnotherThreadSurviveRetargeting)
         }
     });
 
+    // Retargeted only once the sender is under way, however slowly its thread starts.
+    ASSERT_TRUE (first.waitForMessages (1, patientWaitMs));
     setConsoleAddress (second.getAddress().toRawUTF8());
     setConsoleAddress (first.getAddress().toRawUTF8());
     setConsoleAddress (second.getAddress().toRawUTF8());
-    EXPECT_TRUE (second.waitForMessages (1, 3000));
+    EXPECT_TRUE (second.waitForMessages (1, patientWaitMs));
     stop = true;
     sender.join();
     EXPECT_GT (first.getLogSize(), 0);
