@@ -96,6 +96,9 @@ public:
     /** How many messages with this address were logged. */
     int countLogged (const juce::String& oscAddress) const;
 
+    /** The patient bound for waits on what was sent over loopback (tests/support/PatientWait.h). */
+    static constexpr int patientMs = patientWaitMs;
+
 
     // Sending to the editor: to the sender of the last message received, or to the target
     // set here (the editor's socket, e.g. "127.0.0.1" and UdpConnection::getLocalPort()).

@@ -572,7 +572,7 @@ TEST_F (NodeRequestDuringTransfer, ATransferStartingAsTheRequestIsMadeKeepsItsOw
     {
         const juce::ScopedLock lock (gRequestLock);
         pass = std::thread ([this, &clock] { sub->runPass (clock.now() + 50); });
-        for (int waited = 0; hasNodeRequestWaiting() && waited < 2000; waited += 5)
+        for (int waited = 0; hasNodeRequestWaiting() && waited < patientWaitMs; waited += 5)
             juce::Thread::sleep (5);
         NoTransferWindow window;
         com->setTransferUi (&window);
