@@ -1,11 +1,14 @@
 // The main window's fixed settings.
 #pragma once
 
+#include "surface/MainWindowTitle.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 namespace mainWindowSettings
 {
-inline constexpr const char* title = "ZENTA VODA "; // the trailing blank is part of it
+/** The title until the channel section writes it (see MainWindowTitle). */
+inline constexpr const char* title = MainWindowTitle::base;
 inline constexpr juce::uint32 background = 0xff111111;
 inline constexpr juce::uint32 titleTextColour = 0xff63a9ff;
 inline constexpr int minimumSize = 400;
