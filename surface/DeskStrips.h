@@ -6,9 +6,9 @@
 
 namespace DeskStrips
 {
-constexpr int count = 80;
-constexpr int firstDca = 72;
+constexpr int firstDca = StripIndex::count;
 constexpr int dcaCount = 8;
+constexpr int count = firstDca + dcaCount;
 /** The pitch of one strip column and the height of the section. */
 constexpr int columnWidth = 47;
 constexpr int sectionHeight = 686;
