@@ -4,6 +4,7 @@
 #include "app/CommandLineOptions.h"
 #include "link/UdpConnection.h"
 #include "model/console/Croot.h"
+#include "model/core/ParamText.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/show/Cshow.h"
@@ -14,12 +15,6 @@
 
 namespace
 {
-void setText (Cparam* param, const juce::String& text)
-{
-    if (param != nullptr)
-        param->parseText (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
-}
-
 void setValue (Cparam* param, int value)
 {
     if (param != nullptr)
@@ -109,16 +104,16 @@ private:
 
     void connectToAddress (const juce::String& address)
     {
-        setText (prefs.ipaddr, address);
-        setText (prefs.ipname, {});
+        setParamText (prefs.ipaddr, address);
+        setParamText (prefs.ipname, {});
         setValue (local.autoconnsync, 1);
         setConsoleAddress (address.toRawUTF8());
     }
 
     void connectToName (const juce::String& name)
     {
-        setText (prefs.ipname, name);
-        setText (prefs.ipaddr, {});
+        setParamText (prefs.ipname, name);
+        setParamText (prefs.ipaddr, {});
         setValue (local.autoconnsync, 1);
     }
 

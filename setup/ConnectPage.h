@@ -10,6 +10,7 @@
 #include "controls/buttons/xButton.h"
 #include "controls/text/xTextbox.h"
 #include "model/core/ChangeRecord.h"
+#include "model/core/Cparam.h"
 #include "setup/DeviceList.h"
 #include "setup/ConnectPageLayout.h"
 
@@ -85,6 +86,9 @@ public:
     int getColumnAutoSizeWidth (int column) override;
 
 private:
+    /** A setting of the page that is set (any value above 0; some have several). */
+    static bool isOn (const Cparam* param) noexcept { return param != nullptr && param->getValue() > 0; }
+
     void createControls();
     void createTable();
     void placeControls();

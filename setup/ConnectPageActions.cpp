@@ -7,6 +7,7 @@
 #include "link/SendTarget.h"
 #include "link/UdpConnection.h"
 #include "model/console/Croot.h"
+#include "model/core/ParamText.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/local/LocalSetupNodes.h"
@@ -35,14 +36,6 @@ juce::String consoleText (const char* bytes)
             text << ((unsigned char) bytes[i] < 0x80 ? juce::String::charToString ((juce::juce_wchar) bytes[i]) : "?");
     return text.substring (0, longestConsoleText);
 }
-
-void setText (Cparam* param, const juce::String& text)
-{
-    if (param != nullptr)
-        param->parseText (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
-}
-
-bool isOn (const Cparam* param) { return param != nullptr && param->getValue() > 0; }
 } // namespace
 
 void ConnectPage::discoverConsoles()
@@ -98,8 +91,8 @@ void ConnectPage::offerAutomaticConnection (int row)
                         page->connectWithoutAsking (now);
                     return;
                 }
-                setText (page->pref().ipaddr, {});
-                setText (page->pref().ipname, {});
+                setParamText (page->pref().ipaddr, {});
+                setParamText (page->pref().ipname, {});
             }));
         return;
     }
@@ -130,7 +123,7 @@ void ConnectPage::selectDevice (int row)
     selectedFirmware = devices.attribute (row, "FW");
     setConsoleAddress (selectedIp.toRawUTF8());
     if (console->prefs != nullptr)
-        setText (console->prefs->name, selectedName);
+        setParamText (console->prefs->name, selectedName);
     net().console->repostValue();
     refreshTable();
 }
@@ -142,8 +135,8 @@ void ConnectPage::connectPressed()
     const int status = net().status->getValue();
     if (status == 1 || status == 3) // after a connection error the request is simply made again
     {
-        setText (net().console, selectedModel);
-        setText (net().version, selectedFirmware);
+        setParamText (net().console, selectedModel);
+        setParamText (net().version, selectedFirmware);
         // The console node's record may be read only after the console's name replaced the
         // model in it: the model is taken here as well.
         if (const int model = findConsoleModel (selectedModel.toRawUTF8()); model >= 0)
@@ -212,10 +205,10 @@ void ConnectPage::handleStatusReply (const char* ip, const char* name)
 
 void ConnectPage::acceptConsole (const juce::String& ip, const juce::String& name)
 {
-    setText (net().console, name);
-    setText (net().ipaddr, ip); // the one address of the connected console (see LocalSetupNodes.h)
+    setParamText (net().console, name);
+    setParamText (net().ipaddr, ip); // the one address of the connected console (see LocalSetupNodes.h)
     onConsoleConnected();
-    setText (pref().ipname, name);
+    setParamText (pref().ipname, name);
 }
 
 void ConnectPage::rescan()
@@ -388,8 +381,8 @@ void ConnectPage::statusChanged()
     const int status = net().status->getValue();
     if (status == 0)
     {
-        setText (net().version, "-");
-        setText (net().console, "-");
+        setParamText (net().version, "-");
+        setParamText (net().console, "-");
         rescan();
         connectButton.setEnabled (false);
     }

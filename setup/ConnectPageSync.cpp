@@ -12,11 +12,6 @@
 #include "model/local/Clocalprefs.h"
 #include "model/show/Cshow.h"
 
-namespace
-{
-bool isOn (const Cparam* param) { return param != nullptr && param->getValue() > 0; }
-} // namespace
-
 bool ConnectPage::decideSynchronisation()
 {
     if (! hasModel())

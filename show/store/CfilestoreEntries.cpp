@@ -6,6 +6,7 @@
 #include "model/show/Clibs.h"
 #include "model/local/Clocal.h"
 #include "model/core/Cparam.h"
+#include "model/core/ParamText.h"
 #include "model/console/Croot.h"
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
@@ -41,8 +42,7 @@ Cparam* entryParam (Cnode& entry, const char* name)
 
 void setEntryText (Cnode& entry, const char* name, const juce::String& text)
 {
-    if (auto* p = entryParam (entry, name))
-        p->parseText (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
+    setParamText (entryParam (entry, name), text);
 }
 
 void setEntryValue (Cnode& entry, const char* name, int value)

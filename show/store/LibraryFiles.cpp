@@ -2,6 +2,7 @@
 
 #include "model/console/Croot.h"
 #include "model/core/Cparam.h"
+#include "model/core/ParamText.h"
 #include "model/fx/Cfxunit.h"
 #include "model/local/Clocalprefs.h"
 #include "model/settings/Cstate.h"
@@ -33,12 +34,6 @@ bool isKind (int kind) { return kind >= 0 && kind < 3; }
 Clibpreset* librarySlot (int kind, int index)
 {
     return gConsoleRoot != nullptr && gConsoleRoot->libs != nullptr ? gConsoleRoot->libs->slot (kind, index) : nullptr;
-}
-
-void setText (Cparam* p, const juce::String& text)
-{
-    if (p != nullptr)
-        p->parseText (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
 }
 
 void clearUtilitySwitch()
@@ -79,7 +74,7 @@ bool writeLibrarySlot (int kind, int index, int length, char* text, const char* 
     const juce::String oldName (slot->name->textCopy());
     const int oldHasData = slot->hasdata->getValue();
     const int oldFlags = slot->flags->getValue();
-    setText (slot->name, name != nullptr ? name : "");
+    setParamText (slot->name, name != nullptr ? name : "");
     slot->hasdata->setValue (1);
     if (kind != LibraryRoutingKind)
         slot->flags->setValue (flags);
@@ -89,7 +84,7 @@ bool writeLibrarySlot (int kind, int index, int length, char* text, const char* 
     if (! written)
     {
         warnFileError();
-        setText (slot->name, oldName);
+        setParamText (slot->name, oldName);
         slot->hasdata->setValue (oldHasData);
         slot->flags->setValue (oldFlags);
     }

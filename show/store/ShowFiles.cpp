@@ -3,6 +3,7 @@
 #include "model/console/Cchannel.h"
 #include "model/local/Clocal.h"
 #include "model/core/Cparam.h"
+#include "model/core/ParamText.h"
 #include "model/console/Croot.h"
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
@@ -83,8 +84,7 @@ bool writeMonitorPresetFile (Cfilestore& store, const juce::File& file, const Cn
     const auto fileName = file.getFileName();
     const auto presetName = fileName.length() < 5 ? juce::String() : fileName.dropLastCharacters (4);
 
-    if (auto* name = childParam (tempSlot, "name"))
-        name->parseText (presetName.toRawUTF8(), (int) presetName.getNumBytesAsUTF8());
+    setParamText (childParam (tempSlot, "name"), presetName);
     for (auto [name, value] : { std::pair { "type", 3 }, { "hasdata", 1 }, { "pos", 0 }, { "flags", 0 } })
         if (auto* p = childParam (tempSlot, name))
             p->setValue (value);
