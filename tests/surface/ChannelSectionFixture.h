@@ -12,8 +12,7 @@
 #include "model/settings/Cstate.h"
 #include "surface/ChannelSection.h"
 #include "surface/ChannelSectionActions.h"
-#include "tests/support/ConsoleControlFixture.h"
-#include "tests/support/InstalledTrees.h"
+#include "tests/support/InstalledTreesFixture.h"
 
 #include <memory>
 #include <vector>
@@ -77,22 +76,10 @@ inline ChannelSection::TabTable recordingTabs()
     return table;
 }
 
-class ChannelSectionFixture : public ControlFixture
+class ChannelSectionFixture : public InstalledTreesFixture
 {
 protected:
-    ChannelSectionFixture()
-    {
-        local = installTrees (console);
-        takeRecords();
-        content.setSize (1172, 712);
-    }
-
-    ~ChannelSectionFixture() override
-    {
-        section = nullptr;
-        gLocalRoot = nullptr;
-        gConsoleRoot = nullptr;
-    }
+    ChannelSectionFixture() : InstalledTreesFixture (false) { content.setSize (1172, 712); }
 
     ChannelSection& channelSection()
     {
@@ -128,9 +115,6 @@ protected:
     Cparam& selidx() { return *console.selidx; }
     Csetnetwork& network() { return *local->setup->network; }
 
-    Croot console;
-    std::unique_ptr<Clocal> local;
-    ConsoleLinkFlag link { false };
     RecordingSectionActions actions;
     ChannelSection::TabTable tabs = recordingTabs();
     juce::Component content;

@@ -9,8 +9,7 @@
 #include "model/settings/Cstate.h"
 #include "surface/DeskActions.h"
 #include "surface/FaderSection.h"
-#include "tests/support/ConsoleControlFixture.h"
-#include "tests/support/InstalledTrees.h"
+#include "tests/support/InstalledTreesFixture.h"
 
 #include <memory>
 #include <vector>
@@ -24,29 +23,14 @@ struct RecordingDeskActions : DeskActions
     std::vector<int> pages, nameSelectors, banks;
 };
 
-class DeskFixture : public ControlFixture
+class DeskFixture : public InstalledTreesFixture
 {
 protected:
-    DeskFixture()
+    DeskFixture() : InstalledTreesFixture (true)
     {
-        local = installTrees (console);
         for (int bank = 0; bank < builtInUserBankCount; ++bank)
             initUserBank (prefs(), bank);
         takeRecords();
-    }
-
-    ~DeskFixture() override
-    {
-        section = nullptr;
-        gLocalRoot = nullptr;
-        gConsoleRoot = nullptr;
-    }
-
-    Cparam& param (const char* address)
-    {
-        auto* p = paramAt (&console, address);
-        EXPECT_NE (p, nullptr) << address;
-        return *p;
     }
 
     Clocalprefs& prefs() { return *console.guiprefs; }
@@ -93,9 +77,6 @@ protected:
         prefs().banks[bank]->count->setValue ((int) entries.size());
     }
 
-    Croot console;
-    std::unique_ptr<Clocal> local;
-    ConsoleLinkFlag link { true };
     RecordingDeskActions actions;
     std::unique_ptr<FaderSection> section;
 };
