@@ -23,6 +23,7 @@
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
 #include "model/startup/ModelStartup.h"
+#include "surface/FaderBankLayout.h"
 #include "surface/UserChannelSelect.h"
 
 #include <algorithm>
@@ -439,8 +440,9 @@ void MainContentComponent::activeBankChanged()
     const int position = preferences->activechannel->getValue();
     if (position > entries - 1)
         preferences->activechannel->setValue (entries - 1);
-    else if (gConsoleRoot->selidx != nullptr)
-        gConsoleRoot->selidx->setValue (userBank->channel[position]->getValue());
+    else if (const int strip = faderBankEntry (*userBank, position);
+             gConsoleRoot->selidx != nullptr && DeskStrips::isConsoleStrip (strip))
+        gConsoleRoot->selidx->setValue (strip); // a DCA group or a gap stands for no strip
 }
 
 void MainContentComponent::activeDcaChanged()

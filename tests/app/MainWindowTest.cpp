@@ -11,6 +11,7 @@
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/local/LocalSetupNodes.h"
+#include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "link/UdpConnection.h"
 #include "surface/UserChannelSelect.h"
@@ -79,6 +80,40 @@ TEST_F (WholeProgram, BankButtonsFollowTheActiveBankAndEscapeLeavesTheDcaBank)
     EXPECT_TRUE (content().keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
     EXPECT_EQ (prefs().activebank->getValue(), 2);
     EXPECT_FALSE (content().keyPressed (juce::KeyPress ('a')));
+}
+
+TEST_F (WholeProgram, ASelectionThatFollowsTheBankSelectsOnlyAConsoleStrip)
+{
+    open();
+    gConsoleRoot->prefs->selfollowsbank->setValue (1);
+    auto& bank = *prefs().banks[3];
+    const int entries[] = { 72, 80, 5 }; // DCA group 1, a gap, channel 6
+    for (int i = 0; i < 3; ++i)
+        bank.channel[i]->setValue (entries[i]);
+    bank.count->setValue (3);
+
+    // On a DCA group the selection stays where it was (no strip stands for a group).
+    gConsoleRoot->selidx->setValue (10);
+    prefs().activechannel->setValue (0);
+    prefs().activebank->setValue (3);
+    ASSERT_TRUE (dispatchUntil ([&] { return content().getBankButton (3).getToggleState(); }));
+    EXPECT_EQ (gConsoleRoot->selidx->getValue(), 10);
+
+    // On a gap as well.
+    prefs().activebank->setValue (0);
+    ASSERT_TRUE (dispatchUntil ([&] { return content().getBankButton (0).getToggleState(); }));
+    gConsoleRoot->selidx->setValue (10);
+    prefs().activechannel->setValue (1);
+    prefs().activebank->setValue (3);
+    ASSERT_TRUE (dispatchUntil ([&] { return content().getBankButton (3).getToggleState(); }));
+    EXPECT_EQ (gConsoleRoot->selidx->getValue(), 10);
+
+    // A strip is selected.
+    prefs().activebank->setValue (0);
+    ASSERT_TRUE (dispatchUntil ([&] { return content().getBankButton (0).getToggleState(); }));
+    prefs().activechannel->setValue (2);
+    prefs().activebank->setValue (3);
+    EXPECT_TRUE (dispatchUntil ([&] { return gConsoleRoot->selidx->getValue() == 5; }));
 }
 
 TEST_F (WholeProgram, TheHeaderButtonOpensTheEditorOfTheActiveBank)
