@@ -22,6 +22,14 @@ private:
     InstalledSeam<const std::atomic<uint8_t>>::Installer installed { consoleConnectedSeam, flag };
 };
 
+/** The parameter at `address` below `root`; the check names the address when there is none. */
+inline Cparam& expectParam (Cnode& root, const char* address)
+{
+    auto* p = paramAt (&root, address);
+    EXPECT_NE (p, nullptr) << address;
+    return *p;
+}
+
 class ConsoleControlFixture : public ControlFixture
 {
 protected:
@@ -31,12 +39,7 @@ protected:
         takeRecords(); // building the tree is not an edit
     }
 
-    Cparam& param (const char* address)
-    {
-        auto* p = paramAt (&console, address);
-        EXPECT_NE (p, nullptr) << address;
-        return *p;
-    }
+    Cparam& param (const char* address) { return expectParam (console, address); }
 
     Croot console;
 };

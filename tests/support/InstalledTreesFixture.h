@@ -23,12 +23,7 @@ protected:
         gConsoleRoot = nullptr;
     }
 
-    Cparam& param (const char* address)
-    {
-        auto* p = paramAt (&console, address);
-        EXPECT_NE (p, nullptr) << address;
-        return *p;
-    }
+    Cparam& param (const char* address) { return expectParam (console, address); }
 
     Croot console;
     std::unique_ptr<Clocal> local;
