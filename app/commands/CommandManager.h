@@ -1,0 +1,14 @@
+// The program's one command manager: it dispatches the keyboard commands, and its key
+// mappings listen to the main window and every tool window, so a shortcut works whichever
+// of them has the focus.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The manager, created on first use. */
+juce::ApplicationCommandManager* getCommandManager();
+/** The manager while it exists, else null (nothing is created). */
+juce::ApplicationCommandManager* existingCommandManager();
+/** Deletes the manager (the main window's close does; the window's end does it otherwise).
+    It must go while the framework's desktop still exists. */
+void deleteCommandManager();

@@ -1,0 +1,111 @@
+#include "app/commands/KeyMappingFile.h"
+
+#include "app/commands/CommandTable.h"
+#include "platform/AppDataFolder.h"
+#include "platform/AtomicFile.h"
+
+#include <cstdio>
+
+namespace
+{
+// A key map of all 60 commands is a few kilobytes; anything far larger is not ours.
+constexpr juce::int64 largestKeyFile = 256 * 1024;
+
+void reportRefusedFile (const juce::File& file)
+{
+    std::printf ("Key mappings: %s is not a valid key-mapping file; the default keys are in use\n",
+                 file.getFullPathName().toRawUTF8());
+    std::fflush (stdout);
+}
+
+bool isValidEntry (const juce::XmlElement& entry)
+{
+    if (! entry.hasTagName ("MAPPING") && ! entry.hasTagName ("UNMAPPING"))
+        return false;
+
+    const auto idText = entry.getStringAttribute ("commandId").trim();
+    if (idText.isEmpty() || ! idText.containsOnly ("0123456789abcdefABCDEF"))
+        return false;
+    if (findCommand (idText.getHexValue32()) == nullptr)
+        return false;
+
+    // The framework reads an unknown key name as its last letter; a key counts only when it
+    // reads back as the same text.
+    const auto keyText = entry.getStringAttribute ("key");
+    const auto key = juce::KeyPress::createFromDescription (keyText);
+    return key.isValid() && key.getTextDescription().equalsIgnoreCase (keyText.trim());
+}
+
+juce::String allMappings (juce::KeyPressMappingSet& mappings)
+{
+    if (auto xml = mappings.createXml (false))
+        return xml->toString();
+    return {};
+}
+} // namespace
+
+juce::File KeyMappingFile::defaultLocation()
+{
+    return platform::appDataFile ("ZentaEdit.keys");
+}
+
+KeyMappingFile::KeyMappingFile (juce::File f)
+    : file (std::move (f))
+{
+}
+
+bool KeyMappingFile::isValidDocument (const juce::XmlElement& doc)
+{
+    if (! doc.hasTagName ("KEYMAPPINGS"))
+        return false;
+    for (auto* entry : doc.getChildIterator())
+        if (! isValidEntry (*entry))
+            return false;
+    return true;
+}
+
+KeyMappingFile::LoadResult KeyMappingFile::load (juce::KeyPressMappingSet& mappings)
+{
+    mappings.resetToDefaultMappings();
+    keepDamagedFile = false;
+    mappingsAfterLoad = {};
+
+    if (file == juce::File() || ! file.existsAsFile())
+        return LoadResult::missing;
+
+    std::unique_ptr<juce::XmlElement> parsed;
+    if (file.getSize() <= largestKeyFile)
+        parsed = juce::XmlDocument::parse (file);
+
+    if (parsed == nullptr || ! isValidDocument (*parsed) || ! mappings.restoreFromXml (*parsed))
+    {
+        mappings.resetToDefaultMappings();
+        keepDamagedFile = true;
+        mappingsAfterLoad = allMappings (mappings);
+        reportRefusedFile (file);
+        return LoadResult::refused;
+    }
+    document = std::move (parsed);
+    return LoadResult::applied;
+}
+
+bool KeyMappingFile::save (juce::KeyPressMappingSet& mappings)
+{
+    if (file == juce::File())
+        return false;
+    if (keepDamagedFile && allMappings (mappings) == mappingsAfterLoad)
+        return false;
+
+    auto xml = mappings.createXml (true);
+    if (xml == nullptr)
+        return false;
+
+    juce::MemoryOutputStream text;
+    xml->writeTo (text, {});
+    if (! platform::replaceFileAtomically (file, text.getData(), text.getDataSize()))
+        return false;
+
+    document = std::move (xml);
+    keepDamagedFile = false;
+    return true;
+}

@@ -1,0 +1,43 @@
+// The user's key mappings on disk ("Zenta-Edit/ZentaEdit.keys", the framework's XML form:
+// only the differences from the default keys). A file that is not a whole, valid mapping
+// document is refused as a whole: the default keys stay in force, and the file is left as
+// it is until the user changes a mapping.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class KeyMappingFile
+{
+public:
+    /** The file in the program's settings folder; invalid when that folder is unknown. */
+    static juce::File defaultLocation();
+
+    explicit KeyMappingFile (juce::File file = defaultLocation());
+
+    enum class LoadResult
+    {
+        missing, // no such file: the defaults
+        applied, // the file's mappings are in force
+        refused, // damaged or foreign: the defaults, and the file is kept
+    };
+
+    /** Resets `mappings` to the defaults, then applies the file when it is valid. */
+    LoadResult load (juce::KeyPressMappingSet& mappings);
+
+    /** Writes the differences from the defaults. Nothing is written after a refused load
+        while the mappings are still the ones that load left. False when nothing was written. */
+    bool save (juce::KeyPressMappingSet& mappings);
+
+    /** Whether a mapping document is one this program can apply whole: the right root,
+        only mapping and unmapping entries, each naming one of our commands and a key. */
+    static bool isValidDocument (const juce::XmlElement& document);
+
+    /** The document last read from or written to the file (null until then). */
+    const juce::XmlElement* getDocument() const noexcept { return document.get(); }
+
+private:
+    juce::File file;
+    std::unique_ptr<juce::XmlElement> document;
+    bool keepDamagedFile = false;
+    juce::String mappingsAfterLoad;
+};

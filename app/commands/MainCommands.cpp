@@ -1,0 +1,291 @@
+#include "app/commands/MainCommands.h"
+
+#include "app/commands/CommandCategories.h"
+#include "app/commands/CommandIds.h"
+#include "app/commands/CommandTable.h"
+#include "app/windows/ToolWindows.h"
+#include "link/ConsoleCommands.h"
+#include "meters/RecorderTransport.h"
+#include "model/console/Caction.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchdynamics.h"
+#include "model/console/Cchmix.h"
+#include "model/console/Cchpeq.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/settings/Cconfig.h"
+#include "model/settings/Cstate.h"
+#include "show/store/ChannelPreset.h"
+#include "show/store/ConsoleShowCommands.h"
+#include "show/store/EntryFiles.h"
+#include "show/store/Preset.h"
+#include "surface/TalkbackSwitch.h"
+
+namespace
+{
+using namespace CommandIds;
+using Id = ToolWindowId;
+
+constexpr int sendsOnFaderOff = 16;
+constexpr int lastStripWithSends = StripIndex::firstBus - 1;
+constexpr int lastBusStrip = StripIndex::firstMatrix - 1;
+constexpr int channelPresetTabs = 7; // tabs 1..7 are the channel pages
+
+Clocalprefs* prefs() { return gConsoleRoot != nullptr ? gConsoleRoot->guiprefs : nullptr; }
+
+int selectedStrip()
+{
+    return gConsoleRoot != nullptr && gConsoleRoot->selidx != nullptr ? gConsoleRoot->selidx->getValue() : -1;
+}
+
+Cchannel* selectedChannel()
+{
+    const int strip = selectedStrip();
+    return strip >= 0 && strip < StripIndex::count ? consoleStrip (strip) : nullptr;
+}
+
+void toggle (Cparam* param)
+{
+    if (param != nullptr)
+        param->toggle();
+}
+
+/** The windows the toggle commands open and close. */
+struct WindowCommand
+{
+    int command;
+    Id window;
+};
+
+constexpr WindowCommand windowCommands[] = {
+    { toggleSetup, Id::setup },         { toggleRouting, Id::routing },     { toggleMeters, Id::meters },
+    { toggleMainMeter, Id::mainMeter }, { toggleLibrary, Id::library },     { toggleEditAssigns, Id::editAssigns },
+    { toggleMonitor, Id::monitor },     { toggleShowControl, Id::showControl }, { toggleRecorder, Id::recorder },
+    { toggleRta, Id::rta },             { toggleBuses1, Id::buses1 },       { toggleBuses2, Id::buses2 },
+    { toggleMatrix, Id::matrix },       { toggleDca, Id::dcas },            { toggleUser1, Id::user1 },
+    { toggleUser2, Id::user2 },         { assignSetA, Id::assignSetA },     { assignSetB, Id::assignSetB },
+    { assignSetC, Id::assignSetC },     { toggleDcaSpill, Id::dcaSpill },
+};
+
+/** The selected active bank's entry at `position`, when it names a console strip. */
+void selectBankEntry (bool last)
+{
+    auto* p = prefs();
+    if (p == nullptr || gConsoleRoot->selidx == nullptr)
+        return;
+    const int bank = p->activebank->getValue();
+    if (bank < 0 || bank >= userBankCount)
+        return;
+    auto& entries = *p->banks[bank];
+    const int count = entries.count->getValue();
+    const int position = last ? count - 1 : 0;
+    if (position < 0 || position >= userBankEntryCount)
+        return;
+    // Entries 72.. are DCA groups and gaps, which no strip selection can show.
+    const int strip = entries.channel[position]->getValue();
+    if (strip >= 0 && strip < StripIndex::count)
+        gConsoleRoot->selidx->setValue (strip);
+}
+} // namespace
+
+MainCommands::MainCommands (ToolWindows& w)
+    : windows (w)
+{
+}
+
+void MainCommands::getAllCommands (juce::Array<juce::CommandID>& commands) const
+{
+    for (const auto& spec : commandTable())
+        commands.add (spec.id);
+}
+
+void MainCommands::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) const
+{
+    const auto* spec = findCommand (id);
+    if (spec == nullptr)
+        return;
+    info.setInfo (spec->name, {}, CommandCategory::names[spec->category],
+                  spec->readOnlyInKeyEditor ? juce::ApplicationCommandInfo::readOnlyInKeyEditor : 0);
+    info.addDefaultKeypress (spec->keyCode, juce::ModifierKeys (spec->modifiers));
+}
+
+bool MainCommands::perform (juce::CommandID id)
+{
+    if (findCommand (id) == nullptr)
+        return false;
+    return performWindowCommand (id) || performChannelCommand (id) || performShowAndRecorderCommand (id)
+           || performMainCommand (id);
+}
+
+bool MainCommands::performWindowCommand (juce::CommandID id)
+{
+    if (id >= toggleFx1 && id <= toggleFx8)
+    {
+        windows.openEffectEditor (id - toggleFx1, false);
+        return true;
+    }
+    for (const auto& command : windowCommands)
+        if (command.command == id)
+        {
+            windows.show (command.window, true);
+            return true;
+        }
+    return false;
+}
+
+bool MainCommands::performChannelCommand (juce::CommandID id)
+{
+    auto* strip = selectedChannel();
+    switch (id)
+    {
+        case nextChannel: windows.getPages().stepSelectedChannel (1); return true;
+        case previousChannel: windows.getPages().stepSelectedChannel (-1); return true;
+        case firstChannel: selectBankEntry (false); return true;
+        case lastChannel: selectBankEntry (true); return true;
+        case toggleMute:
+            if (strip != nullptr && strip->mix != nullptr)
+                toggle (strip->mix->on);
+            return true;
+        case toggleSolo:
+            if (strip != nullptr && gConsoleRoot->stat != nullptr)
+            {
+                toggle (gConsoleRoot->stat->solosw[selectedStrip()]);
+                sendSoloSwitches();
+            }
+            return true;
+        case editName:
+            if (gConsoleRoot != nullptr && gConsoleRoot->action != nullptr)
+                gConsoleRoot->action->editname->setValue (1);
+            return true;
+        case toggleEq:
+            if (strip != nullptr && strip->eq != nullptr)
+                toggle (strip->eq->on);
+            return true;
+        case toggleGate:
+            if (strip != nullptr && strip->gate != nullptr)
+                toggle (strip->gate->on);
+            return true;
+        case toggleDyn:
+            if (strip != nullptr && strip->dyn != nullptr)
+                toggle (strip->dyn->on);
+            return true;
+        case faderUp: moveChannelFader (selectedStrip(), 1); return true;
+        case faderDown: moveChannelFader (selectedStrip(), -1); return true;
+        default: return false;
+    }
+}
+
+bool MainCommands::performShowAndRecorderCommand (juce::CommandID id)
+{
+    switch (id)
+    {
+        case saveForTab: saveForActiveTab(); return true;
+        case loadForTab: requestLoadForActiveTab(); return true;
+        case showNext: showControlStep (ShowStepNext); return true;
+        case showPrevious: showControlStep (ShowStepPrevious); return true;
+        case showGo: showControlStep (ShowStepGo); return true;
+        case showUndo: showControlStep (ShowStepRestore); return true;
+        case tapeStop: recorderTransport (TapeStop); return true;
+        case tapePlay: recorderTransport (TapePlayPause); return true;
+        case tapeRewind: recorderTransport (TapeRewind); return true;
+        case tapeForward: recorderTransport (TapeForward); return true;
+        case tapeRecord: recorderTransport (TapeRecord); return true;
+        default: return false;
+    }
+}
+
+bool MainCommands::performMainCommand (juce::CommandID id)
+{
+    auto* p = prefs();
+    switch (id)
+    {
+        case openHome: windows.getPages().selectChannelTab (0); return true;
+        case nextTab: stepTab (1); return true;
+        case previousTab: stepTab (-1); return true;
+        case toggleMainWidth:
+            if (p != nullptr)
+                toggle (p->maincompact);
+            return true;
+        case nextLayer:
+        case previousLayer:
+            if (p != nullptr)
+                p->activebank->stepBy (id == nextLayer ? 1 : -1);
+            return true;
+        case resetScale:
+            if (p != nullptr)
+                p->guiscale->setFromFloat (1.0f);
+            return true;
+        case talkbackA:
+        case talkbackB:
+        {
+            const int which = id == talkbackA ? 0 : 1;
+            if (gConsoleRoot != nullptr && gConsoleRoot->config != nullptr && gConsoleRoot->config->talk != nullptr)
+                setTalkbackFromButton (which, gConsoleRoot->config->talk->latch[which]->getValue() != 0);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void MainCommands::stepTab (int delta)
+{
+    auto& pages = windows.getPages();
+    const int tab = pages.currentChannelTab() + delta;
+    if (tab >= 0 && tab < pages.channelTabCount())
+        pages.selectChannelTab (tab);
+}
+
+void MainCommands::saveForActiveTab()
+{
+    const int tab = windows.getPages().currentChannelTab();
+    if (tab == 0)
+        saveConsoleStateAsScene();
+    else if (tab >= 1 && tab <= channelPresetTabs && gLocalRoot != nullptr && gPreset != nullptr && selectedChannel() != nullptr)
+    {
+        gLocalRoot->lib->chanscope->setValue (1 << (tab - 1));
+        gPreset->saveChannelPreset (selectedStrip());
+    }
+}
+
+void MainCommands::requestLoadForActiveTab()
+{
+    if (gLocalRoot == nullptr)
+        return;
+    auto& scopes = gLocalRoot->lib->bchnscope;
+    for (auto* scope : scopes)
+        scope->setValue (0);
+
+    const int tab = windows.getPages().currentChannelTab();
+    if (tab >= 1 && tab <= channelPresetTabs)
+        scopes[tab - 1]->setValue (1);
+    else
+        for (auto* scope : scopes)
+            scope->setValue (1);
+    importChannelPreset();
+}
+
+void MainCommands::moveChannelFader (int strip, int steps)
+{
+    auto* p = prefs();
+    auto* channel = strip >= 0 && strip < StripIndex::count ? consoleStrip (strip) : nullptr;
+    if (p == nullptr || gLocalRoot == nullptr || channel == nullptr || channel->mix == nullptr)
+        return;
+
+    const bool fine = p->fdrfine->getValue() > 0;
+    const int bus = gLocalRoot->busmaster->getValue();
+    auto& mix = *channel->mix;
+
+    if (strip <= lastStripWithSends && bus < sendsOnFaderOff)
+    {
+        if (bus >= 0 && bus < mix.sendCount && mix.sends[bus] != nullptr)
+            mix.sends[bus]->level->stepBy (fine ? steps : 2 * steps);
+    }
+    else if (strip <= lastBusStrip && bus > sendsOnFaderOff)
+    {
+        if (mix.mlevel != nullptr)
+            mix.mlevel->stepBy (fine ? steps : 2 * steps);
+    }
+    else if (mix.fader != nullptr)
+        mix.fader->stepBy (fine ? 6 * steps : 12 * steps);
+}

@@ -1,0 +1,92 @@
+#include "app/windows/ToolWindow.h"
+
+#include "app/ConsoleScreenFollower.h"
+#include "app/windows/ToolWindows.h"
+#include "link/OscSub.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocalprefs.h"
+#include "model/settings/Cstate.h"
+
+Cwindowstate* windowSlot (int slot)
+{
+    if (gConsoleRoot == nullptr || gConsoleRoot->guiprefs == nullptr || slot < 0 || slot >= windowSlotCount)
+        return nullptr;
+    return gConsoleRoot->guiprefs->windows[slot];
+}
+
+Cparam* pinFlag (const ToolWindowSpec& spec)
+{
+    if (gConsoleRoot == nullptr || gConsoleRoot->guiprefs == nullptr || spec.onTopFlag < 0 || spec.onTopFlag >= 16)
+        return nullptr;
+    return gConsoleRoot->guiprefs->winontop[spec.onTopFlag];
+}
+
+ToolWindow::ToolWindow (const ToolWindowSpec& s, const juce::String& title, ToolWindows& h)
+    : DocumentWindow (title, juce::Colour (background),
+                      s.allButtons ? DocumentWindow::allButtons : DocumentWindow::closeButton | DocumentWindow::minimiseButton),
+      spec (s), holders (h)
+{
+    setColour (DocumentWindow::textColourId, juce::Colour (titleColour));
+    setUsingNativeTitleBar (false);
+}
+
+ToolWindow::~ToolWindow()
+{
+    if (auto* slot = windowSlot (spec.slot))
+    {
+        const auto text = getWindowStateAsString();
+        slot->state->parseText (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
+    }
+}
+
+bool ToolWindow::keyPressed (const juce::KeyPress& key)
+{
+    const auto mods = key.getModifiers();
+    if (key.getKeyCode() != juce::KeyPress::escapeKey || mods.isShiftDown() || mods.isCtrlDown() || mods.isAltDown())
+        return false;
+    closeButtonPressed(); // the window may be gone now
+    return true;
+}
+
+bool ToolWindow::endFollowedScreen()
+{
+    if (spec.consoleScreen == 0 || gFollowedScreenPage != spec.consoleScreen || gConsoleRoot == nullptr
+        || gConsoleRoot->stat == nullptr)
+        return false;
+    gConsoleRoot->stat->screen->setValue (ScreenChan);
+    return true;
+}
+
+void ToolWindow::closeButtonPressed()
+{
+    if (auto* slot = windowSlot (spec.slot))
+        slot->actpage->setValue (0);
+
+    const bool followed = endFollowedScreen();
+    if (spec.meterSlotOnClose >= 0)
+        unsubscribeSlot (spec.meterSlotOnClose);
+    if (spec.extra == WindowExtra::analyser && gConsoleRoot != nullptr && gConsoleRoot->selidx != nullptr)
+        gConsoleRoot->selidx->repostValue();
+
+    if (! followed)
+        holders.destroy (spec.id); // deletes this window: nothing may follow
+}
+
+void ToolWindow::maximiseButtonPressed()
+{
+    auto* flag = pinFlag (spec);
+    if (flag == nullptr)
+        return;
+    flag->toggle();
+    showPin();
+}
+
+void ToolWindow::showPin()
+{
+    auto* flag = pinFlag (spec);
+    const bool pinned = flag != nullptr && flag->getValue() != 0;
+    if (pinned || isAlwaysOnTop())
+        setAlwaysOnTop (pinned);
+    if (auto* pin = getMaximiseButton())
+        pin->setToggleState (pinned, juce::dontSendNotification);
+}

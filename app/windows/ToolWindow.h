@@ -1,0 +1,48 @@
+// A tool window: a page module or section in a window of its own. Escape closes it like its
+// close button; the maximise button is its always-on-top pin; it stores its place in its
+// saved-state slot when it goes. Its holder (ToolWindows) owns it and deletes it on close.
+#pragma once
+
+#include "app/windows/ToolWindowSpec.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class ToolWindows;
+class Cwindowstate;
+
+class ToolWindow : public juce::DocumentWindow
+{
+public:
+    static constexpr juce::uint32 background = 0xff2f2f2f;
+    static constexpr juce::uint32 titleColour = 0xff63a9ff;
+
+    ToolWindow (const ToolWindowSpec& spec, const juce::String& title, ToolWindows& holders);
+    /** Stores the window's place into its slot. */
+    ~ToolWindow() override;
+
+    bool keyPressed (const juce::KeyPress& key) override;
+    /** Clears the open flag and has the holder delete the window; a window opened by
+        following the console's screen sends the console back to its channel screen instead,
+        which closes it. */
+    void closeButtonPressed() override;
+    /** The pin: toggles the window's always-on-top flag. The window is never maximised. */
+    void maximiseButtonPressed() override;
+
+    const ToolWindowSpec& getSpec() const noexcept { return spec; }
+    /** Applies the pin flag: always on top when set, and the pin button shows it. */
+    void showPin();
+
+private:
+    bool endFollowedScreen();
+
+    const ToolWindowSpec& spec;
+    ToolWindows& holders;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ToolWindow)
+};
+
+/** The saved-state slot of a window (null while there is no model). */
+Cwindowstate* windowSlot (int slot);
+/** The pin flag of a window (null for a window without one, or without a model). */
+class Cparam;
+Cparam* pinFlag (const ToolWindowSpec& spec);

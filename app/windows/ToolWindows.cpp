@@ -1,0 +1,442 @@
+#include "app/windows/ToolWindows.h"
+
+#include "app/MainContentComponent.h"
+#include "app/commands/CommandManager.h"
+#include "app/windows/ToolWindowOrders.h"
+#include "link/OscSub.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/settings/Cstate.h"
+
+namespace
+{
+using Id = ToolWindowId;
+
+Clocalprefs* prefs() { return gConsoleRoot != nullptr ? gConsoleRoot->guiprefs : nullptr; }
+
+bool prefOn (Cparam* Clocalprefs::*member)
+{
+    auto* p = prefs();
+    return p != nullptr && (p->*member)->getValue() != 0;
+}
+
+juce::String slotText (int slot)
+{
+    auto* s = windowSlot (slot);
+    return s != nullptr ? juce::String (s->state->textCopy()) : juce::String();
+}
+
+/** Slots whose windows take their size at creation again after a restored place. */
+bool takesSizeBackAfterRestore (int slot)
+{
+    switch (slot)
+    {
+        case 1: case 2: case 3: case 11: case 27: return true;
+        case 6: return ! prefOn (&Clocalprefs::reccompact);
+        default: return false;
+    }
+}
+
+int effectSlotOf (Id id) { return (int) id - (int) Id::fx1; }
+bool isEffectWindow (Id id) { return id >= Id::fx1 && id <= Id::fx8; }
+
+/** The window of a console screen (1 meters .. 9 edit assigns), or count for none. */
+Id windowOfScreen (int screen)
+{
+    for (const auto& spec : toolWindowTable())
+        if (spec.consoleScreen != 0 && spec.consoleScreen == screen)
+            return spec.id;
+    return Id::count;
+}
+} // namespace
+
+void keepTitleBarOnScreen (juce::DocumentWindow& window)
+{
+    // A title bar that cannot be reached cannot be dragged back: at least this much of it
+    // must lie on some screen.
+    constexpr int reachableWidth = 48;
+    const auto& displays = juce::Desktop::getInstance().getDisplays();
+    auto titleBar = window.getBounds().withHeight (juce::jmax (1, window.getTitleBarHeight()));
+    auto onScreen = displays.getRectangleList (true);
+    onScreen.clipTo (titleBar);
+    if (onScreen.getBounds().getWidth() >= reachableWidth && onScreen.getBounds().getHeight() > 0)
+        return;
+
+    const auto* main = displays.getPrimaryDisplay();
+    if (main == nullptr)
+        return;
+    const auto area = main->userArea;
+    window.setSize (juce::jmin (window.getWidth(), area.getWidth()), juce::jmin (window.getHeight(), area.getHeight()));
+    window.setCentrePosition (area.getCentre());
+}
+
+ToolWindows::ToolWindows (MainContentComponent& o, RecordFanOut& f)
+    : owner (o), fanOut (f)
+{
+}
+
+ToolWindows::~ToolWindows()
+{
+    for (int i = 0; i < toolWindowCount; ++i)
+        destroy ((Id) i);
+}
+
+juce::String ToolWindows::titleFor (const ToolWindowSpec& spec) const
+{
+    if (spec.title != nullptr)
+        return spec.title;
+    if (auto* p = prefs(); p != nullptr && spec.userBank >= 0 && spec.userBank < userBankCount)
+        return p->banks[spec.userBank]->name->textCopy();
+    return {};
+}
+
+juce::Point<int> ToolWindows::creationSize (const ToolWindowSpec& spec) const
+{
+    if (spec.defaultSize == DefaultSize::recorder && prefOn (&Clocalprefs::reccompact))
+        return { recorderCompactWidth, recorderCompactHeight };
+    return { spec.width, spec.height };
+}
+
+ToolWindow& ToolWindows::create (const ToolWindowSpec& spec)
+{
+    auto& holder = windows[(size_t) spec.id];
+    holder = std::make_unique<ToolWindow> (spec, titleFor (spec), *this);
+    const auto size = creationSize (spec);
+    if (size.x > 0 && size.y > 0)
+        holder->setSize (size.x, size.y);
+    return *holder;
+}
+
+juce::Component& ToolWindows::contentFor (const ToolWindowSpec& spec)
+{
+    if (spec.content != nullptr)
+        if (auto* content = spec.content (owner))
+            return *content;
+
+    auto& page = emptyPages[(size_t) spec.id];
+    if (page == nullptr)
+        page = std::make_unique<EmptyPage> (spec.pageWidth, spec.pageHeight, spec.width == 0);
+    return *page;
+}
+
+void ToolWindows::setContent (ToolWindow& window, const ToolWindowSpec& spec)
+{
+    auto& content = contentFor (spec);
+    if (window.getContentComponent() != &content)
+    {
+        window.clearContentComponent();
+        window.setContentNonOwned (&content, false);
+    }
+    window.resized();
+    content.resized();
+
+    if (spec.fanOutSlot >= 0)
+        if (auto* consumer = dynamic_cast<RecordConsumer*> (&content))
+            fanOut.join ((FanOutSlot) spec.fanOutSlot, *consumer);
+}
+
+void ToolWindows::setResizing (ToolWindow& window, const ToolWindowSpec& spec)
+{
+    window.setUsingNativeTitleBar (false);
+    if (spec.extra != WindowExtra::analyser)
+    {
+        window.setResizable (false, true);
+        return;
+    }
+    window.setResizable (true, true);
+    if (prefOn (&Clocalprefs::rtacompact))
+        window.setResizeLimits (rtaCompactMinWidth, rtaCompactMinHeight, largestWindow, largestWindow);
+    else
+        window.setResizeLimits (rtaMinWidth, rtaMinHeight, largestWindow, largestWindow);
+}
+
+void ToolWindows::restoreWindowPlacement (int slot, juce::DocumentWindow& window)
+{
+    const auto text = slotText (slot);
+    if (text.length() <= unsavedStateLength)
+        window.centreWithSize (window.getWidth(), window.getHeight());
+    else
+    {
+        window.restoreWindowStateFromString (text);
+        if (takesSizeBackAfterRestore (slot))
+            if (auto* w = dynamic_cast<ToolWindow*> (&window))
+            {
+                const auto size = creationSize (w->getSpec());
+                window.setSize (size.x, size.y);
+            }
+        keepTitleBarOnScreen (window);
+    }
+    if (auto* s = windowSlot (slot))
+        s->actpage->setValue (1);
+}
+
+void ToolWindows::placeSetupAgain (ToolWindow& window)
+{
+    const auto& spec = window.getSpec();
+    const auto text = slotText (spec.slot);
+    if (text.length() > unsavedStateLength)
+    {
+        window.restoreWindowStateFromString (text);
+        window.setSize (spec.width, spec.height);
+        keepTitleBarOnScreen (window);
+    }
+    else
+        window.centreWithSize (window.getWidth(), window.getHeight() + window.getTitleBarHeight());
+}
+
+void ToolWindows::place (ToolWindow& window, const ToolWindowSpec& spec)
+{
+    if (spec.placement == Placement::savedSlot)
+    {
+        restoreWindowPlacement (spec.slot, window);
+        if (spec.id == Id::setup)
+            placeSetupAgain (window);
+        return;
+    }
+
+    const auto text = slotText (spec.slot);
+    if (text.length() <= unsavedStateLength)
+    {
+        if (spec.placement == Placement::savedOrCurrent)
+            window.centreWithSize (window.getWidth(), window.getHeight());
+        else if (auto* content = window.getContentComponent())
+            window.centreWithSize (content->getWidth() + 2, content->getHeight() + window.getTitleBarHeight() + 2);
+    }
+    else
+    {
+        window.restoreWindowStateFromString (text);
+        if (spec.placement == Placement::savedOrCurrent && spec.defaultSize == DefaultSize::fixed)
+            window.setSize (spec.width, spec.height);
+        keepTitleBarOnScreen (window);
+    }
+    if (auto* s = windowSlot (spec.slot))
+        s->actpage->setValue (1);
+}
+
+void ToolWindows::extrasOnOpen (ToolWindow& window, const ToolWindowSpec& spec)
+{
+    if (spec.meterBankOnOpen >= 0)
+        subscribeMeterBank (spec.meterBankOnOpen);
+
+    if (spec.extra == WindowExtra::repostSelectedStrip && gConsoleRoot != nullptr && gConsoleRoot->selidx != nullptr)
+        gConsoleRoot->selidx->repostValue();
+
+    if (spec.extra == WindowExtra::userBank)
+    {
+        if (spec.id == Id::user1 || spec.id == Id::user2)
+            if (auto* content = window.getContentComponent())
+                userWindowOffsets[spec.id == Id::user1 ? 0 : 1] = (float) content->getWidth();
+        if (auto* p = prefs())
+            p->banks[spec.userBank]->showmix->repostValue();
+    }
+}
+
+void ToolWindows::show (ToolWindowId id, bool toggle)
+{
+    if ((int) id < 0 || id >= Id::count)
+        return;
+    const auto& spec = toolWindowSpec (id);
+    if (toggle && isOpen (id))
+    {
+        get (id)->closeButtonPressed();
+        return;
+    }
+
+    auto& window = isOpen (id) ? *get (id) : create (spec);
+    setContent (window, spec);
+    setResizing (window, spec);
+    place (window, spec);
+    window.setVisible (true);
+    window.toFront (true);
+    window.addKeyListener (getCommandManager()->getKeyMappings());
+    window.showPin();
+    extrasOnOpen (window, spec);
+}
+
+void ToolWindows::close (ToolWindowId id)
+{
+    if (auto* window = get (id))
+        window->closeButtonPressed();
+}
+
+void ToolWindows::destroy (ToolWindowId id)
+{
+    auto& holder = windows[(size_t) id];
+    if (holder == nullptr)
+        return;
+    if (auto* consumer = dynamic_cast<RecordConsumer*> (holder->getContentComponent()))
+        if (toolWindowSpec (id).fanOutSlot >= 0)
+            fanOut.leave (*consumer);
+    // Moved out first: the holder is empty while the window goes.
+    auto window = std::move (holder);
+    window = nullptr;
+}
+
+void ToolWindows::openEffectEditor (int slot, bool rebuild)
+{
+    if (slot < 0 || slot > 7)
+        return;
+    if (! pages->openEffectEditor (slot, rebuild))
+        show ((Id) ((int) Id::fx1 + slot), ! rebuild);
+}
+
+void ToolWindows::restoreOpenWindows()
+{
+    auto* p = prefs();
+    if (p == nullptr)
+        return;
+
+    if (p->winrestore->getValue() == 0)
+    {
+        for (int slot = 1; slot < windowSlotCount; ++slot)
+            p->windows[slot]->actpage->setValue (0);
+        return;
+    }
+
+    for (int slot = 1; slot < windowSlotCount; ++slot)
+        p->windows[slot]->actpage->repostValue();
+
+    const bool connecting = gLocalRoot != nullptr && gLocalRoot->setup->network->connect->getValue() != 0;
+    for (auto id : ToolWindowOrders::reopening)
+    {
+        const auto& spec = toolWindowSpec (id);
+        if (p->windows[spec.slot]->actpage->getValue() == 0 || (id == Id::setup && connecting))
+            continue;
+        if (isEffectWindow (id))
+            openEffectEditor (effectSlotOf (id), true);
+        else
+            show (id);
+    }
+
+    p->windows[toolWindowSpec (Id::recorder).slot]->actpage->setValue (0);
+    p->windows[toolWindowSpec (Id::rta).slot]->actpage->setValue (0);
+}
+
+void ToolWindows::closeAllWindows (bool clearState)
+{
+    resetWindowSizes();
+    for (auto id : ToolWindowOrders::closing)
+        destroy (id);
+
+    if (! clearState)
+        return;
+    for (int slot = 0; slot < windowSlotCount; ++slot)
+        if (auto* s = windowSlot (slot))
+        {
+            s->actpage->setValue (0);
+            s->state->parseText ("", 0);
+        }
+}
+
+void ToolWindows::setDefaultSize (ToolWindow& window)
+{
+    const auto& spec = window.getSpec();
+    auto* content = window.getContentComponent();
+    const int title = window.getTitleBarHeight();
+    switch (spec.defaultSize)
+    {
+        case DefaultSize::fixed:
+        case DefaultSize::recorder:
+        {
+            const auto size = creationSize (spec);
+            window.setSize (size.x, size.y);
+            break;
+        }
+        case DefaultSize::contentPadded:
+            if (content != nullptr)
+                window.setSize (content->getWidth() + 2, content->getHeight() + title + 2);
+            break;
+        case DefaultSize::contentTight:
+            if (content != nullptr)
+                window.setSize (content->getWidth(), content->getHeight() + title);
+            break;
+        case DefaultSize::userSection:
+        {
+            const int k = spec.id == Id::user1 ? 0 : 1;
+            fitUserWindow (userWindowOffsets[k], spec.userBank);
+            break;
+        }
+        case DefaultSize::effect:
+            window.setSize (effectResetWidth, effectResetHeight);
+            break;
+    }
+}
+
+void ToolWindows::resetWindowSizes()
+{
+    for (auto& window : windows)
+        if (window != nullptr)
+            setDefaultSize (*window);
+
+    if (auto* transfer = owner.getTransferWindow().getOpenWindow())
+        transfer->setSize (350, 160);
+}
+
+void ToolWindows::fitToSection (ToolWindowId id, float offset)
+{
+    auto* window = get (id);
+    auto* section = window != nullptr ? window->getContentComponent() : nullptr;
+    if (section == nullptr)
+        return;
+    const auto old = window->getBounds();
+    window->setSize (section->getWidth() + 2, section->getHeight() + window->getTitleBarHeight() + 2);
+    window->setTopLeftPosition (old.getX() + old.getWidth() - (int) offset - 2, old.getY());
+}
+
+void ToolWindows::fitUserWindow (float offset, int bankIndex)
+{
+    if (bankIndex != 6 && bankIndex != 7)
+        return;
+    userWindowOffsets[bankIndex - 6] = offset;
+    fitToSection (bankIndex == 6 ? Id::user1 : Id::user2, offset);
+}
+
+void ToolWindows::fitDcaSpillWindow (float offset)
+{
+    fitToSection (Id::dcaSpill, offset);
+}
+
+void ToolWindows::toggleRtaCompact()
+{
+    auto* window = get (Id::rta);
+    if (window == nullptr)
+        return;
+    if (prefOn (&Clocalprefs::rtacompact))
+    {
+        window->setResizeLimits (rtaCompactMinWidth, rtaCompactMinHeight, largestWindow, largestWindow);
+        window->setSize (rtaRememberedSize.x, rtaRememberedSize.y);
+    }
+    else
+    {
+        rtaRememberedSize = { window->getWidth(), window->getHeight() };
+        const auto& spec = toolWindowSpec (Id::rta);
+        window->setResizeLimits (rtaToggledMinWidth, rtaToggledMinHeight, largestWindow, largestWindow);
+        window->setSize (spec.width, spec.height);
+    }
+}
+
+void ToolWindows::bankRenamed (int bankIndex)
+{
+    for (auto id : { Id::user1, Id::user2 })
+        if (auto* window = get (id); window != nullptr && window->getSpec().userBank == bankIndex)
+            window->setName (titleFor (window->getSpec()));
+}
+
+void ToolWindows::closeModelDependentWindows()
+{
+    for (auto id : { Id::showControl, Id::routing, Id::recorder, Id::editAssigns })
+        close (id);
+    unsubscribeSlot (12);
+}
+
+void ToolWindows::showScreenWindow (ConsoleScreen screen, bool shouldShow)
+{
+    const auto id = windowOfScreen ((int) screen);
+    if (id == Id::count)
+        return;
+    if (shouldShow)
+        show (id);
+    else if (isOpen (id))
+        close (id);
+}

@@ -1,0 +1,97 @@
+// The holders of every tool window and the operations on them: the openers, placement,
+// reopening at start, closing all, default sizes, fitting the user windows to their sections
+// and the analyser's compact size. A window exists from its opener until its close button
+// (or closeAllWindows) deletes it; deleting the holders deletes every window still open.
+#pragma once
+
+#include "app/ToolWindowToggles.h"
+#include "app/commands/CommandPages.h"
+#include "app/windows/EmptyPage.h"
+#include "app/windows/ToolWindow.h"
+
+#include <array>
+#include <memory>
+
+class ToolWindows : public ToolWindowToggles
+{
+public:
+    /** Sizes a window returns to that are not in the table. */
+    static constexpr int recorderCompactWidth = 380, recorderCompactHeight = 410;
+    static constexpr int effectResetWidth = 854, effectResetHeight = 240;
+    static constexpr int rtaCompactMinWidth = 300, rtaCompactMinHeight = 100;
+    static constexpr int rtaMinWidth = 680, rtaMinHeight = 240;
+    static constexpr int rtaToggledMinWidth = 620, rtaToggledMinHeight = 230;
+    static constexpr int largestWindow = 10000;
+    /** A saved place this short was never stored. */
+    static constexpr int unsavedStateLength = 10;
+
+    ToolWindows (MainContentComponent& owner, RecordFanOut& fanOut);
+    ~ToolWindows() override;
+
+    ToolWindow* get (ToolWindowId id) const noexcept { return windows[(size_t) id].get(); }
+    bool isOpen (ToolWindowId id) const noexcept { return get (id) != nullptr; }
+
+    /** An opener. With toggle set, an open window is closed (its close button) and a closed
+        one opened; otherwise the window is opened, or raised and put back to its stored place. */
+    void show (ToolWindowId id, bool toggle = false);
+    /** The window's close button, when it is open. */
+    void close (ToolWindowId id);
+    /** Deletes a window (it stores its place); its section stops receiving records. */
+    void destroy (ToolWindowId id);
+
+    void restoreWindowPlacement (int slot, juce::DocumentWindow& window);
+    void restoreOpenWindows();
+    void closeAllWindows (bool clearState);
+    void resetWindowSizes();
+    void fitUserWindow (float offset, int bankIndex);
+    void fitDcaSpillWindow (float offset);
+    void toggleRtaCompact();
+    /** A user bank was renamed: its open user window takes the name as title. */
+    void bankRenamed (int bankIndex);
+    /** Closes the windows whose modules a new console model replaces. */
+    void closeModelDependentWindows();
+
+    /** The empty page a window shows while its page is not built (null before it opened). */
+    EmptyPage* getEmptyPage (ToolWindowId id) const noexcept { return emptyPages[(size_t) id].get(); }
+
+    float userWindowOffsets[2] {};
+
+    /** The pages later steps build (null: none yet). */
+    void setPages (CommandPages* p) noexcept { pages = p != nullptr ? p : &noPages; }
+    CommandPages& getPages() const noexcept { return *pages; }
+    /** The effect window of slot 0..7 through the channel section's effect page; while there
+        is none, the window itself (toggled by the keys, opened when rebuilding). */
+    void openEffectEditor (int slot, bool rebuild);
+
+    // Following the console's screen.
+    void showScreenWindow (ConsoleScreen screen, bool shouldShow) override;
+    void openRtaWindow() override { show (ToolWindowId::rta); }
+    void selectChannelTab (int tab) override { pages->selectChannelTab (tab); }
+
+private:
+    ToolWindow& create (const ToolWindowSpec& spec);
+    juce::Component& contentFor (const ToolWindowSpec& spec);
+    void setContent (ToolWindow& window, const ToolWindowSpec& spec);
+    void setResizing (ToolWindow& window, const ToolWindowSpec& spec);
+    void place (ToolWindow& window, const ToolWindowSpec& spec);
+    void placeSetupAgain (ToolWindow& window);
+    void extrasOnOpen (ToolWindow& window, const ToolWindowSpec& spec);
+    juce::Point<int> creationSize (const ToolWindowSpec& spec) const;
+    void setDefaultSize (ToolWindow& window);
+    void fitToSection (ToolWindowId id, float offset);
+    juce::String titleFor (const ToolWindowSpec& spec) const;
+
+    MainContentComponent& owner;
+    RecordFanOut& fanOut;
+    CommandPages noPages;
+    CommandPages* pages = &noPages;
+    juce::Point<int> rtaRememberedSize { 780, 430 };
+    // Declared before the windows, so the windows (which show them) go first.
+    std::array<std::unique_ptr<EmptyPage>, toolWindowCount> emptyPages;
+    std::array<std::unique_ptr<ToolWindow>, toolWindowCount> windows;
+
+    JUCE_DECLARE_NON_COPYABLE (ToolWindows)
+};
+
+/** Brings a window whose title bar lies off every screen back onto the main display. */
+void keepTitleBarOnScreen (juce::DocumentWindow& window);

@@ -1,0 +1,33 @@
+// The USB recorder's transport as commands: each reads the console's tape state and sends
+// the next state, or steps to another track where the deck cannot wind. The keyboard
+// commands, the recorder page and the control surface all go through it.
+#pragma once
+
+enum TapeCommand : int
+{
+    TapeStop = 0,
+    TapePlayPause = 1,
+    TapeRewind = 2, // or the previous file, when not playing
+    TapeForward = 3, // or the next file, when not playing
+    TapeRecord = 4,
+};
+
+/** The console's tape states (-stat/tape/state). */
+enum TapeState : int
+{
+    TapeStateStop = 0,
+    TapeStatePlayPause = 1,
+    TapeStatePlay = 2,
+    TapeStateRecordPause = 3,
+    TapeStateRecord = 4,
+    TapeStateForward = 5,
+    TapeStateRewind = 6,
+};
+
+/** Computes the next tape state from the current one and sends it when it differs; while
+    recording only stop and the record pause toggle are accepted. */
+void recorderTransport (int command);
+
+/** -action/playtrack := -1 / 1, sent at once (also when the value did not change). */
+void recorderPreviousTrack();
+void recorderNextTrack();
