@@ -1,6 +1,9 @@
 #include "app/MainContentComponent.h"
 
 #include "app/DcaBankTables.h"
+#include "app/commands/DeskCommandPages.h"
+#include "app/commands/MainCommands.h"
+#include "app/windows/ToolWindows.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
 #include "controls/look/DefaultColours.h"
@@ -94,6 +97,7 @@ MainContentComponent::MainContentComponent()
     createBankButtons();
     createChannelSection();
     createMixerView();
+    createToolWindows();
 
     mainSectionToggle = std::make_unique<iButton>();
     addAndMakeVisible (*mainSectionToggle);
@@ -110,6 +114,10 @@ MainContentComponent::MainContentComponent()
 MainContentComponent::~MainContentComponent()
 {
     stopThreads();
+
+    // Windows still open store their places into the model before it goes.
+    setToolWindowToggles (nullptr);
+    windows = nullptr;
 
     // Nothing posts or sends any more: the link objects go, then the view, then the model.
     messageQueue = nullptr;
@@ -197,6 +205,16 @@ void MainContentComponent::createChannelSection()
     addAndMakeVisible (channelPlace->getSection());
     channelPlace->getSection().setTopLeftPosition (0, 0);
     fanOut.join (FanOutSlot::channelSection, *channelPlace);
+}
+
+void MainContentComponent::createToolWindows()
+{
+    windows = std::make_unique<ToolWindows> (*this, fanOut);
+    commands = std::make_unique<MainCommands> (*windows);
+    deskPages = std::make_unique<DeskCommandPages> (channelPlace != nullptr ? &channelPlace->getSection() : nullptr,
+                                                    faderSection.get());
+    windows->setPages (deskPages.get());
+    setToolWindowToggles (windows.get());
 }
 
 void MainContentComponent::createMixerView()
@@ -473,4 +491,5 @@ void MainContentComponent::bankNameChanged (int bank)
         button.setButtonText (name);
         button.repaint();
     }
+    windows->bankRenamed (bank);
 }

@@ -32,10 +32,15 @@ namespace osc
 class OscCom;
 }
 
+class MainCommands;
+class CommandPages;
+class ToolWindows;
+
 class MainContentComponent : public juce::Component,
                              public juce::ChangeListener,
                              public juce::MessageListener,
-                             public juce::Button::Listener
+                             public juce::Button::Listener,
+                             public juce::ApplicationCommandTarget
 {
 public:
     static constexpr int contentWidth = 1172;
@@ -82,6 +87,46 @@ public:
     FaderSection* getFaderSection() noexcept { return faderSection.get(); }
     ChannelSection& getChannelSection() { return channelPlace->getSection(); }
 
+    // The keyboard commands (MainContentWindows.cpp).
+    juce::ApplicationCommandTarget* getNextCommandTarget() override;
+    void getAllCommands (juce::Array<juce::CommandID>& commands) override;
+    void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override;
+    bool perform (const InvocationInfo& info) override;
+    void moveChannelFader (int strip, int steps);
+    void requestLoadForActiveTab();
+    /** The pages the commands and windows reach (null: those not built yet). */
+    void setCommandPages (CommandPages* pages);
+
+    // The tool windows (MainContentWindows.cpp). A toggle with false closes an open window
+    // and opens a closed one; with true, and the open functions, open or raise it.
+    ToolWindows& getToolWindows() noexcept { return *windows; }
+    void toggleSetupWindow (bool show);
+    void toggleRoutingWindow (bool show);
+    void toggleShowControlWindow (bool show);
+    void toggleLibraryWindow (bool show);
+    void toggleMonitorWindow (bool show);
+    void toggleRecorderWindow (bool show);
+    void toggleEditAssignWindow (bool show);
+    void toggleMeterWindow (bool show);
+    void openRtaWindow();
+    void openMainMeterWindow();
+    void openBusWindow (int bank);
+    void openMatrixWindow();
+    void openDcaWindow();
+    void openUserWindow (int index);
+    void openDcaSpillWindow();
+    void openAssignSetWindow (int set);
+    void restoreWindowPlacement (int slot, juce::DocumentWindow& window);
+    void restoreOpenWindows();
+    void closeAllWindows (bool clearState);
+    void resetWindowSizes();
+    /** Closes the windows of the show and routing modules; the modules are built again there
+        once they exist. */
+    void rebuildShowAndRoutingModules();
+    void fitDcaSpillWindow (float offset);
+    void fitUserWindow (float offset, int bankIndex);
+    void toggleRtaCompact();
+
     /** The main section's width for the maincompact preference. */
     static int mainSectionWidthFor (bool compact);
 
@@ -97,6 +142,7 @@ private:
     void createBankButtons();
     void createChannelSection();
     void createMixerView();
+    void createToolWindows();
     void startThreads();
     void repostStartValues();
     void showActiveBank();
@@ -125,6 +171,9 @@ private:
 
     RecordFanOut fanOut;
     std::unique_ptr<ChannelSectionPlace> channelPlace; // also the tool windows' fallback
+    std::unique_ptr<ToolWindows> windows;
+    std::unique_ptr<MainCommands> commands;
+    std::unique_ptr<CommandPages> deskPages;
     ToolWindowToggles noToolWindows;
     ToolWindowToggles* toolWindows = &noToolWindows;
     ConsoleScreenFollower screenFollower;

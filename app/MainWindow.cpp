@@ -2,6 +2,7 @@
 
 #include "app/CommandLineSecondPass.h"
 #include "app/MainContentComponent.h"
+#include "app/commands/CommandManager.h"
 #include "app/WindowSettings.h"
 #include "setup/ConnectPage.h"
 #include "model/console/Croot.h"
@@ -58,6 +59,7 @@ KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
 
     applyInterfaceScale();
     restorePlace();
+    content->resetWindowSizes();
     setVisible (true);
     toFront (true);
     setWantsKeyboardFocus (true);
@@ -67,14 +69,15 @@ KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
 
     repostStartPreferences();
     ConnectPage::discoverConsoles();
+    addKeyListener (getCommandManager()->getKeyMappings());
     triggerAsyncUpdate();
 }
 
 KorvoEditApplication::MainWindow::~MainWindow()
 {
-    keyMappings = nullptr;
     clearContentComponent(); // the content stops the threads and deletes the model's users
     content = nullptr;
+    releaseCommands(); // when the close button did not
 }
 
 void KorvoEditApplication::MainWindow::setInitialBounds()
@@ -127,13 +130,36 @@ void KorvoEditApplication::MainWindow::repostStartPreferences()
 
 void KorvoEditApplication::MainWindow::handleAsyncUpdate()
 {
-    // The commands, the key mappings and the tool windows that were open join here once
-    // they exist.
+    registerCommands();
+    keyMappingFile.load (*getCommandManager()->getKeyMappings());
+    content->restoreOpenWindows();
+}
+
+void KorvoEditApplication::MainWindow::registerCommands()
+{
+    auto& manager = *getCommandManager();
+    manager.registerAllCommandsForTarget (content);
+    if (auto* app = juce::JUCEApplication::getInstance())
+        manager.registerAllCommandsForTarget (app);
+    manager.getKeyMappings()->resetToDefaultMappings();
+    manager.setFirstCommandTarget (content);
+}
+
+void KorvoEditApplication::MainWindow::releaseCommands()
+{
+    if (auto* manager = existingCommandManager())
+        removeKeyListener (manager->getKeyMappings());
+    deleteCommandManager();
 }
 
 void KorvoEditApplication::MainWindow::closeButtonPressed()
 {
-    juce::JUCEApplication::getInstance()->systemRequestedQuit();
+    content->closeAllWindows (false);
+    if (auto* manager = existingCommandManager())
+        keyMappingFile.save (*manager->getKeyMappings());
+    if (auto* app = juce::JUCEApplication::getInstance())
+        app->systemRequestedQuit();
+    releaseCommands();
 }
 
 void KorvoEditApplication::MainWindow::storeWindowState()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/KorvoEditApplication.h"
+#include "app/commands/KeyMappingFile.h"
 
 class MainContentComponent;
 
@@ -19,6 +20,7 @@ public:
     void closeButtonPressed() override;
 
     MainContentComponent& getContent() const { return *content; }
+    const KeyMappingFile& getKeyMappingFile() const noexcept { return keyMappingFile; }
 
     /** The window's place into the main window-state slot of the preferences. */
     void storeWindowState();
@@ -32,7 +34,10 @@ private:
     void restorePlace();
     void repostStartPreferences();
 
-    std::unique_ptr<juce::XmlElement> keyMappings;
+    void registerCommands();
+    void releaseCommands();
+
+    KeyMappingFile keyMappingFile;
     MainContentComponent* content = nullptr; // owned by the window as its content
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)

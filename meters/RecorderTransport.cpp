@@ -28,34 +28,6 @@ bool isWinding (int state)
     return state == TapeStatePlayPause || state == TapeStatePlay;
 }
 
-/** The state a command asks for; -1 when it asks for none (a track step, or nothing). */
-int requestedState (int command, int state)
-{
-    switch (command)
-    {
-        case TapeStop:
-            return TapeStateStop;
-        case TapePlayPause:
-            return state == TapeStatePlay ? TapeStatePlayPause : TapeStatePlay;
-        case TapeRewind:
-            if (isWinding (state))
-                return TapeStateRewind;
-            recorderPreviousTrack();
-            return -1;
-        case TapeForward:
-            if (isWinding (state))
-                return TapeStateForward;
-            recorderNextTrack();
-            return -1;
-        case TapeRecord:
-            if (state == TapeStateStop || state == TapeStateRecordPause)
-                return TapeStateRecord;
-            return state == TapeStateRecord ? TapeStateRecordPause : -1;
-        default:
-            return -1;
-    }
-}
-
 /** While recording, only stop and the pause toggle may change the state. */
 bool allowedWhileRecording (int state, int next)
 {
@@ -67,13 +39,43 @@ bool allowedWhileRecording (int state, int next)
 }
 } // namespace
 
+TapeStep tapeStep (int command, int state)
+{
+    int next = -1;
+    switch (command)
+    {
+        case TapeStop: next = TapeStateStop; break;
+        case TapePlayPause: next = state == TapeStatePlay ? TapeStatePlayPause : TapeStatePlay; break;
+        case TapeRewind:
+            if (! isWinding (state))
+                return { -1, -1 };
+            next = TapeStateRewind;
+            break;
+        case TapeForward:
+            if (! isWinding (state))
+                return { -1, 1 };
+            next = TapeStateForward;
+            break;
+        case TapeRecord:
+            if (state == TapeStateStop || state == TapeStateRecordPause)
+                next = TapeStateRecord;
+            else if (state == TapeStateRecord)
+                next = TapeStateRecordPause;
+            break;
+        default: break;
+    }
+    if (next < 0 || next == state || ! allowedWhileRecording (state, next))
+        return {};
+    return { next, 0 };
+}
+
 void recorderTransport (int command)
 {
-    const int state = currentTapeState();
-    const int next = requestedState (command, state);
-    if (next < 0 || next == state || ! allowedWhileRecording (state, next))
-        return;
-    sendTapeState (next);
+    const auto step = tapeStep (command, currentTapeState());
+    if (step.trackStep != 0)
+        playTrackStep (step.trackStep);
+    if (step.sendState >= 0)
+        sendTapeState (step.sendState);
 }
 
 void recorderPreviousTrack()

@@ -24,6 +24,15 @@ enum TapeState : int
     TapeStateRewind = 6,
 };
 
+/** What a command does in a tape state: the state to send (-1 none) or a track step (-1
+    previous, 1 next, 0 none). */
+struct TapeStep
+{
+    int sendState = -1;
+    int trackStep = 0;
+};
+TapeStep tapeStep (int command, int state);
+
 /** Computes the next tape state from the current one and sends it when it differs; while
     recording only stop and the record pause toggle are accepted. */
 void recorderTransport (int command);

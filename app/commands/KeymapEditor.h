@@ -3,7 +3,7 @@
 // Changes act at once; they reach the file when the main window closes.
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_gui_extra/juce_gui_extra.h>
 
 class KeymapEditor : public juce::Component
 {
