@@ -14,12 +14,12 @@ juce::ApplicationCommandTarget* MainContentComponent::getNextCommandTarget()
 
 void MainContentComponent::getAllCommands (juce::Array<juce::CommandID>& ids)
 {
-    commands->getAllCommands (ids);
+    MainCommands::getAllCommands (ids);
 }
 
 void MainContentComponent::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info)
 {
-    commands->getCommandInfo (id, info);
+    MainCommands::getCommandInfo (id, info);
 }
 
 bool MainContentComponent::perform (const InvocationInfo& info)

@@ -94,13 +94,13 @@ MainCommands::MainCommands (ToolWindows& w)
 {
 }
 
-void MainCommands::getAllCommands (juce::Array<juce::CommandID>& commands) const
+void MainCommands::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
     for (const auto& spec : commandTable())
         commands.add (spec.id);
 }
 
-void MainCommands::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) const
+void MainCommands::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info)
 {
     const auto* spec = findCommand (id);
     if (spec == nullptr)
@@ -241,10 +241,11 @@ void MainCommands::saveForActiveTab()
     const int tab = windows.getPages().currentChannelTab();
     if (tab == 0)
         saveConsoleStateAsScene();
-    else if (tab >= 1 && tab <= channelPresetTabs && gLocalRoot != nullptr && gPreset != nullptr && selectedChannel() != nullptr)
+    else if (tab >= 1 && tab <= channelPresetTabs && gLocalRoot != nullptr && selectedChannel() != nullptr)
     {
         gLocalRoot->lib->chanscope->setValue (1 << (tab - 1));
-        gPreset->saveChannelPreset (selectedStrip());
+        Preset onProgramStore; // the show manager's store, also before the manager exists
+        (gPreset != nullptr ? *gPreset : onProgramStore).saveChannelPreset (selectedStrip());
     }
 }
 

@@ -11,8 +11,8 @@ class MainCommands
 public:
     explicit MainCommands (ToolWindows& windows);
 
-    void getAllCommands (juce::Array<juce::CommandID>& commands) const;
-    void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) const;
+    static void getAllCommands (juce::Array<juce::CommandID>& commands);
+    static void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info);
     /** False for an id that is not one of ours. */
     bool perform (juce::CommandID id);
 

@@ -1,0 +1,118 @@
+// The key-mapping file on its own: what it applies, what it refuses whole, and that a refused
+// file is left alone until the user changes a mapping.
+#include "app/commands/CommandIds.h"
+#include "app/commands/KeyMappingFile.h"
+#include "app/commands/MainCommands.h"
+#include "tests/support/TempAppData.h"
+#include "tests/support/TestDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+struct TableTarget : juce::ApplicationCommandTarget
+{
+    ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands (juce::Array<juce::CommandID>& ids) override { MainCommands::getAllCommands (ids); }
+    void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override
+    {
+        MainCommands::getCommandInfo (id, info);
+    }
+    bool perform (const InvocationInfo&) override { return false; }
+};
+
+class KeyMappings : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (std::getenv ("DISPLAY") == nullptr)
+            GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
+        display = std::make_unique<TestDisplay>();
+        gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+        manager = std::make_unique<juce::ApplicationCommandManager>();
+        manager->registerAllCommandsForTarget (&target);
+    }
+
+    void TearDown() override
+    {
+        manager = nullptr;
+        gui = nullptr;
+    }
+
+    juce::KeyPressMappingSet& mappings() { return *manager->getKeyMappings(); }
+    juce::File keys() const { return home.file ("ZentaEdit.keys"); }
+    bool isMapped (int id, const juce::KeyPress& key) { return mappings().getKeyPressesAssignedToCommand (id).contains (key); }
+
+    TempAppData home;
+    std::unique_ptr<TestDisplay> display;
+    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> gui;
+    TableTarget target;
+    std::unique_ptr<juce::ApplicationCommandManager> manager;
+};
+
+const juce::KeyPress f9 (juce::KeyPress::F9Key);
+} // namespace
+
+TEST_F (KeyMappings, AMissingFileLeavesTheDefaults)
+{
+    KeyMappingFile file (keys());
+    EXPECT_EQ (file.load (mappings()), KeyMappingFile::LoadResult::missing);
+    EXPECT_TRUE (isMapped (CommandIds::toggleSetup, f9));
+    EXPECT_EQ (file.getDocument(), nullptr);
+}
+
+TEST_F (KeyMappings, ARemovedAndAnAddedKeyAreWrittenAsDifferencesAndReadBack)
+{
+    const juce::KeyPress ctrlQ ('q', juce::ModifierKeys::ctrlModifier, 0);
+    {
+        KeyMappingFile file (keys());
+        file.load (mappings());
+        mappings().removeKeyPress (f9);
+        mappings().addKeyPress (CommandIds::toggleRouting, ctrlQ);
+        ASSERT_TRUE (file.save (mappings()));
+    }
+    const auto text = keys().loadFileAsString();
+    EXPECT_TRUE (text.startsWith ("<?xml"));
+    EXPECT_TRUE (text.contains ("\r\n"));
+    EXPECT_TRUE (text.contains ("<UNMAPPING commandId=\"2009\""));
+    EXPECT_TRUE (text.contains ("<MAPPING commandId=\"2010\""));
+
+    mappings().resetToDefaultMappings();
+    KeyMappingFile again (keys());
+    EXPECT_EQ (again.load (mappings()), KeyMappingFile::LoadResult::applied);
+    EXPECT_FALSE (isMapped (CommandIds::toggleSetup, f9));
+    EXPECT_TRUE (isMapped (CommandIds::toggleRouting, ctrlQ));
+    ASSERT_NE (again.getDocument(), nullptr);
+}
+
+TEST_F (KeyMappings, ADamagedOrForeignFileLeavesTheDefaultsAndIsKeptUntilAMappingChanges)
+{
+    const char* damaged[] = {
+        "<KEYMAPPINGS basedOnDefaults=\"1\"><UNMAPPING commandId=\"2009\" key=\"F9\"",
+        "not xml at all",
+        "<SOMETHINGELSE/>",
+        "<KEYMAPPINGS basedOnDefaults=\"1\"><UNMAPPING commandId=\"2009\" key=\"F9\"/><MAPPING commandId=\"7777\" key=\"F1\"/></KEYMAPPINGS>",
+        "<KEYMAPPINGS basedOnDefaults=\"1\"><UNMAPPING commandId=\"2009\" key=\"F9\"/><MAPPING commandId=\"2010\" key=\"hyperspace\"/></KEYMAPPINGS>",
+        "<KEYMAPPINGS basedOnDefaults=\"1\"><UNMAPPING commandId=\"zz\" key=\"F9\"/></KEYMAPPINGS>",
+        "<KEYMAPPINGS basedOnDefaults=\"1\"><SCRIPT commandId=\"2009\" key=\"F9\"/></KEYMAPPINGS>",
+    };
+    for (auto* content : damaged)
+    {
+        SCOPED_TRACE (content);
+        home.write ("ZentaEdit.keys", content);
+        KeyMappingFile file (keys());
+        EXPECT_EQ (file.load (mappings()), KeyMappingFile::LoadResult::refused);
+        EXPECT_TRUE (isMapped (CommandIds::toggleSetup, f9)) << "the defaults are in force";
+
+        EXPECT_FALSE (file.save (mappings()));
+        EXPECT_EQ (home.read ("ZentaEdit.keys"), content) << "an unchanged refusal keeps the file";
+
+        mappings().removeKeyPress (f9);
+        EXPECT_TRUE (file.save (mappings())) << "the user's own change replaces it";
+        EXPECT_TRUE (keys().loadFileAsString().contains ("UNMAPPING"));
+        mappings().resetToDefaultMappings();
+    }
+}

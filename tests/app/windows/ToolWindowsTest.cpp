@@ -1,0 +1,247 @@
+// The tool windows in the whole program: opened by their keys at their sizes, closed by
+// Escape, reopened after a restart where they were, kept on screen, and owned by their
+// holders through any number of openings.
+#include "app/windows/ToolWindows.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocalprefs.h"
+#include "tests/app/RestartableProgram.h"
+
+namespace
+{
+using Id = ToolWindowId;
+
+struct KeyCase
+{
+    const char* name;
+    juce::KeyPress key;
+    Id window;
+    int width, height; // -1: the title bar's height is added to `height`
+    bool plusTitleBar;
+};
+
+class ToolWindowsInProgram : public RestartableProgram
+{
+protected:
+    ToolWindows& windows() { return content().getToolWindows(); }
+    Clocalprefs& prefs() { return *gConsoleRoot->guiprefs; }
+    Cwindowstate& slotOf (Id id) { return *prefs().windows[toolWindowSpec (id).slot]; }
+
+    ToolWindow& openByKey (const juce::KeyPress& key, Id id)
+    {
+        EXPECT_TRUE (pressKey (*window, key));
+        EXPECT_TRUE (dispatchUntil ([&] { return windows().isOpen (id); }));
+        return *windows().get (id);
+    }
+};
+} // namespace
+
+TEST_F (ToolWindowsInProgram, AFunctionKeyOpensItsWindowAtItsSizeAndEscapeClosesIt)
+{
+    using K = juce::KeyPress;
+    const juce::ModifierKeys shift (juce::ModifierKeys::shiftModifier), alt (juce::ModifierKeys::altModifier);
+    const KeyCase cases[] = {
+        { "F9 setup (first opening adds the title bar)", K (K::F9Key), Id::setup, 600, 406, true },
+        { "F10 routing", K (K::F10Key), Id::routing, 1002, 570, false },
+        { "F11 library", K (K::F11Key), Id::library, 680, 570, false },
+        { "F12 monitor", K (K::F12Key), Id::monitor, 700, 406, false },
+        { "Shift+F2 show control", K (K::F2Key, shift, 0), Id::showControl, 880, 570, false },
+        { "Shift+F1 edit assigns", K (K::F1Key, shift, 0), Id::editAssigns, 800, 496, false },
+        { "Shift+F4 meters", K (K::F4Key, shift, 0), Id::meters, 810, 474, false },
+        { "Shift+F5 main meter", K (K::F5Key, shift, 0), Id::mainMeter, 130, 270, false },
+        { "Shift+F6 analyser", K (K::F6Key, shift, 0), Id::rta, 780, 430, false },
+        { "Alt+F2 assign set B", K (K::F2Key, alt, 0), Id::assignSetB, 252, 320, false },
+        { "F3 effect slot 3", K (K::F3Key), Id::fx3, 854, 246, false },
+    };
+    start();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto& opened = openByKey (c.key, c.window);
+        const int height = c.height + (c.plusTitleBar ? opened.getTitleBarHeight() : 0);
+        EXPECT_EQ (opened.getWidth(), c.width);
+        EXPECT_EQ (opened.getHeight(), height);
+        EXPECT_TRUE (opened.isVisible());
+        EXPECT_EQ (slotOf (c.window).actpage->getValue(), 1);
+
+        EXPECT_TRUE (pressKey (opened, juce::KeyPress (juce::KeyPress::escapeKey)));
+        EXPECT_FALSE (windows().isOpen (c.window));
+        EXPECT_EQ (slotOf (c.window).actpage->getValue(), 0);
+        EXPECT_GT (slotOf (c.window).state->textCopy().size(), 10u) << "the place is stored when the window goes";
+    }
+}
+
+TEST_F (ToolWindowsInProgram, TheSameKeyClosesAnOpenWindowAndEscapeWithAModifierDoesNot)
+{
+    start();
+    auto& routing = openByKey (juce::KeyPress (juce::KeyPress::F10Key), Id::routing);
+    EXPECT_FALSE (pressKey (routing, juce::KeyPress (juce::KeyPress::escapeKey, juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_TRUE (windows().isOpen (Id::routing));
+
+    EXPECT_TRUE (pressKey (routing, juce::KeyPress (juce::KeyPress::F10Key)));
+    EXPECT_TRUE (dispatchUntil ([&] { return ! windows().isOpen (Id::routing); }));
+}
+
+TEST_F (ToolWindowsInProgram, PlacesAndOpenFlagsSurviveARestartAndWindowsLeftClosedStayClosed)
+{
+    start();
+    prefs().winrestore->setValue (1);
+    auto& routing = openByKey (juce::KeyPress (juce::KeyPress::F10Key), Id::routing);
+    routing.setTopLeftPosition (100, 120);
+    content().openBusWindow (0);
+    content().toggleRecorderWindow (true);
+    content().openRtaWindow();
+    ASSERT_TRUE (windows().isOpen (Id::buses1) && windows().isOpen (Id::recorder) && windows().isOpen (Id::rta));
+
+    restart();
+
+    ASSERT_TRUE (windows().isOpen (Id::routing));
+    EXPECT_EQ (windows().get (Id::routing)->getBounds(), juce::Rectangle<int> (100, 120, 1002, 570));
+    EXPECT_TRUE (windows().isOpen (Id::buses1));
+    for (auto id : { Id::recorder, Id::rta })
+    {
+        EXPECT_FALSE (windows().isOpen (id)) << "the recorder and the analyser never reopen";
+        EXPECT_EQ (slotOf (id).actpage->getValue(), 0);
+    }
+    for (auto id : { Id::setup, Id::library, Id::meters, Id::user1, Id::fx1 })
+        EXPECT_FALSE (windows().isOpen (id));
+
+    prefs().winrestore->setValue (0);
+    restart();
+    for (int i = 0; i < toolWindowCount; ++i)
+    {
+        EXPECT_FALSE (windows().isOpen ((Id) i));
+        EXPECT_EQ (slotOf ((Id) i).actpage->getValue(), 0);
+    }
+}
+
+TEST_F (ToolWindowsInProgram, APlaceOffEveryScreenIsBroughtBackOntoTheMainDisplay)
+{
+    start();
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    const char* places[] = { "20000 20000 1002 570", "-5000 300 1002 570", "200 -540 1002 570", "300 -2000 1002 570" };
+    for (auto* place : places)
+    {
+        SCOPED_TRACE (place);
+        slotOf (Id::routing).state->parseText (place);
+        content().toggleRoutingWindow (true);
+        auto& routing = *windows().get (Id::routing);
+        const auto titleBar = routing.getBounds().withHeight (routing.getTitleBarHeight());
+        EXPECT_TRUE (screen.contains (titleBar)) << routing.getBounds().toString();
+        content().toggleRoutingWindow (false);
+    }
+}
+
+TEST_F (ToolWindowsInProgram, AStateOfTenCharactersIsUnsavedAndElevenAreRestored)
+{
+    start();
+    slotOf (Id::library).state->parseText ("1 2 680 57");
+    content().toggleLibraryWindow (true);
+    const auto centred = windows().get (Id::library)->getBounds();
+    EXPECT_EQ (centred.getCentre(), juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea.getCentre());
+    content().toggleLibraryWindow (false);
+
+    slotOf (Id::library).state->parseText ("10 20 680 570");
+    content().toggleLibraryWindow (true);
+    EXPECT_EQ (windows().get (Id::library)->getPosition(), juce::Point<int> (10, 20));
+}
+
+TEST_F (ToolWindowsInProgram, CloseAllWindowsWithClearStateLeavesEverySlotEmpty)
+{
+    start();
+    content().openDcaWindow();
+    content().openAssignSetWindow (2);
+    content().closeAllWindows (true);
+    for (int i = 0; i < toolWindowCount; ++i)
+        EXPECT_FALSE (windows().isOpen ((Id) i));
+    for (auto* slot : prefs().windows)
+    {
+        EXPECT_EQ (slot->actpage->getValue(), 0);
+        EXPECT_TRUE (slot->state->textCopy().empty());
+    }
+}
+
+TEST_F (ToolWindowsInProgram, ThePinKeepsAWindowOnTopAndTheAssignSetsShareIt)
+{
+    start();
+    content().openAssignSetWindow (0);
+    auto& setA = *windows().get (Id::assignSetA);
+    ASSERT_NE (setA.getMaximiseButton(), nullptr);
+    setA.getMaximiseButton()->triggerClick();
+    ASSERT_TRUE (dispatchUntil ([&] { return setA.isAlwaysOnTop(); }));
+    EXPECT_TRUE (setA.getMaximiseButton()->getToggleState());
+    EXPECT_FALSE (setA.isFullScreen());
+    EXPECT_EQ (prefs().winontop[7]->getValue(), 1);
+
+    content().openAssignSetWindow (1);
+    EXPECT_TRUE (windows().get (Id::assignSetB)->isAlwaysOnTop());
+    EXPECT_TRUE (windows().get (Id::assignSetB)->getMaximiseButton()->getToggleState());
+}
+
+TEST_F (ToolWindowsInProgram, OpeningAgainPutsAMovedWindowBackToItsStoredPlace)
+{
+    start();
+    content().toggleRoutingWindow (true);
+    auto& routing = *windows().get (Id::routing);
+    routing.setTopLeftPosition (40, 50);
+    slotOf (Id::routing).state->parseText ("300 200 1002 570");
+    content().toggleRoutingWindow (true);
+    EXPECT_EQ (routing.getPosition(), juce::Point<int> (300, 200));
+}
+
+TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesTwoHundredTimesAndAClosedSectionGetsNoRecords)
+{
+    start();
+    gFollowedScreenPage = 0;
+    for (int round = 0; round < 200; ++round)
+    {
+        for (int i = 0; i < toolWindowCount; ++i)
+        {
+            windows().show ((Id) i);
+            ASSERT_TRUE (windows().isOpen ((Id) i));
+            windows().close ((Id) i);
+            ASSERT_FALSE (windows().isOpen ((Id) i));
+        }
+        dispatchFor (1);
+    }
+
+    // A section hears records while its window is open and none after it closed.
+    content().openBusWindow (0);
+    auto& section = *windows().getEmptyPage (Id::buses1);
+    auto* fader = gConsoleRoot->guiprefs->fdrfine;
+    fader->toggle();
+    ASSERT_TRUE (dispatchUntil ([&] { return section.getRecordsReceived() > 0; }));
+    windows().close (Id::buses1);
+    const int received = section.getRecordsReceived();
+
+    struct Watcher : RecordConsumer
+    {
+        void update (const ChangeRecord& r) override { seen += r.pointer == watched ? 1 : 0; }
+        const void* watched = nullptr;
+        int seen = 0;
+    } watcher;
+    watcher.watched = fader;
+    content().getFanOut().join (FanOutSlot::channelSection, watcher);
+    fader->toggle();
+    ASSERT_TRUE (dispatchUntil ([&] { return watcher.seen > 0; }));
+    EXPECT_EQ (section.getRecordsReceived(), received);
+}
+
+TEST_F (ToolWindowsInProgram, UserWindowsTakeTheirBanksNameAndFitTheirSection)
+{
+    start();
+    content().openUserWindow (1);
+    auto& user2 = *windows().get (Id::user2);
+    EXPECT_EQ (user2.getName(), juce::String (prefs().banks[7]->name->textCopy()));
+
+    prefs().banks[7]->name->parseText ("Drums");
+    ASSERT_TRUE (dispatchUntil ([&] { return user2.getName() == "Drums"; }));
+
+    const auto before = user2.getBounds();
+    content().fitUserWindow (100.0f, 7);
+    const auto* section = user2.getContentComponent();
+    EXPECT_EQ (user2.getWidth(), section->getWidth() + 2);
+    EXPECT_EQ (user2.getHeight(), section->getHeight() + user2.getTitleBarHeight() + 2);
+    EXPECT_EQ (user2.getX(), before.getX() + before.getWidth() - 100 - 2);
+    EXPECT_EQ (user2.getY(), before.getY());
+    EXPECT_FLOAT_EQ (windows().userWindowOffsets[1], 100.0f);
+}
