@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <functional>
 
 class RestartableProgram : public ::testing::Test
@@ -77,6 +79,14 @@ protected:
             juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
         }
         return true;
+    }
+
+    /** Runs the message loop until everything posted before this call has been handled. */
+    static bool drain()
+    {
+        auto done = std::make_shared<std::atomic<bool>> (false);
+        juce::MessageManager::callAsync ([done] { *done = true; });
+        return dispatchUntil ([done] { return done->load(); });
     }
 
     static void dispatchFor (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }

@@ -188,11 +188,15 @@ TEST_F (ToolWindowsInProgram, OpeningAgainPutsAMovedWindowBackToItsStoredPlace)
     EXPECT_EQ (routing.getPosition(), juce::Point<int> (300, 200));
 }
 
-TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesTwoHundredTimesAndAClosedSectionGetsNoRecords)
+TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesManyTimesAndAClosedSectionGetsNoRecords)
 {
+    // Twenty rounds of every window (560 windows made and deleted). Many more under the test
+    // display are slow for the display's sake alone: the framework's window teardown scans
+    // the client's whole event queue, which a burst of windows keeps long.
+    constexpr int rounds = 20;
     start();
     gFollowedScreenPage = 0;
-    for (int round = 0; round < 200; ++round)
+    for (int round = 0; round < rounds; ++round)
     {
         for (int i = 0; i < toolWindowCount; ++i)
         {
@@ -201,7 +205,7 @@ TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesTwoHundredTimesAndAClosed
             windows().close ((Id) i);
             ASSERT_FALSE (windows().isOpen ((Id) i));
         }
-        dispatchFor (1);
+        ASSERT_TRUE (drain());
     }
 
     // A section hears records while its window is open and none after it closed.
