@@ -26,7 +26,6 @@ class Commands : public RestartableProgram
 protected:
     juce::ApplicationCommandManager& manager() { return *getCommandManager(); }
     bool invoke (int id) { return manager().invokeDirectly (id, false); }
-    Clocalprefs& prefs() { return *gConsoleRoot->guiprefs; }
 };
 } // namespace
 

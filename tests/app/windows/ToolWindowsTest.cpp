@@ -23,7 +23,6 @@ class ToolWindowsInProgram : public RestartableProgram
 {
 protected:
     ToolWindows& windows() { return content().getToolWindows(); }
-    Clocalprefs& prefs() { return *gConsoleRoot->guiprefs; }
     Cwindowstate& slotOf (Id id) { return *prefs().windows[toolWindowSpec (id).slot]; }
 
     ToolWindow& openByKey (const juce::KeyPress& key, Id id)
