@@ -15,6 +15,7 @@
 #include "app/ToolWindowToggles.h"
 #include "app/TransferProgressWindow.h"
 #include "controls/buttons/iButton.h"
+#include "controls/popups/PopupOwner.h"
 #include "controls/buttons/xButton.h"
 #include "link/LinkQueueServices.h"
 #include "link/OscSub.h"
@@ -40,7 +41,8 @@ class MainContentComponent : public juce::Component,
                              public juce::ChangeListener,
                              public juce::MessageListener,
                              public juce::Button::Listener,
-                             public juce::ApplicationCommandTarget
+                             public juce::ApplicationCommandTarget,
+                             public PopupOwner
 {
 public:
     static constexpr int contentWidth = 1172;
@@ -106,16 +108,16 @@ public:
     void toggleLibraryWindow (bool show);
     void toggleMonitorWindow (bool show);
     void toggleRecorderWindow (bool show);
-    void toggleEditAssignWindow (bool show);
+    void toggleEditAssignWindow (bool show) override;
     void toggleMeterWindow (bool show);
-    void openRtaWindow();
-    void openMainMeterWindow();
-    void openBusWindow (int bank);
-    void openMatrixWindow();
-    void openDcaWindow();
-    void openUserWindow (int index);
-    void openDcaSpillWindow();
-    void openAssignSetWindow (int set);
+    void openRtaWindow() override;
+    void openMainMeterWindow() override;
+    void openBusWindow (int bank) override;
+    void openMatrixWindow() override;
+    void openDcaWindow() override;
+    void openUserWindow (int index) override;
+    void openDcaSpillWindow() override;
+    void openAssignSetWindow (int set) override;
     void restoreWindowPlacement (int slot, juce::DocumentWindow& window);
     void restoreOpenWindows();
     void closeAllWindows (bool clearState);
