@@ -4,6 +4,7 @@
 #include "app/windows/ToolWindows.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
+#include "model/settings/Cstate.h"
 #include "tests/app/RestartableProgram.h"
 
 namespace
@@ -247,4 +248,19 @@ TEST_F (ToolWindowsInProgram, UserWindowsTakeTheirBanksNameAndFitTheirSection)
     EXPECT_EQ (user2.getX(), before.getX() + before.getWidth() - 100 - 2);
     EXPECT_EQ (user2.getY(), before.getY());
     EXPECT_FLOAT_EQ (windows().userWindowOffsets[1], 100.0f);
+}
+
+TEST_F (ToolWindowsInProgram, AWindowOpenedByTheConsolesScreenSendsItBackToTheChannelScreenWhenClosed)
+{
+    start();
+    auto* screen = gConsoleRoot->stat->screen;
+    screen->setValue (ScreenLib);
+    ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (Id::library); }));
+    EXPECT_EQ (gFollowedScreenPage, (int) ScreenLib);
+
+    windows().get (Id::library)->closeButtonPressed();
+    EXPECT_EQ (screen->getValue(), (int) ScreenChan) << "the console goes back to its channel screen";
+    ASSERT_TRUE (dispatchUntil ([&] { return ! windows().isOpen (Id::library); }));
+    EXPECT_EQ (gFollowedScreenPage, 0);
+    EXPECT_EQ (slotOf (Id::library).actpage->getValue(), 0);
 }
