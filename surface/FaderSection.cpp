@@ -144,6 +144,10 @@ void FaderSection::feedMeterBank (int bank)
 void FaderSection::stepMeters()
 {
     const auto banks = std::exchange (pendingBanks, 0u);
+    // Meters move only when a bank arrives, so a step with nothing new stops the clock
+    // (offline, or when the console stops sending) until the next bank marks it again.
+    if (banks == 0)
+        meterClock.setRunning (false);
     for (int bank = 0; bank < 32; ++bank)
         if ((banks >> bank & 1u) != 0)
             feedMeterBank (bank);
@@ -162,7 +166,7 @@ void FaderSection::parentHierarchyChanged()
 void FaderSection::subscribeWhenShown()
 {
     const bool showing = isShowing();
-    meterClock.setRunning (showing);
+    meterClock.setRunning (showing && pendingBanks != 0);
     if (showing && ! wasShowing)
         for (int bank : subscribedBanks)
             actions.subscribeMeterBank (bank);
@@ -192,7 +196,10 @@ void FaderSection::update (const ChangeRecord& record)
     if (record.kind == ChangeMeters)
     {
         if (record.category == meterCategory && record.index < 32 && deskReadsMeterBank (record.index))
+        {
             pendingBanks |= 1u << record.index;
+            meterClock.setRunning (wasShowing);
+        }
         return;
     }
     if (record.kind != ChangeLocal)

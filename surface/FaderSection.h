@@ -36,8 +36,11 @@ public:
 
     /** Hands the latest values of one meter bank to the strip meters it drives. */
     void feedMeterBank (int bank);
-    /** One meter step: feeds the banks that arrived since the last step. */
+    /** One meter step: feeds the banks that arrived since the last step; a step with none
+        stops the clock until the next bank arrives. */
     void stepMeters();
+    /** Whether the meter step is running (the desk shown and banks arriving). */
+    bool isMeterStepRunning() const noexcept { return meterClock.isRunning(); }
 
     void paint (juce::Graphics&) override;
     void resized() override;

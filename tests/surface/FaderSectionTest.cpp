@@ -216,3 +216,19 @@ TEST_F (FaderSectionTest, SubscribesItsMeterBanksWhenShown)
         EXPECT_EQ (actions.banks, (std::vector<int> { 0, 2, 5, 16 }));
     }
 }
+
+TEST_F (FaderSectionTest, TheMeterStepRunsOnlyWhileTheShownDeskGetsBanks)
+{
+    desk().update (meterRecord (0));
+    EXPECT_FALSE (desk().isMeterStepRunning()); // hidden: nothing to move
+    DesktopMouse shown (desk());
+    EXPECT_TRUE (desk().isMeterStepRunning());  // the bank that came while hidden
+    desk().stepMeters();
+    EXPECT_TRUE (desk().isMeterStepRunning());
+    desk().stepMeters();                         // nothing new: the clock rests
+    EXPECT_FALSE (desk().isMeterStepRunning());
+    desk().update ({ ChangeMeters, 1, 40, nullptr }); // no such bank
+    EXPECT_FALSE (desk().isMeterStepRunning());
+    desk().update (meterRecord (5));
+    EXPECT_TRUE (desk().isMeterStepRunning());
+}
