@@ -26,6 +26,7 @@
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
 #include "model/startup/ModelStartup.h"
+#include "show/store/Preset.h"
 #include "surface/FaderBankLayout.h"
 #include "surface/UserChannelSelect.h"
 
@@ -125,6 +126,8 @@ MainContentComponent::~MainContentComponent()
     oscSub = nullptr;
     gOscCom = nullptr;
     oscCom = nullptr;
+    gPreset = nullptr;
+    preset = nullptr;
     midiSurface = nullptr; // the queue's rules called its feedback until the queue stopped
 
     viewport = nullptr;
@@ -175,6 +178,10 @@ void MainContentComponent::createLink()
 
     oscSub = std::make_unique<OscSub> (this, &linkDialogs);
     gOscSub = oscSub.get();
+
+    // The show manager works on the program's file store, the one the model reads its files from.
+    preset = std::make_unique<Preset>();
+    gPreset = preset.get();
 
     midiSurface = std::make_unique<MidiSurface>();
 }

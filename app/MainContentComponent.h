@@ -28,6 +28,7 @@
 #include <memory>
 
 class CmessageQueue;
+class Preset;
 namespace osc
 {
 class OscCom;
@@ -168,6 +169,7 @@ private:
     ChangeRecordPoster recordPoster { *this };
     std::unique_ptr<osc::OscCom> oscCom;
     std::unique_ptr<OscSub> oscSub;
+    std::unique_ptr<Preset> preset; // the show manager, gPreset
     std::unique_ptr<MidiSurface> midiSurface; // the "MidiCom" thread and the control surface
     std::unique_ptr<CmessageQueue> messageQueue;
 

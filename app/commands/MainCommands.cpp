@@ -241,11 +241,10 @@ void MainCommands::saveForActiveTab()
     const int tab = windows.getPages().currentChannelTab();
     if (tab == 0)
         saveConsoleStateAsScene();
-    else if (tab >= 1 && tab <= channelPresetTabs && gLocalRoot != nullptr && selectedChannel() != nullptr)
+    else if (tab >= 1 && tab <= channelPresetTabs && gLocalRoot != nullptr && gPreset != nullptr && selectedChannel() != nullptr)
     {
         gLocalRoot->lib->chanscope->setValue (1 << (tab - 1));
-        Preset onProgramStore; // the show manager's store, also before the manager exists
-        (gPreset != nullptr ? *gPreset : onProgramStore).saveChannelPreset (selectedStrip());
+        gPreset->saveChannelPreset (selectedStrip());
     }
 }
 

@@ -13,6 +13,8 @@
 #include "model/local/LocalSetupNodes.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
+#include "model/startup/ModelStartup.h"
+#include "show/store/Preset.h"
 #include "link/UdpConnection.h"
 #include "surface/UserChannelSelect.h"
 #include "tests/fakeconsole/FakeConsole.h"
@@ -55,10 +57,13 @@ TEST_F (WholeProgram, TitleContentSizeAndRunningThreads)
 TEST_F (WholeProgram, DeletingTheWindowStopsTheThreadsBeforeTheModelGoes)
 {
     open();
+    ASSERT_NE (gPreset, nullptr) << "the show manager lives with the program";
+    EXPECT_EQ (gPreset->fileStore, &modelFileStore()) << "on the store the model reads its files from";
     window = nullptr;
     EXPECT_EQ (gMessageQueue.load(), nullptr);
     EXPECT_EQ (gOscSub.load(), nullptr);
     EXPECT_EQ (gOscCom, nullptr);
+    EXPECT_EQ (gPreset, nullptr);
     EXPECT_EQ (gConsoleRoot, nullptr);
     EXPECT_EQ (gLocalRoot, nullptr);
 }

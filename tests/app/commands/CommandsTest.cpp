@@ -10,7 +10,10 @@
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
+#include "show/store/FileDialogSteps.h"
+#include "show/store/Preset.h"
 #include "tests/app/RestartableProgram.h"
+#include "tests/support/AnsweringDialogs.h"
 
 namespace
 {
@@ -121,6 +124,33 @@ TEST_F (Commands, SaveAndLoadTakeTheirScopeFromTheChannelTab)
     EXPECT_EQ (pages.tab, 0);
     EXPECT_TRUE (invoke (CommandIds::previousTab));
     EXPECT_EQ (pages.tab, 0) << "no tab before the first";
+    content().setCommandPages (nullptr);
+}
+
+TEST_F (Commands, SaveOnAChannelTabWritesThePresetThroughTheShowManager)
+{
+    start();
+    ASSERT_NE (gPreset, nullptr);
+    AnsweringDialogs dialogs;
+    InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
+    TabPages pages;
+    content().setCommandPages (&pages);
+    pages.tab = 1; // the first channel preset page
+    gConsoleRoot->selidx->setValue (3);
+
+    // A manager without its store writes nothing and asks nothing: the command went through it.
+    auto* store = gPreset->fileStore;
+    gPreset->fileStore = nullptr;
+    EXPECT_TRUE (invoke (CommandIds::saveForTab));
+    EXPECT_TRUE (dialogs.asked.isEmpty());
+    gPreset->fileStore = store;
+
+    dialogs.saveAnswer = home.folder.getChildFile ("strip.chn");
+    EXPECT_TRUE (invoke (CommandIds::saveForTab));
+    ASSERT_EQ (dialogs.asked.size(), 1);
+    EXPECT_TRUE (dialogs.asked[0].startsWith ("save|Save as channel preset file...|")) << dialogs.asked[0];
+    EXPECT_TRUE (dialogs.saveAnswer.existsAsFile());
+    EXPECT_EQ (gLocalRoot->lib->chanscope->getValue(), 1);
     content().setCommandPages (nullptr);
 }
 
