@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
+#include "show/store/Cfilestore.h"
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/TempAppData.h"
 #include "tests/support/TestDisplay.h"
@@ -25,6 +26,9 @@ protected:
         if (std::getenv ("DISPLAY") == nullptr)
             GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
         setenv ("HOME", home.folder.getFullPathName().toRawUTF8(), 1);
+        // The program's store takes its folder from HOME once per process; a run before this
+        // one in the same process left it on that run's (deleted) folder and its buffer.
+        theFileStore() = Cfilestore();
         display = std::make_unique<TestDisplay>();
         gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
     }
