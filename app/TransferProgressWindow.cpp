@@ -53,7 +53,12 @@ void TransferProgressWindow::showTransfer (osc::OscCom& transfer)
         if (! dialog.isCurrentlyModal (false))
             dialog.cancel();
         if (! mm->runDispatchLoopUntil (20))
-            juce::Thread::sleep (5); // the loop is quitting: only the thread's end is awaited
+        {
+            // The program is quitting: a quit asked for just before the copy started found no
+            // copy to cancel, so it is cancelled here, and only the thread's end is awaited.
+            transfer.cancelTransfer();
+            juce::Thread::sleep (5);
+        }
     }
 
     openWindow = nullptr;

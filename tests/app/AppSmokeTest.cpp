@@ -4,6 +4,7 @@
 #include "tests/app/ProgramProcess.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/LoopbackAddresses.h"
+#include "tests/support/PatientWait.h"
 #include "tests/support/TempAppData.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ protected:
     void quit()
     {
         program->signal (SIGTERM);
-        ASSERT_EQ (program->waitForExit (std::chrono::milliseconds (30000)), 0);
+        ASSERT_EQ (program->waitForExit (std::chrono::milliseconds (patientWaitMs)), 0);
     }
 
     std::string prefs() const { return home.read (".config/Zenta-Edit/ZentaEdit.prefs"); }
@@ -93,7 +94,10 @@ TEST_F (ProgramRun, AddressAndSyncOptionsSetThePreferencesAndTheConsoleAddress)
     home.write (".config/Zenta-Edit/ZentaEdit.prefs", "-guiprefs/syncdirection 1\n");
     startAgainst (loopback::host ("ProgramRun.AddressAndSyncOptions"), { "-x" });
     // Not connected yet, the program looks for its console at the address it was given.
-    EXPECT_TRUE (console->waitForAddress ("/xinfo", 30000));
+    EXPECT_TRUE (console->waitForAddress ("/xinfo", patientWaitMs));
+    // The quit comes once the copy from the console is under way (the console answers no
+    // node request, so it waits there), not at whatever step of the connect it has reached.
+    EXPECT_TRUE (console->waitForAddress ("/node", patientWaitMs)) << "-x copies from the console";
 
     quit();
     const auto address = console->getAddress().toStdString();

@@ -19,12 +19,17 @@
 #include "surface/UserChannelSelect.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/LoopbackAddresses.h"
+#include "tests/support/PatientWait.h"
 #include "tests/support/WholeProgramFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace
 {
@@ -223,6 +228,42 @@ TEST_F (WholeProgram, TheTransferWindowShowsTheCopyAndItsCancelEndsIt)
     EXPECT_EQ (transferWindow.getOpenWindow(), nullptr);
     EXPECT_FALSE (gOscCom->isThreadRunning());
     EXPECT_TRUE (console.waitForAddress ("/showdump", 10000)) << "a cancelled copy still ends as a copy does";
+}
+
+TEST_F (WholeProgram, AQuitAskedForJustBeforeTheCopyStartsCancelsIt)
+{
+    FakeConsole console (loopback::host ("WholeProgram.QuitBeforeTheCopy"));
+    ASSERT_TRUE (console.isBound());
+    open();
+    setConsoleAddress (console.getAddress().toRawUTF8());
+    gOscCom->connected = 1; // as after a connect; the console answers no node request
+
+    // The quit is on its way (no copy was running to cancel) when the connect starts the copy.
+    juce::MessageManager::getInstance()->stopDispatchLoop();
+    // Should the copy not be cancelled, it is cancelled late so the test fails instead of hanging.
+    std::mutex lock;
+    std::condition_variable ended;
+    bool returned = false;
+    std::atomic<bool> cancelledLate { false };
+    std::thread fallback ([&] {
+        std::unique_lock<std::mutex> held (lock);
+        if (! ended.wait_for (held, std::chrono::milliseconds (2 * patientWaitMs), [&] { return returned; }))
+        {
+            cancelledLate = true;
+            gOscCom->cancelTransfer();
+        }
+    });
+
+    const bool ran = gOscCom->runTransfer(); // returns once the thread has ended
+    {
+        const std::lock_guard<std::mutex> held (lock);
+        returned = true;
+    }
+    ended.notify_one();
+    fallback.join();
+    EXPECT_TRUE (ran);
+    EXPECT_FALSE (cancelledLate) << "the quitting program cancels the copy itself";
+    EXPECT_FALSE (gOscCom->isThreadRunning());
 }
 
 TEST_F (WholeProgram, ASavedPlaceIsRestoredAndDefaultSizeCentresTheWindow)

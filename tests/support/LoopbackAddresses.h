@@ -114,6 +114,7 @@ inline constexpr Entry table[] = {
     { "ProgramRun.ConnectsToTheNamedConsole", 122 },
     { "ProgramRun.QuitDuringATransfer", 123 },
     { "WholeProgram.TransferWindowCancel", 124 },
+    { "WholeProgram.QuitBeforeTheCopy", 125 },
     // tests/surface/DeskInProgramTest.cpp
     { "DeskInProgram.FaderAndMute", 180 },
     // tests/app/MainWindowTest.cpp: the channel section's title
