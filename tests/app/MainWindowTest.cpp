@@ -190,9 +190,7 @@ TEST_F (WholeProgram, TheTransferWindowShowsTheCopyAndItsCancelEndsIt)
 {
     FakeConsole console (loopback::host ("WholeProgram.TransferWindowCancel"));
     ASSERT_TRUE (console.isBound());
-    open();
-    setConsoleAddress (console.getAddress().toRawUTF8());
-    gOscCom->connected = 1; // as after a connect; the console answers no node request
+    openConnectedTo (console.getAddress()); // the console answers no node request
 
     auto& transferWindow = content().getTransferWindow();
     bool cancelPressed = false;
@@ -234,9 +232,7 @@ TEST_F (WholeProgram, AQuitAskedForJustBeforeTheCopyStartsCancelsIt)
 {
     FakeConsole console (loopback::host ("WholeProgram.QuitBeforeTheCopy"));
     ASSERT_TRUE (console.isBound());
-    open();
-    setConsoleAddress (console.getAddress().toRawUTF8());
-    gOscCom->connected = 1; // as after a connect; the console answers no node request
+    openConnectedTo (console.getAddress()); // the console answers no node request
 
     // The quit is on its way (no copy was running to cancel) when the connect starts the copy.
     juce::MessageManager::getInstance()->stopDispatchLoop();

@@ -5,6 +5,8 @@
 
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
+#include "link/OscCom.h"
+#include "link/UdpConnection.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
 #include "show/store/Cfilestore.h"
@@ -43,6 +45,13 @@ protected:
 
     void open (const juce::StringArray& args = {}) { window = std::make_unique<KorvoEditApplication::MainWindow> (args); }
     MainContentComponent& content() { return window->getContent(); }
+    /** Opens the program as after a connect to the console at `address`. */
+    void openConnectedTo (const juce::String& address)
+    {
+        open();
+        setConsoleAddress (address.toRawUTF8());
+        gOscCom->connected = 1;
+    }
     Clocalprefs& prefs() { return *gConsoleRoot->guiprefs; }
 
     /** Runs the message loop until `done` holds; false after a generous bound. */
