@@ -86,8 +86,8 @@ std::span<const CommandSpec> commandTable()
 
 const CommandSpec* findCommand (int id)
 {
-    for (const auto& spec : commandTable())
-        if (spec.id == id)
-            return &spec;
+    for (const auto& entry : commandTable())
+        if (entry.id == id)
+            return &entry;
     return nullptr;
 }

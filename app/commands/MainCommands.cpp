@@ -96,18 +96,18 @@ MainCommands::MainCommands (ToolWindows& w)
 
 void MainCommands::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
-    for (const auto& spec : commandTable())
-        commands.add (spec.id);
+    for (const auto& entry : commandTable())
+        commands.add (entry.id);
 }
 
 void MainCommands::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info)
 {
-    const auto* spec = findCommand (id);
-    if (spec == nullptr)
+    const auto* entry = findCommand (id);
+    if (entry == nullptr)
         return;
-    info.setInfo (spec->name, {}, CommandCategory::names[spec->category],
-                  spec->readOnlyInKeyEditor ? juce::ApplicationCommandInfo::readOnlyInKeyEditor : 0);
-    info.addDefaultKeypress (spec->keyCode, juce::ModifierKeys (spec->modifiers));
+    info.setInfo (entry->name, {}, CommandCategory::names[entry->category],
+                  entry->readOnlyInKeyEditor ? juce::ApplicationCommandInfo::readOnlyInKeyEditor : 0);
+    info.addDefaultKeypress (entry->keyCode, juce::ModifierKeys (entry->modifiers));
 }
 
 bool MainCommands::perform (juce::CommandID id)

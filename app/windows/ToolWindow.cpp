@@ -14,17 +14,17 @@ Cwindowstate* windowSlot (int slot)
     return gConsoleRoot->guiprefs->windows[slot];
 }
 
-Cparam* pinFlag (const ToolWindowSpec& spec)
+Cparam* pinFlag (const ToolWindowSpec& entry)
 {
-    if (gConsoleRoot == nullptr || gConsoleRoot->guiprefs == nullptr || spec.onTopFlag < 0 || spec.onTopFlag >= 16)
+    if (gConsoleRoot == nullptr || gConsoleRoot->guiprefs == nullptr || entry.onTopFlag < 0 || entry.onTopFlag >= 16)
         return nullptr;
-    return gConsoleRoot->guiprefs->winontop[spec.onTopFlag];
+    return gConsoleRoot->guiprefs->winontop[entry.onTopFlag];
 }
 
 ToolWindow::ToolWindow (const ToolWindowSpec& s, const juce::String& title, ToolWindows& h)
     : DocumentWindow (title, juce::Colour (background),
                       s.allButtons ? DocumentWindow::allButtons : DocumentWindow::closeButton | DocumentWindow::minimiseButton),
-      spec (s), holders (h)
+      entry (s), holders (h)
 {
     setColour (DocumentWindow::textColourId, juce::Colour (titleColour));
     setUsingNativeTitleBar (false);
@@ -32,7 +32,7 @@ ToolWindow::ToolWindow (const ToolWindowSpec& s, const juce::String& title, Tool
 
 ToolWindow::~ToolWindow()
 {
-    if (auto* slot = windowSlot (spec.slot))
+    if (auto* slot = windowSlot (entry.slot))
     {
         const auto text = getWindowStateAsString();
         slot->state->parseText (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
@@ -50,7 +50,7 @@ bool ToolWindow::keyPressed (const juce::KeyPress& key)
 
 bool ToolWindow::endFollowedScreen()
 {
-    if (spec.consoleScreen == 0 || gFollowedScreenPage != spec.consoleScreen || gConsoleRoot == nullptr
+    if (entry.consoleScreen == 0 || gFollowedScreenPage != entry.consoleScreen || gConsoleRoot == nullptr
         || gConsoleRoot->stat == nullptr)
         return false;
     gConsoleRoot->stat->screen->setValue (ScreenChan);
@@ -59,22 +59,22 @@ bool ToolWindow::endFollowedScreen()
 
 void ToolWindow::closeButtonPressed()
 {
-    if (auto* slot = windowSlot (spec.slot))
+    if (auto* slot = windowSlot (entry.slot))
         slot->actpage->setValue (0);
 
     const bool followed = endFollowedScreen();
-    if (spec.meterSlotOnClose >= 0)
-        unsubscribeSlot (spec.meterSlotOnClose);
-    if (spec.extra == WindowExtra::analyser && gConsoleRoot != nullptr && gConsoleRoot->selidx != nullptr)
+    if (entry.meterSlotOnClose >= 0)
+        unsubscribeSlot (entry.meterSlotOnClose);
+    if (entry.extra == WindowExtra::analyser && gConsoleRoot != nullptr && gConsoleRoot->selidx != nullptr)
         gConsoleRoot->selidx->repostValue();
 
     if (! followed)
-        holders.destroy (spec.id); // deletes this window: nothing may follow
+        holders.destroy (entry.id); // deletes this window: nothing may follow
 }
 
 void ToolWindow::maximiseButtonPressed()
 {
-    auto* flag = pinFlag (spec);
+    auto* flag = pinFlag (entry);
     if (flag == nullptr)
         return;
     flag->toggle();
@@ -83,7 +83,7 @@ void ToolWindow::maximiseButtonPressed()
 
 void ToolWindow::showPin()
 {
-    auto* flag = pinFlag (spec);
+    auto* flag = pinFlag (entry);
     const bool pinned = flag != nullptr && flag->getValue() != 0;
     if (pinned || isAlwaysOnTop())
         setAlwaysOnTop (pinned);

@@ -16,7 +16,7 @@ public:
     static constexpr juce::uint32 background = 0xff2f2f2f;
     static constexpr juce::uint32 titleColour = 0xff63a9ff;
 
-    ToolWindow (const ToolWindowSpec& spec, const juce::String& title, ToolWindows& holders);
+    ToolWindow (const ToolWindowSpec& entry, const juce::String& title, ToolWindows& holders);
     /** Stores the window's place into its slot. */
     ~ToolWindow() override;
 
@@ -28,14 +28,14 @@ public:
     /** The pin: toggles the window's always-on-top flag. The window is never maximised. */
     void maximiseButtonPressed() override;
 
-    const ToolWindowSpec& getSpec() const noexcept { return spec; }
+    const ToolWindowSpec& getSpec() const noexcept { return entry; }
     /** Applies the pin flag: always on top when set, and the pin button shows it. */
     void showPin();
 
 private:
     bool endFollowedScreen();
 
-    const ToolWindowSpec& spec;
+    const ToolWindowSpec& entry;
     ToolWindows& holders;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ToolWindow)
@@ -45,4 +45,4 @@ private:
 Cwindowstate* windowSlot (int slot);
 /** The pin flag of a window (null for a window without one, or without a model). */
 class Cparam;
-Cparam* pinFlag (const ToolWindowSpec& spec);
+Cparam* pinFlag (const ToolWindowSpec& entry);

@@ -44,9 +44,9 @@ bool isEffectWindow (Id id) { return id >= Id::fx1 && id <= Id::fx8; }
 /** The window of a console screen (1 meters .. 9 edit assigns), or count for none. */
 Id windowOfScreen (int screen)
 {
-    for (const auto& spec : toolWindowTable())
-        if (spec.consoleScreen != 0 && spec.consoleScreen == screen)
-            return spec.id;
+    for (const auto& entry : toolWindowTable())
+        if (entry.consoleScreen != 0 && entry.consoleScreen == screen)
+            return entry.id;
     return Id::count;
 }
 } // namespace
@@ -82,47 +82,47 @@ ToolWindows::~ToolWindows()
         destroy ((Id) i);
 }
 
-juce::String ToolWindows::titleFor (const ToolWindowSpec& spec) const
+juce::String ToolWindows::titleFor (const ToolWindowSpec& entry) const
 {
-    if (spec.title != nullptr)
-        return spec.title;
-    if (auto* p = prefs(); p != nullptr && spec.userBank >= 0 && spec.userBank < userBankCount)
-        return p->banks[spec.userBank]->name->textCopy();
+    if (entry.title != nullptr)
+        return entry.title;
+    if (auto* p = prefs(); p != nullptr && entry.userBank >= 0 && entry.userBank < userBankCount)
+        return p->banks[entry.userBank]->name->textCopy();
     return {};
 }
 
-juce::Point<int> ToolWindows::creationSize (const ToolWindowSpec& spec) const
+juce::Point<int> ToolWindows::creationSize (const ToolWindowSpec& entry) const
 {
-    if (spec.defaultSize == DefaultSize::recorder && prefOn (&Clocalprefs::reccompact))
+    if (entry.defaultSize == DefaultSize::recorder && prefOn (&Clocalprefs::reccompact))
         return { recorderCompactWidth, recorderCompactHeight };
-    return { spec.width, spec.height };
+    return { entry.width, entry.height };
 }
 
-ToolWindow& ToolWindows::create (const ToolWindowSpec& spec)
+ToolWindow& ToolWindows::create (const ToolWindowSpec& entry)
 {
-    auto& holder = windows[(size_t) spec.id];
-    holder = std::make_unique<ToolWindow> (spec, titleFor (spec), *this);
-    const auto size = creationSize (spec);
+    auto& holder = windows[(size_t) entry.id];
+    holder = std::make_unique<ToolWindow> (entry, titleFor (entry), *this);
+    const auto size = creationSize (entry);
     if (size.x > 0 && size.y > 0)
         holder->setSize (size.x, size.y);
     return *holder;
 }
 
-juce::Component& ToolWindows::contentFor (const ToolWindowSpec& spec)
+juce::Component& ToolWindows::contentFor (const ToolWindowSpec& entry)
 {
-    if (spec.content != nullptr)
-        if (auto* content = spec.content (owner))
+    if (entry.content != nullptr)
+        if (auto* content = entry.content (owner))
             return *content;
 
-    auto& page = emptyPages[(size_t) spec.id];
+    auto& page = emptyPages[(size_t) entry.id];
     if (page == nullptr)
-        page = std::make_unique<EmptyPage> (spec.pageWidth, spec.pageHeight, spec.width == 0);
+        page = std::make_unique<EmptyPage> (entry.pageWidth, entry.pageHeight, entry.width == 0);
     return *page;
 }
 
-void ToolWindows::setContent (ToolWindow& window, const ToolWindowSpec& spec)
+void ToolWindows::setContent (ToolWindow& window, const ToolWindowSpec& entry)
 {
-    auto& content = contentFor (spec);
+    auto& content = contentFor (entry);
     if (window.getContentComponent() != &content)
     {
         window.clearContentComponent();
@@ -131,15 +131,15 @@ void ToolWindows::setContent (ToolWindow& window, const ToolWindowSpec& spec)
     window.resized();
     content.resized();
 
-    if (spec.fanOutSlot >= 0)
+    if (entry.fanOutSlot >= 0)
         if (auto* consumer = dynamic_cast<RecordConsumer*> (&content))
-            fanOut.join ((FanOutSlot) spec.fanOutSlot, *consumer);
+            fanOut.join ((FanOutSlot) entry.fanOutSlot, *consumer);
 }
 
-void ToolWindows::setResizing (ToolWindow& window, const ToolWindowSpec& spec)
+void ToolWindows::setResizing (ToolWindow& window, const ToolWindowSpec& entry)
 {
     window.setUsingNativeTitleBar (false);
-    if (spec.extra != WindowExtra::analyser)
+    if (entry.extra != WindowExtra::analyser)
     {
         window.setResizable (false, true);
         return;
@@ -173,32 +173,32 @@ void ToolWindows::restoreWindowPlacement (int slot, juce::DocumentWindow& window
 
 void ToolWindows::placeSetupAgain (ToolWindow& window)
 {
-    const auto& spec = window.getSpec();
-    const auto text = slotText (spec.slot);
+    const auto& entry = window.getSpec();
+    const auto text = slotText (entry.slot);
     if (text.length() > unsavedStateLength)
     {
         window.restoreWindowStateFromString (text);
-        window.setSize (spec.width, spec.height);
+        window.setSize (entry.width, entry.height);
         keepTitleBarOnScreen (window);
     }
     else
         window.centreWithSize (window.getWidth(), window.getHeight() + window.getTitleBarHeight());
 }
 
-void ToolWindows::place (ToolWindow& window, const ToolWindowSpec& spec)
+void ToolWindows::place (ToolWindow& window, const ToolWindowSpec& entry)
 {
-    if (spec.placement == Placement::savedSlot)
+    if (entry.placement == Placement::savedSlot)
     {
-        restoreWindowPlacement (spec.slot, window);
-        if (spec.id == Id::setup)
+        restoreWindowPlacement (entry.slot, window);
+        if (entry.id == Id::setup)
             placeSetupAgain (window);
         return;
     }
 
-    const auto text = slotText (spec.slot);
+    const auto text = slotText (entry.slot);
     if (text.length() <= unsavedStateLength)
     {
-        if (spec.placement == Placement::savedOrCurrent)
+        if (entry.placement == Placement::savedOrCurrent)
             window.centreWithSize (window.getWidth(), window.getHeight());
         else if (auto* content = window.getContentComponent())
             window.centreWithSize (content->getWidth() + 2, content->getHeight() + window.getTitleBarHeight() + 2);
@@ -206,29 +206,29 @@ void ToolWindows::place (ToolWindow& window, const ToolWindowSpec& spec)
     else
     {
         window.restoreWindowStateFromString (text);
-        if (spec.placement == Placement::savedOrCurrent && spec.defaultSize == DefaultSize::fixed)
-            window.setSize (spec.width, spec.height);
+        if (entry.placement == Placement::savedOrCurrent && entry.defaultSize == DefaultSize::fixed)
+            window.setSize (entry.width, entry.height);
         keepTitleBarOnScreen (window);
     }
-    if (auto* s = windowSlot (spec.slot))
+    if (auto* s = windowSlot (entry.slot))
         s->actpage->setValue (1);
 }
 
-void ToolWindows::extrasOnOpen (ToolWindow& window, const ToolWindowSpec& spec)
+void ToolWindows::extrasOnOpen (ToolWindow& window, const ToolWindowSpec& entry)
 {
-    if (spec.meterBankOnOpen >= 0)
-        subscribeMeterBank (spec.meterBankOnOpen);
+    if (entry.meterBankOnOpen >= 0)
+        subscribeMeterBank (entry.meterBankOnOpen);
 
-    if (spec.extra == WindowExtra::repostSelectedStrip && gConsoleRoot != nullptr && gConsoleRoot->selidx != nullptr)
+    if (entry.extra == WindowExtra::repostSelectedStrip && gConsoleRoot != nullptr && gConsoleRoot->selidx != nullptr)
         gConsoleRoot->selidx->repostValue();
 
-    if (spec.extra == WindowExtra::userBank)
+    if (entry.extra == WindowExtra::userBank)
     {
-        if (spec.id == Id::user1 || spec.id == Id::user2)
+        if (entry.id == Id::user1 || entry.id == Id::user2)
             if (auto* content = window.getContentComponent())
-                userWindowOffsets[spec.id == Id::user1 ? 0 : 1] = (float) content->getWidth();
+                userWindowOffsets[entry.id == Id::user1 ? 0 : 1] = (float) content->getWidth();
         if (auto* p = prefs())
-            p->banks[spec.userBank]->showmix->repostValue();
+            p->banks[entry.userBank]->showmix->repostValue();
     }
 }
 
@@ -236,22 +236,22 @@ void ToolWindows::show (ToolWindowId id, bool toggle)
 {
     if ((int) id < 0 || id >= Id::count)
         return;
-    const auto& spec = toolWindowSpec (id);
+    const auto& entry = toolWindowSpec (id);
     if (toggle && isOpen (id))
     {
         get (id)->closeButtonPressed();
         return;
     }
 
-    auto& window = isOpen (id) ? *get (id) : create (spec);
-    setContent (window, spec);
-    setResizing (window, spec);
-    place (window, spec);
+    auto& window = isOpen (id) ? *get (id) : create (entry);
+    setContent (window, entry);
+    setResizing (window, entry);
+    place (window, entry);
     window.setVisible (true);
     window.toFront (true);
     window.addKeyListener (getCommandManager()->getKeyMappings());
     window.showPin();
-    extrasOnOpen (window, spec);
+    extrasOnOpen (window, entry);
 }
 
 void ToolWindows::close (ToolWindowId id)
@@ -300,8 +300,8 @@ void ToolWindows::restoreOpenWindows()
     const bool connecting = gLocalRoot != nullptr && gLocalRoot->setup->network->connect->getValue() != 0;
     for (auto id : ToolWindowOrders::reopening)
     {
-        const auto& spec = toolWindowSpec (id);
-        if (p->windows[spec.slot]->actpage->getValue() == 0 || (id == Id::setup && connecting))
+        const auto& entry = toolWindowSpec (id);
+        if (p->windows[entry.slot]->actpage->getValue() == 0 || (id == Id::setup && connecting))
             continue;
         if (isEffectWindow (id))
             openEffectEditor (effectSlotOf (id), true);
@@ -331,15 +331,15 @@ void ToolWindows::closeAllWindows (bool clearState)
 
 void ToolWindows::setDefaultSize (ToolWindow& window)
 {
-    const auto& spec = window.getSpec();
+    const auto& entry = window.getSpec();
     auto* content = window.getContentComponent();
     const int title = window.getTitleBarHeight();
-    switch (spec.defaultSize)
+    switch (entry.defaultSize)
     {
         case DefaultSize::fixed:
         case DefaultSize::recorder:
         {
-            const auto size = creationSize (spec);
+            const auto size = creationSize (entry);
             window.setSize (size.x, size.y);
             break;
         }
@@ -353,8 +353,8 @@ void ToolWindows::setDefaultSize (ToolWindow& window)
             break;
         case DefaultSize::userSection:
         {
-            const int k = spec.id == Id::user1 ? 0 : 1;
-            fitUserWindow (userWindowOffsets[k], spec.userBank);
+            const int k = entry.id == Id::user1 ? 0 : 1;
+            fitUserWindow (userWindowOffsets[k], entry.userBank);
             break;
         }
         case DefaultSize::effect:
@@ -410,9 +410,9 @@ void ToolWindows::toggleRtaCompact()
     else
     {
         rtaRememberedSize = { window->getWidth(), window->getHeight() };
-        const auto& spec = toolWindowSpec (Id::rta);
+        const auto& entry = toolWindowSpec (Id::rta);
         window->setResizeLimits (rtaToggledMinWidth, rtaToggledMinHeight, largestWindow, largestWindow);
-        window->setSize (spec.width, spec.height);
+        window->setSize (entry.width, entry.height);
     }
 }
 

@@ -69,17 +69,17 @@ public:
     void selectChannelTab (int tab) override { pages->selectChannelTab (tab); }
 
 private:
-    ToolWindow& create (const ToolWindowSpec& spec);
-    juce::Component& contentFor (const ToolWindowSpec& spec);
-    void setContent (ToolWindow& window, const ToolWindowSpec& spec);
-    void setResizing (ToolWindow& window, const ToolWindowSpec& spec);
-    void place (ToolWindow& window, const ToolWindowSpec& spec);
+    ToolWindow& create (const ToolWindowSpec& entry);
+    juce::Component& contentFor (const ToolWindowSpec& entry);
+    void setContent (ToolWindow& window, const ToolWindowSpec& entry);
+    void setResizing (ToolWindow& window, const ToolWindowSpec& entry);
+    void place (ToolWindow& window, const ToolWindowSpec& entry);
     void placeSetupAgain (ToolWindow& window);
-    void extrasOnOpen (ToolWindow& window, const ToolWindowSpec& spec);
-    juce::Point<int> creationSize (const ToolWindowSpec& spec) const;
+    void extrasOnOpen (ToolWindow& window, const ToolWindowSpec& entry);
+    juce::Point<int> creationSize (const ToolWindowSpec& entry) const;
     void setDefaultSize (ToolWindow& window);
     void fitToSection (ToolWindowId id, float offset);
-    juce::String titleFor (const ToolWindowSpec& spec) const;
+    juce::String titleFor (const ToolWindowSpec& entry) const;
 
     MainContentComponent& owner;
     RecordFanOut& fanOut;
