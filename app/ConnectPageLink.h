@@ -1,10 +1,7 @@
-// Where the connection page meets the link and the records: the discovery and connect answers
-// the link receives go to gConnectPage (the subscription replies to the subscription thread),
-// and the page takes its records from the fan-out in the setup module's place until that
-// module exists to forward them.
+// Where the connection page meets the link: the discovery and connect answers the link
+// receives go to gConnectPage (the subscription replies to the subscription thread).
 #pragma once
 
-#include "app/RecordFanOut.h"
 #include "link/OscSub.h"
 #include "setup/ConnectPage.h"
 
@@ -22,14 +19,4 @@ public:
         if (gConnectPage != nullptr)
             gConnectPage->handleStatusReply (ip, name);
     }
-};
-
-class ConnectPageRecords : public RecordConsumer
-{
-public:
-    explicit ConnectPageRecords (ConnectPage& p) : page (p) {}
-    void update (const ChangeRecord& record) override { page.update (record); }
-
-private:
-    ConnectPage& page;
 };

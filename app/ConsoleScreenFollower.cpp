@@ -1,5 +1,6 @@
 #include "app/ConsoleScreenFollower.h"
 
+#include "app/windows/ToolWindowSpec.h"
 #include "model/core/Cparam.h"
 #include "model/core/NodeKind.h"
 #include "model/settings/Cstate.h"
@@ -22,6 +23,17 @@ constexpr bool screenHasWindow[screenCount] = {
     true,  // ASSIGN
     false, // LOCK
 };
+
+void showScreenWindow (PageActions& actions, int screen, bool shouldShow)
+{
+    const auto id = toolWindowOfScreen (screen);
+    if (id == ToolWindowId::count)
+        return;
+    if (shouldShow)
+        actions.showWindow (id);
+    else
+        actions.closeWindow (id);
+}
 } // namespace
 
 ConsoleScreenFollower::ConsoleScreenFollower (bool (*connectedTest)())
@@ -34,32 +46,32 @@ bool ConsoleScreenFollower::hasWindow (int screen)
     return screen >= 0 && screen < screenCount && screenHasWindow[screen];
 }
 
-bool ConsoleScreenFollower::follow (const ChangeRecord& record, Cstate& stat, ToolWindowToggles& windows)
+bool ConsoleScreenFollower::follow (const ChangeRecord& record, Cstate& stat, PageActions& actions)
 {
     if (record.kind != ChangeLocal || record.pointer == nullptr)
         return false;
 
     if (record.pointer == stat.screen)
     {
-        screenChanged (stat.screen->getValue(), stat, windows);
+        screenChanged (stat.screen->getValue(), stat, actions);
         return true;
     }
     if (record.category == KindScreenPage && record.index < screenCount && record.pointer == stat.pages[record.index])
     {
-        pageChanged (record.index, stat.pages[record.index]->getValue(), windows);
+        pageChanged (record.index, stat.pages[record.index]->getValue(), actions);
         return true;
     }
     return false;
 }
 
-void ConsoleScreenFollower::screenChanged (int screen, Cstate& stat, ToolWindowToggles& windows)
+void ConsoleScreenFollower::screenChanged (int screen, Cstate& stat, PageActions& actions)
 {
     if (gFollowedScreenPage != 0 && screen == ScreenChan)
     {
         const int followed = gFollowedScreenPage;
         gFollowedScreenPage = 0;
         if (hasWindow (followed))
-            windows.showScreenWindow ((ConsoleScreen) followed, false);
+            showScreenWindow (actions, followed, false);
         return;
     }
 
@@ -67,7 +79,7 @@ void ConsoleScreenFollower::screenChanged (int screen, Cstate& stat, ToolWindowT
     const bool meterOnAnalyser = screen == ScreenMeter && stat.pages[ScreenMeter] != nullptr
                                  && stat.pages[ScreenMeter]->getValue() == analyserPage;
     if (hasWindow (screen) && ! meterOnAnalyser)
-        windows.showScreenWindow ((ConsoleScreen) screen, true);
+        showScreenWindow (actions, screen, true);
 
     if (screen < 0 || screen >= screenCount)
         return;
@@ -76,10 +88,10 @@ void ConsoleScreenFollower::screenChanged (int screen, Cstate& stat, ToolWindowT
         page->repostValue();
 }
 
-void ConsoleScreenFollower::pageChanged (int screen, int page, ToolWindowToggles& windows)
+void ConsoleScreenFollower::pageChanged (int screen, int page, PageActions& actions)
 {
     if (screen == ScreenMeter && page == analyserPage && isConnected != nullptr && isConnected())
-        windows.openRtaWindow();
+        actions.showWindow (ToolWindowId::rta);
     else if (screen == ScreenFx && page == effectsHomePage)
-        windows.selectChannelTab (channelEffectsTab);
+        actions.showChannelTab (channelEffectsTab);
 }

@@ -4,7 +4,7 @@
 // analyser, the effects tab).
 #pragma once
 
-#include "app/ToolWindowToggles.h"
+#include "controls/pages/PageActions.h"
 #include "model/core/ChangeRecord.h"
 
 class Cstate;
@@ -19,7 +19,7 @@ public:
     explicit ConsoleScreenFollower (bool (*isConnected)());
 
     /** True when the record was one of the console's screen nodes and was acted on. */
-    bool follow (const ChangeRecord& record, Cstate& stat, ToolWindowToggles& windows);
+    bool follow (const ChangeRecord& record, Cstate& stat, PageActions& actions);
 
     /** Whether a console screen has a tool window. */
     static bool hasWindow (int screen);
@@ -29,8 +29,8 @@ public:
     static constexpr int channelEffectsTab = 8;
 
 private:
-    void screenChanged (int screen, Cstate& stat, ToolWindowToggles& windows);
-    void pageChanged (int screen, int page, ToolWindowToggles& windows);
+    void screenChanged (int screen, Cstate& stat, PageActions& actions);
+    void pageChanged (int screen, int page, PageActions& actions);
 
     bool (*const isConnected)();
 };

@@ -1,7 +1,6 @@
 #include "app/MainContentComponent.h"
 
 #include "app/DcaBankTables.h"
-#include "app/commands/DeskCommandPages.h"
 #include "app/commands/MainCommands.h"
 #include "app/windows/ToolWindows.h"
 #include "controls/images/BuiltinImages.h"
@@ -98,6 +97,7 @@ MainContentComponent::MainContentComponent()
     createBankButtons();
     createChannelSection();
     createMixerView();
+    createPageModules();
     createToolWindows();
 
     mainSectionToggle = std::make_unique<iButton>();
@@ -116,9 +116,12 @@ MainContentComponent::~MainContentComponent()
 {
     stopThreads();
 
-    // Windows still open store their places into the model before it goes.
-    setToolWindowToggles (nullptr);
+    // Windows still open store their places into the model before it goes; then the pages
+    // they showed.
+    actions.windows = nullptr;
+    commands = nullptr;
     windows = nullptr;
+    modules = nullptr;
 
     // Nothing posts or sends any more: the link objects go, then the view, then the model.
     messageQueue = nullptr;
@@ -131,15 +134,14 @@ MainContentComponent::~MainContentComponent()
     midiSurface = nullptr; // the queue's rules called its feedback until the queue stopped
 
     viewport = nullptr;
-    faderConsumer = nullptr;
+    actions.faderSection = nullptr;
     faderSection = nullptr;
-    toolWindows = &noToolWindows;
-    channelPlace = nullptr;
+    actions.channelSection = nullptr;
+    channelSection = nullptr;
     for (auto& button : bankButtons)
         button = nullptr;
     headerButton = nullptr;
     mainSectionToggle = nullptr;
-    connectPageRecords = nullptr;
     gConnectPage = nullptr;
     connectPage = nullptr; // its controls are bound to the model
 
@@ -165,8 +167,8 @@ void MainContentComponent::createConnectPage()
 {
     connectPage = std::make_unique<ConnectPage>();
     gConnectPage = connectPage.get();
-    connectPageRecords = std::make_unique<ConnectPageRecords> (*connectPage);
-    fanOut.join (FanOutSlot::setupModule, *connectPageRecords);
+    // Until the setup module shows it as its first tab, the page takes the module's records.
+    fanOut.join (FanOutSlot::setupModule, *connectPage);
 }
 
 void MainContentComponent::createLink()
@@ -204,24 +206,29 @@ void MainContentComponent::createBankButtons()
 void MainContentComponent::createChannelSection()
 {
     // The first section: behind the mixer view, which its pages cover except on "Mixer".
+    actions.mainSectionToggle = [this] { return mainSectionToggle.get(); };
     if (gConsoleRoot == nullptr || gLocalRoot == nullptr)
         return;
-    channelPlace = std::make_unique<ChannelSectionPlace> (*gConsoleRoot, *gLocalRoot,
-                                                          [this] { return mainSectionToggle.get(); });
-    toolWindows = channelPlace.get();
-    addAndMakeVisible (channelPlace->getSection());
-    channelPlace->getSection().setTopLeftPosition (0, 0);
-    fanOut.join (FanOutSlot::channelSection, *channelPlace);
+    actions.console = gConsoleRoot;
+    channelSection = std::make_unique<ChannelSection> (PageContext { *gConsoleRoot, *gLocalRoot, actions });
+    actions.channelSection = channelSection.get();
+    addAndMakeVisible (*channelSection);
+    channelSection->setTopLeftPosition (0, 0);
+    fanOut.join (FanOutSlot::channelSection, *channelSection);
+}
+
+void MainContentComponent::createPageModules()
+{
+    if (gConsoleRoot == nullptr || gLocalRoot == nullptr)
+        return;
+    modules = std::make_unique<PageModules> (PageContext { *gConsoleRoot, *gLocalRoot, actions }, fanOut);
 }
 
 void MainContentComponent::createToolWindows()
 {
-    windows = std::make_unique<ToolWindows> (*this, fanOut);
-    commands = std::make_unique<MainCommands> (*windows);
-    deskPages = std::make_unique<DeskCommandPages> (channelPlace != nullptr ? &channelPlace->getSection() : nullptr,
-                                                    faderSection.get());
-    windows->setPages (deskPages.get());
-    setToolWindowToggles (windows.get());
+    windows = std::make_unique<ToolWindows> (modules.get(), actions, transferWindow, fanOut);
+    actions.windows = windows.get();
+    commands = std::make_unique<MainCommands> (*windows, actions);
 }
 
 void MainContentComponent::createMixerView()
@@ -240,11 +247,10 @@ void MainContentComponent::createMixerView()
 
     if (gConsoleRoot == nullptr || gLocalRoot == nullptr)
         return;
-    auto& actions = channelPlace != nullptr ? channelPlace->getDeskActions() : deskActions;
-    faderSection = std::make_unique<FaderSection> (*gConsoleRoot, *gLocalRoot, actions);
+    faderSection = std::make_unique<FaderSection> (PageContext { *gConsoleRoot, *gLocalRoot, actions });
+    actions.faderSection = faderSection.get();
     viewport->setViewedComponent (faderSection.get(), false);
-    faderConsumer = std::make_unique<FaderSectionConsumer> (*faderSection);
-    fanOut.join (FanOutSlot::faderSection, *faderConsumer);
+    fanOut.join (FanOutSlot::faderSection, *faderSection);
     faderSection->showActiveBank();
 }
 
@@ -289,16 +295,6 @@ void MainContentComponent::showActiveBank()
         repost (preferences->activedca);
     }
     mainSectionToggle->toFront (false);
-}
-
-void MainContentComponent::setToolWindowToggles (ToolWindowToggles* toggles)
-{
-    if (toggles != nullptr)
-        toolWindows = toggles;
-    else if (channelPlace != nullptr)
-        toolWindows = channelPlace.get();
-    else
-        toolWindows = &noToolWindows;
 }
 
 int MainContentComponent::mainSectionWidthFor (bool compact)
@@ -409,7 +405,7 @@ void MainContentComponent::handleRecord (const ChangeRecord& record)
         return;
     }
     if (gConsoleRoot != nullptr && gConsoleRoot->stat != nullptr)
-        screenFollower.follow (record, *gConsoleRoot->stat, *toolWindows);
+        screenFollower.follow (record, *gConsoleRoot->stat, actions);
 }
 
 bool MainContentComponent::handleEditorPreference (const ChangeRecord& record)
@@ -499,4 +495,24 @@ void MainContentComponent::bankNameChanged (int bank)
         button.repaint();
     }
     windows->bankRenamed (bank);
+}
+
+juce::ApplicationCommandTarget* MainContentComponent::getNextCommandTarget()
+{
+    return findFirstTargetParentComponent();
+}
+
+void MainContentComponent::getAllCommands (juce::Array<juce::CommandID>& ids)
+{
+    MainCommands::getAllCommands (ids);
+}
+
+void MainContentComponent::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info)
+{
+    MainCommands::getCommandInfo (id, info);
+}
+
+bool MainContentComponent::perform (const InvocationInfo& info)
+{
+    return commands != nullptr && commands->perform (info.commandID);
 }

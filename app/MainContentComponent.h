@@ -4,19 +4,18 @@
 // pages and open windows in their fixed order, and follows the console's own screen.
 #pragma once
 
-#include "app/ChannelSectionPlace.h"
 #include "app/ConnectPageLink.h"
 #include "app/ConsoleScreenFollower.h"
-#include "app/DeskPopups.h"
-#include "app/FaderSectionConsumer.h"
 #include "app/LinkDialogs.h"
 #include "app/MainContentViewport.h"
+#include "app/PageModules.h"
+#include "app/ProgramActions.h"
 #include "app/RecordFanOut.h"
-#include "app/ToolWindowToggles.h"
 #include "app/TransferProgressWindow.h"
 #include "controls/buttons/iButton.h"
-#include "controls/popups/PopupOwner.h"
 #include "controls/buttons/xButton.h"
+#include "surface/ChannelSection.h"
+#include "surface/FaderSection.h"
 #include "link/LinkQueueServices.h"
 #include "link/OscSub.h"
 #include "link/midi/MidiSurface.h"
@@ -35,15 +34,13 @@ class OscCom;
 }
 
 class MainCommands;
-class CommandPages;
 class ToolWindows;
 
 class MainContentComponent : public juce::Component,
                              public juce::ChangeListener,
                              public juce::MessageListener,
                              public juce::Button::Listener,
-                             public juce::ApplicationCommandTarget,
-                             public PopupOwner
+                             public juce::ApplicationCommandTarget
 {
 public:
     static constexpr int contentWidth = 1172;
@@ -76,8 +73,8 @@ public:
 
     /** Where pages join to receive records. */
     RecordFanOut& getFanOut() noexcept { return fanOut; }
-    /** The tool windows' openers (null: none yet, nothing opens). */
-    void setToolWindowToggles (ToolWindowToggles* toggles);
+    /** What pages ask of the program (windows, tabs, pop-ups, the link). */
+    PageActions& getActions() noexcept { return actions; }
     TransferProgressWindow& getTransferWindow() noexcept { return transferWindow; }
     /** The connection page (also gConnectPage); the setup module will show it as a tab. */
     ConnectPage& getConnectPage() noexcept { return *connectPage; }
@@ -88,47 +85,20 @@ public:
     juce::Viewport& getViewport() { return *viewport; }
     /** The desk; null only when the model could not be built. */
     FaderSection* getFaderSection() noexcept { return faderSection.get(); }
-    ChannelSection& getChannelSection() { return channelPlace->getSection(); }
+    /** The channel section; null only when the model could not be built. */
+    ChannelSection* getChannelSection() noexcept { return channelSection.get(); }
 
-    // The keyboard commands (MainContentWindows.cpp).
+    // The keyboard commands.
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
     void getAllCommands (juce::Array<juce::CommandID>& commands) override;
     void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override;
     bool perform (const InvocationInfo& info) override;
-    void moveChannelFader (int strip, int steps);
-    void requestLoadForActiveTab();
-    /** The pages the commands and windows reach (null: those not built yet). */
-    void setCommandPages (CommandPages* pages);
+    MainCommands& getCommands() noexcept { return *commands; }
 
-    // The tool windows (MainContentWindows.cpp). A toggle with false closes an open window
-    // and opens a closed one; with true, and the open functions, open or raise it.
+    /** The tool windows: opening, placing, closing and sizing them. */
     ToolWindows& getToolWindows() noexcept { return *windows; }
-    void toggleSetupWindow (bool show);
-    void toggleRoutingWindow (bool show);
-    void toggleShowControlWindow (bool show);
-    void toggleLibraryWindow (bool show);
-    void toggleMonitorWindow (bool show);
-    void toggleRecorderWindow (bool show);
-    void toggleEditAssignWindow (bool show) override;
-    void toggleMeterWindow (bool show);
-    void openRtaWindow() override;
-    void openMainMeterWindow() override;
-    void openBusWindow (int bank) override;
-    void openMatrixWindow() override;
-    void openDcaWindow() override;
-    void openUserWindow (int index) override;
-    void openDcaSpillWindow() override;
-    void openAssignSetWindow (int set) override;
-    void restoreWindowPlacement (int slot, juce::DocumentWindow& window);
-    void restoreOpenWindows();
-    void closeAllWindows (bool clearState);
-    void resetWindowSizes();
-    /** Closes the windows of the show and routing modules; the modules are built again there
-        once they exist. */
-    void rebuildShowAndRoutingModules();
-    void fitDcaSpillWindow (float offset);
-    void fitUserWindow (float offset, int bankIndex);
-    void toggleRtaCompact();
+    /** The pages the tool windows show. */
+    PageModules& getModules() noexcept { return *modules; }
 
     /** The main section's width for the maincompact preference. */
     static int mainSectionWidthFor (bool compact);
@@ -146,6 +116,7 @@ private:
     void createChannelSection();
     void createMixerView();
     void createToolWindows();
+    void createPageModules();
     void startThreads();
     void repostStartValues();
     void showActiveBank();
@@ -163,7 +134,6 @@ private:
     LinkDialogs linkDialogs;
     TransferProgressWindow transferWindow;
     std::unique_ptr<ConnectPage> connectPage;
-    std::unique_ptr<ConnectPageRecords> connectPageRecords;
     ConnectPageReplies replyHandlers;
     LinkQueueServices queueServices;
     ChangeRecordPoster recordPoster { *this };
@@ -174,21 +144,18 @@ private:
     std::unique_ptr<CmessageQueue> messageQueue;
 
     RecordFanOut fanOut;
-    std::unique_ptr<ChannelSectionPlace> channelPlace; // also the tool windows' fallback
+    ProgramActions actions;
+    std::unique_ptr<ChannelSection> channelSection;
+    std::unique_ptr<PageModules> modules;
     std::unique_ptr<ToolWindows> windows;
     std::unique_ptr<MainCommands> commands;
-    std::unique_ptr<CommandPages> deskPages;
-    ToolWindowToggles noToolWindows;
-    ToolWindowToggles* toolWindows = &noToolWindows;
     ConsoleScreenFollower screenFollower;
 
     std::unique_ptr<iButton> headerButton;
     std::unique_ptr<iButton> mainSectionToggle; // bound to the maincompact preference
     std::array<std::unique_ptr<xButton>, bankCount> bankButtons;
     std::unique_ptr<MainContentViewport> viewport;
-    DeskPopups deskActions;
     std::unique_ptr<FaderSection> faderSection;
-    std::unique_ptr<FaderSectionConsumer> faderConsumer;
     juce::TooltipWindow tooltipWindow { nullptr, 700 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)

@@ -2,6 +2,7 @@
 
 #include "app/CommandLineSecondPass.h"
 #include "app/MainContentComponent.h"
+#include "app/windows/ToolWindows.h"
 #include "app/commands/CommandManager.h"
 #include "app/WindowSettings.h"
 #include "setup/ConnectPage.h"
@@ -59,7 +60,7 @@ KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
 
     applyInterfaceScale();
     restorePlace();
-    content->resetWindowSizes();
+    content->getToolWindows().resetWindowSizes();
     setVisible (true);
     toFront (true);
     setWantsKeyboardFocus (true);
@@ -132,7 +133,7 @@ void KorvoEditApplication::MainWindow::handleAsyncUpdate()
 {
     registerCommands();
     keyMappingFile.load (*getCommandManager()->getKeyMappings());
-    content->restoreOpenWindows();
+    content->getToolWindows().restoreOpenWindows();
 }
 
 void KorvoEditApplication::MainWindow::registerCommands()
@@ -154,7 +155,7 @@ void KorvoEditApplication::MainWindow::releaseCommands()
 
 void KorvoEditApplication::MainWindow::closeButtonPressed()
 {
-    content->closeAllWindows (false);
+    content->getToolWindows().closeAllWindows (false);
     if (auto* manager = existingCommandManager())
         keyMappingFile.save (*manager->getKeyMappings());
     if (auto* app = juce::JUCEApplication::getInstance())

@@ -1,29 +1,23 @@
 #include "app/RecordFanOut.h"
 
-RecordConsumer::~RecordConsumer()
-{
-    if (joined != nullptr)
-        joined->leave (*this);
-}
-
 RecordFanOut::~RecordFanOut()
 {
     for (auto* consumer : slots)
         if (consumer != nullptr)
-            consumer->joined = nullptr;
+            setHost (*consumer, nullptr);
 }
 
 void RecordFanOut::join (FanOutSlot slot, RecordConsumer& consumer)
 {
     jassert (slot != FanOutSlot::count);
-    if (consumer.joined != nullptr)
-        consumer.joined->leave (consumer);
+    if (auto* host = hostOf (consumer))
+        host->leave (consumer);
 
     auto& place = slots[(size_t) slot];
     if (place != nullptr)
-        place->joined = nullptr;
+        setHost (*place, nullptr);
     place = &consumer;
-    consumer.joined = this;
+    setHost (consumer, this);
 }
 
 void RecordFanOut::leave (RecordConsumer& consumer)
@@ -31,8 +25,8 @@ void RecordFanOut::leave (RecordConsumer& consumer)
     for (auto& place : slots)
         if (place == &consumer)
             place = nullptr;
-    if (consumer.joined == this)
-        consumer.joined = nullptr;
+    if (hostOf (consumer) == this)
+        setHost (consumer, nullptr);
 }
 
 RecordConsumer* RecordFanOut::consumerAt (FanOutSlot slot) const

@@ -4,7 +4,7 @@
 // what exists: an empty slot is skipped, and nothing is delivered to a deleted component.
 #pragma once
 
-#include "model/core/ChangeRecord.h"
+#include "controls/pages/RecordConsumer.h"
 
 #include <juce_core/juce_core.h>
 
@@ -22,6 +22,9 @@ enum class FanOutSlot
     libraryPages,
     monitorPages,
     assignPages,
+    assignSetA,
+    assignSetB,
+    assignSetC,
     recorderPages,
     meterModule,
     rtaModule,
@@ -36,33 +39,17 @@ enum class FanOutSlot
     count
 };
 
-class RecordFanOut;
-
-/** A page that refreshes from records. It leaves the fan-out by itself when deleted. */
-class RecordConsumer
-{
-public:
-    virtual ~RecordConsumer();
-
-    /** One record, on the message thread: find the controls it concerns and refresh them. */
-    virtual void update (const ChangeRecord& record) = 0;
-
-private:
-    friend class RecordFanOut;
-    RecordFanOut* joined = nullptr;
-};
-
-class RecordFanOut
+class RecordFanOut : public RecordConsumerHost
 {
 public:
     RecordFanOut() = default;
     /** Every consumer still joined is let go. */
-    ~RecordFanOut();
+    ~RecordFanOut() override;
 
     /** Puts `consumer` into `slot`, replacing (and letting go) whatever was there. */
     void join (FanOutSlot slot, RecordConsumer& consumer);
     /** Empties the slot the consumer is in; nothing when it is in none. */
-    void leave (RecordConsumer& consumer);
+    void leave (RecordConsumer& consumer) override;
 
     /** The consumer of a slot, or null when the slot is empty (the page is not open). */
     RecordConsumer* consumerAt (FanOutSlot slot) const;

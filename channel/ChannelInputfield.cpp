@@ -5,7 +5,7 @@
 #include "model/console/Croot.h"
 #include "model/console/StripLabels.h"
 #include "model/core/Cparam.h"
-#include "surface/NameField.h"
+#include "controls/strips/NameField.h"
 
 namespace
 {

@@ -8,6 +8,7 @@
 #include "controls/binding/BoundControls.h"
 #include "controls/buttons/tButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/pages/RecordConsumer.h"
 #include "controls/text/xTextbox.h"
 #include "model/core/ChangeRecord.h"
 #include "model/core/Cparam.h"
@@ -24,6 +25,7 @@ class Clocalprefs;
 class Csetnetwork;
 
 class ConnectPage : public juce::Component,
+                    public RecordConsumer,
                     public juce::TableListBoxModel,
                     private juce::TextEditor::Listener,
                     private juce::Button::Listener,
@@ -57,7 +59,7 @@ public:
     bool decideSynchronisation();
 
     /** A change record; only 'N' records are acted on. */
-    void update (const ChangeRecord& record);
+    void update (const ChangeRecord& record) override;
 
     void rescan();
     void selectDevice (int row);

@@ -1,26 +1,41 @@
 // The protocol every page of the channel section keeps: built once with the section, bound to
 // one strip while its tab is shown (or opened), refreshed from the records the section routes
-// to it. A page of a later issue derives from this; until then its tab shows this empty page.
+// to it. A tab's page derives from this, usually as a table plus a few reactions, and its row of
+// the tab table makes it.
 #pragma once
 
-#include "model/core/ChangeRecord.h"
+#include "controls/pages/TablePage.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+/** What a tab's page is built from; `effectBank` is 0 or 1 on the effect pages, -1 elsewhere. */
+struct ChannelPageContext : PageContext
+{
+    int effectBank = -1;
+};
 
-class ChannelPage : public juce::Component
+/** A page of the channel section, built from a table (or none): binding a strip makes the
+    strip the table's target. */
+class ChannelPage : public TablePage
 {
 public:
-    ChannelPage() { setName ("ChannelPage"); }
-    ~ChannelPage() override = default;
+    ChannelPage (const ChannelPageContext& context, std::span<const ControlRow> rows = {});
 
-    /** Attaches the page's controls to strip 0..71 and refreshes them all (tabs 1 to 7). */
-    virtual void bind (int /*strip*/) {}
+    /** Makes strip 0..71 the target (tabs 1 to 7): every row binds to its parameter of that
+        strip and the reactions run. */
+    virtual void bind (int strip);
+    /** The strip bound last, -1 before the first binding. */
+    int boundStrip() const noexcept { return getTarget().index; }
 
     /** One record the section routes here: the page finds the controls it concerns and
         refreshes them, whether or not its tab is shown. Meter records come only while the
         tab is shown (the Mixer page gets nothing else); the effect pages also get every
         meter record and the 50 ms tick. */
-    virtual void update (const ChangeRecord& /*record*/) {}
+    void update (const ChangeRecord& record) override { TablePage::update (record); }
+
+    /** An empty page: the black of the page area (a page of its own paints over it). */
+    void paint (juce::Graphics& g) override;
+
+    /** Where a pop-up for the selected strip points (the Mixer page's name plate). */
+    virtual juce::Component& nameAnchor() { return *this; }
 
     /** The Mixer page: the console selected another strip (its name plate follows). */
     virtual void selectedStripChanged (int /*strip*/) {}
@@ -28,12 +43,10 @@ public:
     /** The Mixer page: ends its strip-moving mode (a tab change, a bank change). */
     virtual void endMoveMode() {}
 
-    /** An empty page: the black of the page area (a page of its own paints over it). */
-    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
-
-    /** Where a pop-up for the selected strip points (the Mixer page's name plate). */
-    virtual juce::Component& nameAnchor() { return *this; }
+    int getEffectBank() const noexcept { return effectBank; }
 
 private:
+    const int effectBank;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelPage)
 };

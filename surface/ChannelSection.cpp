@@ -11,7 +11,6 @@
 #include "model/local/Clocalprefs.h"
 #include "model/local/LocalSetupNodes.h"
 #include "model/settings/Cstate.h"
-#include "surface/ChannelSectionActions.h"
 #include "surface/MainWindowTitle.h"
 
 namespace
@@ -25,9 +24,8 @@ constexpr int networkConnected = 2;
 Csetnetwork* networkOf (Clocal& local) { return local.setup != nullptr ? local.setup->network : nullptr; }
 } // namespace
 
-ChannelSection::ChannelSection (Croot& consoleRoot, Clocal& localRoot, ChannelSectionActions& sectionActions,
-                                const TabTable& tabTable)
-    : console (consoleRoot), local (localRoot), actions (sectionActions)
+ChannelSection::ChannelSection (const PageContext& context, const TabTable& tabTable)
+    : Page (context), console (context.console), local (context.local), actions (context.actions)
 {
     boundStrips.fill (-1);
     setName ("ChannelSection");
@@ -57,7 +55,7 @@ void ChannelSection::addTabs (const TabTable& tabTable)
     {
         const auto& entry = tabTable[(size_t) tab];
         showsOneStrip[(size_t) tab] = entry.showsOneStrip;
-        pages[(size_t) tab] = entry.makePage ({ console, local, actions, entry.effectBank });
+        pages[(size_t) tab] = entry.makePage ({ { console, local, actions }, entry.effectBank });
         tabs.addTab (entry.name, juce::Colour (tabColour), pages[(size_t) tab].get(), false);
 
         auto* icon = new iButton();

@@ -12,7 +12,7 @@
 #include <array>
 #include <memory>
 
-class ChannelSection : public juce::Component,
+class ChannelSection : public Page,
                        public juce::ChangeListener,
                        public juce::Button::Listener
 {
@@ -28,11 +28,11 @@ public:
     using TabTable = std::array<ChannelTabEntry, ChannelTab::count>;
 
     /** Builds the pages of `tabTable` (the program's tabs unless a test hands its own). */
-    ChannelSection (Croot& console, Clocal& local, ChannelSectionActions& actions, const TabTable& tabTable = channelTabs);
+    explicit ChannelSection (const PageContext& context, const TabTable& tabTable = channelTabs);
     ~ChannelSection() override;
 
     /** One change, meter or tick record, before any other section sees it. */
-    void update (const ChangeRecord& record);
+    void update (const ChangeRecord& record) override;
 
     /** The tab-change handling; also run with no broadcaster when the console connects. */
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
@@ -73,7 +73,7 @@ private:
     juce::String title;
     Croot& console;
     Clocal& local;
-    ChannelSectionActions& actions;
+    PageActions& actions;
     std::array<iButton*, ChannelTab::count> icons {}; // owned by their tab buttons
     juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
     std::array<std::unique_ptr<ChannelPage>, ChannelTab::count> pages;

@@ -21,8 +21,8 @@
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "surface/ChannelStripLayout.h"
-#include "surface/DeskStrips.h"
-#include "surface/StripColours.h"
+#include "controls/strips/DeskStrips.h"
+#include "controls/strips/StripColours.h"
 
 namespace L = ChannelStripLayout;
 
@@ -56,7 +56,7 @@ Cdca* dcaOf (Croot& console, int s)
 int valueOf (const Cparam* p, int otherwise = 0) { return p != nullptr ? p->getValue() : otherwise; }
 } // namespace
 
-ChannelStrip::ChannelStrip (Croot& consoleRoot, Clocal* localRoot, int stripIndex, DeskActions* deskActions)
+ChannelStrip::ChannelStrip (Croot& consoleRoot, Clocal* localRoot, int stripIndex, PageActions* deskActions)
     : console (consoleRoot), local (localRoot), actions (deskActions),
       strip (DeskStrips::isStrip (stripIndex) ? stripIndex : 0),
       plate (consoleRoot, strip, false, false)

@@ -11,14 +11,14 @@
 #include "controls/buttons/xButton.h"
 #include "controls/sliders/mFader.h"
 #include "controls/text/xTextbox.h"
-#include "surface/NameField.h"
+#include "controls/strips/NameField.h"
 
 #include <array>
 #include <memory>
 
 class Clocal;
 class Cnode;
-class DeskActions;
+class PageActions;
 struct ChangeRecord;
 
 class ChannelStrip : public juce::Component, private juce::Button::Listener
@@ -31,7 +31,7 @@ public:
     static constexpr int sendsOnFaderMono = 17;
 
     /** `local` may be null (no sends on fader). Call setChannel before first use. */
-    ChannelStrip (Croot& console, Clocal* local, int strip, DeskActions* actions = nullptr);
+    ChannelStrip (Croot& console, Clocal* local, int strip, PageActions* actions = nullptr);
     ~ChannelStrip() override;
 
     /** Binds every control to strip 0..79 (anything else is ignored). */
@@ -84,7 +84,7 @@ private:
 
     Croot& console;
     Clocal* local;
-    DeskActions* actions;
+    PageActions* actions;
     int strip;
     int sendsBus = sendsOnFaderOff;
     bool selected = false;

@@ -3,7 +3,7 @@
 
 namespace
 {
-std::unique_ptr<ChannelPage> emptyPage (const ChannelPageContext&) { return std::make_unique<ChannelPage>(); }
+std::unique_ptr<ChannelPage> emptyPage (const ChannelPageContext& context) { return std::make_unique<ChannelPage> (context); }
 } // namespace
 
 const std::array<ChannelTabEntry, ChannelTab::count> channelTabs { {

@@ -1,16 +1,12 @@
 // The channel section's tabs as data: name, the console's channel-screen page that selects it,
-// whether its page shows one strip, and how its page is made. A page of a later issue hangs in
-// by changing its row's maker; until then the row makes an empty page of the tab's size.
+// whether its page shows one strip, and how its page is made. A page hangs in by its row's
+// maker; a row without a page of its own makes an empty page of the tab's size.
 #pragma once
 
 #include "surface/ChannelPage.h"
 
 #include <array>
 #include <memory>
-
-class Croot;
-class Clocal;
-class ChannelSectionActions;
 
 /** The tabs by index: the index is what the tab bar, the keys and the console follower use. */
 namespace ChannelTab
@@ -30,15 +26,6 @@ enum : int
     count
 };
 } // namespace ChannelTab
-
-/** What a page is built from; `effectBank` is 0 or 1 on the effect pages, -1 elsewhere. */
-struct ChannelPageContext
-{
-    Croot& console;
-    Clocal& local;
-    ChannelSectionActions& actions;
-    int effectBank;
-};
 
 using ChannelPageMaker = std::unique_ptr<ChannelPage> (*) (const ChannelPageContext&);
 

@@ -4,7 +4,7 @@
 // the earlier one empty; the columns after a gap are not moved left.
 #pragma once
 
-#include "surface/DeskStrips.h"
+#include "controls/strips/DeskStrips.h"
 
 #include <array>
 

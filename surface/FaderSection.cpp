@@ -14,7 +14,7 @@
 #include "model/rules/DcaSpillBank.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
-#include "surface/DeskActions.h"
+#include "controls/pages/PageActions.h"
 #include "surface/SelectedChannelStepping.h"
 #include "surface/StripMeterRoutes.h"
 
@@ -30,8 +30,8 @@ constexpr int automixStrips = 8;
 constexpr int busSendCount = 16;
 } // namespace
 
-FaderSection::FaderSection (Croot& consoleRoot, Clocal& localRoot, DeskActions& deskActions)
-    : console (consoleRoot), local (localRoot), actions (deskActions)
+FaderSection::FaderSection (const PageContext& context)
+    : Page (context), console (context.console), local (context.local), actions (context.actions)
 {
     setName ("FaderSection");
     setOpaque (true);

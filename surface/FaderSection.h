@@ -5,32 +5,28 @@
 #pragma once
 
 #include "controls/meters/MeterClock.h"
+#include "controls/pages/Page.h"
+#include "controls/strips/DeskStrips.h"
 #include "surface/ChannelStrip.h"
-#include "surface/DeskStrips.h"
 #include "surface/FaderBankLayout.h"
 #include "surface/MixerStrip.h"
 
 #include <array>
 #include <memory>
 
-class Clocal;
-class Croot;
-class DeskActions;
-struct ChangeRecord;
-
-class FaderSection : public juce::Component
+class FaderSection : public Page
 {
 public:
     /** The meter banks the desk subscribes when it is shown. */
     static constexpr int subscribedBanks[] = { 0, 2, 5, 16 };
 
-    FaderSection (Croot& console, Clocal& local, DeskActions& actions);
+    explicit FaderSection (const PageContext& context);
     ~FaderSection() override;
 
     /** Shows the active bank's strips in its order and rebinds every pair. */
     void showActiveBank();
     /** One change or meter record from the main content component. */
-    void update (const ChangeRecord& record);
+    void update (const ChangeRecord& record) override;
     /** The next-channel (+1) and previous-channel (-1) keys. */
     void stepSelectedChannel (int step);
 
@@ -67,7 +63,7 @@ private:
 
     Croot& console;
     Clocal& local;
-    DeskActions& actions;
+    PageActions& actions;
     std::array<std::unique_ptr<MixerStrip>, DeskStrips::count> upper;
     std::array<std::unique_ptr<ChannelStrip>, DeskStrips::count> lower;
     FaderBankLayout layout;

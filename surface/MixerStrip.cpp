@@ -1,9 +1,9 @@
 // The mixer strip (see MixerStrip.h).
 #include "surface/MixerStrip.h"
 
-#include "channel/Cdyngraph.h"
-#include "channel/CeqCurve.h"
-#include "channel/EqCurveFeed.h"
+#include "controls/curves/Cdyngraph.h"
+#include "controls/curves/CeqCurve.h"
+#include "controls/curves/EqCurveFeed.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
 #include "controls/look/UiFont.h"
@@ -20,10 +20,10 @@
 #include "model/core/NodeKind.h"
 #include "model/routing/HeadampLookup.h"
 #include "model/settings/Cconfig.h"
-#include "surface/DeskActions.h"
-#include "surface/DeskStrips.h"
+#include "controls/pages/PageActions.h"
+#include "controls/strips/DeskStrips.h"
 #include "surface/MixerStripLayout.h"
-#include "surface/StripColours.h"
+#include "controls/strips/StripColours.h"
 
 #include <algorithm>
 
@@ -86,7 +86,7 @@ Cparam* linkOf (const Croot& console, int s)
 }
 } // namespace
 
-MixerStrip::MixerStrip (Croot& consoleRoot, Clocal& localRoot, int stripIndex, DeskActions* deskActions)
+MixerStrip::MixerStrip (Croot& consoleRoot, Clocal& localRoot, int stripIndex, PageActions* deskActions)
     : console (consoleRoot), local (localRoot), actions (deskActions), strip (stripIndex),
       channel (DeskStrips::isConsoleStrip (stripIndex) ? consoleRoot.strips[stripIndex] : nullptr)
 {
@@ -490,7 +490,7 @@ void MixerStrip::buttonClicked (juce::Button* button)
         return;
     }
     if (actions != nullptr)
-        actions->showChannelPage (tab);
+        actions->showChannelTab (tab);
     if (console.selidx != nullptr)
         console.selidx->setValue (strip);
 }

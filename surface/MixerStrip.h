@@ -23,7 +23,7 @@ class Cchsend;
 class Clocal;
 class Cnode;
 class Croot;
-class DeskActions;
+class PageActions;
 struct ChangeRecord;
 
 class MixerStrip : public juce::Component, private juce::Button::Listener
@@ -43,7 +43,7 @@ public:
         eqTab = 5,
     };
 
-    MixerStrip (Croot& console, Clocal& local, int strip, DeskActions* actions = nullptr);
+    MixerStrip (Croot& console, Clocal& local, int strip, PageActions* actions = nullptr);
     ~MixerStrip() override;
 
     /** Binds the gain, phantom, send and pan controls and recomputes the thumbnails. */
@@ -95,7 +95,7 @@ private:
 
     Croot& console;
     Clocal& local;
-    DeskActions* actions;
+    PageActions* actions;
     const int strip;
     Cchannel* const channel; // null for the DCA strips
 

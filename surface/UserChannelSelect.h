@@ -8,7 +8,7 @@
 #include "controls/buttons/xButton.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/text/xTextbox.h"
-#include "surface/NameField.h"
+#include "controls/strips/NameField.h"
 
 class Clocal;
 class Croot;

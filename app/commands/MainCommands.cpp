@@ -5,7 +5,8 @@
 #include "app/commands/CommandTable.h"
 #include "app/windows/ToolWindows.h"
 #include "link/ConsoleCommands.h"
-#include "meters/RecorderTransport.h"
+#include "link/RecorderTransport.h"
+#include "link/TalkbackSwitch.h"
 #include "model/console/Caction.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchdynamics.h"
@@ -20,7 +21,7 @@
 #include "show/store/ConsoleShowCommands.h"
 #include "show/store/EntryFiles.h"
 #include "show/store/Preset.h"
-#include "surface/TalkbackSwitch.h"
+#include "surface/ChannelTabs.h"
 
 namespace
 {
@@ -89,8 +90,8 @@ void selectBankEntry (bool last)
 }
 } // namespace
 
-MainCommands::MainCommands (ToolWindows& w)
-    : windows (w)
+MainCommands::MainCommands (ToolWindows& w, PageActions& a)
+    : windows (w), actions (a)
 {
 }
 
@@ -139,8 +140,8 @@ bool MainCommands::performChannelCommand (juce::CommandID id)
     auto* strip = selectedChannel();
     switch (id)
     {
-        case nextChannel: windows.getPages().stepSelectedChannel (1); return true;
-        case previousChannel: windows.getPages().stepSelectedChannel (-1); return true;
+        case nextChannel: actions.stepSelectedChannel (1); return true;
+        case previousChannel: actions.stepSelectedChannel (-1); return true;
         case firstChannel: selectBankEntry (false); return true;
         case lastChannel: selectBankEntry (true); return true;
         case toggleMute:
@@ -200,7 +201,7 @@ bool MainCommands::performMainCommand (juce::CommandID id)
     auto* p = prefs();
     switch (id)
     {
-        case openHome: windows.getPages().selectChannelTab (0); return true;
+        case openHome: actions.showChannelTab (0); return true;
         case nextTab: stepTab (1); return true;
         case previousTab: stepTab (-1); return true;
         case toggleMainWidth:
@@ -230,15 +231,14 @@ bool MainCommands::performMainCommand (juce::CommandID id)
 
 void MainCommands::stepTab (int delta)
 {
-    auto& pages = windows.getPages();
-    const int tab = pages.currentChannelTab() + delta;
-    if (tab >= 0 && tab < pages.channelTabCount())
-        pages.selectChannelTab (tab);
+    const int tab = actions.currentChannelTab() + delta;
+    if (tab >= 0 && tab < ChannelTab::count)
+        actions.showChannelTab (tab);
 }
 
 void MainCommands::saveForActiveTab()
 {
-    const int tab = windows.getPages().currentChannelTab();
+    const int tab = actions.currentChannelTab();
     if (tab == 0)
         saveConsoleStateAsScene();
     else if (tab >= 1 && tab <= channelPresetTabs && gLocalRoot != nullptr && gPreset != nullptr && selectedChannel() != nullptr)
@@ -256,7 +256,7 @@ void MainCommands::requestLoadForActiveTab()
     for (auto* scope : scopes)
         scope->setValue (0);
 
-    const int tab = windows.getPages().currentChannelTab();
+    const int tab = actions.currentChannelTab();
     if (tab >= 1 && tab <= channelPresetTabs)
         scopes[tab - 1]->setValue (1);
     else

@@ -4,12 +4,13 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class PageActions;
 class ToolWindows;
 
 class MainCommands
 {
 public:
-    explicit MainCommands (ToolWindows& windows);
+    MainCommands (ToolWindows& windows, PageActions& actions);
 
     static void getAllCommands (juce::Array<juce::CommandID>& commands);
     static void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info);
@@ -32,4 +33,5 @@ private:
     void stepTab (int delta);
 
     ToolWindows& windows;
+    PageActions& actions;
 };

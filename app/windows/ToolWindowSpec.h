@@ -4,47 +4,12 @@
 #pragma once
 
 #include "app/RecordFanOut.h"
+#include "controls/pages/Page.h"
+#include "controls/pages/ToolWindowId.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
+#include <memory>
 #include <span>
 
-class MainContentComponent;
-
-enum class ToolWindowId : int
-{
-    setup,
-    routing,
-    showControl,
-    library,
-    monitor,
-    recorder,
-    editAssigns,
-    assignSetA,
-    assignSetB,
-    assignSetC,
-    meters,
-    rta,
-    buses1,
-    buses2,
-    matrix,
-    dcas,
-    user1,
-    user2,
-    dcaSpill,
-    mainMeter,
-    fx1,
-    fx2,
-    fx3,
-    fx4,
-    fx5,
-    fx6,
-    fx7,
-    fx8,
-    count
-};
-
-inline constexpr int toolWindowCount = (int) ToolWindowId::count;
 
 /** How a window takes its place when it opens. */
 enum class Placement
@@ -74,31 +39,41 @@ enum class WindowExtra
     userBank,            // opening re-posts its bank's showmix and keeps its section width
 };
 
-/** Where a window's content comes from: a page module or section the main content component
-    owns, or null while that page is not built yet (the window then shows an empty page of
-    `pageWidth` x `pageHeight`). */
-using ToolWindowContent = juce::Component* (*) (MainContentComponent&);
+/** How a window's page is made from the program's page context; null while the page is not
+    built yet (the window then shows an empty page of `pageWidth` x `pageHeight`). */
+using PageMaker = std::unique_ptr<Page> (*) (const PageContext&);
+
+/** When a window's page lives. */
+enum class PageLife
+{
+    startUp,       // made at start-up, receives its records for good; the window only shows it
+    startUpOpen,   // made at start-up, receives records only while its window is open (sections)
+    eachOpening,   // made when the window opens and deleted when it closes
+};
 
 struct ToolWindowSpec
 {
     ToolWindowId id;
-    const char* title;      // user windows take their bank's name instead
-    int slot;               // -guiprefs/windows slot
-    int onTopFlag;          // -guiprefs/winontop index, -1 none
-    bool allButtons;        // else close and minimise only (no pin)
-    int width, height;      // size at creation; 0 x 0: from the content
-    Placement placement;
-    DefaultSize defaultSize;
-    int consoleScreen;      // the console screen whose following opens it, 0 none
-    int meterBankOnOpen;    // subscribed when it opens, -1 none
-    int meterSlotOnClose;   // unsubscribed when it closes, -1 none
-    int pageWidth, pageHeight;
-    int fanOutSlot;         // a section's place in the record fan-out while open, -1 none
-    int userBank;           // -guiprefs bank index whose name is the title / section, -1 none
-    WindowExtra extra;
-    ToolWindowContent content;
+    const char* title = nullptr;        // user windows take their bank's name instead
+    int slot = 0;                       // -guiprefs/windows slot
+    int onTopFlag = -1;                 // -guiprefs/winontop index, -1 none
+    bool allButtons = true;             // else close and minimise only (no pin)
+    int width = 0, height = 0;          // size at creation; 0 x 0: from the content
+    Placement placement = Placement::savedSlot;
+    DefaultSize defaultSize = DefaultSize::fixed;
+    int consoleScreen = 0;              // the console screen whose following opens it, 0 none
+    int meterBankOnOpen = -1;           // subscribed when it opens, -1 none
+    int meterSlotOnClose = -1;          // unsubscribed when it closes, -1 none
+    int pageWidth = 0, pageHeight = 0;  // the empty page's size while there is no page
+    int fanOutSlot = -1;                // the page's place in the record fan-out, -1 none
+    int userBank = -1;                  // -guiprefs bank index whose name is the title / section, -1 none
+    WindowExtra extra = WindowExtra::none;
+    PageMaker page = nullptr;
+    PageLife life = PageLife::startUp;
 };
 
 /** Every tool window, by ToolWindowId. */
 std::span<const ToolWindowSpec> toolWindowTable();
 const ToolWindowSpec& toolWindowSpec (ToolWindowId id);
+/** The window of a console screen (1 meters .. 9 edit assigns); ToolWindowId::count for none. */
+ToolWindowId toolWindowOfScreen (int screen);

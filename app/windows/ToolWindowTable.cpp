@@ -1,5 +1,6 @@
-// The tool windows as data. A page module or section built by a later step takes its place by
-// filling in its window's content column (null: an empty page of the given size is shown).
+// The tool windows as data: one row per window, by ToolWindowId. A page module or section takes
+// its window by naming its maker in its row (`page`, with `life` saying when it is made);
+// until then the window shows an empty page of the row's page size.
 #include "app/windows/ToolWindowSpec.h"
 
 namespace
@@ -8,41 +9,89 @@ using Id = ToolWindowId;
 using P = Placement;
 using S = DefaultSize;
 using X = WindowExtra;
-constexpr int none = -1;
+using L = PageLife;
 
 constexpr int slotOf (FanOutSlot slot) { return (int) slot; }
 
 // clang-format off
 const ToolWindowSpec table[] = {
-    // id              title            slot pin   all    size        placement          default size      screen bank-open bank-close page        fan-out slot                              bank  extra                   content
-    { Id::setup,       "Setup",         1,  none, false, 600,  406,  P::savedSlot,      S::fixed,         3, none, none, 600,  406,  none,                                    none, X::none,                nullptr },
-    { Id::routing,     "Routing",       2,  none, false, 1002, 570,  P::savedSlot,      S::fixed,         2, none, none, 1002, 570,  none,                                    none, X::none,                nullptr },
-    { Id::showControl, "Show Control",  3,  2,    true,  880,  570,  P::savedSlot,      S::fixed,         8, none, none, 880,  570,  none,                                    none, X::none,                nullptr },
-    { Id::library,     "Library",       4,  5,    true,  680,  570,  P::savedSlot,      S::fixed,         4, none, none, 680,  570,  none,                                    none, X::none,                nullptr },
-    { Id::monitor,     "Monitor",       5,  6,    true,  700,  406,  P::savedSlot,      S::fixed,         6, 11,   11,   700,  406,  none,                                    none, X::none,                nullptr },
-    { Id::recorder,    "Recorder",      6,  1,    true,  880,  510,  P::savedSlot,      S::recorder,      7, 12,   12,   880,  510,  none,                                    none, X::none,                nullptr },
-    { Id::editAssigns, "Edit Assigns",  7,  none, false, 800,  496,  P::savedSlot,      S::fixed,         9, none, none, 800,  496,  none,                                    none, X::none,                nullptr },
-    { Id::assignSetA,  "Assign Set A",  8,  7,    true,  252,  320,  P::savedOrContent, S::fixed,         0, none, none, 250,  292,  none,                                    none, X::repostSelectedStrip, nullptr },
-    { Id::assignSetB,  "Assign Set B",  9,  7,    true,  252,  320,  P::savedOrContent, S::fixed,         0, none, none, 250,  292,  none,                                    none, X::repostSelectedStrip, nullptr },
-    { Id::assignSetC,  "Assign Set C",  10, 7,    true,  252,  320,  P::savedOrContent, S::fixed,         0, none, none, 250,  292,  none,                                    none, X::repostSelectedStrip, nullptr },
-    { Id::meters,      "Meters",        11, 3,    true,  810,  474,  P::savedOrCurrent, S::fixed,         1, 1,    none, 810,  474,  none,                                    none, X::none,                nullptr },
-    { Id::rta,         "RTA",           12, 4,    true,  780,  430,  P::savedSlot,      S::fixed,         0, none, 15,   780,  430,  none,                                    none, X::analyser,            nullptr },
-    { Id::buses1,      "Bus 1-8",       13, 8,    true,  0,    0,    P::savedOrContent, S::contentPadded, 0, none, none, 381,  470,  slotOf (FanOutSlot::busWindow1to8),     none, X::none,                nullptr },
-    { Id::buses2,      "Bus 9-16",      14, 9,    true,  0,    0,    P::savedOrContent, S::contentPadded, 0, none, none, 381,  470,  slotOf (FanOutSlot::busWindow9to16),    none, X::none,                nullptr },
-    { Id::matrix,      "Matrix/Main",   15, 10,   true,  0,    0,    P::savedOrContent, S::contentTight,  0, none, none, 399,  470,  slotOf (FanOutSlot::matrixWindow),      none, X::none,                nullptr },
-    { Id::dcas,        "DCA 1-8",       16, 11,   true,  0,    0,    P::savedOrContent, S::contentTight,  0, none, none, 381,  378,  slotOf (FanOutSlot::dcaWindow),         none, X::none,                nullptr },
-    { Id::user1,       nullptr,         17, 12,   true,  0,    0,    P::savedOrContent, S::userSection,   0, none, none, 128,  378,  slotOf (FanOutSlot::userWindow1),       6,    X::userBank,            nullptr },
-    { Id::user2,       nullptr,         18, 13,   true,  0,    0,    P::savedOrContent, S::userSection,   0, none, none, 128,  378,  slotOf (FanOutSlot::userWindow2),       7,    X::userBank,            nullptr },
-    { Id::dcaSpill,    "DCA Spill",     28, 14,   true,  0,    0,    P::savedOrContent, S::contentTight,  0, none, none, 128,  378,  slotOf (FanOutSlot::dcaSpillWindow),    8,    X::userBank,            nullptr },
-    { Id::mainMeter,   "Main",          27, 15,   true,  130,  270,  P::savedOrCurrent, S::fixed,         0, none, none, 130,  244,  none,                                    none, X::none,                nullptr },
-    { Id::fx1,         "FX 1 - ",       19, none, false, 854,  246,  P::savedOrCurrent, S::effect,        0, none, none, 854,  220,  none,                                    none, X::none,                nullptr },
-    { Id::fx2,         "FX 2 - ",       20, none, false, 854,  246,  P::savedOrCurrent, S::effect,        0, none, none, 854,  220,  none,                                    none, X::none,                nullptr },
-    { Id::fx3,         "FX 3 - ",       21, none, false, 854,  246,  P::savedOrCurrent, S::effect,        0, none, none, 854,  220,  none,                                    none, X::none,                nullptr },
-    { Id::fx4,         "FX 4 - ",       22, none, false, 854,  246,  P::savedOrCurrent, S::effect,        0, none, none, 854,  220,  none,                                    none, X::none,                nullptr },
-    { Id::fx5,         "FX 5 - ",       23, none, false, 854,  246,  P::savedOrCurrent, S::effect,        0, none, none, 854,  220,  none,                                    none, X::none,                nullptr },
-    { Id::fx6,         "FX 6 - ",       24, none, false, 854,  246,  P::savedOrCurrent, S::effect,        0, none, none, 854,  220,  none,                                    none, X::none,                nullptr },
-    { Id::fx7,         "FX 7 - ",       25, none, false, 854,  246,  P::savedOrCurrent, S::effect,        0, none, none, 854,  220,  none,                                    none, X::none,                nullptr },
-    { Id::fx8,         "FX 8 - ",       26, none, false, 854,  246,  P::savedOrCurrent, S::effect,        0, none, none, 854,  220,  none,                                    none, X::none,                nullptr },
+    { .id = Id::setup, .title = "Setup", .slot = 1, .allButtons = false, .width = 600, .height = 406,
+      .consoleScreen = 3, .pageWidth = 600, .pageHeight = 406, .fanOutSlot = slotOf (FanOutSlot::setupModule) },
+    { .id = Id::routing, .title = "Routing", .slot = 2, .allButtons = false, .width = 1002, .height = 570,
+      .consoleScreen = 2, .pageWidth = 1002, .pageHeight = 570,
+      .fanOutSlot = slotOf (FanOutSlot::routingModule) },
+    { .id = Id::showControl, .title = "Show Control", .slot = 3, .onTopFlag = 2, .width = 880, .height = 570,
+      .consoleScreen = 8, .pageWidth = 880, .pageHeight = 570, .fanOutSlot = slotOf (FanOutSlot::showPages) },
+    { .id = Id::library, .title = "Library", .slot = 4, .onTopFlag = 5, .width = 680, .height = 570,
+      .consoleScreen = 4, .pageWidth = 680, .pageHeight = 570, .fanOutSlot = slotOf (FanOutSlot::libraryPages) },
+    { .id = Id::monitor, .title = "Monitor", .slot = 5, .onTopFlag = 6, .width = 700, .height = 406,
+      .consoleScreen = 6, .meterBankOnOpen = 11, .meterSlotOnClose = 11, .pageWidth = 700, .pageHeight = 406,
+      .fanOutSlot = slotOf (FanOutSlot::monitorPages) },
+    { .id = Id::recorder, .title = "Recorder", .slot = 6, .onTopFlag = 1, .width = 880, .height = 510,
+      .defaultSize = S::recorder, .consoleScreen = 7, .meterBankOnOpen = 12, .meterSlotOnClose = 12,
+      .pageWidth = 880, .pageHeight = 510, .fanOutSlot = slotOf (FanOutSlot::recorderPages),
+      .life = L::eachOpening },
+    { .id = Id::editAssigns, .title = "Edit Assigns", .slot = 7, .allButtons = false, .width = 800,
+      .height = 496, .consoleScreen = 9, .pageWidth = 800, .pageHeight = 496,
+      .fanOutSlot = slotOf (FanOutSlot::assignPages) },
+    { .id = Id::assignSetA, .title = "Assign Set A", .slot = 8, .onTopFlag = 7, .width = 252, .height = 320,
+      .placement = P::savedOrContent, .pageWidth = 250, .pageHeight = 292,
+      .fanOutSlot = slotOf (FanOutSlot::assignSetA), .extra = X::repostSelectedStrip },
+    { .id = Id::assignSetB, .title = "Assign Set B", .slot = 9, .onTopFlag = 7, .width = 252, .height = 320,
+      .placement = P::savedOrContent, .pageWidth = 250, .pageHeight = 292,
+      .fanOutSlot = slotOf (FanOutSlot::assignSetB), .extra = X::repostSelectedStrip },
+    { .id = Id::assignSetC, .title = "Assign Set C", .slot = 10, .onTopFlag = 7, .width = 252, .height = 320,
+      .placement = P::savedOrContent, .pageWidth = 250, .pageHeight = 292,
+      .fanOutSlot = slotOf (FanOutSlot::assignSetC), .extra = X::repostSelectedStrip },
+    { .id = Id::meters, .title = "Meters", .slot = 11, .onTopFlag = 3, .width = 810, .height = 474,
+      .placement = P::savedOrCurrent, .consoleScreen = 1, .meterBankOnOpen = 1, .pageWidth = 810,
+      .pageHeight = 474, .fanOutSlot = slotOf (FanOutSlot::meterModule) },
+    { .id = Id::rta, .title = "RTA", .slot = 12, .onTopFlag = 4, .width = 780, .height = 430,
+      .meterSlotOnClose = 15, .pageWidth = 780, .pageHeight = 430, .fanOutSlot = slotOf (FanOutSlot::rtaModule),
+      .extra = X::analyser },
+    { .id = Id::buses1, .title = "Bus 1-8", .slot = 13, .onTopFlag = 8, .placement = P::savedOrContent,
+      .defaultSize = S::contentPadded, .pageWidth = 381, .pageHeight = 470,
+      .fanOutSlot = slotOf (FanOutSlot::busWindow1to8), .life = L::startUpOpen },
+    { .id = Id::buses2, .title = "Bus 9-16", .slot = 14, .onTopFlag = 9, .placement = P::savedOrContent,
+      .defaultSize = S::contentPadded, .pageWidth = 381, .pageHeight = 470,
+      .fanOutSlot = slotOf (FanOutSlot::busWindow9to16), .life = L::startUpOpen },
+    { .id = Id::matrix, .title = "Matrix/Main", .slot = 15, .onTopFlag = 10, .placement = P::savedOrContent,
+      .defaultSize = S::contentTight, .pageWidth = 399, .pageHeight = 470,
+      .fanOutSlot = slotOf (FanOutSlot::matrixWindow), .life = L::startUpOpen },
+    { .id = Id::dcas, .title = "DCA 1-8", .slot = 16, .onTopFlag = 11, .placement = P::savedOrContent,
+      .defaultSize = S::contentTight, .pageWidth = 381, .pageHeight = 378,
+      .fanOutSlot = slotOf (FanOutSlot::dcaWindow), .life = L::startUpOpen },
+    { .id = Id::user1, .slot = 17, .onTopFlag = 12, .placement = P::savedOrContent,
+      .defaultSize = S::userSection, .pageWidth = 128, .pageHeight = 378,
+      .fanOutSlot = slotOf (FanOutSlot::userWindow1), .userBank = 6, .extra = X::userBank,
+      .life = L::startUpOpen },
+    { .id = Id::user2, .slot = 18, .onTopFlag = 13, .placement = P::savedOrContent,
+      .defaultSize = S::userSection, .pageWidth = 128, .pageHeight = 378,
+      .fanOutSlot = slotOf (FanOutSlot::userWindow2), .userBank = 7, .extra = X::userBank,
+      .life = L::startUpOpen },
+    { .id = Id::dcaSpill, .title = "DCA Spill", .slot = 28, .onTopFlag = 14, .placement = P::savedOrContent,
+      .defaultSize = S::contentTight, .pageWidth = 128, .pageHeight = 378,
+      .fanOutSlot = slotOf (FanOutSlot::dcaSpillWindow), .userBank = 8, .extra = X::userBank,
+      .life = L::startUpOpen },
+    { .id = Id::mainMeter, .title = "Main", .slot = 27, .onTopFlag = 15, .width = 130, .height = 270,
+      .placement = P::savedOrCurrent, .pageWidth = 130, .pageHeight = 244,
+      .fanOutSlot = slotOf (FanOutSlot::mainMeterPanel) },
+    { .id = Id::fx1, .title = "FX 1 - ", .slot = 19, .allButtons = false, .width = 854, .height = 246,
+      .placement = P::savedOrCurrent, .defaultSize = S::effect, .pageWidth = 854, .pageHeight = 220 },
+    { .id = Id::fx2, .title = "FX 2 - ", .slot = 20, .allButtons = false, .width = 854, .height = 246,
+      .placement = P::savedOrCurrent, .defaultSize = S::effect, .pageWidth = 854, .pageHeight = 220 },
+    { .id = Id::fx3, .title = "FX 3 - ", .slot = 21, .allButtons = false, .width = 854, .height = 246,
+      .placement = P::savedOrCurrent, .defaultSize = S::effect, .pageWidth = 854, .pageHeight = 220 },
+    { .id = Id::fx4, .title = "FX 4 - ", .slot = 22, .allButtons = false, .width = 854, .height = 246,
+      .placement = P::savedOrCurrent, .defaultSize = S::effect, .pageWidth = 854, .pageHeight = 220 },
+    { .id = Id::fx5, .title = "FX 5 - ", .slot = 23, .allButtons = false, .width = 854, .height = 246,
+      .placement = P::savedOrCurrent, .defaultSize = S::effect, .pageWidth = 854, .pageHeight = 220 },
+    { .id = Id::fx6, .title = "FX 6 - ", .slot = 24, .allButtons = false, .width = 854, .height = 246,
+      .placement = P::savedOrCurrent, .defaultSize = S::effect, .pageWidth = 854, .pageHeight = 220 },
+    { .id = Id::fx7, .title = "FX 7 - ", .slot = 25, .allButtons = false, .width = 854, .height = 246,
+      .placement = P::savedOrCurrent, .defaultSize = S::effect, .pageWidth = 854, .pageHeight = 220 },
+    { .id = Id::fx8, .title = "FX 8 - ", .slot = 26, .allButtons = false, .width = 854, .height = 246,
+      .placement = P::savedOrCurrent, .defaultSize = S::effect, .pageWidth = 854, .pageHeight = 220 },
 };
 // clang-format on
 static_assert (std::size (table) == (size_t) toolWindowCount);
@@ -56,4 +105,12 @@ std::span<const ToolWindowSpec> toolWindowTable()
 const ToolWindowSpec& toolWindowSpec (ToolWindowId id)
 {
     return table[(size_t) id];
+}
+
+ToolWindowId toolWindowOfScreen (int screen)
+{
+    for (const auto& entry : table)
+        if (entry.consoleScreen != 0 && entry.consoleScreen == screen)
+            return entry.id;
+    return Id::count;
 }

@@ -1,6 +1,6 @@
 #include "app/windows/ToolWindows.h"
 
-#include "app/MainContentComponent.h"
+#include "app/TransferProgressWindow.h"
 #include "app/commands/CommandManager.h"
 #include "app/windows/ToolWindowOrders.h"
 #include "link/OscSub.h"
@@ -40,15 +40,6 @@ bool takesSizeBackAfterRestore (int slot)
 
 int effectSlotOf (Id id) { return (int) id - (int) Id::fx1; }
 bool isEffectWindow (Id id) { return id >= Id::fx1 && id <= Id::fx8; }
-
-/** The window of a console screen (1 meters .. 9 edit assigns), or count for none. */
-Id windowOfScreen (int screen)
-{
-    for (const auto& entry : toolWindowTable())
-        if (entry.consoleScreen != 0 && entry.consoleScreen == screen)
-            return entry.id;
-    return Id::count;
-}
 } // namespace
 
 void keepTitleBarOnScreen (juce::DocumentWindow& window)
@@ -71,8 +62,9 @@ void keepTitleBarOnScreen (juce::DocumentWindow& window)
     window.setCentrePosition (area.getCentre());
 }
 
-ToolWindows::ToolWindows (MainContentComponent& o, RecordFanOut& f)
-    : owner (o), fanOut (f)
+ToolWindows::ToolWindows (PageModules* pageModules, PageActions& pageActions, TransferProgressWindow& transferWindow,
+                          RecordFanOut& records)
+    : modules (pageModules), actions (pageActions), transfer (transferWindow), fanOut (records)
 {
 }
 
@@ -110,9 +102,8 @@ ToolWindow& ToolWindows::create (const ToolWindowSpec& entry)
 
 juce::Component& ToolWindows::contentFor (const ToolWindowSpec& entry)
 {
-    if (entry.content != nullptr)
-        if (auto* content = entry.content (owner))
-            return *content;
+    if (auto* page = modules != nullptr ? modules->get (entry.id) : nullptr)
+        return *page;
 
     auto& page = emptyPages[(size_t) entry.id];
     if (page == nullptr)
@@ -131,9 +122,8 @@ void ToolWindows::setContent (ToolWindow& window, const ToolWindowSpec& entry)
     window.resized();
     content.resized();
 
-    if (entry.fanOutSlot >= 0)
-        if (auto* consumer = dynamic_cast<RecordConsumer*> (&content))
-            fanOut.join ((FanOutSlot) entry.fanOutSlot, *consumer);
+    if (auto* empty = dynamic_cast<EmptyPage*> (&content); empty != nullptr && entry.life == PageLife::startUpOpen)
+        fanOut.join ((FanOutSlot) entry.fanOutSlot, *empty);
 }
 
 void ToolWindows::setResizing (ToolWindow& window, const ToolWindowSpec& entry)
@@ -243,7 +233,10 @@ void ToolWindows::show (ToolWindowId id, bool toggle)
         return;
     }
 
-    auto& window = isOpen (id) ? *get (id) : create (entry);
+    const bool opening = ! isOpen (id);
+    auto& window = opening ? create (entry) : *get (id);
+    if (opening && modules != nullptr)
+        modules->opened (id);
     setContent (window, entry);
     setResizing (window, entry);
     place (window, entry);
@@ -265,19 +258,22 @@ void ToolWindows::destroy (ToolWindowId id)
     auto& holder = windows[(size_t) id];
     if (holder == nullptr)
         return;
-    if (auto* consumer = dynamic_cast<RecordConsumer*> (holder->getContentComponent()))
-        if (toolWindowSpec (id).fanOutSlot >= 0)
-            fanOut.leave (*consumer);
-    // Moved out first: the holder is empty while the window goes.
+    // Moved out first: the holder is empty while the window goes; the page it showed is let
+    // go before it hears the window closed (an each-opening page is deleted then).
     auto window = std::move (holder);
+    if (auto* empty = dynamic_cast<EmptyPage*> (window->getContentComponent()))
+        fanOut.leave (*empty);
+    window->clearContentComponent();
     window = nullptr;
+    if (modules != nullptr)
+        modules->closed (id);
 }
 
 void ToolWindows::openEffectEditor (int slot, bool rebuild)
 {
     if (slot < 0 || slot > 7)
         return;
-    if (! pages->openEffectEditor (slot, rebuild))
+    if (! actions.openEffectEditor (slot, rebuild))
         show ((Id) ((int) Id::fx1 + slot), ! rebuild);
 }
 
@@ -369,8 +365,8 @@ void ToolWindows::resetWindowSizes()
         if (window != nullptr)
             setDefaultSize (*window);
 
-    if (auto* transfer = owner.getTransferWindow().getOpenWindow())
-        transfer->setSize (350, 160);
+    if (auto* open = transfer.getOpenWindow())
+        open->setSize (350, 160);
 }
 
 void ToolWindows::fitToSection (ToolWindowId id, float offset)
@@ -428,15 +424,4 @@ void ToolWindows::closeModelDependentWindows()
     for (auto id : { Id::showControl, Id::routing, Id::recorder, Id::editAssigns })
         close (id);
     unsubscribeSlot (12);
-}
-
-void ToolWindows::showScreenWindow (ConsoleScreen screen, bool shouldShow)
-{
-    const auto id = windowOfScreen ((int) screen);
-    if (id == Id::count)
-        return;
-    if (shouldShow)
-        show (id);
-    else if (isOpen (id))
-        close (id);
 }

@@ -4,15 +4,16 @@
 // (or closeAllWindows) deletes it; deleting the holders deletes every window still open.
 #pragma once
 
-#include "app/ToolWindowToggles.h"
-#include "app/commands/CommandPages.h"
+#include "app/PageModules.h"
 #include "app/windows/EmptyPage.h"
 #include "app/windows/ToolWindow.h"
 
 #include <array>
 #include <memory>
 
-class ToolWindows : public ToolWindowToggles
+class TransferProgressWindow;
+
+class ToolWindows
 {
 public:
     /** Sizes a window returns to that are not in the table. */
@@ -25,8 +26,11 @@ public:
     /** A saved place this short was never stored. */
     static constexpr int unsavedStateLength = 10;
 
-    ToolWindows (MainContentComponent& owner, RecordFanOut& fanOut);
-    ~ToolWindows() override;
+    /** `modules` are the pages the windows show (null without a model: every window shows
+        its empty page); `actions` opens the effect editors; `transfer` is the progress window
+        whose size a reset of the window sizes puts back too. */
+    ToolWindows (PageModules* modules, PageActions& actions, TransferProgressWindow& transfer, RecordFanOut& fanOut);
+    ~ToolWindows();
 
     ToolWindow* get (ToolWindowId id) const noexcept { return windows[(size_t) id].get(); }
     bool isOpen (ToolWindowId id) const noexcept { return get (id) != nullptr; }
@@ -36,7 +40,7 @@ public:
     void show (ToolWindowId id, bool toggle = false);
     /** The window's close button, when it is open. */
     void close (ToolWindowId id);
-    /** Deletes a window (it stores its place); its section stops receiving records. */
+    /** Deletes a window (it stores its place); its page hears that it closed. */
     void destroy (ToolWindowId id);
 
     void restoreWindowPlacement (int slot, juce::DocumentWindow& window);
@@ -56,17 +60,9 @@ public:
 
     float userWindowOffsets[2] {};
 
-    /** The pages later steps build (null: none yet). */
-    void setPages (CommandPages* p) noexcept { pages = p != nullptr ? p : &noPages; }
-    CommandPages& getPages() const noexcept { return *pages; }
-    /** The effect window of slot 0..7 through the channel section's effect page; while there
-        is none, the window itself (toggled by the keys, opened when rebuilding). */
+    /** The effect window of slot 0..7 through the effect host; while there is none, the
+        window itself (toggled by the keys, opened when rebuilding). */
     void openEffectEditor (int slot, bool rebuild);
-
-    // Following the console's screen.
-    void showScreenWindow (ConsoleScreen screen, bool shouldShow) override;
-    void openRtaWindow() override { show (ToolWindowId::rta); }
-    void selectChannelTab (int tab) override { pages->selectChannelTab (tab); }
 
 private:
     ToolWindow& create (const ToolWindowSpec& entry);
@@ -81,10 +77,10 @@ private:
     void fitToSection (ToolWindowId id, float offset);
     juce::String titleFor (const ToolWindowSpec& entry) const;
 
-    MainContentComponent& owner;
-    RecordFanOut& fanOut;
-    CommandPages noPages;
-    CommandPages* pages = &noPages;
+    PageModules* modules;
+    PageActions& actions;
+    TransferProgressWindow& transfer;
+    RecordFanOut& fanOut; // an empty page standing for a section takes records while open
     juce::Point<int> rtaRememberedSize { 780, 430 };
     // Declared before the windows, so the windows (which show them) go first.
     std::array<std::unique_ptr<EmptyPage>, toolWindowCount> emptyPages;

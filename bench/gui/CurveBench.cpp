@@ -1,8 +1,8 @@
 // Cost of the curve displays: painting the equaliser page's curve, and redrawing the
 // thumbnails of a whole desk of 80 strips (equaliser, gate and dynamics) into one frame.
-#include "channel/CeqCurve.h"
-#include "channel/Cdyngraph.h"
-#include "channel/EqCurveFeed.h"
+#include "controls/curves/CeqCurve.h"
+#include "controls/curves/Cdyngraph.h"
+#include "controls/curves/EqCurveFeed.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"

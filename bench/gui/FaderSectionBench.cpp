@@ -16,7 +16,7 @@
 #include "model/local/Clocalprefs.h"
 #include "model/local/UserBankDefaults.h"
 #include "model/seams/ConsoleConnection.h"
-#include "surface/DeskActions.h"
+#include "controls/pages/PageActions.h"
 #include "surface/FaderSection.h"
 
 #include <benchmark/benchmark.h>
@@ -45,7 +45,7 @@ struct Desk
         for (int bank = 0; bank < builtInUserBankCount; ++bank)
             initUserBank (*root.guiprefs, bank);
         root.guiprefs->activebank->setValue (5); // all 80 strips
-        section = std::make_unique<FaderSection> (root, *local, actions);
+        section = std::make_unique<FaderSection> (PageContext { root, *local, actions });
         section->showActiveBank();
     }
 
@@ -82,7 +82,7 @@ struct Desk
     InstalledSeam<const std::atomic<uint8_t>>::Installer online { consoleConnectedSeam, connected };
     Croot root;
     std::unique_ptr<Clocal> local;
-    DeskActions actions;
+    PageActions actions;
     std::unique_ptr<FaderSection> section;
 };
 

@@ -43,3 +43,18 @@ bool ModalDialogSteps::askOkCancel (const String& title, const String& message)
 {
     return AlertWindow::showOkCancelBox (MessageBoxIconType::QuestionIcon, title, message, "Ok", "Cancel", nullptr, nullptr);
 }
+
+int ModalDialogSteps::askQuestion (const String& title, const String& message, const StringArray& buttons)
+{
+    const int cancel = jmax (0, buttons.size() - 1);
+    if (buttons.size() < 2)
+        return cancel;
+
+    AlertWindow box (title, message, MessageBoxIconType::QuestionIcon);
+    // The framework returns the button's code, with 0 kept for Escape and closing the box.
+    for (int i = 0; i < buttons.size(); ++i)
+        box.addButton (buttons[i], i + 1, i == 0 ? KeyPress (KeyPress::returnKey) : KeyPress(),
+                       i == cancel ? KeyPress (KeyPress::escapeKey) : KeyPress());
+    const int code = box.runModalLoop();
+    return code >= 1 && code <= buttons.size() ? code - 1 : cancel;
+}

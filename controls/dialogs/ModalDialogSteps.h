@@ -16,4 +16,5 @@ public:
     void showWarning (const juce::String& title, const juce::String& message) override;
     void showInfo (const juce::String& title, const juce::String& message) override;
     bool askOkCancel (const juce::String& title, const juce::String& message) override;
+    int askQuestion (const juce::String& title, const juce::String& message, const juce::StringArray& buttons) override;
 };

@@ -14,3 +14,12 @@ void showInfoBox (const juce::String& title, const juce::String& message)
 {
     fileDialogSteps().showInfo (juce::translate (title), juce::translate (message));
 }
+
+int askQuestion (const juce::String& title, const juce::String& message, const juce::StringArray& buttons)
+{
+    juce::StringArray translated;
+    for (auto& text : buttons)
+        translated.add (juce::translate (text));
+    const int answer = fileDialogSteps().askQuestion (juce::translate (title), juce::translate (message), translated);
+    return juce::jlimit (0, juce::jmax (0, buttons.size() - 1), answer);
+}

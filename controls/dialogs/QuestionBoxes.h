@@ -1,6 +1,8 @@
-// The two small questions any page may put to the user: an Ok/Cancel confirmation before an
-// action and an information box. Both go through the installed dialog steps (FileDialogSteps),
-// so the program shows the framework's modal boxes and a test answers them without a loop.
+// The small questions any page may put to the user: an Ok/Cancel confirmation before an
+// action, an information box and a question with the caller's own buttons. All go through the
+// installed dialog steps (FileDialogSteps), so the program shows the framework's modal boxes
+// and a test answers them without a loop. A page asks through Page::ask, which calls back only
+// while the page still exists (the program's boxes run a message loop of their own).
 #pragma once
 
 #include <juce_core/juce_core.h>
@@ -14,3 +16,7 @@ void confirmAndRun (const std::function<void (int)>& callback, int argument, con
 
 /** A box with the translated title and message and one "Ok" button. */
 void showInfoBox (const juce::String& title, const juce::String& message);
+
+/** A question with the caller's own buttons (two or three, translated; the last one cancels):
+    the index of the button chosen. */
+int askQuestion (const juce::String& title, const juce::String& message, const juce::StringArray& buttons);

@@ -4,11 +4,11 @@
 namespace
 {
 const WindowChoice assignChoices[] = {
-    { "Set A", 8, [] (PopupOwner& o) { o.openAssignSetWindow (0); } },
-    { "Set B", 9, [] (PopupOwner& o) { o.openAssignSetWindow (1); } },
-    { "Set C", 10, [] (PopupOwner& o) { o.openAssignSetWindow (2); } },
-    { "Edit", 7, [] (PopupOwner& o) { o.toggleEditAssignWindow (true); } },
+    { "Set A", 8, ToolWindowId::assignSetA },
+    { "Set B", 9, ToolWindowId::assignSetB },
+    { "Set C", 10, ToolWindowId::assignSetC },
+    { "Edit", 7, ToolWindowId::editAssigns },
 };
 } // namespace
 
-AssignSelect::AssignSelect (PopupOwner& owner, Croot& console) : WindowListSelect (owner, console, assignChoices, 128) {}
+AssignSelect::AssignSelect (PageActions& actions, Croot& console) : WindowListSelect (actions, console, assignChoices, 128) {}

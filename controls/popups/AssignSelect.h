@@ -6,5 +6,5 @@
 class AssignSelect : public WindowListSelect
 {
 public:
-    AssignSelect (PopupOwner& owner, Croot& console);
+    AssignSelect (PageActions& actions, Croot& console);
 };

@@ -7,7 +7,7 @@
 class UtilitySelect : public WindowListSelect
 {
 public:
-    UtilitySelect (PopupOwner& owner, Croot& console);
+    UtilitySelect (PageActions& actions, Croot& console);
 
     static constexpr int firstUserRow = 6;
 };

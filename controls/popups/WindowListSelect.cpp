@@ -1,9 +1,11 @@
 // The column of window buttons (see WindowListSelect.h).
 #include "controls/popups/WindowListSelect.h"
 
+#include "controls/dialogs/QuestionBoxes.h"
 #include "controls/look/Palette.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
+#include "model/seams/ConsoleConnection.h"
 
 #include <algorithm>
 
@@ -17,9 +19,9 @@ bool windowIsOpen (const Croot& console, int slot)
 }
 } // namespace
 
-WindowListSelect::WindowListSelect (PopupOwner& popupOwner, Croot& consoleRoot, std::span<const WindowChoice> list,
+WindowListSelect::WindowListSelect (PageActions& pageActions, Croot& consoleRoot, std::span<const WindowChoice> list,
                                     int height)
-    : owner (popupOwner), console (consoleRoot), choices (list)
+    : actions (pageActions), console (consoleRoot), choices (list)
 {
     for (const auto& choice : choices)
     {
@@ -42,7 +44,11 @@ void WindowListSelect::buttonClicked (juce::Button* clicked)
     {
         if (buttons[k].get() != clicked)
             continue;
-        choices[k].open (owner);
+        const auto& choice = choices[k];
+        if (choice.needsConsole && ! isConsoleLinkConnected())
+            showInfoBox ("RTA not available!", "Go online...");
+        else
+            actions.showWindow (choice.window);
         return dismiss();
     }
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "controls/buttons/xButton.h"
-#include "controls/popups/PopupOwner.h"
+#include "controls/pages/PageActions.h"
 #include "controls/popups/PopupPanel.h"
 
 #include <span>
@@ -14,14 +14,15 @@ class Croot;
 struct WindowChoice
 {
     const char* label;
-    int windowSlot;                  // the window's saved-state slot, whose "actpage" lights it
-    void (*open) (PopupOwner&);
+    int windowSlot;         // the window's saved-state slot, whose "actpage" lights it
+    ToolWindowId window;
+    bool needsConsole = false; // the window shows only the console's own data (the analyser)
 };
 
 class WindowListSelect : public PopupPanel
 {
 public:
-    WindowListSelect (PopupOwner& owner, Croot& console, std::span<const WindowChoice> choices, int height);
+    WindowListSelect (PageActions& actions, Croot& console, std::span<const WindowChoice> choices, int height);
 
     void resized() override;
     void buttonClicked (juce::Button*) override;
@@ -29,7 +30,7 @@ public:
     juce::Button& getButton (int row) { return *buttons.at ((size_t) row); }
 
 private:
-    PopupOwner& owner;
+    PageActions& actions;
     Croot& console;
     std::span<const WindowChoice> choices;
     std::vector<std::unique_ptr<xButton>> buttons;

@@ -21,8 +21,17 @@ xTextbox::~xTextbox()
     removeListener (this);
 }
 
+void xTextbox::setConversion (Conversion newConversion)
+{
+    conversion = std::move (newConversion);
+    update();
+}
+
 juce::String xTextbox::displayText (const Cparam& p) const
 {
+    if (conversion.show)
+        return conversion.show (p);
+
     // A string is shown whole, however long its parameter allows it to be.
     const size_t capacity = p.getKind() == KindString ? (size_t) std::max (p.stepCount(), 0) + 2 : 32;
     std::vector<char> text (capacity);
@@ -90,7 +99,12 @@ void xTextbox::commitText()
     // Text the user did not change is not read back: the shown text is rounded, and reading it
     // would move the value to the rounded one.
     const auto typed = getText();
-    if (typed != shownText)
+    if (typed != shownText && conversion.parse)
+    {
+        if (const auto value = conversion.parse (typed, *p))
+            binding.write (*value);
+    }
+    else if (typed != shownText)
     {
         const auto utf8 = typed.toUTF8();
         binding.writeText (utf8.getAddress(), (int) utf8.sizeInBytes() - 1);

@@ -9,6 +9,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+#include <optional>
+
 class xTextbox : public juce::TextEditor, private juce::TextEditor::Listener
 {
 public:
@@ -22,6 +25,17 @@ public:
     void commitText();
     /** A read-only readout: nothing typed, nothing committed. */
     void setDisplayOnly();
+
+    /** A value shown in other units than the parameter's own (a delay in metres): `show`
+        makes the text from the parameter, `parse` turns typed text into the parameter's value
+        (nothing when it does not read). Only a commit writes, so the shown units are never
+        written back from a refresh. */
+    struct Conversion
+    {
+        std::function<juce::String (const Cparam&)> show;
+        std::function<std::optional<int> (const juce::String&, const Cparam&)> parse;
+    };
+    void setConversion (Conversion conversion);
 
     ParamBinding& getBinding() noexcept { return binding; }
 
@@ -41,6 +55,7 @@ private:
     void textEditorFocusLost (juce::TextEditor&) override;
 
     ParamBinding binding { [this] (const Cparam& p) { show (p); } };
+    Conversion conversion;
     juce::String shownText;
     bool typing = false;
     bool settingText = false;

@@ -48,6 +48,14 @@ public:
         (void) title; (void) message;
         return false;
     }
+
+    /** A modal box with the caller's own buttons (two or three, the last one cancels); the
+        index of the button chosen, the last when the box is closed otherwise. */
+    virtual int askQuestion (const juce::String& title, const juce::String& message, const juce::StringArray& buttons)
+    {
+        (void) title; (void) message;
+        return juce::jmax (0, buttons.size() - 1);
+    }
 };
 
 /** Where the pages install their dialogs; asking nobody until then. */

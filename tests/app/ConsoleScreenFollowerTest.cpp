@@ -2,6 +2,7 @@
 // the channel screen closes only what following opened, and the two pages that open
 // something of their own do so only where they should.
 #include "app/ConsoleScreenFollower.h"
+#include "app/windows/ToolWindowSpec.h"
 #include "model/core/Cparam.h"
 #include "model/core/NodeKind.h"
 #include "model/settings/Cstate.h"
@@ -13,14 +14,15 @@
 
 namespace
 {
-struct RecordingWindows : ToolWindowToggles
+/** Notes each window by the console screen it stands for. */
+struct RecordingWindows : PageActions
 {
-    void showScreenWindow (ConsoleScreen screen, bool show) override
+    void showWindow (ToolWindowId id) override
     {
-        log.push_back ((show ? "open " : "close ") + std::to_string ((int) screen));
+        log.push_back (id == ToolWindowId::rta ? "rta" : "open " + std::to_string (toolWindowSpec (id).consoleScreen));
     }
-    void openRtaWindow() override { log.push_back ("rta"); }
-    void selectChannelTab (int tab) override { log.push_back ("tab " + std::to_string (tab)); }
+    void closeWindow (ToolWindowId id) override { log.push_back ("close " + std::to_string (toolWindowSpec (id).consoleScreen)); }
+    void showChannelTab (int tab) override { log.push_back ("tab " + std::to_string (tab)); }
     std::vector<std::string> log;
 };
 

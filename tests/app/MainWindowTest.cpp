@@ -281,7 +281,8 @@ TEST_F (WholeProgram, ASavedPlaceIsRestoredAndDefaultSizeCentresTheWindow)
 TEST_F (WholeProgram, TheChannelSectionIsFirstBehindTheDeskOnMixerAndInFrontOnOtherTabs)
 {
     open();
-    auto& section = content().getChannelSection();
+    ASSERT_NE (content().getChannelSection(), nullptr);
+    auto& section = *content().getChannelSection();
     EXPECT_EQ (content().getFanOut().consumerAt (FanOutSlot::channelSection) != nullptr, true);
     EXPECT_EQ (section.getBounds(), juce::Rectangle<int> (0, 0, ChannelSection::sectionWidth, ChannelSection::sectionHeight));
     auto& children = content().getChildren();
@@ -308,7 +309,7 @@ TEST_F (WholeProgram, TheTitleNamesTheConnectedConsoleAndSaysWhenNoneIs)
     open ({ "-i", console.getAddress() });
     const juce::String connected = "ZENTA VODA [FakeConsole, IP: " + console.getAddress() + "]";
     ASSERT_TRUE (dispatchUntil ([&] { return window->getName() == connected; })) << window->getName();
-    EXPECT_EQ (content().getChannelSection().getTitle(), connected);
+    EXPECT_EQ (content().getChannelSection()->getTitle(), connected);
 
     gOscCom->connected = 0; // as the lost connection leaves it
     gLocalRoot->setup->network->status->setValue (1);

@@ -6,7 +6,7 @@
 #include "link/SubscriptionTables.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
-#include "surface/NameField.h"
+#include "controls/strips/NameField.h"
 #include "tests/support/ConsoleControlFixture.h"
 #include "tests/support/SnapshotProbe.h"
 

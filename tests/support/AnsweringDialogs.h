@@ -30,8 +30,15 @@ struct AnsweringDialogs : FileDialogSteps
         return answerOk;
     }
 
+    int askQuestion (const juce::String& title, const juce::String& message, const juce::StringArray& buttons) override
+    {
+        asked.add ("question|" + title + "|" + message + "|" + buttons.joinIntoString ("/"));
+        return questionAnswer;
+    }
+
     juce::File saveAnswer, folderAnswer;
     juce::Array<juce::File> openAnswer;
     bool answerOk = true;
+    int questionAnswer = 0; // the index of the button chosen
     juce::StringArray asked;
 };

@@ -5,7 +5,7 @@
 // snapshot() written there as a PNG.
 #pragma once
 
-#include "controls/popups/PopupOwner.h"
+#include "controls/pages/PageActions.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "tests/support/AnsweringDialogs.h"
@@ -16,17 +16,26 @@
 #include <memory>
 
 /** Notes which window a pop-up opened. */
-struct RecordingOwner : PopupOwner
+struct RecordingOwner : PageActions
 {
-    void openAssignSetWindow (int set) override { opened.add ("set " + juce::String (set)); }
-    void toggleEditAssignWindow (bool show) override { opened.add (show ? "edit" : "edit off"); }
-    void openMainMeterWindow() override { opened.add ("main meter"); }
-    void openRtaWindow() override { opened.add ("rta"); }
-    void openBusWindow (int bank) override { opened.add ("bus " + juce::String (bank)); }
-    void openMatrixWindow() override { opened.add ("matrix"); }
-    void openDcaWindow() override { opened.add ("dca"); }
-    void openUserWindow (int index) override { opened.add ("user " + juce::String (index)); }
-    void openDcaSpillWindow() override { opened.add ("dca spill"); }
+    void showWindow (ToolWindowId id) override
+    {
+        using Id = ToolWindowId;
+        switch (id)
+        {
+            case Id::assignSetA: case Id::assignSetB: case Id::assignSetC:
+                opened.add ("set " + juce::String ((int) id - (int) Id::assignSetA)); break;
+            case Id::editAssigns: opened.add ("edit"); break;
+            case Id::mainMeter: opened.add ("main meter"); break;
+            case Id::rta: opened.add ("rta"); break;
+            case Id::buses1: case Id::buses2: opened.add ("bus " + juce::String ((int) id - (int) Id::buses1)); break;
+            case Id::matrix: opened.add ("matrix"); break;
+            case Id::dcas: opened.add ("dca"); break;
+            case Id::user1: case Id::user2: opened.add ("user " + juce::String ((int) id - (int) Id::user1)); break;
+            case Id::dcaSpill: opened.add ("dca spill"); break;
+            default: opened.add ("window " + juce::String ((int) id)); break;
+        }
+    }
 
     juce::StringArray opened;
 };

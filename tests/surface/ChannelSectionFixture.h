@@ -11,13 +11,12 @@
 #include "model/local/LocalSetupNodes.h"
 #include "model/settings/Cstate.h"
 #include "surface/ChannelSection.h"
-#include "surface/ChannelSectionActions.h"
 #include "tests/support/InstalledTreesFixture.h"
 
 #include <memory>
 #include <vector>
 
-struct RecordingSectionActions : ChannelSectionActions
+struct RecordingSectionActions : PageActions
 {
     void subscribeMeterBank (int bank) override { banks.push_back (bank); }
     void sendNodeNow (Cparam& param) override { sent.push_back (&param); }
@@ -37,7 +36,7 @@ struct RecordingSectionActions : ChannelSectionActions
 /** A page as the later pages are: its header follows its binding; it keeps what it was told. */
 struct RecordingPage : ChannelPage
 {
-    explicit RecordingPage (Croot& console) : header (console)
+    explicit RecordingPage (const ChannelPageContext& context) : ChannelPage (context), header (context.console)
     {
         addAndMakeVisible (header);
         header.setBounds (ChannelInputfield::pageX, ChannelInputfield::pageY, ChannelInputfield::pageWidth,
@@ -72,7 +71,7 @@ inline ChannelSection::TabTable recordingTabs()
     auto table = channelTabs;
     for (auto& entry : table)
         entry.makePage = [] (const ChannelPageContext& context) -> std::unique_ptr<ChannelPage>
-        { return std::make_unique<RecordingPage> (context.console); };
+        { return std::make_unique<RecordingPage> (context); };
     return table;
 }
 
@@ -85,7 +84,7 @@ protected:
     {
         if (section == nullptr)
         {
-            section = std::make_unique<ChannelSection> (console, *local, actions, tabs);
+            section = std::make_unique<ChannelSection> (PageContext { console, *local, actions }, tabs);
             content.addAndMakeVisible (*section);
             settle();
         }

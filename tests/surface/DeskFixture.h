@@ -7,16 +7,15 @@
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/settings/Cstate.h"
-#include "surface/DeskActions.h"
 #include "surface/FaderSection.h"
 #include "tests/support/InstalledTreesFixture.h"
 
 #include <memory>
 #include <vector>
 
-struct RecordingDeskActions : DeskActions
+struct RecordingDeskActions : PageActions
 {
-    void showChannelPage (int tab) override { pages.push_back (tab); }
+    void showChannelTab (int tab) override { pages.push_back (tab); }
     void openNameSelector (juce::Component&, int strip) override { nameSelectors.push_back (strip); }
     void subscribeMeterBank (int bank) override { banks.push_back (bank); }
 
@@ -39,7 +38,7 @@ protected:
     {
         if (section == nullptr)
         {
-            section = std::make_unique<FaderSection> (console, *local, actions);
+            section = std::make_unique<FaderSection> (PageContext { console, *local, actions });
             section->showActiveBank();
             takeRecords(); // showing the start bank is not an edit
         }

@@ -5,7 +5,7 @@
 #include "model/console/Cchconfig.h"
 #include "model/console/Cchmix.h"
 #include "model/settings/Cconfig.h"
-#include "surface/StripColours.h"
+#include "controls/strips/StripColours.h"
 #include "tests/support/SnapshotProbe.h"
 #include "tests/surface/DeskFixture.h"
 

@@ -1,6 +1,6 @@
 // The two halves of a strip pair on their own: which controls each strip kind has, what a
 // click on each does, the sends-on-fader mode, the name plate.
-#include "channel/Cdyngraph.h"
+#include "controls/curves/Cdyngraph.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchmix.h"
 #include "model/console/Cchpeq.h"

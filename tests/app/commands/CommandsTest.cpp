@@ -1,7 +1,7 @@
 // The command target in the whole program: the 60 commands as the manager sees them, and
 // what the commands do to the model (transport states are in the recorder's own test).
 #include "app/commands/CommandIds.h"
-#include "app/commands/CommandPages.h"
+#include "app/commands/MainCommands.h"
 #include "app/commands/CommandTable.h"
 #include "app/commands/KeymapEditor.h"
 #include "app/windows/ToolWindows.h"
@@ -17,16 +17,12 @@
 
 namespace
 {
-struct TabPages : CommandPages
-{
-    int currentChannelTab() override { return tab; }
-    void selectChannelTab (int t) override { tab = t; }
-    int tab = 0;
-};
-
 class Commands : public RestartableProgram
 {
 protected:
+    void selectTab (int tab) { content().getChannelSection()->selectTab (tab); }
+    int currentTab() { return content().getChannelSection()->getCurrentTab(); }
+
     juce::ApplicationCommandManager& manager() { return *getCommandManager(); }
     bool invoke (int id) { return manager().invokeDirectly (id, false); }
 };
@@ -81,7 +77,7 @@ TEST_F (Commands, FaderKeysMoveTheSendOnFaderTheMonoLevelOrTheFader)
         prefs().fdrfine->setValue (c.fine ? 1 : 0);
         c.param->setValue (c.param->getMinValue() + 100);
         const int before = c.param->getValue();
-        content().moveChannelFader (c.strip, 1);
+        MainCommands::moveChannelFader (c.strip, 1);
         EXPECT_EQ (c.param->getValue() - before, c.moved) << c.strip << (c.fine ? " fine" : "");
     }
 
@@ -98,33 +94,30 @@ TEST_F (Commands, FaderKeysMoveTheSendOnFaderTheMonoLevelOrTheFader)
 TEST_F (Commands, SaveAndLoadTakeTheirScopeFromTheChannelTab)
 {
     start();
-    TabPages pages;
-    content().setCommandPages (&pages);
 
-    pages.tab = 4; // the dynamics page
+    selectTab (4); // the dynamics page
     gLocalRoot->lib->chanscope->setValue (0);
     EXPECT_TRUE (invoke (CommandIds::saveForTab)); // its file dialog is asked of nobody: cancelled
     EXPECT_EQ (gLocalRoot->lib->chanscope->getValue(), 8);
 
-    pages.tab = 8; // an effects tab loads every section
+    selectTab (8); // an effects tab loads every section
     EXPECT_TRUE (invoke (CommandIds::loadForTab));
     for (auto* scope : gLocalRoot->lib->bchnscope)
         EXPECT_EQ (scope->getValue(), 1);
-    pages.tab = 2;
-    content().requestLoadForActiveTab();
+    selectTab (2);
+    content().getCommands().requestLoadForActiveTab();
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ (gLocalRoot->lib->bchnscope[i]->getValue(), i == 1 ? 1 : 0);
 
-    pages.tab = 9;
+    selectTab (9);
     EXPECT_TRUE (invoke (CommandIds::nextTab));
-    EXPECT_EQ (pages.tab, 9) << "no tab after the last";
+    EXPECT_EQ (currentTab(), 9) << "no tab after the last";
     EXPECT_TRUE (invoke (CommandIds::previousTab));
-    EXPECT_EQ (pages.tab, 8);
+    EXPECT_EQ (currentTab(), 8);
     EXPECT_TRUE (invoke (CommandIds::openHome));
-    EXPECT_EQ (pages.tab, 0);
+    EXPECT_EQ (currentTab(), 0);
     EXPECT_TRUE (invoke (CommandIds::previousTab));
-    EXPECT_EQ (pages.tab, 0) << "no tab before the first";
-    content().setCommandPages (nullptr);
+    EXPECT_EQ (currentTab(), 0) << "no tab before the first";
 }
 
 TEST_F (Commands, SaveOnAChannelTabWritesThePresetThroughTheShowManager)
@@ -133,9 +126,7 @@ TEST_F (Commands, SaveOnAChannelTabWritesThePresetThroughTheShowManager)
     ASSERT_NE (gPreset, nullptr);
     AnsweringDialogs dialogs;
     InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
-    TabPages pages;
-    content().setCommandPages (&pages);
-    pages.tab = 1; // the first channel preset page
+    selectTab (1); // the first channel preset page
     gConsoleRoot->selidx->setValue (3);
 
     // A manager without its store writes nothing and asks nothing: the command went through it.
@@ -151,7 +142,6 @@ TEST_F (Commands, SaveOnAChannelTabWritesThePresetThroughTheShowManager)
     EXPECT_TRUE (dialogs.asked[0].startsWith ("save|Save as channel preset file...|")) << dialogs.asked[0];
     EXPECT_TRUE (dialogs.saveAnswer.existsAsFile());
     EXPECT_EQ (gLocalRoot->lib->chanscope->getValue(), 1);
-    content().setCommandPages (nullptr);
 }
 
 TEST_F (Commands, SelectedChannelSwitchesAndLayers)

@@ -87,9 +87,9 @@ TEST_F (ToolWindowsInProgram, PlacesAndOpenFlagsSurviveARestartAndWindowsLeftClo
     prefs().winrestore->setValue (1);
     auto& routing = openByKey (juce::KeyPress (juce::KeyPress::F10Key), Id::routing);
     routing.setTopLeftPosition (100, 120);
-    content().openBusWindow (0);
-    content().toggleRecorderWindow (true);
-    content().openRtaWindow();
+    content().getToolWindows().show (ToolWindowId::buses1);
+    content().getToolWindows().show (ToolWindowId::recorder);
+    content().getToolWindows().show (ToolWindowId::rta);
     ASSERT_TRUE (windows().isOpen (Id::buses1) && windows().isOpen (Id::recorder) && windows().isOpen (Id::rta));
 
     restart();
@@ -123,11 +123,11 @@ TEST_F (ToolWindowsInProgram, APlaceOffEveryScreenIsBroughtBackOntoTheMainDispla
     {
         SCOPED_TRACE (place);
         slotOf (Id::routing).state->parseText (place);
-        content().toggleRoutingWindow (true);
+        content().getToolWindows().show (ToolWindowId::routing);
         auto& routing = *windows().get (Id::routing);
         const auto titleBar = routing.getBounds().withHeight (routing.getTitleBarHeight());
         EXPECT_TRUE (screen.contains (titleBar)) << routing.getBounds().toString();
-        content().toggleRoutingWindow (false);
+        content().getToolWindows().show (ToolWindowId::routing, true);
     }
 }
 
@@ -135,22 +135,22 @@ TEST_F (ToolWindowsInProgram, AStateOfTenCharactersIsUnsavedAndElevenAreRestored
 {
     start();
     slotOf (Id::library).state->parseText ("1 2 680 57");
-    content().toggleLibraryWindow (true);
+    content().getToolWindows().show (ToolWindowId::library);
     const auto centred = windows().get (Id::library)->getBounds();
     EXPECT_EQ (centred.getCentre(), juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea.getCentre());
-    content().toggleLibraryWindow (false);
+    content().getToolWindows().show (ToolWindowId::library, true);
 
     slotOf (Id::library).state->parseText ("10 20 680 570");
-    content().toggleLibraryWindow (true);
+    content().getToolWindows().show (ToolWindowId::library);
     EXPECT_EQ (windows().get (Id::library)->getPosition(), juce::Point<int> (10, 20));
 }
 
 TEST_F (ToolWindowsInProgram, CloseAllWindowsWithClearStateLeavesEverySlotEmpty)
 {
     start();
-    content().openDcaWindow();
-    content().openAssignSetWindow (2);
-    content().closeAllWindows (true);
+    content().getToolWindows().show (ToolWindowId::dcas);
+    content().getToolWindows().show (ToolWindowId::assignSetC);
+    content().getToolWindows().closeAllWindows (true);
     for (int i = 0; i < toolWindowCount; ++i)
         EXPECT_FALSE (windows().isOpen ((Id) i));
     for (auto* slot : prefs().windows)
@@ -163,7 +163,7 @@ TEST_F (ToolWindowsInProgram, CloseAllWindowsWithClearStateLeavesEverySlotEmpty)
 TEST_F (ToolWindowsInProgram, ThePinKeepsAWindowOnTopAndTheAssignSetsShareIt)
 {
     start();
-    content().openAssignSetWindow (0);
+    content().getToolWindows().show (ToolWindowId::assignSetA);
     auto& setA = *windows().get (Id::assignSetA);
     ASSERT_NE (setA.getMaximiseButton(), nullptr);
     setA.getMaximiseButton()->triggerClick();
@@ -172,7 +172,7 @@ TEST_F (ToolWindowsInProgram, ThePinKeepsAWindowOnTopAndTheAssignSetsShareIt)
     EXPECT_FALSE (setA.isFullScreen());
     EXPECT_EQ (prefs().winontop[7]->getValue(), 1);
 
-    content().openAssignSetWindow (1);
+    content().getToolWindows().show (ToolWindowId::assignSetB);
     EXPECT_TRUE (windows().get (Id::assignSetB)->isAlwaysOnTop());
     EXPECT_TRUE (windows().get (Id::assignSetB)->getMaximiseButton()->getToggleState());
 }
@@ -180,11 +180,11 @@ TEST_F (ToolWindowsInProgram, ThePinKeepsAWindowOnTopAndTheAssignSetsShareIt)
 TEST_F (ToolWindowsInProgram, OpeningAgainPutsAMovedWindowBackToItsStoredPlace)
 {
     start();
-    content().toggleRoutingWindow (true);
+    content().getToolWindows().show (ToolWindowId::routing);
     auto& routing = *windows().get (Id::routing);
     routing.setTopLeftPosition (40, 50);
     slotOf (Id::routing).state->parseText ("300 200 1002 570");
-    content().toggleRoutingWindow (true);
+    content().getToolWindows().show (ToolWindowId::routing);
     EXPECT_EQ (routing.getPosition(), juce::Point<int> (300, 200));
 }
 
@@ -209,7 +209,7 @@ TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesManyTimesAndAClosedSectio
     }
 
     // A section hears records while its window is open and none after it closed.
-    content().openBusWindow (0);
+    content().getToolWindows().show (ToolWindowId::buses1);
     auto& section = *windows().getEmptyPage (Id::buses1);
     auto* fader = gConsoleRoot->guiprefs->fdrfine;
     fader->toggle();
@@ -233,7 +233,7 @@ TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesManyTimesAndAClosedSectio
 TEST_F (ToolWindowsInProgram, UserWindowsTakeTheirBanksNameAndFitTheirSection)
 {
     start();
-    content().openUserWindow (1);
+    content().getToolWindows().show (ToolWindowId::user2);
     auto& user2 = *windows().get (Id::user2);
     EXPECT_EQ (user2.getName(), juce::String (prefs().banks[7]->name->textCopy()));
 
@@ -241,7 +241,7 @@ TEST_F (ToolWindowsInProgram, UserWindowsTakeTheirBanksNameAndFitTheirSection)
     ASSERT_TRUE (dispatchUntil ([&] { return user2.getName() == "Drums"; }));
 
     const auto before = user2.getBounds();
-    content().fitUserWindow (100.0f, 7);
+    content().getToolWindows().fitUserWindow (100.0f, 7);
     const auto* section = user2.getContentComponent();
     EXPECT_EQ (user2.getWidth(), section->getWidth() + 2);
     EXPECT_EQ (user2.getHeight(), section->getHeight() + user2.getTitleBarHeight() + 2);

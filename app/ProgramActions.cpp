@@ -1,0 +1,59 @@
+#include "app/ProgramActions.h"
+
+#include "app/windows/ToolWindows.h"
+#include "controls/popups/PopupPanel.h"
+#include "controls/popups/ScribblesSelect.h"
+#include "surface/ChannelSection.h"
+#include "surface/FaderSection.h"
+
+void ProgramActions::showWindow (ToolWindowId id)
+{
+    if (windows != nullptr)
+        windows->show (id);
+}
+
+void ProgramActions::toggleWindow (ToolWindowId id)
+{
+    if (windows != nullptr)
+        windows->show (id, true);
+}
+
+void ProgramActions::closeWindow (ToolWindowId id)
+{
+    if (windows != nullptr)
+        windows->close (id);
+}
+
+bool ProgramActions::isWindowOpen (ToolWindowId id) { return windows != nullptr && windows->isOpen (id); }
+
+void ProgramActions::showChannelTab (int tab)
+{
+    if (channelSection != nullptr)
+        channelSection->selectTab (tab);
+}
+
+int ProgramActions::currentChannelTab() { return channelSection != nullptr ? channelSection->getCurrentTab() : 0; }
+
+void ProgramActions::stepSelectedChannel (int step)
+{
+    if (faderSection != nullptr)
+        faderSection->stepSelectedChannel (step);
+}
+
+bool ProgramActions::openEffectEditor (int slot, bool rebuild)
+{
+    return effectEditors && effectEditors (slot, rebuild);
+}
+
+void ProgramActions::focusMainSectionToggle()
+{
+    if (auto* toggle = mainSectionToggle ? mainSectionToggle() : nullptr)
+        toggle->toFront (true);
+}
+
+void ProgramActions::openIconSelector (juce::Component& anchor, int)
+{
+    // The icon goes to the selected strip, which the plate's click selects right after this.
+    if (console != nullptr)
+        launchPopup (std::make_unique<ScribblesSelect> (*console), anchor);
+}

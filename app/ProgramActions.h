@@ -1,0 +1,40 @@
+// The program's answer to what pages ask of it (PageActions): the tool windows by id, the
+// channel section's tabs, the fader section's stepping, the effect editors, the selection
+// pop-ups and the main-section toggle's focus. The main content component owns it and tells it
+// where each part is as it builds them; a part not built yet (no model) does nothing.
+#pragma once
+
+#include "controls/pages/PageActions.h"
+
+#include <functional>
+
+class ChannelSection;
+class Croot;
+class FaderSection;
+class ToolWindows;
+
+class ProgramActions : public PageActions
+{
+public:
+    void showWindow (ToolWindowId id) override;
+    void toggleWindow (ToolWindowId id) override;
+    void closeWindow (ToolWindowId id) override;
+    bool isWindowOpen (ToolWindowId id) override;
+
+    void showChannelTab (int tab) override;
+    int currentChannelTab() override;
+    void stepSelectedChannel (int step) override;
+    bool openEffectEditor (int slot, bool rebuild) override;
+    void focusMainSectionToggle() override;
+
+    void openIconSelector (juce::Component& anchor, int strip) override;
+
+    // Where the parts are (null: not built, or gone).
+    ToolWindows* windows = nullptr;
+    ChannelSection* channelSection = nullptr;
+    FaderSection* faderSection = nullptr;
+    Croot* console = nullptr;
+    std::function<juce::Component*()> mainSectionToggle;
+    /** The effect host's opener of an editor window; false while there is none. */
+    std::function<bool (int slot, bool rebuild)> effectEditors;
+};

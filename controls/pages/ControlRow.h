@@ -1,0 +1,70 @@
+// One control of a page as the pages' tables write it: what it is, its caption, where it sits,
+// which parameter of the page's target it shows, and the few things of its look that differ
+// from one row to the next. A page's table is its layout, read top to bottom against the
+// Part-like description of the page; TablePage builds, places, binds and hides the rows.
+//
+//   // kind             id       text      bounds                 parameter        look
+//   { K::textSwitch,    "on",    "Active", { 100, 30, 78, 26 },   "gate/on" },
+//   { K::stripFader,    "thr",   nullptr,  { 208, 160, 44, 114 }, "gate/thr",      { .number = 1 } },
+//   { K::caption,       nullptr, "Mode",   { 336, 120, 50, 18 } },
+#pragma once
+
+#include "controls/pages/ParamLocator.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <cstdint>
+#include <span>
+
+enum class ControlKind : uint8_t
+{
+    // Bound to the row's parameter (hidden when the target has none).
+    textSwitch,    // xButton lit while 1; `colour` the lit colour (0: the look's blue)
+    tickBox,       // tButton with the caption `text`
+    pictureSwitch, // iButton of the pictures `picture` and `picture2` (pressed)
+    maskBit,       // MaskBitButton: bit `number` of the parameter, caption `text`
+    radio,         // rButton: captions `items`, `vertical`, `spacing`, caption colour `colour`
+    stripFader,    // mFader of mode `number`
+    fader,         // xFader of mode `number`; `colour` the track's fill (0: the look's)
+    rotary,        // xRotary
+    valueText,     // xTextbox: shows and takes typed values
+    readout,       // xTextbox that only shows
+    combo,         // xCombobox of `items` (a null item is a separator)
+    // Not bound to a parameter.
+    meter,         // gMeter of type `number`, fed from `meterBank`/`meterValue` by the page
+    scale,         // FaderScale of type `number`
+    caption,       // painted text: `fontSize`, `bold`, `justification`, `colour` (0: 0xffededed)
+    panel,         // painted filled rectangle of `colour`
+    frame,         // painted one-pixel outline of `colour`
+};
+
+/** What differs in a row's look; the defaults are the common case. */
+struct RowLook
+{
+    int number = 0;                          // fader/strip-fader mode, scale or meter type, mask bit
+    juce::uint32 colour = 0;                 // see the kinds
+    std::span<const char* const> items {};   // radio captions, combo items
+    int spacing = 0;                         // radio: pixels from one toggle to the next
+    bool vertical = false;                   // radio: a column
+    float fontSize = 14.0f;                  // captions
+    bool bold = false;
+    int justification = juce::Justification::centredLeft;
+    int meterBank = -1, meterValue = -1;     // meters: the bank word they show
+    const char* picture = nullptr;           // pictureSwitch: normal and pressed pictures
+    const char* picture2 = nullptr;
+};
+
+struct ControlRow
+{
+    ControlKind kind;
+    const char* id = nullptr;   // what the page's code finds the control by (may be null)
+    const char* text = nullptr; // caption
+    juce::Rectangle<int> bounds;
+    ParamLocator param {};      // bound kinds: the parameter; others: shown only when it exists
+    RowLook look {};
+};
+
+/** True for the kinds bound to a parameter. */
+constexpr bool isBoundKind (ControlKind kind) noexcept { return kind <= ControlKind::combo; }
+/** True for the kinds the page paints itself (no component). */
+constexpr bool isPaintedKind (ControlKind kind) noexcept { return kind >= ControlKind::caption; }

@@ -1,0 +1,143 @@
+#include "controls/pages/Page.h"
+
+#include "controls/sliders/mFader.h"
+#include "model/core/Cparam.h"
+
+Page::Page (const PageContext& pageContext) : context (pageContext) {}
+
+Page::~Page() { cancelPendingUpdate(); }
+
+void Page::attachControl (mFader& control, Cparam* p) { control.attachFaderParam (p); }
+
+ParamBinding& Page::bindingOf (mFader& control) { return control.getFaderBinding(); }
+
+void Page::setTarget (const PageTarget& newTarget)
+{
+    target = newTarget;
+    indexReactions();
+    runAllReactions();
+}
+
+int Page::watch (std::initializer_list<ParamLocator> places, std::function<void()> reaction)
+{
+    return watch (std::vector<ParamLocator> (places), std::move (reaction));
+}
+
+int Page::watch (std::vector<ParamLocator> places, std::function<void()> reaction)
+{
+    const int number = (int) reactions.size();
+    reactions.push_back ({ std::move (places), std::move (reaction), false });
+    for (auto& place : reactions.back().places)
+        fileNode (locate (place), number);
+    return number;
+}
+
+void Page::indexReactions()
+{
+    reactionsByParam.clear();
+    for (int i = 0; i < (int) reactions.size(); ++i)
+        for (auto& place : reactions[(size_t) i].places)
+            fileNode (locate (place), i);
+}
+
+void Page::fileNode (Cnode* node, int reaction)
+{
+    if (node == nullptr)
+        return;
+    if (node->isParam())
+    {
+        reactionsByParam.emplace (node, reaction);
+        return;
+    }
+    for (auto* child = node->firstChild(); child != node; child = child->nextSibling())
+        fileNode (child, reaction);
+}
+
+namespace
+{
+constexpr uint8_t meterCategory = 1;
+constexpr int meterBankCount = 17;
+} // namespace
+
+void Page::onMeters (std::initializer_list<int> banks, std::function<void()> step)
+{
+    for (int bank : banks)
+        if (bank >= 0 && bank < meterBankCount)
+            meterBanks |= 1u << bank;
+    meterFeed = std::move (step);
+    if (meterClock == nullptr)
+        meterClock = std::make_unique<MeterClock> ([this] { meterStep(); });
+}
+
+void Page::meterStep()
+{
+    // A step with no new bank stops the clock: an idle or offline page keeps no timer.
+    if (! metersArrived || ! isShowing())
+    {
+        meterClock->setRunning (false);
+        return;
+    }
+    metersArrived = false;
+    if (meterFeed)
+        meterFeed();
+}
+
+void Page::update (const ChangeRecord& record)
+{
+    if (record.kind == ChangeMeters)
+    {
+        if (record.category == meterCategory && record.index < meterBankCount && (meterBanks >> record.index) & 1u)
+        {
+            metersArrived = true;
+            if (! meterClock->isRunning() && isShowing())
+                meterClock->setRunning (true);
+        }
+        return;
+    }
+    if (record.kind != ChangeLocal || record.pointer == nullptr)
+        return;
+    bound.refresh (record);
+
+    bool marked = false;
+    auto [first, last] = reactionsByParam.equal_range (record.pointer);
+    for (auto it = first; it != last; ++it)
+    {
+        auto& reaction = reactions[(size_t) it->second];
+        marked = marked || ! reaction.pending;
+        reaction.pending = true;
+    }
+    if (marked)
+        triggerAsyncUpdate();
+}
+
+void Page::runPendingReactions()
+{
+    cancelPendingUpdate();
+    // A reaction may delete a control or rebind the page; each runs from the flag it had.
+    const juce::WeakReference<Page> self (this);
+    for (size_t i = 0; i < reactions.size(); ++i)
+    {
+        if (! reactions[i].pending)
+            continue;
+        reactions[i].pending = false;
+        auto run = reactions[i].run;
+        run();
+        if (self == nullptr)
+            return;
+    }
+}
+
+void Page::runAllReactions()
+{
+    for (auto& reaction : reactions)
+        reaction.pending = true;
+    runPendingReactions();
+}
+
+void Page::ask (const Question& question, std::function<void (int)> then)
+{
+    const juce::WeakReference<Page> self (this);
+    const int answer = context.actions.ask (question);
+    if (self != nullptr && then)
+        then (answer);
+}

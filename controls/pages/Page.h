@@ -1,0 +1,127 @@
+// The base of every page, section content and tool-window module: a component that receives
+// records, owns the index of its bound controls and declares what it does when a parameter
+// changes.
+//
+//   bindControl (thresholdFader, gate->thr);     // shown now, refreshed by every record of thr
+//   watch ({ "gate/thr", "gate/range" }, [this] { curve.update(); });
+//
+// A record refreshes the controls bound to its parameter at once and quietly (nothing is
+// written back; only the user's click, drag or commit writes). The reactions a record touches
+// run once when the delivery it came in ends, however many of its records concern them: a copy
+// from the console that brings thousands of records redraws a curve once per delivery, not once
+// per record. Watched paths are looked up against the page's target and again when it changes.
+#pragma once
+
+#include "controls/binding/BoundControls.h"
+#include "controls/binding/ParamBinding.h"
+#include "controls/meters/MeterClock.h"
+#include "controls/pages/PageActions.h"
+#include "controls/pages/ParamLocator.h"
+#include "controls/pages/RecordConsumer.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class mFader;
+
+class Page : public juce::Component,
+             public RecordConsumer,
+             private juce::AsyncUpdater
+{
+public:
+    explicit Page (const PageContext& context);
+    ~Page() override;
+
+    const PageContext& getContext() const noexcept { return context; }
+    Croot& console() const noexcept { return context.console; }
+    Clocal& local() const noexcept { return context.local; }
+    PageActions& actions() const noexcept { return context.actions; }
+
+    /** What the page shows now (a strip, an effect slot, or nothing). */
+    const PageTarget& getTarget() const noexcept { return target; }
+    /** Shows another strip or slot: the watched paths are looked up again and every reaction
+        runs once, now. A table page binds its rows first. */
+    virtual void setTarget (const PageTarget& newTarget);
+
+    /** Refreshes the controls bound to the record's parameter and marks the reactions that
+        watch it; a page that needs more (meters, a rebind) overrides and calls this first. */
+    void update (const ChangeRecord& record) override;
+
+    /** Runs the reactions marked since the last run; the end of a delivery does this. */
+    void runPendingReactions();
+    /** Runs every reaction now (after a full copy, or when the page is shown). */
+    void runAllReactions();
+
+    /** The page's window opened (a module starts, subscribes its meters) or closed (it ends
+        what it started). A page in the channel section hears neither. */
+    virtual void windowOpened() {}
+    virtual void windowClosed() {}
+
+    BoundControls& getBoundControls() noexcept { return bound; }
+
+    /** Asks the user through the program's actions and calls `then` with the chosen button's
+        index, unless the page was deleted while the question was open. */
+    void ask (const Question& question, std::function<void (int)> then);
+
+protected:
+    /** Binds a control (any control with attachParam and a binding) to p, null unbinds; the
+        control is refreshed by every record of its parameter from then on. */
+    template <typename Control>
+    Control& bindControl (Control& control, Cparam* p)
+    {
+        attachControl (control, p);
+        bound.add (bindingOf (control));
+        return control;
+    }
+
+    /** The reaction runs when one of the places changes; a container stands for every
+        parameter below it. Returns the reaction's number. */
+    int watch (std::initializer_list<ParamLocator> places, std::function<void()> reaction);
+    int watch (std::vector<ParamLocator> places, std::function<void()> reaction);
+
+    /** The step runs every meter period (50 ms) while records of one of the meter banks 0..16
+        arrive and the page is on screen; it reads the latest values (MeterBankWords) and hands
+        them to the page's meters. The page subscribes the banks itself. */
+    void onMeters (std::initializer_list<int> banks, std::function<void()> step);
+
+    /** The node a path names for the current target (see ParamLocator). */
+    Cnode* locate (const ParamLocator& where) const { return where.find (context, target); }
+    Cparam* locateParam (const ParamLocator& where) const { return where.findParam (context, target); }
+
+    static void attachControl (auto& control, Cparam* p) { control.attachParam (p); }
+    static ParamBinding& bindingOf (auto& control) { return control.getBinding(); }
+    // The strip fader binds its main slider.
+    static void attachControl (mFader& control, Cparam* p);
+    static ParamBinding& bindingOf (mFader& control);
+
+private:
+    struct Reaction
+    {
+        std::vector<ParamLocator> places;
+        std::function<void()> run;
+        bool pending = false;
+    };
+
+    void handleAsyncUpdate() override { runPendingReactions(); }
+    void meterStep();
+    void indexReactions();
+    void fileNode (Cnode* node, int reaction);
+
+    const PageContext context;
+    PageTarget target;
+    BoundControls bound;
+    std::vector<Reaction> reactions;
+    std::unordered_multimap<const void*, int> reactionsByParam;
+    std::unique_ptr<MeterClock> meterClock;
+    std::function<void()> meterFeed;
+    uint32_t meterBanks = 0;
+    bool metersArrived = false;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (Page)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Page)
+};

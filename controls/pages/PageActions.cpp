@@ -1,0 +1,14 @@
+// The defaults that reach the link and the installed dialog steps.
+#include "controls/pages/PageActions.h"
+
+#include "controls/dialogs/QuestionBoxes.h"
+#include "link/ConsoleCommands.h"
+#include "link/OscSub.h"
+
+void PageActions::subscribeMeterBank (int bank) { ::subscribeMeterBank (bank); }
+
+void PageActions::endMeterBank (int bank) { unsubscribeSlot (bank); }
+
+void PageActions::sendNodeNow (Cparam& param) { ::sendNodeNow (&param); }
+
+int PageActions::ask (const Question& question) { return askQuestion (question.title, question.message, question.buttons); }

@@ -1,0 +1,70 @@
+// What any page, section or pop-up asks of the program around it: a tool window opened by its
+// id, a channel tab, an effect editor, the name or icon selector, a meter bank subscribed or
+// ended, a console-state parameter sent at once, a question to the user. The program fills it
+// in once (app/ProgramActions); the defaults open nothing and ask nobody, and reach the link
+// for meters and sends (which does nothing offline), so a page works alone in a test.
+#pragma once
+
+#include "controls/pages/ToolWindowId.h"
+
+#include <juce_core/juce_core.h>
+
+class Cparam;
+
+namespace juce
+{
+class Component;
+}
+
+/** A question with the asker's own buttons (two or three; the last one is the cancel). */
+struct Question
+{
+    juce::String title;
+    juce::String message;
+    juce::StringArray buttons { "Ok", "Cancel" };
+};
+
+class PageActions
+{
+public:
+    virtual ~PageActions() = default;
+
+    // Tool windows.
+    /** Opens the window, or raises an open one and puts it back to its stored place. */
+    virtual void showWindow (ToolWindowId) {}
+    /** Closes an open window (as its close button does), opens a closed one. */
+    virtual void toggleWindow (ToolWindowId) {}
+    /** Closes the window when it is open. */
+    virtual void closeWindow (ToolWindowId) {}
+    virtual bool isWindowOpen (ToolWindowId) { return false; }
+
+    // The channel section.
+    /** Shows tab 0 ("Mixer") .. 9 ("FX5 - 8"). */
+    virtual void showChannelTab (int /*tab*/) {}
+    virtual int currentChannelTab() { return 0; }
+    /** The next (1) or previous (-1) strip of the active bank becomes the selected channel. */
+    virtual void stepSelectedChannel (int /*step*/) {}
+    /** Opens or raises the effect editor window of slot 0..7 (rebuilt when asked); false
+        while there is no effect host. */
+    virtual bool openEffectEditor (int /*slot*/, bool /*rebuild*/) { return false; }
+    /** Brings the main-section toggle to the front with keyboard focus. */
+    virtual void focusMainSectionToggle() {}
+
+    // Pop-ups pointing at the component that asked.
+    /** The name and colour selector of strip 0..79. */
+    virtual void openNameSelector (juce::Component& /*anchor*/, int /*strip*/) {}
+    /** The scribble icon choice of strip 0..79. */
+    virtual void openIconSelector (juce::Component& /*anchor*/, int /*strip*/) {}
+
+    // The console.
+    /** Subscribes meter bank 0..16 (again: the banks that follow the selection re-aim). */
+    virtual void subscribeMeterBank (int bank);
+    /** Ends this page's subscription of meter bank 0..16. */
+    virtual void endMeterBank (int bank);
+    /** Sends a parameter at once, "/-" paths included (the queue never sends those). */
+    virtual void sendNodeNow (Cparam& param);
+
+    /** Asks the user; the index of the button chosen, the last (cancel) when nobody answers.
+        Pages ask through Page::ask, which calls back only while the page still exists. */
+    virtual int ask (const Question& question);
+};

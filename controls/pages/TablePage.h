@@ -1,0 +1,72 @@
+// A page built from a table of control rows: it makes each row's control, places it at its
+// bounds, binds it to the row's parameter of the page's target and hides it when the target has
+// no such parameter (it is never bound to anything else meanwhile); captions, panels and frames
+// it paints itself. A page of the channel section or a tool window is a table plus the few
+// reactions (watch) and meter feeds that are not a parameter's own refresh.
+#pragma once
+
+#include "controls/pages/ControlRow.h"
+#include "controls/pages/Page.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+class TablePage : public Page
+{
+public:
+    /** The rows are kept, not copied: tables are static data (or outlive the page). */
+    TablePage (const PageContext& context, std::span<const ControlRow> rows);
+    ~TablePage() override;
+
+    /** Binds every row to the new target's parameters, hides what it lacks, then runs the
+        reactions once. */
+    void setTarget (const PageTarget& newTarget) override;
+
+    /** The control of the row with this id (null: no such row, or a painted one). */
+    juce::Component* find (std::string_view id) const;
+    template <typename Control>
+    Control* get (std::string_view id) const
+    {
+        return dynamic_cast<Control*> (find (id));
+    }
+    /** The control of row `row` in table order (null for painted rows). */
+    juce::Component* controlAt (int row) const;
+
+    /** Hides or shows a row by id for the page's own reasons (a mode that has no such control);
+        a row whose parameter the target lacks stays hidden either way. */
+    void setRowShown (std::string_view id, bool shown);
+    /** True when the row is visible (bound kinds) or would be painted. */
+    bool isRowShown (std::string_view id) const;
+
+    std::span<const ControlRow> getRows() const noexcept { return rows; }
+
+    /** Feeds the table's meter rows from their bank words; a page's meter step calls it. */
+    void feedMeterRows();
+    /** Drops the table's meters to their floor (a rebind, a lost console). */
+    void resetMeterRows();
+
+    /** The page's background colour, painted under the painted rows (0: none). */
+    void setBackground (juce::uint32 argb) noexcept { background = argb; }
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+private:
+    struct Built;
+
+    void build (const ControlRow& row, Built& built);
+    int indexOf (std::string_view id) const;
+    bool exists (const ControlRow& row) const;
+    void applyShown (int index);
+
+    std::span<const ControlRow> rows;
+    std::vector<Built> built;
+    juce::uint32 background = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TablePage)
+};
+
+/** The component a row's kind makes, as the page would (for tests of tables and galleries). */
+std::unique_ptr<juce::Component> makeRowControl (const ControlRow& row);

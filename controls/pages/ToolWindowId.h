@@ -1,0 +1,41 @@
+// The tool windows by name, for pages that open one through their actions. What each window is
+// (title, size, place, content) is the program's tool-window table (app/windows).
+#pragma once
+
+enum class ToolWindowId : int
+{
+    setup,
+    routing,
+    showControl,
+    library,
+    monitor,
+    recorder,
+    editAssigns,
+    assignSetA,
+    assignSetB,
+    assignSetC,
+    meters,
+    rta,
+    buses1,
+    buses2,
+    matrix,
+    dcas,
+    user1,
+    user2,
+    dcaSpill,
+    mainMeter,
+    fx1,
+    fx2,
+    fx3,
+    fx4,
+    fx5,
+    fx6,
+    fx7,
+    fx8,
+    count
+};
+
+inline constexpr int toolWindowCount = (int) ToolWindowId::count;
+
+/** The effect window of slot 0..7. */
+constexpr ToolWindowId effectWindowId (int slot) noexcept { return (ToolWindowId) ((int) ToolWindowId::fx1 + (slot & 7)); }

@@ -1,0 +1,89 @@
+#include "link/RecorderTransport.h"
+
+#include "link/ConsoleCommands.h"
+#include "model/console/Caction.h"
+#include "model/console/Croot.h"
+#include "model/core/Cparam.h"
+#include "model/settings/Cstate.h"
+
+namespace
+{
+int currentTapeState()
+{
+    if (gConsoleRoot == nullptr || gConsoleRoot->stat == nullptr || gConsoleRoot->stat->tape == nullptr)
+        return TapeStateStop;
+    return gConsoleRoot->stat->tape->state->getValue();
+}
+
+void playTrackStep (int step)
+{
+    if (gConsoleRoot == nullptr || gConsoleRoot->action == nullptr)
+        return;
+    gConsoleRoot->action->playtrack->setValue (step);
+    sendNodeNow (gConsoleRoot->action->playtrack);
+}
+
+bool isWinding (int state)
+{
+    return state == TapeStatePlayPause || state == TapeStatePlay;
+}
+
+/** While recording, only stop and the pause toggle may change the state. */
+bool allowedWhileRecording (int state, int next)
+{
+    if (state == TapeStateRecordPause)
+        return next == TapeStateRecord || next == TapeStateStop;
+    if (state == TapeStateRecord)
+        return next == TapeStateRecordPause || next == TapeStateStop;
+    return true;
+}
+} // namespace
+
+TapeStep tapeStep (int command, int state)
+{
+    int next = -1;
+    switch (command)
+    {
+        case TapeStop: next = TapeStateStop; break;
+        case TapePlayPause: next = state == TapeStatePlay ? TapeStatePlayPause : TapeStatePlay; break;
+        case TapeRewind:
+            if (! isWinding (state))
+                return { -1, -1 };
+            next = TapeStateRewind;
+            break;
+        case TapeForward:
+            if (! isWinding (state))
+                return { -1, 1 };
+            next = TapeStateForward;
+            break;
+        case TapeRecord:
+            if (state == TapeStateStop || state == TapeStateRecordPause)
+                next = TapeStateRecord;
+            else if (state == TapeStateRecord)
+                next = TapeStateRecordPause;
+            break;
+        default: break;
+    }
+    if (next < 0 || next == state || ! allowedWhileRecording (state, next))
+        return {};
+    return { next, 0 };
+}
+
+void recorderTransport (int command)
+{
+    const auto step = tapeStep (command, currentTapeState());
+    if (step.trackStep != 0)
+        playTrackStep (step.trackStep);
+    if (step.sendState >= 0)
+        sendTapeState (step.sendState);
+}
+
+void recorderPreviousTrack()
+{
+    playTrackStep (-1);
+}
+
+void recorderNextTrack()
+{
+    playTrackStep (1);
+}
