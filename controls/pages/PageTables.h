@@ -1,0 +1,29 @@
+// Every table of control rows in the program, so that one test checks them all: each bound row
+// finds its parameter on the targets its table is shown for, every row lies inside its page,
+// and a choice has as many items as its parameter has values. A page that is a table adds its
+// table to the list in app/PageTables.cpp.
+#pragma once
+
+#include "controls/pages/ControlRow.h"
+
+#include <span>
+
+/** What a table's pages are shown for. */
+enum class PageTargets
+{
+    console,     // console-wide parameters: no target
+    strips,      // strips first..last (0..71)
+    effectSlots, // effect slots first..last (0..7), paths relative to "/fx/N"
+};
+
+struct PageTable
+{
+    const char* name;
+    std::span<const ControlRow> rows;
+    juce::Rectangle<int> area;  // the page: every row lies inside
+    PageTargets targets = PageTargets::console;
+    int first = 0, last = 0;    // the targets the table is shown for
+};
+
+/** The program's tables. */
+std::span<const PageTable> programPageTables();

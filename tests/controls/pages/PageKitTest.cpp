@@ -1,0 +1,205 @@
+// The page kit on the program's trees: a table page binds its rows to the target strip and hides
+// what the strip lacks, a refresh shows quietly and writes nothing, only a click writes, the
+// reactions a delivery touches run once at its end, a row of flags writes the mask as it is at
+// the click, and a question answered after its page went calls nothing.
+#include "controls/buttons/MaskBitButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/pages/TablePage.h"
+#include "controls/sliders/xFader.h"
+#include "controls/text/xTextbox.h"
+#include "model/console/Cchannel.h"
+#include "model/local/Clocal.h"
+#include "model/settings/Cstate.h"
+#include "tests/support/AnsweringDialogs.h"
+#include "tests/support/DispatchUntil.h"
+#include "tests/support/InstalledTreesFixture.h"
+
+namespace
+{
+using K = ControlKind;
+
+// A few rows of a gate-like page: strip paths, a console path, painted rows.
+const ControlRow gateRows[] = {
+    { K::textSwitch, "on", "Active", { 100, 30, 78, 26 }, "gate/on" },
+    { K::fader, "thr", nullptr, { 208, 160, 32, 114 }, "gate/thr" },
+    { K::valueText, "thrText", nullptr, { 208, 144, 62, 17 }, "gate/thr" },
+    { K::textSwitch, "solo", "Solo", { 620, 198, 43, 24 }, "/-stat/keysolo", { .colour = 0xfffed641 } },
+    { K::caption, "gain", "Gain", { 256, 10, 116, 18 }, "gate", { .bold = true } },
+    { K::textSwitch, "missing", "Nothing", { 10, 10, 20, 20 }, "gate/nosuchparameter" },
+};
+
+class PageKit : public InstalledTreesFixture
+{
+protected:
+    PageKit() : InstalledTreesFixture (false) {}
+
+    /** The actions of a page in a test: questions are answered by the installed dialogs. */
+    PageActions actions;
+    PageContext context { console, *local, actions };
+
+    struct GatePage : TablePage
+    {
+        explicit GatePage (const PageContext& c) : TablePage (c, gateRows)
+        {
+            watch ({ "gate/thr", "gate/range", "gate/on" }, [this] { ++curveRedraws; });
+        }
+        void show (int strip) { setTarget ({ console().strips[strip], strip }); }
+        int curveRedraws = 0;
+    };
+
+    Cparam& gateParam (int strip, const char* name) { return *static_cast<Cparam*> (console.strips[strip]->findPath (name)); }
+
+    /** A click as the framework delivers it (from the message loop). */
+    static void click (juce::Button& button, const std::function<bool()>& landed)
+    {
+        button.triggerClick();
+        EXPECT_TRUE (dispatchMessagesUntil (landed, 5000));
+    }
+};
+} // namespace
+
+TEST_F (PageKit, RowsBindToTheTargetStripAndHideWhatItLacks)
+{
+    GatePage page (context);
+    page.show (3);
+    auto* thr = page.get<xFader> ("thr");
+    ASSERT_NE (thr, nullptr);
+    EXPECT_EQ (thr->getParam(), &gateParam (3, "gate/thr"));
+    EXPECT_TRUE (page.isRowShown ("on"));
+    EXPECT_TRUE (page.isRowShown ("gain"));
+    EXPECT_EQ (page.get<xButton> ("solo")->getParam(), console.stat->keysolo);
+    EXPECT_FALSE (page.find ("missing")->isVisible()) << "a path the strip lacks hides its control";
+    EXPECT_EQ (page.get<xButton> ("missing")->getParam(), nullptr);
+
+    // An aux input has no gate: its rows are hidden and bound to nothing, never to strip 3.
+    page.show (33);
+    EXPECT_FALSE (page.find ("thr")->isVisible());
+    EXPECT_EQ (thr->getParam(), nullptr);
+    EXPECT_FALSE (page.isRowShown ("gain"));
+    EXPECT_TRUE (page.isRowShown ("solo")) << "a console path does not depend on the strip";
+    EXPECT_TRUE (takeRecords().empty()) << "binding writes nothing";
+}
+
+TEST_F (PageKit, ARefreshShowsQuietlyAndOnlyAClickWrites)
+{
+    GatePage page (context);
+    page.show (5);
+    auto& on = gateParam (5, "gate/on");
+    on.setValueIncoming (1);
+    deliver ([&] (const ChangeRecord& r) { page.update (asShown (r)); });
+    EXPECT_TRUE (page.get<xButton> ("on")->getToggleState());
+    EXPECT_TRUE (takeRecords().empty()) << "showing the console's value sends nothing back";
+
+    click (*page.get<xButton> ("on"), [&] { return on.getValue() == 0; });
+    const auto records = takeRecords();
+    ASSERT_EQ (records.size(), 1u);
+    EXPECT_EQ (records[0].pointer, &on);
+    EXPECT_EQ (on.getValue(), 0);
+}
+
+TEST_F (PageKit, ReactionsRunOncePerDeliveryAndFollowTheTarget)
+{
+    GatePage page (context);
+    page.show (2);
+    page.curveRedraws = 0;
+
+    // A copy from the console: many records of watched parameters in one delivery.
+    auto& thr = gateParam (2, "gate/thr");
+    for (int i = 0; i < 50; ++i)
+        thr.setValueIncoming (i);
+    gateParam (2, "gate/range").setValueIncoming (7);
+    deliver ([&] (const ChangeRecord& r) { page.update (asShown (r)); });
+    EXPECT_EQ (page.curveRedraws, 0) << "nothing runs before the delivery ends";
+    page.runPendingReactions();
+    EXPECT_EQ (page.curveRedraws, 1);
+
+    // Another strip's gate is not watched until the page shows it.
+    gateParam (4, "gate/thr").setValueIncoming (9);
+    deliver ([&] (const ChangeRecord& r) { page.update (asShown (r)); });
+    page.runPendingReactions();
+    EXPECT_EQ (page.curveRedraws, 1);
+    page.show (4);
+    EXPECT_EQ (page.curveRedraws, 2) << "a new target runs every reaction once";
+    gateParam (4, "gate/thr").setValueIncoming (10);
+    deliver ([&] (const ChangeRecord& r) { page.update (asShown (r)); });
+    page.runPendingReactions();
+    EXPECT_EQ (page.curveRedraws, 3);
+}
+
+TEST_F (PageKit, AFlagOfAMaskWritesTheMaskAsItIsAtTheClick)
+{
+    Cparam wide ("wide", 0, 0, 255);
+    MaskBitButton bit1 ("B", 1), bit3 ("D", 3);
+    bit1.attachParam (&wide);
+    bit3.attachParam (&wide);
+    wide.setValueIncoming (0b0010);
+    bit1.update();
+    EXPECT_TRUE (bit1.getToggleState());
+
+    // The console reports bit 0 since the buttons last showed the mask: the click keeps it.
+    wide.setValueIncoming (0b0011);
+    takeRecords();
+    click (bit3, [&] { return wide.getValue() != 0b0011; });
+    EXPECT_EQ (wide.getValue(), 0b1011);
+    click (bit1, [&] { return wide.getValue() != 0b1011; });
+    EXPECT_EQ (wide.getValue(), 0b1001);
+}
+
+TEST_F (PageKit, AValueInOtherUnitsIsWrittenOnlyByACommit)
+{
+    auto& thr = gateParam (1, "gate/thr");
+    thr.setValueIncoming (10);
+    takeRecords();
+    xTextbox box;
+    box.attachParam (&thr);
+    box.setConversion ({ [] (const Cparam& p) { return juce::String (p.getValue() * 2) + " units"; },
+                         [] (const juce::String& t, const Cparam&) -> std::optional<int>
+                         {
+                             if (! t.containsOnly ("0123456789"))
+                                 return std::nullopt;
+                             return t.getIntValue() / 2;
+                         } });
+    EXPECT_EQ (box.getText(), "20 units");
+    thr.setValueIncoming (12);
+    takeRecords();
+    box.update();
+    EXPECT_EQ (box.getText(), "24 units");
+    EXPECT_TRUE (takeRecords().empty()) << "showing the converted value writes nothing";
+
+    box.setText ("30", true);
+    box.commitText();
+    EXPECT_EQ (thr.getValue(), 15);
+    box.setText ("thirty", true);
+    box.commitText();
+    EXPECT_EQ (thr.getValue(), 15) << "text that does not read changes nothing";
+}
+
+TEST_F (PageKit, AQuestionCallsBackOnlyWhileItsPageExists)
+{
+    AnsweringDialogs dialogs;
+    InstalledSeam<FileDialogSteps>::Installer installed { fileDialogStepsSeam, dialogs };
+    dialogs.questionAnswer = 1;
+
+    auto page = std::make_unique<GatePage> (context);
+    int answer = -1;
+    page->ask ({ "Cue", "Insert the cue?", { "Increment", "Add Cue", "Cancel" } }, [&] (int a) { answer = a; });
+    EXPECT_EQ (answer, 1);
+    ASSERT_EQ (dialogs.asked.size(), 1);
+    EXPECT_EQ (dialogs.asked[0], "question|Cue|Insert the cue?|Increment/Add Cue/Cancel");
+
+    // The page goes while its question is open (the program's boxes run a loop of their own).
+    struct DeletingActions : PageActions
+    {
+        int ask (const Question&) override
+        {
+            victim = nullptr;
+            return 0;
+        }
+        std::unique_ptr<GatePage> victim;
+    } deleting;
+    deleting.victim = std::make_unique<GatePage> (PageContext { console, *local, deleting });
+    bool called = false;
+    auto* asking = deleting.victim.get();
+    asking->ask ({ "Erase", "Erase the card?", { "Erase", "Cancel" } }, [&] (int) { called = true; });
+    EXPECT_FALSE (called);
+}
