@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "link/OscCom.h"
 #include "model/startup/ModelStartup.h"
+#include "show/store/ModelFiles.h"
 
 #include <csignal>
 #include <fcntl.h>

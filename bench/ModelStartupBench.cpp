@@ -3,6 +3,7 @@
 // show and library files; and the memory the started model holds.
 #include "model/core/Cnode.h"
 #include "model/startup/ModelStartup.h"
+#include "show/store/ModelFiles.h"
 #include "show/store/Cfilestore.h"
 
 #include <benchmark/benchmark.h>

@@ -17,10 +17,6 @@
 #include "model/local/UserBankDefaults.h"
 #include "platform/AtomicFile.h"
 #include "platform/BuiltinResources.h"
-#include "show/store/Cfilestore.h"
-#include "show/store/EntryPaths.h"
-#include "show/store/FactoryLibrary.h"
-#include "show/store/ShowFiles.h"
 
 #include <cstdio>
 #include <cstring>
@@ -31,7 +27,7 @@ Cbitentry* gSnippetCopyBuffer = nullptr;
 
 namespace
 {
-Cfilestore* modelStore = nullptr;
+juce::File settingsFolder;
 
 /** Built-in initial states are numbered from here by console model. */
 constexpr int initStateResourceBase = 11;
@@ -87,14 +83,16 @@ void createCopyBuffers()
 }
 } // namespace
 
-Cfilestore& modelFileStore()
+void setModelSettingsFolder (const juce::File& folder)
 {
-    return modelStore != nullptr ? *modelStore : theFileStore();
+    settingsFolder = folder;
 }
 
 juce::File modelSettingsFile (const char* relativeName)
 {
-    return modelFileStore().resolve (relativeName);
+    if (settingsFolder == juce::File() || relativeName == nullptr || *relativeName == 0)
+        return {};
+    return settingsFolder.getChildFile (relativeName);
 }
 
 bool isMissingSettingsFile (const juce::File& file)
@@ -157,20 +155,6 @@ bool loadInitFile()
     return true;
 }
 
-void loadShowFile()
-{
-    if (gConsoleRoot == nullptr || gConsoleRoot->editShow == nullptr)
-        return;
-
-    const auto file = modelFileStore().resolve (ShowFileName);
-    if (! isMissingSettingsFile (file))
-    {
-        gConsoleRoot->editShow->applyTextFile (file);
-        copyShowSafesToMixer (*gConsoleRoot);
-    }
-    refreshEditSceneFlags (*gConsoleRoot);
-}
-
 void setIpAddressText()
 {
     if (gConsoleRoot == nullptr || gLocalRoot == nullptr)
@@ -208,15 +192,8 @@ bool applyEqInitText (int channel, int bands)
     return strip != nullptr && applyEqInitText (*strip, bands);
 }
 
-bool initModel()
+bool initModelTrees()
 {
-    return initModel (theFileStore());
-}
-
-bool initModel (Cfilestore& store)
-{
-    modelStore = &store;
-
     createModelTrees();
     allocStateBuffer();
     loadPrefsFile();
@@ -230,10 +207,6 @@ bool initModel (Cfilestore& store)
     // The console's show is emptied before the editor's show file is read, so the safe
     // masks the show file copies into it are the ones that stay.
     resetMixerShow (*gConsoleRoot);
-    installShowFileStore (store, *gConsoleRoot, gLocalRoot->scenes->sceneEntry);
-    loadShowFile();
-
-    createFactoryLibrary (store, *gConsoleRoot);
     return ! initFileRead;
 }
 
@@ -260,15 +233,8 @@ bool savePrefsFile()
     return replaceFileWith (modelSettingsFile (PrefsFileName), text);
 }
 
-bool saveShowFile()
+void releaseModelTrees()
 {
-    return gConsoleRoot != nullptr && writeShowFile (modelFileStore(), *gConsoleRoot);
-}
-
-void releaseModel()
-{
-    uninstallShowFileStore();
-
     delete gCueCopyBuffer;
     delete gSceneCopyBuffer;
     delete gSnippetCopyBuffer;
@@ -284,5 +250,5 @@ void releaseModel()
     delete root;
 
     releaseStateBuffer();
-    modelStore = nullptr;
+    settingsFolder = juce::File();
 }

@@ -1,7 +1,8 @@
 // The model's start-up and shut-down: both trees built, the editor's preferences and the
 // console settings it keeps read back from their files (or the built-in initial state on a
-// first run), the editor's show file read, the factory library installed on a first run;
-// and, at the end, the initial-state and preference files written again.
+// first run); and, at the end, the initial-state and preference files written again. The
+// program's start-up around it (the show file, the factory library: the file store's part)
+// is initModel in show/store/ModelFiles.h.
 #pragma once
 
 #include <juce_core/juce_core.h>
@@ -10,7 +11,6 @@
 
 class Cbitentry;
 class Ccueentry;
-class Cfilestore;
 class Cnode;
 class Csceneentry;
 
@@ -23,12 +23,14 @@ extern Ccueentry* gCueCopyBuffer;
 extern Csceneentry* gSceneCopyBuffer;
 extern Cbitentry* gSnippetCopyBuffer;
 
-/** The whole start-up, on the program's file store; true when there was no initial-state
-    file (the built-in state of the console model was applied instead). */
-bool initModel();
-/** The same with the files of `store` (tests give a store in a folder of their own). The
-    store must outlive the model. */
-bool initModel (Cfilestore& store);
+/** The folder that holds "Zenta-Edit" (the file store's base), where the settings files are;
+    a default File: no settings are read or written. */
+void setModelSettingsFolder (const juce::File& folder);
+
+/** The model's part of the start-up, with the settings of the folder set before: both trees,
+    the preference and initial-state files (or the built-in state), the start values, the copy
+    buffers and the console's show emptied; true when there was no initial-state file. */
+bool initModelTrees();
 
 /** A console tree into gConsoleRoot and a local tree on it into gLocalRoot, paths built. */
 void createModelTrees();
@@ -41,9 +43,6 @@ bool loadPrefsFile();
 bool loadInitFile();
 /** The built-in initial state of gConsoleModel; true when it was applied. */
 bool loadInitResource();
-/** The show file into the Edit show (its masks then copied to the Mixer show), then the
-    Edit-show scenes that have a file are marked. */
-void loadShowFile();
 
 /** The console's own address (-prefs/ip/addr/0..3) as text into local/setup/network/ipaddr. */
 void setIpAddressText();
@@ -62,17 +61,13 @@ std::string makeInitStateText();
 // that replaces the old one, so a failed write leaves the old file. True when written.
 bool saveInitFile();
 bool savePrefsFile();
-bool saveShowFile();
 
-/** The store the model's files go through: the one initModel was given, else the program's. */
-Cfilestore& modelFileStore();
-
-/** A settings file below the store's base; a default File when there is no base. */
+/** A settings file below the settings folder; a default File when there is none. */
 juce::File modelSettingsFile (const char* relativeName);
 
 /** A settings path counts as missing when it is empty, does not exist or names a folder. */
 bool isMissingSettingsFile (const juce::File& file);
 
-/** Frees the trees, the copy buffers and the snapshot buffer and forgets the store, so that
-    a model can be started again (tests). The program itself never calls it. */
-void releaseModel();
+/** Frees the trees, the copy buffers and the snapshot buffer and forgets the settings folder,
+    so that a model can be started again (tests; releaseModel in show/store/ModelFiles.h). */
+void releaseModelTrees();

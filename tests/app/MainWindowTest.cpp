@@ -14,6 +14,7 @@
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "model/startup/ModelStartup.h"
+#include "show/store/ModelFiles.h"
 #include "show/store/Preset.h"
 #include "link/UdpConnection.h"
 #include "surface/UserChannelSelect.h"

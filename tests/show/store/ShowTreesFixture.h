@@ -12,6 +12,7 @@
 #include "model/show/ShowEntries.h"
 #include "model/startup/ConsoleSnapshot.h"
 #include "model/startup/ModelStartup.h"
+#include "show/store/ModelFiles.h"
 #include "show/store/Cfilestore.h"
 #include "show/store/FileDialogSteps.h"
 #include "show/store/Preset.h"
