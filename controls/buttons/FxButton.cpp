@@ -39,5 +39,5 @@ void FxButton::setState (int v) { setToggleState (v > 0, dontSendNotification); 
 void FxButton::buttonClicked (Button*)
 {
     if (binding.toggle())
-        gFxUserEdit = true;
+        noteFxUserEdit (*binding.getParam());
 }

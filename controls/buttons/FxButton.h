@@ -1,5 +1,5 @@
 // An effect editor's picture switch bound to one parameter: lit while the value is above 0; a
-// click (on release) toggles the parameter and marks the edit as the user's (gFxUserEdit).
+// click (on release) toggles the parameter and notes the edit as the user's (noteFxUserEdit).
 // Its frames come from built-in pictures: one picture with the off frame left of the on frame,
 // one with the off frame above the on frame, or two pictures. The button keeps the size its
 // owner gives it; frameSize() is the natural size of one frame.

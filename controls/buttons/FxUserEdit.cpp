@@ -1,4 +1,12 @@
-// The effect editors' user-edit flag (message thread only).
+// The effect editors' user edits (message thread only).
 #include "controls/buttons/FxUserEdit.h"
 
+#include "model/fx/Cfxunit.h"
+
 bool gFxUserEdit = false;
+
+void noteFxUserEdit (Cparam& edited)
+{
+    gFxUserEdit = true;
+    fxMirrorUserEdit (edited);
+}

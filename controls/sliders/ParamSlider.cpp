@@ -50,7 +50,7 @@ void ParamSlider::sliderValueChanged (juce::Slider*)
     if (p == nullptr)
         return;
     if (binding.write (ParamIndexRange::valueAt (*p, (int) getValue())) && writesEffect)
-        gFxUserEdit = true;
+        noteFxUserEdit (*p);
 }
 
 juce::String ParamSlider::getTextFromValue (double v)

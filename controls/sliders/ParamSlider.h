@@ -38,7 +38,7 @@ public:
     void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
 
 protected:
-    /** writesEffect: every edit also marks an effect edit (gFxUserEdit). */
+    /** writesEffect: every edit is also noted as the user's effect edit (noteFxUserEdit). */
     ParamSlider (const juce::String& name, bool writesEffect);
     void setBubble (std::unique_ptr<PopupDisplayComponent> bubble);
     /** attachParam with a parameter makes the slider visible. */

@@ -145,3 +145,11 @@ bool Cfxunit::mirrorUserEdit (const Cnode* changedParam)
     }
     return false;
 }
+
+bool fxMirrorUserEdit (Cparam& edited)
+{
+    auto* par = dynamic_cast<Cfxpar*> (&edited);
+    auto* group = par != nullptr ? par->getParent() : nullptr;
+    auto* unit = group != nullptr ? dynamic_cast<Cfxunit*> (group->getParent()) : nullptr;
+    return unit != nullptr && unit->mirrorUserEdit (par);
+}

@@ -80,3 +80,7 @@ private:
 
     juce::CriticalSection retypeMutex;
 };
+
+/** The user edited `edited`: when it is a parameter of an A/B-linked unit, its partner in the
+    other half takes its value (Cfxunit::mirrorUserEdit). False when nothing was copied. */
+bool fxMirrorUserEdit (Cparam& edited);

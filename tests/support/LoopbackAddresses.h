@@ -33,6 +33,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 170, 179, "the layout, threads and batched records" },
     { 180, 199, "the mixing desk" },
     { 230, 239, "the channel section" },
+    { 240, 244, "the effect windows and the effect-slot pages" },
     { 200, 219, "console discovery and the connection page" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
 };
