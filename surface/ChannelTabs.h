@@ -3,7 +3,7 @@
 // maker; a row without a page of its own makes an empty page of the tab's size.
 #pragma once
 
-#include "surface/ChannelPage.h"
+#include "controls/pages/ChannelPage.h"
 
 #include <array>
 #include <memory>

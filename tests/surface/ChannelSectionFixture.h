@@ -5,7 +5,7 @@
 // more is posted.
 #pragma once
 
-#include "channel/ChannelInputfield.h"
+#include "controls/strips/ChannelInputfield.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/local/LocalSetupNodes.h"

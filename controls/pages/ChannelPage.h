@@ -6,6 +6,10 @@
 
 #include "controls/pages/TablePage.h"
 
+#include <memory>
+
+class ChannelInputfield;
+
 /** What a tab's page is built from; `effectBank` is 0 or 1 on the effect pages, -1 elsewhere. */
 struct ChannelPageContext : PageContext
 {
@@ -18,6 +22,7 @@ class ChannelPage : public TablePage
 {
 public:
     ChannelPage (const ChannelPageContext& context, std::span<const ControlRow> rows = {});
+    ~ChannelPage() override;
 
     /** Makes strip 0..71 the target (tabs 1 to 7): every row binds to its parameter of that
         strip and the reactions run. */
@@ -45,8 +50,19 @@ public:
 
     int getEffectBank() const noexcept { return effectBank; }
 
+    /** The page header, null on a page without one. */
+    ChannelInputfield* getPageHeader() const noexcept { return header.get(); }
+
+protected:
+    /** Adds the page header at the left edge (the strip's name plate and its "In" and "Out"
+        meters): every bind shows the strip in it, and its meters follow meter bank 6 while
+        the page is shown. A page with meters of its own replaces the step with onMeters and
+        calls the header's feedMeters in its own. */
+    ChannelInputfield& addPageHeader();
+
 private:
     const int effectBank;
+    std::unique_ptr<ChannelInputfield> header;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelPage)
 };

@@ -1,4 +1,4 @@
-#include "channel/ChannelInputfield.h"
+#include "controls/strips/ChannelInputfield.h"
 
 #include "controls/meters/MeterBankWords.h"
 #include "model/console/Cchconfig.h"

@@ -1,7 +1,7 @@
 // The page header: the scribble strip of the bound strip, its default name under it only when
 // the strip has a name of its own, the "In" and "Out" meters fed from the selected channel's
 // meter bank and dropped to their floor on a rebinding.
-#include "channel/ChannelInputfield.h"
+#include "controls/strips/ChannelInputfield.h"
 #include "link/OscSub.h"
 #include "link/SubscriptionTables.h"
 #include "model/console/Cchannel.h"

@@ -1,0 +1,13 @@
+// The makers of the channel section's tab pages. The tab table (surface/ChannelTabs.cpp) names
+// them; each is defined beside its page in the page folder (channel/), so the table needs no
+// page folder's header. One line per page.
+#pragma once
+
+#include "controls/pages/ChannelPage.h"
+
+#include <memory>
+
+/** "Channel": the overview of the strip's whole signal path. */
+std::unique_ptr<ChannelPage> makeChannelDetail (const ChannelPageContext& context);
+/** "EQ": the equaliser on its curve, with the analyser behind it. */
+std::unique_ptr<ChannelPage> makeChannelEq (const ChannelPageContext& context);
