@@ -1,12 +1,15 @@
 // The list of every table of control rows in the program (see controls/pages/PageTables.h).
 #include "controls/pages/PageTables.h"
 
+#include "channel/ChannelEqTable.h"
+
 #include <vector>
 
 std::span<const PageTable> programPageTables()
 {
     static const std::vector<PageTable> tables = {
         // { name, rows, page area, targets, first target, last target },
+        { "ChannelEq", channelEqRows(), { 0, 0, 804, 306 }, PageTargets::strips, 0, 71 },
     };
     return tables;
 }

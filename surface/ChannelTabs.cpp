@@ -1,6 +1,8 @@
 // The channel section's tab table.
 #include "surface/ChannelTabs.h"
 
+#include "controls/pages/ChannelPageMakers.h"
+
 namespace
 {
 std::unique_ptr<ChannelPage> emptyPage (const ChannelPageContext& context) { return std::make_unique<ChannelPage> (context); }
@@ -13,7 +15,7 @@ const std::array<ChannelTabEntry, ChannelTab::count> channelTabs { {
     { "Config",    1,           true,      -1,   emptyPage },
     { "Gate",      2,           true,      -1,   emptyPage },
     { "Dyn",       3,           true,      -1,   emptyPage },
-    { "EQ",        4,           true,      -1,   emptyPage },
+    { "EQ",        4,           true,      -1,   makeChannelEq },
     { "Sends",     5,           true,      -1,   emptyPage },
     { "Main",      6,           true,      -1,   emptyPage },
     { "FX1 - 4",  -1,           false,      0,   emptyPage },

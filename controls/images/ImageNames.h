@@ -31,6 +31,36 @@ inline constexpr const char* sendOnButtonDown = "sendon_button_down";
 inline constexpr const char* linkSymbolLeft = "link_symbol_left";        // 28 x 26
 inline constexpr const char* linkSymbolRight = "link_symbol_right";
 
+// The channel pages' switches (off and lit), drawn at half their pixel size: the equaliser's
+// band bypass (36 x 36) and low cut (48 x 48, also on the overview); the overview's stereo link
+// of even ("L") and odd ("R") strips, phantom power, polarity, delay, main stereo and mono/centre
+// (48 x 48), its insert (28 x 28), the position switches' "PRE" (36 x 36) and the sends' power
+// symbol (36 x 36).
+inline constexpr const char* eqBypass = "eq_bypass";
+inline constexpr const char* eqBypassDown = "eq_bypass_on";
+inline constexpr const char* lowCutSwitch = "lowcut_switch";
+inline constexpr const char* lowCutSwitchDown = "lowcut_switch_on";
+inline constexpr const char* detailLinkLeft = "detail_link_l";
+inline constexpr const char* detailLinkLeftDown = "detail_link_l_on";
+inline constexpr const char* detailLinkRight = "detail_link_r";
+inline constexpr const char* detailLinkRightDown = "detail_link_r_on";
+inline constexpr const char* detailPhantom = "detail_phantom";
+inline constexpr const char* detailPhantomDown = "detail_phantom_on";
+inline constexpr const char* detailPolarity = "detail_polarity";
+inline constexpr const char* detailPolarityDown = "detail_polarity_on";
+inline constexpr const char* detailDelay = "detail_delay";
+inline constexpr const char* detailDelayDown = "detail_delay_on";
+inline constexpr const char* detailInsert = "detail_insert";
+inline constexpr const char* detailInsertDown = "detail_insert_on";
+inline constexpr const char* detailMainStereo = "detail_main_lr";
+inline constexpr const char* detailMainStereoDown = "detail_main_lr_on";
+inline constexpr const char* detailMainMono = "detail_main_mc";
+inline constexpr const char* detailMainMonoDown = "detail_main_mc_on";
+inline constexpr const char* positionPre = "position_pre";      // bright: PRE
+inline constexpr const char* positionPost = "position_pre_off"; // dark: POST
+inline constexpr const char* sendPower = "send_power";
+inline constexpr const char* sendPowerDown = "send_power_on";
+
 // Scribble-strip icons: "scribble_01".."scribble_73" and "scribble_inv_01".. (72 x 72).
 inline constexpr const char* scribblePrefix = "scribble_";
 inline constexpr const char* scribbleInvertedPrefix = "scribble_inv_";

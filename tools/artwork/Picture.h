@@ -36,6 +36,7 @@ std::vector<Picture> meterLampPictures();
 std::vector<Picture> stripPictures();
 std::vector<Picture> channelTabPictures();
 std::vector<Picture> consolePictures();
+std::vector<Picture> channelPagePictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();
