@@ -2,6 +2,7 @@
 #include "controls/pages/PageTables.h"
 
 #include "channel/ChannelEqTable.h"
+#include "channel/ChannelDynamics.h"
 
 #include <vector>
 
@@ -10,6 +11,8 @@ std::span<const PageTable> programPageTables()
     static const std::vector<PageTable> tables = {
         // { name, rows, page area, targets, first target, last target },
         { "ChannelEq", channelEqRows(), { 0, 0, 804, 306 }, PageTargets::strips, 0, 71 },
+        { "Gate", gatePageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 31 },
+        { "Dyn", compPageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
     };
     return tables;
 }

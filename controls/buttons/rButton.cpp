@@ -97,8 +97,19 @@ void rButton::buttonClicked (Button* clicked)
     if (index < 0)
         return;
 
+    if (choiceHandler)
+    {
+        const SafePointer<rButton> self (this);
+        choiceHandler (index);
+        if (self != nullptr)
+            binding.refresh();
+        return;
+    }
     binding.write (index);
     // A radio toggle clicked while lit stays lit, so a repeated click also reaches the callback.
-    if (clickCallback && clicked->getToggleState())
+    const bool lit = clicked->getToggleState();
+    // The clicked toggle lit itself; the parameter decides what stays lit (a refused write).
+    binding.refresh();
+    if (clickCallback && lit)
         clickCallback (index);
 }

@@ -1,6 +1,7 @@
 // A row or column of up to 16 radio toggles bound to one parameter: the toggle whose index is
 // the value is lit (a value outside the group lights none); a click sets the value to the
-// clicked index and then runs the click callback, if any, with that index.
+// clicked index and then runs the click callback, if any, with that index. After a click the
+// group shows the parameter again, so a click that changed nothing lights nothing new.
 #pragma once
 
 #include "controls/binding/ParamBinding.h"
@@ -36,6 +37,9 @@ public:
     void select (int index);
 
     void setClickCallback (std::function<void (int)> callback) { clickCallback = std::move (callback); }
+    /** The owner decides what a click writes (it may ask first, or write other strips too): a
+        click then writes nothing itself but hands the clicked index to the handler. */
+    void setChoiceHandler (std::function<void (int)> handler) { choiceHandler = std::move (handler); }
     /** A vertical group starts a new column, `step` pixels further right, at these indexes. */
     void setColumnBreaks (int first, int second, int step);
 
@@ -60,6 +64,7 @@ private:
     int secondBreak = -1;
     int columnStep = 0;
     std::function<void (int)> clickCallback;
+    std::function<void (int)> choiceHandler;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (rButton)
 };

@@ -11,3 +11,6 @@
 std::unique_ptr<ChannelPage> makeChannelDetail (const ChannelPageContext& context);
 /** "EQ": the equaliser on its curve, with the analyser behind it. */
 std::unique_ptr<ChannelPage> makeChannelEq (const ChannelPageContext& context);
+/** "Gate" and "Dyn": the gate and the compressor/expander with their curves. */
+std::unique_ptr<ChannelPage> makeChannelGate (const ChannelPageContext& context);
+std::unique_ptr<ChannelPage> makeChannelComp (const ChannelPageContext& context);

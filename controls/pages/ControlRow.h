@@ -52,6 +52,8 @@ struct RowLook
     int meterBank = -1, meterValue = -1;     // meters: the bank word they show
     const char* picture = nullptr;           // pictureSwitch: normal and pressed pictures
     const char* picture2 = nullptr;
+    bool ownerClicks = false;                // switches and combos: bound to show the value only;
+                                             // a click reaches the page's own listener, which writes
 };
 
 struct ControlRow

@@ -16,6 +16,8 @@
 #include "controls/text/xTextbox.h"
 #include "model/core/Cparam.h"
 
+#include <optional>
+
 namespace
 {
 constexpr juce::uint32 captionColour = 0xffededed;
@@ -83,7 +85,7 @@ std::unique_ptr<juce::Component> makeRowControl (const ControlRow& row)
         {
             auto fader = std::make_unique<xFader> (row.look.number);
             if (row.look.colour != 0)
-                fader->setColour (juce::Slider::trackColourId, juce::Colour (row.look.colour));
+                fader->setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (row.look.colour));
             return fader;
         }
         case K::rotary:
@@ -117,6 +119,7 @@ struct TablePage::Built
     std::function<void (Cparam*)> attach;
     bool exists = true; // the target has the row's parameter, or the row needs none
     bool pageShown = true;
+    std::optional<juce::Rectangle<int>> moved; // where the page put it instead of the table's place
 };
 
 namespace
@@ -145,8 +148,23 @@ ParamBinding& bindingOfControl (Control& control)
     return control.getBinding();
 }
 
+template <typename Control>
+void showParamOf (Control& control, Cparam* p)
+{
+    control.setParam (p);
+}
+
 void attachStripFader (mFader& fader, Cparam* p) { fader.attachFaderParam (p); }
 ParamBinding& stripFaderBinding (mFader& fader) { return fader.getFaderBinding(); }
+
+/** The binding and attach function of a row whose clicks the page takes itself: the control
+    only shows its parameter. */
+bool findShowingBinding (juce::Component* c, ParamBinding*& binding, std::function<void (Cparam*)>& attach)
+{
+    return fillBinding<xButton> (c, binding, attach, showParamOf<xButton>, bindingOfControl<xButton>)
+           || fillBinding<iButton> (c, binding, attach, showParamOf<iButton>, bindingOfControl<iButton>)
+           || fillBinding<xCombobox> (c, binding, attach, showParamOf<xCombobox>, bindingOfControl<xCombobox>);
+}
 
 /** The binding and attach function of a bound row's control. */
 void findBinding (juce::Component* c, ParamBinding*& binding, std::function<void (Cparam*)>& attach)
@@ -184,7 +202,8 @@ void TablePage::build (const ControlRow& row, Built& b)
         b.component->setComponentID (row.id);
     if (isBoundKind (row.kind))
     {
-        findBinding (b.component.get(), b.binding, b.attach);
+        if (! row.look.ownerClicks || ! findShowingBinding (b.component.get(), b.binding, b.attach))
+            findBinding (b.component.get(), b.binding, b.attach);
         if (b.binding != nullptr)
             getBoundControls().add (*b.binding);
     }
@@ -261,6 +280,26 @@ void TablePage::setRowShown (std::string_view id, bool shown)
     }
 }
 
+void TablePage::setRowBounds (std::string_view id, juce::Rectangle<int> bounds)
+{
+    const int i = indexOf (id);
+    if (i < 0)
+        return;
+    built[(size_t) i].moved = bounds;
+    if (auto* c = built[(size_t) i].component.get())
+        c->setBounds (bounds);
+}
+
+void TablePage::restoreRowBounds (std::string_view id)
+{
+    const int i = indexOf (id);
+    if (i < 0)
+        return;
+    built[(size_t) i].moved.reset();
+    if (auto* c = built[(size_t) i].component.get())
+        c->setBounds (rows[(size_t) i].bounds);
+}
+
 bool TablePage::isRowShown (std::string_view id) const
 {
     const int i = indexOf (id);
@@ -317,5 +356,5 @@ void TablePage::resized()
 {
     for (size_t i = 0; i < rows.size(); ++i)
         if (auto* c = built[i].component.get())
-            c->setBounds (rows[i].bounds);
+            c->setBounds (built[i].moved.value_or (rows[i].bounds));
 }

@@ -37,6 +37,11 @@ public:
     /** Hides or shows a row by id for the page's own reasons (a mode that has no such control);
         a row whose parameter the target lacks stays hidden either way. */
     void setRowShown (std::string_view id, bool shown);
+    /** Places a row's control elsewhere for the page's own reasons (a switch that moves with
+        a mode); the table's bounds hold again after restoreRowBounds. */
+    void setRowBounds (std::string_view id, juce::Rectangle<int> bounds);
+    void restoreRowBounds (std::string_view id);
+
     /** True when the row is visible (bound kinds) or would be painted. */
     bool isRowShown (std::string_view id) const;
 

@@ -120,6 +120,10 @@ inline constexpr Entry table[] = {
     { "DeskInProgram.FaderAndMute", 180 },
     // tests/app/MainWindowTest.cpp: the channel section's title
     { "WholeProgram.TitleNamesTheConsole", 230 },
+    // tests/channel/ChannelPagesInProgramTest.cpp
+    { "ChannelPages.GateKeySolo", 236 },
+    { "ChannelPages.ConsoleThreshold", 237 },
+    { "ChannelPages.Pictures", 238 },
     // tests/setup/ConnectPageTest.cpp (ConnectionOn) and tests/setup/ConnectProgramTest.cpp
     { "ConnectPage.TwoConsoles.A", 200 },
     { "ConnectPage.TwoConsoles.B", 201 },

@@ -1,0 +1,149 @@
+// The channel pages inside the whole program, connected to a fake console: clicks on the real
+// controls reach the console as its OSC messages in the order the pages send them, and the
+// console's own changes show on the pages without being sent back.
+#include "channel/ChannelDynamics.h"
+#include "controls/buttons/xButton.h"
+#include "controls/sliders/mFader.h"
+#include "link/OscCom.h"
+#include "link/UdpConnection.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchdynamics.h"
+#include "model/console/Croot.h"
+#include "model/settings/Cstate.h"
+#include "surface/ChannelSection.h"
+#include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/LoopbackAddresses.h"
+#include "tests/support/WholeProgramFixture.h"
+
+namespace
+{
+class ChannelPagesInProgram : public WholeProgram
+{
+protected:
+    ChannelSection& section() { return *content().getChannelSection(); }
+
+    /** Selects the strip and shows the tab, once the program has settled on both. */
+    void showStrip (int tab, int strip)
+    {
+        gConsoleRoot->selidx->setValue (strip);
+        section().selectTab (tab);
+        ASSERT_TRUE (dispatchUntil ([&] { return section().getCurrentTab() == tab && section().getBoundStrip (tab) == strip; }));
+    }
+
+    /** A click as the user makes it: through the window's peer, at the middle of `c`. */
+    void click (juce::Component& c)
+    {
+        const auto at = window->getLocalPoint (&c, c.getLocalBounds().getCentre()).toFloat();
+        for (int buttons : { 0, (int) juce::ModifierKeys::leftButtonModifier, 0 })
+        {
+            const juce::ModifierKeys mods (buttons);
+            juce::ModifierKeys::currentModifiers = mods;
+            window->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, mods,
+                                                 juce::MouseInputSource::defaultPressure,
+                                                 juce::MouseInputSource::defaultOrientation, time += 20);
+        }
+    }
+
+    /** The addresses the console received that begin with `prefix`, in order. */
+    static juce::StringArray received (const FakeConsole& console, const juce::String& prefix)
+    {
+        juce::StringArray addresses;
+        for (const auto& m : console.getLog())
+            if (m.address.startsWith (prefix))
+                addresses.add (m.address);
+        return addresses;
+    }
+
+    juce::int64 time = juce::Time::currentTimeMillis();
+};
+} // namespace
+
+TEST_F (ChannelPagesInProgram, TheGatesKeySoloSendsSelectionPageScreenAndKeySoloInOrder)
+{
+    FakeConsole console (loopback::host ("ChannelPages.GateKeySolo"));
+    ASSERT_TRUE (console.isBound());
+    openConnectedTo (console.getAddress());
+    showStrip (ChannelTab::gate, 4);
+    console.clearLog();
+
+    auto& page = dynamic_cast<ChannelDynamics&> (section().getPage (ChannelTab::gate));
+    auto& solo = *page.get<xButton> ("solo");
+    ASSERT_TRUE (solo.isShowing());
+    click (solo);
+    ASSERT_TRUE (console.waitForAddress ("/-stat/keysolo", FakeConsole::patientMs));
+    EXPECT_EQ (received (console, "/-stat"),
+               juce::StringArray ({ "/-stat/selidx", "/-stat/screen/CHAN/page", "/-stat/screen/screen", "/-stat/keysolo" }));
+    const auto log = console.getLog();
+    for (const auto& m : log)
+    {
+        if (m.address == "/-stat/selidx")
+            EXPECT_EQ (m.arguments[0], "4");
+        if (m.address == "/-stat/screen/CHAN/page")
+            EXPECT_EQ (m.arguments[0], "2");
+        if (m.address == "/-stat/keysolo")
+            EXPECT_EQ (m.arguments[0], "1");
+    }
+    ASSERT_TRUE (dispatchUntil ([&] { return solo.getToggleState(); }));
+}
+
+TEST_F (ChannelPagesInProgram, AConsoleThresholdMovesTheFaderAndTheCurveWithNothingSentBack)
+{
+    FakeConsole console (loopback::host ("ChannelPages.ConsoleThreshold"));
+    ASSERT_TRUE (console.isBound());
+    openConnectedTo (console.getAddress());
+    showStrip (ChannelTab::gate, 4);
+
+    auto& page = dynamic_cast<ChannelDynamics&> (section().getPage (ChannelTab::gate));
+    auto& fader = page.get<mFader> ("thr")->getMainSlider();
+    auto& curve = page.getTransferCurve();
+    auto& thr = *gConsoleRoot->strips[4]->gate->thr;
+    // Well above the input level of the curve's middle column, so the gate closes there.
+    const int target = thr.getValue() == 150 ? 140 : 150;
+    const float pointBefore = curve.pointAt (60);
+
+    ASSERT_TRUE (console.sendFloat ("/ch/05/gate/thr", (float) target / (float) (thr.stepCount() - 1)));
+    ASSERT_TRUE (dispatchUntil ([&] { return (int) fader.getValue() == target; }));
+    ASSERT_TRUE (dispatchUntil ([&] { return curve.pointAt (60) != pointBefore; })) << "the curve follows";
+    // One change of ours passes the queue after the console's: had the threshold been sent
+    // back, it would have arrived before it.
+    auto& range = *gConsoleRoot->strips[5]->gate->range;
+    range.setValue (range.getValue() == 10 ? 11 : 10);
+    EXPECT_TRUE (console.waitForAddress ("/ch/06/gate/range", FakeConsole::patientMs));
+    EXPECT_EQ (console.countLogged ("/ch/05/gate/thr"), 0);
+}
+
+// Each page as the user sees it, connected to the console: it paints its panel over the tab's
+// area, and with ZENTA_SNAPSHOT_DIR set its picture is kept for a look by eye.
+TEST_F (ChannelPagesInProgram, EachPagePaintsItsPanelsForTheSelectedStrip)
+{
+    FakeConsole console (loopback::host ("ChannelPages.Pictures"));
+    ASSERT_TRUE (console.isBound());
+    openConnectedTo (console.getAddress());
+    struct Case
+    {
+        int tab, strip;
+        const char* file;
+    };
+    const Case cases[] = {
+        { ChannelTab::gate, 4, "channel_gate.png" },
+        { ChannelTab::dyn, 4, "channel_dyn.png" },
+        { ChannelTab::dyn, 64, "channel_dyn_matrix.png" },
+    };
+    const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});
+    for (const auto& c : cases)
+    {
+        showStrip (c.tab, c.strip);
+        auto& page = section().getPage (c.tab);
+        ASSERT_TRUE (page.isShowing()) << c.file;
+        const auto image = page.createComponentSnapshot (page.getLocalBounds());
+        EXPECT_EQ (image.getPixelAt (90, 10).getARGB(), 0xff111111u) << c.file << ": the panel";
+        EXPECT_EQ (image.getPixelAt (0, 300).getARGB(), 0xff3e3e3eu) << c.file << ": the background";
+        if (folder.isNotEmpty())
+        {
+            juce::FileOutputStream out (juce::File (folder).getChildFile (c.file));
+            out.setPosition (0);
+            out.truncate();
+            juce::PNGImageFormat().writeImageToStream (section().createComponentSnapshot ({ 0, 0, 1000, 342 }), out);
+        }
+    }
+}
