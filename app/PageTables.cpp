@@ -1,6 +1,7 @@
 // The list of every table of control rows in the program (see controls/pages/PageTables.h).
 #include "controls/pages/PageTables.h"
 
+#include "channel/ChannelDetailTable.h"
 #include "channel/ChannelEqTable.h"
 #include "channel/ChannelDynamics.h"
 
@@ -10,6 +11,7 @@ std::span<const PageTable> programPageTables()
 {
     static const std::vector<PageTable> tables = {
         // { name, rows, page area, targets, first target, last target },
+        { "ChannelDetail", channelDetailRows(), { 0, 0, 822, 306 }, PageTargets::strips, 0, 71 },
         { "ChannelEq", channelEqRows(), { 0, 0, 804, 306 }, PageTargets::strips, 0, 71 },
         { "Gate", gatePageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 31 },
         { "Dyn", compPageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },

@@ -11,7 +11,7 @@ std::unique_ptr<ChannelPage> emptyPage (const ChannelPageContext& context) { ret
 const std::array<ChannelTabEntry, ChannelTab::count> channelTabs { {
     // name       console page  one strip  bank  page
     { "Mixer",    -1,           false,     -1,   emptyPage },
-    { "Channel",   0,           true,      -1,   emptyPage },
+    { "Channel",   0,           true,      -1,   makeChannelDetail },
     { "Config",    1,           true,      -1,   emptyPage },
     { "Gate",      2,           true,      -1,   makeChannelGate },
     { "Dyn",       3,           true,      -1,   makeChannelComp },

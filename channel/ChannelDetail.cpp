@@ -1,0 +1,605 @@
+#include "channel/ChannelDetail.h"
+
+#include "channel/ChannelDetailTable.h"
+#include "controls/buttons/MaskBitButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/curves/EqCurveFeed.h"
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "controls/meters/gMeter.h"
+#include "controls/pages/ChannelPageMakers.h"
+#include "controls/sliders/mFader.h"
+#include "controls/strips/ChannelInputfield.h"
+#include "controls/strips/StripColours.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchautomix.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Cchdynamics.h"
+#include "model/console/Cchinsert.h"
+#include "model/console/Cchmix.h"
+#include "model/console/Cchpeq.h"
+#include "model/console/Cchpreamp.h"
+#include "model/console/Cdca.h"
+#include "model/console/Cgrpmap.h"
+#include "model/console/Cheadamp.h"
+#include "model/console/Croot.h"
+#include "model/console/InsertChoices.h"
+#include "model/console/StripLongNames.h"
+#include "model/core/Cparam.h"
+#include "model/fx/Cfxunit.h"
+#include "model/routing/HeadampLookup.h"
+#include "model/settings/Cprefs.h"
+
+#include <algorithm>
+
+namespace
+{
+using namespace ChannelDetailLook;
+
+constexpr juce::uint32 lit = 0xff63a9ff, off = 0xff808080, panelColour = 0xff111111, captionColour = 0xffededed;
+constexpr int sendGroupType = 5;
+constexpr int mainStereo = StripIndex::mainSt;
+
+bool isInput (int s) { return s >= 0 && s < StripIndex::firstAuxin; }
+bool isAuxOrReturn (int s) { return s >= StripIndex::firstAuxin && s < StripIndex::firstBus; }
+bool isMatrix (int s) { return s >= StripIndex::firstMatrix && s < StripIndex::mainSt; }
+bool isBusSide (int s) { return s >= StripIndex::firstBus; }
+bool on (const Cparam* p) { return p != nullptr && p->getValue() != 0; }
+
+/** The pan bars of the sends: linear bars that return to the centre on a double-click. */
+void makePanBar (xFader& bar)
+{
+    bar.setSliderStyle (juce::Slider::LinearBar);
+    bar.setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
+    bar.setColour (juce::Slider::trackColourId, juce::Colour (lit));
+    bar.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff3e3e3e));
+    bar.setVelocityBasedMode (true);
+    bar.setVelocityModeParameters (0.2, 1, 0.0, true, (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
+}
+
+/** A double-click returns a pan to the centre of its steps. */
+void centreOnDoubleClick (xFader& bar, const Cparam& pan)
+{
+    bar.setDoubleClickReturnValue (true, (double) (pan.stepCount() / 2));
+}
+
+std::vector<ParamLocator> pathsOf (std::initializer_list<const char*> prefixes, int count, const char* suffix)
+{
+    std::vector<ParamLocator> all;
+    for (const char* prefix : prefixes)
+        for (int i = 1; i <= count; ++i)
+            all.emplace_back ((juce::String (prefix) + juce::String (i).paddedLeft ('0', 2) + suffix).toStdString());
+    return all;
+}
+} // namespace
+
+std::unique_ptr<ChannelPage> makeChannelDetail (const ChannelPageContext& context)
+{
+    return std::make_unique<ChannelDetail> (context);
+}
+
+ChannelDetail::ChannelDetail (const ChannelPageContext& context)
+    : ChannelPage (context, channelDetailRows()),
+      gateCurve (context.console, 0, 100),
+      dynCurve (context.console, 1, 100),
+      eqCurve (context.console, context.local)
+{
+    setName ("ChannelDetail");
+    addPageHeader();
+
+    addChildComponent (link);
+    link.setBounds (98, 26, 24, 24);
+    link.onClick = [this] { linkClicked(); };
+    phantom.setImages (getBuiltinImage (ImageNames::detailPhantom), getBuiltinImage (ImageNames::detailPhantomDown));
+    addChildComponent (phantom);
+    phantom.setBounds (98, 53, 24, 24);
+    insertOn.setImages (getBuiltinImage (ImageNames::detailInsert), getBuiltinImage (ImageNames::detailInsertDown));
+    addChildComponent (insertOn);
+    gain.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (lit));
+    addChildComponent (gain);
+    gain.setBounds (94, 160, 32, 114);
+    addChildComponent (gainScale);
+    gainScale.setBounds (82, 164, 42, 106);
+
+    insertChoice.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
+    insertChoice.setColour (juce::ComboBox::textColourId, juce::Colour (0xffe0e0e0));
+    insertChoice.setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffe0e0e0));
+    insertChoice.setBounds (86, 136, 108, 24);
+    insertChoice.onChange = [this] { insertChosen(); };
+    addChildComponent (insertChoice);
+
+    for (int k = 0; k < 2; ++k)
+    {
+        auto& button = automix[(size_t) k];
+        button = std::make_unique<gButton>();
+        button->setButtonText (k == 0 ? "X" : "Y");
+        button->setBounds (620 + 26 * k, 128, 20, 20);
+        button->onClick = [this, k] {
+            auto* s = strip();
+            if (auto* group = s != nullptr && s->automix != nullptr ? s->automix->group : nullptr)
+                group->setValue (group->getValue() == k + 1 ? 0 : k + 1);
+        };
+        addChildComponent (*button);
+    }
+    for (int i = 0; i < sends; ++i)
+    {
+        auto& level = sendLevels[(size_t) i];
+        level = std::make_unique<xFader> (1);
+        level->setName (juce::String (i + 1));
+        level->setColour (juce::Slider::backgroundColourId, juce::Colour (0xff4b4b4b));
+        level->setBounds (706, 24 + 17 * i, 110, 20);
+        addChildComponent (*level);
+        getBoundControls().add (level->getBinding());
+
+        auto& sw = sendSwitches[(size_t) i];
+        sw = std::make_unique<iButton>();
+        sw->setImages (getBuiltinImage (ImageNames::sendPower), getBuiltinImage (ImageNames::sendPowerDown));
+        sw->setBounds (749, 24 + 17 * i, 20, 20);
+        addChildComponent (*sw);
+        getBoundControls().add (sw->getBinding());
+    }
+    for (int k = 0; k < sendPans; ++k)
+    {
+        auto& bar = sendPanBars[(size_t) k];
+        bar = std::make_unique<xFader> (1);
+        makePanBar (*bar);
+        bar->setBounds (715, 44 + 34 * k, 92, 14);
+        addChildComponent (*bar);
+        getBoundControls().add (bar->getBinding());
+    }
+    if (auto* pan = get<xFader> ("panBar"))
+        makePanBar (*pan);
+    for (const char* id : { "dca1", "dca2", "dca3", "dca4", "dca5", "dca6", "dca7", "dca8" })
+        if (auto* dca = get<MaskBitButton> (id))
+            dca->setColour (juce::TextButton::buttonColourId, juce::Colour (0xff515050));
+    for (const char* id : { "mute1", "mute2", "mute3", "mute4", "mute5", "mute6" })
+        if (auto* mute = get<MaskBitButton> (id))
+            mute->setColour (juce::TextButton::textColourOnId, juce::Colour (0xffff4242));
+
+    addChildComponent (gateCurve);
+    gateCurve.setBounds (209, 57, 100, 100);
+    addChildComponent (dynCurve);
+    addAndMakeVisible (eqCurve);
+    eqCurve.setBandCount (0);
+    eqCurve.setInterceptsMouseClicks (false, false);
+    for (int c = 0; c < 2; ++c)
+    {
+        eqCurve.setStrokeColour (c, juce::Colour (lit));
+        eqCurve.setFillColour (c, juce::Colour (0x8063a9ff));
+    }
+
+    // What moves the panels or changes which controls a strip shows.
+    std::vector<ParamLocator> structure { "insert/pos", "dyn/pos", "config/source", "/config/routing/IN",
+                                          "/fx/1/source", "/fx/2/source", "/fx/3/source", "/fx/4/source" };
+    watch (structure, [this] { layOut(); });
+    std::vector<ParamLocator> links { "/config/chlink", "/config/auxlink", "/config/fxlink", "/config/buslink", "/config/mtxlink" };
+    watch (links, [this] { refreshLink(); });
+    watch ({ "gate" }, [this] { refreshGateCurve(); });
+    watch ({ "dyn" }, [this] { refreshDynamics(); });
+    watch ({ "eq", "preamp/hpf", "preamp/hpon" }, [this] { refreshEqCurve(); });
+    auto sendPlaces = pathsOf ({ "/bus/", "/mtx/" }, 16, "/config/color");
+    sendPlaces.insert (sendPlaces.end(), links.begin(), links.end());
+    sendPlaces.emplace_back ("mix");
+    watch (sendPlaces, [this] { refreshSends(); });
+    watch ({ "automix/group" }, [this] { refreshAutomix(); });
+    std::vector<ParamLocator> dcaColours;
+    for (int d = 1; d <= 8; ++d)
+        dcaColours.emplace_back ("/dca/" + std::to_string (d) + "/config/color");
+    watch (dcaColours, [this] { refreshDcaColours(); });
+    auto choices = pathsOf ({ "/outputs/aux/" }, 6, "/src");
+    for (int u = 1; u <= 8; ++u)
+        choices.emplace_back ("/fx/" + std::to_string (u) + "/type");
+    choices.insert (choices.end(), { "insert/sel", "/fx/1/source", "/fx/2/source", "/fx/3/source", "/fx/4/source" });
+    watch (choices, [this] { refreshInsertChoices(); });
+
+    onMeters ({ ChannelInputfield::meterBank }, [this] {
+        getPageHeader()->feedMeters();
+        feedMeterRows();
+    });
+    setSize (pageWidth, pageHeight);
+}
+
+ChannelDetail::~ChannelDetail() = default;
+
+Cchannel* ChannelDetail::strip() const { return dynamic_cast<Cchannel*> (getTarget().node); }
+
+void ChannelDetail::bind (int s)
+{
+    ChannelPage::bind (s);
+    resetMeterRows();
+}
+
+bool ChannelDetail::insertSideIsIns() const
+{
+    // An effect return whose effect takes that side as an insert feeds nothing to the mains.
+    const int s = stripIndex();
+    if (s < StripIndex::firstFxReturn || s >= StripIndex::firstBus)
+        return false;
+    const auto* unit = console().fxUnits[(s - StripIndex::firstFxReturn) / 2];
+    const auto* source = unit != nullptr ? ((s & 1) == 0 ? unit->sourceL : unit->sourceR) : nullptr;
+    return source != nullptr && source->getValue() == 0;
+}
+
+int ChannelDetail::equaliserX() const noexcept
+{
+    return isAuxOrReturn (stripIndex()) ? 347 : columnsFor (insertPos, dynPos).eq;
+}
+int ChannelDetail::dynamicsX() const noexcept { return columnsFor (insertPos, dynPos).dyn; }
+int ChannelDetail::insertX() const noexcept { return columnsFor (insertPos, dynPos).insert; }
+
+void ChannelDetail::layOut()
+{
+    auto* s = strip();
+    if (s == nullptr)
+        return;
+    const int index = stripIndex();
+    const bool auxOrReturn = isAuxOrReturn (index);
+    insertPos = auxOrReturn || s->insert == nullptr ? -1 : s->insert->pos->getValue();
+    dynPos = auxOrReturn || s->dyn == nullptr ? 1 : s->dyn->pos->getValue();
+
+    // The input gain: the head amplifier that feeds the strip, else the strip's own trim.
+    const int input = s->config != nullptr && s->config->source != nullptr ? s->config->source->getValue() - 1 : -1;
+    auto* headamp = input >= 0 ? headampOfChannel (consolePartsOf (console()), input, true) : nullptr;
+    bindControl (gain, headamp != nullptr ? headamp->gain : nullptr);
+    bindControl (phantom, headamp != nullptr ? headamp->phantom : nullptr);
+    gain.setVisible (headamp != nullptr);
+    gainScale.setVisible (headamp != nullptr);
+    phantom.setVisible (headamp != nullptr);
+    setRowShown ("trim", headamp == nullptr);
+    setRowShown ("trimScale", headamp == nullptr);
+    setRowShown ("phantomText", headamp != nullptr && isInput (index));
+    setRowShown ("gainText", headamp != nullptr && isInput (index));
+    setRowShown ("trimText", (headamp == nullptr && isInput (index)) || (index >= StripIndex::firstAuxin && index < StripIndex::firstFxReturn));
+    setRowShown ("polarityText", isInput (index) || auxOrReturn || isMatrix (index));
+    setRowShown ("lowcutOn", isInput (index));
+    setRowShown ("lowcutFreq", isInput (index));
+    setRowShown ("lowcutScale", isInput (index));
+
+    // Main assignment and pan.
+    const bool ins = insertSideIsIns();
+    setRowShown ("mainSt", ! ins);
+    setRowShown ("mainMono", ! ins);
+    setRowShown ("mainStText", ! ins && index < StripIndex::firstMatrix);
+    setRowShown ("mainMonoText", ! ins && index < StripIndex::firstMatrix);
+    const bool pan = ! ins && ! isMatrix (index) && index != StripIndex::mainM;
+    if (auto* bar = get<xFader> ("panBar"); bar != nullptr && s->mix != nullptr && s->mix->pan != nullptr)
+        centreOnDoubleClick (*bar, *s->mix->pan);
+    setRowShown ("panBar", pan);
+    setRowShown ("panText", pan);
+    setRowShown ("balanceText", index == mainStereo);
+    setRowShown ("automixText", index < 8);
+    for (auto& button : automix)
+        button->setVisible (index < 8 && s->automix != nullptr);
+
+    bindControl (insertOn, s->insert != nullptr ? s->insert->on : nullptr);
+    insertOn.setVisible (s->insert != nullptr && insertPos >= 0);
+    insertChoice.setVisible (s->insert != nullptr);
+
+    const bool inputs = isInput (index), busSide = isBusSide (index);
+    gateCurve.setVisible (inputs);
+    dynCurve.setVisible (inputs || busSide);
+    if (auto* dynOn = get<xButton> ("dynOn"))
+        dynOn->setButtonText (s->dyn != nullptr && s->dyn->mode->getValue() != 0 ? "Exp" : "Comp");
+    placeColumns();
+    refreshLink();
+    refreshInsertChoices();
+    repaint();
+}
+
+void ChannelDetail::placeColumns()
+{
+    const int e = equaliserX(), y = dynamicsX();
+    auto move = [this] (const char* id, int x) {
+        for (const auto& row : getRows())
+            if (row.id != nullptr && std::string_view (row.id) == id)
+                if (auto* c = find (id))
+                    c->setBounds (row.bounds.translated (x, 0));
+    };
+    for (const char* id : eqColumnIds)
+        move (id, e);
+    for (const char* id : dynColumnIds)
+        move (id, y);
+    // The threshold fader stands 10 pixels further left when the insert comes after the equaliser.
+    if (insertPos > 0)
+        move ("dynThr", y - 10);
+    eqCurve.setBounds (e + 8, 57, 100, 73);
+    dynCurve.setBounds (y + 8, 57, 100, 100);
+    insertOn.setBounds (insertX(), 26, 24, 24);
+}
+
+void ChannelDetail::resized()
+{
+    TablePage::resized();
+    placeColumns();
+}
+
+void ChannelDetail::refreshLink()
+{
+    const int index = stripIndex();
+    auto* s = strip();
+    auto* param = s != nullptr && index < StripIndex::mainSt ? s->link : nullptr;
+    link.setVisible (param != nullptr);
+    setRowShown ("linkText", param != nullptr);
+    const bool odd = (index & 1) != 0;
+    link.setImages (getBuiltinImage (odd ? ImageNames::detailLinkRight : ImageNames::detailLinkLeft),
+                    getBuiltinImage (odd ? ImageNames::detailLinkRightDown : ImageNames::detailLinkLeftDown));
+    link.setBounds (98, 26, 24, 24);
+    link.setToggleState (on (param), juce::dontSendNotification);
+}
+
+void ChannelDetail::linkClicked()
+{
+    auto* s = strip();
+    auto* param = s != nullptr ? s->link : nullptr;
+    if (param == nullptr)
+        return;
+    const bool ask = console().prefs != nullptr && on (console().prefs->confirm_general) && param->getValue() == 0;
+    if (! ask)
+    {
+        param->toggle();
+        refreshLink();
+        return;
+    }
+    const int even = stripIndex() & ~1;
+    const Question question { "Do you want to LINK ",
+                              juce::String (stripLongName (even)) + " and " + stripLongName (even + 1) + " ?",
+                              { "Ok", "Cancel" } };
+    // The answer acts on the pair it was asked about, whatever is selected by then.
+    Page::ask (question, [this, param] (int answer) {
+        if (answer == 0)
+            param->toggle();
+        refreshLink();
+    });
+}
+
+void ChannelDetail::refreshGateCurve()
+{
+    auto* s = strip();
+    if (s == nullptr || s->gate == nullptr || ! isInput (stripIndex()))
+        return;
+    gateCurve.setGateCurve (stripIndex());
+    gateCurve.setCurveColour (juce::Colour (on (s->gate->on) ? lit : off));
+    gateCurve.repaint();
+}
+
+void ChannelDetail::refreshDynamics()
+{
+    auto* s = strip();
+    if (s == nullptr || s->dyn == nullptr)
+        return;
+    if (auto* dynOn = get<xButton> ("dynOn"))
+        dynOn->setButtonText (s->dyn->mode->getValue() != 0 ? "Exp" : "Comp");
+    dynCurve.setCompCurve (stripIndex());
+    dynCurve.setCurveColour (juce::Colour (on (s->dyn->on) ? lit : off));
+    dynCurve.repaint();
+}
+
+void ChannelDetail::refreshEqCurve()
+{
+    auto* s = strip();
+    if (s == nullptr || s->eq == nullptr)
+        return;
+    feedEqCurve (eqCurve, *s);
+    eqCurve.repaint();
+}
+
+void ChannelDetail::refreshSends()
+{
+    auto* s = strip();
+    const int index = stripIndex();
+    const auto* mix = s != nullptr ? s->mix : nullptr;
+    // Strips below the buses send to the 16 buses; buses and mains to the 6 matrices.
+    const int count = mix == nullptr || isMatrix (index) ? 0 : index < StripIndex::firstBus ? 16 : 6;
+    const int firstTarget = index < StripIndex::firstBus ? StripIndex::firstBus : StripIndex::firstMatrix;
+    for (int i = 0; i < sends; ++i)
+    {
+        auto* send = i < count && mix->sends != nullptr ? mix->sends[i] : nullptr;
+        const bool group = send != nullptr && send->type != nullptr && send->type->getValue() == sendGroupType && count == 16;
+        auto& level = *sendLevels[(size_t) i];
+        auto& sw = *sendSwitches[(size_t) i];
+        bindControl (level, send != nullptr && ! group ? send->level : nullptr);
+        bindControl (sw, group ? send->on : nullptr);
+        level.setVisible (send != nullptr && ! group);
+        sw.setVisible (group);
+        if (send != nullptr)
+        {
+            const auto* target = console().strips[firstTarget + i];
+            const auto colour = target != nullptr && target->config != nullptr ? stripColour (target->config->color->getValue()) : off;
+            level.setColour (juce::Slider::trackColourId, juce::Colour (on (send->on) ? colour : off));
+        }
+    }
+    for (int k = 0; k < sendPans; ++k)
+    {
+        auto& bar = *sendPanBars[(size_t) k];
+        auto* first = 2 * k + 1 < count ? mix->sends[2 * k] : nullptr;
+        const auto* target = first != nullptr ? console().strips[firstTarget + 2 * k] : nullptr;
+        const bool firstIsGroup = count == 16 && first != nullptr && first->type != nullptr && first->type->getValue() == sendGroupType;
+        const bool linked = target != nullptr && on (target->link) && ! firstIsGroup;
+        bar.setVisible (linked);
+        if (! linked)
+        {
+            bindControl (bar, nullptr);
+            continue;
+        }
+        // A linked pair is one row: the second row gives way to the pair's pan.
+        sendLevels[(size_t) (2 * k + 1)]->setVisible (false);
+        sendSwitches[(size_t) (2 * k + 1)]->setVisible (false);
+        const bool follows = on (first->panFollow);
+        auto* panParam = follows ? mix->pan : first->pan;
+        bindControl (bar, panParam);
+        if (panParam != nullptr)
+            centreOnDoubleClick (bar, *panParam);
+        bar.setEnabled (! follows);
+    }
+    repaint (sendsX, 0, panelWidth, getHeight());
+}
+
+void ChannelDetail::refreshAutomix()
+{
+    auto* s = strip();
+    const int group = s != nullptr && s->automix != nullptr ? s->automix->group->getValue() : 0;
+    for (int k = 0; k < 2; ++k)
+        automix[(size_t) k]->setToggleState (group == k + 1, juce::dontSendNotification);
+}
+
+void ChannelDetail::refreshDcaColours()
+{
+    static constexpr const char* ids[] = { "dca1", "dca2", "dca3", "dca4", "dca5", "dca6", "dca7", "dca8" };
+    for (int k = 0; k < 8; ++k)
+    {
+        auto* button = get<MaskBitButton> (ids[k]);
+        const auto* dca = console().dcas[k];
+        if (button == nullptr || dca == nullptr || dca->config == nullptr)
+            continue;
+        const int c = dca->config->color->getValue();
+        juce::uint32 onColour, onText;
+        if (c < 8)
+        {
+            onText = stripColour (c);
+            onColour = c == 0 ? 0xff606060 : 0xff000000;
+        }
+        else
+        {
+            onColour = stripColour (c & 7);
+            onText = c == 8 ? 0xff808080 : 0xff000000;
+        }
+        button->setColour (juce::TextButton::buttonOnColourId, juce::Colour (onColour));
+        button->setColour (juce::TextButton::textColourOnId, juce::Colour (onText));
+        button->setColour (juce::TextButton::textColourOffId, juce::Colour (0xffa0a5ab));
+    }
+}
+
+void ChannelDetail::refreshInsertChoices()
+{
+    auto* s = strip();
+    if (s == nullptr || s->insert == nullptr)
+        return;
+    insertChoice.clear (juce::dontSendNotification);
+    for (int v = 0; v < insertChoiceCount; ++v)
+        if (const auto text = insertChoiceText (console(), v); ! text.empty())
+            insertChoice.addItem (text, v + 1);
+    insertChoice.setSelectedId (s->insert->sel->getValue() + 1, juce::dontSendNotification);
+}
+
+void ChannelDetail::insertChosen()
+{
+    auto* s = strip();
+    if (s == nullptr || s->insert == nullptr)
+        return;
+    const int v = insertChoice.getSelectedId() - 1;
+    if (v < 0 || v == s->insert->sel->getValue())
+        return;
+    const int index = stripIndex();
+    bool inUse = false;
+    if (v > 0)
+    {
+        const int partner = (v & 1) != 0 ? v + 1 : v - 1;
+        const bool pairSlot = v <= 16;
+        inUse = stripUsingInsert (console(), index, v) < StripIndex::count;
+        if (! inUse && pairSlot && index != mainStereo)
+        {
+            auto* main = console().strips[mainStereo];
+            inUse = main != nullptr && main->insert != nullptr && main->insert->sel->getValue() == partner;
+        }
+        if (! inUse && pairSlot && index == mainStereo)
+            inUse = stripUsingInsert (console(), index, partner) < StripIndex::count;
+    }
+    if (! inUse)
+    {
+        setInsert (*s, v);
+        return;
+    }
+    // The question acts on the strip and slot it was asked about; Cancel shows the stored choice.
+    Page::ask ({ "Insert position already in use!", "Do you want to overwrite?", { "Ok", "Cancel" } },
+               [this, s, v] (int answer) {
+                   if (answer == 0)
+                       setInsert (*s, v);
+                   refreshInsertChoices();
+               });
+}
+
+void ChannelDetail::setInsert (Cchannel& s, int selection)
+{
+    // The insert book moves the slot: the strip that had it lets it go.
+    s.insert->sel->setValue (selection);
+}
+
+std::vector<ChannelDetail::Panel> ChannelDetail::panels() const
+{
+    const int index = stripIndex();
+    std::vector<Panel> all { { inputX, "Channel Input" } };
+    if (index < 0)
+        return all;
+    if (isAuxOrReturn (index))
+        return { { inputX, "Channel Input" }, { 347, "Equalizer" }, { mainX, "Main Out" }, { sendsX, "Bus Sends" } };
+    if (isInput (index))
+        all.push_back ({ gateX, "Noise Gate" });
+    all.push_back ({ equaliserX(), "Equalizer" });
+    all.push_back ({ dynamicsX(), "Dynamics" });
+    const bool mainTitled = index < StripIndex::firstMatrix || index == mainStereo;
+    all.push_back ({ mainX, mainTitled ? "Main Out" : "" });
+    if (index < StripIndex::firstBus)
+        all.push_back ({ sendsX, "Bus Sends" });
+    else if (! isMatrix (index))
+        all.push_back ({ sendsX, "Matrix Sends" });
+    std::sort (all.begin(), all.end(), [] (const Panel& a, const Panel& b) { return a.x < b.x; });
+    return all;
+}
+
+juce::StringArray ChannelDetail::panelTitles() const
+{
+    juce::StringArray titles;
+    for (const auto& p : panels())
+        titles.add (p.title);
+    return titles;
+}
+
+void ChannelDetail::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff3e3e3e));
+    const int h = getHeight();
+    const auto titleFont = juce::Font ("Arial", 14.0f, juce::Font::bold);
+    for (const auto& p : panels())
+    {
+        g.setColour (juce::Colour (panelColour));
+        g.fillRect (p.x, 3, panelWidth, h - 6);
+        g.setColour (juce::Colour (captionColour));
+        g.setFont (titleFont);
+        g.drawText (p.title, p.x, 6, panelWidth, 18, juce::Justification::centred, false);
+    }
+    const int index = stripIndex();
+    if (index >= 0 && ! isAuxOrReturn (index))
+    {
+        g.setColour (juce::Colour (panelColour));
+        g.fillRect (insertX(), 3, insertWidth, h - 6);
+        g.setColour (juce::Colour (captionColour));
+        g.setFont (titleFont);
+        g.drawText ("Ins", insertX(), 6, insertWidth, 18, juce::Justification::centred, false);
+    }
+    TablePage::paint (g);
+
+    // The moving columns' frames and captions.
+    g.setColour (juce::Colour (0xff4b4b4b));
+    const int e = equaliserX(), y = dynamicsX();
+    if (strip() != nullptr && strip()->eq != nullptr)
+        g.drawRect (e + 6, 55, 104, 77, 1);
+    if (dynCurve.isVisible())
+        g.drawRect (y + 6, 55, 104, 104, 1);
+    g.setColour (juce::Colour (captionColour));
+    g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
+    if (isInput (index))
+    {
+        g.drawText ("Low Cut", e + 2, 139, 95, 18, juce::Justification::centredRight, false);
+        g.drawText ("Frequency", e + 2, 274, 80, 18, juce::Justification::centred, false);
+    }
+    if (dynCurve.isVisible())
+    {
+        g.drawText ("Threshold", y + 2, 274, 60, 18, juce::Justification::centred, false);
+        g.drawText ("GR", y + 74, 274, 30, 18, juce::Justification::centredLeft, false);
+    }
+    // A mark after each send row that shows a level.
+    g.setColour (juce::Colour (captionColour));
+    for (int i = 0; i < sends; ++i)
+        if (sendLevels[(size_t) i]->isVisible())
+            g.fillRect (783, 24 + 17 * i, 1, 20);
+}

@@ -1,0 +1,82 @@
+// The channel overview's rows, panel by panel: input, noise gate, main out with the groups,
+// then the equaliser and dynamics columns that move with the strip's processing order.
+#include "channel/ChannelDetailTable.h"
+
+#include "controls/images/ImageNames.h"
+
+namespace
+{
+using K = ControlKind;
+namespace I = ImageNames;
+
+constexpr RowLook right { .justification = juce::Justification::centredRight };
+constexpr RowLook left { .justification = juce::Justification::centredLeft };
+constexpr RowLook centred { .justification = juce::Justification::centred };
+constexpr RowLook boldCentred { .bold = true, .justification = juce::Justification::centred };
+constexpr RowLook picture (const char* off, const char* on) { return { .picture = off, .picture2 = on }; }
+constexpr RowLook maskBit (int bit) { return { .number = bit }; }
+
+// clang-format off
+const ControlRow rows[] = {
+    // kind              id             text            bounds                   parameter
+    // Channel input
+    { K::caption,        "linkText",    "Stereo Link",  { 95, 31, 95, 18 },      {},                right },
+    { K::caption,        "phantomText", "Phantom",      { 95, 58, 95, 18 },      {},                right },
+    { K::caption,        "polarityText", "Polarity",    { 95, 85, 95, 18 },      "preamp/invert",   right },
+    { K::caption,        "delayText",   "Delay",        { 95, 112, 95, 18 },     "delay/on",        right },
+    { K::caption,        "insertText",  "Insert",       { 95, 164, 93, 18 },     "insert/pos",      right },
+    { K::caption,        "dynText",     "Dyn.",         { 95, 218, 91, 18 },     "dyn/pos",         right },
+    { K::caption,        "gainText",    "Gain",         { 85, 274, 50, 18 },     {},                centred },
+    { K::caption,        "trimText",    "Trim",         { 85, 274, 56, 18 },     {},                centred },
+    { K::pictureSwitch,  "polarity",    nullptr,        { 98, 80, 24, 24 },      "preamp/invert",   picture (I::detailPolarity, I::detailPolarityDown) },
+    { K::pictureSwitch,  "delay",       nullptr,        { 98, 107, 24, 24 },     "delay/on",        picture (I::detailDelay, I::detailDelayDown) },
+    { K::pictureSwitch,  "insertPos",   nullptr,        { 160, 183, 24, 24 },    "insert/pos",      picture (I::positionPre, I::positionPost) },
+    { K::pictureSwitch,  "dynPos",      nullptr,        { 160, 237, 24, 24 },    "dyn/pos",         picture (I::positionPre, I::positionPost) },
+    { K::fader,          "trim",        nullptr,        { 94, 160, 32, 114 },    "preamp/trim",     { .colour = 0xff63a9ff } },
+    { K::scale,          "trimScale",   nullptr,        { 96, 164, 42, 106 },    "preamp/trim",     { .number = 2 } },
+    // Noise gate
+    { K::textSwitch,     "gateOn",      "Gate",         { 235, 26, 50, 24 },     "gate/on" },
+    { K::frame,          nullptr,       nullptr,        { 207, 55, 104, 104 },   "gate",            { .colour = 0xff4b4b4b } },
+    { K::stripFader,     "gateThr",     nullptr,        { 214, 160, 44, 114 },   "gate/thr",        { .number = 1 } },
+    { K::meter,          "gateGr",      nullptr,        { 268, 169, 38, 102 },   "gate",            { .number = 2, .meterBank = 6, .meterValue = 1 } },
+    { K::caption,        nullptr,       "Threshold",    { 204, 274, 60, 18 },    "gate",            left },
+    { K::caption,        nullptr,       "GR",           { 277, 274, 30, 18 },    "gate",            left },
+    // Main out
+    { K::pictureSwitch,  "mainSt",      nullptr,        { 596, 26, 24, 24 },     "mix/st",          picture (I::detailMainStereo, I::detailMainStereoDown) },
+    { K::pictureSwitch,  "mainMono",    nullptr,        { 596, 53, 24, 24 },     "mix/mono",        picture (I::detailMainMono, I::detailMainMonoDown) },
+    { K::caption,        "mainStText",  "Main Stereo",  { 610, 30, 84, 18 },     {},                right },
+    { K::caption,        "mainMonoText", "Mono/Center", { 610, 57, 84, 18 },     {},                right },
+    { K::caption,        "balanceText", "Balance",      { 585, 64, 116, 18 },    {},                centred },
+    { K::fader,          "panBar",      nullptr,        { 595, 82, 60, 24 },     "mix/pan",         { .number = 1, .colour = 0xff63a9ff } },
+    { K::valueText,      "panText",     nullptr,        { 656, 85, 43, 19 },     "mix/pan" },
+    { K::caption,        "automixText", "Auto Mix",     { 585, 110, 116, 18 },   {},                boldCentred },
+    { K::caption,        "dcaText",     "DCA Groups",   { 585, 152, 116, 18 },   "grp/dca",         boldCentred },
+    { K::maskBit,        "dca1",        "1",            { 594, 170, 20, 20 },    "grp/dca",         maskBit (0) },
+    { K::maskBit,        "dca2",        "2",            { 620, 170, 20, 20 },    "grp/dca",         maskBit (1) },
+    { K::maskBit,        "dca3",        "3",            { 646, 170, 20, 20 },    "grp/dca",         maskBit (2) },
+    { K::maskBit,        "dca4",        "4",            { 672, 170, 20, 20 },    "grp/dca",         maskBit (3) },
+    { K::maskBit,        "dca5",        "5",            { 594, 196, 20, 20 },    "grp/dca",         maskBit (4) },
+    { K::maskBit,        "dca6",        "6",            { 620, 196, 20, 20 },    "grp/dca",         maskBit (5) },
+    { K::maskBit,        "dca7",        "7",            { 646, 196, 20, 20 },    "grp/dca",         maskBit (6) },
+    { K::maskBit,        "dca8",        "8",            { 672, 196, 20, 20 },    "grp/dca",         maskBit (7) },
+    { K::caption,        "muteText",    "Mute Groups",  { 585, 221, 116, 18 },   "grp/mute",        boldCentred },
+    { K::maskBit,        "mute1",       "1",            { 602, 240, 22, 22 },    "grp/mute",        maskBit (0) },
+    { K::maskBit,        "mute2",       "2",            { 632, 240, 22, 22 },    "grp/mute",        maskBit (1) },
+    { K::maskBit,        "mute3",       "3",            { 662, 240, 22, 22 },    "grp/mute",        maskBit (2) },
+    { K::maskBit,        "mute4",       "4",            { 602, 270, 22, 22 },    "grp/mute",        maskBit (3) },
+    { K::maskBit,        "mute5",       "5",            { 632, 270, 22, 22 },    "grp/mute",        maskBit (4) },
+    { K::maskBit,        "mute6",       "6",            { 662, 270, 22, 22 },    "grp/mute",        maskBit (5) },
+    // The equaliser column (x from its left edge)
+    { K::textSwitch,     "eqOn",        "EQ",           { 34, 26, 50, 24 },      "eq/on" },
+    { K::pictureSwitch,  "lowcutOn",    nullptr,        { 17, 136, 24, 24 },     "preamp/hpon",     picture (I::lowCutSwitch, I::lowCutSwitchDown) },
+    { K::fader,          "lowcutFreq",  nullptr,        { 13, 160, 32, 114 },    "preamp/hpf",      { .colour = 0xff63a9ff } },
+    { K::scale,          "lowcutScale", nullptr,        { 13, 164, 60, 106 },    "preamp/hpf",      { .number = 3 } },
+    // The dynamics column (x from its left edge)
+    { K::textSwitch,     "dynOn",       "Comp",         { 34, 26, 50, 24 },      "dyn/on" },
+    { K::stripFader,     "dynThr",      nullptr,        { 15, 160, 44, 114 },    "dyn/thr",         { .number = 2 } },
+    { K::meter,          "dynGr",       nullptr,        { 65, 169, 38, 102 },    "dyn",             { .number = 3, .meterBank = 6, .meterValue = 2 } },
+};
+// clang-format on
+} // namespace
+
+std::span<const ControlRow> channelDetailRows() { return rows; }
