@@ -156,6 +156,13 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
         if (auto* mute = get<MaskBitButton> (id))
             mute->setColour (juce::TextButton::textColourOnId, juce::Colour (0xffff4242));
 
+    for (const char* id : { "gateGr", "dynGr" })
+        if (auto* meter = get<gMeter> (id))
+        {
+            meter->light = true;
+            meter->resized();
+        }
+
     addChildComponent (gateCurve);
     gateCurve.setBounds (209, 57, 100, 100);
     addChildComponent (dynCurve);
@@ -292,8 +299,7 @@ void ChannelDetail::placeColumns()
     auto move = [this] (const char* id, int x) {
         for (const auto& row : getRows())
             if (row.id != nullptr && std::string_view (row.id) == id)
-                if (auto* c = find (id))
-                    c->setBounds (row.bounds.translated (x, 0));
+                setRowBounds (id, row.bounds.translated (x, 0));
     };
     for (const char* id : eqColumnIds)
         move (id, e);
@@ -305,12 +311,6 @@ void ChannelDetail::placeColumns()
     eqCurve.setBounds (e + 8, 57, 100, 73);
     dynCurve.setBounds (y + 8, 57, 100, 100);
     insertOn.setBounds (insertX(), 26, 24, 24);
-}
-
-void ChannelDetail::resized()
-{
-    TablePage::resized();
-    placeColumns();
 }
 
 void ChannelDetail::refreshLink()
@@ -405,7 +405,7 @@ void ChannelDetail::refreshSends()
         {
             const auto* target = console().strips[firstTarget + i];
             const auto colour = target != nullptr && target->config != nullptr ? stripColour (target->config->color->getValue()) : off;
-            level.setColour (juce::Slider::trackColourId, juce::Colour (on (send->on) ? colour : off));
+            level.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (on (send->on) ? colour : off));
         }
     }
     for (int k = 0; k < sendPans; ++k)

@@ -55,7 +55,6 @@ public:
     CeqCurve& equaliserCurve() { return eqCurve; }
 
     void paint (juce::Graphics& g) override;
-    void resized() override;
 
 private:
     struct Panel

@@ -1,7 +1,13 @@
 // The channel pages inside the whole program, connected to a fake console: clicks on the real
 // controls reach the console as its OSC messages in the order the pages send them, and the
 // console's own changes show on the pages without being sent back.
+#include "channel/ChannelDetail.h"
 #include "channel/ChannelDynamics.h"
+#include "channel/ChannelEq.h"
+#include "controls/buttons/MaskBitButton.h"
+#include "model/console/Cchpeq.h"
+#include "model/console/Cgrpmap.h"
+#include "tests/support/SyntheticMouse.h"
 #include "controls/buttons/xButton.h"
 #include "controls/sliders/mFader.h"
 #include "link/OscCom.h"
@@ -123,11 +129,16 @@ TEST_F (ChannelPagesInProgram, EachPagePaintsItsPanelsForTheSelectedStrip)
     {
         int tab, strip;
         const char* file;
+        juce::Point<int> panel { 90, 10 };
     };
     const Case cases[] = {
         { ChannelTab::gate, 4, "channel_gate.png" },
         { ChannelTab::dyn, 4, "channel_dyn.png" },
         { ChannelTab::dyn, 64, "channel_dyn_matrix.png" },
+        { ChannelTab::channel, 4, "channel_overview.png" },
+        { ChannelTab::channel, 50, "channel_overview_bus.png" },
+        { ChannelTab::eq, 4, "channel_eq.png", { 84, 150 } },
+        { ChannelTab::eq, 52, "channel_eq_bus.png", { 84, 150 } },
     };
     const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});
     for (const auto& c : cases)
@@ -136,7 +147,7 @@ TEST_F (ChannelPagesInProgram, EachPagePaintsItsPanelsForTheSelectedStrip)
         auto& page = section().getPage (c.tab);
         ASSERT_TRUE (page.isShowing()) << c.file;
         const auto image = page.createComponentSnapshot (page.getLocalBounds());
-        EXPECT_EQ (image.getPixelAt (90, 10).getARGB(), 0xff111111u) << c.file << ": the panel";
+        EXPECT_EQ (image.getPixelAt (c.panel.x, c.panel.y).getARGB(), 0xff111111u) << c.file << ": the panel";
         EXPECT_EQ (image.getPixelAt (0, 300).getARGB(), 0xff3e3e3eu) << c.file << ": the background";
         if (folder.isNotEmpty())
         {
@@ -146,4 +157,54 @@ TEST_F (ChannelPagesInProgram, EachPagePaintsItsPanelsForTheSelectedStrip)
             juce::PNGImageFormat().writeImageToStream (section().createComponentSnapshot ({ 0, 0, 1000, 342 }), out);
         }
     }
+}
+
+TEST_F (ChannelPagesInProgram, AnEqHandleDragReachesTheConsoleAsItsBandOnly)
+{
+    FakeConsole console (loopback::host ("ChannelPages.EqBandDrag"));
+    ASSERT_TRUE (console.isBound());
+    openConnectedTo (console.getAddress());
+    showStrip (ChannelTab::eq, 6);
+    console.clearLog();
+    auto& page = dynamic_cast<ChannelEq&> (section().getPage (ChannelTab::eq));
+    auto& handle = page.getCurve().getHandle (2);
+    ASSERT_TRUE (handle.isShowing());
+    SyntheticMouse mouse { handle, {} };
+    const auto start = handle.localPointToGlobal (handle.getLocalBounds().getCentre());
+    mouse.down (start);
+    for (int step = 1; step <= 4; ++step)
+        mouse.dragTo (start.translated (0, -8 * step));
+    mouse.up (start.translated (0, -32));
+    ASSERT_TRUE (console.waitForAddress ("/ch/07/eq/3/g", FakeConsole::patientMs));
+    for (const auto& address : received (console, "/ch/"))
+        EXPECT_TRUE (address.startsWith ("/ch/07/eq/3/")) << address;
+
+    // The console's change of another band moves its handle and is not sent back.
+    auto& g = *gConsoleRoot->strips[6]->eq->bands[1]->g;
+    const auto before = page.getCurve().handleCentre (1);
+    ASSERT_TRUE (console.sendFloat ("/ch/07/eq/2/g", 0.9f));
+    ASSERT_TRUE (dispatchUntil ([&] { return page.getCurve().handleCentre (1) != before; }));
+    auto& other = *gConsoleRoot->strips[6]->eq->bands[3]->g;
+    other.setValue (other.getValue() == 70 ? 71 : 70);
+    EXPECT_TRUE (console.waitForAddress ("/ch/07/eq/4/g", FakeConsole::patientMs));
+    EXPECT_EQ (console.countLogged ("/ch/07/eq/2/g"), 0);
+    EXPECT_GT (g.toFloat(), 0.0f);
+}
+
+TEST_F (ChannelPagesInProgram, TheOverviewsDcaSwitchWritesTheStripsMask)
+{
+    FakeConsole console (loopback::host ("ChannelPages.OverviewGroups"));
+    ASSERT_TRUE (console.isBound());
+    openConnectedTo (console.getAddress());
+    showStrip (ChannelTab::channel, 9);
+    console.clearLog();
+    auto& page = dynamic_cast<ChannelDetail&> (section().getPage (ChannelTab::channel));
+    auto& dca = *gConsoleRoot->strips[9]->grp->dca;
+    const int before = dca.getValue();
+    auto& button = *page.get<MaskBitButton> ("dca2");
+    ASSERT_TRUE (button.isShowing());
+    click (button);
+    ASSERT_TRUE (console.waitForAddress ("/ch/10/grp/dca", FakeConsole::patientMs));
+    EXPECT_EQ (dca.getValue(), before ^ 0b10);
+    ASSERT_TRUE (dispatchUntil ([&] { return button.getToggleState() == ((before & 0b10) == 0); }));
 }

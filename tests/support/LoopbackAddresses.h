@@ -124,6 +124,8 @@ inline constexpr Entry table[] = {
     { "ChannelPages.GateKeySolo", 236 },
     { "ChannelPages.ConsoleThreshold", 237 },
     { "ChannelPages.Pictures", 238 },
+    { "ChannelPages.EqBandDrag", 231 },
+    { "ChannelPages.OverviewGroups", 232 },
     // tests/setup/ConnectPageTest.cpp (ConnectionOn) and tests/setup/ConnectProgramTest.cpp
     { "ConnectPage.TwoConsoles.A", 200 },
     { "ConnectPage.TwoConsoles.B", 201 },
