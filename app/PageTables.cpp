@@ -4,6 +4,7 @@
 #include "channel/ChannelDetailTable.h"
 #include "channel/ChannelEqTable.h"
 #include "channel/ChannelDynamics.h"
+#include "channel/ChannelSends.h"
 
 #include <vector>
 
@@ -15,6 +16,8 @@ std::span<const PageTable> programPageTables()
         { "ChannelEq", channelEqRows(), { 0, 0, 804, 306 }, PageTargets::strips, 0, 71 },
         { "Gate", gatePageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 31 },
         { "Dyn", compPageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
+        { "Bus sends", busSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 0, 47 },
+        { "Matrix sends", matrixSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 48, 71 },
     };
     return tables;
 }

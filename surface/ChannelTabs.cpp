@@ -16,7 +16,7 @@ const std::array<ChannelTabEntry, ChannelTab::count> channelTabs { {
     { "Gate",      2,           true,      -1,   makeChannelGate },
     { "Dyn",       3,           true,      -1,   makeChannelComp },
     { "EQ",        4,           true,      -1,   makeChannelEq },
-    { "Sends",     5,           true,      -1,   emptyPage },
+    { "Sends",     5,           true,      -1,   makeChannelSends },
     { "Main",      6,           true,      -1,   emptyPage },
     { "FX1 - 4",  -1,           false,      0,   emptyPage },
     { "FX5 - 8",  -1,           false,      1,   emptyPage },

@@ -17,7 +17,10 @@ rButton::rButton (RadioGroupSpec group)
         auto& b = buttons[(size_t) i];
         b = std::make_unique<ToggleButton> (group.labels != nullptr && group.labels[i] != nullptr ? group.labels[i] : "");
         addAndMakeVisible (*b);
-        b->setRadioGroupId (radioGroup, dontSendNotification);
+        // The toggles light only from the parameter (light): a click never lights one itself, so
+        // the group never shows a choice the model does not have.
+        b->setClickingTogglesState (false);
+        b->setRadioGroupId (radioGroup, dontSendNotification); // drawn as a radio toggle
         b->addListener (this);
         b->setColour (ToggleButton::textColourId, Colour (group.textColour));
     }
@@ -48,15 +51,14 @@ void rButton::select (int index) { light (index); }
 
 bool rButton::light (int index)
 {
-    if (auto* b = getButton (index))
-    {
-        b->setToggleState (true, dontSendNotification);
-        return true;
-    }
-    // A value no toggle stands for lights none.
+    // A value no toggle stands for lights none. The others go dark first: lighting one would
+    // otherwise turn the rest of its group off with a click of their own.
     for (int i = 0; i < count; ++i)
-        buttons[(size_t) i]->setToggleState (false, dontSendNotification);
-    return false;
+        if (i != index)
+            buttons[(size_t) i]->setToggleState (false, dontSendNotification);
+    if (auto* b = getButton (index))
+        b->setToggleState (true, dontSendNotification);
+    return isPositiveAndBelow (index, count);
 }
 
 void rButton::setColumnBreaks (int first, int second, int step)
@@ -106,10 +108,8 @@ void rButton::buttonClicked (Button* clicked)
         return;
     }
     binding.write (index);
-    // A radio toggle clicked while lit stays lit, so a repeated click also reaches the callback.
-    const bool lit = clicked->getToggleState();
-    // The clicked toggle lit itself; the parameter decides what stays lit (a refused write).
     binding.refresh();
-    if (clickCallback && lit)
+    // A toggle clicked while lit stays lit, so a repeated click also reaches the callback.
+    if (clickCallback && clicked->getToggleState())
         clickCallback (index);
 }

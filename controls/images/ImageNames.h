@@ -60,6 +60,9 @@ inline constexpr const char* positionPre = "position_pre";      // bright: PRE
 inline constexpr const char* positionPost = "position_pre_off"; // dark: POST
 inline constexpr const char* sendPower = "send_power";
 inline constexpr const char* sendPowerDown = "send_power_on";
+// The sends page's switch that makes tap changes reach every input (72 x 72, shown at 36 x 36).
+inline constexpr const char* sendsLinkButton = "sends_link";
+inline constexpr const char* sendsLinkButtonDown = "sends_link_on";
 
 // Scribble-strip icons: "scribble_01".."scribble_73" and "scribble_inv_01".. (72 x 72).
 inline constexpr const char* scribblePrefix = "scribble_";

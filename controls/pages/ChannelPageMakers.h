@@ -14,3 +14,5 @@ std::unique_ptr<ChannelPage> makeChannelEq (const ChannelPageContext& context);
 /** "Gate" and "Dyn": the gate and the compressor/expander with their curves. */
 std::unique_ptr<ChannelPage> makeChannelGate (const ChannelPageContext& context);
 std::unique_ptr<ChannelPage> makeChannelComp (const ChannelPageContext& context);
+/** "Sends": the strip's sends to the buses or matrices with their taps and pans. */
+std::unique_ptr<ChannelPage> makeChannelSends (const ChannelPageContext& context);

@@ -33,11 +33,20 @@ protected:
                 section->update (asShown (r));
             });
             for (int tab = 0; tab < ChannelTab::count; ++tab)
-                section->getPage (tab).runPendingReactions();
+                runReactions (section->getPage (tab));
             if (delivered == 0)
                 return;
         }
         ADD_FAILURE() << "records keep coming";
+    }
+
+    /** Runs the pending reactions of a page and of the pages inside it. */
+    static void runReactions (juce::Component& c)
+    {
+        if (auto* page = dynamic_cast<Page*> (&c))
+            page->runPendingReactions();
+        for (auto* child : c.getChildren())
+            runReactions (*child);
     }
 
     /** Selects strip `strip` as the console would, and shows tab `tab`. */

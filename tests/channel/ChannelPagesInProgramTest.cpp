@@ -8,12 +8,17 @@
 #include "model/console/Cchpeq.h"
 #include "model/console/Cgrpmap.h"
 #include "tests/support/SyntheticMouse.h"
+#include "channel/ChannelSends.h"
+#include "controls/buttons/rButton.h"
+#include "model/local/Clocalprefs.h"
+#include "model/settings/Cprefs.h"
 #include "controls/buttons/xButton.h"
 #include "controls/sliders/mFader.h"
 #include "link/OscCom.h"
 #include "link/UdpConnection.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchdynamics.h"
+#include "model/console/Cchmix.h"
 #include "model/console/Croot.h"
 #include "model/settings/Cstate.h"
 #include "surface/ChannelSection.h"
@@ -139,6 +144,8 @@ TEST_F (ChannelPagesInProgram, EachPagePaintsItsPanelsForTheSelectedStrip)
         { ChannelTab::channel, 50, "channel_overview_bus.png" },
         { ChannelTab::eq, 4, "channel_eq.png", { 84, 150 } },
         { ChannelTab::eq, 52, "channel_eq_bus.png", { 84, 150 } },
+        { ChannelTab::sends, 4, "channel_sends.png" },
+        { ChannelTab::sends, 70, "channel_sends_main.png" },
     };
     const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});
     for (const auto& c : cases)
@@ -207,4 +214,38 @@ TEST_F (ChannelPagesInProgram, TheOverviewsDcaSwitchWritesTheStripsMask)
     ASSERT_TRUE (console.waitForAddress ("/ch/10/grp/dca", FakeConsole::patientMs));
     EXPECT_EQ (dca.getValue(), before ^ 0b10);
     ASSERT_TRUE (dispatchUntil ([&] { return button.getToggleState() == ((before & 0b10) == 0); }));
+}
+
+// With the sends link on, a click on one tap switch of an input's send sets that send's tap on
+// every input strip, and the console hears each.
+TEST_F (ChannelPagesInProgram, TheSendsPagesGlobalTapsWriteEveryInputsSendType)
+{
+    FakeConsole console (loopback::host ("ChannelPages.GlobalTaps"));
+    ASSERT_TRUE (console.isBound());
+    openConnectedTo (console.getAddress());
+    gConsoleRoot->guiprefs->sendslink->setValue (1);
+    gConsoleRoot->prefs->confirm_general->setValue (0);
+    for (int s = 0; s < 48; ++s)
+        gConsoleRoot->strips[s]->mix->sends[2]->type->setValue (0);
+    showStrip (ChannelTab::sends, 6);
+    ASSERT_TRUE (console.waitForAddress ("/fxrtn/08/mix/03/type", FakeConsole::patientMs));
+    console.clearLog();
+
+    auto& page = dynamic_cast<ChannelSends&> (section().getPage (ChannelTab::sends));
+    auto* taps = page.getBusGrid().get<rButton> ("tap2");
+    ASSERT_NE (taps, nullptr);
+    ASSERT_TRUE (taps->isShowing());
+    click (*taps->getButton (4)); // "Post Fader"
+    ASSERT_TRUE (console.waitForAddress ("/fxrtn/08/mix/03/type", FakeConsole::patientMs));
+    int sent = 0;
+    for (const auto& m : console.getLog())
+        if (m.address.endsWith ("/mix/03/type"))
+        {
+            ++sent;
+            EXPECT_EQ (m.arguments[0], "4") << m.address;
+        }
+    EXPECT_EQ (sent, 48);
+    for (int s = 0; s < 48; ++s)
+        EXPECT_EQ (gConsoleRoot->strips[s]->mix->sends[2]->type->getValue(), 4) << s;
+    ASSERT_TRUE (dispatchUntil ([&] { return taps->getButton (4)->getToggleState(); }));
 }

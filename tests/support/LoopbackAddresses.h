@@ -126,6 +126,7 @@ inline constexpr Entry table[] = {
     { "ChannelPages.Pictures", 238 },
     { "ChannelPages.EqBandDrag", 231 },
     { "ChannelPages.OverviewGroups", 232 },
+    { "ChannelPages.GlobalTaps", 239 },
     // tests/setup/ConnectPageTest.cpp (ConnectionOn) and tests/setup/ConnectProgramTest.cpp
     { "ConnectPage.TwoConsoles.A", 200 },
     { "ConnectPage.TwoConsoles.B", 201 },

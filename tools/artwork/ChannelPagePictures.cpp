@@ -62,6 +62,15 @@ Glyph linkGlyph (const char* side)
     return g;
 }
 
+// The sends link: two rings joined, over "ALL": a change reaches every input.
+Glyph sendsLinkGlyph()
+{
+    Glyph g;
+    g.ovalRing (8, 8, 5, 3.2f, 1.8f).ovalRing (16, 8, 5, 3.2f, 1.8f);
+    g.text ("ALL", 3, 13, 18, 8);
+    return g;
+}
+
 Glyph polarityGlyph()
 {
     Glyph g;
@@ -133,5 +142,6 @@ std::vector<Picture> channelPagePictures()
     // The position switch: the bright picture while the value is 0 (PRE), the dark one at 1.
     pair (ImageNames::positionPost, ImageNames::positionPre, 36, positionKey);
     pair (ImageNames::sendPower, ImageNames::sendPowerDown, 36, powerSymbol);
+    pair (ImageNames::sendsLinkButton, ImageNames::sendsLinkButtonDown, 72, glyphKey<sendsLinkGlyph>);
     return all;
 }
