@@ -183,7 +183,8 @@ void OscSub::renewSlots (uint32_t t)
     for (int slot = 0; slot < subscriptionSlotCount; ++slot)
     {
         const juce::ScopedLock lock (gSubscriptionLock);
-        if (gSubscriptionCount[slot] == 0 || platform::elapsedMs (t, gSubscriptionTime[slot]) <= renewAfterMs)
+        // A page may subscribe on the message thread after this pass read the clock.
+        if (gSubscriptionCount[slot] == 0 || platform::ageMs (t, gSubscriptionTime[slot]) <= renewAfterMs)
             continue;
 
         // A renewal keeps a subscription alive only so often; then it is made afresh.
@@ -226,7 +227,9 @@ void OscSub::watchConnection (uint32_t t)
     if (lastReply == 0)
         return;
 
-    const uint32_t silence = platform::elapsedMs (t, lastReply);
+    // A status reply handled on the message thread since this pass read the clock is newer
+    // than `t`: no silence at all, not a wrapped difference of nearly 2^32 ms.
+    const uint32_t silence = platform::ageMs (t, lastReply);
     if (silence > statusSilenceMs)
         subscribeStatus();
     if (silence <= lostAfterMs)

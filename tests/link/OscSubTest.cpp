@@ -34,6 +34,8 @@ using SilentConsole = SubscriptionOn<loopback::host ("SilentConsole")>;
 using StaleLoss = SubscriptionOn<loopback::host ("StaleLoss")>;
 using WrittenNodeRequest = SubscriptionOn<loopback::host ("WrittenNodeRequest")>;
 using NodeRequestDuringTransfer = SubscriptionOn<loopback::host ("NodeRequestDuringTransfer")>;
+using ReplyNewerThanPass = SubscriptionOn<loopback::host ("ReplyNewerThanPass")>;
+using RequestsAcrossDisconnect = SubscriptionOn<loopback::host ("RequestsAcrossDisconnect")>;
 
 /** A reply whose one blob holds `countWord` and then `words` data words (little-endian). */
 Bytes blobReply (const char* address, int32_t countWord, const std::vector<int32_t>& words)
@@ -379,6 +381,35 @@ TEST_F (StatusSilence, AStatusReplyKeepsTheConnection)
     EXPECT_EQ (1, com->connected.load());
     EXPECT_TRUE (ui.questions.isEmpty());
     EXPECT_EQ (0, aliasesSent ("/formatsubscribe").size());
+}
+
+TEST_F (ReplyNewerThanPass, AStatusReplyHandledAfterThePassReadTheClockIsNoSilence)
+{
+    // The pass reads the clock, then the message thread handles a status reply and stamps
+    // it a millisecond later, then the pass checks the silence: the reply is newer than the
+    // pass, not 2^32 - 1 ms old. Also across the clock's wrap.
+    for (const uint32_t start : { 20000u, 0xffffffffu - 500u })
+    {
+        SCOPED_TRACE (start);
+        TestClock clock (start);
+        com->connected = 1;
+        sub->lastReplyTime = clock.now();
+        const auto reply = blobReply ("hidden/states", std::vector<int32_t> (50, 0));
+        for (int pass = 0; pass < 40; ++pass)
+        {
+            clock.advance (49);
+            const uint32_t passClock = clock.now();
+            clock.advance (1);
+            com->handleDatagram (reply.data(), reply.size());
+            ASSERT_EQ (sub->lastReplyTime.load(), clock.now() != 0 ? clock.now() : 1u);
+            sub->runPass (passClock);
+        }
+        ASSERT_TRUE (flushMessages());
+        EXPECT_EQ (1, com->connected.load());
+        EXPECT_TRUE (ui.questions.isEmpty());
+        EXPECT_TRUE (ui.notices.isEmpty());
+        EXPECT_EQ (0, aliasesSent ("/formatsubscribe").size()) << "no silence, so no re-subscription";
+    }
 }
 
 TEST_F (SilentConsole, AConsoleThatFallsSilentIsDeclaredLost)

@@ -35,6 +35,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 230, 239, "the channel section" },
     { 240, 244, "the effect windows and the effect-slot pages" },
     { 200, 219, "console discovery and the connection page" },
+    { 220, 229, "faults found using the program" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
 };
 
@@ -140,6 +141,10 @@ inline constexpr Entry table[] = {
     { "ConnectProgram.ByAddress", 209 },
     { "ConnectProgram.CopyFromConsole", 210 },
     { "ConnectPage.AutoConnectQuestion", 211 },
+    // faults found using the program
+    { "ReplyNewerThanPass", 220 },
+    { "RequestsAcrossDisconnect", 221 },
+    { "ToolWindows.FollowedScreenSent", 222 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */
