@@ -9,6 +9,7 @@
 #include "model/local/Clocalprefs.h"
 #include "model/console/Croot.h"
 #include "model/console/Curechelper.h"
+#include "model/core/NodeRequests.h"
 #include "model/show/ShowOperations.h"
 #include "platform/Clock.h"
 
@@ -49,6 +50,15 @@ void resetStatusNodes()
     }
 }
 
+/** Node requests still waiting belong to the connection they were made on: their answers,
+    arriving on a later one, would overwrite what was edited in between. */
+void forgetNodeRequests()
+{
+    clearNodeRequests();
+    if (gLocalRoot != nullptr && gLocalRoot->nodereqeuest != nullptr)
+        setParamText (gLocalRoot->nodereqeuest, "", 0);
+}
+
 /** The settings that make the connection page connect to the same console again. */
 void prepareReconnect()
 {
@@ -67,6 +77,7 @@ void onConsoleConnected()
     if (gUdpConnection == nullptr || gOscCom == nullptr)
         return;
 
+    forgetNodeRequests(); // also one a thread made while the last connection ended
     ++gOscCom->connectionNumber;
     gOscCom->connected = 1;
 
@@ -100,6 +111,7 @@ void disconnectConsole()
         gOscCom->connected = 0;
     if (auto* sub = gOscSub.load())
         sub->lastReplyTime = 0;
+    forgetNodeRequests();
 
     if (auto* network = localNetwork())
     {

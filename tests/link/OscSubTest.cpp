@@ -557,6 +557,29 @@ TEST_F (TwoNodeRequests, TwoUnitsRetypedInOnePassBothAskTheConsole)
     com->connected = 0;
 }
 
+TEST_F (RequestsAcrossDisconnect, RequestsLeftAtADisconnectAreNotSentOnTheNextConnection)
+{
+    TestClock clock (1000);
+    clearNodeRequests();
+    onConsoleConnected();
+    sub->startKeepAliveClock (clock.now());
+    // Two units retyped (as a copy does), then the link goes before a pass sent them.
+    root->fxUnits[0]->type->setValue (5);
+    root->fxUnits[1]->type->setValue (7);
+    disconnectConsole();
+    EXPECT_STREQ ("", local->nodereqeuest->textValue());
+
+    // Offline edits, then the next connection: only what is asked from now on is sent.
+    onConsoleConnected();
+    runPasses (*sub, clock, 4);
+    local->nodereqeuest->parseText ("/ch/01/mix", 10);
+    runPasses (*sub, clock, 2);
+    ASSERT_TRUE (console.waitForAddress ("/node", patientWaitMs));
+    ASSERT_TRUE (settle (0));
+    EXPECT_EQ (juce::StringArray ({ "ch/01/mix" }), aliasesSent ("/node"));
+    disconnectConsole();
+}
+
 TEST_F (WrittenNodeRequest, APathWrittenWhileQueuedRequestsWaitIsSentInTurn)
 {
     TestClock clock (1000);
