@@ -2,6 +2,7 @@
 
 #include "app/CommandLineOptions.h"
 #include "app/UsageText.h"
+#include "platform/LocalAddresses.h"
 
 #include <climits>
 #include <cstdlib>
@@ -65,6 +66,15 @@ CommandLineVerdict checkCommandLine (const juce::StringArray& args, std::ostream
                 if (! isSizeFactor (value))
                 {
                     out << "Invalide size parameter: " << value << std::endl;
+                    return CommandLineVerdict::invalid;
+                }
+                break;
+            case OptionKind::ipAddress:
+                // The address becomes the console's address and a stored setting; as the last
+                // argument (no value) it is left to the second pass, like the other values.
+                if (i + 1 < args.size() && ! platform::isDottedIPv4 (value))
+                {
+                    out << "Invalid IP address: " << value << std::endl;
                     return CommandLineVerdict::invalid;
                 }
                 break;

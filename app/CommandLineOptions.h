@@ -8,6 +8,7 @@ enum class OptionKind
 {
     sceneIndex,  // value: "0" or 1..99
     freeValue,   // value taken unchecked
+    ipAddress,   // value: a dotted IPv4 address "a.b.c.d"
     flag,        // no value
     sizeFactor,  // value: 0.5..3.0
     help,
@@ -32,7 +33,7 @@ inline constexpr CommandLineOption commandLineOptions[] = {
     { OptionId::scene,         "-s", "--scene",         OptionKind::sceneIndex },
     { OptionId::console,       "-c", "--console",       OptionKind::sceneIndex },
     { OptionId::file,          "-f", "--file",          OptionKind::freeValue },
-    { OptionId::ipaddress,     "-i", "--ipaddress",     OptionKind::freeValue },
+    { OptionId::ipaddress,     "-i", "--ipaddress",     OptionKind::ipAddress },
     { OptionId::name,          "-n", "--name",          OptionKind::freeValue },
     { OptionId::syncMixerToPc, "-x", "--sync_mixer2pc", OptionKind::flag },
     { OptionId::syncPcToMixer, "-p", "--sync_pc2mixer", OptionKind::flag },
@@ -60,5 +61,6 @@ inline const CommandLineOption* findCommandLineOption (const juce::String& argum
 
 inline bool takesValue (OptionKind kind)
 {
-    return kind == OptionKind::sceneIndex || kind == OptionKind::freeValue || kind == OptionKind::sizeFactor;
+    return kind == OptionKind::sceneIndex || kind == OptionKind::freeValue || kind == OptionKind::ipAddress
+           || kind == OptionKind::sizeFactor;
 }

@@ -10,6 +10,7 @@
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
+#include "platform/LocalAddresses.h"
 
 #include <cstdlib>
 
@@ -104,6 +105,9 @@ private:
 
     void connectToAddress (const juce::String& address)
     {
+        // The first pass refused anything else; an address that is not one is not stored.
+        if (! platform::isDottedIPv4 (address))
+            return actions.alert ("Unknown Command:", address);
         setParamText (prefs.ipaddr, address);
         setParamText (prefs.ipname, {});
         setValue (local.autoconnsync, 1);

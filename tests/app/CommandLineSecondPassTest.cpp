@@ -84,6 +84,12 @@ TEST_F (SecondPass, AddressAndNameReplaceEachOther)
     run ({ "--name", "desk" });
     EXPECT_EQ (text (root.guiprefs->ipname), "desk");
     EXPECT_EQ (text (root.guiprefs->ipaddr), "");
+
+    // Something that is not an address is neither stored nor sent to.
+    run ({ "-i", "127.0.0.9", "-i", "300.1.1.1" });
+    EXPECT_EQ (text (root.guiprefs->ipaddr), "127.0.0.9");
+    EXPECT_EQ (gConsoleAddress, "127.0.0.9");
+    EXPECT_EQ (actions.log.back(), "Unknown Command: 300.1.1.1");
 }
 
 TEST_F (SecondPass, SyncToConsoleAndSizes)

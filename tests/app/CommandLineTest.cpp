@@ -53,6 +53,12 @@ const FirstPassCase firstPassCases[] = {
     { { "-help" }, CommandLineVerdict::invalid, "Unrecognised command: -help\n" },
     { { "-X" }, CommandLineVerdict::invalid, "Unrecognised command: -X\n" },
     { { "-x", "--Name", "a" }, CommandLineVerdict::invalid, "Unrecognised command: --Name\n" },
+    // The console's address must be one: it is stored and sent to.
+    { { "-i", "300.1.1.1" }, CommandLineVerdict::invalid, "Invalid IP address: 300.1.1.1\n" },
+    { { "--ipaddress", "console.local" }, CommandLineVerdict::invalid, "Invalid IP address: console.local\n" },
+    { { "-i", "1.2.3" }, CommandLineVerdict::invalid, "Invalid IP address: 1.2.3\n" },
+    { { "-i", "" }, CommandLineVerdict::invalid, "Invalid IP address: \n" },
+    { { "-i" }, CommandLineVerdict::start, "" },
     // The first wrong argument ends the walk.
     { { "-s", "200", "--help" }, CommandLineVerdict::invalid, "Invalide scene number: 200\n" },
 };
