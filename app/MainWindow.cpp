@@ -5,6 +5,7 @@
 #include "app/windows/ToolWindows.h"
 #include "app/commands/CommandManager.h"
 #include "app/WindowSettings.h"
+#include "app/windows/ToolWindows.h"
 #include "setup/ConnectPage.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
@@ -165,6 +166,10 @@ void KorvoEditApplication::MainWindow::closeButtonPressed()
 
 void KorvoEditApplication::MainWindow::storeWindowState()
 {
+    // A quit by a signal skips the close button, so the tool windows are still open: their
+    // places must be in the preferences before the file is written, not when they go.
+    content->getToolWindows().storePlaces();
+
     if (auto* state = mainWindowState())
     {
         const auto text = getWindowStateAsString();

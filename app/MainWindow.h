@@ -22,7 +22,8 @@ public:
     MainContentComponent& getContent() const { return *content; }
     const KeyMappingFile& getKeyMappingFile() const noexcept { return keyMappingFile; }
 
-    /** The window's place into the main window-state slot of the preferences. */
+    /** The window's place into the main window-state slot of the preferences, and the places
+        of the tool windows still open into theirs. */
     void storeWindowState();
 
     /** The interface scale preference, applied to the whole desktop. */

@@ -2,6 +2,7 @@
 
 #include "app/ConsoleScreenFollower.h"
 #include "app/windows/ToolWindows.h"
+#include "link/ConsoleCommands.h"
 #include "link/OscSub.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
@@ -32,6 +33,11 @@ ToolWindow::ToolWindow (const ToolWindowSpec& s, const juce::String& title, Tool
 
 ToolWindow::~ToolWindow()
 {
+    storePlace();
+}
+
+void ToolWindow::storePlace()
+{
     if (auto* slot = windowSlot (entry.slot))
     {
         const auto text = getWindowStateAsString();
@@ -53,7 +59,11 @@ bool ToolWindow::endFollowedScreen()
     if (entry.consoleScreen == 0 || gFollowedScreenPage != entry.consoleScreen || gConsoleRoot == nullptr
         || gConsoleRoot->stat == nullptr)
         return false;
-    gConsoleRoot->stat->screen->setValue (ScreenChan);
+    // The change queue never sends the console's "/-" nodes: the screen goes at once, as the
+    // control surface's screen buttons send it.
+    auto* screen = gConsoleRoot->stat->screen;
+    screen->setValue (ScreenChan);
+    sendNodeNow (screen);
     return true;
 }
 

@@ -20,6 +20,9 @@ public:
     /** Stores the window's place into its slot. */
     ~ToolWindow() override;
 
+    /** Writes the window's place into its slot now (as its end does). */
+    void storePlace();
+
     bool keyPressed (const juce::KeyPress& key) override;
     /** Clears the open flag and has the holder delete the window; a window opened by
         following the console's screen sends the console back to its channel screen instead,

@@ -46,6 +46,8 @@ public:
     void restoreWindowPlacement (int slot, juce::DocumentWindow& window);
     void restoreOpenWindows();
     void closeAllWindows (bool clearState);
+    /** Every open window writes its place into its slot, as if it closed, and stays open. */
+    void storePlaces();
     void resetWindowSizes();
     void fitUserWindow (float offset, int bankIndex);
     void fitDcaSpillWindow (float offset);

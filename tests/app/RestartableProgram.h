@@ -33,6 +33,16 @@ protected:
         window = nullptr;
     }
 
+    /** SIGINT or SIGTERM: the application's shut-down steps without the close button, so
+        the tool windows are still open while the files are written. */
+    void quitBySignal()
+    {
+        content().stopThreads();
+        window->storeWindowState();
+        savePrefsFile();
+        window = nullptr;
+    }
+
     void restart()
     {
         quit();

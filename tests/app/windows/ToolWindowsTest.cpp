@@ -6,6 +6,8 @@
 #include "model/local/Clocalprefs.h"
 #include "model/settings/Cstate.h"
 #include "tests/app/RestartableProgram.h"
+#include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/LoopbackAddresses.h"
 
 namespace
 {
@@ -112,6 +114,24 @@ TEST_F (ToolWindowsInProgram, PlacesAndOpenFlagsSurviveARestartAndWindowsLeftClo
         EXPECT_FALSE (windows().isOpen ((Id) i));
         EXPECT_EQ (slotOf ((Id) i).actpage->getValue(), 0);
     }
+}
+
+TEST_F (ToolWindowsInProgram, AQuitByASignalKeepsThePlacesOfTheOpenWindows)
+{
+    start();
+    prefs().winrestore->setValue (1);
+    windows().show (Id::routing);
+    windows().get (Id::routing)->setTopLeftPosition (130, 140);
+    windows().show (Id::matrix);
+    windows().get (Id::matrix)->setTopLeftPosition (210, 220);
+
+    quitBySignal();
+    start();
+
+    ASSERT_TRUE (windows().isOpen (Id::routing));
+    ASSERT_TRUE (windows().isOpen (Id::matrix));
+    EXPECT_EQ (windows().get (Id::routing)->getPosition(), juce::Point<int> (130, 140));
+    EXPECT_EQ (windows().get (Id::matrix)->getPosition(), juce::Point<int> (210, 220));
 }
 
 TEST_F (ToolWindowsInProgram, APlaceOffEveryScreenIsBroughtBackOntoTheMainDisplay)
@@ -252,7 +272,11 @@ TEST_F (ToolWindowsInProgram, UserWindowsTakeTheirBanksNameAndFitTheirSection)
 
 TEST_F (ToolWindowsInProgram, AWindowOpenedByTheConsolesScreenSendsItBackToTheChannelScreenWhenClosed)
 {
+    FakeConsole console (loopback::host ("ToolWindows.FollowedScreenSent"));
+    ASSERT_TRUE (console.isBound());
     start();
+    setConsoleAddress (console.getAddress().toRawUTF8());
+    gOscCom->connected = 1;
     auto* screen = gConsoleRoot->stat->screen;
     screen->setValue (ScreenLib);
     ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (Id::library); }));
@@ -260,6 +284,10 @@ TEST_F (ToolWindowsInProgram, AWindowOpenedByTheConsolesScreenSendsItBackToTheCh
 
     windows().get (Id::library)->closeButtonPressed();
     EXPECT_EQ (screen->getValue(), (int) ScreenChan) << "the console goes back to its channel screen";
+    ASSERT_TRUE (console.waitForAddress ("/-stat/screen/screen", patientWaitMs));
+    const auto log = console.getLog();
+    const auto sent = std::find_if (log.begin(), log.end(), [] (const auto& r) { return r.address == "/-stat/screen/screen"; });
+    EXPECT_EQ (sent->arguments, juce::StringArray ({ "0" }));
     ASSERT_TRUE (dispatchUntil ([&] { return ! windows().isOpen (Id::library); }));
     EXPECT_EQ (gFollowedScreenPage, 0);
     EXPECT_EQ (slotOf (Id::library).actpage->getValue(), 0);
