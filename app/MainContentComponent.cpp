@@ -8,6 +8,7 @@
 #include "controls/look/DefaultColours.h"
 #include "controls/look/DefaultLookAndFeel.h"
 #include "controls/popups/PopupPanel.h"
+#include "controls/popups/UserDcaSelect.h"
 #include "link/CmessageQueue.h"
 #include "link/ConsoleCommands.h"
 #include "link/OscCom.h"
@@ -115,6 +116,8 @@ MainContentComponent::MainContentComponent()
 
 MainContentComponent::~MainContentComponent()
 {
+    // The boxes show the model and the desk, and a box may still be open at the quit.
+    closeAllPopups();
     stopThreads();
 
     // Windows still open store their places into the model before it goes; then the pages
@@ -383,9 +386,11 @@ void MainContentComponent::bankButtonClicked (int bank)
         preferences->activebank->setValue (bank);
         return;
     }
-    // A click on the active bank brings its first strip back into view (the DCA bank also
-    // offers its group selection once that exists).
+    // A click on the active bank brings its first strip back into view; on the DCA bank it
+    // also offers the choice of the group whose strips the bank shows.
     viewport->setViewPosition (0, 0);
+    if (bank == dcaBank)
+        launchPopup (std::make_unique<UserDcaSelect> (*gConsoleRoot, true), *bankButtons[(size_t) bank]);
 }
 
 void MainContentComponent::handleMessage (const juce::Message& message)

@@ -6,6 +6,7 @@
 #include "app/commands/CommandManager.h"
 #include "app/WindowSettings.h"
 #include "app/windows/ToolWindows.h"
+#include "controls/popups/PopupPanel.h"
 #include "setup/ConnectPage.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
@@ -149,6 +150,8 @@ void KorvoEditApplication::MainWindow::registerCommands()
 
 void KorvoEditApplication::MainWindow::releaseCommands()
 {
+    // The key-map editor, when a page opened it, shows the mappings that go with the manager.
+    closeAllPopups();
     if (auto* manager = existingCommandManager())
         removeKeyListener (manager->getKeyMappings());
     deleteCommandManager();

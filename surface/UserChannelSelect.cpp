@@ -28,7 +28,7 @@ UserChannelSelect::UserChannelSelect (Croot& consoleRoot, Clocal& localRoot, int
     setSize (722, bankIndex == spillBank ? 176 : 212);
 }
 
-UserChannelSelect::~UserChannelSelect()
+void UserChannelSelect::popupClosing()
 {
     // Only an editor that was used sorted anything; one closed untouched leaves no change.
     if (local.activechannelsort->getValue() != 0)

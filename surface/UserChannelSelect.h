@@ -23,7 +23,10 @@ public:
 
     /** bankIndex 0..8 (bank number - 1). */
     UserChannelSelect (Croot& console, Clocal& local, int bankIndex);
-    ~UserChannelSelect() override;
+
+    /** Ends the sorting the editor started (the model is still there; at the program's end
+        the editor itself may go after it, so its destructor leaves the model alone). */
+    void popupClosing() override;
 
     void paint (juce::Graphics&) override;
     void resized() override;

@@ -1,7 +1,69 @@
-// The shared frame of the selection pop-ups (see PopupPanel.h).
+// The shared frame of the selection pop-ups and the boxes they open in (see PopupPanel.h).
 #include "controls/popups/PopupPanel.h"
 
 #include "controls/look/Palette.h"
+
+#include <algorithm>
+
+namespace
+{
+/** One open box and what it shows. The framework's own launcher would leave both to its
+    modal manager, which deletes them only when it next runs, or at the very end of the
+    process, long after the model the panel reads is gone. */
+class PopupBox : private juce::Timer
+{
+public:
+    PopupBox (std::unique_ptr<juce::Component> panel, juce::Rectangle<int> target)
+        : serial (++lastSerial), content (std::move (panel)), box (*content, target, nullptr)
+    {
+        box.setVisible (true);
+        startTimer (200);
+    }
+
+    ~PopupBox() override
+    {
+        stopTimer();
+        if (auto* panel = dynamic_cast<PopupPanel*> (content.get()))
+            panel->popupClosing();
+    }
+
+    juce::CallOutBox& getBox() noexcept { return box; }
+    /** Tells boxes apart where an address could be reused. */
+    const juce::uint64 serial;
+
+private:
+    static inline juce::uint64 lastSerial = 0;
+
+    // A box left open while another program has the focus would float over it.
+    void timerCallback() override
+    {
+        if (! juce::Process::isForegroundProcess())
+            box.dismiss();
+    }
+
+    std::unique_ptr<juce::Component> content;
+    juce::CallOutBox box; // goes before the content it shows
+};
+
+std::vector<std::unique_ptr<PopupBox>>& openBoxes()
+{
+    static std::vector<std::unique_ptr<PopupBox>> boxes;
+    return boxes;
+}
+
+void closeBox (juce::uint64 serial)
+{
+    auto& boxes = openBoxes();
+    const auto found = std::find_if (boxes.begin(), boxes.end(), [serial] (const auto& b) { return b->serial == serial; });
+    if (found == boxes.end())
+        return; // closed already, by closeAllPopups
+    // Out of the list first: a panel's closing may change the model, whose records must not
+    // find the box half gone.
+    auto box = std::move (*found);
+    boxes.erase (found);
+    box = nullptr;
+}
+} // namespace
 
 PopupPanel::PopupPanel() { setAlwaysOnTop (true); }
 
@@ -15,5 +77,22 @@ void PopupPanel::dismiss()
 
 void launchPopup (std::unique_ptr<juce::Component> panel, juce::Component& clicked)
 {
-    juce::CallOutBox::launchAsynchronously (std::move (panel), clicked.getScreenBounds(), nullptr);
+    if (panel == nullptr)
+        return;
+    auto& boxes = openBoxes();
+    boxes.push_back (std::make_unique<PopupBox> (std::move (panel), clicked.getScreenBounds()));
+    const auto opened = boxes.back()->serial;
+    // The modal manager calls back once the box has left its modal state; a box that
+    // closeAllPopups deleted before then is no longer in the list, and the call does nothing.
+    boxes.back()->getBox().enterModalState (true, juce::ModalCallbackFunction::create ([opened] (int) { closeBox (opened); }),
+                                            false);
 }
+
+void closeAllPopups()
+{
+    auto& boxes = openBoxes();
+    while (! boxes.empty())
+        closeBox (boxes.back()->serial);
+}
+
+int openPopupCount() { return (int) openBoxes().size(); }

@@ -1,6 +1,7 @@
 // What every selection pop-up shares: a panel on the near-black background that listens to
 // all its buttons, floats in a call-out box pointing at the clicked component, and closes
 // that box when a click completes the choice. A click outside the box closes it unchanged.
+// The program owns every box it opens and closes them all before the model goes.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -16,8 +17,13 @@ public:
 
     void paint (juce::Graphics&) override;
 
+    /** The box is closing, by a choice, a click outside or the program's end; the model
+        still exists. The destructor that follows must not touch the model. */
+    virtual void popupClosing() {}
+
 protected:
-    /** Closes the call-out box around the panel (which deletes the panel): call it last. */
+    /** Closes the call-out box around the panel (which deletes the panel later, once the
+        message loop runs): call it last, or before anything that may ask a question. */
     void dismiss();
 
     /** Adds a button as a visible child that reports its clicks here. */
@@ -32,5 +38,14 @@ protected:
     }
 };
 
-/** Opens `panel` in a call-out box on the desktop pointing at `clicked`; the box owns it. */
+/** Opens `panel` (a PopupPanel or any component, such as the key-map editor) in a call-out
+    box on the desktop pointing at `clicked`. The box is the program's: it goes when it is
+    dismissed, or at closeAllPopups. */
 void launchPopup (std::unique_ptr<juce::Component> panel, juce::Component& clicked);
+
+/** Closes and deletes every box launchPopup opened, at once (each panel hears
+    popupClosing first). The program calls it before it deletes what the panels show. */
+void closeAllPopups();
+
+/** How many boxes launchPopup opened are open now. */
+int openPopupCount();

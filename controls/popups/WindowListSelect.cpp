@@ -44,11 +44,16 @@ void WindowListSelect::buttonClicked (juce::Button* clicked)
     {
         if (buttons[k].get() != clicked)
             continue;
-        const auto& choice = choices[k];
-        if (choice.needsConsole && ! isConsoleLinkConnected())
+        // Opening a window may ask a question first (the analyser offline), whose message
+        // loop can delete the box: the box closes first, and nothing of it is used after.
+        const auto window = choices[k].window;
+        const bool refused = choices[k].needsConsole && ! isConsoleLinkConnected();
+        auto& windowActions = actions;
+        dismiss();
+        if (refused)
             showInfoBox ("RTA not available!", "Go online...");
         else
-            actions.showWindow (choice.window);
-        return dismiss();
+            windowActions.showWindow (window);
+        return;
     }
 }

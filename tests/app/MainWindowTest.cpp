@@ -17,7 +17,11 @@
 #include "show/store/ModelFiles.h"
 #include "show/store/Preset.h"
 #include "link/UdpConnection.h"
+#include "app/commands/KeymapEditor.h"
+#include "controls/popups/PopupPanel.h"
+#include "controls/popups/UserDcaSelect.h"
 #include "surface/UserChannelSelect.h"
+#include "tests/app/RestartableProgram.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/PatientWait.h"
@@ -147,6 +151,103 @@ TEST_F (WholeProgram, TheHeaderButtonOpensTheEditorOfTheActiveBank)
     box->dismiss();
     ASSERT_TRUE (dispatchUntil ([&] { return box == nullptr; }));
     EXPECT_EQ (gLocalRoot->activechannelsort->getValue(), 0);
+}
+
+namespace
+{
+juce::Component::SafePointer<juce::CallOutBox> boxShowing (const std::function<bool (juce::Component&)>& shows)
+{
+    for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+        if (auto* box = dynamic_cast<juce::CallOutBox*> (juce::Desktop::getInstance().getComponent (i)))
+            if (box->getNumChildComponents() > 0 && shows (*box->getChildComponent (0)))
+                return box;
+    return nullptr;
+}
+
+juce::Component::SafePointer<juce::CallOutBox> bankEditorBox()
+{
+    return boxShowing ([] (juce::Component& c) { return dynamic_cast<UserChannelSelect*> (&c) != nullptr; });
+}
+
+using QuitWithBoxesOpen = RestartableProgram;
+
+/** The DCA choice's box, or null. */
+juce::Component::SafePointer<juce::CallOutBox> dcaChoiceBox()
+{
+    return boxShowing ([] (juce::Component& c) { return dynamic_cast<UserDcaSelect*> (&c) != nullptr; });
+}
+} // namespace
+
+TEST_F (WholeProgram, TheNinthBankButtonOffersTheDcaChoiceOnItsActiveBankOrARightOrCtrlClick)
+{
+    open();
+    struct Case
+    {
+        const char* name;
+        int activeBank;
+        juce::ModifierKeys::Flags held;
+    };
+    const Case cases[] = {
+        { "a click on the active ninth bank", 8, juce::ModifierKeys::noModifiers },
+        { "a right click on another bank", 2, juce::ModifierKeys::rightButtonModifier },
+        { "a Ctrl click on another bank", 2, juce::ModifierKeys::ctrlModifier },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        prefs().activebank->setValue (c.activeBank);
+        ASSERT_TRUE (dispatchUntil ([&] { return content().getBankButton (c.activeBank).getToggleState(); }));
+        content().getViewport().setViewPosition (200, 0);
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys (c.held);
+        content().getBankButton (8).triggerClick();
+        const bool opened = dispatchUntil ([] { return dcaChoiceBox() != nullptr; });
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys();
+        ASSERT_TRUE (opened);
+        EXPECT_EQ (prefs().activebank->getValue(), c.activeBank) << "the bank stays until a group is chosen";
+        EXPECT_EQ (content().getViewport().getViewPositionX(), 0);
+        dcaChoiceBox()->dismiss();
+        ASSERT_TRUE (dispatchUntil ([] { return dcaChoiceBox() == nullptr; }));
+    }
+
+    // A plain click on another bank switches to the ninth without asking.
+    prefs().activebank->setValue (2);
+    ASSERT_TRUE (dispatchUntil ([&] { return content().getBankButton (2).getToggleState(); }));
+    content().getBankButton (8).triggerClick();
+    ASSERT_TRUE (dispatchUntil ([&] { return prefs().activebank->getValue() == 8; }));
+    EXPECT_EQ (dcaChoiceBox(), nullptr);
+}
+
+TEST_F (QuitWithBoxesOpen, TheCloseButtonClosesTheBankAndKeyMapEditorsBeforeTheirModelAndMappingsGo)
+{
+    start();
+    content().getHeaderButton().triggerClick();
+    ASSERT_TRUE (dispatchUntil ([] { return bankEditorBox() != nullptr; }));
+    auto bankEditor = bankEditorBox();
+    ASSERT_NE (bankEditor.getComponent(), nullptr);
+    // The key-map editor as the interface-preferences page opens it.
+    launchPopup (std::make_unique<KeymapEditor> (*getCommandManager()->getKeyMappings()), content().getBankButton (0));
+    auto keymapEditor = boxShowing ([] (juce::Component& c) { return dynamic_cast<KeymapEditor*> (&c) != nullptr; });
+    ASSERT_NE (keymapEditor.getComponent(), nullptr);
+
+    window->closeButtonPressed(); // deletes the command manager and its mappings
+    EXPECT_EQ (keymapEditor.getComponent(), nullptr);
+    EXPECT_EQ (bankEditor.getComponent(), nullptr);
+    EXPECT_EQ (gLocalRoot->activechannelsort->getValue(), 0) << "the editor's sorting ended while the model was there";
+    content().stopThreads();
+    window->storeWindowState();
+    savePrefsFile();
+    window = nullptr;
+}
+
+TEST_F (QuitWithBoxesOpen, AQuitByASignalClosesTheBankEditorBeforeTheModelGoes)
+{
+    start();
+    content().getHeaderButton().triggerClick();
+    ASSERT_TRUE (dispatchUntil ([] { return bankEditorBox() != nullptr; }));
+    auto bankEditor = bankEditorBox();
+    ASSERT_NE (bankEditor.getComponent(), nullptr);
+    quitBySignal(); // no close button: the window's end frees the model
+    EXPECT_EQ (bankEditor.getComponent(), nullptr);
 }
 
 TEST_F (WholeProgram, TheDcaBankTakesTheGroupsNameAndColour)

@@ -188,6 +188,50 @@ TEST_F (PopupTest, UtilityButtonsOpenTheirWindowsAndTheUserBanksGiveTheirNames)
     EXPECT_TRUE (dialogs.asked.isEmpty());
 }
 
+TEST_F (PopupTest, AWindowListClosesBeforeItsWindowOpensSoAQuestionMayOutliveTheBox)
+{
+    // Opening a window may ask a question (the offline analyser does); the box can be
+    // deleted while the question's message loop runs, as the program's end deletes it.
+    bool wasOpen = true;
+    auto closeDuring = [&] {
+        wasOpen = isOpen();
+        closeBox();
+    };
+    struct ClosingDialogs : AnsweringDialogs
+    {
+        std::function<void()> during;
+        void showInfo (const juce::String& title, const juce::String& message) override
+        {
+            during();
+            AnsweringDialogs::showInfo (title, message);
+        }
+    } closingDialogs;
+    closingDialogs.during = closeDuring;
+    {
+        InstalledSeam<FileDialogSteps>::Installer asking (fileDialogStepsSeam, closingDialogs);
+        open<UtilitySelect> (owner, console);
+        click ("RTA"); // offline: "RTA not available!"
+    }
+    EXPECT_FALSE (wasOpen) << "the box closes before the question";
+    EXPECT_EQ (closingDialogs.asked.joinIntoString (","), "info|RTA not available!|Go online...");
+
+    struct ClosingOwner : RecordingOwner
+    {
+        std::function<void()> during;
+        void showWindow (ToolWindowId id) override
+        {
+            during();
+            RecordingOwner::showWindow (id);
+        }
+    } closingOwner;
+    closingOwner.during = closeDuring;
+    wasOpen = true;
+    open<UtilitySelect> (closingOwner, console);
+    click ("DCA 1-8");
+    EXPECT_FALSE (wasOpen) << "the box closes before the window opens";
+    EXPECT_EQ (closingOwner.opened.joinIntoString (","), "dca");
+}
+
 TEST_F (PopupTest, RtaOfflineSaysSoAndOpensNothing)
 {
     open<UtilitySelect> (owner, console);
@@ -263,8 +307,7 @@ TEST_F (PopupTest, AClickOutsideClosesEveryPopUpWithoutAChange)
         openers[i]();
         clickOutside();
         EXPECT_FALSE (isOpen()) << i;
-        box.reset();
-        panel.reset();
+        closeBox();
         EXPECT_TRUE (takeRecords().empty()) << i;
     }
     EXPECT_TRUE (owner.opened.isEmpty());

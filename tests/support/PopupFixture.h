@@ -6,6 +6,7 @@
 #pragma once
 
 #include "controls/pages/PageActions.h"
+#include "controls/popups/PopupPanel.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "tests/support/AnsweringDialogs.h"
@@ -58,8 +59,14 @@ protected:
         takeRecords();
     }
 
-    ~PopupTest() override
+    ~PopupTest() override { closeBox(); }
+
+    /** Closes the box as the program's own boxes close: the panel hears popupClosing while
+        the model is there, then the box and the panel go. */
+    void closeBox()
     {
+        if (auto* popup = dynamic_cast<PopupPanel*> (panel.get()); popup != nullptr && box != nullptr)
+            popup->popupClosing();
         box.reset();
         panel.reset();
     }

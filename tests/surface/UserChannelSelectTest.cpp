@@ -40,8 +40,7 @@ TEST_F (PopupTest, BankEditorPlatesAppendAndRemove)
     EXPECT_FALSE (editor.getPlate (0).getToggleState());
     EXPECT_TRUE (isOpen()); // the editor stays open
 
-    box.reset();
-    panel.reset();
+    closeBox();
     EXPECT_EQ (local.activechannelsort->getValue(), 0);
 }
 
@@ -118,8 +117,7 @@ TEST_F (PopupTest, BankEditorClosedUntouchedChangesNothing)
         open<UserChannelSelect> (console, local, bank);
         clickOutside();
         EXPECT_FALSE (isOpen());
-        box.reset();
-        panel.reset();
+        closeBox();
         EXPECT_TRUE (takeRecords().empty()) << bank;
     }
 }
