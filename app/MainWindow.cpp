@@ -72,7 +72,7 @@ KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
 
     repostStartPreferences();
     ConnectPage::discoverConsoles();
-    addKeyListener (getCommandManager()->getKeyMappings());
+    addKeyListener (getCommandKeys());
     triggerAsyncUpdate();
 }
 
@@ -152,8 +152,8 @@ void KorvoEditApplication::MainWindow::releaseCommands()
 {
     // The key-map editor, when a page opened it, shows the mappings that go with the manager.
     closeAllPopups();
-    if (auto* manager = existingCommandManager())
-        removeKeyListener (manager->getKeyMappings());
+    if (existingCommandManager() != nullptr)
+        removeKeyListener (getCommandKeys());
     deleteCommandManager();
 }
 

@@ -1,15 +1,27 @@
 #include "app/commands/CommandManager.h"
 
+#include "app/commands/CommandKeys.h"
+
 namespace
 {
 std::unique_ptr<juce::ApplicationCommandManager> gCommandManager;
+std::unique_ptr<CommandKeyListener> gCommandKeys; // listens to the manager's mappings
 }
 
 juce::ApplicationCommandManager* getCommandManager()
 {
     if (gCommandManager == nullptr)
+    {
         gCommandManager = std::make_unique<juce::ApplicationCommandManager>();
+        gCommandKeys = std::make_unique<CommandKeyListener> (*gCommandManager->getKeyMappings());
+    }
     return gCommandManager.get();
+}
+
+juce::KeyListener* getCommandKeys()
+{
+    getCommandManager();
+    return gCommandKeys.get();
 }
 
 juce::ApplicationCommandManager* existingCommandManager()
@@ -19,5 +31,6 @@ juce::ApplicationCommandManager* existingCommandManager()
 
 void deleteCommandManager()
 {
+    gCommandKeys = nullptr;
     gCommandManager = nullptr;
 }

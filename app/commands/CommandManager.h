@@ -7,6 +7,10 @@
 
 /** The manager, created on first use. */
 juce::ApplicationCommandManager* getCommandManager();
+/** The key listener of the main window and every tool window: the manager's key mappings,
+    looked up by the key the user pressed (CommandKeys.h). Creates the manager on first use;
+    goes with it. */
+juce::KeyListener* getCommandKeys();
 /** The manager while it exists, else null (nothing is created). */
 juce::ApplicationCommandManager* existingCommandManager();
 /** Deletes the manager (the main window's close does; the window's end does it otherwise).

@@ -242,7 +242,7 @@ void ToolWindows::show (ToolWindowId id, bool toggle)
     place (window, entry);
     window.setVisible (true);
     window.toFront (true);
-    window.addKeyListener (getCommandManager()->getKeyMappings());
+    window.addKeyListener (getCommandKeys());
     window.showPin();
     extrasOnOpen (window, entry);
 }

@@ -145,6 +145,7 @@ inline constexpr Entry table[] = {
     { "ReplyNewerThanPass", 220 },
     { "RequestsAcrossDisconnect", 221 },
     { "ToolWindows.FollowedScreenSent", 222 },
+    { "Commands.UsKeyboard", 223 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */

@@ -14,6 +14,12 @@
 #include "show/store/Preset.h"
 #include "tests/app/RestartableProgram.h"
 #include "tests/support/AnsweringDialogs.h"
+#include "app/commands/CommandKeys.h"
+#include "model/settings/Cstate.h"
+#include "link/OscCom.h"
+#include "link/UdpConnection.h"
+#include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/LoopbackAddresses.h"
 
 namespace
 {
@@ -195,4 +201,44 @@ TEST_F (Commands, ADamagedKeyFileLeavesTheDefaultsAndTheFileUnchanged)
     EXPECT_TRUE (manager().getKeyMappings()->containsMapping (CommandIds::toggleRouting, juce::KeyPress (juce::KeyPress::F10Key)));
     quit();
     EXPECT_EQ (home.read (".config/Zenta-Edit/ZentaEdit.keys"), damaged);
+}
+
+TEST_F (Commands, OnAUsKeyboardPlusTogglesTheMainSectionAndShiftZeroStopsTheRecorder)
+{
+    // The keys as the window system delivers them on a US keyboard: '+' is Shift with the
+    // '=' key, Shift+0 types ')'. The REC key (Shift with a '+' key) is not among them.
+    struct UsKeys : KeyboardLayout
+    {
+        std::optional<KeyCharacters> keyTypingWithShift (juce::juce_wchar c) const override
+        {
+            if (c == '+')
+                return KeyCharacters { '=', '+' };
+            if (c == ')')
+                return KeyCharacters { '0', ')' };
+            return std::nullopt;
+        }
+    } usKeys;
+    InstalledSeam<KeyboardLayout>::Installer layout (keyboardLayoutSeam, usKeys);
+    FakeConsole console (loopback::host ("Commands.UsKeyboard"));
+    ASSERT_TRUE (console.isBound());
+    start();
+    setConsoleAddress (console.getAddress().toRawUTF8());
+    gOscCom->connected = 1;
+    auto* tapeState = gConsoleRoot->stat->tape->state;
+    tapeState->setValue (2); // PLAY
+
+    const int compact = prefs().maincompact->getValue();
+    EXPECT_TRUE (pressKey (*window, juce::KeyPress ('+', juce::ModifierKeys::shiftModifier, '+')));
+    ASSERT_TRUE (dispatchUntil ([&] { return prefs().maincompact->getValue() != compact; }));
+
+    EXPECT_TRUE (pressKey (*window, juce::KeyPress (')', juce::ModifierKeys::shiftModifier, ')')));
+    ASSERT_TRUE (console.waitForAddress ("/-stat/tape/state", FakeConsole::patientMs));
+    ASSERT_TRUE (drain());
+    const auto log = console.getLog();
+    juce::StringArray states;
+    for (const auto& r : log)
+        if (r.address == "/-stat/tape/state")
+            states.add (r.arguments.joinIntoString (" "));
+    EXPECT_EQ (states, juce::StringArray ({ "0" })) << "STOP only: nothing started the recorder";
+    gOscCom->connected = 0;
 }

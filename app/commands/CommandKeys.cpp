@@ -1,0 +1,43 @@
+// Command keys by the key pressed (see CommandKeys.h).
+#include "app/commands/CommandKeys.h"
+
+namespace
+{
+bool isCharacterKey (int code)
+{
+    // Function, cursor and editing keys carry the extended flag or are control codes.
+    return code >= 0x20 && code < 0x10000 && code != 0x7f;
+}
+} // namespace
+
+std::vector<juce::KeyPress> commandKeysFor (const juce::KeyPress& pressed, const KeyboardLayout& layout)
+{
+    const auto mods = pressed.getModifiers();
+    const int code = pressed.getKeyCode();
+    if (! mods.isShiftDown() || ! isCharacterKey (code) || juce::CharacterFunctions::isLetter ((juce::juce_wchar) code))
+        return { pressed };
+
+    const auto key = layout.keyTypingWithShift ((juce::juce_wchar) code);
+    if (! key)
+        return { pressed };
+
+    // A key is named by its digit where it has one (the digit row of a French keyboard types
+    // the digits with Shift), else by its plain character.
+    const auto name = juce::CharacterFunctions::isDigit (key->shifted) ? key->shifted : key->unshifted;
+    const auto withoutShift = mods.withoutFlags (juce::ModifierKeys::shiftModifier);
+    return { juce::KeyPress ((int) name, mods, pressed.getTextCharacter()),
+             juce::KeyPress (code, withoutShift, pressed.getTextCharacter()) };
+}
+
+bool CommandKeyListener::keyPressed (const juce::KeyPress& key, juce::Component* origin)
+{
+    for (const auto& meant : commandKeysFor (key, keyboardLayoutSeam.get()))
+        if (mappings.keyPressed (meant, origin))
+            return true;
+    return false;
+}
+
+bool CommandKeyListener::keyStateChanged (bool isKeyDown, juce::Component* origin)
+{
+    return mappings.keyStateChanged (isKeyDown, origin);
+}

@@ -1,0 +1,148 @@
+// The command keys as the window system delivers them on US, German and French keyboards:
+// a character typed with Shift arrives as that character with Shift (Shift+0 on a US
+// keyboard is ")" with Shift, its '+' is "+" with Shift), and the command of the key the
+// user pressed is the one that runs. Also the X server's own layout, read through the test
+// display.
+#include "app/commands/CommandIds.h"
+#include "app/commands/CommandKeys.h"
+#include "app/commands/MainCommands.h"
+#include "tests/support/TestDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+using K = juce::KeyPress;
+constexpr auto shift = juce::ModifierKeys::shiftModifier;
+constexpr auto ctrl = juce::ModifierKeys::ctrlModifier;
+
+/** A layout given by its keys: the plain character and the one typed with Shift. */
+struct TableLayout : KeyboardLayout
+{
+    explicit TableLayout (std::vector<KeyCharacters> k) : keys (std::move (k)) {}
+
+    std::optional<KeyCharacters> keyTypingWithShift (juce::juce_wchar c) const override
+    {
+        for (const auto& key : keys)
+            if (key.shifted == c && key.unshifted != c)
+                return key;
+        return std::nullopt;
+    }
+
+    std::vector<KeyCharacters> keys;
+};
+
+// The digit rows and the keys that type '+', '=' and '*', as printed on the keys.
+TableLayout us ({ { '1', '!' }, { '2', '@' }, { '3', '#' }, { '4', '$' }, { '5', '%' }, { '6', '^' },
+                        { '7', '&' }, { '8', '*' }, { '9', '(' }, { '0', ')' }, { '-', '_' }, { '=', '+' },
+                        { ' ', ' ' } });
+TableLayout german ({ { '1', '!' }, { '2', '"' }, { '3', 0xa7 }, { '4', '$' }, { '5', '%' }, { '6', '&' },
+                            { '7', '/' }, { '8', '(' }, { '9', ')' }, { '0', '=' }, { 0xdf, '?' }, { '+', '*' },
+                            { '-', '_' }, { ' ', ' ' } });
+TableLayout french ({ { '&', '1' }, { 0xe9, '2' }, { '"', '3' }, { '\'', '4' }, { '(', '5' }, { '-', '6' },
+                            { 0xe8, '7' }, { '_', '8' }, { 0xe7, '9' }, { 0xe0, '0' }, { ')', 0xb0 }, { '=', '+' },
+                            { ' ', ' ' } });
+KeyboardLayout unknown; // no display: keys are taken as they come
+
+struct KeyCase
+{
+    const char* what;
+    KeyboardLayout* layout;
+    int code, mods; // the key press as the window system hands it over
+    int command;    // 0: none
+
+    juce::KeyPress delivered() const { return juce::KeyPress (code, mods, code < 0x10000 ? (juce::juce_wchar) code : 0); }
+};
+
+const KeyCase keyCases[] = {
+    { "US Shift+0 arrives as ')'", &us, ')', shift, CommandIds::tapeStop },
+    { "US '+' is Shift with the '=' key", &us, '+', shift, CommandIds::toggleMainWidth },
+    { "US '=' alone", &us, '=', 0, 0 },
+    { "US Shift+Space", &us, ' ', shift, CommandIds::tapePlay },
+    { "US Shift+m arrives as 'M'", &us, 'M', shift, CommandIds::toggleMute },
+    { "US Ctrl+'-'", &us, '-', ctrl, CommandIds::resetScale },
+    { "US Shift+8 arrives as '*'", &us, '*', shift, 0 },
+    { "German Shift+0 arrives as '='", &german, '=', shift, CommandIds::tapeStop },
+    { "German '+' is a key of its own", &german, '+', 0, CommandIds::toggleMainWidth },
+    { "German Shift with the '+' key arrives as '*'", &german, '*', shift, CommandIds::tapeRecord },
+    { "German Shift+8 arrives as '('", &german, '(', shift, 0 },
+    { "French Shift with the 0 key arrives as '0'", &french, '0', shift, CommandIds::tapeStop },
+    { "French '+' is Shift with the '=' key", &french, '+', shift, CommandIds::toggleMainWidth },
+    { "unknown layout: Shift+0 as it comes", &unknown, '0', shift, CommandIds::tapeStop },
+    { "unknown layout: Shift and '+' as they come", &unknown, '+', shift, CommandIds::tapeRecord },
+    { "F9", &us, K::F9Key, 0, CommandIds::toggleSetup },
+    { "Shift+Up", &us, K::upKey, shift, CommandIds::faderUp },
+};
+
+// In the case's own namespace, where the test framework's printer looks for it.
+void PrintTo (const KeyCase& c, std::ostream* os) { *os << c.what; }
+
+/** The program's command table with its default keys, recording what runs. */
+struct TableTarget : juce::ApplicationCommandTarget
+{
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands (juce::Array<juce::CommandID>& ids) override { MainCommands::getAllCommands (ids); }
+    void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override
+    {
+        MainCommands::getCommandInfo (id, info);
+    }
+    bool perform (const InvocationInfo& info) override
+    {
+        performed.add (info.commandID);
+        return true;
+    }
+    juce::Array<juce::CommandID> performed;
+};
+
+class CommandKeys : public ::testing::TestWithParam<KeyCase>
+{
+protected:
+    void SetUp() override
+    {
+        manager.registerAllCommandsForTarget (&target);
+        manager.setFirstCommandTarget (&target);
+        manager.getKeyMappings()->resetToDefaultMappings();
+    }
+
+    juce::ScopedJuceInitialiser_GUI gui;
+    TableTarget target;
+    juce::ApplicationCommandManager manager;
+    CommandKeyListener listener { *manager.getKeyMappings() };
+};
+
+std::string caseName (const ::testing::TestParamInfo<KeyCase>& info) { return "case" + std::to_string (info.index); }
+} // namespace
+
+TEST_P (CommandKeys, TheCommandOfTheKeyPressed)
+{
+    const auto& c = GetParam();
+    SCOPED_TRACE (c.what);
+    InstalledSeam<KeyboardLayout>::Installer layout (keyboardLayoutSeam, *c.layout);
+    EXPECT_EQ (listener.keyPressed (c.delivered(), nullptr), c.command != 0);
+    if (c.command == 0)
+        EXPECT_TRUE (target.performed.isEmpty());
+    else
+        EXPECT_EQ (target.performed, juce::Array<juce::CommandID> ({ c.command }));
+}
+
+INSTANTIATE_TEST_SUITE_P (Layouts, CommandKeys, ::testing::ValuesIn (keyCases), caseName);
+
+TEST (SystemKeyboardLayout, TheTestDisplaysUsKeysTypedWithShift)
+{
+    if (std::getenv ("DISPLAY") == nullptr)
+        GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
+    const auto& layout = keyboardLayoutSeam.get();
+    const auto zero = layout.keyTypingWithShift (')');
+    if (! zero)
+        GTEST_SKIP() << "the display's layout types no ')' with Shift";
+    EXPECT_EQ (zero->unshifted, (juce::juce_wchar) '0');
+    const auto plus = layout.keyTypingWithShift ('+');
+    ASSERT_TRUE (plus.has_value());
+    EXPECT_EQ (plus->unshifted, (juce::juce_wchar) '=');
+    EXPECT_FALSE (layout.keyTypingWithShift ('0').has_value()) << "typed without Shift";
+    EXPECT_FALSE (layout.keyTypingWithShift ('=').has_value());
+    EXPECT_FALSE (layout.keyTypingWithShift (0x263a).has_value()) << "no key types it";
+}
