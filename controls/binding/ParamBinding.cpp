@@ -4,6 +4,8 @@
 #include "controls/binding/BoundControls.h"
 #include "model/core/ChangeRecord.h"
 
+#include <utility>
+
 ParamBinding::ParamBinding (ShowFunction showValue) : show (std::move (showValue)) {}
 
 ParamBinding::~ParamBinding()
@@ -25,6 +27,15 @@ void ParamBinding::rebind (Cparam* p)
 {
     if (p == param)
         return;
+
+    // The rest of a drag or of typing meant the old parameter: it ends here, and what it
+    // still sends is refused until the control ends it.
+    if (gestureDepth > 0)
+    {
+        gestureDepth = 0;
+        refreshWaiting = false;
+        abandonedGesture = true;
+    }
 
     auto* old = param;
     param = p;
@@ -101,7 +112,13 @@ bool ParamBinding::toggleSwitch()
 void ParamBinding::endGesture()
 {
     if (gestureDepth == 0)
+    {
+        // The control ended the gesture a rebind cut short: it shows the parameter it is
+        // bound to now, not where the rest of the drag left it.
+        if (std::exchange (abandonedGesture, false))
+            refresh();
         return;
+    }
     if (--gestureDepth == 0 && refreshWaiting)
         refresh();
 }

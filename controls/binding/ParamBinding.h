@@ -16,6 +16,9 @@
 // - During a gesture (a drag under the mouse) refreshes wait and the latest value is shown
 //   when the gesture ends, so an echo from the console never yanks a control being dragged.
 // - An unbound binding ignores refreshes and edits.
+// - A gesture does not survive a rebind: binding another parameter ends it, and the edits of
+//   its rest (up to the control's own end of it) are refused, so a drag begun on one
+//   parameter never writes the next with the first one's meaning.
 // - A binding lives exactly as long as its control; the parameter is never owned.
 //
 // Pages find the controls a change record concerns with BoundControls (one lookup).
@@ -70,16 +73,22 @@ public:
     bool toggleSwitch();
 
     /** A drag under the mouse: refreshes wait until it ends. Nested calls count. */
-    void beginGesture() noexcept { ++gestureDepth; }
+    void beginGesture() noexcept
+    {
+        abandonedGesture = false;
+        ++gestureDepth;
+    }
     void endGesture();
     bool isInGesture() const noexcept { return gestureDepth > 0; }
+    /** True from a rebind during a gesture until the control ends that gesture. */
+    bool isGestureAbandoned() const noexcept { return abandonedGesture; }
 
 private:
     friend class BoundControls;
 
     void handleAsyncUpdate() override { refresh(); }
     void rebind (Cparam* p);
-    bool canWrite() const noexcept { return param != nullptr && ! showing; }
+    bool canWrite() const noexcept { return param != nullptr && ! showing && ! abandonedGesture; }
 
     ShowFunction show;
     Cparam* param = nullptr;
@@ -87,4 +96,5 @@ private:
     int gestureDepth = 0;
     bool showing = false;
     bool refreshWaiting = false;
+    bool abandonedGesture = false;
 };

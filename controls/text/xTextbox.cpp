@@ -1,7 +1,17 @@
 // A one-line text box bound to one parameter (see xTextbox.h).
 #include "controls/text/xTextbox.h"
 
+#include <algorithm>
 #include <vector>
+
+namespace
+{
+// How far a value's font may narrow before it gets smaller, and how small it may get.
+constexpr float narrowestScale = 0.8f;
+constexpr float smallestHeight = 6.0f;
+// The editor keeps this much free at the right of a line.
+constexpr int editorRightEdge = 2;
+} // namespace
 
 xTextbox::xTextbox() : juce::TextEditor ("xBox")
 {
@@ -14,6 +24,7 @@ xTextbox::xTextbox() : juce::TextEditor ("xBox")
     setSelectAllWhenFocused (true);
     addListener (this);
     setJustification (juce::Justification::centred);
+    chosenFont = getFont();
 }
 
 xTextbox::~xTextbox()
@@ -45,14 +56,73 @@ juce::String xTextbox::displayText (const Cparam& p) const
 
 void xTextbox::show (const Cparam& p)
 {
-    showText (displayText (p), false);
+    showText (displayText (p));
 }
 
-void xTextbox::showText (const juce::String& text, bool notify)
+void xTextbox::showText (const juce::String& text)
 {
+    // Always quietly: a change message would arrive after this returns and be taken for
+    // the user's typing, which holds every later refresh back.
     shownText = text;
     const juce::ScopedValueSetter<bool> setting (settingText, true);
-    setText (shownText, notify);
+    setText (shownText, false);
+    fitWholeText();
+}
+
+void xTextbox::setFont (const juce::Font& font)
+{
+    chosenFont = font;
+    juce::TextEditor::setFont (font);
+    fitWholeText();
+}
+
+int xTextbox::textRoom() const
+{
+    return getWidth() - getBorder().getLeftAndRight() - getLeftIndent() - editorRightEdge;
+}
+
+void xTextbox::fitWholeText()
+{
+    // While the user types, the text and its font are theirs.
+    if (typing)
+        return;
+
+    const auto text = getText();
+    const auto room = (float) textRoom();
+    auto font = chosenFont;
+    if (room > 0.0f && font.getStringWidthFloat (text) > room)
+    {
+        const float scale = room / font.getStringWidthFloat (text);
+        font.setHorizontalScale (chosenFont.getHorizontalScale() * std::max (scale, narrowestScale));
+        while (font.getStringWidthFloat (text) > room && font.getHeight() > smallestHeight)
+            font.setHeight (std::max (smallestHeight, font.getHeight() - 0.5f));
+    }
+    if (font != getFont())
+        applyFontToAllText (font, true);
+    scrollToStart();
+}
+
+void xTextbox::scrollToStart()
+{
+    // The editor keeps its caret in view, so a text that fills the box is scrolled to show
+    // its end (and "-12.0 dB" showed as "2.0 dB"). A box nobody types into shows the start.
+    if (! hasKeyboardFocus (true))
+        setCaretPosition (0);
+    if (getFont().getStringWidthFloat (getText()) <= (float) textRoom())
+        if (auto* view = dynamic_cast<juce::Viewport*> (getChildComponent (0)))
+            view->setViewPosition (0, view->getViewPositionY());
+}
+
+void xTextbox::resized()
+{
+    juce::TextEditor::resized();
+    fitWholeText();
+}
+
+void xTextbox::focusGained (FocusChangeType cause)
+{
+    juce::TextEditor::focusGained (cause);
+    scrollToStart(); // all of it selected, all of it seen
 }
 
 void xTextbox::textEditorTextChanged (juce::TextEditor&)
@@ -110,7 +180,7 @@ void xTextbox::commitText()
         binding.writeText (utf8.getAddress(), (int) utf8.sizeInBytes() - 1);
     }
     endTyping();
-    showText (displayText (*p), true);
+    showText (displayText (*p));
 }
 
 void xTextbox::setDisplayOnly()
@@ -129,7 +199,10 @@ void xTextbox::textEditorReturnKeyPressed (juce::TextEditor&)
     if (hideOnExit)
         setVisible (false);
     else
+    {
         selectAll();
+        scrollToStart();
+    }
 }
 
 void xTextbox::textEditorEscapeKeyPressed (juce::TextEditor&)

@@ -2,7 +2,8 @@
 // parses what the user types back into it on Return or when the focus leaves. A text that does
 // not parse, or that was not changed, changes nothing; the box always ends showing the
 // parameter's own text. Typing is a gesture: a change that arrives meanwhile does not replace
-// the typed text, and is shown when the typing ends.
+// the typed text, and is shown when the typing ends. A shown value is always whole: its font
+// narrows, then shrinks, until the text fits the box, and it is shown from its start.
 #pragma once
 
 #include "controls/binding/ParamBinding.h"
@@ -39,6 +40,15 @@ public:
 
     ParamBinding& getBinding() noexcept { return binding; }
 
+    /** The font values are shown in when they fit (hides the editor's own: the box fits
+        each shown value to its width from this one). */
+    void setFont (const juce::Font& font);
+    /** The font the owner chose; getFont() is the one the shown text fits in. */
+    const juce::Font& getChosenFont() const noexcept { return chosenFont; }
+
+    void resized() override;
+    void focusGained (FocusChangeType cause) override;
+
     bool commitLocked = true;
     bool showUnit = true;
     bool hideOnExit = false;
@@ -46,8 +56,12 @@ public:
 private:
     juce::String displayText (const Cparam& p) const;
     void show (const Cparam& p);
-    void showText (const juce::String& text, bool notify);
+    void showText (const juce::String& text);
     void endTyping();
+    /** The shown text whole and from its start: a font that fits, the view at the left. */
+    void fitWholeText();
+    void scrollToStart();
+    int textRoom() const;
 
     void textEditorTextChanged (juce::TextEditor&) override;
     void textEditorReturnKeyPressed (juce::TextEditor&) override;
@@ -56,6 +70,7 @@ private:
 
     ParamBinding binding { [this] (const Cparam& p) { show (p); } };
     Conversion conversion;
+    juce::Font chosenFont;
     juce::String shownText;
     bool typing = false;
     bool settingText = false;

@@ -111,6 +111,46 @@ TEST_F (ParamSliderTest, EffectFaderDragWritesAndMarksTheEdit)
     EXPECT_FALSE (takeRecords().empty());
 }
 
+TEST_F (ParamSliderTest, ADragDoesNotOutliveARebind)
+{
+    // The strip under the mouse is bound to another parameter halfway through a drag (the
+    // console moved the selection, a bank changed): the rest of the drag writes neither.
+    auto* first = strip.add (new Cparam ("first", 9, 0.0f, 100.0f, 101, "%.0f", UnitPercent));
+    auto* second = strip.add (new Cparam ("second", 10, -12, 12));
+    first->setValueIncoming (0);
+    second->setValueIncoming (3);
+    xFader fader (2);
+    fader.setBounds (0, 0, 20, 250);
+    fader.attachParam (first);
+    {
+        DesktopMouse mouse (fader);
+        mouse.move ({ 10, 240 });
+        mouse.press ({ 10, 240 });
+        mouse.drag ({ 10, 200 });
+        const int draggedTo = first->getValue();
+        EXPECT_GT (draggedTo, 0);
+        takeRecords();
+
+        fader.attachParam (second);
+        EXPECT_FALSE (fader.getBinding().isInGesture());
+        mouse.drag ({ 10, 120 });
+        mouse.drag ({ 10, 20 });
+        mouse.release ({ 10, 20 });
+        EXPECT_EQ (first->getValue(), draggedTo);
+        EXPECT_EQ (second->getValue(), 3);
+        EXPECT_TRUE (takeRecords().empty());
+    }
+    EXPECT_EQ (fader.getValue(), 15.0) << "the fader shows the new parameter once the drag ended";
+
+    // The next drag is an edit again.
+    DesktopMouse mouse (fader);
+    mouse.move ({ 10, 240 });
+    mouse.press ({ 10, 240 });
+    mouse.drag ({ 10, 100 });
+    mouse.release ({ 10, 100 });
+    EXPECT_NE (second->getValue(), 3);
+}
+
 TEST_F (ParamSliderTest, TheWheelIsDroppedWhileSwitchedOff)
 {
     auto& level = param ("ch/01/mix/fader");

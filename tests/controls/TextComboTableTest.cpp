@@ -125,6 +125,46 @@ TEST_F (TextComboTableTest, AChangeWhileTypingWaitsForTheTypingToEnd)
     EXPECT_EQ (box.getText().toStdString(), shownText (level, " dB"));
 }
 
+TEST_F (TextComboTableTest, AfterReturnTheBoxFollowsItsParameterAgain)
+{
+    // The box shows its value again after Return; that showing is not the user typing, so
+    // the console's next change reaches the box at once, focus or not.
+    auto& level = param ("ch/01/mix/fader");
+    level.setValueIncoming (500);
+    xTextbox box;
+    box.attachParam (&level);
+    typeInto (box, "-20", juce::KeyPress::returnKey);
+    EXPECT_FALSE (box.getBinding().isInGesture());
+    level.setValueIncoming (600);
+    box.update();
+    EXPECT_EQ (box.getText().toStdString(), shownText (level, " dB"));
+}
+
+TEST_F (TextComboTableTest, TypingDoesNotOutliveARebind)
+{
+    // The box is bound to another parameter while the user types into it: what was typed
+    // for the first is written to neither.
+    auto& first = param ("ch/01/mix/fader");
+    auto& second = param ("ch/02/mix/fader");
+    first.setValueIncoming (500);
+    second.setValueIncoming (300);
+    takeRecords();
+    xTextbox box;
+    box.attachParam (&first);
+    type (box, "-3");
+    box.attachParam (&second);
+    box.insertTextAtCaret ("0");
+    box.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    drainMessages();
+    EXPECT_EQ (first.getValue(), 500);
+    EXPECT_EQ (second.getValue(), 300);
+    EXPECT_TRUE (takeRecords().empty());
+    EXPECT_EQ (box.getText().toStdString(), shownText (second, " dB"));
+
+    typeInto (box, "-3", juce::KeyPress::returnKey);
+    EXPECT_NE (second.getValue(), 300) << "the next typing is an edit again";
+}
+
 TEST_F (TextComboTableTest, UnitsAndLongStrings)
 {
     auto* ms = strip.add (new Cparam ("ms", 20, 0.0f, 100.0f, 101, "%.0f", UnitMs));

@@ -47,6 +47,36 @@ protected:
     }
 };
 
+TEST_F (DeskStripsTest, LevelAndGainBoxesShowTheirWholeTextSignIncluded)
+{
+    // The desk's boxes are 43 pixels wide: a value that fills one used to scroll to its end,
+    // "-12.0 dB" showing as "2.0 dB" and "+20.0 dB" as "0.0 dB".
+    auto lower = channelStrip (0);
+    auto upper = mixerStrip (0);
+    ASSERT_NE (upper->getGainBox(), nullptr);
+    const std::pair<xTextbox*, std::vector<const char*>> boxes[] = {
+        { &lower->getLevelBox(), { "-12", "+10", "-88" } },
+        { upper->getGainBox(), { "+20", "-12", "+18" } },
+    };
+    for (const auto& [box, values] : boxes)
+    {
+        auto* p = box->getBinding().getParam();
+        ASSERT_NE (p, nullptr);
+        EXPECT_EQ (box->getWidth(), 43);
+        for (const char* value : values)
+        {
+            p->parseText (value);
+            box->update();
+            const auto text = box->getText();
+            SCOPED_TRACE (text);
+            EXPECT_EQ (text[0], value[0]) << "the sign";
+            const auto shown = box->getTextBounds ({ 0, text.length() }).getBounds();
+            EXPECT_GE (shown.getX(), box->getBorder().getLeft());
+            EXPECT_LE (shown.getRight(), box->getWidth() - box->getBorder().getRight());
+        }
+    }
+}
+
 TEST_F (DeskStripsTest, AMixerStripHasOnlyTheControlsOfItsStripKind)
 {
     for (const auto& c : kindCases)
