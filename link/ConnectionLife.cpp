@@ -122,6 +122,9 @@ void disconnectConsole()
 
     resetStatusNodes();
     resetMixerShow();
+    // Otherwise the meters would stand at the last levels the console sent.
+    if (auto* sub = gOscSub.load())
+        sub->silenceMeterBanks();
 }
 
 void OscSub::handleLostConnection (uint32_t connection)

@@ -54,6 +54,9 @@ public:
     /** `words` are `count` data words as they arrived (little-endian, possibly unaligned). */
     void handleMeterBlob (int bank, const void* words, int count);
     void handleStatesBlob (const void* words, int count);
+    /** The banks forget the console's last words and each is posted once more, so every
+        meter shown rests at its floor once the link is lost. Message thread. */
+    void silenceMeterBanks();
 
     /** Connection number `connection` was silent too long: when it is still the one
         connected, disconnect and ask about reconnecting. Message thread. */

@@ -9,6 +9,7 @@
 #include "model/local/Clocal.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -60,6 +61,16 @@ void OscSub::handleMeterBlob (int bank, const void* words, int count)
     {
         const ChangeRecord record { ChangeMeters, 1, (uint16_t) bank, gMeterBanks[bank] };
         messageMailbox().postRecord (meterTarget, record);
+    }
+}
+
+void OscSub::silenceMeterBanks()
+{
+    for (int bank = 0; bank < meterBankCount; ++bank)
+    {
+        std::fill (std::begin (gMeterBanks[bank]), std::end (gMeterBanks[bank]), 0);
+        if (meterListener != nullptr)
+            messageMailbox().postRecord (meterTarget, { ChangeMeters, 1, (uint16_t) bank, gMeterBanks[bank] });
     }
 }
 

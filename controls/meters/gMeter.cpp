@@ -34,14 +34,15 @@ gMeter::gMeter (int t)
 void gMeter::setLevel (float v, int bar)
 {
     bar &= 1;
+    // Offline the bars rest at the floor whatever they are fed.
+    if (! isConsoleLinkConnected())
+        return reset();
     const float db = MeterLaw::levelToDb (v);
     const auto next = meterType (type).isLevel() ? MeterLaw::meterLevelStep (levels[bar], db, floorDb)
                                                  : MeterLaw::reductionStep (levels[bar], db, floorDb);
     if (! next)
         return;
     levels[bar] = *next;
-    if (! isConsoleLinkConnected())
-        return reset();
     show (bar, meterType (type).isLevel() ? MeterLaw::meterLevelDisplay (*next) : *next);
 }
 

@@ -150,12 +150,14 @@ void mFader::mainMoved()
 void mFader::setLevel (float v, int bar)
 {
     bar &= 1;
+    // Offline the bars rest at the floor whatever they are fed, also a bank that holds
+    // the same words as the last step (which would move nothing below).
+    if (! isConsoleLinkConnected())
+        return resetLevels();
     const auto next = MeterLaw::stripLevelStep (levels[bar], MeterLaw::levelToDb (v), faderMode.levelFloorDb);
     if (! next)
         return;
     levels[bar] = *next;
-    if (! isConsoleLinkConnected())
-        return resetLevels();
     const float y = faderMode.threeSegment ? MeterLaw::stripThreeSegmentDisplay (*next) : *next;
     getLevelBar (bar).setLevel (y);
 }

@@ -2,6 +2,7 @@
 // mouse reaches the console as its OSC message, and a mute the console reports lights the
 // strip's Mute without being sent back.
 #include "link/OscCom.h"
+#include "link/OscSub.h"
 #include "link/UdpConnection.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchmix.h"
@@ -9,6 +10,9 @@
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/WholeProgramFixture.h"
+
+#include <bit>
+#include <vector>
 
 namespace
 {
@@ -62,4 +66,23 @@ TEST_F (DeskInProgram, AFaderDragReachesTheConsoleAndAConsoleMuteComesBackWithou
     gConsoleRoot->strips[5]->mix->fader->setValue (gConsoleRoot->strips[5]->mix->fader->getValue() == 500 ? 501 : 500);
     EXPECT_TRUE (console.waitForAddress ("/ch/06/mix/fader", FakeConsole::patientMs));
     EXPECT_EQ (console.countLogged ("/ch/05/mix/on"), 0);
+}
+
+TEST_F (DeskInProgram, TheMetersRestAtTheirFloorOnceTheConnectionIsLost)
+{
+    open();
+    gOscCom->connected = 1; // as after a connect
+    ASSERT_NE (content().getFaderSection(), nullptr);
+    auto& fader = desk().getChannelStrip (4).getFader();
+    const float floor = fader.getLevel (0);
+
+    // The console streams a loud strip 5, as it does while connected.
+    std::vector<int32_t> words (70, 0);
+    words[4] = std::bit_cast<int32_t> (0.5f);
+    gOscSub.load()->handleMeterBlob (0, words.data(), (int) words.size());
+    ASSERT_TRUE (dispatchUntil ([&] { return fader.getLevel (0) > floor; }));
+
+    // The connection goes (the watchdog, or the page): nothing streams any more.
+    disconnectConsole();
+    EXPECT_TRUE (dispatchUntil ([&] { return fader.getLevel (0) == floor; }));
 }
