@@ -30,6 +30,18 @@ const DefaultColour defaultColours[] = {
     { AlertWindow::textColourId,             0xffededed },
     { AlertWindow::backgroundColourId,       0xff111111 },
     { AlertWindow::outlineColourId,          0xff63a9ff },
+    // The framework's file chooser draws on the alert background: its title, its labels
+    // ("file:"), the path and name boxes and the file list in the same light text.
+    { FileChooserDialogBox::titleTextColourId,               0xffededed },
+    { Label::textColourId,                                   0xffededed },
+    { FileBrowserComponent::currentPathBoxBackgroundColourId, 0xff000000 },
+    { FileBrowserComponent::currentPathBoxTextColourId,      0xffededed },
+    { FileBrowserComponent::currentPathBoxArrowColourId,     0xff63a9ff },
+    { FileBrowserComponent::filenameBoxBackgroundColourId,   0xff000000 },
+    { FileBrowserComponent::filenameBoxTextColourId,         0xffededed },
+    { DirectoryContentsDisplayComponent::textColourId,       0xffededed },
+    { DirectoryContentsDisplayComponent::highlightColourId,  0xff63a9ff },
+    { DirectoryContentsDisplayComponent::highlightedTextColourId, 0xffededed },
 };
 
 const int defaultColourCount = (int) std::size (defaultColours);

@@ -276,7 +276,7 @@ void Preset::saveChannelPreset (int strip)
         if (mask == row.bit)
             name << "_" << row.fileName;
 
-    const auto path = saveDialog ("Save as channel preset file...", "*.chn", "chn", name);
+    const auto path = saveDialog (DialogPlace::libraries, "Save as channel preset file...", "*.chn", "chn", name);
     if (path == juce::File())
         return;
     const auto text = channelPresetFileText (strip, mask);
@@ -307,7 +307,7 @@ bool readChannelPresetFile (const juce::File& file)
 
 void importChannelPreset()
 {
-    const auto path = openDialog ("Please select channel preset...", "*.chn", "chn", "Failed to open preset file...");
+    const auto path = openDialog (DialogPlace::libraries, "Please select channel preset...", "*.chn", "chn", "Failed to open preset file...");
     if (path != juce::File())
         readChannelPresetFile (path);
 }

@@ -84,7 +84,7 @@ bool exportEntry (const EntryKind& kind, int index)
 
 void exportSelected (const EntryKind& kind, const char* selected)
 {
-    if (selected == nullptr || folderDialog (kind.exportTitle) == juce::File())
+    if (selected == nullptr || folderDialog (DialogPlace::shows, kind.exportTitle) == juce::File())
         return;
     for (int i = 0; i < Cshowfile::sceneCount; ++i)
         if (selected[i] != 0 && ! exportEntry (kind, i))
@@ -120,7 +120,7 @@ bool importEntryFile (const EntryKind& kind, const juce::File& file, int index)
 
 void importEntries (const EntryKind& kind, int firstIndex)
 {
-    const auto files = multiOpenDialog (kind.importTitle, kind.importPattern);
+    const auto files = multiOpenDialog (DialogPlace::shows, kind.importTitle, kind.importPattern);
     int index = firstIndex;
     for (const auto& file : files)
     {
@@ -141,7 +141,7 @@ void saveSnippetAs (const char* defaultName)
 {
     if (gSnippetCopyBuffer == nullptr)
         return;
-    const auto path = saveDialog ("Save as snippet file...", "*.snp", "snp", defaultName, FolderAfterSave::always);
+    const auto path = saveDialog (DialogPlace::shows, "Save as snippet file...", "*.snp", "snp", defaultName, FolderAfterSave::always);
     if (path == juce::File())
         return;
     gLastFilePath = path.getFullPathName();
@@ -153,7 +153,7 @@ void Preset::saveSceneAs (bool setEntry, const char* defaultName)
 {
     if (gSceneCopyBuffer == nullptr || fileStore == nullptr)
         return;
-    const auto path = saveDialog ("Save as scene file...", "*.scn", "scn", defaultName, FolderAfterSave::always);
+    const auto path = saveDialog (DialogPlace::shows, "Save as scene file...", "*.scn", "scn", defaultName, FolderAfterSave::always);
     if (path == juce::File())
         return;
     gLastFilePath = path.getFullPathName();
@@ -184,7 +184,7 @@ void importSnippets (int firstIndex) { importEntries (snippetKind, firstIndex); 
 
 void loadSceneFileDialog()
 {
-    const auto path = openDialog ("Please select scenefile...", "*.scn", "scn", "Failed to open scene file...");
+    const auto path = openDialog (DialogPlace::shows, "Please select scenefile...", "*.scn", "scn", "Failed to open scene file...");
     if (path == juce::File())
         return;
     gLastFilePath = path.getFullPathName();

@@ -1,17 +1,36 @@
 #include "show/store/FileDialogs.h"
 
+#include "show/store/Cfilestore.h"
+#include "show/store/EntryPaths.h"
 #include "show/store/FileDialogSteps.h"
+#include "show/store/Preset.h"
 
 #include <cstring>
+#include <optional>
 
 juce::String gLastFilePath;
 
 namespace
 {
-juce::File& folderState()
+/** The folder of the last path chosen; none until a dialog chose one. */
+std::optional<juce::File>& lastFolder()
 {
-    static juce::File folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    static std::optional<juce::File> folder;
     return folder;
+}
+
+juce::File placeFolder (DialogPlace place)
+{
+    const auto& store = presetFileStore();
+    if (store.hasBaseFolder())
+    {
+        const auto folder = store.resolve (place == DialogPlace::shows ? ShowFolderName : LibraryFolderName);
+        if (folder.isDirectory())
+            return folder;
+        if (folder.getParentDirectory().isDirectory())
+            return folder.getParentDirectory(); // the program's own folder
+    }
+    return juce::File::getSpecialLocation (juce::File::userHomeDirectory);
 }
 
 juce::File withExtension (const juce::File& file, const juce::String& extension)
@@ -25,18 +44,25 @@ bool refusedInFileName (unsigned char c)
 }
 } // namespace
 
-juce::File dialogFolder() { return folderState(); }
+juce::File dialogFolder (DialogPlace place)
+{
+    if (const auto& last = lastFolder(); last && last->isDirectory())
+        return *last;
+    return placeFolder (place);
+}
 
 void setDialogFolder (const juce::File& folder)
 {
     if (folder != juce::File())
-        folderState() = folder;
+        lastFolder() = folder;
 }
 
-juce::File saveDialog (const juce::String& title, const juce::String& pattern, const juce::String& extension,
+void resetDialogFolder() { lastFolder().reset(); }
+
+juce::File saveDialog (DialogPlace place, const juce::String& title, const juce::String& pattern, const juce::String& extension,
                        const juce::String& defaultName, FolderAfterSave folderAfter)
 {
-    const auto initial = dialogFolder().getChildFile (sanitizeFileName (defaultName) + "." + extension);
+    const auto initial = dialogFolder (place).getChildFile (sanitizeFileName (defaultName) + "." + extension);
     const auto chosen = fileDialogSteps().chooseFileToSave (title, initial, pattern);
     if (chosen == juce::File())
         return {};
@@ -47,10 +73,10 @@ juce::File saveDialog (const juce::String& title, const juce::String& pattern, c
     return path;
 }
 
-juce::File openDialog (const juce::String& title, const juce::String& pattern, const juce::String& extension,
+juce::File openDialog (DialogPlace place, const juce::String& title, const juce::String& pattern, const juce::String& extension,
                        const juce::String& errorTitle)
 {
-    const auto chosen = fileDialogSteps().chooseFilesToOpen (title, dialogFolder(), pattern, false);
+    const auto chosen = fileDialogSteps().chooseFilesToOpen (title, dialogFolder (place), pattern, false);
     if (chosen.isEmpty())
         return {};
 
@@ -66,9 +92,9 @@ juce::File openDialog (const juce::String& title, const juce::String& pattern, c
     return path;
 }
 
-juce::Array<juce::File> multiOpenDialog (const juce::String& title, const juce::String& pattern)
+juce::Array<juce::File> multiOpenDialog (DialogPlace place, const juce::String& title, const juce::String& pattern)
 {
-    const auto chosen = fileDialogSteps().chooseFilesToOpen (title, dialogFolder(), pattern, true);
+    const auto chosen = fileDialogSteps().chooseFilesToOpen (title, dialogFolder (place), pattern, true);
     if (chosen.isEmpty())
         return {};
     if (! chosen.getFirst().existsAsFile())
@@ -87,9 +113,9 @@ juce::Array<juce::File> multiOpenDialog (const juce::String& title, const juce::
     return files;
 }
 
-juce::File folderDialog (const juce::String& title)
+juce::File folderDialog (DialogPlace place, const juce::String& title)
 {
-    const auto folder = fileDialogSteps().chooseFolder (title, dialogFolder());
+    const auto folder = fileDialogSteps().chooseFolder (title, dialogFolder (place));
     if (folder == juce::File() || ! folder.isDirectory())
         return {};
     gLastFilePath = folder.getFullPathName();

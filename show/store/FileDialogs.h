@@ -8,9 +8,20 @@
 /** The path last chosen by an import or export (an export's show file without ".shw"). */
 extern juce::String gLastFilePath;
 
-/** Where the next dialog starts: the user's home folder until a dialog moves it. */
-juce::File dialogFolder();
+/** What a dialog is about, which decides where it starts while no file was chosen yet. */
+enum class DialogPlace
+{
+    shows,     // shows, scenes and snippets: the program's show folder (Zenta-Edit/Xshow)
+    libraries, // channel, effect, routing, bank and monitor presets: its library folder (Zenta-Edit/Xlib)
+};
+
+/** Where the next dialog starts: the folder of the last file or folder chosen in one (the
+    last path), else the folder of its place; the program's own folder while that one does
+    not exist, the home folder without either. */
+juce::File dialogFolder (DialogPlace place);
 void setDialogFolder (const juce::File& folder);
+/** As at the program's start: no file chosen yet. */
+void resetDialogFolder();
 
 /** Which folder a save dialog leaves the next dialog in. */
 enum class FolderAfterSave
@@ -19,23 +30,23 @@ enum class FolderAfterSave
     always,             // the chosen file's folder in every case
 };
 
-/** Save dialog: starts at dialogFolder()/defaultName.extension; the chosen file with its
+/** Save dialog: starts at dialogFolder (place)/defaultName.extension; the chosen file with its
     extension set to `extension`, or a default File when cancelled. */
-juce::File saveDialog (const juce::String& title, const juce::String& pattern, const juce::String& extension,
+juce::File saveDialog (DialogPlace place, const juce::String& title, const juce::String& pattern, const juce::String& extension,
                        const juce::String& defaultName, FolderAfterSave folderAfter = FolderAfterSave::whenTheFileExisted);
 
 /** Open dialog for one existing file, its extension set to `extension` (empty: kept). A
     missing file gives the warning box `errorTitle`; a folder or a cancel gives a default
-    File. A file moves dialogFolder() to its folder. */
-juce::File openDialog (const juce::String& title, const juce::String& pattern, const juce::String& extension,
+    File. A file moves the dialog folder to its folder. */
+juce::File openDialog (DialogPlace place, const juce::String& title, const juce::String& pattern, const juce::String& extension,
                        const juce::String& errorTitle);
 
 /** Several files, extensions kept; a missing first file gives the warning "Failed to open
     file..."; the files up to the first missing one. */
-juce::Array<juce::File> multiOpenDialog (const juce::String& title, const juce::String& pattern);
+juce::Array<juce::File> multiOpenDialog (DialogPlace place, const juce::String& title, const juce::String& pattern);
 
-/** A folder; on success gLastFilePath and dialogFolder() become it. */
-juce::File folderDialog (const juce::String& title);
+/** A folder; on success gLastFilePath and the dialog folder become it. */
+juce::File folderDialog (DialogPlace place, const juce::String& title);
 
 /** Cleans a file name (not a path): control bytes, '/', and the characters other systems
     refuse in names ('*', '<', '>', '?', ':', '"') each become '_', and ".." becomes "__", so

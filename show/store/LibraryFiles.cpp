@@ -58,7 +58,7 @@ void saveNodePreset (const char* title, const char* pattern, const char* extensi
 {
     if (node == nullptr)
         return;
-    const auto path = saveDialog (title, pattern, extension, defaultName);
+    const auto path = saveDialog (DialogPlace::libraries, title, pattern, extension, defaultName);
     if (path != juce::File() && ! writeNodeToFile (path, node, cut))
         warnFileError();
 }
@@ -96,7 +96,7 @@ void saveLibraryPresetAs (int kind, int index, const char* defaultName)
     if (librarySlot (kind, index) == nullptr)
         return;
     const auto& files = libraryKindFiles[kind];
-    const auto path = saveDialog ("Save as library preset file...", files.pattern, files.extension, defaultName, FolderAfterSave::always);
+    const auto path = saveDialog (DialogPlace::libraries, "Save as library preset file...", files.pattern, files.extension, defaultName, FolderAfterSave::always);
     if (path == juce::File())
         return;
     gLastFilePath = path.getFullPathName();
@@ -122,7 +122,7 @@ bool Preset::exportLibrarySlot (int kind, int index)
 
 void exportSelectedLibraryPresets (int kind, char* marks)
 {
-    if (! isKind (kind) || marks == nullptr || gPreset == nullptr || folderDialog ("Export selected presets to...") == juce::File())
+    if (! isKind (kind) || marks == nullptr || gPreset == nullptr || folderDialog (DialogPlace::libraries, "Export selected presets to...") == juce::File())
         return;
     for (int i = 0; i < LibrarySlotCount; ++i)
     {
@@ -159,7 +159,7 @@ void importLibraryPresets (int kind, int firstSlot)
 {
     if (! isKind (kind))
         return;
-    const auto files = multiOpenDialog ("Please select preset(s) you want to import...", libraryKindFiles[kind].pattern);
+    const auto files = multiOpenDialog (DialogPlace::libraries, "Please select preset(s) you want to import...", libraryKindFiles[kind].pattern);
     int slot = firstSlot;
     for (const auto& file : files)
     {
@@ -196,7 +196,7 @@ void saveBankPreset (int bank, const juce::String& defaultName)
 
 void loadBankPreset (int bank)
 {
-    const auto path = openDialog ("Please select bank preset...", "*.bnk", "bnk", "Failed to open scene file...");
+    const auto path = openDialog (DialogPlace::libraries, "Please select bank preset...", "*.bnk", "bnk", "Failed to open scene file...");
     if (path != juce::File())
         loadCheckedPresetFile (path, userBank (bank));
 }
@@ -208,7 +208,7 @@ void saveEffectsPreset (int slot)
 
 void loadEffectsPreset (int slot)
 {
-    const auto path = openDialog ("Please select effects preset...", "*.efx", "efx", "Failed to open scene file...");
+    const auto path = openDialog (DialogPlace::libraries, "Please select effects preset...", "*.efx", "efx", "Failed to open scene file...");
     if (path != juce::File())
         loadCheckedPresetFile (path, effectUnit (slot));
 }
@@ -218,14 +218,14 @@ void saveMonitorPreset()
     auto* lumera = gConsoleRoot != nullptr ? gConsoleRoot->findPath ("config/lumera") : nullptr;
     if (lumera == nullptr)
         return;
-    const auto path = saveDialog ("Save preset file...", "*.mon", "mon", {});
+    const auto path = saveDialog (DialogPlace::libraries, "Save preset file...", "*.mon", "mon", {});
     if (path != juce::File() && ! writeMonitorPresetFile (path, lumera))
         warnFileError();
 }
 
 void loadMonitorPreset()
 {
-    const auto path = openDialog ("Please select preset file...", "*.mon", "mon", "Failed to open preset file...");
+    const auto path = openDialog (DialogPlace::libraries, "Please select preset file...", "*.mon", "mon", "Failed to open preset file...");
     if (path == juce::File())
         return;
     gLastFilePath = path.getFullPathName();

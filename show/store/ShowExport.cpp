@@ -226,7 +226,7 @@ void exportShowDialog()
     if (gConsoleRoot == nullptr)
         return;
     const auto name = juce::String (gConsoleRoot->editShow->showfile->show->name->textCopy());
-    const auto path = saveDialog ("Save showfile, scene and snippet files...", "*.shw", "shw", name);
+    const auto path = saveDialog (DialogPlace::shows, "Save showfile, scene and snippet files...", "*.shw", "shw", name);
     if (path == juce::File())
         return;
     gLastFilePath = path.getFullPathName();
@@ -236,7 +236,7 @@ void exportShowDialog()
 
 void importShowDialog()
 {
-    const auto path = openDialog ("Please select showfile to import...", "*.shw", "shw", "Failed to open showfile...");
+    const auto path = openDialog (DialogPlace::shows, "Please select showfile to import...", "*.shw", "shw", "Failed to open showfile...");
     if (path == juce::File() || gConsoleRoot == nullptr)
         return;
     gLastFilePath = path.getFullPathName();

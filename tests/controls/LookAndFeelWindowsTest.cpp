@@ -35,6 +35,55 @@ TEST_F (LookAndFeelWindows, AlertWindowsAreDarkWithFixedSizes)
     EXPECT_EQ (alert->findColour (juce::AlertWindow::textColourId).getARGB(), 0xffedededu);
 }
 
+namespace
+{
+/** Pixels of `area` of the component, as drawn, brighter than half. */
+int lightPixels (juce::Component& c, juce::Rectangle<int> area)
+{
+    const auto image = c.createComponentSnapshot (area, true, 1.0f);
+    int light = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            light += image.getPixelAt (x, y).getPerceivedBrightness() > 0.5f ? 1 : 0;
+    return light;
+}
+
+juce::Label* labelSaying (juce::Component& c, const juce::String& text)
+{
+    for (auto* child : c.getChildren())
+    {
+        if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && label->getText() == text)
+            return label;
+        if (auto* found = labelSaying (*child, text))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F (LookAndFeelWindows, TheFileChooserDrawsItsTitleAndLabelsLightOnItsDarkBackground)
+{
+    juce::FileBrowserComponent browser (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles,
+                                        juce::File::getSpecialLocation (juce::File::tempDirectory), nullptr, nullptr);
+    const auto background = lookAndFeel.findColour (juce::AlertWindow::backgroundColourId);
+    juce::FileChooserDialogBox box ("Save as scene file...", {}, browser, false, background);
+    box.centreWithDefaultSize (nullptr);
+    auto& content = *box.getContentComponent();
+    EXPECT_GT (lightPixels (content, content.getLocalBounds().removeFromTop (30)), 50) << "the title";
+
+    auto* fileLabel = labelSaying (browser, "file:");
+    ASSERT_NE (fileLabel, nullptr);
+    const auto labelArea = content.getLocalArea (fileLabel, fileLabel->getLocalBounds());
+    EXPECT_GT (lightPixels (content, labelArea), 10) << "the \"file:\" label";
+    if (const auto* folder = std::getenv ("ZENTA_SNAPSHOT_DIR"))
+    {
+        juce::FileOutputStream out (juce::File (folder).getChildFile ("FileChooser.png"));
+        out.setPosition (0);
+        out.truncate();
+        juce::PNGImageFormat().writeImageToStream (box.createComponentSnapshot (box.getLocalBounds()), out);
+    }
+}
+
 TEST_F (LookAndFeelWindows, TextButtonFontsGrowWithTheButtonUpToTheirLimit)
 {
     juce::TextButton button;

@@ -10,16 +10,19 @@ struct AnsweringDialogs : FileDialogSteps
     juce::File chooseFileToSave (const juce::String& title, const juce::File& initial, const juce::String& pattern) override
     {
         asked.add ("save|" + title + "|" + initial.getFileName() + "|" + pattern);
+        startFolders.add (initial.getParentDirectory());
         return saveAnswer;
     }
-    juce::Array<juce::File> chooseFilesToOpen (const juce::String& title, const juce::File&, const juce::String& pattern, bool several) override
+    juce::Array<juce::File> chooseFilesToOpen (const juce::String& title, const juce::File& start, const juce::String& pattern, bool several) override
     {
         asked.add ("open|" + title + "|" + pattern + (several ? "|several" : ""));
+        startFolders.add (start);
         return openAnswer;
     }
-    juce::File chooseFolder (const juce::String& title, const juce::File&) override
+    juce::File chooseFolder (const juce::String& title, const juce::File& start) override
     {
         asked.add ("folder|" + title);
+        startFolders.add (start);
         return folderAnswer;
     }
     void showWarning (const juce::String& title, const juce::String& message) override { asked.add ("warning|" + title + "|" + message); }
@@ -41,4 +44,5 @@ struct AnsweringDialogs : FileDialogSteps
     bool answerOk = true;
     int questionAnswer = 0; // the index of the button chosen
     juce::StringArray asked;
+    juce::Array<juce::File> startFolders; // where each chooser started
 };

@@ -4,6 +4,7 @@
 #include "show/store/EntryFiles.h"
 #include "show/store/EntryHeader.h"
 #include "show/store/FileDialogs.h"
+#include "show/store/LibraryFiles.h"
 #include "tests/show/store/ShowTreesFixture.h"
 
 #include <cstring>
@@ -46,7 +47,30 @@ TEST_F (EntryFilesTest, ASnippetSavedUnderAChosenNameCarriesThatName)
     const auto file = temp.file ("s/intro.snp");
     ASSERT_TRUE (file.existsAsFile());
     EXPECT_EQ (" \"intro\" 0 0 0 0 1", header (file));
-    EXPECT_EQ (temp.file ("s"), dialogFolder()) << "the folder follows the chosen file";
+    EXPECT_EQ (temp.file ("s"), dialogFolder (DialogPlace::shows)) << "the folder follows the chosen file";
+}
+
+TEST_F (EntryFilesTest, DialogsStartInTheShowOrLibraryFolderUntilAFileIsChosenThenInItsFolder)
+{
+    resetDialogFolder(); // as the program starts
+    const auto shows = temp.file ("Zenta-Edit/Xshow"), libraries = temp.file ("Zenta-Edit/Xlib");
+    ASSERT_TRUE (shows.createDirectory() && libraries.createDirectory());
+    putBody ("/ch/01/mix/fader -10\n");
+
+    saveSnippetAs ("Snip"); // cancelled
+    loadBankPreset (0);     // cancelled
+    libraries.deleteRecursively();
+    loadBankPreset (0);
+    EXPECT_EQ (dialogs.startFolders, juce::Array<juce::File> ({ shows, libraries, temp.file ("Zenta-Edit") }));
+
+    // A file chosen elsewhere is the last path: every dialog starts there from now on.
+    dialogs.startFolders.clear();
+    ASSERT_TRUE (temp.file ("elsewhere").createDirectory());
+    dialogs.saveAnswer = temp.file ("elsewhere/intro");
+    saveSnippetAs ("Snip");
+    loadBankPreset (0);
+    EXPECT_EQ (dialogs.startFolders, juce::Array<juce::File> ({ shows, temp.file ("elsewhere") }));
+    resetDialogFolder();
 }
 
 TEST_F (EntryFilesTest, TheConsoleStateStaysInTheBufferWhenTheDialogIsCancelled)

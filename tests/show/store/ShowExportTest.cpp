@@ -208,7 +208,7 @@ TEST_F (ShowExportTest, TheDialogsChooseTheFilesAndACancelDoesNothing)
     dialogs.openAnswer = { exported ("night.shw") };
     importShowDialog();
     EXPECT_EQ (1, editShow().scenes[2]->hasdata->getValue());
-    EXPECT_EQ (exportFolder(), dialogFolder());
+    EXPECT_EQ (exportFolder(), dialogFolder (DialogPlace::shows));
 }
 
 TEST (FileNames, SanitizingLeavesOneNameInItsFolder)
