@@ -4,6 +4,7 @@
 #include "channel/ChannelDetailTable.h"
 #include "channel/ChannelEqTable.h"
 #include "channel/ChannelDynamics.h"
+#include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
 
 #include <vector>
@@ -18,6 +19,7 @@ std::span<const PageTable> programPageTables()
         { "Dyn", compPageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
         { "Bus sends", busSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 0, 47 },
         { "Matrix sends", matrixSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 48, 71 },
+        { "Main", channelMainRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
     };
     return tables;
 }

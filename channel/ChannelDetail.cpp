@@ -1,6 +1,7 @@
 #include "channel/ChannelDetail.h"
 
 #include "channel/ChannelDetailTable.h"
+#include "channel/ChannelPageLook.h"
 #include "controls/buttons/MaskBitButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/curves/EqCurveFeed.h"
@@ -10,6 +11,7 @@
 #include "controls/pages/ChannelPageMakers.h"
 #include "controls/sliders/mFader.h"
 #include "controls/strips/ChannelInputfield.h"
+#include "controls/strips/GroupSwitchColours.h"
 #include "controls/strips/StripColours.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchautomix.h"
@@ -47,15 +49,7 @@ bool isBusSide (int s) { return s >= StripIndex::firstBus; }
 bool on (const Cparam* p) { return p != nullptr && p->getValue() != 0; }
 
 /** The pan bars of the sends: linear bars that return to the centre on a double-click. */
-void makePanBar (xFader& bar)
-{
-    bar.setSliderStyle (juce::Slider::LinearBar);
-    bar.setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
-    bar.setColour (juce::Slider::trackColourId, juce::Colour (lit));
-    bar.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff3e3e3e));
-    bar.setVelocityBasedMode (true);
-    bar.setVelocityModeParameters (0.2, 1, 0.0, true, (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
-}
+void makePanBar (xFader& bar) { ChannelPageLook::makePanBar (bar, 0); }
 
 /** A double-click returns a pan to the centre of its steps. */
 void centreOnDoubleClick (xFader& bar, const Cparam& pan)
@@ -113,6 +107,7 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
         auto& button = automix[(size_t) k];
         button = std::make_unique<gButton>();
         button->setButtonText (k == 0 ? "X" : "Y");
+        GroupSwitchColours::colourAutomixSwitch (*button);
         button->setBounds (620 + 26 * k, 128, 20, 20);
         button->onClick = [this, k] {
             auto* s = strip();
@@ -149,12 +144,9 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
     }
     if (auto* pan = get<xFader> ("panBar"))
         makePanBar (*pan);
-    for (const char* id : { "dca1", "dca2", "dca3", "dca4", "dca5", "dca6", "dca7", "dca8" })
-        if (auto* dca = get<MaskBitButton> (id))
-            dca->setColour (juce::TextButton::buttonColourId, juce::Colour (0xff515050));
     for (const char* id : { "mute1", "mute2", "mute3", "mute4", "mute5", "mute6" })
         if (auto* mute = get<MaskBitButton> (id))
-            mute->setColour (juce::TextButton::textColourOnId, juce::Colour (0xffff4242));
+            GroupSwitchColours::colourMuteSwitch (*mute);
 
     for (const char* id : { "gateGr", "dynGr" })
         if (auto* meter = get<gMeter> (id))
@@ -449,23 +441,8 @@ void ChannelDetail::refreshDcaColours()
     {
         auto* button = get<MaskBitButton> (ids[k]);
         const auto* dca = console().dcas[k];
-        if (button == nullptr || dca == nullptr || dca->config == nullptr)
-            continue;
-        const int c = dca->config->color->getValue();
-        juce::uint32 onColour, onText;
-        if (c < 8)
-        {
-            onText = stripColour (c);
-            onColour = c == 0 ? 0xff606060 : 0xff000000;
-        }
-        else
-        {
-            onColour = stripColour (c & 7);
-            onText = c == 8 ? 0xff808080 : 0xff000000;
-        }
-        button->setColour (juce::TextButton::buttonOnColourId, juce::Colour (onColour));
-        button->setColour (juce::TextButton::textColourOnId, juce::Colour (onText));
-        button->setColour (juce::TextButton::textColourOffId, juce::Colour (0xffa0a5ab));
+        if (button != nullptr && dca != nullptr && dca->config != nullptr)
+            GroupSwitchColours::colourDcaSwitch (*button, dca->config->color->getValue());
     }
 }
 

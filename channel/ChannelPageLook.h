@@ -3,6 +3,7 @@
 // no background with light text and arrow.
 #pragma once
 
+#include "controls/sliders/xFader.h"
 #include "controls/text/xCombobox.h"
 #include "controls/text/xTextbox.h"
 
@@ -36,5 +37,20 @@ inline void styleBoxes (juce::Component& page)
             combo->setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffe0e0e0));
         }
     }
+}
+/** A pan as a bar filled from its value, on no background; a drag moves it by velocity (0.2,
+    threshold 1), Ctrl or Alt drags it directly; a double click returns it to the middle of
+    `steps`. */
+inline void makePanBar (xFader& bar, int steps, juce::uint32 outline = background)
+{
+    bar.setSliderStyle (juce::Slider::LinearBar);
+    bar.setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
+    bar.setColour (juce::Slider::trackColourId, juce::Colour (lit));
+    bar.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (outline));
+    bar.setVelocityBasedMode (true);
+    bar.setVelocityModeParameters (0.2, 1, 0.0, true,
+                                   (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
+    if (steps > 0)
+        bar.setDoubleClickReturnValue (true, (double) (steps / 2));
 }
 } // namespace ChannelPageLook

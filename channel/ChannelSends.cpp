@@ -64,12 +64,7 @@ SendsGrid::SendsGrid (const PageContext& context, const SendsLayout& sendsLayout
     for (int m = 0; m < layout.sends / 2; ++m)
         for (const char* pan : { "pan", "follow" })
             if (auto* fader = get<xFader> (id (pan, m)))
-            {
-                fader->setSliderStyle (juce::Slider::LinearBar);
-                fader->setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
-                fader->setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (ChannelPageLook::frame));
-                fader->setDoubleClickReturnValue (true, (double) (panSteps (context.console) / 2));
-            }
+                ChannelPageLook::makePanBar (*fader, panSteps (context.console), ChannelPageLook::frame);
     watch (std::move (structure), [this] { arrange(); });
     if (auto* prefs = context.console.guiprefs; prefs != nullptr && prefs->sendslink != nullptr)
         watch ({ ParamLocator (prefs->sendslink) }, [this] { showSendsLinkWords(); });

@@ -17,7 +17,7 @@ const std::array<ChannelTabEntry, ChannelTab::count> channelTabs { {
     { "Dyn",       3,           true,      -1,   makeChannelComp },
     { "EQ",        4,           true,      -1,   makeChannelEq },
     { "Sends",     5,           true,      -1,   makeChannelSends },
-    { "Main",      6,           true,      -1,   emptyPage },
+    { "Main",      6,           true,      -1,   makeChannelMain },
     { "FX1 - 4",  -1,           false,      0,   emptyPage },
     { "FX5 - 8",  -1,           false,      1,   emptyPage },
 } };

@@ -63,6 +63,10 @@ inline constexpr const char* sendPowerDown = "send_power_on";
 // The sends page's switch that makes tap changes reach every input (72 x 72, shown at 36 x 36).
 inline constexpr const char* sendsLinkButton = "sends_link";
 inline constexpr const char* sendsLinkButtonDown = "sends_link_on";
+// The main output page's "Edit" of a group's members: a check mark, grey, blue while pressed
+// (72 x 72, shown at 24 x 24).
+inline constexpr const char* groupEdit = "group_edit";
+inline constexpr const char* groupEditDown = "group_edit_on";
 
 // Scribble-strip icons: "scribble_01".."scribble_73" and "scribble_inv_01".. (72 x 72).
 inline constexpr const char* scribblePrefix = "scribble_";

@@ -16,3 +16,5 @@ std::unique_ptr<ChannelPage> makeChannelGate (const ChannelPageContext& context)
 std::unique_ptr<ChannelPage> makeChannelComp (const ChannelPageContext& context);
 /** "Sends": the strip's sends to the buses or matrices with their taps and pans. */
 std::unique_ptr<ChannelPage> makeChannelSends (const ChannelPageContext& context);
+/** "Main": the main and mono/centre assignment, pan and the resulting levels, and the groups. */
+std::unique_ptr<ChannelPage> makeChannelMain (const ChannelPageContext& context);

@@ -146,6 +146,8 @@ TEST_F (ChannelPagesInProgram, EachPagePaintsItsPanelsForTheSelectedStrip)
         { ChannelTab::eq, 52, "channel_eq_bus.png", { 84, 150 } },
         { ChannelTab::sends, 4, "channel_sends.png" },
         { ChannelTab::sends, 70, "channel_sends_main.png" },
+        { ChannelTab::main, 4, "channel_main.png" },
+        { ChannelTab::main, 70, "channel_main_lr.png" },
     };
     const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});
     for (const auto& c : cases)

@@ -71,6 +71,14 @@ Glyph sendsLinkGlyph()
     return g;
 }
 
+// A check mark: edit a group's members.
+void checkMark (Graphics& g, Rectangle<float> f, bool pressed)
+{
+    Glyph mark;
+    mark.polyline ({ 4, 13, 10, 19, 20, 5 }, 3.0f);
+    mark.fill (g, f.reduced (f.getWidth() * 0.12f), pressed ? DeskStyle::accent : Colour (0xff808080));
+}
+
 Glyph polarityGlyph()
 {
     Glyph g;
@@ -143,5 +151,6 @@ std::vector<Picture> channelPagePictures()
     pair (ImageNames::positionPost, ImageNames::positionPre, 36, positionKey);
     pair (ImageNames::sendPower, ImageNames::sendPowerDown, 36, powerSymbol);
     pair (ImageNames::sendsLinkButton, ImageNames::sendsLinkButtonDown, 72, glyphKey<sendsLinkGlyph>);
+    pair (ImageNames::groupEdit, ImageNames::groupEditDown, 72, checkMark);
     return all;
 }
