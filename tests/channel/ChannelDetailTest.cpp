@@ -12,7 +12,7 @@
 #include "model/console/Cgrpmap.h"
 #include "model/fx/Cfxunit.h"
 #include "model/settings/Cprefs.h"
-#include "tests/support/DispatchUntil.h"
+#include "tests/support/ClickButton.h"
 #include "tests/support/InstalledTreesFixture.h"
 
 namespace
@@ -57,19 +57,7 @@ protected:
         page->runPendingReactions();
         return records;
     }
-    static void click (juce::Button& button)
-    {
-        auto own = button.onClick;
-        bool done = false;
-        button.onClick = [&] {
-            if (own)
-                own();
-            done = true;
-        };
-        button.triggerClick();
-        EXPECT_TRUE (dispatchMessagesUntil ([&] { return done; }, 5000));
-        button.onClick = own;
-    }
+    static void click (juce::Button& button) { EXPECT_TRUE (clickFromMessageLoop (button)); }
     bool shown (const char* id) { return page->isRowShown (id); }
 
     AskingActions actions;

@@ -14,7 +14,7 @@
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "tests/support/AnsweringDialogs.h"
-#include "tests/support/DispatchUntil.h"
+#include "tests/support/ClickButton.h"
 #include "tests/support/InstalledTreesFixture.h"
 #include "tests/support/SyntheticMouse.h"
 
@@ -71,20 +71,7 @@ protected:
             all.insert (r.pointer);
         return all;
     }
-    /** A click as the framework delivers it: from the message loop. */
-    static void click (juce::Button& button)
-    {
-        auto own = button.onClick;
-        bool done = false;
-        button.onClick = [&] {
-            if (own)
-                own();
-            done = true;
-        };
-        button.triggerClick();
-        EXPECT_TRUE (dispatchMessagesUntil ([&] { return done; }, 5000));
-        button.onClick = own;
-    }
+    static void click (juce::Button& button) { EXPECT_TRUE (clickFromMessageLoop (button)); }
     void selectStrip (int strip)
     {
         console.selidx->setValue (strip);
