@@ -3,6 +3,7 @@
 
 #include "channel/ChannelDetailTable.h"
 #include "channel/ChannelEqTable.h"
+#include "channel/ChannelConfig.h"
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
@@ -20,6 +21,7 @@ std::span<const PageTable> programPageTables()
         { "Bus sends", busSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 0, 47 },
         { "Matrix sends", matrixSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 48, 71 },
         { "Main", channelMainRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
+        { "Config", channelConfigRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
     };
     return tables;
 }

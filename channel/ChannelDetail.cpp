@@ -2,6 +2,7 @@
 
 #include "channel/ChannelDetailTable.h"
 #include "channel/ChannelPageLook.h"
+#include "channel/StripChoices.h"
 #include "controls/buttons/MaskBitButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/curves/EqCurveFeed.h"
@@ -322,26 +323,8 @@ void ChannelDetail::refreshLink()
 void ChannelDetail::linkClicked()
 {
     auto* s = strip();
-    auto* param = s != nullptr ? s->link : nullptr;
-    if (param == nullptr)
-        return;
-    const bool ask = console().prefs != nullptr && on (console().prefs->confirm_general) && param->getValue() == 0;
-    if (! ask)
-    {
-        param->toggle();
-        refreshLink();
-        return;
-    }
-    const int even = stripIndex() & ~1;
-    const Question question { "Do you want to LINK ",
-                              juce::String (stripLongName (even)) + " and " + stripLongName (even + 1) + " ?",
-                              { "Ok", "Cancel" } };
-    // The answer acts on the pair it was asked about, whatever is selected by then.
-    Page::ask (question, [this, param] (int answer) {
-        if (answer == 0)
-            param->toggle();
-        refreshLink();
-    });
+    if (auto* param = s != nullptr ? s->link : nullptr)
+        StripChoices::toggleLink (*this, *param, stripIndex(), [this] { refreshLink(); });
 }
 
 void ChannelDetail::refreshGateCurve()
@@ -460,45 +443,8 @@ void ChannelDetail::refreshInsertChoices()
 
 void ChannelDetail::insertChosen()
 {
-    auto* s = strip();
-    if (s == nullptr || s->insert == nullptr)
-        return;
-    const int v = insertChoice.getSelectedId() - 1;
-    if (v < 0 || v == s->insert->sel->getValue())
-        return;
-    const int index = stripIndex();
-    bool inUse = false;
-    if (v > 0)
-    {
-        const int partner = (v & 1) != 0 ? v + 1 : v - 1;
-        const bool pairSlot = v <= 16;
-        inUse = stripUsingInsert (console(), index, v) < StripIndex::count;
-        if (! inUse && pairSlot && index != mainStereo)
-        {
-            auto* main = console().strips[mainStereo];
-            inUse = main != nullptr && main->insert != nullptr && main->insert->sel->getValue() == partner;
-        }
-        if (! inUse && pairSlot && index == mainStereo)
-            inUse = stripUsingInsert (console(), index, partner) < StripIndex::count;
-    }
-    if (! inUse)
-    {
-        setInsert (*s, v);
-        return;
-    }
-    // The question acts on the strip and slot it was asked about; Cancel shows the stored choice.
-    Page::ask ({ "Insert position already in use!", "Do you want to overwrite?", { "Ok", "Cancel" } },
-               [this, s, v] (int answer) {
-                   if (answer == 0)
-                       setInsert (*s, v);
-                   refreshInsertChoices();
-               });
-}
-
-void ChannelDetail::setInsert (Cchannel& s, int selection)
-{
-    // The insert book moves the slot: the strip that had it lets it go.
-    s.insert->sel->setValue (selection);
+    if (auto* s = strip())
+        StripChoices::chooseInsert (*this, *s, stripIndex(), insertChoice.getSelectedId() - 1, [this] { refreshInsertChoices(); });
 }
 
 std::vector<ChannelDetail::Panel> ChannelDetail::panels() const

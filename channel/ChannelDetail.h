@@ -80,7 +80,6 @@ private:
     void refreshInsertChoices();
     void linkClicked();
     void insertChosen();
-    void setInsert (Cchannel& s, int selection);
 
     iButton link, phantom, insertOn;
     xFader gain { 0 };

@@ -12,7 +12,7 @@ const std::array<ChannelTabEntry, ChannelTab::count> channelTabs { {
     // name       console page  one strip  bank  page
     { "Mixer",    -1,           false,     -1,   emptyPage },
     { "Channel",   0,           true,      -1,   makeChannelDetail },
-    { "Config",    1,           true,      -1,   emptyPage },
+    { "Config",    1,           true,      -1,   makeChannelConfig },
     { "Gate",      2,           true,      -1,   makeChannelGate },
     { "Dyn",       3,           true,      -1,   makeChannelComp },
     { "EQ",        4,           true,      -1,   makeChannelEq },

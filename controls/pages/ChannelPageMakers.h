@@ -18,3 +18,5 @@ std::unique_ptr<ChannelPage> makeChannelComp (const ChannelPageContext& context)
 std::unique_ptr<ChannelPage> makeChannelSends (const ChannelPageContext& context);
 /** "Main": the main and mono/centre assignment, pan and the resulting levels, and the groups. */
 std::unique_ptr<ChannelPage> makeChannelMain (const ChannelPageContext& context);
+/** "Config": the strip's source, link, head amplifier, low cut, delay and insert. */
+std::unique_ptr<ChannelPage> makeChannelConfig (const ChannelPageContext& context);

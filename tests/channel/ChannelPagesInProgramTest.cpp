@@ -147,6 +147,8 @@ TEST_F (ChannelPagesInProgram, EachPagePaintsItsPanelsForTheSelectedStrip)
         { ChannelTab::sends, 4, "channel_sends.png" },
         { ChannelTab::sends, 70, "channel_sends_main.png" },
         { ChannelTab::main, 4, "channel_main.png" },
+        { ChannelTab::config, 4, "channel_config.png" },
+        { ChannelTab::config, 50, "channel_config_bus.png" },
         { ChannelTab::main, 70, "channel_main_lr.png" },
     };
     const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});

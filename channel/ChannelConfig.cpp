@@ -1,0 +1,228 @@
+#include "channel/ChannelConfig.h"
+
+#include "channel/ChannelPageLook.h"
+#include "channel/StripChoices.h"
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "controls/pages/ChannelPageMakers.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Cchinsert.h"
+#include "model/console/Cheadamp.h"
+#include "model/console/ConsoleParts.h"
+#include "model/console/Croot.h"
+#include "model/console/InsertChoices.h"
+#include "model/core/Cparam.h"
+#include "model/fx/Cfxunit.h"
+#include "model/fx/FxCatalogue.h"
+#include "model/routing/ChannelSourceNames.h"
+#include "model/routing/HeadampLookup.h"
+#include "model/settings/Cconfig.h"
+#include "model/startup/ConsoleModels.h"
+
+#include <cmath>
+#include <optional>
+
+namespace
+{
+constexpr int effectSlots = 8;
+constexpr int pairedStrips = 70; // the mains have no link
+
+/** The delay as the distance sound travels in it (343 m/s): a distance per step of the
+    delay's time, from the distance of its first step. */
+struct Distance
+{
+    float first, last;
+    const char* format;
+    const char* unit;
+};
+constexpr Distance metres { 0.1029f, 171.5f, "%5.2f", " m" };
+constexpr Distance feet { 0.3376087f, 562.68115f, "%5.1f", " ft" };
+
+/** Shows the delay's time index as a distance; a typed distance sets the nearest index. Only
+    a commit writes, so a refresh never writes the delay back. */
+xTextbox::Conversion distanceConversion (const Distance& d)
+{
+    return { [d] (const Cparam& p)
+             {
+                 const int top = juce::jmax (1, p.stepCount() - 1);
+                 const float distance = d.first + (d.last - d.first) * (float) p.getValue() / (float) top;
+                 char text[32];
+                 std::snprintf (text, sizeof (text), d.format, distance);
+                 return juce::String (text).trim() + d.unit;
+             },
+             [d] (const juce::String& typed, const Cparam& p) -> std::optional<int>
+             {
+                 const auto number = typed.trim().initialSectionContainingOnly ("0123456789.");
+                 if (number.isEmpty())
+                     return std::nullopt;
+                 const int top = juce::jmax (1, p.stepCount() - 1);
+                 const float position = (number.getFloatValue() - d.first) / (d.last - d.first) * (float) top;
+                 return juce::jlimit (0, top, (int) std::lround (position));
+             } };
+}
+} // namespace
+
+ChannelConfig::ChannelConfig (const ChannelPageContext& context) : ChannelPage (context, channelConfigRows())
+{
+    setBackground (ChannelPageLook::background);
+    addPageHeader();
+
+    addChildComponent (link);
+    link.setBounds (96, 32, 24, 24);
+    link.onClick = [this]
+    {
+        auto* s = strip();
+        if (auto* param = s != nullptr ? s->link : nullptr)
+            StripChoices::toggleLink (*this, *param, boundStrip(), [this] { refreshLink(); });
+    };
+    phantom.setImages (getBuiltinImage (ImageNames::detailPhantom), getBuiltinImage (ImageNames::detailPhantomDown));
+    addChildComponent (phantom);
+    phantom.setBounds (96, 69, 24, 24);
+    gain.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (ChannelPageLook::lit));
+    addChildComponent (gain);
+    gain.setBounds (244, 160, 32, 114);
+    addChildComponent (gainText);
+    gainText.setBounds (230, 142, 62, 17);
+    addChildComponent (gainScale);
+    gainScale.setBounds (232, 164, 42, 106);
+    for (int v = 0; v < channelSourceCount; ++v)
+        source.addItem (juce::String (v), v + 1);
+    addChildComponent (source);
+    source.setBounds (224, 106, 88, 24);
+    addChildComponent (insertChoice);
+    insertChoice.setBounds (590, 106, 136, 24);
+    insertChoice.onChange = [this]
+    {
+        if (auto* s = strip())
+            StripChoices::chooseInsert (*this, *s, boundStrip(), insertChoice.getSelectedId() - 1, [this] { refreshInsert(); });
+    };
+    // The link, head amplifier and choices are refreshed by their records like the rows.
+    for (auto* binding : { &link.getBinding(), &phantom.getBinding(), &gain.getBinding(), &gainText.getBinding(),
+                           &source.getBinding(), &insertChoice.getBinding() })
+        getBoundControls().add (*binding);
+    ChannelPageLook::styleBoxes (*this);
+    if (auto* box = get<xTextbox> ("delayMetres"))
+        box->setConversion (distanceConversion (metres));
+    if (auto* box = get<xTextbox> ("delayFeet"))
+        box->setConversion (distanceConversion (feet));
+
+    // The source's texts and head amplifier follow the routing; the insert's texts the effects.
+    std::vector<ParamLocator> routing { "config/source" };
+    if (auto* config = context.console.config)
+    {
+        routing.emplace_back (config->routswitch);
+        for (auto* block : config->blocks)
+            routing.emplace_back (block);
+        for (auto* slot : config->inSlots)
+            routing.emplace_back (slot);
+    }
+    watch (std::move (routing), [this] { refreshSource(); });
+    std::vector<ParamLocator> inserts { "insert/sel", "/fx/1/source", "/fx/2/source", "/fx/3/source", "/fx/4/source" };
+    for (int u = 1; u <= effectSlots; ++u)
+        inserts.emplace_back ("/fx/" + std::to_string (u) + "/type");
+    for (int a = 1; a <= 6; ++a)
+        inserts.emplace_back ("/outputs/aux/0" + std::to_string (a) + "/src");
+    watch (std::move (inserts), [this] { refreshInsert(); });
+    watch ({ "preamp/hpon", "delay/on", "gate/on", "eq/on", "dyn/on", "dyn/pos" }, [this] { repaint(); });
+}
+
+ChannelConfig::~ChannelConfig() = default;
+
+Cchannel* ChannelConfig::strip() const { return dynamic_cast<Cchannel*> (getTarget().node); }
+
+void ChannelConfig::bind (int s)
+{
+    ChannelPage::bind (s);
+    refreshLink();
+    repaint();
+}
+
+void ChannelConfig::refreshLink()
+{
+    auto* s = strip();
+    auto* param = s != nullptr && boundStrip() < pairedStrips ? s->link : nullptr;
+    const bool odd = (boundStrip() & 1) != 0;
+    link.setImages (getBuiltinImage (odd ? ImageNames::detailLinkRight : ImageNames::detailLinkLeft),
+                    getBuiltinImage (odd ? ImageNames::detailLinkRightDown : ImageNames::detailLinkLeftDown));
+    link.setBounds (96, 32, 24, 24);
+    link.setParam (param); // shows only: the click asks first
+    link.setVisible (param != nullptr);
+    setRowShown ("linkCaption", param != nullptr);
+}
+
+void ChannelConfig::refreshSource()
+{
+    auto* s = strip();
+    auto* sourceParam = s != nullptr && s->config != nullptr ? s->config->source : nullptr;
+    if (sourceParam != nullptr && console().config != nullptr)
+        for (int v = 0; v < channelSourceCount; ++v)
+            source.changeItemText (v + 1, channelSourceName (*console().config, v, gConsoleModel.load()));
+    source.attachParam (sourceParam);
+    source.setVisible (sourceParam != nullptr);
+
+    // A head amplifier feeding the source shows its gain and phantom power, else the trim.
+    auto* headamp = sourceParam != nullptr ? headampOfChannel (consolePartsOf (console()), sourceParam->getValue() - 1, true) : nullptr;
+    gain.attachParam (headamp != nullptr ? headamp->gain : nullptr);
+    gainText.attachParam (headamp != nullptr ? headamp->gain : nullptr);
+    phantom.attachParam (headamp != nullptr ? headamp->phantom : nullptr);
+    for (juce::Component* c : { (juce::Component*) &gain, (juce::Component*) &gainText, (juce::Component*) &gainScale, (juce::Component*) &phantom })
+        c->setVisible (headamp != nullptr);
+    setRowShown ("gainCaption", headamp != nullptr);
+    setRowShown ("phantomCaption", headamp != nullptr);
+    for (const char* id : { "trim", "trimText", "trimScale", "trimCaption" })
+        setRowShown (id, headamp == nullptr);
+    repaint();
+}
+
+void ChannelConfig::refreshInsert()
+{
+    auto* s = strip();
+    auto* selection = s != nullptr && s->insert != nullptr ? s->insert->sel : nullptr;
+    insertChoice.setVisible (selection != nullptr);
+    effect = -1;
+    if (selection == nullptr)
+        return;
+    insertChoice.clear (juce::dontSendNotification);
+    for (int v = 0; v < insertChoiceCount; ++v)
+        if (const auto text = insertChoiceText (console(), v); ! text.empty())
+            insertChoice.addItem (text, v + 1);
+    insertChoice.setSelectedId (selection->getValue() + 1, juce::dontSendNotification);
+    // The effect slot of the insert (selections 1..16 are the sides of slots 1..8).
+    const int slot = (int) std::floor ((selection->getValue() - 1) / 2.0);
+    if (slot >= 0 && slot < effectSlots && console().fxUnits[slot] != nullptr)
+        effect = console().fxUnits[slot]->currentType();
+    repaint();
+}
+
+void ChannelConfig::paint (juce::Graphics& g)
+{
+    ChannelPage::paint (g);
+    if (getTarget().node == nullptr)
+        return;
+    // The insert's position: the arrow on the side where it sits is bright.
+    if (auto* pos = locateParam ("insert/pos"))
+    {
+        const bool pre = pos->getValue() == 0;
+        for (int side = 0; side < 2; ++side)
+        {
+            const bool bright = (side == 0) == pre;
+            const float x = side == 0 ? 650.0f : 750.0f;
+            juce::Path arrow;
+            arrow.addTriangle (x + 4.0f, 73.0f, x + 4.0f, 89.0f, x + 20.0f, 81.0f);
+            g.setColour (juce::Colour (bright ? ChannelPageLook::lit : ChannelPageLook::off));
+            g.fillPath (arrow);
+        }
+    }
+    if (effect >= 0)
+    {
+        g.setColour (juce::Colour (0xffededed));
+        g.setFont (juce::Font ("Arial", 20.0f, juce::Font::italic));
+        g.drawText (fxLongName (effect), 538, 150, 240, 22, juce::Justification::centred, true);
+    }
+}
+
+std::unique_ptr<ChannelPage> makeChannelConfig (const ChannelPageContext& context)
+{
+    return std::make_unique<ChannelConfig> (context);
+}

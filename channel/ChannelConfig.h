@@ -1,0 +1,50 @@
+// The "Config" tab of the channel section: where the selected strip's signal comes from (the
+// source with the physical input behind it), its stereo link, head-amplifier gain or trim,
+// phantom power, polarity, low cut, input delay (also as the distance sound travels, in metres
+// and feet) and its insert.
+#pragma once
+
+#include "controls/buttons/iButton.h"
+#include "controls/meters/FaderScale.h"
+#include "controls/pages/ChannelPage.h"
+#include "controls/sliders/xFader.h"
+#include "controls/text/xCombobox.h"
+#include "controls/text/xTextbox.h"
+
+class Cchannel;
+
+class ChannelConfig : public ChannelPage
+{
+public:
+    explicit ChannelConfig (const ChannelPageContext& context);
+    ~ChannelConfig() override;
+
+    void bind (int strip) override;
+
+    iButton& linkSwitch() { return link; }
+    iButton& phantomSwitch() { return phantom; }
+    xFader& gainSlider() { return gain; }
+    xCombobox& sourceSelector() { return source; }
+    xCombobox& insertSelector() { return insertChoice; }
+    /** The catalogue index of the effect the insert runs, -1 for none. */
+    int insertEffect() const noexcept { return effect; }
+
+    void paint (juce::Graphics& g) override;
+
+private:
+    Cchannel* strip() const;
+    void refreshSource();
+    void refreshInsert();
+    void refreshLink();
+
+    iButton link, phantom;
+    xFader gain { 0 };
+    xTextbox gainText;
+    FaderScale gainScale { 0 };
+    xCombobox source, insertChoice;
+    int effect = -1;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelConfig)
+};
+
+std::span<const ControlRow> channelConfigRows();

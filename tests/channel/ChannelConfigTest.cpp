@@ -1,0 +1,102 @@
+// The configuration page: the delay in milliseconds, metres and feet at one index (typed
+// distances set the delay; the console's delay writes nothing back), the source texts
+// following the routing, the head amplifier or trim by the source, and the link question
+// acting on the pair it asked about.
+#include "channel/ChannelConfig.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
+#include "model/local/Clocal.h"
+#include "model/routing/ChannelSourceNames.h"
+#include "model/settings/Cconfig.h"
+#include "model/settings/Cprefs.h"
+#include "tests/channel/ChannelPageFixture.h"
+#include "tests/support/AnsweringDialogs.h"
+#include "tests/support/DispatchUntil.h"
+
+namespace
+{
+class ChannelConfigTest : public ChannelPageFixture
+{
+protected:
+    ChannelConfig& configPage() { return pageOf<ChannelConfig> (ChannelTab::config); }
+    juce::String sourceText (int value) { return configPage().sourceSelector().getItemText (value); }
+
+    AnsweringDialogs dialogs;
+    InstalledSeam<FileDialogSteps>::Installer installed { fileDialogStepsSeam, dialogs };
+};
+} // namespace
+
+TEST_F (ChannelConfigTest, TheDelayShowsOneIndexInThreeUnitsAndOnlyATypedDistanceWrites)
+{
+    auto& time = stripParam (3, "delay/time");
+    time.setValueIncoming (4997);
+    showStrip (ChannelTab::config, 3);
+    auto& page = configPage();
+    auto* metres = page.get<xTextbox> ("delayMetres");
+    auto* feet = page.get<xTextbox> ("delayFeet");
+    EXPECT_EQ (metres->getText(), "171.50 m");
+    EXPECT_EQ (feet->getText(), "562.7 ft");
+    EXPECT_EQ (page.get<xTextbox> ("delayText")->getText(), "500.0 ms");
+
+    time.setValueIncoming (0);
+    settleNoting();
+    EXPECT_EQ (metres->getText(), "0.10 m");
+    EXPECT_FALSE (wrote (time)) << "the console's delay is shown, never written back";
+    EXPECT_FALSE (wrote (*local->delay_mt) || wrote (*local->delay_ft));
+
+    metres->setText ("34.3", true);
+    metres->commitText();
+    EXPECT_EQ (time.getValue(), 997) << "34.3 m: 100.0 ms";
+    feet->setText ("nothing", true);
+    feet->commitText();
+    EXPECT_EQ (time.getValue(), 997) << "text that does not read changes nothing";
+}
+
+TEST_F (ChannelConfigTest, SourceTextsFollowTheRoutingAndTheHeadAmplifierTheSource)
+{
+    auto& config = *console.config;
+    config.routswitch->setValueIncoming (0);
+    config.blocks[BlockIn1]->setValueIncoming (0); // AN1-8
+    stripParam (0, "config/source").setValueIncoming (1);
+    showStrip (ChannelTab::config, 0);
+    EXPECT_EQ (sourceText (1), "01 : In01");
+    EXPECT_EQ (sourceText (0), "OFF");
+    EXPECT_EQ (sourceText (39), "USB L");
+
+    config.blocks[BlockIn1]->setValueIncoming (4); // A1-8
+    settleNoting();
+    EXPECT_EQ (sourceText (1), "01 : A01");
+    config.blocks[BlockInAux]->setValueIncoming (5); // "A1-4": aux 1-4 from AES50 A
+    settleNoting();
+    EXPECT_EQ (sourceText (33), "Aux 1: A01");
+    EXPECT_EQ (sourceText (37), "Aux 5");
+    config.blocks[BlockIn1]->setValueIncoming (20); // UIN1-8
+    config.inSlots[0]->setValueIncoming (0);
+    settleNoting();
+    EXPECT_EQ (sourceText (1), "01 :  - ") << "an empty user slot";
+
+    // A strip without a source (a bus) has no selector; an aux input shows its trim.
+    showStrip (ChannelTab::config, 50);
+    EXPECT_FALSE (configPage().sourceSelector().isVisible());
+    EXPECT_FALSE (configPage().isRowShown ("delay"));
+    showStrip (ChannelTab::config, 33);
+    EXPECT_TRUE (configPage().isRowShown ("trim") || configPage().gainSlider().isVisible());
+    EXPECT_NE (configPage().isRowShown ("trim"), configPage().gainSlider().isVisible());
+}
+
+TEST_F (ChannelConfigTest, TheLinkQuestionActsOnThePairItAskedAbout)
+{
+    console.prefs->confirm_general->setValueIncoming (1);
+    auto& link = *console.strips[4]->link;
+    link.setValueIncoming (0);
+    showStrip (ChannelTab::config, 5);
+    dialogs.questionAnswer = 0;
+    configPage().linkSwitch().triggerClick();
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return link.getValue() == 1; }, 5000));
+    ASSERT_EQ (dialogs.asked.size(), 1);
+    EXPECT_EQ (dialogs.asked[0], "question|Do you want to LINK |Channel 05 and Channel 06 ?|Ok/Cancel");
+    // Unlinking is never asked, and one click toggles once.
+    configPage().linkSwitch().triggerClick();
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return link.getValue() == 0; }, 5000));
+    EXPECT_EQ (dialogs.asked.size(), 1);
+}
