@@ -1,6 +1,8 @@
 // Wall time of a full synchronisation against the fake console on loopback, in both
 // directions, beside the round trip of one bare request and answer to the same console
-// socket measured in the same run: 2,127 round trips are the floor of a copy. Each copy
+// socket measured beside each copy: 2,127 round trips are the floor of a copy. A copy ends by
+// subscribing the main meters; they are unsubscribed after it, so that the next copy carries
+// no traffic its floor does not see. Each copy
 // runs once under the modal-style loop the progress window uses (it polls the message
 // queue every millisecond while idle) and once under the program's blocking message
 // loop. The copy from the console runs once more with a listener on the message thread that
@@ -9,6 +11,7 @@
 #include "bench/CpuSeconds.h"
 #include "link/CmessageQueue.h"
 #include "link/OscCom.h"
+#include "link/OscSub.h"
 #include "link/SyncNodePaths.h"
 #include "link/seams/TransferProgressUi.h"
 #include "link/UdpConnection.h"
@@ -106,9 +109,9 @@ void runSync (benchmark::State& state, int direction, bool blockingLoop, bool wi
             if (blockingLoop)
                 com.setTransferUi (&blocking);
 
-            const double rtt = bareRoundTripMicros (console, SyncNodePathTable::count);
             for (auto _ : state)
             {
+                const double rtt = bareRoundTripMicros (console, SyncNodePathTable::count);
                 const double cpuBefore = processCpuSeconds();
                 const double start = juce::Time::getMillisecondCounterHiRes();
                 com.runTransfer();
@@ -134,6 +137,9 @@ void runSync (benchmark::State& state, int direction, bool blockingLoop, bool wi
                 state.counters["process_cpu_pct"] = 100.0 * cpuMs / wallMs;
                 if (withListener)
                     state.counters["records_delivered"] = listener.received;
+
+                unsubscribeAllSlots();
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (100); // the last blobs land
             }
             gOscCom = nullptr;
         }
@@ -150,9 +156,10 @@ static void BM_SyncConsoleToComputerWithListener (benchmark::State& state) { run
 static void BM_SyncConsoleToComputerBlockingLoop (benchmark::State& state) { runSync (state, 0, true); }
 static void BM_SyncComputerToConsoleBlockingLoop (benchmark::State& state) { runSync (state, 1, true); }
 
-BENCHMARK (BM_SyncConsoleToComputer)->Iterations (3)->UseManualTime()->Unit (benchmark::kMillisecond);
-BENCHMARK (BM_SyncComputerToConsole)->Iterations (3)->UseManualTime()->Unit (benchmark::kMillisecond);
-BENCHMARK (BM_SyncConsoleToComputerWithListener)->Iterations (3)->UseManualTime()->Unit (benchmark::kMillisecond);
-// The blocking loop ends once per message manager, so these run one copy each.
-BENCHMARK (BM_SyncConsoleToComputerBlockingLoop)->Iterations (1)->UseManualTime()->Unit (benchmark::kMillisecond);
-BENCHMARK (BM_SyncComputerToConsoleBlockingLoop)->Iterations (1)->UseManualTime()->Unit (benchmark::kMillisecond);
+// One copy per repetition, so that each copy's figures and floor are reported (the blocking loop
+// also ends only once per message manager).
+BENCHMARK (BM_SyncConsoleToComputer)->Iterations (1)->Repetitions (3)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_SyncComputerToConsole)->Iterations (1)->Repetitions (3)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_SyncConsoleToComputerWithListener)->Iterations (1)->Repetitions (3)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_SyncConsoleToComputerBlockingLoop)->Iterations (1)->Repetitions (3)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_SyncComputerToConsoleBlockingLoop)->Iterations (1)->Repetitions (3)->UseManualTime()->Unit (benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // Received parameter messages per second: from the fake console's socket through the UDP
 // thread, the message thread's handler and the change queue into the model, beside a raw
-// loopback socket pair measured the same way as the ceiling. Run it inside tools/sandbox.
+// loopback socket pair measured the same way as the ceiling, batch by batch in the same run
+// (of_raw_sink_pct: the editor's rate as a share of the raw sink's). Run it inside tools/sandbox.
 #include "link/CmessageQueue.h"
 #include "link/OscCom.h"
 #include "link/UdpConnection.h"
@@ -49,34 +50,81 @@ struct CountingSink : ChangeRecordSink
     }
     std::atomic<int> count { 0 };
 };
+
+/** A raw loopback socket pair: a thread that only reads and counts, the floor of a receive path. */
+class RawSink
+{
+public:
+    RawSink() : receiver (false), sender (false)
+    {
+        receiver.bindToPort (0, loopback::address (loopback::host ("BM_RawLoopbackUdp.Receiver")));
+        sender.bindToPort (0, loopback::address (loopback::host ("BM_RawLoopbackUdp.Sender")));
+        reader = std::thread ([this] {
+            char buffer[1501];
+            while (! stop.load())
+                if (receiver.waitUntilReady (true, 20) == 1 && receiver.read (buffer, sizeof (buffer), false) > 0)
+                    ++received;
+        });
+    }
+    ~RawSink()
+    {
+        stop = true;
+        reader.join();
+    }
+
+    /** Seconds one paced batch takes from the first send to the last datagram read. */
+    double runBatch()
+    {
+        const auto target = loopback::address (loopback::host ("BM_RawLoopbackUdp.Receiver"));
+        const int port = receiver.getBoundPort();
+        const double start = juce::Time::getMillisecondCounterHiRes();
+        const int first = received.load();
+        sendPaced (batch, received, first, [&] { sender.write (target, port, message.data(), (int) message.size()); });
+        while (received.load() - first < batch)
+            std::this_thread::yield();
+        return (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
+    }
+
+private:
+    juce::DatagramSocket receiver, sender;
+    const Bytes message = faderMessage();
+    std::atomic<int> received { 0 };
+    std::atomic<bool> stop { false };
+    std::thread reader;
+};
+
+/** Times each batch of the editor's path by hand and a raw batch beside it. */
+struct BesideRawSink
+{
+    template <typename Batch>
+    void run (benchmark::State& state, Batch&& editorBatch)
+    {
+        for (auto _ : state)
+        {
+            rawSeconds += raw.runBatch();
+            const double start = juce::Time::getMillisecondCounterHiRes();
+            editorBatch();
+            const double seconds = (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
+            editorSeconds += seconds;
+            state.SetIterationTime (seconds);
+        }
+        state.SetItemsProcessed (state.iterations() * batch);
+        const double n = (double) state.iterations() * batch;
+        state.counters["raw_sink_per_s"] = n / rawSeconds;
+        state.counters["editor_per_s"] = n / editorSeconds;
+        state.counters["of_raw_sink_pct"] = 100.0 * rawSeconds / editorSeconds;
+    }
+
+    RawSink raw;
+    double rawSeconds = 0.0, editorSeconds = 0.0;
+};
 } // namespace
 
 static void BM_RawLoopbackUdp (benchmark::State& state)
 {
-    juce::DatagramSocket receiver (false), sender (false);
-    receiver.bindToPort (0, loopback::address (loopback::host ("BM_RawLoopbackUdp.Receiver")));
-    sender.bindToPort (0, loopback::address (loopback::host ("BM_RawLoopbackUdp.Sender")));
-    const int port = receiver.getBoundPort();
-    const auto message = faderMessage();
-
-    std::atomic<int> received { 0 };
-    std::atomic<bool> stop { false };
-    std::thread reader ([&] {
-        char buffer[1501];
-        while (! stop.load())
-            if (receiver.waitUntilReady (true, 20) == 1 && receiver.read (buffer, sizeof (buffer), false) > 0)
-                ++received;
-    });
-
+    RawSink raw;
     for (auto _ : state)
-    {
-        const int start = received.load();
-        sendPaced (batch, received, start, [&] { sender.write (loopback::address (loopback::host ("BM_RawLoopbackUdp.Receiver")), port, message.data(), (int) message.size()); });
-        while (received.load() - start < batch)
-            std::this_thread::yield();
-    }
-    stop = true;
-    reader.join();
+        raw.runBatch();
     state.SetItemsProcessed (state.iterations() * batch);
 }
 BENCHMARK (BM_RawLoopbackUdp)->Unit (benchmark::kMillisecond)->UseRealTime();
@@ -100,8 +148,8 @@ static void BM_FakeConsoleToChangeQueue (benchmark::State& state)
             int load() const { return gUdpConnection->getPostedCount(); }
         } postedCount;
 
-        for (auto _ : state)
-        {
+        BesideRawSink beside;
+        beside.run (state, [&] {
             // Paced by the UDP thread, which only reads and posts: the message thread drains
             // the posted datagrams at its own speed, as it does in the program.
             const int start = sink.count.load();
@@ -109,14 +157,13 @@ static void BM_FakeConsoleToChangeQueue (benchmark::State& state)
             while (sink.count.load() - start < batch)
                 juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
             sender.join();
-        }
-        state.SetItemsProcessed (state.iterations() * batch);
+        });
         gOscCom = nullptr;
     }
     setChangeRecordSink (nullptr);
     juce::MessageManager::deleteInstance();
 }
-BENCHMARK (BM_FakeConsoleToChangeQueue)->Unit (benchmark::kMillisecond)->UseRealTime();
+BENCHMARK (BM_FakeConsoleToChangeQueue)->Unit (benchmark::kMillisecond)->UseManualTime()->Iterations (20)->Repetitions (3);
 
 static void BM_FakeConsoleToModel (benchmark::State& state)
 {
@@ -146,8 +193,8 @@ static void BM_FakeConsoleToModel (benchmark::State& state)
             int load() const { return gUdpConnection->getPostedCount(); }
         } postedCount;
 
-        for (auto _ : state)
-        {
+        BesideRawSink beside;
+        beside.run (state, [&] {
             fader->applyOscArguments (low.data(), (int) low.size());
             std::thread sender ([&] {
                 int i = 0;
@@ -159,11 +206,10 @@ static void BM_FakeConsoleToModel (benchmark::State& state)
             while (fader->getValue() != lastIndex)
                 juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
             sender.join();
-        }
-        state.SetItemsProcessed (state.iterations() * batch);
+        });
         gOscCom = nullptr;
         gConsoleRoot = nullptr;
     }
     juce::MessageManager::deleteInstance();
 }
-BENCHMARK (BM_FakeConsoleToModel)->Unit (benchmark::kMillisecond)->UseRealTime();
+BENCHMARK (BM_FakeConsoleToModel)->Unit (benchmark::kMillisecond)->UseManualTime()->Iterations (20)->Repetitions (3);

@@ -235,6 +235,13 @@ int FakeConsole::getStreamedCount (const juce::String& alias) const
     return found == subscriptions.end() ? 0 : found->second.streamed;
 }
 
+int FakeConsole::getStreamedTotal (const juce::String& alias) const
+{
+    const juce::ScopedLock sl (lock);
+    const auto found = streamedTotals.find (alias);
+    return found == streamedTotals.end() ? 0 : found->second;
+}
+
 bool FakeConsole::keepSubscription (const OscMessageView& message, const juce::String& senderIp, int senderPort)
 {
     const juce::String oscAddress (message.getAddress());
@@ -315,6 +322,7 @@ int FakeConsole::streamSubscriptions()
                 {
                     due.emplace_back (it->first, sub);
                     ++sub.streamed;
+                    ++streamedTotals[it->first];
                 }
                 sub.nextSend = now + sub.interval;
             }

@@ -80,6 +80,8 @@ public:
     juce::StringArray getSubscriptions() const;
     /** Blobs streamed so far for an alias. */
     int getStreamedCount (const juce::String& alias) const;
+    /** Blobs streamed for an alias over the console's whole life, across its subscriptions. */
+    int getStreamedTotal (const juce::String& alias) const;
 
     // The node-text state: one line per node path (path without its leading "/").
     void setNodeText (const juce::String& path, const juce::String& line);
@@ -134,6 +136,7 @@ private:
         int streamed = 0;
     };
     std::map<juce::String, Subscription> subscriptions; // under lock
+    std::map<juce::String, int> streamedTotals;          // under lock
     std::atomic<bool> silent { false };
     std::atomic<int> sentCount { 0 };
     std::atomic<int> loopTurns { 0 };
