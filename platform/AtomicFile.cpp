@@ -16,8 +16,12 @@ bool replaceFileAtomically (const juce::File& target, const void* data, size_t s
     // The temporary file deletes itself unless the rename below moved it away.
     juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
     {
+        // A fresh file needs no truncating: JUCE's truncate syncs the empty file to the disk
+        // before the flush below syncs it again, two syncs per file written.
+        if (temp.getFile().exists() && ! temp.getFile().deleteFile())
+            return false;
         juce::FileOutputStream out (temp.getFile());
-        if (! out.openedOk() || ! out.setPosition (0) || out.truncate().failed())
+        if (! out.openedOk())
             return false;
         if (size > 0 && ! out.write (data, size))
             return false;
