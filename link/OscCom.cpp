@@ -65,7 +65,8 @@ void queueReceivedMessage (const void* data, size_t size)
 namespace osc
 {
 OscCom::OscCom()
-    : juce::Thread ("Transferring parameters..."), replyHandlers (noHandlers), transferUi (noWindow)
+    // Linux names a thread with at most 15 characters; the progress window keeps the long title.
+    : juce::Thread ("Transfer"), replyHandlers (noHandlers), transferUi (noWindow)
 {
     udpConnection = std::make_unique<UdpConnection> (this, static_cast<DatagramWatcher*> (this));
     {
