@@ -11,6 +11,8 @@ enum MyMessageKind : int
 {
     MsgChangeRecord = 0,
     MsgDatagram = 3,
+    /** The meter banks held by the UDP connection are due (UdpConnection::takeHeldMeterBanks). */
+    MsgMeterStep = 4,
 };
 
 class MyMessage : public juce::Message

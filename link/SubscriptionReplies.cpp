@@ -56,11 +56,17 @@ void OscSub::handleMeterBlob (int bank, const void* words, int count)
     for (int i = 0; i < count; ++i)
         gMeterBanks[bank][i] = wordAt (words, i);
 
-    // Meters go straight to the interface, never through the change queue.
+    // Meters go straight to the interface, never through the change queue. On the message
+    // thread (where the banks of a meter step arrive together) the record is handed over at
+    // once: a post would wake the thread a second time for every bank.
     if (meterListener != nullptr)
     {
         const ChangeRecord record { ChangeMeters, 1, (uint16_t) bank, gMeterBanks[bank] };
-        messageMailbox().postRecord (meterTarget, record);
+        auto* mm = juce::MessageManager::getInstanceWithoutCreating();
+        if (mm != nullptr && mm->isThisTheMessageThread())
+            meterListener->handleMessage (MyMessage (record));
+        else
+            messageMailbox().postRecord (meterTarget, record);
     }
 }
 

@@ -5,6 +5,16 @@
 #include "link/SendTarget.h"
 #include "platform/LocalAddresses.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+
 UdpConnection* gUdpConnection = nullptr;
 juce::String gConsoleAddress;
 juce::CriticalSection gUdpSendLock;
@@ -12,11 +22,18 @@ juce::CriticalSection gUdpSendLock;
 UdpConnection::UdpConnection (juce::MessageListener* messageListener, DatagramWatcher* datagramWatcher)
     : juce::Thread ("UDP connection"), listener (messageListener), watcher (datagramWatcher), listenerTarget (messageListener)
 {
+    wakeFd = ::eventfd (0, EFD_NONBLOCK | EFD_CLOEXEC);
+    for (auto& bank : heldBanks)
+        bank.reserve ((size_t) maxDatagramSize);
+    addListener (this);
 }
 
 UdpConnection::~UdpConnection()
 {
     close();
+    removeListener (this);
+    if (wakeFd >= 0)
+        ::close (wakeFd);
 }
 
 bool UdpConnection::openUdpConnection (const juce::String& target)
@@ -39,7 +56,9 @@ bool UdpConnection::openUdpConnection (const juce::String& target)
         address = target;
         sendAddress = resolveSendTarget (target);
         checkPeer = ! isBroadcastOrDiscoveryTarget (target);
-        expectedPeer = juce::IPAddress (target.trim());
+        in_addr peer {};
+        expectedPeer = ::inet_pton (AF_INET, target.trim().toRawUTF8(), &peer) == 1 ? peer.s_addr : 0;
+        expectedPeerText = target.trim();
         socket = std::move (fresh);
     }
     startThread();
@@ -100,54 +119,178 @@ void UdpConnection::forgetSocket()
     socket.reset();
 }
 
-bool UdpConnection::isFromConsole (const juce::String& sender) const
+void UdpConnection::exitSignalSent()
 {
-    return ! checkPeer || juce::IPAddress (sender) == expectedPeer;
+    if (wakeFd >= 0)
+        (void) ::eventfd_write (wakeFd, 1);
 }
 
 void UdpConnection::run()
 {
     // One byte more than is kept, so that a datagram that arrives cut can be told apart.
-    juce::HeapBlock<char> buffer ((size_t) maxDatagramSize + 1);
-    juce::String sender;
-    int senderPort = 0;
+    std::array<char, (size_t) maxDatagramSize + 1> buffer;
+    lastStepMs = 0.0;
 
     // Only this thread reads the socket pointer outside the lock; everybody else replaces
     // it only after stopping this thread.
     auto* s = socket.get();
+    if (s == nullptr)
+        return;
+    const int fd = s->getRawSocketHandle();
+    if (fd < 0)
+        return forgetSocket();
+
+    // Nothing wakes this thread but a datagram, a stop request or a meter step that is due.
+    pollfd waits[2] = { { fd, POLLIN, 0 }, { wakeFd, POLLIN, 0 } };
     while (! threadShouldExit())
     {
-        if (s == nullptr)
+        if (! readWaiting (fd, buffer.data()))
+            return forgetSocket();
+        if (threadShouldExit())
             return;
-        if (s->getRawSocketHandle() < 0)
-            return forgetSocket();
 
-        const int ready = s->waitUntilReady (true, receiveWaitMs);
-        if (ready < 0)
+        const int meterDue = postMeterStepWhenDue(), probeDue = sendProbeWhenDue();
+        const int timeout = meterDue < 0 ? probeDue : (probeDue < 0 ? meterDue : juce::jmin (meterDue, probeDue));
+        const int ready = ::poll (waits, wakeFd >= 0 ? 2 : 1, timeout);
+        if (ready < 0 && errno != EINTR)
             return forgetSocket();
-        if (ready == 0 || threadShouldExit())
-            continue;
+        if ((waits[0].revents & (POLLERR | POLLNVAL)) != 0)
+            return forgetSocket();
+        if ((waits[1].revents & POLLIN) != 0)
+        {
+            eventfd_t ignored = 0;
+            (void) ::eventfd_read (wakeFd, &ignored);
+        }
+    }
+}
 
-        const int count = s->read (buffer.get(), maxDatagramSize + 1, false, sender, senderPort);
+bool UdpConnection::readWaiting (int fd, char* buffer)
+{
+    for (;;)
+    {
+        if (threadShouldExit())
+            return true;
+
+        sockaddr_in from {};
+        socklen_t fromLength = sizeof (from);
+        const auto count = ::recvfrom (fd, buffer, (size_t) maxDatagramSize + 1, MSG_DONTWAIT,
+                                       reinterpret_cast<sockaddr*> (&from), &fromLength);
         if (count < 0)
-            return forgetSocket();
+            return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
 
-        // Every OSC packet is a multiple of 4 bytes; a cut one is not what was sent.
-        if (count == 0 || count % 4 != 0 || count > maxDatagramSize || ! isFromConsole (sender))
+        // The sender is compared as a number; only a datagram heard from anyone (while
+        // searching for consoles) has its sender written out as text.
+        const bool fromConsole = from.sin_family == AF_INET && from.sin_addr.s_addr == expectedPeer;
+        if (count == 0 || count % 4 != 0 || count > maxDatagramSize || (checkPeer && ! fromConsole))
         {
             ++dropped;
             continue;
         }
 
-        if (listener != nullptr)
+        juce::String sender = expectedPeerText;
+        if (! fromConsole)
         {
-            auto message = std::make_unique<MyMessage> (MsgDatagram, buffer.get(), (size_t) count, sender);
-            if (watcher != nullptr)
-                message->answeredRequest = watcher->completesRequestOnArrival (buffer.get(), count);
-            messageMailbox().post (listenerTarget, std::move (message));
+            char text[INET_ADDRSTRLEN] = {};
+            if (from.sin_family == AF_INET)
+                ::inet_ntop (AF_INET, &from.sin_addr, text, sizeof (text));
+            sender = text;
         }
-        ++posted;
+        handOn (buffer, (int) count, sender);
     }
+}
+
+void UdpConnection::handOn (const char* data, int count, const juce::String& sender)
+{
+    if (listener != nullptr && ! holdMeterBank (data, count))
+    {
+        auto message = std::make_unique<MyMessage> (MsgDatagram, data, (size_t) count, sender);
+        if (watcher != nullptr)
+            message->answeredRequest = watcher->completesRequestOnArrival (data, count);
+        messageMailbox().post (listenerTarget, std::move (message));
+    }
+    ++posted;
+}
+
+bool UdpConnection::holdMeterBank (const char* data, int count)
+{
+    const int bank = watcher != nullptr ? watcher->meterBankOf (data, count) : -1;
+    if (bank < 0 || bank >= meterBankSlots)
+        return false;
+    const juce::SpinLock::ScopedLockType lock (heldLock);
+    heldBanks[(size_t) bank].assign (data, data + count);
+    heldMask |= 1u << bank;
+    return true;
+}
+
+int UdpConnection::postMeterStepWhenDue()
+{
+    {
+        const juce::SpinLock::ScopedLockType lock (heldLock);
+        if (heldMask == 0 || stepPosted)
+            return -1;
+        const double now = juce::Time::getMillisecondCounterHiRes();
+        const double due = lastStepMs + meterStepMs;
+        if (lastStepMs > 0.0 && now < due)
+            return juce::jmax (1, (int) std::ceil (due - now));
+        stepPosted = true;
+        lastStepMs = now;
+    }
+    messageMailbox().post (listenerTarget, std::make_unique<MyMessage> (MsgMeterStep, nullptr, 0));
+    return -1;
+}
+
+void UdpConnection::queueProbes (const juce::StringArray& addresses)
+{
+    {
+        const juce::SpinLock::ScopedLockType lock (heldLock);
+        probes = addresses;
+    }
+    if (wakeFd >= 0)
+        (void) ::eventfd_write (wakeFd, 1);
+}
+
+int UdpConnection::sendProbeWhenDue()
+{
+    juce::String target;
+    {
+        const juce::SpinLock::ScopedLockType lock (heldLock);
+        if (probes.isEmpty())
+            return -1;
+        const double now = juce::Time::getMillisecondCounterHiRes();
+        if (now < nextProbeMs)
+            return juce::jmax (1, (int) std::ceil (nextProbeMs - now));
+        target = probes[0];
+        probes.remove (0);
+        nextProbeMs = now + probeSpacingMs;
+    }
+    static const char probe[8] = { '/', 'x', 'i', 'n', 'f', 'o', 0, 0 };
+    sendTo (target, probe, (int) sizeof (probe));
+    return probeSpacingMs;
+}
+
+void UdpConnection::takeHeldMeterBanks (const std::function<void (const void*, int)>& handle)
+{
+    std::array<std::vector<char>, meterBankSlots> taken;
+    {
+        const juce::SpinLock::ScopedLockType lock (heldLock);
+        for (int bank = 0; bank < meterBankSlots; ++bank)
+            if ((heldMask & (1u << bank)) != 0)
+                taken[(size_t) bank].swap (heldBanks[(size_t) bank]);
+        heldMask = 0;
+        stepPosted = false;
+    }
+    for (auto& bank : taken)
+        if (! bank.empty())
+            handle (bank.data(), (int) bank.size());
+
+    // The buffers go back for the next step, so a bank costs no allocation.
+    const juce::SpinLock::ScopedLockType lock (heldLock);
+    for (int bank = 0; bank < meterBankSlots; ++bank)
+        if (! taken[(size_t) bank].empty() && (heldMask & (1u << bank)) == 0)
+        {
+            taken[(size_t) bank].clear();
+            heldBanks[(size_t) bank].swap (taken[(size_t) bank]);
+        }
 }
 
 void setConsoleAddress (const char* text)
@@ -162,10 +305,10 @@ void setConsoleAddress (const char* text)
     if (gUdpConnection == nullptr)
         return;
 
+    // The new socket holds what arrives before its receive thread first runs, so the caller
+    // may send its first request at once.
     gUdpConnection->close();
     gUdpConnection->openUdpConnection (gConsoleAddress);
-    // Gives the new receive thread time to run before the caller sends the first request.
-    juce::Thread::sleep (100);
 }
 
 bool sendUdp (const void* data, int length)

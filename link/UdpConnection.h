@@ -7,8 +7,11 @@
 
 #include <juce_events/juce_events.h>
 
+#include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <vector>
 
 /** Looks at each datagram on the receive thread, before it is posted to the message
     thread: a thread waiting for an answer need not wait for the message loop's next turn. */
@@ -18,16 +21,21 @@ public:
     virtual ~DatagramWatcher() = default;
     /** True when the datagram completed the outstanding request; the posted message says so. */
     virtual bool completesRequestOnArrival (const void* data, int size) = 0;
+    /** The meter bank a datagram brings, or -1: a bank is held and handed on once per meter
+        step (see UdpConnection::meterStepMs), in its latest form. */
+    virtual int meterBankOf (const void*, int) { return -1; }
 };
 
-class UdpConnection : public juce::Thread
+class UdpConnection : public juce::Thread, private juce::Thread::Listener
 {
 public:
     static constexpr int consolePort = 10023;
     /** The longest datagram kept; a longer one arrives cut and is dropped. */
     static constexpr int maxDatagramSize = 1500;
-    /** How long the receive thread waits for a datagram before it looks at its exit request. */
-    static constexpr int receiveWaitMs = 20;
+    /** The console's meter rate: meter banks reach the message thread at most once per step,
+        all banks that arrived meanwhile together. */
+    static constexpr int meterStepMs = 50;
+    static constexpr int meterBankSlots = 17;
 
     /** No socket, empty address; the thread is not started. `watcher` (may be null) sees
         every datagram that is posted, on the receive thread. */
@@ -68,6 +76,17 @@ public:
 
     void run() override;
 
+    /** Queues discovery probes ("/xinfo") to these addresses; the receive thread sends them
+        in order, probeSpacingMs apart, so no caller waits. A new search replaces the probes
+        of the last one that are still waiting. */
+    void queueProbes (const juce::StringArray& addresses);
+    static constexpr int probeSpacingMs = 20;
+
+    /** Hands every meter bank held since the last step to `handle` (bytes, size), oldest bank
+        number first, and lets the next bank start a new step. Message thread: the listener
+        calls it when a MyMessage of kind MsgMeterStep arrives. */
+    void takeHeldMeterBanks (const std::function<void (const void*, int)>& handle);
+
     juce::MessageListener* const listener;
     DatagramWatcher* const watcher;
     /** The listener as the mailbox keeps it, made with the connection. */
@@ -76,7 +95,16 @@ public:
 
 private:
     void forgetSocket();
-    bool isFromConsole (const juce::String& sender) const;
+    void exitSignalSent() override;
+    /** Reads and hands on every datagram waiting; false when the socket failed. */
+    bool readWaiting (int fd, char* buffer);
+    void handOn (const char* data, int count, const juce::String& sender);
+    /** Keeps a meter bank for the next step; true when it was one. */
+    bool holdMeterBank (const char* data, int count);
+    /** Posts the step when one is due; the milliseconds until the held banks are due, or -1. */
+    int postMeterStepWhenDue();
+    /** Sends the next probe when it is due; the milliseconds until the next one, or -1. */
+    int sendProbeWhenDue();
 
     // Replaced only while the receive thread is stopped, or by that thread itself, and
     // always under gUdpSendLock, so a sender never sees a socket being deleted.
@@ -84,7 +112,19 @@ private:
     juce::String address;
     juce::String sendAddress;
     bool checkPeer = false; // false while the target is a broadcast: every sender is heard
-    juce::IPAddress expectedPeer;
+    juce::uint32 expectedPeer = 0; // the console's address in network order, compared as it arrives
+    juce::String expectedPeerText; // what a datagram from it names as its sender
+    // Wakes the receive thread from its wait when it is asked to stop.
+    int wakeFd = -1;
+
+    // Meter banks waiting for the next step and probes waiting to go out; under heldLock.
+    juce::SpinLock heldLock;
+    juce::StringArray probes;
+    double nextProbeMs = 0.0;
+    std::array<std::vector<char>, meterBankSlots> heldBanks;
+    juce::uint32 heldMask = 0;
+    bool stepPosted = false;
+    double lastStepMs = 0.0; // receive thread
     std::atomic<int> dropped { 0 };
     std::atomic<int> posted { 0 };
     std::atomic<int> sent { 0 };
