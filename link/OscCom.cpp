@@ -110,9 +110,27 @@ void OscCom::setReplyHandlers (ReplyHandlers* handlers)
 
 void OscCom::handleMessage (const juce::Message& message)
 {
-    if (const auto* posted = dynamic_cast<const MyMessage*> (&message))
-        if (posted->kind == MsgDatagram)
-            handleDatagram (posted->data.getData(), posted->data.getSize(), posted->sender, posted->answeredRequest);
+    const auto* posted = dynamic_cast<const MyMessage*> (&message);
+    if (posted == nullptr)
+        return;
+    if (posted->kind == MsgDatagram)
+        handleDatagram (posted->data.getData(), posted->data.getSize(), posted->sender, posted->answeredRequest);
+    else if (posted->kind == MsgMeterStep && udpConnection != nullptr)
+        udpConnection->takeHeldMeterBanks ([this] (const void* data, int size) { handleDatagram (data, (size_t) size); });
+}
+
+int OscCom::meterBankOf (const void* data, int size)
+{
+    // Only the connected console's meter banks are held; what is not a well-formed bank
+    // reply takes the usual way and is dropped there.
+    static constexpr char prefix[] = "meters/";
+    if (! connected.load() || size < (int) sizeof (prefix) || std::memcmp (data, prefix, sizeof (prefix) - 1) != 0)
+        return -1;
+    OscMessageView message;
+    if (! message.parse (data, (size_t) size))
+        return -1;
+    const int bank = meterBankNumber (message);
+    return bank >= 0 && bank < UdpConnection::meterBankSlots ? bank : -1;
 }
 
 void OscCom::handleDatagram (const void* data, size_t size, const juce::String& sender, bool answeredOnArrival)
@@ -211,7 +229,7 @@ void OscCom::matchPendingRequest (const OscMessageView& message)
         return;
     const juce::ScopedLock lock (gRequestLock);
     if (answersPendingRequest (message))
-        completePendingRequest();
+        answerPendingRequest();
 }
 
 bool OscCom::answersPendingRequest (const OscMessageView& message) const
@@ -254,7 +272,7 @@ bool OscCom::completesRequestOnArrival (const void* data, int size)
     const juce::ScopedLock lock (gRequestLock);
     if (! answersPendingRequest (message))
         return false;
-    completePendingRequest();
+    answerPendingRequest();
     return true;
 }
 

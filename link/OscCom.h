@@ -66,6 +66,10 @@ public:
 
     /** Frees the outstanding request and clears gRequestPending; call under gRequestLock. */
     void completePendingRequest();
+    /** The outstanding request was answered; under gRequestLock. While a copy from the console
+        runs, the next node of the copy becomes the request and goes out at once, on the thread
+        that took the answer in; otherwise the request is completed. */
+    void answerPendingRequest();
 
     // The transfer thread.
     /** Starts the transfer thread and hands it to the progress window, which by default
@@ -101,6 +105,8 @@ private:
     /** The answers the transfer waits for ("/" and node replies), matched on the receive
         thread as they arrive. */
     bool completesRequestOnArrival (const void* data, int size) override;
+    /** The bank of the connected console's meter replies, held for the next meter step. */
+    int meterBankOf (const void* data, int size) override;
     /** Set while the message being handled was matched on arrival; message thread only. */
     bool handlingAnsweredMessage = false;
 
@@ -118,14 +124,25 @@ private:
     /** Sends the outstanding request and resends it every resendAfterMs until it is
         answered or the transfer is cancelled. */
     void waitForAnswer();
+    /** Waits until the chain of node requests has been answered to its end or the transfer is
+        cancelled, resending a request that waits resendAfterMs for its answer. */
+    void waitForChain();
     /** Waits ms milliseconds or until the transfer is cancelled. */
     void pause (int ms);
+    /** Waits until the high-resolution millisecond counter reaches `deadline` or the transfer
+        is cancelled. */
+    void waitUntil (double deadline);
     void countItem();
     void setProgress (double value) noexcept { progress = value; }
 
     /** Signalled when the outstanding request is answered and when the transfer is
         cancelled: the transfer thread waits on it between its resends. */
     juce::WaitableEvent transferWake;
+    /** The copy from the console: the next path of gSyncNodePaths to request once the
+        outstanding one is answered, -1 while no copy runs; under gRequestLock. */
+    int chainNext = -1;
+    /** When the outstanding request of the chain last went out; under gRequestLock. */
+    juce::uint32 chainSentAt = 0;
     std::atomic<double> progress { 0.0 };
     InstalledSeam<TransferProgressUi> transferUi;
 };

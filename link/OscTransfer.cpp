@@ -21,9 +21,11 @@
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 std::atomic<int32_t> gSyncProgressCount { 0 };
 char* gUploadBuffer = nullptr;
@@ -253,29 +255,84 @@ void OscCom::countItem()
 
 void OscCom::syncMixerToPc()
 {
-    for (const auto& path : gSyncNodePaths)
+    if (gSyncNodePaths.size() == 0 || threadShouldExit())
+        return;
     {
-        if (threadShouldExit())
+        // The thread that takes an answer in sends the next request (answerPendingRequest):
+        // the copy waits on the console alone, never on this thread's turn.
+        const juce::ScopedLock lock (gRequestLock);
+        if (! prepareNodeRequest (gSyncNodePaths[0]))
             return;
-        prepareNodeRequest (path.c_str());
+        chainNext = 1;
         countItem();
-        waitForAnswer();
+        sendPendingRequest();
+        chainSentAt = juce::Time::getMillisecondCounter();
+    }
+    waitForChain();
+}
+
+void OscCom::answerPendingRequest()
+{
+    if (chainNext < 0 || chainNext >= gSyncNodePaths.size() || threadShouldExit())
+    {
+        chainNext = -1;
+        completePendingRequest();
+        return;
+    }
+    if (! prepareNodeRequest (gSyncNodePaths[chainNext++]))
+    {
+        chainNext = -1; // no longer connected: the copy ends here
+        completePendingRequest();
+        return;
+    }
+    countItem();
+    sendPendingRequest();
+    chainSentAt = juce::Time::getMillisecondCounter();
+}
+
+void OscCom::waitForChain()
+{
+    for (;;)
+    {
+        int waitMs = (int) resendAfterMs;
+        {
+            const juce::ScopedLock lock (gRequestLock);
+            if (threadShouldExit() || ! gRequestPending.load())
+            {
+                chainNext = -1;
+                return;
+            }
+            const auto waited = juce::Time::getMillisecondCounter() - chainSentAt;
+            if (waited >= resendAfterMs)
+            {
+                sendPendingRequest();
+                chainSentAt = juce::Time::getMillisecondCounter();
+            }
+            else
+            {
+                waitMs = (int) (resendAfterMs - waited);
+            }
+        }
+        transferWake.wait (waitMs);
     }
 }
 
 void OscCom::syncPcToMixer()
 {
     std::string text;
+    // The console gets a millisecond between two lines: each goes out a millisecond after the
+    // one before it, or as soon as that one is answered when the answer takes longer.
+    double lastSent = juce::Time::getMillisecondCounterHiRes() - 1.0;
     for (const auto& path : gSyncNodePaths)
     {
         if (threadShouldExit())
             return;
 
-        if (nodeOwnLine (path.c_str(), text))
-            prepareTextRequest (*this, text.c_str() + 1);
-
-        pause (1);
+        const bool sending = nodeOwnLine (path.c_str(), text) && prepareTextRequest (*this, text.c_str() + 1);
+        waitUntil (lastSent + 1.0);
         countItem();
+        if (sending)
+            lastSent = juce::Time::getMillisecondCounterHiRes();
         waitForAnswer();
     }
 }
@@ -315,6 +372,21 @@ void OscCom::pause (int ms)
         if (waited >= (juce::uint32) ms)
             return;
         transferWake.wait (ms - (int) waited);
+    }
+}
+
+void OscCom::waitUntil (double deadline)
+{
+    for (;;)
+    {
+        const double left = deadline - juce::Time::getMillisecondCounterHiRes();
+        if (left <= 0.0 || threadShouldExit())
+            return;
+        // The event's wait counts whole milliseconds; the last one is slept precisely.
+        if (left >= 2.0)
+            transferWake.wait ((int) left - 1);
+        else
+            std::this_thread::sleep_for (std::chrono::duration<double, std::milli> (left));
     }
 }
 
