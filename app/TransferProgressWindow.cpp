@@ -57,11 +57,25 @@ void TransferProgressWindow::showTransfer (osc::OscCom& transfer)
             // The program is quitting: a quit asked for just before the copy started found no
             // copy to cancel, so it is cancelled here, and only the thread's end is awaited.
             transfer.cancelTransfer();
-            juce::Thread::sleep (5);
+            transfer.waitForThreadToExit (5);
         }
     }
 
     openWindow = nullptr;
     if (dialog.isCurrentlyModal (false))
         dialog.exitModalState (0);
+    const auto covered = dialog.getScreenBounds();
+    dialog.setVisible (false);
+    repaintWhatItCovered (covered);
+}
+
+void TransferProgressWindow::repaintWhatItCovered (juce::Rectangle<int> area)
+{
+    // Without a window manager nobody tells the windows under the dialog that they show
+    // again, and its pixels would stay on the desk until something else repaints there.
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* window = desktop.getComponent (i); window != nullptr && window->isShowing())
+            if (const auto covered = window->getLocalArea (nullptr, area).getIntersection (window->getLocalBounds()); ! covered.isEmpty())
+                window->repaint (covered);
 }

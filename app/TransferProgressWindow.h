@@ -19,5 +19,7 @@ public:
     juce::AlertWindow* getOpenWindow() const { return openWindow.getComponent(); }
 
 private:
+    static void repaintWhatItCovered (juce::Rectangle<int> screenArea);
+
     juce::Component::SafePointer<juce::AlertWindow> openWindow;
 };

@@ -91,7 +91,7 @@ void onConsoleConnected()
         bank->postChange (bank);
 
     subscribeStatus();
-    juce::Thread::sleep (1);
+    pauseAfterDirectSend (1);
     formatSubscribe (SlotPreferences, gPreferencePaths, preferenceFieldCount, 0, 0, 10);
 
     auto* sub = gOscSub.load();

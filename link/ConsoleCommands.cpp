@@ -43,6 +43,13 @@ bool buildAndSend (Needs needs, Build&& build)
 const char* orEmpty (const char* text) { return text != nullptr ? text : ""; }
 } // namespace
 
+void pauseAfterDirectSend (int ms)
+{
+    auto* mm = juce::MessageManager::getInstanceWithoutCreating();
+    if (mm == nullptr || ! mm->isThisTheMessageThread())
+        juce::Thread::sleep (ms);
+}
+
 bool isConsoleConnected()
 {
     return gOscCom != nullptr && gOscCom->connected.load() != 0;
@@ -53,7 +60,7 @@ void sendTapeState (int state)
     if (buildAndSend (Needs::connectedConsole, [state] (auto& p) {
             p << osc::BeginMessage ("/-stat/tape/state") << (osc::int32) state << osc::EndMessage;
         }))
-        juce::Thread::sleep (1);
+        pauseAfterDirectSend (1);
 }
 
 bool sendAddressOnly (const char* address)
@@ -68,7 +75,12 @@ void sendXinfoProbe (const char* address)
     static const char probe[8] = { '/', 'x', 'i', 'n', 'f', 'o', 0, 0 };
     if (address != nullptr && gUdpConnection != nullptr)
         gUdpConnection->sendTo (juce::String (address), probe, (int) sizeof (probe));
-    juce::Thread::sleep (20);
+}
+
+void sendXinfoProbes (const juce::StringArray& addresses)
+{
+    if (gUdpConnection != nullptr)
+        gUdpConnection->queueProbes (addresses);
 }
 
 void unsubscribeAll()

@@ -4,6 +4,8 @@
 // then writes each datagram whole under the send lock.
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 #include <cstdint>
 
 class Cparam;
@@ -23,7 +25,11 @@ extern char gRequestBuffer[consoleMessageBufferSize];
 /** True while a console is connected (the link object's connected flag). */
 bool isConsoleConnected();
 
-// Parameters. Each pauses 1 ms after a message it sent, so the console keeps up.
+/** Paces a burst of direct sends so the console keeps up: `ms` milliseconds on a link
+    thread; the message thread never waits (a page's sends are a user's pace anyway). */
+void pauseAfterDirectSend (int ms);
+
+// Parameters. Each pauses 1 ms after a message it sent (pauseAfterDirectSend).
 /** Sends one parameter at once, "/-" paths included; nothing (and no pause) while not connected. */
 void sendNodeNow (Cparam* param);
 /** Marks the next solo report as ours to ignore, then sends the 80 solo switches. */
@@ -35,8 +41,11 @@ void sendTapeState (int state);
 // Connection and discovery; these need only the connection, not a connected console.
 /** The message with only an address ("/status"). */
 bool sendAddressOnly (const char* address);
-/** The bare "/xinfo" probe (no type tags) to `address`:10023, then a 20 ms pause. */
+/** The bare "/xinfo" probe (no type tags) to `address`:10023, at once. */
 void sendXinfoProbe (const char* address);
+/** The probe to each address in turn, 20 ms apart, sent by the connection's receive thread:
+    the caller never waits. Nothing without a connection. */
+void sendXinfoProbes (const juce::StringArray& addresses);
 /** "/unsubscribe" without arguments: the console ends every subscription of this client. */
 void unsubscribeAll();
 /** "/xremote" while connected, else "/xinfo" to the current target. */

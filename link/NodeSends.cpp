@@ -32,7 +32,7 @@ bool sendParam (Cparam* param)
 void sendNodeNow (Cparam* param)
 {
     if (sendParam (param))
-        juce::Thread::sleep (1);
+        pauseAfterDirectSend (1);
 }
 
 void sendSoloSwitches()
@@ -47,7 +47,7 @@ void sendSoloSwitches()
         char path[32];
         std::snprintf (path, sizeof (path), "/-stat/solosw/%02d", i);
         if (sendParam (findModelParam (path)))
-            juce::Thread::sleep (1);
+            pauseAfterDirectSend (1);
     }
 }
 

@@ -35,6 +35,9 @@ public:
     /** How long a connect request waits for the console's "/status" answer before the page
         shows "connection error". */
     static constexpr int connectAnswerTimeoutMs = 4000;
+    /** How long the copy after a scene recall from the command line waits for the console to
+        load the scene. */
+    static constexpr int sceneLoadMs = 10;
 
     /** The page exists before the model does (the main content builds it first); it binds
         its controls and acts on answers once attachModel has handed it the trees. */

@@ -40,11 +40,12 @@ juce::String consoleText (const char* bytes)
 
 void ConnectPage::discoverConsoles()
 {
-    sendXinfoProbe (consoleDefaultAddress);
+    // The link's receive thread sends the probes, spaced out; nothing waits here.
+    juce::StringArray targets { consoleDefaultAddress };
     for (const auto& network : platform::localInterfaces())
-        sendXinfoProbe (network.broadcast.toString().toRawUTF8());
-    if (gUdpConnection != nullptr)
-        sendXinfoProbe (startTargetAddress);
+        targets.add (network.broadcast.toString());
+    targets.add (startTargetAddress);
+    sendXinfoProbes (targets);
 }
 
 void ConnectPage::handleXinfoReply (const char* ip, const char* name, const char* model, const char* version)

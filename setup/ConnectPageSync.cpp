@@ -25,8 +25,15 @@ bool ConnectPage::decideSynchronisation()
         goscene->setValue (scene);
         local->consolescene->setValue (-1);
         sendNodeNow (goscene);
-        juce::Thread::sleep (10);
-        startTransfer();
+        // The console loads the scene before the copy asks for it; the message thread goes on
+        // meanwhile, and the clock follows the copy as below.
+        juce::Timer::callAfterDelay (sceneLoadMs, [page = juce::Component::SafePointer<ConnectPage> (this)] {
+            if (page == nullptr)
+                return;
+            page->startTransfer();
+            page->sendClockWhenWanted();
+        });
+        return true;
     }
     else if (isOn (pref().autosync) || asked > 1)
     {

@@ -291,8 +291,15 @@ void ChannelSection::networkStatusChanged()
 
     title = MainWindowTitle::build (isConsoleConnected(), network->console->textCopy().c_str(),
                                     network->ipaddr->textCopy().c_str());
-    if (auto* window = getTopLevelComponent(); window != nullptr && window != this)
+    if (auto* window = getTopLevelComponent(); window != nullptr && window != this && window->getName() != title)
         window->setName (title);
+
+    // While offline the status is posted again every keep-alive period unchanged; only a new
+    // status repaints the window.
+    const int status = network->status->getValue();
+    if (status == shownNetworkStatus)
+        return;
+    shownNetworkStatus = status;
     if (auto* content = getParentComponent())
         content->repaint();
 }

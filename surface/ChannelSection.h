@@ -71,6 +71,7 @@ private:
     int selectedStrip() const;
 
     juce::String title;
+    int shownNetworkStatus = -1; // the status the window was last repainted for
     Croot& console;
     Clocal& local;
     PageActions& actions;
