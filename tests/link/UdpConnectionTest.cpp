@@ -3,13 +3,16 @@
 // and replies complete the outstanding request. Each test owns its 127.0.0.N.
 #include "link/UdpConnection.h"
 
+#include "link/ConsoleCommands.h"
 #include "link/SendTarget.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/support/LoopbackAddresses.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <map>
 #include <thread>
 
 namespace
@@ -309,4 +312,73 @@ TEST_F (LinkWithConsole, SendsFromAnotherThreadSurviveRetargeting)
     sender.join();
     EXPECT_GT (first.getLogSize(), 0);
     EXPECT_GT (sent.load(), 0);
+}
+
+namespace
+{
+/** The first data word of each meter bank handed on, in the order they came. */
+struct MeterWords : RecordingHandlers
+{
+    void handleMeterBank (int bank, const OscMessageView& message) override
+    {
+        if (message.getNumArguments() == 1 && message[0].type == 'b' && message[0].blobSize >= 8)
+            words[bank].push_back ((int) juce::ByteOrder::littleEndianInt (message[0].blob + 4));
+    }
+    std::map<int, std::vector<int>> words;
+};
+
+Bytes meterBlob (const char* alias, int words, int first)
+{
+    std::vector<juce::uint32> blob ((size_t) words + 1);
+    blob[0] = juce::ByteOrder::swapIfBigEndian ((juce::uint32) words);
+    for (int i = 1; i <= words; ++i)
+        blob[(size_t) i] = juce::ByteOrder::swapIfBigEndian ((juce::uint32) (first + i - 1));
+    return oscMessage (alias, osc::Blob (blob.data(), (osc::osc_bundle_element_size_t) (4 * blob.size())));
+}
+} // namespace
+
+// Meter banks wait on the receive thread for the next meter step and are handed on together:
+// each bank arrives in its latest form, never an older one after a newer one, and what is not
+// a meter bank is not held back with them.
+TEST_F (LinkWithConsole, MeterBanksAreHandedOnInTheirLatestForm)
+{
+    FakeConsole console (loopback::host ("LinkWithConsole.MeterSteps"));
+    ASSERT_TRUE (console.isBound());
+    setConsoleAddress (console.getAddress().toRawUTF8());
+    com->connected = 1;
+    MeterWords meters;
+    com->setReplyHandlers (&meters);
+    console.setEditorTarget ("127.0.0.1", gUdpConnection->getLocalPort());
+
+    for (int i = 1; i <= 30; ++i)
+    {
+        const auto bank2 = meterBlob ("meters/2", 49, 1000 + i), bank16 = meterBlob ("meters/16", 48, 2000 + i);
+        ASSERT_TRUE (console.sendRaw (bank2.data(), (int) bank2.size()));
+        ASSERT_TRUE (console.sendRaw (bank16.data(), (int) bank16.size()));
+    }
+    ASSERT_TRUE (console.sendFloat ("/ch/01/mix/fader", 0.5f));
+
+    ASSERT_TRUE (dispatchUntil ([&] {
+        return ! meters.words[2].empty() && meters.words[2].back() == 1030 && ! meters.words[16].empty()
+               && meters.words[16].back() == 2030 && sink.size() >= 1;
+    }));
+    for (int bank : { 2, 16 })
+        EXPECT_TRUE (std::is_sorted (meters.words[bank].begin(), meters.words[bank].end())) << bank;
+    EXPECT_EQ (oscMessage ("/ch/01/mix/fader", 0.5f), sink.datagram (0));
+    com->setReplyHandlers (&handlers);
+}
+
+// A search hands its probes to the receive thread, which sends them in turn: they arrive while
+// the caller's thread does nothing at all.
+TEST_F (LinkWithConsole, ProbesGoOutFromTheReceiveThread)
+{
+    FakeConsole console (loopback::host ("LinkWithConsole.ProbesFromTheReceiveThread"));
+    ASSERT_TRUE (console.isBound());
+    setConsoleAddress (console.getAddress().toRawUTF8());
+    sendXinfoProbes ({ console.getAddress(), "300.1.1.1", console.getAddress(), console.getAddress() });
+    ASSERT_TRUE (console.waitForAddress ("/xinfo", patientWaitMs, 3));
+
+    const Bytes probe { '/', 'x', 'i', 'n', 'f', 'o', 0, 0 };
+    for (const auto& received : console.getLog())
+        EXPECT_EQ (juce::MemoryBlock (probe.data(), probe.size()), received.bytes);
 }

@@ -36,6 +36,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 240, 244, "the effect windows and the effect-slot pages" },
     { 200, 219, "console discovery and the connection page" },
     { 220, 229, "faults found using the program" },
+    { 245, 249, "the receive path, the copy and the search, for speed" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
 };
 
@@ -146,6 +147,9 @@ inline constexpr Entry table[] = {
     { "RequestsAcrossDisconnect", 221 },
     { "ToolWindows.FollowedScreenSent", 222 },
     { "Commands.UsKeyboard", 223 },
+    // tests/link/UdpConnectionTest.cpp: the meter steps and the probes of the receive thread
+    { "LinkWithConsole.MeterSteps", 245 },
+    { "LinkWithConsole.ProbesFromTheReceiveThread", 246 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */
