@@ -21,6 +21,10 @@
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -183,6 +187,11 @@ void OscCom::exitSignalSent()
 
 void OscCom::run()
 {
+#if defined(__linux__)
+    // The copy to the console paces its lines a millisecond apart; the default 50 us of timer
+    // slack would stretch every one of those waits.
+    prctl (PR_SET_TIMERSLACK, 1000UL, 0UL, 0UL, 0UL);
+#endif
     gSyncProgressCount = 0;
     setProgress (0.0);
     {
@@ -382,11 +391,14 @@ void OscCom::waitUntil (double deadline)
         const double left = deadline - juce::Time::getMillisecondCounterHiRes();
         if (left <= 0.0 || threadShouldExit())
             return;
-        // The event's wait counts whole milliseconds; the last one is slept precisely.
+        // The event's wait counts whole milliseconds; the last one is slept precisely, and the
+        // last tenth of it yielded away, since a sleeping thread wakes late on a busy machine.
         if (left >= 2.0)
             transferWake.wait ((int) left - 1);
+        else if (left > 0.1)
+            std::this_thread::sleep_for (std::chrono::duration<double, std::milli> (left - 0.1));
         else
-            std::this_thread::sleep_for (std::chrono::duration<double, std::milli> (left));
+            std::this_thread::yield();
     }
 }
 
