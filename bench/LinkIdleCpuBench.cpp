@@ -5,7 +5,6 @@
 // run, the floor: a bare receiver, one thread blocking on a plain socket that the console
 // streams the same subscriptions to. The fake console's own thread is not counted.
 // Runs 30 s (ZENTA_LINK_IDLE_SECONDS changes that); run it inside tools/sandbox.
-#include "bench/CpuSeconds.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/UdpConnection.h"
@@ -18,50 +17,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <pthread.h>
+#include <time.h>
 
 #include <atomic>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <thread>
 
 namespace
 {
-/** utime + stime in seconds of every thread of this process, by thread name. */
-std::map<std::string, double> cpuByThreadName()
-{
-    std::map<std::string, double> seconds;
-    const double ticksPerSecond = (double) sysconf (_SC_CLK_TCK);
-    for (const auto& entry : juce::File ("/proc/self/task").findChildFiles (juce::File::findDirectories, false))
-    {
-        std::ifstream in ((entry.getFullPathName() + "/stat").toStdString());
-        std::string line;
-        std::getline (in, line);
-        const auto open = line.find ('('), close = line.rfind (')');
-        if (open == std::string::npos || close == std::string::npos)
-            continue;
-        const auto name = line.substr (open + 1, close - open - 1);
-        std::istringstream fields (line.substr (close + 2));
-        std::string field;
-        unsigned long long utime = 0, stime = 0;
-        // Fields after the name: state is 3rd, utime the 14th and stime the 15th of the line.
-        for (int i = 3; i <= 15 && fields >> field; ++i)
-        {
-            if (i == 14)
-                utime = std::stoull (field);
-            if (i == 15)
-                stime = std::stoull (field);
-        }
-        seconds[name] += (double) (utime + stime) / ticksPerSecond;
-    }
-    return seconds;
-}
-
-/** Context switches (voluntary and not) of every thread of this process, by thread name:
-    how often each woke up. */
 std::pair<std::string, long> switchesOf (const juce::File& task)
 {
     juce::StringArray lines;
@@ -91,7 +55,16 @@ std::map<std::string, long> wakeUpsByThreadName()
 
 long wakeUpsOfThisThread() { return switchesOf (juce::File ("/proc/thread-self")).second; }
 
-double threadCpuSeconds() { return cpuSeconds (RUSAGE_THREAD); }
+/** CPU seconds of another thread of this process, to the nanosecond (the tick counts in
+    /proc are too coarse for threads that idle). */
+double cpuSecondsOf (pthread_t thread)
+{
+    clockid_t clock {};
+    timespec t {};
+    if (pthread_getcpuclockid (thread, &clock) != 0 || clock_gettime (clock, &t) != 0)
+        return 0.0;
+    return (double) t.tv_sec + (double) t.tv_nsec * 1e-9;
+}
 
 /** The floor: a plain socket that the console streams the editor's subscriptions to (under
     aliases of its own), read by one thread that blocks until a datagram arrives. */
@@ -131,7 +104,7 @@ public:
         }
     }
 
-    std::atomic<double> cpu { 0.0 };
+    double cpu() { return cpuSecondsOf (reader.native_handle()); }
     std::atomic<long> datagrams { 0 }, wakeUps { 0 };
 
 private:
@@ -144,7 +117,6 @@ private:
             ++wakeUps;
             if (socket.waitUntilReady (true, -1) == 1 && socket.read (buffer, sizeof (buffer), false) > 0)
                 ++datagrams;
-            cpu = threadCpuSeconds();
         }
     }
 
@@ -195,11 +167,12 @@ static void BM_LinkIdleCpuWithFiveMeterBanks (benchmark::State& state)
 
         for (auto _ : state)
         {
-            const auto before = cpuByThreadName();
+            const auto subsThread = (pthread_t) sub.getThreadId(), udpThread = (pthread_t) gUdpConnection->getThreadId();
+            const double subsBefore = cpuSecondsOf (subsThread), udpBefore = cpuSecondsOf (udpThread);
             const auto wakeUpsBefore = wakeUpsByThreadName();
-            const double messageBefore = threadCpuSeconds();
+            const double messageBefore = cpuSecondsOf (pthread_self());
             const long messageWakeUpsBefore = wakeUpsOfThisThread();
-            const double bareBefore = bare.cpu.load();
+            const double bareBefore = bare.cpu();
             const long bareWakeUpsBefore = bare.wakeUps.load(), bareDatagramsBefore = bare.datagrams.load();
             const int recordsBefore = meterListener.records;
             const auto start = juce::Time::getMillisecondCounter();
@@ -216,17 +189,17 @@ static void BM_LinkIdleCpuWithFiveMeterBanks (benchmark::State& state)
             });
             juce::MessageManager::getInstance()->runDispatchLoop();
             stopper.join();
-            const double messageSeconds = threadCpuSeconds() - messageBefore;
+            const double messageSeconds = cpuSecondsOf (pthread_self()) - messageBefore;
             const long messageWakeUps = wakeUpsOfThisThread() - messageWakeUpsBefore;
-            const auto after = cpuByThreadName();
+            const double subsSeconds = cpuSecondsOf (subsThread) - subsBefore, udpSeconds = cpuSecondsOf (udpThread) - udpBefore;
+            const double bareSeconds = bare.cpu() - bareBefore;
             const auto wakeUpsAfter = wakeUpsByThreadName();
             const double elapsed = (juce::Time::getMillisecondCounter() - start) / 1000.0;
 
-            auto percent = [&] (const std::string& name) { return 100.0 * (after.at (name) - before.at (name)) / elapsed; };
             auto perSecond = [&] (const std::string& name) { return (double) (wakeUpsAfter.at (name) - wakeUpsBefore.at (name)) / elapsed; };
-            const double subs = percent ("OSC subs"), udp = percent ("UDP connection");
+            const double subs = 100.0 * subsSeconds / elapsed, udp = 100.0 * udpSeconds / elapsed;
             const double message = 100.0 * messageSeconds / elapsed;
-            const double bareCpu = 100.0 * (bare.cpu.load() - bareBefore) / elapsed;
+            const double bareCpu = 100.0 * bareSeconds / elapsed;
             state.counters["oscsubs_cpu_pct"] = subs;
             state.counters["udp_cpu_pct"] = udp;
             state.counters["message_cpu_pct"] = message;
