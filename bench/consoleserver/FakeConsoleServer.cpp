@@ -1,12 +1,13 @@
 // The test suite's fake console as a program of its own, for the whole-program benchmark:
 // listens on 127.0.0.N:10023 until SIGTERM/SIGINT (or the time limit) with a whole console's
 // node text, so a copy from it runs as from a console, then reports which subscriptions it
-// streamed, how many blobs each got over the whole run, and how long the node requests of a
-// copy took from the first to the last.
+// streamed, how many blobs each got over the whole run, and how long the node requests of
+// each copy took from the first to the last.
 //
 // zenta_fake_console N [SECONDS]
 // zenta_fake_console --floor N [COUNT]   mean round trip of a bare "/node" request to a
 //                                        running fake console on 127.0.0.N, in microseconds
+#include "link/SyncNodePaths.h"
 #include "model/console/Croot.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/fakeconsole/FakeConsoleState.h"
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace
 {
@@ -68,8 +71,11 @@ int main (int argc, char** argv)
     std::signal (SIGINT, onStop);
 
     std::map<juce::String, int> streamed, requests;
-    std::atomic<double> firstNode { 0.0 }, lastNode { 0.0 };
-    std::atomic<int> nodeRequests { 0 };
+    // Each copy starts with the first node of the walk; its requests are timed from there.
+    const juce::String firstPath (juce::String (gSyncNodePaths[0]).substring (1));
+    std::mutex copiesLock;
+    std::vector<std::pair<double, double>> copies; // first and last request of each copy
+    std::vector<int> copyRequests;
     {
         FakeConsole console (n);
         if (! console.isBound())
@@ -83,12 +89,20 @@ int main (int argc, char** argv)
             loadSynchronisedState (console, state);
         }
         console.setRequestHook ([&] (const OscMessageView& message) {
-            if (std::strcmp (message.getAddress(), "/node") == 0)
+            if (std::strcmp (message.getAddress(), "/node") == 0 && message.hasStringArguments (1))
             {
                 const double now = juce::Time::getMillisecondCounterHiRes();
-                if (nodeRequests++ == 0)
-                    firstNode = now;
-                lastNode = now;
+                const std::lock_guard<std::mutex> lock (copiesLock);
+                if (firstPath == juce::String::fromUTF8 (message[0].text, message[0].textLength))
+                {
+                    copies.emplace_back (now, now);
+                    copyRequests.push_back (0);
+                }
+                if (! copies.empty())
+                {
+                    copies.back().second = now;
+                    ++copyRequests.back();
+                }
             }
             return true;
         });
@@ -113,7 +127,8 @@ int main (int argc, char** argv)
         std::printf ("received %s: %d\n", address.toRawUTF8(), count);
     for (const auto& [alias, count] : streamed)
         std::printf ("streamed %s: %d blobs\n", alias.toRawUTF8(), count);
-    if (nodeRequests.load() > 1)
-        std::printf ("node-requests: %d in %.1f ms (first to last)\n", nodeRequests.load(), lastNode.load() - firstNode.load());
+    for (size_t i = 0; i < copies.size(); ++i)
+        std::printf ("copy %d: %d node requests in %.1f ms (first to last)\n", (int) i + 1, copyRequests[i],
+                     copies[i].second - copies[i].first);
     return 0;
 }
