@@ -16,9 +16,13 @@ ParamSlider::~ParamSlider()
     removeListener (this);
 }
 
-void ParamSlider::setBubble (std::unique_ptr<PopupDisplayComponent> bubble)
+PopupDisplayComponent* ParamSlider::bubble()
 {
-    popup = std::move (bubble);
+    if (popup == nullptr && bubbleKind == Bubble::beside)
+        popup = std::make_unique<PopupDisplayComponent> (*this);
+    else if (popup == nullptr && bubbleKind == Bubble::frontmost)
+        popup = std::make_unique<FaderPopupDisplayComponent> (*this);
+    return popup.get();
 }
 
 void ParamSlider::attachParam (Cparam* p)
@@ -74,7 +78,7 @@ void ParamSlider::updateBubble()
 
 void ParamSlider::mouseEnter (const juce::MouseEvent&)
 {
-    if (popup == nullptr)
+    if (bubble() == nullptr)
         return;
     popup->addToDesktop (juce::ComponentPeer::windowIsTemporary | juce::ComponentPeer::windowIgnoresMouseClicks
                          | juce::ComponentPeer::windowIgnoresKeyPresses | juce::ComponentPeer::windowHasDropShadow);

@@ -27,7 +27,9 @@ public:
 
     ParamBinding& getBinding() noexcept { return binding; }
     Cparam* getParam() const noexcept { return binding.getParam(); }
-    PopupDisplayComponent& getBubble() noexcept { return *popup; }
+    /** The value bubble, made on first use (a desk has thousands of sliders, most never
+        hovered). Only for a slider that has one. */
+    PopupDisplayComponent& getBubble() { return *bubble(); }
 
     /** The bound parameter's text at slider position v, with its unit; pure. */
     juce::String getTextFromValue (double v) override;
@@ -40,19 +42,27 @@ public:
 protected:
     /** writesEffect: every edit is also noted as the user's effect edit (noteFxUserEdit). */
     ParamSlider (const juce::String& name, bool writesEffect);
-    void setBubble (std::unique_ptr<PopupDisplayComponent> bubble);
+    enum class Bubble
+    {
+        none,
+        beside,    // PopupDisplayComponent
+        frontmost, // FaderPopupDisplayComponent: also comes to the front
+    };
+    void setBubble (Bubble kind) noexcept { bubbleKind = kind; }
     /** attachParam with a parameter makes the slider visible. */
     void setShownOnAttach (bool shouldShow) noexcept { shownOnAttach = shouldShow; }
 
 private:
     void show (const Cparam& p);
     void updateBubble();
+    PopupDisplayComponent* bubble();
     void sliderValueChanged (juce::Slider*) override;
     void sliderDragStarted (juce::Slider*) override { binding.beginGesture(); }
     void sliderDragEnded (juce::Slider*) override { binding.endGesture(); }
 
     ParamBinding binding { [this] (const Cparam& p) { show (p); } };
-    std::unique_ptr<PopupDisplayComponent> popup;
+    std::unique_ptr<PopupDisplayComponent> popup; // made by bubble()
+    Bubble bubbleKind = Bubble::none;
     const bool writesEffect;
     bool shownOnAttach = false;
 };

@@ -12,6 +12,6 @@ xFader::xFader (int m) : ParamSlider ("xFader", m == 2), mode (m)
     setSliderSnapsToMousePosition (false);
     setVelocityBasedMode (false);
     setVelocityModeParameters (0.2, 1, 0.0, true, (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
-    setBubble (std::make_unique<FaderPopupDisplayComponent> (*this));
+    setBubble (Bubble::frontmost);
     setShownOnAttach (true);
 }

@@ -9,7 +9,7 @@ xRotary::xRotary() : ParamSlider ("xRotary", true)
     setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colour (0x66000000));
     setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffffff00));
     setColour (juce::Slider::textBoxBackgroundColourId, juce::Colour (0xff000000));
-    setBubble (std::make_unique<PopupDisplayComponent> (*this));
+    setBubble (Bubble::beside);
     setVisible (true);
 }
 
