@@ -36,14 +36,28 @@ FaderSection::FaderSection (const PageContext& context)
     setName ("FaderSection");
     setOpaque (true);
     layout.columnOfStrip.fill (-1);
-    for (int s = 0; s < DeskStrips::count; ++s)
-    {
-        upper[(size_t) s] = std::make_unique<MixerStrip> (console, local, s, &actions);
-        lower[(size_t) s] = std::make_unique<ChannelStrip> (console, &local, s, &actions);
-        addAndMakeVisible (*upper[(size_t) s]);
-        addAndMakeVisible (*lower[(size_t) s]);
-    }
     setSize (shownCount * DeskStrips::columnWidth, DeskStrips::sectionHeight);
+}
+
+void FaderSection::makePair (int s, bool bind)
+{
+    if (! DeskStrips::isStrip (s) || upper[(size_t) s] != nullptr)
+        return;
+    upper[(size_t) s] = std::make_unique<MixerStrip> (console, local, s, &actions);
+    lower[(size_t) s] = std::make_unique<ChannelStrip> (console, &local, s, &actions);
+    const bool shown = ! bankShown || layout.shows (s);
+    for (juce::Component* half : { (juce::Component*) upper[(size_t) s].get(), (juce::Component*) lower[(size_t) s].get() })
+    {
+        half->setVisible (shown);
+        addChildComponent (*half);
+    }
+    placePair (s);
+    if (bind)
+    {
+        lower[(size_t) s]->setChannel (s);
+        upper[(size_t) s]->bind();
+    }
+    feedLatestMeters (s);
 }
 
 FaderSection::~FaderSection() = default;
@@ -63,10 +77,16 @@ void FaderSection::showActiveBank()
         buildDcaSpillBank (console, *prefs);
 
     layout = layoutFaderBank (*prefs->banks[bank]);
+    bankShown = true;
     for (int s = 0; s < DeskStrips::count; ++s)
     {
-        upper[(size_t) s]->setVisible (layout.shows (s));
-        lower[(size_t) s]->setVisible (layout.shows (s));
+        if (layout.shows (s))
+            makePair (s, false);
+        if (hasPair (s))
+        {
+            upper[(size_t) s]->setVisible (layout.shows (s));
+            lower[(size_t) s]->setVisible (layout.shows (s));
+        }
     }
     if (layout.columnCount != shownCount)
     {
@@ -78,6 +98,8 @@ void FaderSection::showActiveBank()
 
     for (int s = 0; s < DeskStrips::count; ++s)
     {
+        if (! hasPair (s))
+            continue;
         lower[(size_t) s]->setChannel (s);
         upper[(size_t) s]->bind();
     }
@@ -91,14 +113,17 @@ void FaderSection::stepSelectedChannel (int step)
 void FaderSection::resized()
 {
     for (int s = 0; s < DeskStrips::count; ++s)
-    {
-        const int column = layout.columnOfStrip[(size_t) s];
-        if (column < 0)
-            continue;
-        const int x = column * DeskStrips::columnWidth;
-        upper[(size_t) s]->setBounds (x, 0, DeskStrips::columnWidth, upperHeight);
-        lower[(size_t) s]->setBounds (x, lowerTop, DeskStrips::columnWidth, lowerHeight);
-    }
+        placePair (s);
+}
+
+void FaderSection::placePair (int s)
+{
+    const int column = layout.columnOfStrip[(size_t) s];
+    if (column < 0 || ! hasPair (s))
+        return;
+    const int x = column * DeskStrips::columnWidth;
+    upper[(size_t) s]->setBounds (x, 0, DeskStrips::columnWidth, upperHeight);
+    lower[(size_t) s]->setBounds (x, lowerTop, DeskStrips::columnWidth, lowerHeight);
 }
 
 void FaderSection::paint (juce::Graphics& g)
@@ -110,35 +135,45 @@ void FaderSection::paint (juce::Graphics& g)
 
 void FaderSection::feedMeterBank (int bank)
 {
+    fedBanks |= 1u << bank;
     for (const auto& route : StripMeterRoutes)
+        if (route.bank == bank)
+            for (int i = 0; i < route.valueCount; ++i)
+                feedMeter (route, i);
+}
+
+void FaderSection::feedMeter (const StripMeterRoute& route, int i)
+{
+    const int value = route.firstValue + i;
+    const int s = route.firstStrip + i;
+    if (! hasPair (s))
+        return; // a pair made later reads the latest values when it is made
+    switch (route.meter)
     {
-        if (route.bank != bank)
-            continue;
-        for (int i = 0; i < route.valueCount; ++i)
-        {
-            const int value = route.firstValue + i;
-            const int s = route.firstStrip + i;
-            switch (route.meter)
-            {
-                case StripMeter::faderBar0:
-                case StripMeter::faderBar1:
-                    lower[(size_t) s]->getFader().setLevel (MeterBankWords::level (bank, value),
-                                                           route.meter == StripMeter::faderBar1 ? 1 : 0);
-                    break;
-                case StripMeter::gateReduction:
-                    if (auto* meter = upper[(size_t) s]->getGateMeter())
-                        meter->setLevelFromSample (MeterBankWords::signedHalfWord (bank, value));
-                    break;
-                case StripMeter::dynReduction:
-                    if (auto* meter = upper[(size_t) s]->getDynMeter())
-                        meter->setLevelFromSample (MeterBankWords::signedHalfWord (bank, value));
-                    break;
-                case StripMeter::automixReduction:
-                    lower[(size_t) s]->getFader().setGainReduction (MeterBankWords::halfWord (bank, value));
-                    break;
-            }
-        }
+        case StripMeter::faderBar0:
+        case StripMeter::faderBar1:
+            lower[(size_t) s]->getFader().setLevel (MeterBankWords::level (route.bank, value),
+                                                   route.meter == StripMeter::faderBar1 ? 1 : 0);
+            break;
+        case StripMeter::gateReduction:
+            if (auto* meter = upper[(size_t) s]->getGateMeter())
+                meter->setLevelFromSample (MeterBankWords::signedHalfWord (route.bank, value));
+            break;
+        case StripMeter::dynReduction:
+            if (auto* meter = upper[(size_t) s]->getDynMeter())
+                meter->setLevelFromSample (MeterBankWords::signedHalfWord (route.bank, value));
+            break;
+        case StripMeter::automixReduction:
+            lower[(size_t) s]->getFader().setGainReduction (MeterBankWords::halfWord (route.bank, value));
+            break;
     }
+}
+
+void FaderSection::feedLatestMeters (int s)
+{
+    for (const auto& route : StripMeterRoutes)
+        if ((fedBanks >> route.bank & 1u) != 0 && s >= route.firstStrip && s < route.firstStrip + route.valueCount)
+            feedMeter (route, s - route.firstStrip);
 }
 
 void FaderSection::stepMeters()
@@ -177,7 +212,8 @@ void FaderSection::subscribeWhenShown()
 
 void FaderSection::updateStrip (int s, const ChangeRecord& record, bool withUpper, bool withLower)
 {
-    if (! DeskStrips::isStrip (s))
+    // A pair not made yet reads everything when it is made.
+    if (! DeskStrips::isStrip (s) || ! hasPair (s))
         return;
     if (withUpper)
         upper[(size_t) s]->update (record);
@@ -285,7 +321,7 @@ void FaderSection::updateConfigOrMix (const ChangeRecord& record, const Cnode* n
 void FaderSection::updateSend (const ChangeRecord& record, const Cnode* node)
 {
     const int i = record.index;
-    if (i >= StripIndex::count)
+    if (i >= StripIndex::count || ! hasPair (i))
         return;
     if (i < StripIndex::firstBus && node != nullptr)
         if (const auto* send = dynamic_cast<const Cchsend*> (node->getParent());
@@ -299,16 +335,19 @@ void FaderSection::updateSoloSwitch (const ChangeRecord& record, const Cnode* no
     if (console.stat == nullptr)
         return;
     for (int s = 0; s < StripIndex::firstBus; ++s)
-        if (node == console.stat->solosw[s])
+        if (node == console.stat->solosw[s] && hasPair (s))
             lower[(size_t) s]->update (record);
     for (int s = StripIndex::firstBus; s < DeskStrips::count; ++s)
-        lower[(size_t) s]->update (record);
+        if (hasPair (s))
+            lower[(size_t) s]->update (record);
 }
 
 void FaderSection::updateBusMaster()
 {
     for (int s = 0; s < StripIndex::firstMatrix; ++s)
     {
+        if (! hasPair (s))
+            continue; // a pair reads the bus when it is made
         lower[(size_t) s]->setSendsOnFaderBus (local.busmaster->getValue());
         lower[(size_t) s]->setChannel (s);
     }
@@ -324,8 +363,11 @@ void FaderSection::updateEditorPreference (const ChangeRecord& record, const Cno
     else if (node == prefs->activebank || node == prefs->activedca)
         showActiveBank();
     else if (node == prefs->mousewheeloff)
+    {
         for (auto& strip : lower)
-            strip->getFader().resized();
+            if (strip != nullptr)
+                strip->getFader().resized();
+    }
     else
     {
         const int bank = prefs->activebank->getValue();
@@ -345,5 +387,6 @@ void FaderSection::updateSelection (const ChangeRecord& record)
 void FaderSection::bindAllUpper()
 {
     for (auto& strip : upper)
-        strip->bind();
+        if (strip != nullptr)
+            strip->bind();
 }

@@ -1,5 +1,7 @@
 // The mixing desk of the main window: one strip pair (a MixerStrip above a ChannelStrip) per
-// desk strip, 80 in all, of which the active fader bank shows its list in its order. It hands
+// desk strip, 80 in all, of which the active fader bank shows its list in its order. A pair is
+// made when a bank first shows it (or something asks for it), so the start builds only the
+// strips the active bank shows. It hands
 // each change record only to the strips it concerns, feeds the strip meters from the meter
 // banks once per meter step, builds the DCA spill bank and steps the selected channel.
 #pragma once
@@ -10,6 +12,7 @@
 #include "surface/ChannelStrip.h"
 #include "surface/FaderBankLayout.h"
 #include "surface/MixerStrip.h"
+#include "surface/StripMeterRoutes.h"
 
 #include <array>
 #include <memory>
@@ -45,10 +48,28 @@ public:
 
     int getShownCount() const noexcept { return shownCount; }
     const FaderBankLayout& getLayout() const noexcept { return layout; }
-    MixerStrip& getMixerStrip (int strip) { return *upper[(size_t) strip]; }
-    ChannelStrip& getChannelStrip (int strip) { return *lower[(size_t) strip]; }
+    /** A strip pair is made when its bank first shows it or when it is first asked for. */
+    MixerStrip& getMixerStrip (int strip)
+    {
+        makePair (strip);
+        return *upper[(size_t) strip];
+    }
+    ChannelStrip& getChannelStrip (int strip)
+    {
+        makePair (strip);
+        return *lower[(size_t) strip];
+    }
+    /** Whether the pair of a strip has been made yet. */
+    bool hasPair (int strip) const noexcept { return upper[(size_t) strip] != nullptr; }
 
 private:
+    /** Makes a strip's pair unless it exists, shown as the bank shows it; `bind`: bound to its
+        strip at once (showActiveBank binds the pairs it makes itself). */
+    void makePair (int strip, bool bind = true);
+    void placePair (int strip);
+    void feedMeter (const StripMeterRoute& route, int i);
+    /** Feeds a pair just made the latest values of every bank fed so far. */
+    void feedLatestMeters (int strip);
     void updateStrip (int strip, const ChangeRecord& record, bool withUpper, bool withLower);
     void updateAll (const ChangeRecord& record, bool withUpper, bool withLower);
     void updateConfigOrMix (const ChangeRecord& record, const Cnode* node);
@@ -68,7 +89,9 @@ private:
     std::array<std::unique_ptr<ChannelStrip>, DeskStrips::count> lower;
     FaderBankLayout layout;
     int shownCount = DeskStrips::count;
+    bool bankShown = false; // until the first bank is shown every pair made is visible
     uint32_t pendingBanks = 0;
+    uint32_t fedBanks = 0; // banks fed at least once
     bool wasShowing = false;
     MeterClock meterClock { [this] { stepMeters(); } };
 
