@@ -24,6 +24,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -190,7 +191,53 @@ void BM_DeskMeterStepRepaintAllVisible (benchmark::State& state)
 }
 } // namespace
 
+// What building the desk costs the start: the desk made and the active bank shown (bank 0, the
+// first inputs, as at a first start, or bank 5, all 80 strips), on a model built once. The floor
+// beside it is as many plain components as the whole desk has controls.
+void BM_DeskBuild (benchmark::State& state)
+{
+    const juce::ScopedJuceInitialiser_GUI gui;
+    Desk desk;
+    int controls = 0;
+    std::function<void (juce::Component&)> count = [&] (juce::Component& c) {
+        ++controls;
+        for (auto* child : c.getChildren())
+            count (*child);
+    };
+    for (int s = 0; s < DeskStrips::count; ++s)
+        desk.section->getMixerStrip (s); // every pair, for the count
+    count (*desk.section);
+    desk.root.guiprefs->activebank->setValue ((int) state.range (0));
+
+    double buildMs = 0.0, floorMs = 0.0;
+    for (auto _ : state)
+    {
+        desk.section = nullptr;
+        double start = juce::Time::getMillisecondCounterHiRes();
+        desk.section = std::make_unique<FaderSection> (PageContext { desk.root, *desk.local, desk.actions });
+        desk.section->showActiveBank();
+        buildMs += juce::Time::getMillisecondCounterHiRes() - start;
+
+        start = juce::Time::getMillisecondCounterHiRes();
+        {
+            juce::Component parent;
+            std::vector<std::unique_ptr<juce::Component>> plain ((size_t) controls);
+            for (auto& c : plain)
+            {
+                c = std::make_unique<juce::Component>();
+                parent.addAndMakeVisible (*c);
+            }
+        }
+        floorMs += juce::Time::getMillisecondCounterHiRes() - start;
+    }
+    state.counters["components"] = controls;
+    state.counters["build_ms"] = buildMs / (double) state.iterations();
+    state.counters["floor_ms"] = floorMs / (double) state.iterations();
+    state.counters["build_over_floor"] = buildMs / floorMs;
+}
+
 BENCHMARK (BM_DeskFaderRecord)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_DeskBuild)->Arg (0)->Arg (5)->Unit (benchmark::kMillisecond)->Iterations (5)->Repetitions (3);
 BENCHMARK (BM_DeskSelectionRecord)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_DeskMeterStep)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_DeskMeterStepPaintedVisible)->Unit (benchmark::kMicrosecond);
