@@ -193,7 +193,8 @@ void BM_DeskMeterStepRepaintAllVisible (benchmark::State& state)
 
 // What building the desk costs the start: the desk made and the active bank shown (bank 0, the
 // first inputs, as at a first start, or bank 5, all 80 strips), on a model built once. The floor
-// beside it is as many plain components as the whole desk has controls.
+// beside it is as many plain components as the whole desk has controls. Both in CPU time of the
+// message thread, which a loaded machine does not stretch.
 void BM_DeskBuild (benchmark::State& state)
 {
     const juce::ScopedJuceInitialiser_GUI gui;
@@ -213,12 +214,12 @@ void BM_DeskBuild (benchmark::State& state)
     for (auto _ : state)
     {
         desk.section = nullptr;
-        double start = juce::Time::getMillisecondCounterHiRes();
+        double start = cpuSeconds (RUSAGE_THREAD);
         desk.section = std::make_unique<FaderSection> (PageContext { desk.root, *desk.local, desk.actions });
         desk.section->showActiveBank();
-        buildMs += juce::Time::getMillisecondCounterHiRes() - start;
+        buildMs += 1000.0 * (cpuSeconds (RUSAGE_THREAD) - start);
 
-        start = juce::Time::getMillisecondCounterHiRes();
+        start = cpuSeconds (RUSAGE_THREAD);
         {
             juce::Component parent;
             std::vector<std::unique_ptr<juce::Component>> plain ((size_t) controls);
@@ -228,7 +229,7 @@ void BM_DeskBuild (benchmark::State& state)
                 parent.addAndMakeVisible (*c);
             }
         }
-        floorMs += juce::Time::getMillisecondCounterHiRes() - start;
+        floorMs += 1000.0 * (cpuSeconds (RUSAGE_THREAD) - start);
     }
     state.counters["components"] = controls;
     state.counters["build_ms"] = buildMs / (double) state.iterations();
