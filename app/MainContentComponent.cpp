@@ -99,6 +99,7 @@ MainContentComponent::MainContentComponent()
     createBankButtons();
     createChannelSection();
     createMixerView();
+    createMainSection();
     createPageModules();
     createToolWindows();
 
@@ -137,6 +138,7 @@ MainContentComponent::~MainContentComponent()
     preset = nullptr;
     midiSurface = nullptr; // the queue's rules called its feedback until the queue stopped
 
+    mainSection = nullptr;
     viewport = nullptr;
     actions.faderSection = nullptr;
     faderSection = nullptr;
@@ -258,6 +260,16 @@ void MainContentComponent::createMixerView()
     faderSection->showActiveBank();
 }
 
+void MainContentComponent::createMainSection()
+{
+    if (gConsoleRoot == nullptr || gLocalRoot == nullptr)
+        return;
+    mainSection = std::make_unique<MainSection> (PageContext { *gConsoleRoot, *gLocalRoot, actions });
+    mainSection->setAlwaysOnTop (true);
+    addAndMakeVisible (*mainSection);
+    fanOut.join (FanOutSlot::mainSection, *mainSection);
+}
+
 void MainContentComponent::startThreads()
 {
     messageQueue = std::make_unique<CmessageQueue> (&recordPoster, &queueServices);
@@ -331,6 +343,8 @@ void MainContentComponent::resized()
 
     viewport->setBounds (leftColumnWidth, headerHeight, w - mainWidth - leftColumnWidth, h - headerHeight);
     const int mainX = juce::jmin (w - mainWidth, channelSectionWidth - 121);
+    if (mainSection != nullptr)
+        mainSection->setBounds (mainX, 0, mainWidth, mainSectionHeight);
     mainSectionToggle->setBounds (mainX - 12, 5, 14, 26);
     headerButton->setBounds (3, 344, 36, 36);
     for (int i = 0; i < bankCount; ++i)
@@ -442,7 +456,6 @@ bool MainContentComponent::handleEditorPreference (const ChangeRecord& record)
 
 void MainContentComponent::mainCompactChanged()
 {
-    // The main section takes its new width here once it exists.
     mainSectionToggle->update();
     resized();
     mainSectionToggle->toFront (false);

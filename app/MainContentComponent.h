@@ -16,6 +16,7 @@
 #include "controls/buttons/xButton.h"
 #include "surface/ChannelSection.h"
 #include "surface/FaderSection.h"
+#include "surface/MainSection.h"
 #include "link/LinkQueueServices.h"
 #include "link/OscSub.h"
 #include "link/midi/MidiSurface.h"
@@ -87,6 +88,8 @@ public:
     FaderSection* getFaderSection() noexcept { return faderSection.get(); }
     /** The channel section; null only when the model could not be built. */
     ChannelSection* getChannelSection() noexcept { return channelSection.get(); }
+    /** The main section at the right edge; null only when the model could not be built. */
+    MainSection* getMainSection() noexcept { return mainSection.get(); }
 
     // The keyboard commands.
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
@@ -115,6 +118,7 @@ private:
     void createBankButtons();
     void createChannelSection();
     void createMixerView();
+    void createMainSection();
     void createToolWindows();
     void createPageModules();
     void startThreads();
@@ -156,6 +160,7 @@ private:
     std::array<std::unique_ptr<xButton>, bankCount> bankButtons;
     std::unique_ptr<MainContentViewport> viewport;
     std::unique_ptr<FaderSection> faderSection;
+    std::unique_ptr<MainSection> mainSection;
     juce::TooltipWindow tooltipWindow { nullptr, 700 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)

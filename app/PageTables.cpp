@@ -7,6 +7,7 @@
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
+#include "surface/MonitorTables.h"
 
 #include <vector>
 
@@ -22,6 +23,9 @@ std::span<const PageTable> programPageTables()
         { "Matrix sends", matrixSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 48, 71 },
         { "Main", channelMainRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
         { "Config", channelConfigRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
+        { "Monitor", MonitorTables::monitorRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight } },
+        { "Talkback", MonitorTables::talkbackRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight }, PageTargets::talkbackPaths, 0, 1 },
+        { "Oscillator", MonitorTables::oscillatorRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight } },
     };
     return tables;
 }

@@ -3,6 +3,8 @@
 // until then the window shows an empty page of the row's page size.
 #include "app/windows/ToolWindowSpec.h"
 
+#include "surface/MonitorModule.h"
+
 namespace
 {
 using Id = ToolWindowId;
@@ -26,7 +28,7 @@ const ToolWindowSpec table[] = {
       .consoleScreen = 4, .pageWidth = 680, .pageHeight = 570, .fanOutSlot = slotOf (FanOutSlot::libraryPages) },
     { .id = Id::monitor, .title = "Monitor", .slot = 5, .onTopFlag = 6, .width = 700, .height = 406,
       .consoleScreen = 6, .meterBankOnOpen = 11, .meterSlotOnClose = 11, .pageWidth = 700, .pageHeight = 406,
-      .fanOutSlot = slotOf (FanOutSlot::monitorPages) },
+      .fanOutSlot = slotOf (FanOutSlot::monitorPages), .page = MonitorModule::make },
     { .id = Id::recorder, .title = "Recorder", .slot = 6, .onTopFlag = 1, .width = 880, .height = 510,
       .defaultSize = S::recorder, .consoleScreen = 7, .meterBankOnOpen = 12, .meterSlotOnClose = 12,
       .pageWidth = 880, .pageHeight = 510, .fanOutSlot = slotOf (FanOutSlot::recorderPages),

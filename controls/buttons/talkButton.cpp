@@ -20,12 +20,20 @@ void talkButton::mouseDown (const MouseEvent& e)
 
 void talkButton::mouseUp (const MouseEvent& e)
 {
-    if (std::exchange (pressed, false) && getLocalBounds().contains (e.getPosition()))
-        postCommandMessage (releaseMessage);
+    if (! std::exchange (pressed, false))
+        return;
+    postCommandMessage (getLocalBounds().contains (e.getPosition()) ? releaseMessage : releasedAwayMessage);
 }
 
 void talkButton::handleCommandMessage (int commandId)
 {
+    if (commandId == releasedAwayMessage)
+    {
+        setState (buttonNormal);
+        if (onReleasedAway)
+            onReleasedAway();
+        return;
+    }
     if (commandId != releaseMessage)
         return PressClick::handleCommandMessage (commandId);
     if (! isEnabled())

@@ -112,6 +112,52 @@ inline std::string meterLedName (int kind, bool on)
     return kind >= 5 && kind <= 9 ? name + (on ? "_on" : "_off") : name;
 }
 
+// The monitor module's tab icons (72 x 72, shown at 36 x 36), normal and lit; both talkback
+// tabs wear the same pair.
+inline constexpr const char* monitorTab = "montab_monitor";
+inline constexpr const char* monitorTabOn = "montab_monitor_on";
+inline constexpr const char* talkbackTab = "montab_talkback";
+inline constexpr const char* talkbackTabOn = "montab_talkback_on";
+inline constexpr const char* oscillatorTab = "montab_oscillator";
+inline constexpr const char* oscillatorTabOn = "montab_oscillator_on";
+
+// The main section's pictures, each with a lit form "<name>_on" (litName): the icon buttons
+// (72 x 72, shown at 36 x 36), the keys of show stepping and the recorder's transport (40 x 40,
+// the undo and go steps 70 x 40, shown at half size) and the bus pair's link symbol (48 x 48).
+inline constexpr const char* mainSetup = "main_setup";
+inline constexpr const char* mainRouting = "main_routing";
+inline constexpr const char* mainMeter = "main_meter";
+inline constexpr const char* mainResize = "main_resize";
+inline constexpr const char* mainLibrary = "main_library";
+inline constexpr const char* mainAssign = "main_assign";
+inline constexpr const char* mainMonitor = "main_monitor";
+inline constexpr const char* mainUtility = "main_utility";
+inline constexpr const char* mainShow = "main_show";         // the editor's show
+inline constexpr const char* mainCues = "main_cues";         // the console's lists
+inline constexpr const char* mainScenes = "main_scenes";
+inline constexpr const char* mainSnippets = "main_snippets";
+inline constexpr const char* mainUsb = "main_usb";           // the recorder: USB stick or card
+inline constexpr const char* mainCard = "main_card";
+inline constexpr const char* mainSave = "main_save";
+inline constexpr const char* mainLoad = "main_load";
+inline constexpr const char* mainCopy = "main_copy";
+inline constexpr const char* mainPaste = "main_paste";
+inline constexpr const char* stepPrevious = "step_previous";
+inline constexpr const char* stepNext = "step_next";
+inline constexpr const char* stepUndo = "step_undo";
+inline constexpr const char* stepGo = "step_go";
+inline constexpr const char* transportStop = "transport_stop";
+inline constexpr const char* transportPlay = "transport_play";
+inline constexpr const char* transportPause = "transport_pause";
+inline constexpr const char* transportRewind = "transport_rewind";
+inline constexpr const char* transportForward = "transport_forward";
+inline constexpr const char* transportPrevious = "transport_previous";
+inline constexpr const char* transportNext = "transport_next";
+inline constexpr const char* transportRecord = "transport_record";
+inline constexpr const char* transportRecordPause = "transport_recordpause";
+inline constexpr const char* busLink = "main_buslink";
+inline std::string litName (const char* name) { return std::string (name) + "_on"; }
+
 // The connection page's console pictures (300 x 180, drawn at 150 x 90): the prefix followed by
 // the lower-case model name ("console_zentac"); every model but "Pelmo" has one.
 inline constexpr const char* consolePicturePrefix = "console_";

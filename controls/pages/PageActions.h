@@ -55,6 +55,16 @@ public:
     virtual void openNameSelector (juce::Component& /*anchor*/, int /*strip*/) {}
     /** The scribble icon choice of strip 0..79. */
     virtual void openIconSelector (juce::Component& /*anchor*/, int /*strip*/) {}
+    /** The channel-preset choice: mode 0 save, 1 load, for channel tab 0..9. */
+    virtual void openChannelPresetSelect (juce::Component& /*anchor*/, int /*mode*/, int /*tab*/) {}
+    /** The paste of the copied channel preset into selected strips (-1: the console asked). */
+    virtual void openPasteSelect (juce::Component& /*anchor*/, int /*channel*/) {}
+    /** The interface-scale choice. */
+    virtual void openScaleSelect (juce::Component& /*anchor*/) {}
+
+    // The recorders.
+    /** The recording card's transport: 0 stop, 1 play/pause, 2 previous, 3 next marker, 4 record. */
+    virtual void cardRecorderTransport (int /*command*/) {}
 
     // The console.
     /** Subscribes meter bank 0..16 (again: the banks that follow the selection re-aim). */

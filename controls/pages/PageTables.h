@@ -14,6 +14,7 @@ enum class PageTargets
     console,     // console-wide parameters: no target
     strips,      // strips first..last (0..71)
     effectSlots, // effect slots first..last (0..7), paths relative to "/fx/N"
+    talkbackPaths, // talkback paths first..last (0 A, 1 B), paths relative to "/config/talk/A" or "B"
 };
 
 struct PageTable

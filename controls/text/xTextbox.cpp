@@ -1,6 +1,8 @@
 // A one-line text box bound to one parameter (see xTextbox.h).
 #include "controls/text/xTextbox.h"
 
+#include "model/core/Cparam.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -36,6 +38,27 @@ void xTextbox::setConversion (Conversion newConversion)
 {
     conversion = std::move (newConversion);
     update();
+}
+
+xTextbox::Conversion xTextbox::inUnitsOf (const Cparam& units)
+{
+    const Cparam* shown = &units;
+    return {
+        [shown] (const Cparam& p) {
+            char text[Cparam::valueTextCapacity] {};
+            shown->formatValueAt (p.getValue(), text, sizeof (text));
+            juce::String result = juce::String (text).trim();
+            if (const int unit = shown->getUnit(); unit > 0 && unit < 9)
+                result += gUnitSuffixes[unit];
+            return result;
+        },
+        [shown] (const juce::String& typed, const Cparam&) -> std::optional<int> {
+            const auto text = typed.trim();
+            if (! text.containsAnyOf ("0123456789"))
+                return std::nullopt;
+            return shown->indexFromFloat (text.getDoubleValue());
+        },
+    };
 }
 
 juce::String xTextbox::displayText (const Cparam& p) const

@@ -37,6 +37,9 @@ public:
         std::function<std::optional<int> (const juce::String&, const Cparam&)> parse;
     };
     void setConversion (Conversion conversion);
+    /** The conversion of a value whose index `units` shares, shown and typed in the units of
+        `units` (a delay in feet or metres of a delay time): `units` is only read, never written. */
+    static Conversion inUnitsOf (const Cparam& units);
 
     ParamBinding& getBinding() noexcept { return binding; }
 

@@ -84,6 +84,9 @@ public:
     /** The display text the parameter would show at index v, without touching its value
         (a slider shows the text of the position under the mouse before anything is written). */
     int formatValueAt (int v, char* out, size_t capacity = valueTextCapacity) const;
+    /** The index nearest an engineering value by the parameter's law (rounded, not clamped to
+        the range): a value typed in the units of another parameter that shares this index. */
+    int indexFromFloat (double x) const;
     /** The text of a string parameter, the current item of an enumeration, else "". A string
         is rewritten in place when it changes: only the thread that writes it (and a test) may
         hold this pointer; every other reader takes textCopy(). */
@@ -144,7 +147,6 @@ protected:
     bool storeValue (int v);
     /** The string store rule; false when the text was already there. */
     bool storeString (const char* text, int length);
-    int indexFromFloat (double x) const;
     bool parseTextReporting (const char* text, int length, bool incoming);
     int findItem (const char* text, int length) const;
 

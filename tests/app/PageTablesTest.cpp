@@ -26,6 +26,7 @@ protected:
         {
             case PageTargets::strips: return { console.strips[index], index };
             case PageTargets::effectSlots: return { console.fxUnits[index], index };
+            case PageTargets::talkbackPaths: return { console.findPath (index == 0 ? "config/talk/A" : "config/talk/B"), index };
             case PageTargets::console: break;
         }
         return {};

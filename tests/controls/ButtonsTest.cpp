@@ -212,6 +212,30 @@ TEST_F (BoundButtonTest, ATalkKeyReportsItsPressDownAndItsReleaseUp)
     EXPECT_EQ (downWhenHandled.size(), 3u) << "a release away from the key reports nothing";
 }
 
+TEST_F (BoundButtonTest, ATalkKeyReleasedAwayTellsItsOwnerAfterThePress)
+{
+    talkButton talk ("Talk B", juce::Colour (0xff63a9ff));
+    talk.setBounds (0, 0, 40, 20);
+    std::vector<juce::String> events;
+    talk.onClick = [&] { events.push_back (talk.isDown() ? "press" : "release"); };
+    talk.onReleasedAway = [&] { events.push_back ("away"); };
+    DesktopMouse mouse (talk);
+    mouse.move ({ 5, 5 });
+    mouse.press ({ 5, 5 });
+    mouse.drag ({ 60, 5 });
+    mouse.release ({ 60, 5 }); // before the press was handled: the end must not overtake it
+    dispatchMessagesUntil ([&] { return events.size() >= 2; }, 5000);
+    EXPECT_EQ (events, (std::vector<juce::String> { "press", "away" }));
+    EXPECT_FALSE (talk.isDown());
+
+    mouse.move ({ 5, 5 });
+    mouse.press ({ 5, 5 });
+    mouse.release ({ 5, 5 });
+    dispatchMessagesUntil ([&] { return events.size() >= 4; }, 5000);
+    runMessagesFor (50);
+    EXPECT_EQ (events, (std::vector<juce::String> { "press", "away", "press", "release" })) << "a release over the key is not also away";
+}
+
 TEST_F (BoundButtonTest, MomentaryKeysClickOncePerPressWithTheKeyDown)
 {
     holdButton hold (solid (20, 20, juce::Colours::grey), solid (20, 20, juce::Colours::blue));

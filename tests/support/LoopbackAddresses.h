@@ -37,6 +37,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 200, 219, "console discovery and the connection page" },
     { 220, 229, "faults found using the program" },
     { 245, 249, "the receive path, the copy and the search, for speed" },
+    { 250, 253, "the main section and the monitor window" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
 };
 
@@ -150,6 +151,10 @@ inline constexpr Entry table[] = {
     // tests/link/UdpConnectionTest.cpp: the meter steps and the probes of the receive thread
     { "LinkWithConsole.MeterSteps", 245 },
     { "LinkWithConsole.ProbesFromTheReceiveThread", 246 },
+    // tests/surface/MainSectionInProgramTest.cpp
+    { "MainSectionInProgram.ClearSoloAndMuteGroups", 250 },
+    { "MainSectionInProgram.TalkbackDestinations", 251 },
+    { "MainSectionInProgram.ShowDisplay", 252 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */

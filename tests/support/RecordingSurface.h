@@ -54,6 +54,8 @@ struct RecordingSurface : SurfaceFeedback
     void showSolo (int c, bool soloed) override { log ("showSolo", c, soloed); }
     void showAnySolo (bool any) override { log ("showAnySolo", any); }
     void showFlip (bool flipped) override { log ("showFlip", flipped); }
+    void showMuteGroup (int group, bool on) override { log ("showMuteGroup", group, on); }
+    void showUserButton (int button, bool lit) override { log ("showUserButton", button, lit); }
     void setSelectedChannel (int c) override { log ("setSelectedChannel", c); }
     void refreshBank() override { calls.push_back ("refreshBank"); }
     void refreshStrips() override { calls.push_back ("refreshStrips"); }

@@ -97,13 +97,7 @@ Glyph tabGlyph (int tab)
     }
 }
 
-void tabIcon (Graphics& g, Rectangle<float> frame, int tab, bool lit)
-{
-    const auto body = frame.reduced (4.0f);
-    if (lit)
-        DeskStyle::litBody (g, body, 8.0f, Colour (0xff2a4a6e), Colour (0xff16283c));
-    tabGlyph (tab).fill (g, body.reduced (9.0f), lit ? DeskStyle::accent : DeskStyle::marking);
-}
+void tabIcon (Graphics& g, Rectangle<float> frame, int tab, bool lit) { paintIcon (g, frame, tabGlyph (tab), lit); }
 } // namespace
 
 std::vector<Picture> channelTabPictures()

@@ -1,6 +1,8 @@
 // A pictogram on a 24 x 24 grid.
 #include "tools/artwork/Glyph.h"
 
+#include "tools/artwork/DeskStyle.h"
+
 using namespace juce;
 
 namespace
@@ -104,4 +106,12 @@ void Glyph::fill (Graphics& g, Rectangle<float> area, Colour colour) const
     g.setColour (colour);
     for (const auto& part : parts)
         g.fillPath (part, toArea);
+}
+
+void paintIcon (Graphics& g, Rectangle<float> frame, const Glyph& glyph, bool lit, float margin)
+{
+    const auto body = frame.reduced (4.0f);
+    if (lit)
+        DeskStyle::litBody (g, body, 8.0f, Colour (0xff2a4a6e), Colour (0xff16283c));
+    glyph.fill (g, body.reduced (margin), lit ? DeskStyle::accent : DeskStyle::marking);
 }

@@ -40,3 +40,7 @@ private:
 
     std::vector<juce::Path> parts;
 };
+
+/** An icon button's picture: the glyph in light grey, or in blue on a lit plate (the current
+    tab, a window that is open, a lit function). `margin` is the glyph's distance from the plate. */
+void paintIcon (juce::Graphics&, juce::Rectangle<float> frame, const Glyph& glyph, bool lit, float margin = 9.0f);

@@ -7,7 +7,8 @@ std::vector<Picture> allPictures()
 {
     std::vector<Picture> all;
     for (auto group : { sliderPictures, mainWindowPictures, scribblePictures, eqCurvePictures, effectFaderPictures, meterLampPictures,
-                         stripPictures, channelTabPictures, consolePictures, channelPagePictures })
+                         stripPictures, channelTabPictures, consolePictures, channelPagePictures, monitorPictures,
+                         mainSectionPictures })
         for (auto& picture : group())
             all.push_back (std::move (picture));
     return all;

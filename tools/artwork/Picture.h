@@ -37,6 +37,8 @@ std::vector<Picture> stripPictures();
 std::vector<Picture> channelTabPictures();
 std::vector<Picture> consolePictures();
 std::vector<Picture> channelPagePictures();
+std::vector<Picture> monitorPictures();
+std::vector<Picture> mainSectionPictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

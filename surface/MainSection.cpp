@@ -1,0 +1,698 @@
+// The main section: building, layout, clicks and records (its painting and displays are in
+// MainSectionDisplays.cpp).
+#include "surface/MainSection.h"
+
+#include "controls/buttons/SwitchColours.h"
+#include "controls/curves/EqCurveFeed.h"
+#include "controls/images/BuiltinImages.h"
+#include "controls/meters/MeterBankWords.h"
+#include "controls/popups/AssignSelect.h"
+#include "controls/popups/PopupPanel.h"
+#include "controls/popups/UtilitySelect.h"
+#include "link/RecorderTransport.h"
+#include "link/TalkbackSwitch.h"
+#include "model/console/Caction.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Cchdynamics.h"
+#include "model/console/Cchmix.h"
+#include "model/console/Cchpeq.h"
+#include "model/console/Croot.h"
+#include "model/console/Curechelper.h"
+#include "model/core/NodeKind.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/local/LocalPageNodes.h"
+#include "model/local/LocalSceneNodes.h"
+#include "model/local/LocalSetupNodes.h"
+#include "model/seams/ConsoleConnection.h"
+#include "model/seams/SurfaceFeedback.h"
+#include "model/settings/Cconfig.h"
+#include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
+#include "model/show/Cshow.h"
+#include "show/store/ChannelPreset.h"
+#include "show/store/ConsoleShowCommands.h"
+
+namespace L = MainSectionLayout;
+
+namespace
+{
+constexpr juce::uint32 blue = 0xff63a9ff;
+constexpr juce::uint32 panel = 0xff111111;
+constexpr juce::uint32 lightText = 0xffe0e0e0;
+constexpr juce::uint32 captionText = 0xffededed;
+constexpr int firstBus = 48;
+constexpr int busCount = 16;
+constexpr int mainStereo = 70;
+constexpr int mainMono = 71;
+constexpr int channelPageMix = 5;
+constexpr int eqTab = 5;
+constexpr int dynTab = 4;
+constexpr int graphPoints = 32;
+constexpr int levelBank = 2;
+constexpr int busBank = 5;
+
+/** The sends-on-fader bus kept while the console's sends-on-fader mode is on (16: none). */
+int gSavedBusmaster = 16;
+
+int valueOf (const Cparam* p, int otherwise = 0) { return p != nullptr ? p->getValue() : otherwise; }
+
+/** A picture and its lit form. */
+void setImages (iButton& button, const char* picture)
+{
+    button.setImages (getBuiltinImage (picture), getBuiltinImage (ImageNames::litName (picture).c_str()));
+}
+
+void colourSwitch (xButton& button, juce::uint32 off, juce::uint32 textOff)
+{
+    button.setColour (juce::TextButton::buttonColourId, juce::Colour (off));
+    button.setColour (juce::TextButton::textColourOffId, juce::Colour (textOff));
+}
+
+juce::String defaultBusText (int bus) { return "Bus " + juce::String (bus + 1); }
+} // namespace
+
+// ---- the shown strip's controls ----------------------------------------------------------
+
+ShownStripControls::ShownStripControls (const PageContext& context)
+    : Page (context), eqCurve (context.console, context.local), dynGraph (context.console, 1, graphPoints)
+{
+    setName ("ShownStripControls");
+    eqCurve.setThumbnailLook();
+    eqCurve.setInterceptsMouseClicks (false, false);
+    dynGraph.setInterceptsMouseClicks (false, false);
+    addAndMakeVisible (eqCurve);
+    addAndMakeVisible (dynGraph);
+    addAndMakeVisible (grMeter);
+    // The switches lie over the pictures and take their clicks; they only show the state.
+    for (auto* overlay : { &eqOverlay, &dynOverlay })
+    {
+        overlay->setButtonText ("");
+        overlay->setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
+        overlay->setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+        overlay->setColour (juce::TextButton::textColourOnId, juce::Colour (blue));
+        overlay->addListener (this);
+        getBoundControls().add (overlay->getBinding());
+        addAndMakeVisible (*overlay);
+    }
+    panFader.setName ("");
+    getBoundControls().add (panFader.getBinding());
+    addAndMakeVisible (panFader);
+    setSize (width, height);
+}
+
+ShownStripControls::~ShownStripControls()
+{
+    eqOverlay.removeListener (this);
+    dynOverlay.removeListener (this);
+}
+
+void ShownStripControls::showStrip (int strip)
+{
+    auto* channel = console().strips[strip];
+    eqOverlay.setParam (channel->eq != nullptr ? channel->eq->on : nullptr);
+    dynOverlay.setParam (channel->dyn != nullptr ? channel->dyn->on : nullptr);
+    panFader.attachParam (channel->mix != nullptr ? channel->mix->pan : nullptr);
+    panFader.setDoubleClickReturnValue (true, std::floor ((panFader.getMaximum() + panFader.getMinimum()) / 2.0));
+    setTarget ({ channel, strip });
+}
+
+void ShownStripControls::refreshEqCurve()
+{
+    if (auto* channel = dynamic_cast<Cchannel*> (getTarget().node))
+        feedEqCurve (eqCurve, *channel);
+    eqCurve.repaint();
+}
+
+void ShownStripControls::refreshDynGraph()
+{
+    auto* channel = dynamic_cast<Cchannel*> (getTarget().node);
+    if (channel == nullptr || channel->dyn == nullptr)
+        return;
+    dynGraph.setThumbnailLook (valueOf (channel->dyn->on) != 0);
+    dynGraph.setCompCurve (getTarget().index);
+    dynGraph.repaint();
+}
+
+void ShownStripControls::buttonClicked (juce::Button* button)
+{
+    actions().showChannelTab (button == &eqOverlay ? eqTab : dynTab);
+    console().selidx->setValue (getTarget().index);
+}
+
+void ShownStripControls::resized()
+{
+    // Relative to the section's right edge minus 46, at y 273.
+    eqOverlay.setBounds (0, 0, 43, 22);
+    eqCurve.setBounds (0, 0, 43, 22);
+    dynOverlay.setBounds (0, 24, 43, 22);
+    dynGraph.setBounds (0, 24, 39, 22);
+    grMeter.setBounds (width - L::grRight, 24, 4, 22);
+    panFader.setBounds (0, 48, 43, 19);
+}
+
+// ---- the section ------------------------------------------------------------------------
+
+MainSection::MainSection (const PageContext& context)
+    : Page (context),
+      mainStrip (context.console, &context.local, 31, &context.actions),
+      stripControls (context)
+{
+    setName ("MainSection");
+    setOpaque (true);
+    addAndMakeVisible (mainStrip);
+    addAndMakeVisible (stripControls);
+    buildTools();
+    buildShowAndRecorder();
+    buildSwitches();
+    watchConsole();
+    onMeters ({ levelBank, busBank }, [this] { feedMeters(); });
+
+    connected = isConsoleLinkConnected();
+    showStrip (valueOf (local().busmaster, ChannelStrip::sendsOnFaderOff));
+    applyCompactMode();
+    refreshShowControlButton();
+    refreshRecorderMode();
+    refreshClearSolo();
+    refreshTalkKeys();
+    refreshResize();
+    refreshUndo();
+    for (int bus = 0; bus < busCount; ++bus)
+        relabelBusButton (bus);
+    setSize (wantedWidth(), L::height);
+}
+
+MainSection::~MainSection() = default;
+
+int MainSection::wantedWidth() const noexcept { return compact ? L::compactWidth : L::fullWidth; }
+
+// ---- building ---------------------------------------------------------------------------
+
+void MainSection::buildTools()
+{
+    for (const auto& row : L::tools)
+    {
+        auto& button = tools[(size_t) row.tool];
+        setImages (button, row.picture);
+        button.setTooltip (row.caption != nullptr ? row.caption : "Show Control");
+        button.addListener (this);
+        addChildComponent (button);
+        if (row.openFlag != nullptr)
+        {
+            // Lit while its window is open; the click opens or closes the window.
+            button.setParam (locateParam (row.openFlag));
+            getBoundControls().add (button.getBinding());
+        }
+    }
+    for (int i = 0; i < L::presetCount; ++i)
+    {
+        setImages (presets[(size_t) i], L::presetPictures[(size_t) i]);
+        presets[(size_t) i].addListener (this);
+        addChildComponent (presets[(size_t) i]);
+    }
+}
+
+void MainSection::buildShowAndRecorder()
+{
+    for (int i = 0; i < L::stepCount; ++i)
+    {
+        setImages (steps[(size_t) i], L::stepPictures[(size_t) i]);
+        steps[(size_t) i].addListener (this);
+        addChildComponent (steps[(size_t) i]);
+    }
+    for (int k = 0; k < L::transportCount; ++k)
+    {
+        transport[(size_t) k].addListener (this);
+        addChildComponent (transport[(size_t) k]);
+    }
+    for (auto* display : { &showDisplay, &recorderTitle })
+    {
+        display->setDisplayOnly();
+        display->setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
+        display->setJustification (juce::Justification::centredLeft);
+        display->setColour (juce::TextEditor::backgroundColourId, juce::Colour (panel));
+        display->setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff4b4b4b));
+        addChildComponent (*display);
+    }
+    recorderPosition.setEnabled (false);
+    recorderPosition.setRange (0.0, 1.0, 1.0);
+    recorderPosition.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (blue));
+    addChildComponent (recorderPosition);
+}
+
+void MainSection::buildSwitches()
+{
+    auto* config = console().config;
+    for (int k = 0; k < L::muteGroupCount; ++k)
+    {
+        auto& button = muteGroups[(size_t) k];
+        button.setButtonText (juce::String (k + 1));
+        setSwitchColours (button, juce::Colour (0xffff4243));
+        addChildComponent (button);
+        bindControl (button, config != nullptr ? config->mute[k] : nullptr);
+    }
+    const char* automixTexts[] = { "X", "Y" };
+    for (int i = 0; i < 2; ++i)
+    {
+        auto& button = automix[(size_t) i];
+        button.setButtonText (automixTexts[i]);
+        setSwitchColours (button, juce::Colour (blue));
+        colourSwitch (button, panel, lightText);
+        addChildComponent (button);
+        bindControl (button, config != nullptr ? (i == 0 ? config->amixX : config->amixY) : nullptr);
+    }
+    clearSolo.setColour (juce::TextButton::textColourOffId, juce::Colour (captionText));
+    clearSolo.addListener (this);
+    addChildComponent (clearSolo);
+
+    for (int j = 0; j < L::selectCount; ++j)
+    {
+        auto& button = selects[(size_t) j];
+        button.setButtonText (j < busCount ? defaultBusText (j) : juce::String (j == L::selectMainLR ? "Main LR" : "M/C"));
+        setSwitchColours (button, juce::Colour (blue));
+        colourSwitch (button, panel, lightText);
+        button.addListener (this);
+        addChildComponent (button);
+    }
+    for (int i = 0; i < 2; ++i)
+    {
+        auto& key = getTalkKey (i);
+        key.addListener (this);
+        // A key held for talking and let go elsewhere still ends the talk.
+        key.onReleasedAway = [i] { setTalkbackFromButton (i, false); };
+        addChildComponent (key);
+    }
+}
+
+void MainSection::watchConsole()
+{
+    auto& c = console();
+    auto* stat = c.stat;
+    auto* prefs = c.guiprefs;
+    auto& l = local();
+
+    watch ({ "/-stat/solosw", ParamLocator (stat->keysolo) }, [this] { refreshClearSolo(); });
+    watch ({ ParamLocator (stat->talkA), ParamLocator (stat->talkB) }, [this] { refreshTalkKeys(); });
+    watch ({ "/config/talk/enable", ParamLocator (prefs->maincompact) }, [this] {
+        applyCompactMode();
+        repaint();
+    });
+    watch ({ ParamLocator (prefs->guiscale) }, [this] { refreshResize(); });
+    watch ({ ParamLocator (l.undopoint) }, [this] { refreshUndo(); });
+    watch ({ ParamLocator (l.busmaster) }, [this] { showStrip (local().busmaster->getValue()); });
+    watch ({ ParamLocator (prefs->busselect) }, [this] {
+        for (int bus = 0; bus < busCount; ++bus)
+            relabelBusButton (bus);
+    });
+    watch ({ ParamLocator (c.sendsonfader) }, [this] { sendsOnFaderChanged(); });
+    watch ({ "local/setup/network/status", "local/setup/network/sync" }, [this] { refreshConnection(); });
+    watch ({ "/config/amixenable" }, [this] { repaint(); });
+
+    // The show display: the selection of either show's lists, either show's current entry.
+    std::vector<ParamLocator> showPlaces { ParamLocator (c.mixerShow->current), ParamLocator (c.editShow->current) };
+    for (int set = 0; set < 2; ++set)
+        for (Cparam* pos : { l.scenes->cuecontrol[set]->pos, l.scenes->scenecontrol[set]->pos, l.scenes->bitcontrol[set]->pos })
+            showPlaces.emplace_back (pos);
+    watch (showPlaces, [this] { refreshShowDisplay(); });
+    watch ({ ParamLocator (prefs->show_control[0]), ParamLocator (c.prefs->show_control) }, [this] { refreshShowControlButton(); });
+
+    // The recorder display.
+    watch ({ ParamLocator (prefs->show_control[1]), ParamLocator (stat->xcardtype) }, [this] { refreshRecorderMode(); });
+    watch ({ ParamLocator (stat->tape->path), ParamLocator (stat->usbmounted) }, [this] { refreshTapeTitle(); });
+    watch ({ ParamLocator (stat->tape->state), ParamLocator (stat->urec->state) }, [this] {
+        refreshTransport();
+        refreshCardSessionTitle();
+    });
+    watch ({ ParamLocator (stat->tape->etime), ParamLocator (stat->tape->rtime), ParamLocator (stat->urec->etime),
+             ParamLocator (c.urec->sessionlen) },
+           [this] { refreshRecorderPosition(); });
+    watch ({ ParamLocator (c.urec->sessionpos) }, [this] { refreshCardSessionTitle(); });
+}
+
+// ---- the shown strip --------------------------------------------------------------------
+
+void MainSection::showStrip (int selector)
+{
+    selector = juce::jlimit (0, L::selectCount - 1, selector);
+    for (int j = 0; j < L::selectCount; ++j)
+        selects[(size_t) j].setToggleState (j == selector, juce::dontSendNotification);
+
+    shownStrip = L::stripOfSelector (selector);
+    stripControls.showStrip (shownStrip);
+    mainStrip.setSendsOnFaderBus (valueOf (local().busmaster, ChannelStrip::sendsOnFaderOff));
+    mainStrip.setChannel (shownStrip);
+    mainStrip.getFader().resetLevels();
+    resized();
+    repaint();
+}
+
+void MainSection::relabelBusButton (int bus)
+{
+    auto* config = console().strips[firstBus + bus]->config;
+    const auto name = config != nullptr ? juce::String (config->name->textCopy()) : juce::String();
+    const bool useNames = valueOf (console().guiprefs->busselect) != 0;
+    selects[(size_t) bus].setButtonText (useNames && name.isNotEmpty() ? name : defaultBusText (bus));
+}
+
+// ---- reactions --------------------------------------------------------------------------
+
+void MainSection::applyCompactMode()
+{
+    const bool nowCompact = valueOf (console().guiprefs->maincompact) != 0;
+    const bool resizeNeeded = nowCompact != compact;
+    compact = nowCompact;
+    resized();
+    if (resizeNeeded && getParentComponent() != nullptr)
+        getParentComponent()->resized();
+}
+
+void MainSection::refreshClearSolo()
+{
+    auto* stat = console().stat;
+    bool any = false;
+    for (auto* sw : stat->solosw)
+        any = any || valueOf (sw) != 0;
+    clearSolo.setToggleState (any || valueOf (stat->keysolo) != 0, juce::dontSendNotification);
+}
+
+void MainSection::refreshTalkKeys()
+{
+    talkA.setToggleState (valueOf (console().stat->talkA) != 0, juce::dontSendNotification);
+    talkB.setToggleState (valueOf (console().stat->talkB) != 0, juce::dontSendNotification);
+}
+
+void MainSection::refreshConnection()
+{
+    const bool now = isConsoleLinkConnected();
+    if (now != connected)
+    {
+        connected = now;
+        resized();
+        repaint();
+    }
+    refreshShowControlButton();
+}
+
+void MainSection::refreshResize()
+{
+    const auto scale = console().guiprefs->guiscale->toFloat();
+    tools[(size_t) Tool::resize].setToggleState (std::abs (scale - 1.0f) > 0.0005f, juce::dontSendNotification);
+}
+
+void MainSection::refreshUndo()
+{
+    steps[(size_t) ShowStepRestore].setToggleState (valueOf (local().undopoint) > 0, juce::dontSendNotification);
+}
+
+void MainSection::sendsOnFaderChanged()
+{
+    auto& c = console();
+    if (! isSwitchOn (c.remoteEnable))
+        return;
+    auto* busmaster = local().busmaster;
+    if (valueOf (c.sendsonfader) != 0)
+    {
+        gSavedBusmaster = busmaster->getValue();
+        const int selected = valueOf (c.selidx);
+        if (selected < firstBus)
+        {
+            c.stat->screen->setValue (ScreenChan);
+            c.stat->pages[ScreenChan]->setValue (channelPageMix);
+        }
+        else if (selected < firstBus + busCount)
+        {
+            busmaster->setValue (selected - firstBus);
+        }
+    }
+    else
+    {
+        busmaster->setValue (gSavedBusmaster);
+    }
+}
+
+void MainSection::update (const ChangeRecord& record)
+{
+    Page::update (record);
+    if (record.kind != ChangeLocal || record.pointer == nullptr)
+        return;
+    mainStrip.update (record);
+    stripControls.update (record);
+    changeRecord (record);
+}
+
+void MainSection::changeRecord (const ChangeRecord& record)
+{
+    auto& c = console();
+    const void* node = record.pointer;
+    const int index = record.index;
+    const bool bus = index >= firstBus && index < firstBus + busCount;
+
+    if (node == c.selidx || record.category == KindAes50State || node == c.prefs->clockrate || node == c.prefs->clocksource
+        || node == c.stat->xcardsync || node == c.stat->xcardtype)
+    {
+        repaint(); // the strip's header box, the status area
+        return;
+    }
+    switch (record.category)
+    {
+        case KindChConfig:
+            if (bus && node == c.strips[index]->config->name)
+                relabelBusButton (index - firstBus);
+            else if (bus && node == c.strips[index]->config->color)
+                repaint();
+            break;
+        case KindLink:
+            if (bus)
+                repaint();
+            break;
+        case KindMuteGroups:
+            for (int k = 0; k < L::muteGroupCount; ++k)
+                if (node == c.config->mute[k] && isSwitchOn (c.remoteEnable))
+                    getSurfaceFeedback().showMuteGroup (k, valueOf (c.config->mute[k]) == 1);
+            break;
+        case KindAction:
+            if (node == c.action->homescreen && valueOf (c.action->homescreen) != 0)
+            {
+                // A one-shot request of the console: taken once, then cleared here.
+                c.action->homescreen->setValue (0);
+                actions().showChannelTab (0);
+            }
+            break;
+        case KindGuiPrefs:
+            if (node == c.guiprefs->mousewheeloff)
+                mainStrip.getFader().resized();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainSection::feedMeters()
+{
+    auto& fader = mainStrip.getFader();
+    if (shownStrip == mainStereo)
+    {
+        fader.setLevel (MeterBankWords::level (busBank, 24), 0);
+        fader.setLevel (MeterBankWords::level (busBank, 25), 1);
+    }
+    else if (shownStrip >= firstBus && shownStrip < firstBus + busCount)
+    {
+        fader.setLevel (MeterBankWords::level (busBank, shownStrip - firstBus), 0);
+    }
+    else if (shownStrip == mainMono)
+    {
+        fader.setLevel (MeterBankWords::level (levelBank, 24), 0);
+    }
+}
+
+// ---- layout -----------------------------------------------------------------------------
+
+void MainSection::resized()
+{
+    const int w = getWidth();
+    const bool full = ! compact;
+    const bool recorderShown = full && connected;
+
+    for (const auto& row : L::tools)
+    {
+        auto& button = tools[(size_t) row.tool];
+        const auto bounds = full ? row.full : row.compact;
+        const bool onlyConnected = row.tool == Tool::recorder;
+        button.setBounds (bounds);
+        button.setVisible (! bounds.isEmpty() && (! onlyConnected || connected));
+    }
+    for (int i = 0; i < L::presetCount; ++i)
+    {
+        presets[(size_t) i].setBounds (L::presetBounds (i));
+        presets[(size_t) i].setVisible (full);
+    }
+    for (int i = 0; i < L::stepCount; ++i)
+    {
+        steps[(size_t) i].setBounds (L::stepBounds[(size_t) i]);
+        steps[(size_t) i].setVisible (full);
+    }
+    showDisplay.setBounds (L::showDisplay);
+    showDisplay.setVisible (full);
+
+    recorderTitle.setBounds (L::recorderTitle);
+    recorderTitle.setVisible (recorderShown);
+    recorderPosition.setBounds (L::recorderPosition);
+    recorderPosition.setVisible (recorderShown);
+    for (int k = 0; k < L::transportCount; ++k)
+    {
+        transport[(size_t) k].setBounds (L::transportBounds (k));
+        transport[(size_t) k].setVisible (recorderShown);
+    }
+
+    for (int i = 0; i < 2; ++i)
+    {
+        automix[(size_t) i].setBounds (L::automix[(size_t) i]);
+        automix[(size_t) i].setVisible (full);
+        getTalkKey (i).setBounds (L::talkKeys[(size_t) i]);
+        getTalkKey (i).setVisible (full && isSwitchOn (console().config->talk->enable));
+    }
+    clearSolo.setBounds (L::clearSolo);
+    clearSolo.setVisible (full);
+    for (int j = 0; j < L::selectCount; ++j)
+    {
+        selects[(size_t) j].setBounds (L::selectBounds (j));
+        selects[(size_t) j].setVisible (full);
+    }
+    for (int k = 0; k < L::muteGroupCount; ++k)
+    {
+        muteGroups[(size_t) k].setBounds (L::muteGroupBounds (k));
+        muteGroups[(size_t) k].setVisible (full);
+    }
+
+    stripControls.setBounds (w - L::eqRight, L::eqTop, ShownStripControls::width, ShownStripControls::height);
+    mainStrip.setBounds (w - L::stripRight, L::stripTop, ChannelStripLayout::width, ChannelStripLayout::height);
+}
+
+// ---- clicks -----------------------------------------------------------------------------
+
+void MainSection::buttonClicked (juce::Button* button)
+{
+    for (int t = 0; t < L::toolCount; ++t)
+        if (button == &tools[(size_t) t])
+            return toolClicked ((Tool) t);
+    for (int i = 0; i < L::presetCount; ++i)
+        if (button == &presets[(size_t) i])
+            return presetClicked (i);
+    for (int i = 0; i < L::stepCount; ++i)
+        if (button == &steps[(size_t) i])
+        {
+            showControlStep (i);
+            return;
+        }
+    for (int k = 0; k < L::transportCount; ++k)
+        if (button == &transport[(size_t) k])
+            return transportClicked (k);
+    for (int j = 0; j < L::selectCount; ++j)
+        if (button == &selects[(size_t) j])
+            return selectClicked (j);
+    if (button == &clearSolo)
+        return clearSoloClicked();
+    if (button == &talkA || button == &talkB)
+        setTalkbackFromButton (button == &talkA ? 0 : 1, button->isDown());
+}
+
+void MainSection::toolClicked (Tool tool)
+{
+    const auto& row = L::tools[(int) tool];
+    auto& button = tools[(size_t) tool];
+    switch (tool)
+    {
+        case Tool::utility:
+            launchPopup (std::make_unique<UtilitySelect> (actions(), console()), button);
+            return;
+        case Tool::assign:
+            launchPopup (std::make_unique<AssignSelect> (actions(), console()), button);
+            return;
+        case Tool::resize:
+            actions().openScaleSelect (button);
+            return;
+        case Tool::recorder:
+            if (! isConsoleLinkConnected())
+                return;
+            break;
+        default:
+            break;
+    }
+    if (row.window == ToolWindowId::count)
+        return;
+    actions().toggleWindow (row.window);
+    if (auto* modal = juce::ModalComponentManager::getInstanceWithoutCreating())
+        modal->bringModalComponentsToFront();
+}
+
+void MainSection::setPresetScope()
+{
+    // Tabs 1..7 show one section of the strip; the others take every section.
+    const int tab = actions().currentChannelTab();
+    auto& scope = local().lib->bchnscope;
+    for (int i = 0; i < (int) std::size (scope); ++i)
+        scope[i]->setValue (tab >= 1 && tab <= 7 ? (i == tab - 1 ? 1 : 0) : 1);
+}
+
+void MainSection::setPasteLit (bool lit) { presets[3].setToggleState (lit, juce::dontSendNotification); }
+
+void MainSection::presetClicked (int i)
+{
+    auto& button = presets[(size_t) i];
+    switch (i)
+    {
+        case 0: // Save
+        case 1: // Load
+            setPresetScope();
+            setPasteLit (false);
+            copiedChannel = -1;
+            actions().openChannelPresetSelect (button, i, actions().currentChannelTab());
+            return;
+        case 2: // Copy: Paste lights only when the strip was copied whole
+            if (copyChannelToBuffer())
+            {
+                copiedChannel = valueOf (console().selidx);
+                setPasteLit (true);
+            }
+            return;
+        default: // Paste
+            if (! button.getToggleState())
+                return;
+            setPresetScope();
+            actions().openPasteSelect (button, copiedChannel);
+            return;
+    }
+}
+
+void MainSection::selectClicked (int j)
+{
+    auto& c = console();
+    if (shownStrip == valueOf (c.selidx))
+        c.selidx->setValue (L::stripOfSelector (j));
+    auto* busmaster = local().busmaster;
+    busmaster->setValue (busmaster->getValue() == j ? L::selectMainLR : j);
+}
+
+void MainSection::clearSoloClicked()
+{
+    auto& c = console();
+    if (isConsoleLinkConnected())
+    {
+        c.action->clearsolo->setValue (1);
+        actions().sendNodeNow (*c.action->clearsolo);
+        return;
+    }
+    // Offline the editor's own solo state is all there is to clear.
+    for (auto* sw : c.stat->solosw)
+        sw->setValue (0);
+    c.stat->keysolo->setValue (0);
+}
+
+void MainSection::transportClicked (int k)
+{
+    if (isCardMode())
+        actions().cardRecorderTransport (k);
+    else
+        recorderTransport (k);
+}

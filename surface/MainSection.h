@@ -1,0 +1,178 @@
+// The column at the main window's right edge: buttons that open the tool windows and pop-ups,
+// the channel-preset buttons, show stepping with its display, the recorder's transport with its
+// title and position, automix, Clear Solo, talkback and the mute groups, the selector of the bus
+// whose sends go on the faders, and one channel strip for that bus (or the main bus) with small
+// equaliser and dynamics pictures. Full (188 pixels) or compact (51) by the maincompact
+// preference; the main content component sets its width.
+//
+// The page's target is the shown strip: its equaliser and dynamics pictures redraw once per
+// delivery of that strip's records. A refresh never writes: the show display only shows the
+// current entry, and the mute-group lamps reach the control surface as the surface's feedback.
+#pragma once
+
+#include "controls/buttons/iButton.h"
+#include "controls/buttons/talkButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/curves/Cdyngraph.h"
+#include "controls/curves/CeqCurve.h"
+#include "controls/meters/gMeter.h"
+#include "controls/pages/Page.h"
+#include "controls/sliders/xFader.h"
+#include "controls/text/xTextbox.h"
+#include "surface/ChannelStrip.h"
+#include "surface/ChannelStripLayout.h"
+#include "surface/MainSectionLayout.h"
+
+#include <array>
+#include <memory>
+
+/** What the section shows of its strip beside the channel strip: the equaliser and dynamics
+    pictures with their switches laid over them (a click opens that channel tab), the gain
+    reduction meter and the pan fader. A page of its own whose target is the shown strip, so
+    the pictures redraw once per delivery of that strip's records. */
+class ShownStripControls : public Page,
+                           private juce::Button::Listener
+{
+public:
+    static constexpr int width = 46, height = 67;
+
+    explicit ShownStripControls (const PageContext& context);
+    ~ShownStripControls() override;
+
+    /** Binds everything to strip 48..71. */
+    void showStrip (int strip);
+    void resized() override;
+
+    xButton& getEqOverlay() noexcept { return eqOverlay; }
+    xButton& getDynOverlay() noexcept { return dynOverlay; }
+    xFader& getPanFader() noexcept { return panFader; }
+    CeqCurve& getEqCurve() noexcept { return eqCurve; }
+    Cdyngraph& getDynGraph() noexcept { return dynGraph; }
+
+private:
+    void buttonClicked (juce::Button* button) override;
+    void refreshEqCurve();
+    void refreshDynGraph();
+
+    CeqCurve eqCurve;
+    Cdyngraph dynGraph;
+    gMeter grMeter { 5 };
+    xButton eqOverlay;
+    xButton dynOverlay;
+    xFader panFader { 1 };
+};
+
+class MainSection : public Page,
+                    private juce::Button::Listener
+{
+public:
+    using Tool = MainSectionLayout::Tool;
+
+    explicit MainSection (const PageContext& context);
+    ~MainSection() override;
+
+    void update (const ChangeRecord& record) override;
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    bool isCompact() const noexcept { return compact; }
+    /** 48..63 a mix bus, 70 the main stereo bus, 71 mono/centre. */
+    int getShownStrip() const noexcept { return shownStrip; }
+    /** The channel the last successful Copy took, -1 none. */
+    int getCopiedChannel() const noexcept { return copiedChannel; }
+    /** True while the recording card drives the recorder controls. */
+    bool isCardMode() const;
+    /** The width the section wants in its current form. */
+    int wantedWidth() const noexcept;
+
+    iButton& getToolButton (Tool tool) noexcept { return tools[(size_t) tool]; }
+    iButton& getPresetButton (int i) noexcept { return presets[(size_t) i]; }
+    iButton& getStepButton (int i) noexcept { return steps[(size_t) i]; }
+    iButton& getTransportButton (int k) noexcept { return transport[(size_t) k]; }
+    xButton& getSelectButton (int j) noexcept { return selects[(size_t) j]; }
+    xButton& getMuteGroupButton (int k) noexcept { return muteGroups[(size_t) k]; }
+    xButton& getAutomixButton (int i) noexcept { return automix[(size_t) i]; }
+    xButton& getClearSolo() noexcept { return clearSolo; }
+    talkButton& getTalkKey (int i) noexcept { return i == 0 ? talkA : talkB; }
+    ShownStripControls& getStripControls() noexcept { return stripControls; }
+    xTextbox& getShowDisplay() noexcept { return showDisplay; }
+    xTextbox& getRecorderTitle() noexcept { return recorderTitle; }
+    xFader& getRecorderPosition() noexcept { return recorderPosition; }
+    ChannelStrip& getMainStrip() noexcept { return mainStrip; }
+    /** The shown picture names of a transport button (normal); for tests of the lit states. */
+    const juce::String& getTransportPicture (int k) const noexcept { return transportPictures[(size_t) k]; }
+
+private:
+    void buttonClicked (juce::Button* button) override;
+
+    // Building.
+    void buildTools();
+    void buildShowAndRecorder();
+    void buildSwitches();
+    void watchConsole();
+
+    // The shown strip.
+    void showStrip (int selector);
+    void relabelBusButton (int bus);
+
+    // Reactions.
+    void applyCompactMode();
+    void refreshClearSolo();
+    void refreshTalkKeys();
+    void refreshConnection();
+    void refreshResize();
+    void refreshUndo();
+    void sendsOnFaderChanged();
+    void changeRecord (const ChangeRecord& record);
+    void feedMeters();
+
+    // Displays (MainSectionDisplays.cpp).
+    void paintStatus (juce::Graphics& g);
+    void paintFull (juce::Graphics& g);
+    void paintCompact (juce::Graphics& g);
+    juce::String showCaption() const;
+    void refreshShowDisplay();
+    void refreshShowControlButton();
+    void refreshRecorderMode();
+    void refreshTransport();
+    void setTransportState (int state);
+    void refreshCardSessionTitle();
+    void refreshTapeTitle();
+    void refreshRecorderPosition();
+    /** The effective list of the show display: 0 cues, 1 scenes, 2 snippets, 3 none. */
+    int showMode() const;
+
+    // Clicks.
+    void toolClicked (Tool tool);
+    void presetClicked (int i);
+    void selectClicked (int j);
+    void clearSoloClicked();
+    void transportClicked (int k);
+    void setPresetScope();
+    void setPasteLit (bool lit);
+
+    bool compact = false;
+    bool connected = false;
+    int shownStrip = 70;
+    int copiedChannel = -1;
+
+    std::array<iButton, MainSectionLayout::toolCount> tools;
+    std::array<iButton, MainSectionLayout::presetCount> presets;
+    std::array<iButton, MainSectionLayout::stepCount> steps;
+    std::array<iButton, MainSectionLayout::transportCount> transport;
+    std::array<juce::String, MainSectionLayout::transportCount> transportPictures;
+    xTextbox showDisplay;
+    xTextbox recorderTitle;
+    xFader recorderPosition { 1 };
+    std::array<xButton, MainSectionLayout::muteGroupCount> muteGroups;
+    std::array<xButton, 2> automix;
+    xButton clearSolo { "Clear Solo", juce::Colour (0xfffed641) };
+    std::array<xButton, MainSectionLayout::selectCount> selects;
+    talkButton talkA { "A", juce::Colour (0xff63a9ff) };
+    talkButton talkB { "B", juce::Colour (0xff63a9ff) };
+
+    ChannelStrip mainStrip;
+    ShownStripControls stripControls;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainSection)
+};

@@ -1,0 +1,373 @@
+// What the main section paints and the three displays it keeps current: the show display
+// (the selected cue, scene or snippet and the Go button), the recorder display (title,
+// position and transport of the USB recorder or the recording card) and the status area
+// (AES50 ports, clock, expansion card). They only read the model.
+#include "surface/MainSection.h"
+
+#include "controls/images/BuiltinImages.h"
+#include "controls/strips/StripColours.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Croot.h"
+#include "model/console/Curechelper.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/local/LocalSceneNodes.h"
+#include "model/seams/ConsoleConnection.h"
+#include "model/settings/Cconfig.h"
+#include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
+#include "model/show/Cshow.h"
+#include "model/show/Cshowfile.h"
+#include "model/show/ShowEntries.h"
+#include "show/store/ConsoleShowCommands.h"
+
+namespace L = MainSectionLayout;
+
+namespace
+{
+constexpr juce::uint32 background = 0xff2f2f2f;
+constexpr juce::uint32 edgeLine = 0xff8a8a8a;
+constexpr juce::uint32 captionColour = 0xffededed;
+constexpr juce::uint32 blue = 0xff63a9ff;
+constexpr juce::uint32 outline = 0xff4b4b4b;
+constexpr juce::uint32 darkBox = 0xff212121;
+constexpr juce::uint32 selectedBox = 0xff3e3e3e;
+constexpr juce::uint32 green = 0xff00ff00;
+constexpr juce::uint32 red = 0xffff0000;
+constexpr juce::uint32 absentGrey = 0xffa0a5ab;
+constexpr juce::uint32 noCard = 0xff808080;
+
+constexpr int lastCue = Cshowfile::cueCount - 1;
+constexpr int lastScene = Cshowfile::sceneCount - 1;
+constexpr int firstBus = 48;
+constexpr int recordingCard1 = 10, recordingCard2 = 12;
+constexpr int unknownTapeLength = 216000;
+
+// The AES50 state bits.
+constexpr int portAError = 1 << 0, portBError = 1 << 1, portAAbsent = 1 << 2, portBAbsent = 1 << 3, clockLocked = 1 << 4;
+
+int valueOf (const Cparam* p, int otherwise = 0) { return p != nullptr ? p->getValue() : otherwise; }
+
+void text (juce::Graphics& g, const juce::String& s, juce::Rectangle<int> area, float size, bool bold = false,
+           juce::Justification justification = juce::Justification::centred)
+{
+    g.setColour (juce::Colour (captionColour));
+    g.setFont (juce::Font ("Arial", size, bold ? juce::Font::bold : juce::Font::plain));
+    g.drawText (s, area, justification, false);
+}
+
+void lamp (juce::Graphics& g, juce::Rectangle<int> area, juce::uint32 colour)
+{
+    g.setColour (juce::Colour (colour));
+    g.fillRect (area);
+}
+} // namespace
+
+// ---- modes ------------------------------------------------------------------------------
+
+bool MainSection::isCardMode() const
+{
+    const int card = valueOf (console().stat->xcardtype);
+    return valueOf (console().guiprefs->show_control[1]) != 0 && (card == recordingCard1 || card == recordingCard2);
+}
+
+int MainSection::showMode() const
+{
+    const int chosen = valueOf (console().guiprefs->show_control[0]);
+    if (chosen < 3)
+        return chosen;
+    return isConsoleLinkConnected() ? juce::jlimit (0, 2, valueOf (console().prefs->show_control)) : 3;
+}
+
+juce::String MainSection::showCaption() const
+{
+    const int chosen = valueOf (console().guiprefs->show_control[0]);
+    const int list = chosen < 3 ? chosen : valueOf (console().prefs->show_control);
+    return list >= 0 && list < (int) L::showCaptions.size() ? L::showCaptions[(size_t) list] : "";
+}
+
+// ---- painting ---------------------------------------------------------------------------
+
+void MainSection::paint (juce::Graphics& g)
+{
+    const int w = getWidth(), h = getHeight();
+    g.fillAll (juce::Colour (background));
+    g.setColour (juce::Colour (edgeLine));
+    g.fillRect (0, 0, 1, h);
+    g.fillRect (1, 0, 1, h);
+
+    const bool selected = valueOf (console().selidx) == shownStrip;
+    g.setColour (juce::Colour (selected ? selectedBox : darkBox));
+    g.fillRect (w - 47, 272, 45, 72);
+    if (selected)
+    {
+        g.setColour (juce::Colour (blue));
+        g.drawRect (w - 48, 271, 47, 73, 1);
+    }
+    if (compact)
+        paintCompact (g);
+    else
+        paintFull (g);
+}
+
+void MainSection::paintCompact (juce::Graphics& g)
+{
+    for (const auto& row : L::tools)
+    {
+        if (row.compact.isEmpty() || (row.tool == Tool::recorder && ! connected))
+            continue;
+        const bool wide = row.tool == Tool::showControl || row.tool == Tool::recorder;
+        text (g, row.caption != nullptr ? juce::String (row.caption) : showCaption(), L::captionBox (row.compact, wide), 12.0f);
+    }
+}
+
+void MainSection::paintFull (juce::Graphics& g)
+{
+    const int w = getWidth();
+    auto& c = console();
+
+    // The status panel.
+    g.setColour (juce::Colours::black);
+    g.fillRect (7, 274, 128, 38);
+    g.setColour (juce::Colour (outline));
+    g.drawRect (6, 273, 130, 40, 1);
+    g.fillRect (7, 293, 128, 1);
+    g.fillRect (72, 274, 1, 40);
+
+    // The automix panel, outlined in blue while a group is on.
+    const bool automixOn = isSwitchOn (c.config->amixX) || isSwitchOn (c.config->amixY);
+    g.setColour (juce::Colour (darkBox));
+    g.fillRect (7, 317, 128, 28);
+    g.setColour (juce::Colour (automixOn ? blue : outline));
+    g.drawRect (6, 316, 130, 30, 1);
+    text (g, "Auto Mix", { 20, 322, 100, 18 }, 14.0f, true);
+
+    text (g, "Mute Groups", { 5, 672, 132, 18 }, 14.0f, true);
+    text (g, "Select", { 12, 347, 70, 20 }, 14.0f, true);
+    g.setColour (juce::Colour (outline));
+    g.fillRect (4, 356, 20, 2);
+    g.fillRect (w - 119, 356, 70, 2);
+
+    for (const auto& row : L::tools)
+    {
+        if (row.tool == Tool::recorder && ! connected)
+            continue;
+        const bool wide = row.tool == Tool::showControl || row.tool == Tool::recorder;
+        text (g, row.caption != nullptr ? juce::String (row.caption) : showCaption(), L::captionBox (row.full, wide), 12.0f);
+    }
+    for (int i = 0; i < L::presetCount; ++i)
+        text (g, L::presetCaptions[(size_t) i], L::captionBox (L::presetBounds (i), false), 12.0f);
+    if (isSwitchOn (c.config->talk->enable))
+        text (g, "Talkback", { 82, 359, 45, 16 }, 12.0f);
+
+    // Beside each row of bus buttons the buses' colours, and the link symbol of a linked pair.
+    static const auto linkSymbol = getBuiltinImage (ImageNames::busLink);
+    for (int r = 0; r < 8; ++r)
+    {
+        const int y = 437 + 30 * r;
+        auto* left = c.strips[firstBus + 2 * r];
+        auto* right = c.strips[firstBus + 2 * r + 1];
+        g.setColour (juce::Colour (stripColour (valueOf (left->config->color))));
+        g.fillRect (7, y, 3, 20);
+        g.setColour (juce::Colour (stripColour (valueOf (right->config->color))));
+        g.fillRect (w - 57, y, 3, 20);
+        if (valueOf (left->link) != 0 && linkSymbol.isValid())
+            g.drawImage (linkSymbol, 58, y - 2, 24, 24, 0, 0, linkSymbol.getWidth(), linkSymbol.getHeight());
+    }
+    paintStatus (g);
+}
+
+void MainSection::paintStatus (juce::Graphics& g)
+{
+    auto* stat = console().stat;
+    const int flags = valueOf (stat->aes50State);
+
+    lamp (g, { 10, 280, 7, 7 }, (flags & portAAbsent) != 0 ? absentGrey : (flags & portAError) != 0 ? red : green);
+    lamp (g, { 10, 300, 7, 7 }, (flags & portBAbsent) != 0 ? absentGrey : (flags & portBError) != 0 ? red : green);
+    if ((flags & clockLocked) != 0)
+    {
+        lamp (g, { 76, 280, 7, 7 }, green);
+    }
+    else
+    {
+        lamp (g, { 76, 277, 8, 13 }, red);
+        g.setColour (juce::Colour (red));
+        g.drawRect (73, 274, 63, 19, 3);
+    }
+
+    const auto left = juce::Justification::centredLeft;
+    auto* prefs = console().prefs;
+    text (g, L::clockSourceLetter (valueOf (prefs->clocksource)), { 86, 276, 12, 16 }, 14.0f, false, left);
+    text (g, juce::String (prefs->clockrate->textCopy()), { 104, 276, 34, 16 }, 14.0f, false, left);
+
+    // An absent port names no device.
+    const auto deviceName = [] (const Cparam* devices, bool absent) {
+        return absent ? juce::String ("-") : L::aes50DeviceName (devices != nullptr ? devices->textCopy() : std::string());
+    };
+    text (g, "A:" + deviceName (stat->aes50A, (flags & portAAbsent) != 0), { 20, 276, 48, 16 }, 14.0f, false, left);
+    text (g, "B:" + deviceName (stat->aes50B, (flags & portBAbsent) != 0), { 20, 296, 48, 16 }, 14.0f, false, left);
+
+    const int card = valueOf (stat->xcardtype);
+    text (g, juce::String ("C:") + L::cardName (card), { 86, 296, 50, 16 }, 14.0f, false, left);
+    lamp (g, { 76, 300, 7, 7 }, card == 0 ? noCard : isSwitchOn (stat->xcardsync) ? green : red);
+}
+
+// ---- the show display -------------------------------------------------------------------
+
+void MainSection::refreshShowDisplay()
+{
+    auto& c = console();
+    auto& scenes = *local().scenes;
+    // The console's show while following the console's own list and connected.
+    const bool consoleShow = valueOf (c.guiprefs->show_control[0]) == 3 && isConsoleLinkConnected();
+    const int set = consoleShow ? 1 : 0;
+    auto& show = consoleShow ? *c.mixerShow : *c.editShow;
+    const int current = valueOf (show.current, -1);
+    const int mode = showMode();
+
+    juce::String shown;
+    bool hasData = false;
+    int entry = -1;
+    if (mode == 0)
+    {
+        entry = valueOf (scenes.cuecontrol[set]->pos, -1);
+        if (entry >= 0 && entry <= lastCue)
+        {
+            const auto& cue = *show.showfile->cues[entry];
+            const int numb = valueOf (cue.numb);
+            shown = L::cueNumberText (numb) + ": " + juce::String (cue.name->textCopy());
+            hasData = numb != 0;
+        }
+    }
+    else if (mode == 1 || mode == 2)
+    {
+        entry = valueOf (mode == 1 ? scenes.scenecontrol[set]->pos : scenes.bitcontrol[set]->pos, -1);
+        if (entry >= 0 && entry <= lastScene)
+        {
+            const Cparam* name = mode == 1 ? show.showfile->scenes[entry]->name : show.showfile->snippets[entry]->name;
+            const Cparam* data = mode == 1 ? show.showfile->scenes[entry]->hasdata : show.showfile->snippets[entry]->hasdata;
+            shown = juce::String (entry) + ": " + juce::String (name->textCopy());
+            hasData = isSwitchOn (data);
+        }
+    }
+    showDisplay.setColour (juce::TextEditor::textColourId, juce::Colour (entry == current ? blue : captionColour));
+    showDisplay.setText (shown, false);
+    showDisplay.applyColourToAllText (juce::Colour (entry == current ? blue : captionColour));
+    steps[(size_t) ShowStepGo].setToggleState (hasData && entry != current, juce::dontSendNotification);
+}
+
+void MainSection::refreshShowControlButton()
+{
+    const int chosen = valueOf (console().guiprefs->show_control[0]);
+    int pictures = 0;
+    if (chosen == 3)
+    {
+        const int list = valueOf (console().prefs->show_control);
+        pictures = list >= 0 && list <= 2 ? list + 1 : -1;
+    }
+    if (pictures >= 0)
+    {
+        const char* name = L::showPictures[(size_t) pictures];
+        tools[(size_t) Tool::showControl].setImages (getBuiltinImage (name), getBuiltinImage (ImageNames::litName (name).c_str()));
+    }
+    refreshShowDisplay();
+    resized();
+    repaint();
+}
+
+// ---- the recorder display ---------------------------------------------------------------
+
+void MainSection::refreshRecorderMode()
+{
+    const bool card = isCardMode();
+    const char* name = card ? ImageNames::mainCard : ImageNames::mainUsb;
+    tools[(size_t) Tool::recorder].setImages (getBuiltinImage (name), getBuiltinImage (ImageNames::litName (name).c_str()));
+    refreshRecorderPosition();
+    if (card)
+        refreshCardSessionTitle();
+    else
+        refreshTapeTitle();
+    refreshTransport();
+    resized();
+}
+
+void MainSection::refreshTransport()
+{
+    if (! isCardMode())
+        return setTransportState (valueOf (console().stat->tape->state));
+    // The card records in its state 3, shown as the tape's recording.
+    const int state = valueOf (console().stat->urec->state);
+    setTransportState (state == 3 ? 4 : state);
+}
+
+void MainSection::setTransportState (int state)
+{
+    namespace N = ImageNames;
+    // Stopped, or on the card, the winding keys step between files or markers.
+    const bool stepping = state == 0 || isCardMode();
+    const std::array<const char*, L::transportCount> pictures {
+        N::transportStop,
+        state == 1 ? N::transportPause : N::transportPlay,
+        stepping ? N::transportPrevious : N::transportRewind,
+        stepping ? N::transportNext : N::transportForward,
+        state == 3 ? N::transportRecordPause : N::transportRecord,
+    };
+    const std::array<bool, L::transportCount> lit { false, state == 1 || state == 2, state == 6, state == 5, state == 3 || state == 4 };
+    for (int k = 0; k < L::transportCount; ++k)
+    {
+        auto& button = transport[(size_t) k];
+        if (transportPictures[(size_t) k] != pictures[(size_t) k])
+        {
+            transportPictures[(size_t) k] = pictures[(size_t) k];
+            button.setImages (getBuiltinImage (pictures[(size_t) k]), getBuiltinImage (N::litName (pictures[(size_t) k]).c_str()));
+            button.setBounds (L::transportBounds (k));
+        }
+        button.setToggleState (lit[(size_t) k], juce::dontSendNotification);
+    }
+}
+
+void MainSection::refreshTapeTitle()
+{
+    if (isCardMode())
+        return;
+    auto* stat = console().stat;
+    // The path is read whole as a copy: however long or short, nothing is read past it.
+    const juce::String path (juce::CharPointer_UTF8 (stat->tape->path->textCopy().c_str()));
+    recorderTitle.setText (isSwitchOn (stat->usbmounted) ? L::tapeTitle (path) : juce::String(), false);
+}
+
+void MainSection::refreshCardSessionTitle()
+{
+    if (! isCardMode())
+        return;
+    auto& c = console();
+    juce::String title;
+    if (valueOf (c.stat->urec->state) == 3)
+        title = "Recording session";
+    else if (const int session = valueOf (c.urec->sessionpos); session >= 1 && session <= Curechelper::listSize)
+        title = juce::String (c.urec->sessions[session - 1]->name->textCopy());
+    recorderTitle.setText (title, false);
+}
+
+void MainSection::refreshRecorderPosition()
+{
+    auto& c = console();
+    int top = unknownTapeLength, position = 0;
+    if (isCardMode())
+    {
+        top = valueOf (c.urec->sessionlen) + 1;
+        position = valueOf (c.stat->urec->etime);
+    }
+    else
+    {
+        const int elapsed = valueOf (c.stat->tape->etime), remaining = valueOf (c.stat->tape->rtime);
+        if (remaining >= 0 && elapsed + remaining > 0)
+            top = elapsed + remaining;
+        else if (remaining >= 0)
+            top = juce::jmax (1, (int) recorderPosition.getMaximum());
+        position = elapsed;
+    }
+    recorderPosition.setRange (0.0, (double) juce::jmax (1, top), 1.0);
+    recorderPosition.setValue ((double) position, juce::dontSendNotification);
+}

@@ -1,0 +1,136 @@
+// Where the main section's controls sit, in its full (188 pixels) and compact (51 pixels) forms,
+// what the picture buttons show and open, and the texts its status area reads: all as data.
+#pragma once
+
+#include "controls/images/ImageNames.h"
+#include "controls/pages/ToolWindowId.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <array>
+#include <string>
+
+namespace MainSectionLayout
+{
+constexpr int fullWidth = 188;
+constexpr int compactWidth = 51;
+constexpr int height = 712;
+
+/** The picture buttons that open a tool window or a pop-up. */
+enum class Tool
+{
+    setup,
+    routing,
+    meter,
+    resize,
+    library,
+    assign,
+    monitor,
+    utility,
+    showControl,
+    recorder,
+    count
+};
+constexpr int toolCount = (int) Tool::count;
+
+struct ToolRow
+{
+    Tool tool;
+    const char* caption;            // painted under the button; the show control's is its list's
+    juce::Rectangle<int> full;
+    juce::Rectangle<int> compact;   // empty: hidden in the compact form
+    ToolWindowId window;            // ToolWindowId::count: a pop-up (or nothing yet)
+    const char* openFlag;           // the window's open flag that lights the button, or null
+    const char* picture;            // its lit form is ImageNames::litName (the show control and
+                                    // the recorder change theirs with their mode)
+};
+
+// clang-format off
+inline const ToolRow tools[toolCount] = {
+    // tool             caption     full                  compact              window                      open flag                              picture
+    { Tool::setup,       "Setup",    { 10, 6, 36, 36 },    { 10, 6, 36, 36 },   ToolWindowId::setup,        "/-guiprefs/windows/setup/actpage",    ImageNames::mainSetup },
+    { Tool::routing,     "Routing",  { 55, 6, 36, 36 },    {},                  ToolWindowId::routing,      "/-guiprefs/windows/rout/actpage",     ImageNames::mainRouting },
+    { Tool::meter,       "Meter",    { 100, 6, 36, 36 },   { 10, 162, 36, 36 }, ToolWindowId::meters,       "/-guiprefs/windows/meter/actpage",    ImageNames::mainMeter },
+    { Tool::resize,      "Resize",   { 145, 6, 36, 36 },   {},                  ToolWindowId::count,        nullptr,                               ImageNames::mainResize },
+    { Tool::library,     "Library",  { 10, 58, 36, 36 },   {},                  ToolWindowId::library,      "/-guiprefs/windows/libs/actpage",     ImageNames::mainLibrary },
+    { Tool::assign,      "Assign",   { 55, 58, 36, 36 },   {},                  ToolWindowId::count,        nullptr,                               ImageNames::mainAssign },
+    { Tool::monitor,     "Monitor",  { 100, 58, 36, 36 },  {},                  ToolWindowId::monitor,      "/-guiprefs/windows/mon/actpage",      ImageNames::mainMonitor },
+    { Tool::utility,     "Utility",  { 145, 58, 36, 36 },  { 10, 58, 36, 36 },  ToolWindowId::count,        nullptr,                               ImageNames::mainUtility },
+    { Tool::showControl, nullptr,    { 10, 110, 36, 36 },  { 10, 110, 36, 36 }, ToolWindowId::showControl,  "/-guiprefs/windows/scene/actpage",    ImageNames::mainShow },
+    { Tool::recorder,    "Recorder", { 10, 214, 36, 36 },  { 10, 214, 36, 36 }, ToolWindowId::recorder,     "/-guiprefs/windows/rec/actpage",      ImageNames::mainUsb },
+};
+// clang-format on
+
+/** The caption box under a picture button: 40 wide (44 for the two wide captions), centred. */
+inline juce::Rectangle<int> captionBox (juce::Rectangle<int> button, bool wide)
+{
+    const int w = wide ? 44 : 40;
+    return { button.getCentreX() - w / 2, button.getBottom() - 2, w, 16 };
+}
+
+/** The show-control button's pictures by list: the editor's show, then the console's cues,
+    scenes and snippets. */
+inline constexpr std::array<const char*, 4> showPictures { ImageNames::mainShow, ImageNames::mainCues, ImageNames::mainScenes, ImageNames::mainSnippets };
+/** The show caption by list 0 cues, 1 scenes, 2 snippets. */
+inline constexpr std::array<const char*, 3> showCaptions { "Cues", "Scenes", "Snippet" };
+
+// The preset buttons: Save, Load, Copy, Paste.
+constexpr int presetCount = 4;
+inline constexpr std::array<const char*, presetCount> presetCaptions { "Save", "Load", "Copy", "Paste" };
+inline constexpr std::array<const char*, presetCount> presetPictures { ImageNames::mainSave, ImageNames::mainLoad, ImageNames::mainCopy, ImageNames::mainPaste };
+inline juce::Rectangle<int> presetBounds (int i) { return { 10 + 45 * i, 162, 36, 36 }; }
+
+// The show-control steps: previous, next, undo, go.
+constexpr int stepCount = 4;
+inline constexpr std::array<const char*, stepCount> stepPictures { ImageNames::stepPrevious, ImageNames::stepNext, ImageNames::stepUndo, ImageNames::stepGo };
+inline const std::array<juce::Rectangle<int>, stepCount> stepBounds { { { 55, 132, 20, 20 }, { 80, 132, 20, 20 }, { 105, 132, 35, 20 }, { 145, 132, 35, 20 } } };
+
+// The recorder's transport: stop, play/pause, rewind or previous, forward or next, record.
+constexpr int transportCount = 5;
+inline juce::Rectangle<int> transportBounds (int k) { return { 59 + 25 * k, 240, 20, 20 }; }
+
+// Full form only.
+inline const juce::Rectangle<int> showDisplay { 55, 110, 126, 19 };
+inline const juce::Rectangle<int> recorderTitle { 55, 214, 126, 19 };
+inline const juce::Rectangle<int> recorderPosition { 55, 232, 126, 6 };
+inline const juce::Rectangle<int> clearSolo { 12, 374, 68, 24 };
+inline const std::array<juce::Rectangle<int>, 2> talkKeys { { { 82, 374, 22, 24 }, { 107, 374, 22, 24 } } };
+inline const std::array<juce::Rectangle<int>, 2> automix { { { 12, 321, 20, 20 }, { 110, 321, 20, 20 } } };
+constexpr int muteGroupCount = 6;
+inline juce::Rectangle<int> muteGroupBounds (int k) { return { 5 + 22 * k, 690, 20, 20 }; }
+
+/** The sends-on-fader selectors: 0..15 the mix buses, 16 "Main LR", 17 "M/C". */
+constexpr int selectCount = 18;
+constexpr int selectMainLR = 16;
+constexpr int selectMono = 17;
+inline juce::Rectangle<int> selectBounds (int j)
+{
+    if (j == selectMainLR)
+        return { 12, 404, 68, 26 };
+    if (j == selectMono)
+        return { 82, 404, 47, 26 };
+    return { j % 2 == 0 ? 12 : 82, 434 + 30 * (j / 2), 47, 26 };
+}
+/** The strip a selector shows: 48 + j for a bus, 70 for "Main LR", 71 for "M/C". */
+constexpr int stripOfSelector (int j) noexcept { return j < 16 ? 48 + j : (j == selectMono ? 71 : 70); }
+
+// Bound to the shown strip, from the section's right edge (w - ...).
+constexpr int eqRight = 46, eqTop = 273;          // EQ overlay and thumbnail, 43 x 22
+constexpr int dynTop = 297;                        // Dyn overlay (43 x 22), thumbnail 39 x 22
+constexpr int grRight = 8;                         // gain-reduction meter, 4 x 22
+constexpr int panTop = 321;                        // pan fader, 43 x 19
+constexpr int stripRight = 48, stripTop = 340;     // the channel strip, 47 x 374
+
+/** The name of an AES50 device from its device string (`/-stat/aes50/A` or B). */
+juce::String aes50DeviceName (const std::string& deviceString);
+/** The expansion card's short name by `/-stat/xcardtype` ("-" out of range). */
+const char* cardName (int cardType);
+/** The clock source letter by `/-prefs/clocksource` ("" out of range). */
+const char* clockSourceLetter (int source);
+/** A cue number (major x 100 + minor x 10 + sub) as the show display writes it: "1.2.3",
+    "1.2" or "1". */
+juce::String cueNumberText (int numb);
+/** The recorder title of a USB file path: the name after the last "/" without a final
+    four-character extension. */
+juce::String tapeTitle (const juce::String& path);
+} // namespace MainSectionLayout

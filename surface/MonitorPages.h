@@ -1,0 +1,56 @@
+// The pages of the monitor module: the solo bus ("Monitor"), the two talkback paths and the
+// test-tone oscillator. Each is a table of bound controls (MonitorTables) plus what no row
+// describes: the two-bar monitor meter, the talk keys and the oscillator's switch, which is
+// console state and goes to the console when the user clicks it.
+#pragma once
+
+#include "controls/buttons/talkButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/pages/TablePage.h"
+
+class MonitorControl : public TablePage
+{
+public:
+    explicit MonitorControl (const PageContext& context);
+
+private:
+    void feedMeter();
+};
+
+class TalkbackControl : public TablePage,
+                        private juce::Button::Listener
+{
+public:
+    /** which: 0 talkback A, 1 talkback B. */
+    TalkbackControl (const PageContext& context, int which);
+    ~TalkbackControl() override;
+
+    int getWhich() const noexcept { return which; }
+    talkButton& getTalkKey (int path) noexcept { return path == 0 ? talkA : talkB; }
+
+    void paint (juce::Graphics& g) override;
+
+private:
+    void buttonClicked (juce::Button* button) override;
+    void showTalkStates();
+    void showModelCaptions();
+
+    const int which;
+    talkButton talkA { "Talk A", juce::Colour (0xff63a9ff) };
+    talkButton talkB { "Talk B", juce::Colour (0xff63a9ff) };
+};
+
+class OscControl : public TablePage,
+                   private juce::Button::Listener
+{
+public:
+    explicit OscControl (const PageContext& context);
+    ~OscControl() override;
+
+    xButton& getTone() noexcept { return tone; }
+
+private:
+    void buttonClicked (juce::Button* button) override;
+
+    xButton tone { "Tone", juce::Colour (0xffff4242) };
+};
