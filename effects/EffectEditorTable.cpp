@@ -3,12 +3,21 @@
 // or, for a class that reads a table per kind, a maker of its own that hands over the table.
 #include "effects/EffectEditorTable.h"
 
+#include "effects/Cfxgeq.h"
+#include "effects/Cfxhallrev.h"
+#include "effects/Cfxlimiter.h"
+#include "effects/Cfxvntrev.h"
+
 #include <vector>
 
 std::span<const EffectEditorRow> effectEditorTable()
 {
     static const std::vector<EffectEditorRow> rows = {
         // kind                          maker
+        { EffectEditorKind::hallrev,     makeEditor<Cfxhallrev> },
+        { EffectEditorKind::geq,         makeEditor<Cfxgeq> },
+        { EffectEditorKind::limiter,     makeEditor<Cfxlimiter> },
+        { EffectEditorKind::vntrev,      makeEditor<Cfxvntrev> },
     };
     return rows;
 }

@@ -104,8 +104,9 @@ inline std::string channelTabIconName (int tab, bool lit)
 }
 
 /** The lamps of the lamp meters by kind: "meter_led_5_off"/"_on" .. kind 9 (13 x 5 each);
-    "meter_led_10" .. "meter_led_23" (8 x 16, dark frame above the lit one) and "meter_led_24"
-    (11 x 12, the same). */
+    "meter_led_10" .. "meter_led_23" (8 x 16, dark frame above the lit one), "meter_led_24"
+    (11 x 12, the same) and the round lamps "meter_led_25" (amber) and "meter_led_26" (red),
+    9 x 18 the same. */
 inline std::string meterLedName (int kind, bool on)
 {
     const auto name = "meter_led_" + std::to_string (kind);

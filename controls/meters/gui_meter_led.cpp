@@ -29,7 +29,7 @@ void gui_meter_led::paint (juce::Graphics& g)
         g.drawImageAt (getBuiltinImage (ImageNames::meterLedName (kind, on).c_str()), 0, 0);
         return;
     }
-    if (kind > 24)
+    if (kind > 26)
         return;
     // Two frames stacked: dark above, lit below.
     const auto image = getBuiltinImage (ImageNames::meterLedName (kind, on).c_str());

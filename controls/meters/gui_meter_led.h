@@ -1,5 +1,6 @@
 // One lamp of an effect editor's lamp meter, lit or dark: a red square (kinds up to 4), a
-// coloured band lamp (5-9), or one of the two frames of a lamp picture (10-24).
+// coloured band lamp (5-9), or one of the two frames of a lamp picture (10-24; 25 and 26 the
+// retro space's round lamps).
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>

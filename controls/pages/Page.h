@@ -64,6 +64,13 @@ public:
 
     BoundControls& getBoundControls() noexcept { return bound; }
 
+    /** Runs the page's meter step once now, as its clock does every 50 ms (tests, benchmarks). */
+    void feedMetersNow()
+    {
+        if (meterFeed)
+            meterFeed();
+    }
+
     /** Asks the user through the program's actions and calls `then` with the chosen button's
         index, unless the page was deleted while the question was open. */
     void ask (const Question& question, std::function<void (int)> then);

@@ -1,7 +1,7 @@
 // The lamps of the effect editors' lamp meters, drawn at the size they are shown: the five
 // band lamps of the multiband meters (an off and an on picture each), the fourteen sibilance
 // lamps (dark frame above the lit frame; green to red along the seven positions, round for
-// meters 0 and 2, square for meters 1 and 3) and the gain-reduction lamp.
+// meters 0 and 2, square for meters 1 and 3), the gain-reduction lamp and the round lamps.
 #include "controls/images/ImageNames.h"
 #include "tools/artwork/DeskStyle.h"
 #include "tools/artwork/Picture.h"
@@ -61,6 +61,12 @@ Picture reductionLamp()
     return { ImageNames::meterLedName (24, false), 11, 6, 2, FrameLayout::down,
              [] (Graphics& g, Rectangle<float> frame, int index) { lens (g, frame.reduced (0.5f), Colour (0xffff3020), index == 1, false); } };
 }
+// The retro space's round lamps: its lamp scales and level lamps in two colours.
+Picture roundLamp (int kind, Colour colour)
+{
+    return { ImageNames::meterLedName (kind, false), 9, 9, 2, FrameLayout::down,
+             [colour] (Graphics& g, Rectangle<float> frame, int index) { lens (g, frame.reduced (0.5f), colour, index == 1, true); } };
+}
 } // namespace
 
 std::vector<Picture> meterLampPictures()
@@ -72,5 +78,7 @@ std::vector<Picture> meterLampPictures()
     for (int kind = 10; kind <= 23; ++kind)
         all.push_back (sibilanceLamp (kind));
     all.push_back (reductionLamp());
+    all.push_back (roundLamp (25, Colour (0xffffb02e)));
+    all.push_back (roundLamp (26, Colour (0xffff3020)));
     return all;
 }

@@ -39,6 +39,7 @@ std::vector<Picture> consolePictures();
 std::vector<Picture> channelPagePictures();
 std::vector<Picture> monitorPictures();
 std::vector<Picture> mainSectionPictures();
+std::vector<Picture> effectEditorPictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

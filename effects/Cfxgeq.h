@@ -1,0 +1,67 @@
+// The graphic equaliser editor (stereo and dual band equalisers, stereo and dual flat ones):
+// 31 band faders and the level of one half, "Reset All", and the console's analyser behind the
+// faders when the analyser is on this slot (-prefs/rta/rtaongeq).
+//
+// The analyser is moved only by the user: "RTA" puts it on this slot or takes it off and sends
+// the console's analyser source once, and "Pre"/"Post" sends it again while this slot has it.
+// A change of the owner from elsewhere (another editor, the console, a file) only shows or
+// hides the curve here. Deleting the editor writes nothing: the analyser stays on the slot,
+// and the next equaliser editor of the slot shows it again.
+#pragma once
+
+#include "controls/buttons/FxButton.h"
+#include "controls/buttons/rButton.h"
+#include "controls/buttons/tButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/curves/CrtaCurve.h"
+#include "controls/sliders/FxFader.h"
+#include "effects/CEffectContent.h"
+
+#include <array>
+
+class Cfxgeq : public CEffectContent
+{
+public:
+    static constexpr int faderCount = 32;
+    static constexpr int analyserBank = 15;
+
+    explicit Cfxgeq (const PageContext& context);
+    ~Cfxgeq() override;
+
+    void attach (int fxSlot, int page, int fxType) override;
+    void update (const ChangeRecord& record) override;
+
+    FxFader& getFader (int i) { return *faders[(size_t) i]; }
+    FxButton& getABSwitch() { return abSwitch; }
+    xButton& getResetButton() { return resetAll; }
+    xButton& getRtaButton() { return rtaSwitch; }
+    rButton& getPrePost() { return prePost; }
+    CrtaCurve& getAnalyser() { return analyser; }
+
+    /** True while the console's analyser shows on this slot. */
+    bool ownsAnalyser() const;
+    /** The console's analyser source (0..195) for this editor: its own equaliser half while it
+        owns the analyser (or the monitor while soloing, or the preferences' source when they
+        say so), otherwise what the preferences name. */
+    int analyserSource (bool owner) const;
+
+    void paint (juce::Graphics& g) override;
+
+private:
+    void resetBands();
+    void rtaClicked();
+    void sendAnalyserSource (bool owner);
+    void refreshAnalyser();
+    bool isDual() const;
+
+    CrtaCurve analyser;
+    std::array<int16_t, CrtaCurve::bandCount> frame {};
+    std::array<std::unique_ptr<FxFader>, faderCount> faders;
+    FxButton abSwitch;
+    xButton resetAll { "Reset All", juce::Colour (0xff63a9ff) };
+    xButton rtaSwitch { "RTA", juce::Colour (0xff63a9ff) };
+    rButton prePost;
+    tButton spec { "Spec" };
+    bool frameNew = false;
+    bool showing = false;
+};

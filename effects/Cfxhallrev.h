@@ -1,0 +1,28 @@
+// The paged reverb editor (Concert, Vault, Studio, Dense Sheet Space and Air Field): six faders
+// that page through the type's parameters six at a time; a page shows only the faders its
+// parameters need, under the row of their names, with the type's marker below.
+#pragma once
+
+#include "controls/sliders/FxFader.h"
+#include "effects/CEffectContent.h"
+
+#include <array>
+
+class Cfxhallrev : public CEffectContent
+{
+public:
+    static constexpr int faderCount = 6;
+
+    explicit Cfxhallrev (const PageContext& context);
+
+    void attach (int fxSlot, int page, int fxType) override;
+
+    FxFader& getFader (int i) { return *faders[(size_t) i]; }
+    /** The row of the type's pictures (0..4), -1 for a type this editor does not show. */
+    static int pictureRow (int fxType) noexcept;
+
+    void paint (juce::Graphics& g) override;
+
+private:
+    std::array<std::unique_ptr<FxFader>, faderCount> faders;
+};

@@ -1,0 +1,190 @@
+// The graphic equaliser editor on the program's trees: which half its faders show, "Reset All"
+// and the double click that return bands to 0 dB, a console change that moves a fader without
+// an echo, and the analyser: moved and its source sent only by the user's clicks, shown or
+// hidden when another owner takes it, and never released by the editor's end.
+#include "effects/Cfxgeq.h"
+#include "model/console/Caction.h"
+#include "model/fx/Cfxunit.h"
+#include "model/local/Clocal.h"
+#include "model/local/LocalPageNodes.h"
+#include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
+#include "tests/effects/EffectEditorFixture.h"
+#include "tests/support/ClickButton.h"
+#include "tests/support/SyntheticMouse.h"
+
+#include <set>
+
+namespace
+{
+constexpr int stereoGeq = 23, dualGeq = 24, dualFlat = 26;
+
+class GraphicEqEditorTest : public EffectEditorFixture
+{
+protected:
+    static void click (juce::Button& button) { EXPECT_TRUE (clickFromMessageLoop (button)); }
+    Cparam& onEq() { return *console.prefs->rta->rtaongeq; }
+    std::set<const void*> pointersOf (const std::vector<ChangeRecord>& records)
+    {
+        std::set<const void*> all;
+        for (const auto& r : records)
+            all.insert (r.pointer);
+        return all;
+    }
+};
+} // namespace
+
+TEST_F (GraphicEqEditorTest, FadersShowTheHalfOnShow)
+{
+    auto stereo = open<Cfxgeq> (1, stereoGeq);
+    for (int i = 0; i < Cfxgeq::faderCount; ++i)
+        EXPECT_EQ (stereo->getFader (i).getFader().getParam(), &par (1, i)) << i;
+    EXPECT_FALSE (stereo->getABSwitch().isVisible());
+
+    auto dual = open<Cfxgeq> (2, dualGeq, 1);
+    for (int i = 0; i < Cfxgeq::faderCount; ++i)
+        EXPECT_EQ (dual->getFader (i).getFader().getParam(), &par (2, 32 + i)) << i;
+    EXPECT_TRUE (dual->getABSwitch().isVisible());
+    EXPECT_TRUE (dual->getABSwitch().getToggleState()) << "B: the page is the slot's own";
+    EXPECT_EQ (dual->getABSwitch().getParam(), local->effects[2]->fxlayer);
+    EXPECT_TRUE (written().empty()) << "attaching writes nothing, not even the page";
+}
+
+TEST_F (GraphicEqEditorTest, ResetAllReturnsTheHalfOnShowOrBothWhenLinked)
+{
+    auto editor = open<Cfxgeq> (0, dualFlat, 1);
+    auto& unit = *console.fxUnits[0];
+    for (int i = 0; i < 64; ++i)
+        unit.pars[i]->setValue (i % 2 == 0 ? 5 : 50);
+    takeRecords();
+
+    click (editor->getResetButton());
+    auto records = written();
+    EXPECT_EQ (records.size(), 32u) << "every band of B that was off centre";
+    for (int i = 0; i < 32; ++i)
+    {
+        EXPECT_EQ (unit.pars[32 + i]->getValue(), 30) << "B " << i;
+        EXPECT_NE (unit.pars[i]->getValue(), 30) << "A " << i << " untouched";
+    }
+
+    for (int i = 32; i < 64; ++i)
+        unit.pars[i]->setValue (10);
+    unit.abLinked = true;
+    takeRecords();
+    click (editor->getResetButton());
+    written();
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ (unit.pars[i]->getValue(), 30) << i;
+}
+
+TEST_F (GraphicEqEditorTest, ADoubleClickReturnsABandToZeroAndAConsoleChangeIsOnlyShown)
+{
+    auto editor = open<Cfxgeq> (3, stereoGeq);
+    editor->setBounds (0, 0, CEffectContent::editorWidth, CEffectContent::editorHeight);
+    auto& band = par (3, 7);
+    fromConsole ([&] { band.setValueIncoming (50); });
+    auto& fader = editor->getFader (7);
+    EXPECT_EQ ((int) fader.getFader().getValue(), 50) << "the console's value moves the fader";
+    EXPECT_LT (fader.thumbOffset(), 40) << "the thumb stands high";
+    EXPECT_TRUE (written().empty()) << "shown, never sent back";
+
+    SyntheticMouse mouse { fader.getFader() };
+    const auto centre = fader.getFader().getScreenBounds().getCentre();
+    fader.getFader().mouseDoubleClick (mouse.at (centre));
+    const auto records = written();
+    EXPECT_EQ (band.getValue(), 30);
+    EXPECT_EQ (pointersOf (records), std::set<const void*> { &band });
+}
+
+TEST_F (GraphicEqEditorTest, TheAnalyserButtonSelectsTheSlotsSourceOnce)
+{
+    auto& stat = *console.stat;
+    auto& rta = *console.prefs->rta;
+    onEq().setValue (-1);
+    stat.rtageqpost->setValue (1);
+    takeRecords();
+    auto editor = open<Cfxgeq> (2, dualGeq, 1);
+    EXPECT_FALSE (editor->getAnalyser().isVisible());
+
+    click (editor->getRtaButton());
+    written();
+    EXPECT_EQ (onEq().getValue(), 2);
+    EXPECT_TRUE (editor->getAnalyser().isVisible());
+    EXPECT_TRUE (editor->getRtaButton().getToggleState());
+    ASSERT_EQ (actions.sent.size(), 1u);
+    EXPECT_EQ (actions.sent[0], console.action->setrtasrc);
+    EXPECT_EQ (stat.rtasource->getValue(), 74 + 2 * 2 + 1 + 98) << "slot 3's B half after the equaliser";
+    EXPECT_EQ (console.action->setrtasrc->getValue(), stat.rtasource->getValue());
+    EXPECT_NE (std::find (actions.banks.begin(), actions.banks.end(), Cfxgeq::analyserBank), actions.banks.end());
+
+    // Refreshes send nothing: the analyser's look, a console echo, a solo, attaching again.
+    fromConsole ([&] { rta.visibility->setValueIncoming (8); });
+    fromConsole ([&] { par (2, 40).setValueIncoming (12); });
+    fromConsole ([&] { stat.solo->setValueIncoming (1); });
+    editor->attach (2, 1, dualGeq);
+    written();
+    EXPECT_EQ (actions.sent.size(), 1u);
+
+    // The tap is a choice: sent again while the slot has the analyser.
+    click (*editor->getPrePost().getButton (0));
+    written();
+    EXPECT_EQ (stat.rtageqpost->getValue(), 0);
+    EXPECT_EQ (stat.rtasource->getValue(), 74 + 2 * 2 + 1);
+    EXPECT_EQ (actions.sent.size(), 2u);
+
+    click (editor->getRtaButton());
+    written();
+    EXPECT_EQ (onEq().getValue(), -1);
+    EXPECT_FALSE (editor->getAnalyser().isVisible());
+    EXPECT_EQ (actions.sent.size(), 3u) << "off: the source the preferences name";
+}
+
+TEST_F (GraphicEqEditorTest, SoloingWithTheMonitorOptionListensToTheMonitor)
+{
+    auto& rta = *console.prefs->rta;
+    rta.options->setValue (0x20);
+    console.stat->solo->setValue (1);
+    onEq().setValue (-1);
+    takeRecords();
+    auto editor = open<Cfxgeq> (0, stereoGeq);
+    click (editor->getRtaButton());
+    written();
+    EXPECT_EQ (console.stat->rtasource->getValue() % 98, 72);
+}
+
+TEST_F (GraphicEqEditorTest, AnotherOwnerHidesTheCurveAndTheEditorsEndWritesNothing)
+{
+    onEq().setValue (4);
+    takeRecords();
+    auto editor = open<Cfxgeq> (4, stereoGeq);
+    EXPECT_TRUE (editor->getAnalyser().isVisible()) << "the slot has the analyser when the editor opens";
+    EXPECT_TRUE (editor->getRtaButton().getToggleState());
+    EXPECT_TRUE (actions.sent.empty()) << "opening sends no source";
+
+    fromConsole ([&] { onEq().setValueIncoming (6); });
+    EXPECT_FALSE (editor->getAnalyser().isVisible());
+    EXPECT_FALSE (editor->getRtaButton().getToggleState());
+
+    fromConsole ([&] { onEq().setValueIncoming (4); });
+    editor = nullptr;
+    EXPECT_TRUE (takeRecords().empty());
+    EXPECT_TRUE (actions.sent.empty());
+    EXPECT_EQ (onEq().getValue(), 4) << "the analyser stays on the slot";
+    auto next = open<Cfxgeq> (4, stereoGeq);
+    EXPECT_TRUE (next->getAnalyser().isVisible()) << "the next editor of the slot shows it again";
+}
+
+TEST_F (GraphicEqEditorTest, AnalyserFramesReachTheCurveAtTheMeterStep)
+{
+    onEq().setValue (5);
+    takeRecords();
+    auto editor = open<Cfxgeq> (5, stereoGeq);
+    auto& curve = editor->getAnalyser();
+    for (int w = 0; w < 50; ++w)
+        gMeterBanks[15][w] = (int32_t) (uint32_t) (uint16_t) (-2560) | (int32_t) ((uint32_t) (uint16_t) (-2560) << 16);
+    editor->update ({ ChangeMeters, 1, 15, nullptr });
+    editor->feedMetersNow();
+    EXPECT_GT (curve.barHeight (0), 0) << "-10 dB plus the display gain";
+    EXPECT_GT (curve.barHeight (99), 0);
+    EXPECT_TRUE (written().empty());
+}
