@@ -2,6 +2,7 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/EffectEditorNames.h"
+#include "model/fx/Cfxunit.h"
 
 namespace
 {

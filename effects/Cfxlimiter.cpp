@@ -3,6 +3,7 @@
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/EffectEditorNames.h"
 #include "controls/meters/MeterBankWords.h"
+#include "model/fx/Cfxunit.h"
 
 namespace
 {

@@ -283,7 +283,7 @@ Picture limiterBackground()
         caption (g, "GR", { 326, 148, 58, 14 }, 10.0f);
         caption (g, "L", { 336, 136, 11, 10 }, 8.0f, dimEngraving);
         caption (g, "R", { 363, 136, 11, 10 }, 8.0f, dimEngraving);
-        nameplate (g, "PEAK CEILING", { 8, 190, 200, 18 });
+        nameplate (g, "PEAK CEILING", { 545, 1, 200, 16 });
     });
 }
 
