@@ -41,6 +41,8 @@ TEST_F (GraphicEqEditorTest, FadersShowTheHalfOnShow)
         EXPECT_EQ (stereo->getFader (i).getFader().getParam(), &par (1, i)) << i;
     EXPECT_FALSE (stereo->getABSwitch().isVisible());
 
+    // The host attaches page B after the slot's page became 1.
+    local->effects[2]->fxlayer->setValue (1);
     auto dual = open<Cfxgeq> (2, dualGeq, 1);
     for (int i = 0; i < Cfxgeq::faderCount; ++i)
         EXPECT_EQ (dual->getFader (i).getFader().getParam(), &par (2, 32 + i)) << i;
