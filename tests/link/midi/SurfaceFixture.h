@@ -59,7 +59,8 @@ struct SurfaceRig
     RecordingMidiPorts* ports = nullptr;
     std::unique_ptr<MidiSurface> surface;
 
-    SurfaceRig()
+    /** pages: what the user buttons and encoders reach (null: nothing). */
+    explicit SurfaceRig (SurfacePages* pages = nullptr)
     {
         local = std::make_unique<Clocal> (console.root.get());
         local->buildPaths();
@@ -70,7 +71,7 @@ struct SurfaceRig
         surface = std::make_unique<MidiSurface> (std::move (recording), [this] (std::function<void()> call) {
             const std::lock_guard<std::mutex> lock (postLock);
             posted.push_back (std::move (call));
-        });
+        }, pages);
         surface->openOutput ("Surface");
         surface->openInput ("Surface");
         console.root->remoteEnable->setValue (1);

@@ -81,7 +81,9 @@ TEST (UserControlCodes, Decoding)
     };
     const Case cases[] = {
         { "MC01007", true, true, 'C', 1, 7 },
-        { "Mn16127xyz", false, true, 'n', 16, 127 },
+        { "Mn16127", true, true, 'n', 16, 127 },
+        { "Mn16127xyz", true, false, ' ', 0, 0 }, // overlong
+        { "Mn16127", false, false, ' ', 0, 0 }, // toggles are for buttons
         { "MP04009", true, true, 'P', 4, 9 },
         { "R005", true, true, 'B', 0, 5 },
         { "R008", false, true, 'E', 0, 8 },

@@ -1,0 +1,885 @@
+#include "link/usercontrol/UserControlEngine.h"
+
+#include "model/console/Caction.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cdca.h"
+#include "model/console/Croot.h"
+#include "model/console/Curechelper.h"
+#include "model/core/Cparam.h"
+#include "model/fx/Cfxunit.h"
+#include "model/fx/FxCatalogue.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/settings/Cconfig.h"
+#include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
+#include "model/settings/Cuserpar.h"
+#include "model/show/Cshow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+using K = UserCodeKind;
+
+constexpr int userCtrlCategory = 36;
+constexpr int buttonIndexBase = 256;
+constexpr uint32_t longestTapMs = 5000;
+constexpr uint32_t shortestTappableMs = 500;
+constexpr uint32_t shortestBlinkMs = 125;
+constexpr int blinksAfterTap = 6;
+constexpr int fadersPerDetent = 1024; // a detent moves a fader 1024/161 steps (about 6)
+constexpr int detentsPerFaderTurn = 161;
+
+int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
+bool isOn (const Cparam* p) { return valueOf (p) != 0; }
+
+void write (Cparam* p, int v)
+{
+    if (p != nullptr)
+        p->setValue (v);
+}
+
+Cparam* paramAt (Cnode& root, const char* path)
+{
+    auto* node = root.findPath (path);
+    return node != nullptr && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
+}
+
+bool validSet (int s) { return s >= 0 && s < UserControlEngine::setCount; }
+bool validButton (int b) { return b >= 0 && b < UserControlEngine::buttonCount; }
+bool validEncoder (int e) { return e >= 0 && e < UserControlEngine::encoderCount; }
+
+/** A tempo parameter's range as periods in ms; false for a unit that is no time or speed. */
+bool rangeInMs (const Cparam& p, float& shortest, float& longest)
+{
+    float low = 0.0f, high = 0.0f;
+    p.getFloatRange (&low, &high);
+    const auto periodOf = [] (float hz) { return hz != 0.0f ? 1000.0f / hz : 99999.0f; };
+    switch (p.getUnit())
+    {
+        case UnitMs: shortest = low; longest = high; return true;
+        case UnitS: shortest = low * 1000.0f; longest = high * 1000.0f; return true;
+        case UnitHz: shortest = periodOf (high); longest = periodOf (low); return true;
+        default: return false;
+    }
+}
+
+/** The parameter's value as a period in ms, rounded. */
+uint32_t periodMs (const Cparam& p)
+{
+    const float v = p.toFloat();
+    float ms = 0.0f;
+    switch (p.getUnit())
+    {
+        case UnitMs: ms = v; break;
+        case UnitS: ms = v * 1000.0f; break;
+        default: ms = v != 0.0f ? 1000.0f / v : 0.0f; break;
+    }
+    return ms > 0.0f ? (uint32_t) (ms + 0.5f) : 0u;
+}
+} // namespace
+
+// The console and local nodes the engine reads and writes, looked up once.
+struct UserControlEngine::Nodes
+{
+    explicit Nodes (Croot& c)
+        : urecPlayback (paramAt (c, "-prefs/card/URECplayb")),
+          showControl (paramAt (c, "-prefs/show_control")),
+          viewReturn (paramAt (c, "-prefs/viewrtn")),
+          tapFlash (paramAt (c, "-guiprefs/tapflash")),
+          showCurrent (paramAt (c, "-show/prepos/current")),
+          tapeState (paramAt (c, "-stat/tape/state")),
+          urecState (paramAt (c, "-stat/urec/state")),
+          urecTime (paramAt (c, "-stat/urec/etime")),
+          setPosition (paramAt (c, "-action/setposition"))
+    {
+    }
+
+    Cparam* urecPlayback;
+    Cparam* showControl;
+    Cparam* viewReturn;
+    Cparam* tapFlash;
+    Cparam* showCurrent;
+    Cparam* tapeState;
+    Cparam* urecState;
+    Cparam* urecTime;
+    Cparam* setPosition;
+};
+
+namespace
+{
+UserControlEngine* noEngine() { return nullptr; }
+} // namespace
+
+InstalledSeam<UserControlEngineSource> userControlEngineSeam { noEngine };
+
+UserControlEngine::UserControlEngine (Croot& c, Clocal& l, UserControlServices& s)
+    : console (c), local (l), services (s), nodesHeld (std::make_unique<Nodes> (c)), nodes (*nodesHeld)
+{
+}
+
+UserControlEngine::~UserControlEngine() = default;
+
+// --- reading codes ---------------------------------------------------------------------
+
+int UserControlEngine::currentSet() const
+{
+    const int s = console.stat != nullptr ? valueOf (console.stat->userbank) : 0;
+    return validSet (s) ? s : 0;
+}
+
+Cparam* UserControlEngine::stripParam (int strip, const char* path) const
+{
+    if (strip >= 0 && strip < Croot::stripCount)
+    {
+        auto* node = console.strips[strip] != nullptr ? console.strips[strip]->findPath (path) : nullptr;
+        return node != nullptr && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
+    }
+    if (strip >= Croot::stripCount && strip < Croot::stripCount + Croot::dcaCount)
+    {
+        auto* dca = console.dcas[strip - Croot::stripCount];
+        if (dca == nullptr)
+            return nullptr;
+        if (std::strcmp (path, "mix/fader") == 0)
+            return dca->fader;
+        if (std::strcmp (path, "mix/on") == 0)
+            return dca->on;
+    }
+    return nullptr;
+}
+
+Cparam* UserControlEngine::selectedStripParam (int number) const
+{
+    static const char* const paths[] = {
+        "mix/fader",  "gate/thr",   "gate/range", "gate/attack", "gate/hold",   "gate/release", "dyn/thr",
+        "dyn/ratio",  "dyn/knee",   "dyn/mgain",  "dyn/attack",  "dyn/hold",    "dyn/release",
+    };
+    const int strip = console.selectedStrip();
+    if (number < 0 || number >= (int) std::size (paths) || strip < 0 || strip >= Croot::stripCount)
+        return nullptr;
+    if (number >= 1 && number <= 5 && strip >= 32)
+        return nullptr; // only input channels have a gate
+    if (number >= 6 && strip >= 32 && strip < 48)
+        return nullptr; // aux inputs and effect returns have no dynamics
+    return stripParam (strip, paths[number]);
+}
+
+Cparam* UserControlEngine::userParamValue (bool isButton, int set, int slot) const
+{
+    const int u = userParameterOfControl (isButton, set, slot);
+    if (u < 0 || console.stat == nullptr || console.stat->userpar[u] == nullptr)
+        return nullptr;
+    auto* userpar = console.stat->userpar[u];
+    return userpar->value;
+}
+
+void UserControlEngine::decodeUserControl (bool isButton, int set, int slot)
+{
+    if (! validSet (set) || console.config == nullptr)
+        return;
+    if (isButton && validButton (slot))
+        decodeButton (set, slot);
+    else if (! isButton && validEncoder (slot))
+        decodeEncoder (set, slot);
+}
+
+void UserControlEngine::decodeUserControlSet (int set)
+{
+    for (int e = 0; e < encoderCount; ++e)
+        decodeUserControl (false, set, e);
+    for (int b = 0; b < buttonCount; ++b)
+        decodeUserControl (true, set, b);
+}
+
+void UserControlEngine::decodeButton (int set, int button)
+{
+    auto& b = buttons[(size_t) set][(size_t) button];
+    b.code = parseUserCode (console.config->btn[buttonCount * set + button]->textCopy(), true);
+    b.pageLit = false;
+    b.target = nullptr;
+    b.second = nullptr;
+
+    const auto& f = b.code.fields;
+    switch (b.code.kind)
+    {
+        case K::mute:
+            if (f[0] < 80)
+                b.target = stripParam (f[0], "mix/on");
+            else
+                b.target = console.config->mute[f[0] - 80];
+            break;
+        case K::insert: b.target = stripParam (f[0], "insert/on"); break;
+        case K::fxButton:
+            if (auto* unit = console.fxUnits[f[0]])
+            {
+                b.target = f[1] < fxMaxParams ? unit->pars[f[1]] : nullptr;
+                b.second = unit->type;
+            }
+            break;
+        case K::midiButton:
+        case K::remoteButton:
+            decodeUserControlFields (*console.config, *console.stat, true, set, button);
+            b.target = userParamValue (true, set, button);
+            break;
+        case K::sdRecorder:
+            if (f[0] == 12)
+                b.target = nodes.urecPlayback;
+            else if (f[0] == 13)
+                b.target = console.config->routswitch;
+            break;
+        case K::automix: b.target = f[0] == 0 ? console.config->amixX : console.config->amixY; break;
+        default: break;
+    }
+    refreshUserButton (set, button);
+}
+
+void UserControlEngine::decodeEncoder (int set, int encoder)
+{
+    auto& e = encoders[(size_t) set][(size_t) encoder];
+    e.code = parseUserCode (console.config->enc[encoderCount * set + encoder]->textCopy(), false);
+    e.target = nullptr;
+    e.second = nullptr;
+    e.turnAccumulator = 0;
+
+    const auto& f = e.code.fields;
+    switch (e.code.kind)
+    {
+        case K::fader: e.target = stripParam (f[0], "mix/fader"); break;
+        case K::pan: e.target = stripParam (f[0], "mix/pan"); break;
+        case K::send:
+        {
+            char path[16];
+            std::snprintf (path, sizeof (path), "mix/%02d/level", f[1] + 1);
+            e.target = stripParam (f[0], path);
+            break;
+        }
+        case K::fxParam:
+            if (auto* unit = console.fxUnits[f[0]])
+            {
+                e.target = f[1] < fxMaxParams ? unit->pars[f[1]] : nullptr;
+                e.second = unit->type;
+            }
+            break;
+        case K::midiEncoder:
+            decodeUserControlFields (*console.config, *console.stat, false, set, encoder);
+            e.target = userParamValue (false, set, encoder);
+            break;
+        case K::remoteEncoder:
+            decodeUserControlFields (*console.config, *console.stat, false, set, encoder);
+            break;
+        case K::selectedParam: break; // resolved against the selection when it is used
+        case K::sdEncoder:
+            e.target = f[0] == 0 ? nodes.urecTime : f[0] == 1 ? local.urec->marker : local.urec->session;
+            break;
+        default: break;
+    }
+    updateEncoderTarget (encoder);
+}
+
+Cparam* UserControlEngine::encoderTarget (int set, int encoder) const
+{
+    if (! validSet (set) || ! validEncoder (encoder))
+        return nullptr;
+    const auto& e = encoders[(size_t) set][(size_t) encoder];
+    if (e.code.kind == K::selectedParam)
+        return selectedStripParam (e.code.fields[0]);
+    if (e.code.kind == K::sdEncoder)
+        return e.code.fields[0] == 0 ? local.urec->etime : e.target;
+    return e.target;
+}
+
+void UserControlEngine::updateEncoderTarget (int encoder)
+{
+    if (! validEncoder (encoder))
+        return;
+    const int set = currentSet();
+    auto& e = encoders[(size_t) set][(size_t) encoder];
+    if (e.code.kind == K::selectedParam)
+        e.target = selectedStripParam (e.code.fields[0]);
+    if (console.remoteOn() && local.midi != nullptr && (valueOf (local.midi->encoder) & 1) != 0)
+        services.showUserEncoder (encoder, encoderTarget (set, encoder));
+}
+
+// --- the change hook -------------------------------------------------------------------
+
+bool UserControlEngine::onUserControlNodeChanged (int set, int category, int index, Cnode* node)
+{
+    if (! validSet (set))
+        return false;
+    if (category == userCtrlCategory)
+    {
+        if ((index & 0x3fc) == encoderCount * set)
+            decodeUserControl (false, set, index & 3);
+        else if ((index & 0x3f8) == buttonIndexBase + buttonCount * set)
+            decodeUserControl (true, set, index & 7);
+        else
+            return false;
+        return true;
+    }
+    if (node == nullptr)
+        return false;
+    if (node == nodes.tapFlash)
+    {
+        for (auto& b : buttons[(size_t) set])
+            b.blinksLeft = isOn (nodes.tapFlash) ? -1 : blinksAfterTap;
+        return false;
+    }
+    if (node == nodes.showCurrent || node == nodes.tapeState || node == nodes.urecState)
+    {
+        for (int b = 0; b < buttonCount; ++b)
+            refreshUserButton (set, b);
+        return true;
+    }
+    if (node == nodes.urecTime)
+    {
+        write (local.urec->etime, valueOf (nodes.urecTime));
+        return false;
+    }
+
+    bool matched = false;
+    for (int e = 0; e < encoderCount; ++e)
+    {
+        const auto& state = encoders[(size_t) set][(size_t) e];
+        if (node == state.target || node == state.second)
+        {
+            updateEncoderTarget (e);
+            matched = true;
+        }
+    }
+    for (int b = 0; b < buttonCount; ++b)
+    {
+        const auto& state = buttons[(size_t) set][(size_t) b];
+        if (node == state.target || node == state.second)
+        {
+            refreshUserButton (set, b);
+            matched = true;
+        }
+    }
+    return matched;
+}
+
+// --- lamps -----------------------------------------------------------------------------
+
+void UserControlEngine::setLed (int set, int button, bool lit)
+{
+    if (local.user != nullptr)
+        write (local.user->buttonstate[buttonCount * set + button], lit ? 1 : 0);
+}
+
+void UserControlEngine::refreshUserButton (int set, int button)
+{
+    if (! validSet (set) || ! validButton (button))
+        return;
+    auto& b = buttons[(size_t) set][(size_t) button];
+    const int n = b.code.fields[0];
+    const int tape = valueOf (nodes.tapeState);
+    const int sd = valueOf (nodes.urecState);
+    bool lit = false;
+    switch (b.code.kind)
+    {
+        case K::pageJump:
+        case K::sendsOnFader: refreshUserPageButtons(); return;
+        // A mute button is lit while what it mutes is off, and a mute group while it is on.
+        case K::mute: lit = b.target != nullptr && (n < 80 ? valueOf (b.target) == 0 : isOn (b.target)); break;
+        case K::insert: lit = isOn (b.target); break;
+        case K::midiButton:
+        case K::remoteButton: lit = valueOf (b.target) >= 64; break;
+        case K::automix: lit = valueOf (b.target) > 0; break;
+        case K::showRecall:
+        {
+            static const int offsets[] = { 400, 0, 200 }; // cues, scenes, snippets
+            const int mode = std::clamp (valueOf (nodes.showControl), 0, 2);
+            lit = nodes.showCurrent != nullptr && n == valueOf (nodes.showCurrent) + offsets[mode];
+            break;
+        }
+        case K::usbRecorder:
+            switch (n)
+            {
+                case 0: lit = tape == 0; break;
+                case 1: case 4: case 5: lit = tape == 2; break;
+                case 2: case 6: case 7: lit = tape == 4; break;
+                case 3: lit = tape == 1 || tape == 3; break;
+                default: break;
+            }
+            break;
+        case K::sdRecorder:
+            switch (n)
+            {
+                case 0: lit = sd == 0; break;
+                case 1: case 4: case 5: case 9: lit = sd == 2; break;
+                case 2: lit = sd == 3; break;
+                case 3: lit = sd == 1; break;
+                case 12: case 13: lit = valueOf (b.target) > 0; break;
+                default: break;
+            }
+            break;
+        case K::fxButton: refreshTapButton (b, set, button); return;
+        default: break;
+    }
+    setLed (set, button, lit);
+}
+
+void UserControlEngine::refreshTapButton (UserButtonState& b, int set, int button)
+{
+    if (b.target == nullptr)
+        return;
+    if (b.target->stepCount() == 2)
+    {
+        b.tappable = true;
+        b.blinkPeriod = 0;
+        b.onTicks = 0;
+        setLed (set, button, isOn (b.target));
+        return;
+    }
+    float shortest = 0.0f, longest = 0.0f;
+    if (! rangeInMs (*b.target, shortest, longest))
+    {
+        b.tappable = false;
+        b.blinkPeriod = 0;
+        setLed (set, button, false);
+        return;
+    }
+    const uint32_t period = periodMs (*b.target);
+    b.tappable = longest >= (float) shortestTappableMs;
+    if (period < shortestBlinkMs || ! b.tappable)
+    {
+        b.blinkPeriod = 0;
+        setLed (set, button, false);
+    }
+    else
+    {
+        b.blinkPeriod = period;
+    }
+}
+
+int UserControlEngine::fxLayerOf (int slot) const
+{
+    if (slot < 1 || slot > Clocal::effectSlotCount || local.effects[slot - 1] == nullptr)
+        return 0;
+    return valueOf (local.effects[slot - 1]->fxlayer);
+}
+
+bool UserControlEngine::pageLitOf (const UserButtonState& b) const
+{
+    auto* stat = console.stat;
+    if (stat == nullptr)
+        return false;
+    const int s = valueOf (stat->screen);
+    const int p = s >= 0 && s < screenCount ? valueOf (stat->pages[s]) : 0;
+    const int selected = console.selectedStrip();
+    if (b.code.kind == K::sendsOnFader)
+        return b.code.fields[0] == selected && isOn (stat->sendsonfader);
+    int x = 0;
+    if (s == ScreenFx && p != 0 && b.code.fields[0] != 0)
+        x = fxLayerOf (p) + 1;
+    else if (s == ScreenChan)
+        x = selected;
+    return b.code.argument() == (x << 16 | p << 8 | s);
+}
+
+void UserControlEngine::refreshUserPageButtons()
+{
+    for (int set = 0; set < setCount; ++set)
+        for (int button = 0; button < buttonCount; ++button)
+        {
+            auto& b = buttons[(size_t) set][(size_t) button];
+            if (b.code.kind != K::pageJump && b.code.kind != K::sendsOnFader)
+                continue;
+            b.pageLit = pageLitOf (b);
+            setLed (set, button, b.pageLit);
+        }
+}
+
+bool UserControlEngine::hasBlinkingButtons (int set) const
+{
+    if (! validSet (set))
+        return false;
+    for (const auto& b : buttons[(size_t) set])
+        if (b.code.kind == K::fxButton && b.blinkPeriod != 0 && (b.blinksLeft != 0 || b.onTicks != 0))
+            return true;
+    return false;
+}
+
+void UserControlEngine::tickUserButtonBlink (int set)
+{
+    if (! validSet (set))
+        return;
+    const uint32_t now = services.now();
+    for (int button = 0; button < buttonCount; ++button)
+    {
+        auto& b = buttons[(size_t) set][(size_t) button];
+        if (b.code.kind != K::fxButton || b.blinkPeriod == 0 || b.blinksLeft == 0)
+            continue;
+        if (now - b.lastBlink >= b.blinkPeriod)
+        {
+            b.lastBlink = now;
+            setLed (set, button, true);
+            b.onTicks = ledTicks;
+        }
+        if (b.onTicks != 0 && --b.onTicks == 0)
+        {
+            setLed (set, button, false);
+            if (b.blinksLeft > 0)
+                --b.blinksLeft;
+        }
+    }
+}
+
+// --- presses ---------------------------------------------------------------------------
+
+void UserControlEngine::pressUserButton (int set, int button)
+{
+    if (! validSet (set) || ! validButton (button))
+        return;
+    auto& b = buttons[(size_t) set][(size_t) button];
+    const int n = b.code.fields[0];
+    switch (b.code.kind)
+    {
+        case K::mute:
+        case K::insert:
+        case K::automix:
+            if (b.target != nullptr)
+                b.target->toggle();
+            break;
+        case K::midiButton:
+            if (b.target != nullptr)
+            {
+                const bool toggles = b.code.type == 'c' || b.code.type == 'n';
+                b.target->setValue (toggles && b.target->getValue() >= 64 ? 0 : 127);
+            }
+            break;
+        case K::showRecall:
+            if (n <= 99)
+                services.loadScene (n);
+            else if (n >= 200 && n <= 299)
+                services.loadSnippet (n - 200);
+            else if (n >= 400 && n <= 899)
+                services.loadCue (n - 400);
+            break;
+        case K::sdSelect:
+            if (n <= 99)
+                services.selectSession (n + 1);
+            else if (n <= 199)
+                services.locateMarker (n - 99);
+            break;
+        case K::usbRecorder: pressTape (n); break;
+        case K::sdRecorder: pressSdRecorder (n); break;
+        case K::fxButton: tap (b); break;
+        case K::sendsOnFader: pressSendsOnFader (n); break;
+        case K::pageJump: pressPageJump (b.code.argument()); break;
+        default: break;
+    }
+}
+
+void UserControlEngine::pressTape (int function)
+{
+    const int e = valueOf (nodes.tapeState);
+    int n = -1;
+    switch (function)
+    {
+        case 0: n = 0; break;
+        case 1: if (e < 2) n = 2; break;
+        case 2: if (e == 0 || e == 3) n = 4; break;
+        case 3: if (e == 2) n = 1; else if (e == 4) n = 3; break;
+        case 4: if (e < 2) n = 2; else if (e == 2) n = 0; break;
+        case 5: if (e < 2) n = 2; else if (e == 2) n = 1; break;
+        case 6: if (e == 0 || e == 3) n = 4; else if (e == 4) n = 0; break;
+        case 7: if (e == 0 || e == 3) n = 4; else if (e == 4) n = 3; break;
+        default: break; // previous and next track: nothing
+    }
+    if (n >= 0 && n != e)
+        services.sendTapeState (n);
+}
+
+void UserControlEngine::setUrecState (int state)
+{
+    if (nodes.urecState == nullptr || state == valueOf (nodes.urecState))
+        return;
+    nodes.urecState->setValue (state);
+    services.sendNow (*nodes.urecState);
+}
+
+void UserControlEngine::pressSdRecorder (int function)
+{
+    const int g = valueOf (nodes.urecState);
+    switch (function)
+    {
+        case 0: setUrecState (0); break;
+        case 1: if (g < 2) setUrecState (2); break;
+        case 2: if (g == 0) setUrecState (3); break;
+        case 3: if (g == 2) setUrecState (1); break;
+        case 4: if (g < 2) setUrecState (2); else if (g == 2) setUrecState (0); break;
+        case 5: if (g < 2) setUrecState (2); else if (g == 2) setUrecState (1); break;
+        case 6: services.addMarker(); break;
+        case 7: if (g <= 2) services.previousMarker(); break;
+        case 8: if (g <= 2) services.nextMarker(); break;
+        case 9:
+            if (g == 2)
+            {
+                if (nodes.setPosition != nullptr)
+                {
+                    nodes.setPosition->setValue (valueOf (local.urec->mktime));
+                    services.sendNow (*nodes.setPosition);
+                }
+                setUrecState (1);
+            }
+            else
+            {
+                write (local.urec->mktime, valueOf (nodes.urecTime));
+                if (g < 2)
+                    setUrecState (2);
+            }
+            break;
+        case 10: if (g <= 2) services.locateMarker (valueOf (local.urec->marker)); break;
+        case 11: if (g <= 2) services.selectSession (valueOf (local.urec->session)); break;
+        case 12: if (g <= 2 && nodes.urecPlayback != nullptr) nodes.urecPlayback->toggle(); break;
+        case 13: if (g <= 2 && console.config->routswitch != nullptr) console.config->routswitch->toggle(); break;
+        default: break;
+    }
+}
+
+void UserControlEngine::tap (UserButtonState& b)
+{
+    const uint32_t now = services.now();
+    const uint32_t interval = now - b.lastTap;
+    b.lastTap = now;
+    if (b.target == nullptr)
+        return;
+    if (b.target->stepCount() == 2)
+    {
+        b.target->toggle();
+        return;
+    }
+
+    float shortest = 0.0f, longest = 0.0f;
+    if (! rangeInMs (*b.target, shortest, longest))
+        return;
+    if (longest > (float) longestTapMs)
+        longest = (float) longestTapMs;
+    else if (longest < (float) shortestTappableMs)
+        return;
+    if ((float) interval < shortest)
+        return; // too fast: the tap only restarts the measurement
+    if ((float) interval > longest)
+    {
+        b.intervals[0] = 0; // after a pause the history starts again
+        return;
+    }
+    if (b.intervals[0] == 0)
+        std::fill (std::begin (b.intervals), std::end (b.intervals), interval);
+
+    const auto sum = [&b] { return (uint64_t) b.intervals[0] + b.intervals[1] + b.intervals[2] + b.intervals[3]; };
+    const uint64_t average = sum() / 4;
+    if ((uint64_t) interval * 100 > average * 110 || (uint64_t) interval * 100 < average * 90)
+    {
+        b.intervals[0] = 0; // off the rhythm: start again
+        return;
+    }
+    std::rotate (std::begin (b.intervals), std::begin (b.intervals) + 1, std::end (b.intervals));
+    b.intervals[3] = interval;
+    b.lastBlink = 0;
+    const auto tempo = (uint32_t) (sum() / 4);
+    if ((float) tempo < shortest || (float) tempo > longest || ! b.tappable)
+        return;
+
+    b.blinksLeft = isOn (nodes.tapFlash) ? -1 : blinksAfterTap;
+    switch (b.target->getUnit())
+    {
+        case UnitMs: b.target->setFromFloat ((float) tempo); break;
+        case UnitS: b.target->setFromFloat ((float) tempo / 1000.0f); break;
+        default: b.target->setFromFloat (1000.0f / (float) tempo); break;
+    }
+}
+
+void UserControlEngine::setOnConsole (Cparam* p, int value)
+{
+    // The queue keeps "/-" paths in the editor; the console's view and selection are sent here.
+    if (p == nullptr)
+        return;
+    p->setValue (value);
+    services.sendNow (*p);
+}
+
+void UserControlEngine::pressSendsOnFader (int strip)
+{
+    auto* stat = console.stat;
+    if (stat == nullptr)
+        return;
+    if (console.selectedStrip() == strip && isOn (stat->sendsonfader))
+    {
+        setOnConsole (stat->sendsonfader, 0);
+        return;
+    }
+    if (strip == 70)
+        return;
+    setOnConsole (stat->selidx, strip);
+    if (strip < 48)
+    {
+        setOnConsole (stat->pages[ScreenChan], 5);
+        setOnConsole (stat->screen, ScreenChan);
+        write (local.busmaster, 16);
+    }
+    else if (strip < 64)
+    {
+        write (local.busmaster, strip - 48);
+    }
+    else
+    {
+        write (local.busmaster, strip == 71 ? 17 : 16);
+    }
+    setOnConsole (stat->sendsonfader, 1);
+}
+
+void UserControlEngine::pressPageJump (int argument)
+{
+    auto* stat = console.stat;
+    if (stat == nullptr)
+        return;
+    const int nn = argument >> 16;
+    const int p = (argument >> 8) & 0xff;
+    const int s = (argument & 0xff) < 10 ? argument & 0xff : 0;
+    const bool fxLayer = s == ScreenFx && p >= 1 && p <= 8 && nn != 0;
+
+    const bool goesBack = isOn (nodes.viewReturn) && valueOf (stat->screen) == s
+                          && ! (s == ScreenChan && isOn (stat->sendsonfader)) && valueOf (stat->pages[s]) == p
+                          && (s != ScreenChan || console.selectedStrip() == nn) && (! fxLayer || fxLayerOf (p) == nn - 1);
+    if (goesBack)
+    {
+        restoreConsoleScreenPage (s);
+        return;
+    }
+    setConsoleScreenPage (s, p);
+    if (s == ScreenChan)
+    {
+        setOnConsole (stat->selidx, nn);
+        setOnConsole (stat->sendsonfader, 0);
+    }
+    else if (fxLayer && local.effects[p - 1] != nullptr)
+    {
+        write (local.effects[p - 1]->fxlayer, nn - 1);
+    }
+}
+
+void UserControlEngine::setConsoleScreenPage (int s, int p)
+{
+    auto* stat = console.stat;
+    if (stat == nullptr)
+        return;
+    setOnConsole (stat->utils, 0);
+    if (s < 0 || s >= screenCount)
+        return;
+    if (s == 0 && p == 0)
+    {
+        screenPages.fill (0);
+    }
+    else if (const int c = valueOf (stat->screen); c != s && c >= 0 && c < screenCount)
+    {
+        screenPages[(size_t) s] = valueOf (stat->pages[c]) << 8 | c;
+    }
+    setOnConsole (stat->pages[s], p);
+    setOnConsole (stat->screen, s);
+}
+
+void UserControlEngine::restoreConsoleScreenPage (int s)
+{
+    auto* stat = console.stat;
+    if (stat == nullptr)
+        return;
+    setOnConsole (stat->utils, 0);
+    if (s < 0 || s >= screenCount)
+        return;
+    const int c = screenPages[(size_t) s];
+    const int screen = std::clamp (c & 0xff, 0, screenCount - 1);
+    setOnConsole (stat->pages[screen], c >> 8);
+    setOnConsole (stat->screen, screen);
+}
+
+// --- turns -----------------------------------------------------------------------------
+
+void UserControlEngine::turnEncoder (int set, int encoder, int delta)
+{
+    if (! validSet (set) || ! validEncoder (encoder))
+        return;
+    auto& e = encoders[(size_t) set][(size_t) encoder];
+    const bool fader = e.code.kind == K::fader || (e.code.kind == K::selectedParam && e.code.fields[0] == 0);
+    Cparam* target = e.code.kind == K::selectedParam ? selectedStripParam (e.code.fields[0]) : e.target;
+
+    switch (e.code.kind)
+    {
+        case K::sdEncoder:
+        {
+            const int n = e.code.fields[0];
+            if (auto* p = n == 0 ? local.urec->etime : n == 1 ? local.urec->marker : local.urec->session)
+                p->stepBy (delta);
+            return;
+        }
+        case K::fader:
+        case K::pan:
+        case K::send:
+        case K::fxParam:
+        case K::midiEncoder:
+        case K::selectedParam: break;
+        default: return;
+    }
+    if (target == nullptr)
+        return;
+    if (fader)
+    {
+        target->stepBy (delta * fadersPerDetent / detentsPerFaderTurn);
+        return;
+    }
+
+    const int steps = target->stepCount();
+    const int threshold = steps > 1 ? 96 / (steps + 1) + 1 : 96;
+    e.turnAccumulator += delta;
+    if (steps > 1 && threshold < 2)
+    {
+        target->stepBy (delta);
+        return;
+    }
+    if (std::abs (e.turnAccumulator) >= threshold)
+    {
+        target->stepBy (delta > 0 ? 1 : -1);
+        e.turnAccumulator = 0;
+    }
+}
+
+// --- what the pages read ---------------------------------------------------------------
+
+const UserButtonState* UserControlEngine::buttonState (int set, int button) const
+{
+    return validSet (set) && validButton (button) ? &buttons[(size_t) set][(size_t) button] : nullptr;
+}
+
+const UserEncoderState* UserControlEngine::encoderState (int set, int encoder) const
+{
+    return validSet (set) && validEncoder (encoder) ? &encoders[(size_t) set][(size_t) encoder] : nullptr;
+}
+
+int UserControlEngine::rememberedScreenPage (int screen) const
+{
+    return screen >= 0 && screen < screenCount ? screenPages[(size_t) screen] : 0;
+}
+
+void UserControlEngine::setEncoderTexts (int set, int encoder, const std::string& label, const std::string& value)
+{
+    if (! validSet (set) || ! validEncoder (encoder))
+        return;
+    labels[(size_t) set][(size_t) encoder] = label.substr (0, 31);
+    values[(size_t) set][(size_t) encoder] = value.substr (0, 31);
+}
+
+std::string UserControlEngine::encoderLabel (int set, int encoder) const
+{
+    return validSet (set) && validEncoder (encoder) ? labels[(size_t) set][(size_t) encoder] : std::string();
+}
+
+std::string UserControlEngine::encoderValue (int set, int encoder) const
+{
+    return validSet (set) && validEncoder (encoder) ? values[(size_t) set][(size_t) encoder] : std::string();
+}
