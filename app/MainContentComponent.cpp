@@ -57,6 +57,10 @@ void repost (Cparam* param)
         param->repostValue();
 }
 
+// The engine the assign pages find through the seam: the one main content component's.
+UserControlEngine* theUserControls = nullptr;
+UserControlEngine* programUserControls() { return theUserControls; }
+
 /** Both channels of the sources of effect units 1 to 4, the insert-slot book and the
     console show's safe masks, so that the pages show them once. */
 void repostPageStartValues (Croot& root)
@@ -96,6 +100,7 @@ MainContentComponent::MainContentComponent()
     midiSurface->openDevicesFromPreferences();
     // The remote-control setting was read with the model, before any record could say so.
     midiSurface->applyRemoteSetting();
+    createUserControls();
     createBankButtons();
     createChannelSection();
     createMixerView();
@@ -127,6 +132,10 @@ MainContentComponent::~MainContentComponent()
     commands = nullptr;
     windows = nullptr;
     modules = nullptr;
+    userControlPages.setEngine (nullptr);
+    userControlEngineSeam.release (programUserControls);
+    theUserControls = nullptr;
+    userControls = nullptr;
 
     // Nothing posts or sends any more: the link objects go, then the view, then the model.
     messageQueue = nullptr;
@@ -191,7 +200,20 @@ void MainContentComponent::createLink()
     preset = std::make_unique<Preset>();
     gPreset = preset.get();
 
-    midiSurface = std::make_unique<MidiSurface>();
+    midiSurface = std::make_unique<MidiSurface> (nullptr, CMidiCom::MessageThreadPoster {}, &userControlPages);
+    userControlPages.setSurface (&midiSurface->surface());
+}
+
+void MainContentComponent::createUserControls()
+{
+    if (gConsoleRoot == nullptr || gLocalRoot == nullptr)
+        return;
+    userControls = std::make_unique<UserControlEngine> (*gConsoleRoot, *gLocalRoot, userControlPages);
+    for (int set = 0; set < UserControlEngine::setCount; ++set)
+        userControls->decodeUserControlSet (set);
+    userControlPages.setEngine (userControls.get());
+    theUserControls = userControls.get();
+    userControlEngineSeam.install (programUserControls);
 }
 
 void MainContentComponent::createBankButtons()

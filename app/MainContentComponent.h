@@ -20,6 +20,8 @@
 #include "link/LinkQueueServices.h"
 #include "link/OscSub.h"
 #include "link/midi/MidiSurface.h"
+#include "link/midi/UserControlSurfacePages.h"
+#include "link/usercontrol/UserControlEngine.h"
 #include "link/seams/ChangeRecordListener.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -121,6 +123,7 @@ private:
     void createMainSection();
     void createToolWindows();
     void createPageModules();
+    void createUserControls();
     void startThreads();
     void repostStartValues();
     void showActiveBank();
@@ -144,11 +147,13 @@ private:
     std::unique_ptr<osc::OscCom> oscCom;
     std::unique_ptr<OscSub> oscSub;
     std::unique_ptr<Preset> preset; // the show manager, gPreset
+    UserControlSurfacePages userControlPages; // the surface's user buttons and encoders
     std::unique_ptr<MidiSurface> midiSurface; // the "MidiCom" thread and the control surface
     std::unique_ptr<CmessageQueue> messageQueue;
 
     RecordFanOut fanOut;
     ProgramActions actions;
+    std::unique_ptr<UserControlEngine> userControls; // on the trees; the assign pages and the surface call it
     std::unique_ptr<ChannelSection> channelSection;
     std::unique_ptr<PageModules> modules;
     std::unique_ptr<ToolWindows> windows;

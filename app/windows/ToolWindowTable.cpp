@@ -2,6 +2,7 @@
 // its window by naming its maker in its row (`page`, with `life` saying when it is made);
 // until then the window shows an empty page of the row's page size.
 #include "app/windows/ToolWindowSpec.h"
+#include "surface/AssignModule.h"
 
 #include "surface/MonitorModule.h"
 
@@ -34,17 +35,20 @@ const ToolWindowSpec table[] = {
       .pageWidth = 880, .pageHeight = 510, .fanOutSlot = slotOf (FanOutSlot::recorderPages),
       .life = L::eachOpening },
     { .id = Id::editAssigns, .title = "Edit Assigns", .slot = 7, .allButtons = false, .width = 800,
-      .height = 496, .consoleScreen = 9, .pageWidth = 800, .pageHeight = 496,
-      .fanOutSlot = slotOf (FanOutSlot::assignPages) },
+      .height = 496, .consoleScreen = 9, .pageWidth = 800, .pageHeight = 470,
+      .fanOutSlot = slotOf (FanOutSlot::assignPages), .page = makeAssignModule },
     { .id = Id::assignSetA, .title = "Assign Set A", .slot = 8, .onTopFlag = 7, .width = 252, .height = 320,
       .placement = P::savedOrContent, .pageWidth = 250, .pageHeight = 292,
-      .fanOutSlot = slotOf (FanOutSlot::assignSetA), .extra = X::repostSelectedStrip },
+      .fanOutSlot = slotOf (FanOutSlot::assignSetA), .extra = X::repostSelectedStrip,
+      .page = makeUserAssigns<0> },
     { .id = Id::assignSetB, .title = "Assign Set B", .slot = 9, .onTopFlag = 7, .width = 252, .height = 320,
       .placement = P::savedOrContent, .pageWidth = 250, .pageHeight = 292,
-      .fanOutSlot = slotOf (FanOutSlot::assignSetB), .extra = X::repostSelectedStrip },
+      .fanOutSlot = slotOf (FanOutSlot::assignSetB), .extra = X::repostSelectedStrip,
+      .page = makeUserAssigns<1> },
     { .id = Id::assignSetC, .title = "Assign Set C", .slot = 10, .onTopFlag = 7, .width = 252, .height = 320,
       .placement = P::savedOrContent, .pageWidth = 250, .pageHeight = 292,
-      .fanOutSlot = slotOf (FanOutSlot::assignSetC), .extra = X::repostSelectedStrip },
+      .fanOutSlot = slotOf (FanOutSlot::assignSetC), .extra = X::repostSelectedStrip,
+      .page = makeUserAssigns<2> },
     { .id = Id::meters, .title = "Meters", .slot = 11, .onTopFlag = 3, .width = 810, .height = 474,
       .placement = P::savedOrCurrent, .consoleScreen = 1, .meterBankOnOpen = 1, .pageWidth = 810,
       .pageHeight = 474, .fanOutSlot = slotOf (FanOutSlot::meterModule) },

@@ -1,0 +1,40 @@
+// The Edit Assigns window's module: the configuration pages of the three user-control sets as
+// the tabs "Set A", "Set B" and "Set C". It lives from start-up and hands every record to its
+// three pages; Shift with the left or right arrow steps through the tabs.
+#pragma once
+
+#include "controls/pages/Page.h"
+#include "surface/UserControl.h"
+#include "surface/UserAssigns.h"
+
+#include <array>
+
+class AssignModule : public Page
+{
+public:
+    static constexpr int pageWidth = 800;
+    static constexpr int pageHeight = 470;
+
+    explicit AssignModule (const PageContext& context);
+    ~AssignModule() override;
+
+    void update (const ChangeRecord& record) override;
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    bool keyPressed (const juce::KeyPress& key) override;
+
+    juce::TabbedComponent& getTabs() noexcept { return tabs; }
+    UserControl& getSetPage (int set) { return *pages[(size_t) set]; }
+
+private:
+    juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
+    std::array<UserControl*, 3> pages {};
+};
+
+/** The tool windows' page makers. */
+std::unique_ptr<Page> makeAssignModule (const PageContext& context);
+template <int Set>
+std::unique_ptr<Page> makeUserAssigns (const PageContext& context)
+{
+    return std::make_unique<UserAssigns> (context, Set);
+}

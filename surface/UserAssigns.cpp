@@ -1,0 +1,338 @@
+#include "surface/UserAssigns.h"
+
+#include "controls/look/UiFont.h"
+#include "link/usercontrol/UserControlEngine.h"
+#include "model/console/Caction.h"
+#include "model/console/Croot.h"
+#include "model/console/Curechelper.h"
+#include "model/core/Cparam.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/seams/SurfaceFeedback.h"
+#include "model/settings/Cconfig.h"
+#include "model/settings/Cstate.h"
+#include "model/settings/UserControlTexts.h"
+
+namespace
+{
+constexpr juce::uint32 colours[8] = { 0xff000000, 0xfffb3333, 0xff63ff67, 0xffe6fb33, 0xff0060ff, 0xfffb33f4, 0xff80e0ff, 0xffffffff };
+constexpr juce::uint32 litColour = 0xff63a9ff;
+constexpr int surfaceButtons = 7; // button 8 has no key on the surface
+
+int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
+
+juce::Colour textColourOf (int index)
+{
+    if (index < 8)
+        return juce::Colour (colours[index]);
+    return index == 8 ? juce::Colour (0xff808080) : juce::Colours::black;
+}
+} // namespace
+
+// --- the label --------------------------------------------------------------------------
+
+UserTextField::UserTextField()
+{
+    addAndMakeVisible (button);
+    button.setButtonText ("-");
+}
+
+void UserTextField::setText (const juce::String& text)
+{
+    if (button.getButtonText() != text)
+    {
+        button.setButtonText (text);
+        repaint();
+    }
+}
+
+void UserTextField::setColourIndex (int index)
+{
+    colourIndex = juce::jlimit (0, 15, index);
+    repaint();
+}
+
+void UserTextField::resized() { button.setBounds (getLocalBounds()); }
+
+void UserTextField::paint (juce::Graphics& g)
+{
+    const juce::Colour fill = colourIndex == 0 ? juce::Colour (0xff606060)
+                            : colourIndex < 8  ? juce::Colours::black
+                                               : UserAssigns::colourOf (colourIndex);
+    g.setColour (fill);
+    g.fillRect (getLocalBounds().reduced (1));
+    if (colourIndex <= 6)
+    {
+        g.setColour (UserAssigns::colourOf (colourIndex));
+        g.drawRect (getLocalBounds(), 1);
+    }
+    g.setColour (textColourOf (colourIndex));
+    g.setFont (uiFont (12.0f));
+    g.drawFittedText (button.getButtonText(), getLocalBounds().reduced (3, 2), juce::Justification::centred, 2);
+}
+
+// --- the page ---------------------------------------------------------------------------
+
+juce::Colour UserAssigns::colourOf (int index)
+{
+    return juce::Colour (colours[juce::jlimit (0, 15, index) & 7]);
+}
+
+UserAssigns::UserAssigns (const PageContext& c, int s)
+    : Page (c), set (juce::jlimit (0, 2, s)), engine (installedUserControlEngine())
+{
+    setSize (pageWidth, pageHeight);
+    for (int k = 0; k < 4; ++k)
+    {
+        const int x = 60 * k;
+        scales[(size_t) k] = std::make_unique<FaderScale> (11);
+        addAndMakeVisible (*scales[(size_t) k]);
+        scales[(size_t) k]->setBounds (19 + x, 28, 32, 96);
+        faders[(size_t) k] = std::make_unique<xFader>();
+        addChildComponent (*faders[(size_t) k]);
+        faders[(size_t) k]->setBounds (19 + x, 24, 32, 104);
+        values[(size_t) k] = std::make_unique<xTextbox>();
+        addChildComponent (*values[(size_t) k]);
+        values[(size_t) k]->setFont (uiFont (12.0f));
+        values[(size_t) k]->setBounds (11 + x, 8, 50, 18);
+        labels[(size_t) k] = std::make_unique<UserTextField>();
+        addAndMakeVisible (*labels[(size_t) k]);
+        labels[(size_t) k]->setBounds (7 + x, 138, 54, 38);
+        bindControl (*faders[(size_t) k], nullptr);
+        bindControl (*values[(size_t) k], nullptr);
+    }
+    for (int b = 0; b < 8; ++b)
+    {
+        auto& button = buttons[(size_t) b];
+        button = std::make_unique<xButton> ("-", juce::Colour (litColour));
+        addAndMakeVisible (*button);
+        button->setBounds (8 + 60 * (b % 4), b < 4 ? 190 : 240, 52, 32);
+        // The button shows the engine's lamp; a click is a press of the engine's button.
+        button->setParam (local().user != nullptr ? local().user->buttonstate[8 * set + b] : nullptr);
+        button->setTriggeredOnMouseDown (true);
+        button->addListener (this);
+        getBoundControls().add (button->getBinding());
+    }
+
+    if (engine != nullptr)
+        engine->decodeUserControlSet (set);
+    applySetColour();
+    setButtonCaptions();
+    if (console().guiprefs != nullptr && console().guiprefs->tapflash != nullptr)
+        console().guiprefs->tapflash->repostValue();
+}
+
+UserAssigns::~UserAssigns()
+{
+    stopTimer();
+}
+
+void UserAssigns::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff111111));
+    g.setColour (juce::Colour (0xffbdbbba));
+    g.drawRect (getLocalBounds(), 2);
+    g.setColour (juce::Colour (0xffededed));
+    g.setFont (uiFont (14.0f));
+    for (int k = 0; k < 4; ++k)
+    {
+        const int x = 25 + 60 * k;
+        g.drawText (juce::String (k + 1), x, 122, 20, 16, juce::Justification::centred);
+        g.drawText (juce::String (k + 5), x, 222, 20, 16, juce::Justification::centred);
+        g.drawText (juce::String (k + 9), x, 272, 20, 16, juce::Justification::centred);
+    }
+}
+
+void UserAssigns::applySetColour()
+{
+    const int colour = console().config != nullptr ? valueOf (console().config->colours[set]) : 0;
+    for (int k = 0; k < 4; ++k)
+    {
+        labels[(size_t) k]->setColourIndex (colour);
+        faders[(size_t) k]->setColour (juce::Slider::rotarySliderFillColourId, colourOf (colour));
+    }
+    bindRows();
+}
+
+void UserAssigns::bindRows()
+{
+    for (int e = 0; e < 4; ++e)
+        bindRow (e);
+}
+
+void UserAssigns::bindRow (int e)
+{
+    auto& fader = *faders[(size_t) e];
+    auto& value = *values[(size_t) e];
+    const auto code = console().config != nullptr ? console().config->enc[4 * set + e]->textCopy() : std::string();
+    if (const auto label = userEncoderLabel (code, console()); ! label.empty())
+        labels[(size_t) e]->setText (label);
+
+    Cparam* target = engine != nullptr ? engine->encoderTarget (set, e) : nullptr;
+    rowTargets[(size_t) e] = target;
+    auto* urec = local().urec;
+    showsPosition[(size_t) e] = target != nullptr && urec != nullptr && target == urec->etime;
+    if (showsPosition[(size_t) e])
+    {
+        // The recorder's position: the fader moves it on the console; it is bound to nothing.
+        bindControl (fader, nullptr);
+        bindControl (value, nullptr);
+        const int length = console().urec != nullptr ? valueOf (console().urec->sessionlen) : 0;
+        fader.setRange (0.0, length > 0 ? length : 0.1, 1.0);
+        fader.addListener (this);
+    }
+    else
+    {
+        fader.removeListener (this);
+        bindControl (fader, target);
+        bindControl (value, target);
+        if (urec != nullptr && console().urec != nullptr && target != nullptr && (target == urec->marker || target == urec->session))
+        {
+            const int top = valueOf (target == urec->marker ? console().urec->markermax : console().urec->sessionmax);
+            fader.setRange (0.0, top > 0 ? top : 0.1, 1.0);
+        }
+    }
+    fader.setVisible (target != nullptr);
+    value.setVisible (target != nullptr);
+    if (showsPosition[(size_t) e])
+        showRecorderTime();
+    storeEncoderTexts (e);
+}
+
+void UserAssigns::storeEncoderTexts (int e)
+{
+    if (engine != nullptr)
+        engine->setEncoderTexts (set, e, labels[(size_t) e]->getText().toStdString(), values[(size_t) e]->getText().toStdString());
+}
+
+void UserAssigns::showRecorderTime()
+{
+    const int t = console().stat != nullptr && console().stat->urec != nullptr ? valueOf (console().stat->urec->etime) : 0;
+    const auto text = juce::String::formatted ("%02d:%02d:%02d", t / 3600000 % 100, t / 60000 % 60, t / 1000 % 60);
+    for (int e = 0; e < 4; ++e)
+        if (showsPosition[(size_t) e])
+        {
+            values[(size_t) e]->setText (text, juce::dontSendNotification);
+            faders[(size_t) e]->setValue ((double) t, juce::dontSendNotification);
+            storeEncoderTexts (e);
+        }
+}
+
+void UserAssigns::setButtonCaptions()
+{
+    for (int b = 0; b < 8; ++b)
+    {
+        const auto code = console().config != nullptr ? console().config->btn[8 * set + b]->textCopy() : std::string();
+        const juce::String caption (userButtonCaption (code, console()));
+        if (buttons[(size_t) b]->getButtonText() != caption)
+            buttons[(size_t) b]->setButtonText (caption);
+    }
+}
+
+void UserAssigns::showButtonLamp (int b)
+{
+    if (b >= surfaceButtons || console().stat == nullptr || valueOf (console().stat->userbank) != set)
+        return;
+    getSurfaceFeedback().showUserButton (b, buttons[(size_t) b]->getToggleState());
+}
+
+void UserAssigns::sendLampsToSurface()
+{
+    for (int b = 0; b < surfaceButtons; ++b)
+        showButtonLamp (b);
+}
+
+bool UserAssigns::sdRangeChanged (Cnode* node)
+{
+    auto* urec = console().urec;
+    if (urec == nullptr || (node != urec->sessionlen && node != urec->markermax && node != urec->sessionmax))
+        return false;
+    bindRows();
+    return true;
+}
+
+void UserAssigns::update (const ChangeRecord& record)
+{
+    Page::update (record);
+    if (record.kind != ChangeLocal || record.pointer == nullptr)
+        return;
+    auto* node = static_cast<Cnode*> (record.pointer);
+    auto* stat = console().stat;
+
+    if (console().config != nullptr && node == console().config->colours[set])
+    {
+        applySetColour();
+        return;
+    }
+    if (node == console().selidx)
+    {
+        applySetColour();
+        setButtonCaptions();
+        return;
+    }
+    if (stat != nullptr && node == stat->userbank)
+    {
+        sendLampsToSurface();
+        return;
+    }
+    if (engine != nullptr && engine->onUserControlNodeChanged (set, record.category, record.index, node))
+    {
+        applySetColour();
+        setButtonCaptions();
+        updateBlinking();
+        return;
+    }
+    if (stat != nullptr && stat->urec != nullptr && node == stat->urec->etime)
+        showRecorderTime();
+    sdRangeChanged (node);
+    for (int e = 0; e < 4; ++e)
+        if (rowTargets[(size_t) e] != nullptr && node == rowTargets[(size_t) e])
+            storeEncoderTexts (e);
+    for (int b = 0; b < 8; ++b)
+        if (local().user != nullptr && node == local().user->buttonstate[8 * set + b])
+            showButtonLamp (b);
+    updateBlinking();
+}
+
+void UserAssigns::buttonClicked (juce::Button* button)
+{
+    for (int b = 0; b < 8; ++b)
+        if (button == buttons[(size_t) b].get() && engine != nullptr)
+        {
+            engine->pressUserButton (set, b);
+            updateBlinking();
+        }
+}
+
+void UserAssigns::sliderValueChanged (juce::Slider* slider)
+{
+    auto* stat = console().stat;
+    auto* action = console().action;
+    if (stat == nullptr || stat->urec == nullptr || action == nullptr || action->setposition == nullptr)
+        return;
+    for (int e = 0; e < 4; ++e)
+        if (slider == faders[(size_t) e].get() && showsPosition[(size_t) e])
+        {
+            const int t = (int) slider->getValue();
+            stat->urec->etime->setValue (t);
+            action->setposition->setValue (std::max (t, 1));
+            actions().sendNodeNow (*action->setposition);
+        }
+}
+
+void UserAssigns::updateBlinking()
+{
+    // The tap buttons' lamps blink on a 50 ms step of the page's own, only while one blinks.
+    const bool blinking = engine != nullptr && engine->hasBlinkingButtons (set);
+    if (blinking && ! isTimerRunning())
+        startTimer (50);
+    else if (! blinking && isTimerRunning())
+        stopTimer();
+}
+
+void UserAssigns::timerCallback()
+{
+    if (engine != nullptr)
+        engine->tickUserButtonBlink (set);
+    updateBlinking();
+}

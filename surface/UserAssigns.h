@@ -1,0 +1,89 @@
+// The playing surface of one user-control set (A, B or C): four encoder columns, each a fader
+// with its value and what it is assigned to, and eight buttons lit by the user-control engine's
+// lamps. The page drives the engine for its set (codes changed, presses, the blink) and shows
+// the console's current set's button lamps on the control surface. Three exist from start-up,
+// one per set; the "Assign Set" windows show them.
+#pragma once
+
+#include "controls/buttons/jButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/meters/FaderScale.h"
+#include "controls/pages/Page.h"
+#include "controls/sliders/xFader.h"
+#include "controls/text/xTextbox.h"
+
+#include <array>
+#include <memory>
+
+class UserControlEngine;
+
+/** A row's label: the set's colour behind the text of what the encoder is assigned to. */
+class UserTextField : public juce::Component
+{
+public:
+    UserTextField();
+
+    void setText (const juce::String& text);
+    juce::String getText() const { return button.getButtonText(); }
+    void setColourIndex (int index);
+    int getColourIndex() const noexcept { return colourIndex; }
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+private:
+    jButton button;
+    int colourIndex = 0;
+};
+
+class UserAssigns : public Page,
+                    private juce::Button::Listener,
+                    private juce::Slider::Listener,
+                    private juce::Timer
+{
+public:
+    static constexpr int pageWidth = 250;
+    static constexpr int pageHeight = 292;
+
+    UserAssigns (const PageContext& context, int set);
+    ~UserAssigns() override;
+
+    void update (const ChangeRecord& record) override;
+
+    void paint (juce::Graphics& g) override;
+
+    int getSet() const noexcept { return set; }
+    xButton& getButton (int b) { return *buttons[(size_t) b]; }
+    xFader& getFader (int e) { return *faders[(size_t) e]; }
+    xTextbox& getValueBox (int e) { return *values[(size_t) e]; }
+    UserTextField& getLabel (int e) { return *labels[(size_t) e]; }
+
+    /** The colour index 0..15 of set and labels, for the look. */
+    static juce::Colour colourOf (int index);
+
+private:
+    void bindRows();
+    void bindRow (int e);
+    void setButtonCaptions();
+    void applySetColour();
+    void showButtonLamp (int b);
+    void sendLampsToSurface();
+    void showRecorderTime();
+    void storeEncoderTexts (int e);
+    bool sdRangeChanged (Cnode* node);
+    void updateBlinking();
+
+    void buttonClicked (juce::Button* button) override;
+    void sliderValueChanged (juce::Slider* slider) override;
+    void timerCallback() override;
+
+    const int set;
+    UserControlEngine* engine;
+    std::array<std::unique_ptr<xFader>, 4> faders;
+    std::array<std::unique_ptr<FaderScale>, 4> scales;
+    std::array<std::unique_ptr<xTextbox>, 4> values;
+    std::array<std::unique_ptr<xButton>, 8> buttons;
+    std::array<std::unique_ptr<UserTextField>, 4> labels;
+    std::array<Cparam*, 4> rowTargets {};
+    std::array<bool, 4> showsPosition {}; // the row moves the SD recorder's position
+};
