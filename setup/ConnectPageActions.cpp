@@ -2,6 +2,7 @@
 // buttons and editors, and its reactions to the network node's changes (see ConnectPage.h).
 #include "setup/ConnectPage.h"
 
+#include "controls/dialogs/QuestionBoxes.h"
 #include "link/ConsoleCommands.h"
 #include "link/OscSub.h"
 #include "link/SendTarget.h"
@@ -78,23 +79,20 @@ void ConnectPage::offerAutomaticConnection (int row)
     {
         const auto ip = devices.attribute (row, "IP");
         autoConnecting = true; // one question at a time
-        juce::AlertWindow::showOkCancelBox (
-            juce::MessageBoxIconType::QuestionIcon, "Connect to " + devices.attribute (row, "MODEL"),
-            "NAME: " + devices.attribute (row, "NAME") + ", IP: " + ip, "Connect", "Cancel", this,
-            juce::ModalCallbackFunction::create ([page = juce::Component::SafePointer<ConnectPage> (this), ip] (int result) {
-                if (page == nullptr)
-                    return;
-                page->autoConnecting = false;
-                if (result != 0)
-                {
-                    // The list may have changed while the question was open.
-                    if (const int now = page->devices.findRow (ip); now >= 0)
-                        page->connectWithoutAsking (now);
-                    return;
-                }
-                setParamText (page->pref().ipaddr, {});
-                setParamText (page->pref().ipname, {});
-            }));
+        askQuestion (*this, "Connect to " + devices.attribute (row, "MODEL"),
+                     "NAME: " + devices.attribute (row, "NAME") + ", IP: " + ip, { "Connect", "Cancel" },
+                     [this, ip] (int answer) {
+                         autoConnecting = false;
+                         if (answer == 0)
+                         {
+                             // The list may have changed while the question was open.
+                             if (const int now = devices.findRow (ip); now >= 0)
+                                 connectWithoutAsking (now);
+                             return;
+                         }
+                         setParamText (pref().ipaddr, {});
+                         setParamText (pref().ipname, {});
+                     });
         return;
     }
 
@@ -197,8 +195,7 @@ void ConnectPage::handleStatusReply (const char* ip, const char* name)
 
     if (! isCompatibleFirmware (selectedFirmware))
     {
-        juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, "Incompatible Mixer Firmware!",
-                                                "Please update to latest version", "Ok", this);
+        showWarningBox ("Incompatible Mixer Firmware!", "Please update to latest version");
         return;
     }
     acceptConsole (address, consoleName);
@@ -330,23 +327,19 @@ void ConnectPage::cellClicked (int row, int, const juce::MouseEvent& event)
 void ConnectPage::askBeforeSwitching (int row)
 {
     const auto ip = devices.attribute (row, "IP");
-    juce::AlertWindow::showOkCancelBox (
-        juce::MessageBoxIconType::QuestionIcon, "Select new device", "Disconnect active device?", "Disconnect", "Cancel",
-        this, juce::ModalCallbackFunction::create ([page = juce::Component::SafePointer<ConnectPage> (this), ip] (int result) {
-            if (page == nullptr)
-                return;
-            if (result != 0)
-            {
-                page->disconnectPressed();
-                page->selectDevice (page->devices.findRow (ip));
-            }
-            else if (page->selectedRow >= 0)
-            {
-                page->table.selectRow (page->selectedRow);
-                return;
-            }
-            page->repostStatus();
-        }));
+    askQuestion (*this, "Select new device", "Disconnect active device?", { "Disconnect", "Cancel" }, [this, ip] (int answer) {
+        if (answer == 0)
+        {
+            disconnectPressed();
+            selectDevice (devices.findRow (ip));
+        }
+        else if (selectedRow >= 0)
+        {
+            table.selectRow (selectedRow);
+            return;
+        }
+        repostStatus();
+    });
 }
 
 void ConnectPage::cellDoubleClicked (int row, int, const juce::MouseEvent& event)

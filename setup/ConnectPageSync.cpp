@@ -3,6 +3,7 @@
 // then the console's clock when the preference asks for it (see ConnectPage.h).
 #include "setup/ConnectPage.h"
 
+#include "controls/dialogs/QuestionBoxes.h"
 #include "link/ConsoleCommands.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
@@ -60,43 +61,35 @@ void ConnectPage::startTransfer()
 
 void ConnectPage::askSynchronisation()
 {
-    auto answered = [page = juce::Component::SafePointer<ConnectPage> (this)] (int result) {
-        if (page == nullptr)
-            return;
-        if (result == 1) // "Mixer -> PC"
-        {
-            page->pref().syncdir->setValue (0);
-            page->startTransfer();
-        }
-        else if (result == 2) // "PC -> Mixer", once confirmed
-            return page->confirmComputerToConsole();
-        else
-            subscribeMainMeters();
-        page->sendClockWhenWanted();
-    };
-    juce::AlertWindow::showYesNoCancelBox (juce::MessageBoxIconType::QuestionIcon, "Synchronize (recommended)",
-                                           "Do you want to transfer current settings?", "Mixer -> PC", "PC -> Mixer",
-                                           "Cancel", this, juce::ModalCallbackFunction::create (answered));
+    askQuestion (*this, "Synchronize (recommended)", "Do you want to transfer current settings?",
+                 { "Mixer -> PC", "PC -> Mixer", "Cancel" }, [this] (int answer) {
+                     if (answer == 0)
+                     {
+                         pref().syncdir->setValue (0);
+                         startTransfer();
+                     }
+                     else if (answer == 1)
+                         return confirmComputerToConsole();
+                     else
+                         subscribeMainMeters();
+                     sendClockWhenWanted();
+                 });
 }
 
 void ConnectPage::confirmComputerToConsole()
 {
-    auto confirmed = [page = juce::Component::SafePointer<ConnectPage> (this)] (int result) {
-        if (page == nullptr)
-            return;
-        if (result != 0)
-        {
-            page->pref().syncdir->setValue (1);
-            page->clearShowPositions();
-            page->startTransfer();
-        }
-        else
-            subscribeMainMeters();
-        page->sendClockWhenWanted();
-    };
-    juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::WarningIcon, "Synchronize from PC",
-                                        "Mixer parameters will be set to current Edit settings!", "Continue", "Cancel",
-                                        this, juce::ModalCallbackFunction::create (confirmed));
+    askQuestion (*this, "Synchronize from PC", "Mixer parameters will be set to current Edit settings!",
+                 { "Continue", "Cancel" }, [this] (int answer) {
+                     if (answer == 0)
+                     {
+                         pref().syncdir->setValue (1);
+                         clearShowPositions();
+                         startTransfer();
+                     }
+                     else
+                         subscribeMainMeters();
+                     sendClockWhenWanted();
+                 });
 }
 
 void ConnectPage::clearShowPositions()

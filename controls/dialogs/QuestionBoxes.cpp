@@ -3,6 +3,8 @@
 
 #include "show/store/FileDialogSteps.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 void confirmAndRun (const std::function<void (int)>& callback, int argument, const juce::String& title,
                     const juce::String& message)
 {
@@ -22,4 +24,18 @@ int askQuestion (const juce::String& title, const juce::String& message, const j
         translated.add (juce::translate (text));
     const int answer = fileDialogSteps().askQuestion (juce::translate (title), juce::translate (message), translated);
     return juce::jlimit (0, juce::jmax (0, buttons.size() - 1), answer);
+}
+
+void askQuestion (juce::Component& asker, const juce::String& title, const juce::String& message,
+                  const juce::StringArray& buttons, const std::function<void (int)>& then)
+{
+    const juce::Component::SafePointer<juce::Component> alive (&asker);
+    const int answer = askQuestion (title, message, buttons);
+    if (alive != nullptr && then)
+        then (answer);
+}
+
+void showWarningBox (const juce::String& title, const juce::String& message)
+{
+    fileDialogSteps().showWarning (juce::translate (title), juce::translate (message));
 }

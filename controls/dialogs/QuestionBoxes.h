@@ -9,6 +9,11 @@
 
 #include <functional>
 
+namespace juce
+{
+class Component;
+}
+
 /** Asks "Ok" or "Cancel" with the translated title and message; on Ok calls
     callback (argument), on Cancel does nothing at all. */
 void confirmAndRun (const std::function<void (int)>& callback, int argument, const juce::String& title,
@@ -20,3 +25,12 @@ void showInfoBox (const juce::String& title, const juce::String& message);
 /** A question with the caller's own buttons (two or three, translated; the last one cancels):
     the index of the button chosen. */
 int askQuestion (const juce::String& title, const juce::String& message, const juce::StringArray& buttons);
+
+/** The same on behalf of `asker`: `then` gets the index of the button chosen, but only while the
+    asker still exists (the program's boxes run a message loop of their own, in which a window
+    may close and take its component with it). */
+void askQuestion (juce::Component& asker, const juce::String& title, const juce::String& message,
+                  const juce::StringArray& buttons, const std::function<void (int)>& then);
+
+/** A warning box with the translated title and message and one "Ok" button. */
+void showWarningBox (const juce::String& title, const juce::String& message);

@@ -1,7 +1,9 @@
 // Where a control's parameter is, as the tables of the pages write it: a path relative to the
 // page's target ("gate/thr" of the bound strip), a console path ("/-stat/keysolo"), a path in the
 // editor's own tree ("local/chan/eqband"), or a fixed node. Looked up again whenever the target
-// changes; a path the target does not have finds nothing, and its control is hidden.
+// changes; a path the target does not have finds nothing, and its control is hidden. Where a
+// container holds several children of one name ("-guiprefs" has sixteen "winontop"), the last
+// step may name the k-th of them, counted from 0: "/-guiprefs/winontop#3".
 #pragma once
 
 #include "controls/pages/PageContext.h"

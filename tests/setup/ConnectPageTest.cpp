@@ -22,6 +22,7 @@
 #include "setup/ConnectPage.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/fakeconsole/FakeConsoleState.h"
+#include "tests/support/AnsweringDialogs.h"
 #include "tests/support/DesktopMouse.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/OscBytes.h"
@@ -36,9 +37,39 @@ namespace
 {
 constexpr int generousMs = FakeConsole::patientMs;
 
+/** Answers the page's questions from its fields; `whileAsked` looks at the program while a
+    question is open, as a user sees it before answering. */
+struct WatchedDialogs : AnsweringDialogs
+{
+    int askQuestion (const juce::String& title, const juce::String& message, const juce::StringArray& buttons) override
+    {
+        if (whileAsked)
+            whileAsked (title);
+        return AnsweringDialogs::askQuestion (title, message, buttons);
+    }
+    bool wasAsked (const juce::String& title) const
+    {
+        for (auto& line : asked)
+            if (line.startsWith ("question|" + title + "|") || line.startsWith ("warning|" + title + "|"))
+                return true;
+        return false;
+    }
+    int timesAsked (const juce::String& title) const
+    {
+        int n = 0;
+        for (auto& line : asked)
+            n += line.startsWith ("question|" + title + "|") ? 1 : 0;
+        return n;
+    }
+    std::function<void (const juce::String&)> whileAsked;
+};
+
 class ConnectionOn : public WholeProgram
 {
 protected:
+    WatchedDialogs dialogs;
+    InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
+
     /** The program, its searches sent to `probeHost` (127.0.0.N) instead of the broadcasts. */
     void openProbing (int probeHost, const juce::StringArray& args = {})
     {
@@ -57,16 +88,6 @@ protected:
 
     ConnectPage& page() { return window->getContent().getConnectPage(); }
     Csetnetwork& network() { return *gLocalRoot->setup->network; }
-
-    /** The open box titled `title`, or null. */
-    static juce::AlertWindow* openBox (const juce::String& title)
-    {
-        auto& modal = *juce::ModalComponentManager::getInstance();
-        for (int i = 0; i < modal.getNumModalComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::AlertWindow*> (modal.getModalComponent (i)); box != nullptr && box->getName() == title)
-                return box;
-        return nullptr;
-    }
 
     /** Waits until the console has answered the search and the page lists it. */
     bool listed (const FakeConsole& console)
@@ -168,14 +189,13 @@ TEST_F (ConnectionOn, OldFirmwareIsRefusedWithTheMessageAndNothingIsSubscribed)
     DesktopMouse mouse (page());
     chooseRow (mouse, 0);
     clickButton (mouse, "Connect");
-    ASSERT_TRUE (dispatchUntil ([&] { return openBox ("Incompatible Mixer Firmware!") != nullptr; }));
+    ASSERT_TRUE (dispatchUntil ([&] { return dialogs.wasAsked ("Incompatible Mixer Firmware!"); }));
     EXPECT_EQ (1, console.countLogged ("/status"));
 
     EXPECT_FALSE (isConsoleConnected());
     EXPECT_EQ (0, console.countLogged ("/formatsubscribe"));
     EXPECT_EQ (0, console.countLogged ("/batchsubscribe"));
     EXPECT_NE (2, network().status->getValue());
-    openBox ("Incompatible Mixer Firmware!")->triggerButtonClick ("Ok");
     EXPECT_EQ ("disconnected", page().getStatusText());
 }
 
@@ -192,8 +212,27 @@ TEST_F (ConnectionOn, ACompatibleConsoleConnectsAndIsSubscribed)
     auto& table = page().getTable();
     chooseRow (mouse, 0);
     EXPECT_EQ (console.getAddress(), gConsoleAddress);
+
+    // Bank 0 opens the main meters (the channel section's own banks may be asked for already).
+    auto mainMetersAsked = [&console] {
+        for (const auto& message : console.getLog())
+            if (message.address == "/batchsubscribe" && message.arguments.size() > 1 && message.arguments[1] == "/meters/0")
+                return true;
+        return false;
+    };
+    bool connectedWhenAsked = false, metersBeforeAnswer = true;
+    dialogs.whileAsked = [&] (const juce::String& title) {
+        if (title != "Synchronize (recommended)")
+            return;
+        connectedWhenAsked = isConsoleConnected();
+        metersBeforeAnswer = mainMetersAsked();
+    };
+    dialogs.questionAnswer = 2; // Cancel
     clickButton (mouse, "Connect");
-    ASSERT_TRUE (dispatchUntil ([&] { return openBox ("Synchronize (recommended)") != nullptr; }));
+    ASSERT_TRUE (dispatchUntil ([&] { return dialogs.wasAsked ("Synchronize (recommended)"); }));
+    EXPECT_TRUE (dialogs.asked.contains ("question|Synchronize (recommended)|Do you want to transfer current settings?|Mixer -> PC/PC -> Mixer/Cancel"));
+    EXPECT_TRUE (connectedWhenAsked);
+    EXPECT_FALSE (metersBeforeAnswer) << "the main meters wait for the answer";
     EXPECT_TRUE (isConsoleConnected());
     ASSERT_TRUE (dispatchUntil ([&] { return page().getStatusText() == "connected [" + console.getAddress() + "]"; }));
     EXPECT_EQ ("ZENTA VODA [Stage, IP: " + console.getAddress() + "]", window->getName());
@@ -205,14 +244,6 @@ TEST_F (ConnectionOn, ACompatibleConsoleConnectsAndIsSubscribed)
         const auto live = console.getSubscriptions();
         return live.contains ("hidden/states") && live.contains ("hidden/solo") && live.contains ("hidden/prefs");
     }));
-    // Bank 0 opens the main meters (the channel section's own banks may be asked for already).
-    auto mainMetersAsked = [&console] {
-        for (const auto& message : console.getLog())
-            if (message.address == "/batchsubscribe" && message.arguments.size() > 1 && message.arguments[1] == "/meters/0")
-                return true;
-        return false;
-    };
-    EXPECT_FALSE (mainMetersAsked()) << "the main meters wait for the answer";
 
     // The page as drawn: its dark list panel, the grey box with the model's picture, the
     // chosen row lit; ZENTA_SNAPSHOT_DIR keeps the picture for a look.
@@ -232,8 +263,7 @@ TEST_F (ConnectionOn, ACompatibleConsoleConnectsAndIsSubscribed)
         juce::PNGImageFormat().writeImageToStream (image, out);
     }
 
-    openBox ("Synchronize (recommended)")->triggerButtonClick ("Cancel");
-    ASSERT_TRUE (dispatchUntil (mainMetersAsked));
+    ASSERT_TRUE (dispatchUntil (mainMetersAsked)) << "Cancel starts the main meters";
     EXPECT_EQ (0, console.countLogged ("/node")) << "no copy was asked for";
     EXPECT_EQ ("Stage", juce::String (gConsoleRoot->guiprefs->ipname->textCopy()));
     EXPECT_EQ (console.getAddress(), juce::String (gConsoleRoot->guiprefs->ipaddr->textCopy()));
@@ -251,9 +281,9 @@ TEST_F (ConnectionOn, TheStoredConsoleIsOfferedAndCancelForgetsIt)
     const auto address = console.getAddress();
     stored.ipaddr->parseText (address.toRawUTF8(), address.length()); // before any answer is read
 
-    ASSERT_TRUE (dispatchUntil ([&] { return openBox ("Connect to KorvoC") != nullptr; }));
-    openBox ("Connect to KorvoC")->triggerButtonClick ("Cancel");
-    ASSERT_TRUE (dispatchUntil ([&] { return openBox ("Connect to KorvoC") == nullptr; }));
+    dialogs.questionAnswer = 1; // Cancel
+    ASSERT_TRUE (dispatchUntil ([&] { return dialogs.wasAsked ("Connect to KorvoC"); }));
+    EXPECT_TRUE (dialogs.asked.contains ("question|Connect to KorvoC|NAME: Stage, IP: " + address + "|Connect/Cancel"));
     EXPECT_EQ ("", juce::String (stored.ipaddr->textCopy()));
     EXPECT_EQ ("", juce::String (stored.ipname->textCopy()));
     EXPECT_FALSE (isConsoleConnected());
@@ -264,7 +294,7 @@ TEST_F (ConnectionOn, TheStoredConsoleIsOfferedAndCancelForgetsIt)
     EXPECT_FALSE (page().getButton ("Connect").isEnabled());
     ASSERT_TRUE (listed (console));
     juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
-    EXPECT_EQ (nullptr, openBox ("Connect to KorvoC"));
+    EXPECT_EQ (1, dialogs.timesAsked ("Connect to KorvoC")) << "asked once";
 }
 
 // Connect to a console that has gone silent: the page ends in "connection error" by itself,
@@ -342,7 +372,7 @@ TEST_F (ConnectionOn, CopyFromTheConsoleThenLiveChangesReachABoundControl)
     ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged ("/showdump") > 0 && ! gOscCom->isThreadRunning(); }, 120000));
     EXPECT_TRUE (watch.seen) << "the copy ran in its progress window";
     EXPECT_EQ (SyncNodePathTable::count, gSyncProgressCount.load());
-    EXPECT_EQ (nullptr, openBox ("Synchronize (recommended)")) << "no question with -x";
+    EXPECT_FALSE (dialogs.wasAsked ("Synchronize (recommended)")) << "no question with -x";
 
     const bool same = dispatchUntil ([&] { return synchronisedStateOf (console) == synchronisedStateOf (*gConsoleRoot); }, 60000);
     if (! same)

@@ -4,11 +4,13 @@
 // the click, and a question answered after its page went calls nothing.
 #include "controls/buttons/MaskBitButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/dialogs/QuestionBoxes.h"
 #include "controls/pages/TablePage.h"
 #include "controls/sliders/xFader.h"
 #include "controls/text/xTextbox.h"
 #include "model/console/Cchannel.h"
 #include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
 #include "model/settings/Cstate.h"
 #include "tests/support/AnsweringDialogs.h"
 #include "tests/support/DispatchUntil.h"
@@ -202,4 +204,49 @@ TEST_F (PageKit, AQuestionCallsBackOnlyWhileItsPageExists)
     auto* asking = deleting.victim.get();
     asking->ask ({ "Erase", "Erase the card?", { "Erase", "Cancel" } }, [&] (int) { called = true; });
     EXPECT_FALSE (called);
+}
+
+// A component of its own (the connection page is no page) asks through the dialog seam too:
+// the answer reaches it while it exists, and nothing runs once it went during the question.
+TEST_F (PageKit, AComponentsQuestionCallsBackOnlyWhileItExists)
+{
+    struct DeletingDialogs : AnsweringDialogs
+    {
+        int askQuestion (const juce::String& title, const juce::String& message, const juce::StringArray& buttons) override
+        {
+            victim = nullptr;
+            return AnsweringDialogs::askQuestion (title, message, buttons);
+        }
+        std::unique_ptr<juce::Component> victim;
+    } dialogs;
+    InstalledSeam<FileDialogSteps>::Installer installed { fileDialogStepsSeam, dialogs };
+    dialogs.questionAnswer = 5; // out of range: held to the cancel
+
+    juce::Component asker;
+    int answer = -1;
+    askQuestion (asker, "Connect to Zenta", "NAME: Stage", { "Connect", "Cancel" }, [&] (int a) { answer = a; });
+    EXPECT_EQ (answer, 1);
+    EXPECT_EQ (dialogs.asked[0], "question|Connect to Zenta|NAME: Stage|Connect/Cancel");
+
+    dialogs.victim = std::make_unique<juce::Component>();
+    bool called = false;
+    askQuestion (*dialogs.victim, "Select new device", "Disconnect active device?", { "Disconnect", "Cancel" },
+                 [&] (int) { called = true; });
+    EXPECT_FALSE (called);
+}
+
+// Several children of one name ("-guiprefs" has sixteen "winontop") are found by their count.
+TEST_F (PageKit, ALocatorNamesTheKthChildOfOneName)
+{
+    auto& prefs = *console.guiprefs;
+    const PageTarget none;
+    EXPECT_EQ (ParamLocator ("/-guiprefs/winontop#0").findParam (context, none), prefs.winontop[0]);
+    EXPECT_EQ (ParamLocator ("/-guiprefs/winontop#15").findParam (context, none), prefs.winontop[15]);
+    EXPECT_EQ (ParamLocator ("/-guiprefs/show_control#1").findParam (context, none), prefs.show_control[1]);
+    EXPECT_EQ (ParamLocator ("/-guiprefs/show_control").findParam (context, none), prefs.show_control[0]);
+    for (const char* none16 : { "/-guiprefs/winontop#16", "/-guiprefs/winontop#-1", "/-guiprefs/winontop#x",
+                                "/-guiprefs/winontop#", "/-guiprefs/nothing#0", "/nothing/winontop#0" })
+        EXPECT_EQ (ParamLocator (none16).find (context, none), nullptr) << none16;
+    const PageTarget strip { console.strips[3], 3 };
+    EXPECT_EQ (ParamLocator ("gate#0").find (context, strip), console.strips[3]->findPath ("gate"));
 }
