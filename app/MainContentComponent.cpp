@@ -20,6 +20,7 @@
 #include "model/fx/Cfxunit.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
+#include "model/local/LocalSetupNodes.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "model/show/Cshow.h"
@@ -145,6 +146,7 @@ MainContentComponent::~MainContentComponent()
     oscCom = nullptr;
     gPreset = nullptr;
     preset = nullptr;
+    actions.midiSurface = nullptr;
     midiSurface = nullptr; // the queue's rules called its feedback until the queue stopped
 
     mainSection = nullptr;
@@ -202,6 +204,7 @@ void MainContentComponent::createLink()
 
     midiSurface = std::make_unique<MidiSurface> (nullptr, CMidiCom::MessageThreadPoster {}, &userControlPages);
     userControlPages.setSurface (&midiSurface->surface());
+    actions.midiSurface = midiSurface.get();
 }
 
 void MainContentComponent::createUserControls()
@@ -441,6 +444,8 @@ void MainContentComponent::handleRecord (const ChangeRecord& record)
     midiSurface->recordArrived (record);
     fanOut.deliver (record);
 
+    if (handleSetupRequest (record))
+        return;
     if (record.category == KindGuiPrefs)
     {
         handleEditorPreference (record);
@@ -448,6 +453,23 @@ void MainContentComponent::handleRecord (const ChangeRecord& record)
     }
     if (gConsoleRoot != nullptr && gConsoleRoot->stat != nullptr)
         screenFollower.follow (record, *gConsoleRoot->stat, actions);
+}
+
+bool MainContentComponent::handleSetupRequest (const ChangeRecord& record)
+{
+    auto* closewindows = gLocalRoot != nullptr && gLocalRoot->setup != nullptr ? gLocalRoot->setup->closewindows : nullptr;
+    if (closewindows == nullptr || record.pointer != closewindows || record.kind != ChangeLocal)
+        return false;
+    if (closewindows->getValue() == 0)
+        return true;
+    closewindows->setValue (0);
+    if (windows != nullptr)
+        windows->closeAllWindows (true);
+    if (auto* preferences = prefs())
+        preferences->guiscale->setFromFloat (1.0f);
+    if (onWindowsInitialised)
+        onWindowsInitialised();
+    return true;
 }
 
 bool MainContentComponent::handleEditorPreference (const ChangeRecord& record)
@@ -459,6 +481,11 @@ bool MainContentComponent::handleEditorPreference (const ChangeRecord& record)
     const void* node = record.pointer;
     if (node == preferences->maincompact)
         mainCompactChanged();
+    else if (node == preferences->guiscale)
+    {
+        if (onInterfaceScaleChanged)
+            onInterfaceScaleChanged();
+    }
     else if (node == preferences->activebank)
         activeBankChanged();
     else if (node == preferences->activedca)

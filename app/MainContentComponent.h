@@ -48,6 +48,12 @@ class MainContentComponent : public juce::Component,
 public:
     static constexpr int contentWidth = 1172;
     static constexpr int contentHeight = 712;
+
+    /** The window applies the interface scale preference (it changed). */
+    std::function<void()> onInterfaceScaleChanged;
+    /** The window returns to the design size (the setup page's "Initialize" closed every tool
+        window and set the standard scale). */
+    std::function<void()> onWindowsInitialised;
     static constexpr int bankCount = 9;
     static constexpr int channelSectionWidth = ChannelSection::sectionWidth;
     static constexpr int mainSectionHeight = 712;
@@ -129,6 +135,8 @@ private:
     void showActiveBank();
 
     bool handleEditorPreference (const ChangeRecord& record);
+    /** What the setup pages ask of the program through the Local tree. */
+    bool handleSetupRequest (const ChangeRecord& record);
     void mainCompactChanged();
     void activeBankChanged();
     void activeDcaChanged();

@@ -59,6 +59,8 @@ KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
     // From here on the window takes the content's size; the initial bounds keep their place.
     content = new MainContentComponent();
     setContentOwned (content, true);
+    content->onInterfaceScaleChanged = [this] { interfaceScaleChanged(); };
+    content->onWindowsInitialised = [this] { returnToDesignSize (true); };
 
     applyInterfaceScale();
     restorePlace();
@@ -98,8 +100,39 @@ void KorvoEditApplication::MainWindow::setInitialBounds()
 
 void KorvoEditApplication::MainWindow::applyInterfaceScale()
 {
-    if (auto* preferences = prefs())
-        juce::Desktop::getInstance().setGlobalScaleFactor (preferences->guiscale->toFloat());
+    auto* preferences = prefs();
+    if (preferences == nullptr)
+        return;
+    // Setting the factor again rescales every window again: only a new scale is set.
+    auto& desktop = juce::Desktop::getInstance();
+    const float scale = preferences->guiscale->toFloat();
+    if (! juce::approximatelyEqual (desktop.getGlobalScaleFactor(), scale))
+        desktop.setGlobalScaleFactor (scale);
+}
+
+void KorvoEditApplication::MainWindow::interfaceScaleChanged()
+{
+    applyInterfaceScale();
+    if (isFullScreen() || isMinimised())
+        return;
+    // A larger scale makes the screen smaller in the window's units: the window stays on it.
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (getScreenBounds()))
+    {
+        const auto area = display->userArea;
+        const auto bounds = getBounds();
+        const auto fitted = bounds.withSize (juce::jmin (bounds.getWidth(), area.getWidth()), juce::jmin (bounds.getHeight(), area.getHeight()));
+        if (fitted != bounds || ! area.contains (fitted))
+            setBounds (fitted.constrainedWithin (area));
+    }
+}
+
+void KorvoEditApplication::MainWindow::returnToDesignSize (bool centred)
+{
+    setFullScreen (false);
+    content->setSize (MainContentComponent::contentWidth, MainContentComponent::contentHeight);
+    if (centred)
+        centreWithSize (getWidth(), getHeight());
+    interfaceScaleChanged();
 }
 
 void KorvoEditApplication::MainWindow::restorePlace()

@@ -26,8 +26,13 @@ public:
         of the tool windows still open into theirs. */
     void storeWindowState();
 
-    /** The interface scale preference, applied to the whole desktop. */
+    /** The interface scale preference, applied to the whole desktop (once: the same scale
+        again changes nothing). */
     static void applyInterfaceScale();
+    /** The scale changed: applied, and the window kept within its screen. */
+    void interfaceScaleChanged();
+    /** Out of full screen, the content at its design size, centred. */
+    void returnToDesignSize (bool centred);
 
 private:
     void handleAsyncUpdate() override;

@@ -1,6 +1,9 @@
 #include "app/ProgramActions.h"
 
+#include "app/commands/CommandManager.h"
+#include "app/commands/KeymapEditor.h"
 #include "app/windows/ToolWindows.h"
+#include "link/OscCom.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/popups/ScribblesSelect.h"
 #include "surface/ChannelSection.h"
@@ -57,3 +60,12 @@ void ProgramActions::openIconSelector (juce::Component& anchor, int)
     if (console != nullptr)
         launchPopup (std::make_unique<ScribblesSelect> (*console), anchor);
 }
+
+void ProgramActions::openKeyMapEditor (juce::Component& anchor)
+{
+    // The editor works on the mappings of the manager the main window owns, while it exists.
+    if (auto* manager = existingCommandManager())
+        launchPopup (std::make_unique<KeymapEditor> (*manager->getKeyMappings()), anchor);
+}
+
+bool ProgramActions::copyFromConsole() { return gOscCom != nullptr && gOscCom->runTransfer(); }

@@ -29,11 +29,16 @@ public:
 
     void openIconSelector (juce::Component& anchor, int strip) override;
 
+    void openKeyMapEditor (juce::Component& anchor) override;
+    MidiSurface* getMidiSurface() override { return midiSurface; }
+    bool copyFromConsole() override;
+
     // Where the parts are (null: not built, or gone).
     ToolWindows* windows = nullptr;
     ChannelSection* channelSection = nullptr;
     FaderSection* faderSection = nullptr;
     Croot* console = nullptr;
+    MidiSurface* midiSurface = nullptr;
     std::function<juce::Component*()> mainSectionToggle;
     /** The effect host's opener of an editor window; false while there is none. */
     std::function<bool (int slot, bool rebuild)> effectEditors;

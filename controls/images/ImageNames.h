@@ -162,4 +162,18 @@ inline std::string litName (const char* name) { return std::string (name) + "_on
 // The connection page's console pictures (300 x 180, drawn at 150 x 90): the prefix followed by
 // the lower-case model name ("console_zentac"); every model but "Pelmo" has one.
 inline constexpr const char* consolePicturePrefix = "console_";
+
+// The setup module's tab icons (72 x 72, shown at 36 x 36), each plain and lit.
+inline constexpr const char* setupTabConnection = "setuptab_connection";
+inline constexpr const char* setupTabConnectionOn = "setuptab_connection_on";
+inline constexpr const char* setupTabMixer = "setuptab_mixer";
+inline constexpr const char* setupTabMixerOn = "setuptab_mixer_on";
+inline constexpr const char* setupTabGui = "setuptab_gui";
+inline constexpr const char* setupTabGuiOn = "setuptab_gui_on";
+inline constexpr const char* setupTabMidi = "setuptab_midi";
+inline constexpr const char* setupTabMidiOn = "setuptab_midi_on";
+inline constexpr const char* setupTabPreamps = "setuptab_preamps";
+inline constexpr const char* setupTabPreampsOn = "setuptab_preamps_on";
+inline constexpr const char* setupTabCard = "setuptab_card";
+inline constexpr const char* setupTabCardOn = "setuptab_card_on";
 } // namespace ImageNames

@@ -10,6 +10,7 @@
 #include <juce_core/juce_core.h>
 
 class Cparam;
+class MidiSurface;
 
 namespace juce
 {
@@ -73,6 +74,14 @@ public:
     virtual void endMeterBank (int bank);
     /** Sends a parameter at once, "/-" paths included (the queue never sends those). */
     virtual void sendNodeNow (Cparam& param);
+
+    // The setup pages.
+    /** Opens the shortcut-key editor pointing at the component that asked. */
+    virtual void openKeyMapEditor (juce::Component& /*anchor*/) {}
+    /** The MIDI control surface and its devices; null while there is none. */
+    virtual MidiSurface* getMidiSurface() { return nullptr; }
+    /** Starts a full copy from the console in the progress window; false when none started. */
+    virtual bool copyFromConsole() { return false; }
 
     /** Asks the user; the index of the button chosen, the last (cancel) when nobody answers.
         Pages ask through Page::ask, which calls back only while the page still exists. */

@@ -146,3 +146,7 @@ void CMidiCom::stop()
     notify();
     stopThread (threadStopTimeoutMs);
 }
+
+juce::StringArray CMidiCom::inputDeviceNames() const { return ports->inputNames(); }
+
+juce::StringArray CMidiCom::outputDeviceNames() const { return ports->outputNames(); }

@@ -36,6 +36,9 @@ public:
     bool isMidiInputOpen() const;
     juce::String getInputName() const;
     juce::String getOutputName() const;
+    /** The devices there are now, by name, in the system's order. */
+    juce::StringArray inputDeviceNames() const;
+    juce::StringArray outputDeviceNames() const;
 
     /** Who hears the input (null: nobody); called on the message thread. */
     void setListener (MidiShortListener* listener);

@@ -64,3 +64,18 @@ void JuceMidiPorts::closeInput()
     inputIdentifier.clear();
     inputCallback = nullptr;
 }
+
+namespace
+{
+juce::StringArray namesOf (const juce::Array<juce::MidiDeviceInfo>& devices)
+{
+    juce::StringArray names;
+    for (const auto& device : devices)
+        names.add (device.name);
+    return names;
+}
+} // namespace
+
+juce::StringArray JuceMidiPorts::inputNames() const { return namesOf (juce::MidiInput::getAvailableDevices()); }
+
+juce::StringArray JuceMidiPorts::outputNames() const { return namesOf (juce::MidiOutput::getAvailableDevices()); }

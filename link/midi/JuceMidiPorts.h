@@ -10,6 +10,9 @@ public:
     JuceMidiPorts() = default;
     ~JuceMidiPorts() override;
 
+    juce::StringArray inputNames() const override;
+    juce::StringArray outputNames() const override;
+
     bool openOutput (const juce::String& name) override;
     bool isOutputOpen() const override;
     void send (const juce::MidiMessage& message) override;

@@ -10,6 +10,11 @@ class MidiPorts
 public:
     virtual ~MidiPorts() = default;
 
+    /** The names of the devices there are now, in the order the system lists them (a name may
+        be empty: such a device cannot be chosen). */
+    virtual juce::StringArray inputNames() const { return {}; }
+    virtual juce::StringArray outputNames() const { return {}; }
+
     /** Makes the output of that exact name the current one; false when no device has that
         name (the previous output, if any, stays current). */
     virtual bool openOutput (const juce::String& name) = 0;

@@ -16,6 +16,9 @@ struct RecordingMidiPorts : MidiPorts
     juce::String input;
     juce::MidiInputCallback* callback = nullptr;
 
+    juce::StringArray inputNames() const override { return devices; }
+    juce::StringArray outputNames() const override { return devices; }
+
     bool openOutput (const juce::String& name) override
     {
         if (! devices.contains (name))
