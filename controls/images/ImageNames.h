@@ -176,4 +176,49 @@ inline constexpr const char* setupTabPreamps = "setuptab_preamps";
 inline constexpr const char* setupTabPreampsOn = "setuptab_preamps_on";
 inline constexpr const char* setupTabCard = "setuptab_card";
 inline constexpr const char* setupTabCardOn = "setuptab_card_on";
+
+// The routing window: the polarity mark of an inverted output on the grids (48 x 48, drawn
+// at the grid's row size).
+inline constexpr const char* routingPolarity = "routing_polarity";
+
+// The routing window's tab icons (72 x 72, shown at 36 x 36): the normal picture and the lit
+// one of the current tab, "<name>_on". Several tabs share the generic pair.
+inline constexpr const char* routingTabInputs = "routtab_inputs";
+inline constexpr const char* routingTabGeneric = "routtab_patch";
+inline constexpr const char* routingTabCard = "routtab_card";
+inline constexpr const char* routingTabXlr = "routtab_xlr";
+inline constexpr const char* routingTabDelay = "routtab_delay";
+inline constexpr const char* routingTabSonex = "routtab_sonex";
+inline std::string routingTabName (const char* name, bool lit)
+{
+    return std::string (name) + (lit ? "_on" : "");
+}
+
+/** The routing page's pictures of AES50 devices by their picture code: -12..-1 the small ones
+    (320 x 120, "aes50_small_1".."12"), 1..10 the large ones (320 x 260), drawn at half size. */
+inline std::string aes50DevicePicture (int code)
+{
+    return code < 0 ? "aes50_small_" + std::to_string (-code) : "aes50_large_" + std::to_string (code);
+}
+/** The picture of expansion card type 1..13 (400 x 74); types 10 and 11 show those of 12 and 13. */
+inline std::string cardPicture (int type)
+{
+    return "xcard_" + std::to_string (type == 10 || type == 11 ? type + 2 : type);
+}
+
+// The loudspeaker page: two logos (242 x 65, drawn as they are, their marks at the left), the
+// loudspeaker of each type 1..6 and of each model it emulates (220 x 300, drawn at half size:
+// "sonex_speaker_<type>", "sonex_model_<type>_<model>"), and the curve of each EQ preset 1..4
+// (180 x 120, drawn at half size).
+inline constexpr const char* sonexLogoTop = "sonex_logo_top";
+inline constexpr const char* sonexLogoBottom = "sonex_logo_bottom";
+inline std::string sonexSpeaker (int type, int model)
+{
+    return model == 0 ? "sonex_speaker_" + std::to_string (type)
+                      : "sonex_model_" + std::to_string (type) + "_" + std::to_string (model);
+}
+inline std::string sonexEqCurve (int eq)
+{
+    return "sonex_eq_" + std::to_string (eq);
+}
 } // namespace ImageNames

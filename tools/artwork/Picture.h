@@ -40,6 +40,7 @@ std::vector<Picture> channelPagePictures();
 std::vector<Picture> monitorPictures();
 std::vector<Picture> mainSectionPictures();
 std::vector<Picture> effectEditorPictures();
+std::vector<Picture> routingPictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

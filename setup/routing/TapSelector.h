@@ -1,0 +1,37 @@
+// The small list of the nine tap points that a routing grid pops up for an output: each row
+// shows the tap's marker and long name, the current tap is framed, and a click sets the tap
+// (even the current one) and closes the call-out box that holds the list.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <memory>
+
+class Cparam;
+
+class TapSelector : public juce::Component,
+                    private juce::Button::Listener
+{
+public:
+    explicit TapSelector (Cparam& tap);
+    ~TapSelector() override;
+
+    static constexpr int rowHeight = 21;
+    static constexpr int tapRows = 9;
+
+    juce::Button& getButton (int index) const { return *buttons[(size_t) index]; }
+    int getCurrentTap() const noexcept { return currentTap; }
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    void buttonClicked (juce::Button*) override;
+
+    std::array<std::unique_ptr<juce::Button>, tapRows> buttons;
+    Cparam& tapParam;
+    int currentTap = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TapSelector)
+};
