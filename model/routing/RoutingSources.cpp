@@ -4,6 +4,7 @@
 #include "model/console/Coutputs.h"
 #include "model/core/Cparam.h"
 #include "model/routing/RoutingTables.h"
+#include "model/routing/Crouting.h"
 
 namespace
 {
@@ -155,6 +156,68 @@ Cparam* userRoutingParamOf (const ConsoleParts& console, int kind, int slot) noe
         case GridUserOutSlots: return slot < 48 ? console.config->outSlots[slot] : nullptr;
         default: return nullptr;
     }
+}
+
+int stripOfOutputSource (int source) noexcept
+{
+    if (source >= 1 && source <= 2)
+        return 70;
+    if (source == 3)
+        return 71;
+    if (source >= 4 && source <= 19)
+        return 48 + source - 4; // mix buses
+    if (source >= 20 && source <= 25)
+        return 64 + source - 20; // matrices
+    if (source >= 26 && source <= 57)
+        return source - 26; // channels
+    if (source >= 58 && source <= 65)
+        return 32 + source - 58; // aux inputs
+    if (source >= 66 && source <= 73)
+        return 40 + source - 66; // effect returns
+    return -1;
+}
+
+int xlrBlockRows (int consoleModel) noexcept
+{
+    if (consoleModel == 0 || consoleModel == 1)
+        return 4;
+    if (consoleModel == 5 || consoleModel == 7 || consoleModel == 8)
+        return 0;
+    return 2;
+}
+
+std::array<bool, 16> mainOutputConnections (const ConsoleParts& console, int consoleModel)
+{
+    std::array<bool, 16> connected {};
+    if (console.config == nullptr)
+        return connected;
+    constexpr int outBlockItem = 20, outUpperBlockItem = 21, firstUserOutItem = 26, lastUserOutItem = 31;
+    const int rows = xlrBlockRows (consoleModel);
+    for (int k = 0; k < rows; ++k)
+    {
+        const auto* block = console.config->blocks[BlockOut1 + k];
+        const int value = block != nullptr ? block->getValue() : -1;
+        // Blocks 1-4 and 9-12 name the first half of an 8-block, 5-8 and 13-16 the second.
+        const int half = k % 2;
+        if (value == outBlockItem || value == outUpperBlockItem)
+        {
+            const int first = (value == outUpperBlockItem ? 8 : 0) + 4 * half;
+            for (int o = first; o < first + 4; ++o)
+                connected[(size_t) o] = true;
+        }
+        else if (value >= firstUserOutItem && value <= lastUserOutItem)
+        {
+            const int firstSlot = 4 * (2 * (value - firstUserOutItem) + half);
+            for (int s = firstSlot; s < firstSlot + 4; ++s)
+            {
+                const auto* slot = s < userOutSlotCount ? console.config->outSlots[s] : nullptr;
+                const int source = slot != nullptr ? slot->getValue() : 0;
+                if (source >= 169 && source <= 184)
+                    connected[(size_t) (source - 169)] = true;
+            }
+        }
+    }
+    return connected;
 }
 
 juce::String routingSourceName (int source) { return routingSourceName (consoleParts(), source); }

@@ -6,6 +6,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <array>
+
 class Cparam;
 
 /** Display name of routing source 0..208 (the value of a user slot); an output tap is
@@ -28,6 +30,17 @@ Cparam* tapParamOf (const ConsoleParts& console, int kind, int row) noexcept;
 /** A user-routing slot by 0-based number: input slots for kinds 9 and 11, output slots
     for 10 and 12. */
 Cparam* userRoutingParamOf (const ConsoleParts& console, int kind, int slot) noexcept;
+
+/** The mixer strip (0..71) behind output source 1..73, or -1 (off, monitor, talkback). */
+int stripOfOutputSource (int source) noexcept;
+
+/** Rows of the XLR output grid on a console model: four blocks of four outputs, two, or none
+    on the models without local outputs. */
+int xlrBlockRows (int consoleModel) noexcept;
+
+/** Which of the sixteen main outputs reach a physical connector on the console model: through
+    an XLR block routed from them, or through a user output slot such a block carries. */
+std::array<bool, 16> mainOutputConnections (const ConsoleParts& console, int consoleModel);
 
 // The same, of the process-wide console tree (the forms the routing grids hold).
 juce::String routingSourceName (int source);

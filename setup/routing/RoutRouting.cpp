@@ -1,0 +1,320 @@
+#include "setup/routing/RoutRouting.h"
+
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "controls/look/UiFont.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Croot.h"
+#include "model/core/Cparam.h"
+#include "model/local/Clocal.h"
+#include "model/routing/Aes50DeviceTable.h"
+#include "model/routing/RoutingSources.h"
+#include "model/routing/RoutingTables.h"
+#include "model/settings/Cconfig.h"
+#include "model/settings/Cstate.h"
+#include "model/startup/ConsoleModels.h"
+#include "setup/routing/TapMarker.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int unit = 21;         // row height of the grid and of the labels
+constexpr int labelLeft = 10;
+constexpr int labelRight = 100;
+constexpr int firstRowY = 52;    // two header rows below the top at 10
+constexpr juce::uint32 pageFill = 0xff111111;
+constexpr juce::uint32 labelLine = 0xff8a8a8a;
+constexpr juce::uint32 textColour = 0xffededed;
+constexpr juce::uint32 panelColour = 0xff808080;
+constexpr juce::uint32 activeBankText = 0xff63a9ff;
+constexpr juce::uint32 footnoteColour = 0xffbdbbba;
+
+// Connected devices: slots 70 pixels apart from y 264, three small or one large and one small.
+constexpr int deviceTop = 264;
+constexpr int deviceSlot = 70;
+constexpr int devicePortX[2] = { 116, 532 };
+
+bool isOutputKind (int kind)
+{
+    return kind == GridMainOutputs || kind == GridAuxOutputs || kind == GridVeloxaOutputs;
+}
+
+juce::String text (const Cparam* p)
+{
+    return p != nullptr ? juce::String (p->textCopy()) : juce::String();
+}
+} // namespace
+
+RoutRouting::RoutRouting (const PageContext& c, const RoutingPageSpec& pageSpec)
+    : TablePage (c, pageSpec.extras),
+      spec (pageSpec),
+      grid (pageSpec.kind, pageSpec.rows, pageSpec.columns, consolePartsOf (c.console), *c.local.routing)
+{
+    grid.headerUnit = unit;
+    grid.labels = spec.labels;
+    grid.sourceParamFn = &sourceParamOf;
+    grid.tapParamFn = &tapParamOf;
+
+    viewport.setViewedComponent (&grid, false);
+    viewport.setScrollBarsShown (false, true);
+    viewport.setWantsKeyboardFocus (false);
+    viewport.getHorizontalScrollBar().setColour (juce::ScrollBar::thumbColourId, juce::Colour (textColour));
+    addAndMakeVisible (viewport);
+
+    // Routing, outputs and user slots change what the grid and the labels show.
+    std::vector<ParamLocator> shown { "/config/routing", "/config/userrout", "/outputs" };
+    if (spec.kind <= GridMainOutputs)
+        shown.emplace_back ("/-stat/aes50");
+    if (spec.kind == GridCardBlocks)
+        shown.emplace_back ("/-stat/xcardtype");
+    // The output labels name the strips behind the outputs, so a rename shows at once.
+    if (isOutputKind (spec.kind))
+        for (auto* strip : c.console.strips)
+            if (strip != nullptr && strip->config != nullptr && strip->config->name != nullptr)
+                shown.emplace_back (strip->config->name);
+    watch (std::move (shown), [this] { repaint(); });
+
+    if (spec.kind == GridXlrBlocks || spec.kind == GridMainOutputs)
+    {
+        watch ({ "local/setup/network/console" }, [this] { followConsoleModel(); });
+        followConsoleModel();
+    }
+    if (spec.kind == GridInputBlocks)
+    {
+        watch ({ "/config/routing/routswitch" }, [this] { colourAuxRemaps(); });
+        colourAuxRemaps();
+    }
+    setSize (routingPageWidth, routingPageHeight);
+}
+
+RoutRouting::~RoutRouting() = default;
+
+int RoutRouting::consoleModel() const
+{
+    return juce::jlimit (0, consoleModelCount - 1, gConsoleModel.load());
+}
+
+void RoutRouting::followConsoleModel()
+{
+    if (spec.kind == GridXlrBlocks)
+    {
+        grid.setRowCount (xlrBlockRows (consoleModel()));
+        resized();
+    }
+    repaint();
+}
+
+void RoutRouting::colourAuxRemaps()
+{
+    const bool play = console().config != nullptr && console().config->routswitch->getValue() == 1;
+    int index = 0;
+    for (const char* id : { "auxRemap1", "auxRemap2" })
+    {
+        if (auto* combo = get<juce::ComboBox> (id))
+            combo->setColour (juce::ComboBox::textColourId, juce::Colour ((index == 1) == play ? activeBankText : textColour));
+        ++index;
+    }
+}
+
+void RoutRouting::resized()
+{
+    TablePage::resized();
+    const int c = spec.cellWidth;
+    const int gridWidth = c * spec.columns + 1;
+    // The viewport keeps a margin on the right as wide as the one on the left.
+    viewport.setBounds (labelRight, 10, juce::jmax (0, juce::jmin (gridWidth + 19, getWidth() - 110)), rowCount() * unit + 62);
+    grid.setBounds (0, 0, gridWidth, rowCount() * unit + 43);
+}
+
+//==============================================================================
+juce::String RoutRouting::outputName (int row) const
+{
+    const auto* source = sourceParamOf (consolePartsOf (console()), spec.kind, row);
+    const int src = source != nullptr ? source->getValue() : -1;
+    if (src == 0)
+        return spec.kind == GridAuxOutputs ? "Insert" : "Off";
+    if (src >= 74 && src <= 76)
+        return RoutingPageTexts[13 + src - 74];
+    const int strip = stripOfOutputSource (src);
+    if (strip < 0 || console().strips[strip] == nullptr || console().strips[strip]->config == nullptr)
+        return {};
+    return text (console().strips[strip]->config->name);
+}
+
+juce::String RoutRouting::rowLabel (int r) const
+{
+    switch (spec.kind)
+    {
+        case GridInputBlocks: return juce::String ("Channel ") + InputGridLabels[r];
+        case GridAes50Blocks: return juce::String (r < 6 ? "AES50-A " : "AES50-B ") + InputGridLabels[4 + r];
+        case GridCardBlocks: return juce::String ("Outputs ") + InputGridLabels[r];
+        case GridXlrBlocks: return juce::String ("Outputs ") + RoutingPageTexts[r];
+        case GridAuxOutputs:
+            if (r >= 6)
+                return r == 6 ? "AES/EBU L" : "AES/EBU R";
+            break;
+        default: break;
+    }
+    const juce::String star = spec.kind == GridMainOutputs && isUnconnected (r) ? "*" : "";
+    return star + juce::String (r + 1) + ": " + outputName (r);
+}
+
+bool RoutRouting::isUnconnected (int output) const
+{
+    if (spec.kind != GridMainOutputs || output < 0 || output >= 16)
+        return false;
+    return ! mainOutputConnections (consolePartsOf (console()), consoleModel())[(size_t) output];
+}
+
+juce::StringArray RoutRouting::devicePictures (int port) const
+{
+    juce::StringArray names;
+    const auto* devices = console().stat != nullptr ? console().stat->aes50Devices (port) : nullptr;
+    if (spec.kind != GridInputBlocks || devices == nullptr)
+        return names;
+    int slot = 0;
+    for (const char letter : devices->textCopy())
+    {
+        const auto* device = aes50DeviceOf (letter);
+        const int code = device != nullptr ? device->pictureCode : 0;
+        if (code < 0)
+        {
+            if (slot <= 2)
+                names.add (juce::String (ImageNames::aes50DevicePicture (code)));
+            slot += 1;
+        }
+        else if (code > 0)
+        {
+            if (slot <= 1)
+                names.add (juce::String (ImageNames::aes50DevicePicture (code)));
+            slot += 2;
+        }
+    }
+    return names;
+}
+
+juce::String RoutRouting::cardPicture() const
+{
+    const int type = spec.kind == GridCardBlocks && console().stat != nullptr ? console().stat->xcardtype->getValue() : 0;
+    return type > 0 ? juce::String (ImageNames::cardPicture (type)) : juce::String();
+}
+
+//==============================================================================
+void RoutRouting::paint (juce::Graphics& g)
+{
+    g.setColour (juce::Colour (pageFill));
+    g.fillRect (5, 5, viewport.getWidth() + 100, viewport.getHeight() + 5);
+    paintLabelColumn (g);
+    if (spec.kind == GridInputBlocks)
+        paintInputExtras (g);
+    if (isOutputKind (spec.kind))
+        paintTapLegend (g);
+    if (spec.kind == GridCardBlocks)
+        paintCard (g);
+    if (spec.kind == GridMainOutputs)
+        paintFootnote (g);
+    TablePage::paint (g);
+}
+
+void RoutRouting::paintLabelColumn (juce::Graphics& g)
+{
+    const int rows = rowCount();
+    g.setColour (juce::Colour (labelLine));
+    g.drawLine ((float) labelLeft, 10.0f, (float) labelRight, 10.0f);
+    g.drawLine ((float) labelLeft, 10.0f, (float) labelRight, (float) firstRowY);
+    g.fillRect (labelLeft, 10, 1, (rows + 2) * unit);
+    g.fillRect (labelRight, 10, 1, (rows + 2) * unit);
+    g.setColour (juce::Colour (textColour));
+    g.setFont (uiFont (14.0f, juce::Font::bold));
+    g.drawText ("Source", 48, 10, 50, unit, juce::Justification::centred, true);
+    g.drawText (spec.rowCaption, 13, 31, 50, unit, juce::Justification::centredLeft, true);
+
+    for (int r = 0; r < rows; ++r)
+    {
+        const int y = firstRowY + unit * r;
+        g.setColour (juce::Colour (labelLine));
+        g.fillRect (labelLeft, y, labelRight - labelLeft, 1);
+        g.setColour (juce::Colour (textColour));
+        const bool leftAligned = isOutputKind (spec.kind) && ! (spec.kind == GridAuxOutputs && r >= 6);
+        if (leftAligned)
+            g.drawText (rowLabel (r), 12, y, 90, unit, juce::Justification::centredLeft, true);
+        else
+            g.drawText (rowLabel (r), labelLeft, y, labelRight - labelLeft, unit, juce::Justification::centred, true);
+    }
+    g.setColour (juce::Colour (labelLine));
+    g.fillRect (labelLeft, firstRowY + unit * rows, labelRight - labelLeft, 1);
+}
+
+void RoutRouting::paintInputExtras (juce::Graphics& g)
+{
+    g.setColour (juce::Colour (panelColour));
+    g.fillRoundedRectangle (90.0f, 230.0f, 200.0f, 210.0f, 6.0f);
+    g.fillRoundedRectangle (506.0f, 230.0f, 200.0f, 210.0f, 6.0f);
+    for (int port = 0; port < 2; ++port)
+    {
+        int slot = 0;
+        for (const auto& name : devicePictures (port))
+        {
+            const auto picture = getBuiltinImage (name.toRawUTF8());
+            const juce::Rectangle<int> area (devicePortX[port], deviceTop + deviceSlot * slot, picture.getWidth() / 2, picture.getHeight() / 2);
+            if (g.clipRegionIntersects (area))
+                g.drawImage (picture, area.toFloat());
+            slot += name.contains ("large") ? 2 : 1;
+        }
+    }
+}
+
+void RoutRouting::paintTapLegend (juce::Graphics& g)
+{
+    const int top = rowCount() * unit + 73;
+    g.setFont (uiFont (14.0f, juce::Font::bold));
+    for (int t = 0; t < tapCount; ++t)
+    {
+        const bool odd = (t & 1) != 0;
+        drawTapMarker (g, t, (float) ((t >> 1) * 120 + 6), (float) (top + (odd ? 23 : 5)), 14.0f);
+        g.setColour (juce::Colour (textColour));
+        g.drawText (RoutingPageTexts[4 + t], (t >> 1) * 120 + 26, top + (odd ? 20 : 2), 110, unit, juce::Justification::centredLeft, true);
+    }
+}
+
+void RoutRouting::paintCard (juce::Graphics& g)
+{
+    g.setColour (juce::Colour (panelColour));
+    g.fillRoundedRectangle (90.0f, 190.0f, 480.0f, 140.0f, 6.0f);
+    if (const auto name = cardPicture(); name.isNotEmpty())
+    {
+        const auto picture = getBuiltinImage (name.toRawUTF8());
+        g.drawImageAt (picture, 130, 212);
+    }
+}
+
+void RoutRouting::paintFootnote (juce::Graphics& g)
+{
+    const auto flags = mainOutputConnections (consolePartsOf (console()), consoleModel());
+    if (std::all_of (flags.begin(), flags.end(), [] (bool f) { return f; }))
+        return;
+    const int top = rowCount() * unit;
+    g.setColour (juce::Colour (footnoteColour));
+    g.setFont (uiFont (14.0f));
+    g.drawText ("* These outputs are currently not connected to any physical output ", 10, top + 116, 500, 20,
+                juce::Justification::centredLeft, false);
+    g.drawText ("connector on this device. Please check the 'XLR Output' routing tab.", 20, top + 132, 500, 20,
+                juce::Justification::centredLeft, false);
+}
+
+//==============================================================================
+void RoutRouting::mouseDown (const juce::MouseEvent& e)
+{
+    // The AES50 page: a click on a row's label brings the row's block into view.
+    if (spec.kind != GridAes50Blocks || e.x < labelLeft || e.x >= labelRight || e.y < firstRowY)
+        return;
+    const int r = (e.y - firstRowY) / unit;
+    const auto* block = r < rowCount() ? sourceParamOf (consolePartsOf (console()), spec.kind, r) : nullptr;
+    if (block == nullptr || block->stepCount() < 2)
+        return;
+    const double share = (double) block->getValue() / (double) (block->stepCount() - 1);
+    const int x = juce::roundToInt (share * (double) (grid.getWidth() - viewport.getMaximumVisibleWidth()));
+    viewport.setViewPosition (juce::jmax (0, x), 0);
+}

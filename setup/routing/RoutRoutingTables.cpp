@@ -1,0 +1,81 @@
+// The routing pages' table: one row per page, with the controls below its grid. The controls
+// sit below the grid's rows: a page of R rows puts them at R x 21 + 94.
+#include "setup/routing/RoutRoutingTables.h"
+
+#include "model/routing/RoutingTables.h"
+
+namespace
+{
+using K = ControlKind;
+
+const char* const bankNames[] = { "Record", "Play" };
+const char* const auxRemapItems[] = {
+    RoutingPageTexts[16], RoutingPageTexts[17], RoutingPageTexts[18], RoutingPageTexts[19],
+    RoutingPageTexts[20], RoutingPageTexts[21], RoutingPageTexts[22], RoutingPageTexts[23],
+    RoutingPageTexts[24], RoutingPageTexts[25], RoutingPageTexts[26], RoutingPageTexts[27],
+    RoutingPageTexts[28], RoutingPageTexts[29], RoutingPageTexts[30], RoutingPageTexts[31],
+};
+const char* const defaultTapItems[] = {
+    "keep active tap", RoutingPageTexts[4], RoutingPageTexts[5],  RoutingPageTexts[6],  RoutingPageTexts[7],
+    RoutingPageTexts[8], RoutingPageTexts[9], RoutingPageTexts[10], RoutingPageTexts[11], RoutingPageTexts[12],
+};
+
+constexpr RowLook boldCentred { .bold = true, .justification = juce::Justification::centred };
+constexpr RowLook boldLeft15 { .fontSize = 15.0f, .bold = true, .justification = juce::Justification::centredLeft };
+constexpr RowLook boldLeft { .bold = true, .justification = juce::Justification::centredLeft };
+
+// clang-format off
+// Inputs: 4 rows, controls at 4 x 21 + 94 = 178.
+const ControlRow inputRows[] = {
+    // kind        id           text                  bounds                    parameter
+    { K::caption,  nullptr,     "Aux In Remap",       { 10, 178, 90, 21 },      {},                          boldCentred },
+    { K::combo,    "auxRemap1", nullptr,              { 101, 178, 120, 21 },    "/config/routing/IN/AUX",    { .items = auxRemapItems } },
+    { K::combo,    "auxRemap2", nullptr,              { 391, 178, 120, 21 },    "/config/routing/PLAY/AUX",  { .items = auxRemapItems } },
+    { K::radio,    "bank",      nullptr,              { 240, 178, 160, 21 },    "/config/routing/routswitch", { .items = bankNames, .spacing = 80 } },
+    { K::caption,  nullptr,     "Connected Devices",  { 94, 208, 160, 20 },     {},                          boldLeft15 },
+    { K::caption,  nullptr,     "AES50-A",            { 96, 234, 160, 20 },     {},                          boldLeft15 },
+    { K::caption,  nullptr,     "AES50-B",            { 512, 234, 160, 20 },    {},                          boldLeft15 },
+};
+
+// Card: 4 rows.
+const ControlRow cardRows[] = {
+    { K::caption,  nullptr,     "Installed Card",     { 94, 168, 200, 20 },     {},                          boldLeft15 },
+};
+
+// Out 1-16 and Veloxa: 16 rows, controls at 16 x 21 + 94 = 430.
+const ControlRow sixteenOutputRows[] = {
+    { K::caption,  nullptr,     "Default Signal Tap:", { 600, 411, 180, 21 },   {},                          boldLeft },
+    { K::combo,    "defaultTap", nullptr,             { 600, 430, 140, 22 },    "local/routing/routtapsel",  { .items = defaultTapItems } },
+};
+
+// Aux Out: 8 rows, controls at 8 x 21 + 94 = 262.
+const ControlRow auxOutputRows[] = {
+    { K::caption,  nullptr,     "Default Signal Tap:", { 600, 243, 180, 21 },   {},                          boldLeft },
+    { K::combo,    "defaultTap", nullptr,             { 600, 262, 140, 22 },    "local/routing/routtapsel",  { .items = defaultTapItems } },
+};
+
+const RoutingPageSpec pages[] = {
+    // kind                rows columns cell  labels            row caption  controls
+    { GridInputBlocks,     4,   24,     40,   InputGridLabels,  "Channel",   inputRows },
+    { GridAes50Blocks,     12,  36,     34,   BlockGridLabels,  "Output",    {} },
+    { GridCardBlocks,      4,   36,     34,   BlockGridLabels,  "Output",    cardRows },
+    { GridXlrBlocks,       4,   36,     34,   BlockGridLabels,  "Output",    {} },
+    { GridMainOutputs,     16,  78,     21,   OutputGridLabels, "Output",    sixteenOutputRows },
+    { GridAuxOutputs,      8,   78,     21,   OutputGridLabels, "Aux Out",   auxOutputRows },
+    { GridVeloxaOutputs,   16,  78,     21,   OutputGridLabels, "Output",    sixteenOutputRows },
+};
+// clang-format on
+} // namespace
+
+std::span<const RoutingPageSpec> routingPageSpecs()
+{
+    return pages;
+}
+
+const RoutingPageSpec* routingPageSpec (int kind)
+{
+    for (const auto& page : pages)
+        if (page.kind == kind)
+            return &page;
+    return nullptr;
+}

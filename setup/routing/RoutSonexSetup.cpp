@@ -1,0 +1,246 @@
+#include "setup/routing/RoutSonexSetup.h"
+
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "controls/look/UiFont.h"
+#include "model/console/Coutputs.h"
+#include "model/console/Croot.h"
+#include "model/core/Cparam.h"
+#include "model/routing/RoutingTables.h"
+#include "model/routing/SpeakerNames.h"
+#include "setup/routing/RoutRoutingTables.h"
+
+namespace
+{
+constexpr int outputs = 16;
+constexpr int firstVeloxaOutput = 22; // personal-monitor outputs in the console's output order
+constexpr juce::uint32 pageFill = 0xff111111;
+constexpr juce::uint32 textColour = 0xffededed;
+constexpr juce::uint32 selectedText = 0xff63a9ff;
+constexpr juce::uint32 cellLine = 0xff8a8a8a;
+constexpr juce::uint32 panelGrey = 0xff808080;
+
+const char* const groupLabels[] = { "Off", "A", "B" };
+
+int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : -1; }
+
+struct Column
+{
+    int id;
+    const char* header;
+    int width;
+};
+const Column columns[] = { { 1, "Ch", 30 }, { 2, "Group", 50 }, { 3, "Type", 70 }, { 4, "Source", 128 }, { 5, "Tap Position", 100 } };
+} // namespace
+
+RoutSonexSetup::RoutSonexSetup (const PageContext& c)
+    : Page (c), groupButtons ({ .vertical = true, .labels = groupLabels, .count = 3, .spacing = 20, .textColour = textColour })
+{
+    for (int t = 0; t < 7; ++t)
+        typeCombo.addItem (SpeakerModels[t][0], t + 1);
+    for (int e = 0; e < 5; ++e)
+        eqCombo.addItem (SpeakerEqPresetNames[e], e + 1);
+    for (auto* control : std::initializer_list<juce::Component*> { &groupButtons, &typeCombo, &eqCombo, &modelCombo })
+        addAndMakeVisible (*control);
+
+    auto& header = table.getHeader();
+    for (const auto& column : columns)
+        header.addColumn (column.header, column.id, column.width, column.width, column.width, juce::TableHeaderComponent::visible);
+    header.setColour (juce::TableHeaderComponent::textColourId, juce::Colour (textColour));
+    table.setHeaderHeight (20);
+    table.setRowHeight (20);
+    table.setOutlineThickness (1);
+    table.setMultipleSelectionEnabled (false);
+    table.setColour (juce::ListBox::outlineColourId, juce::Colour (0xff4b4b4b));
+    table.setColour (juce::ListBox::backgroundColourId, juce::Colour (0xff2a2a2a));
+    table.setColour (juce::ListBox::textColourId, juce::Colour (textColour));
+    addAndMakeVisible (table);
+
+    bindSelected();
+
+    // The table shows every output's source, tap and loudspeaker; the pictures and the model
+    // choices follow the selected one's.
+    watch ({ "/outputs" }, [this] {
+        table.updateContent();
+        table.repaint();
+        repaint();
+    });
+    std::vector<ParamLocator> types;
+    for (int row = 0; row < outputs; ++row)
+        if (auto* speaker = speakerOf (row))
+            types.emplace_back (speaker->speaker);
+    watch (std::move (types), [this] { typeChanged(); });
+    setSize (routingPageWidth, routingPageHeight);
+}
+
+RoutSonexSetup::~RoutSonexSetup() = default;
+
+SONEXspeaker* RoutSonexSetup::speakerOf (int row) const
+{
+    if (row < 0 || row >= outputs)
+        return nullptr;
+    auto* output = console().outputs[firstVeloxaOutput + row];
+    return output != nullptr ? output->speaker : nullptr;
+}
+
+void RoutSonexSetup::bindSelected()
+{
+    auto* speaker = speakerOf (selectedRow);
+    fillModelCombo();
+    bindControl (groupButtons, speaker != nullptr ? speaker->group : nullptr);
+    bindControl (typeCombo, speaker != nullptr ? speaker->speaker : nullptr);
+    bindControl (eqCombo, speaker != nullptr ? speaker->eq : nullptr);
+    bindControl (modelCombo, speaker != nullptr ? speaker->model : nullptr);
+}
+
+void RoutSonexSetup::fillModelCombo()
+{
+    modelCombo.clear (juce::dontSendNotification);
+    modelCombo.addItem ("None", 1);
+    const int type = valueOf (speakerOf (selectedRow) != nullptr ? speakerOf (selectedRow)->speaker : nullptr);
+    if (type < 0 || type >= 7)
+        return;
+    for (int i = 2; i <= SpeakerModelCounts[type]; ++i)
+        modelCombo.addItem (SpeakerModels[type][i - 1], i);
+}
+
+void RoutSonexSetup::typeChanged()
+{
+    fillModelCombo();
+    typeCombo.update();
+    modelCombo.update();
+    repaint();
+}
+
+void RoutSonexSetup::selectRow (int row)
+{
+    if (row < 0 || row >= outputs)
+        return;
+    table.selectRow (row);
+    selectedRow = row;
+    bindSelected();
+    table.repaint();
+    repaint();
+}
+
+//==============================================================================
+int RoutSonexSetup::getNumRows()
+{
+    return outputs;
+}
+
+juce::String RoutSonexSetup::cellText (int row, int columnId) const
+{
+    const auto* speaker = speakerOf (row);
+    const auto* output = row >= 0 && row < outputs ? console().outputs[firstVeloxaOutput + row] : nullptr;
+    if (speaker == nullptr || output == nullptr)
+        return {};
+    const int type = valueOf (speaker->speaker);
+    switch (columnId)
+    {
+        case 1: return juce::String (row + 1);
+        case 2:
+        {
+            // A group means nothing without a loudspeaker.
+            const int group = valueOf (speaker->group);
+            return type > 0 && group >= 0 && group < 3 ? juce::String::charToString (" AB"[group]) : juce::String (" ");
+        }
+        case 3: return type >= 0 && type < 7 ? juce::String (SpeakerModels[type][0]) : juce::String();
+        case 4:
+        {
+            const int src = valueOf (output->src);
+            return src >= 0 && src < outputSourceCount ? juce::String (OutputSourceNames[src]) : juce::String();
+        }
+        case 5:
+        {
+            const int pos = valueOf (output->pos);
+            return pos >= 0 && pos < tapCount ? juce::String (SpeakerTapNames[pos]) : juce::String();
+        }
+        default: return {};
+    }
+}
+
+void RoutSonexSetup::paintRowBackground (juce::Graphics& g, int row, int width, int height, bool)
+{
+    if (row != selectedRow)
+        return;
+    g.fillAll (juce::Colour (0xff3e3e3e));
+    g.setColour (juce::Colour (selectedText));
+    g.fillRect (0, 1, width, 1);
+    g.fillRect (0, height - 1, width, 1);
+}
+
+void RoutSonexSetup::paintCell (juce::Graphics& g, int row, int columnId, int width, int height, bool)
+{
+    g.setFont (uiFont (14.0f));
+    g.setColour (juce::Colour (row == selectedRow ? selectedText : textColour));
+    const auto justification = columnId <= 2 ? juce::Justification::centred : juce::Justification::centredLeft;
+    g.drawText (cellText (row, columnId), 2, 0, width - 4, height, justification, true);
+    g.setColour (juce::Colour (cellLine));
+    g.fillRect (width - 1, 0, 1, height);
+    g.fillRect (0, height - 1, width, 1);
+}
+
+void RoutSonexSetup::cellClicked (int row, int, const juce::MouseEvent&)
+{
+    selectRow (row);
+}
+
+//==============================================================================
+void RoutSonexSetup::resized()
+{
+    table.setBounds (20, 70, 380, 342);
+    groupButtons.setBounds (440, 100, 140, 104);
+    typeCombo.setBounds (550, 100, 80, 22);
+    eqCombo.setBounds (680, 100, 80, 22);
+    modelCombo.setBounds (810, 100, 80, 22);
+}
+
+void RoutSonexSetup::paint (juce::Graphics& g)
+{
+    const auto around = table.getBounds().expanded (5);
+    g.setColour (juce::Colour (pageFill));
+    g.fillRect (around);
+    g.setColour (juce::Colour (pageFill));
+    g.fillRoundedRectangle (666.0f, 94.0f, 110.0f, 220.0f, 6.0f);
+    g.setColour (juce::Colour (panelGrey));
+    g.fillRoundedRectangle (536.0f, 94.0f, 110.0f, 220.0f, 6.0f);
+    g.fillRoundedRectangle (796.0f, 94.0f, 110.0f, 220.0f, 6.0f);
+    g.drawImageAt (getBuiltinImage (ImageNames::sonexLogoTop), 868, 20);
+    g.drawImageAt (getBuiltinImage (ImageNames::sonexLogoBottom), 838, 450);
+
+    g.setColour (juce::Colour (textColour));
+    g.setFont (uiFont (16.0f, juce::Font::bold));
+    g.drawText ("Veloxa Output", 160, 25, 120, 20, juce::Justification::centredLeft, false);
+    g.drawText ("Pyrrhex Sonex Series Speaker Control", 520, 25, 340, 20, juce::Justification::centredLeft, false);
+    g.setFont (uiFont (15.0f, juce::Font::bold));
+    g.drawText ("Speaker Group", 420, 70, 100, 20, juce::Justification::centredLeft, true);
+    g.drawText ("Sonex Speaker", 550, 70, 100, 20, juce::Justification::centredLeft, true);
+    g.drawText ("EQ Preset", 680, 70, 100, 20, juce::Justification::centredLeft, true);
+    g.drawText ("Modeling", 810, 70, 100, 20, juce::Justification::centredLeft, true);
+    paintPictures (g);
+}
+
+void RoutSonexSetup::paintPictures (juce::Graphics& g)
+{
+    const auto* speaker = speakerOf (selectedRow);
+    if (speaker == nullptr)
+        return;
+    auto drawHalf = [&g] (const std::string& name, int x, int y)
+    {
+        const auto picture = getBuiltinImage (name.c_str());
+        const juce::Rectangle<int> area (x, y, picture.getWidth() / 2, picture.getHeight() / 2);
+        if (picture.isValid() && g.clipRegionIntersects (area))
+            g.drawImage (picture, area.toFloat());
+    };
+    const int type = valueOf (speaker->speaker);
+    const int eq = valueOf (speaker->eq);
+    const int model = valueOf (speaker->model);
+    if (type >= 1 && type <= 6)
+        drawHalf (ImageNames::sonexSpeaker (type, 0), 520, 160);
+    if (eq >= 1 && eq <= 4)
+        drawHalf (ImageNames::sonexEqCurve (eq), 678, 180);
+    // Only a model the type offers has a picture.
+    if (type >= 1 && type <= 6 && model >= 1 && model < SpeakerModelCounts[type])
+        drawHalf (ImageNames::sonexSpeaker (type, model), 780, 160);
+}
