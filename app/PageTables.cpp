@@ -7,6 +7,9 @@
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
+#include "model/routing/RoutingTables.h"
+#include "setup/routing/RoutDelay.h"
+#include "setup/routing/RoutRoutingTables.h"
 #include "surface/MonitorTables.h"
 
 #include <vector>
@@ -26,6 +29,11 @@ std::span<const PageTable> programPageTables()
         { "Monitor", MonitorTables::monitorRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight } },
         { "Talkback", MonitorTables::talkbackRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight }, PageTargets::talkbackPaths, 0, 1 },
         { "Oscillator", MonitorTables::oscillatorRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight } },
+        { "Routing inputs", routingPageSpec (GridInputBlocks)->extras, { routingPageWidth, routingPageHeight } },
+        { "Routing card", routingPageSpec (GridCardBlocks)->extras, { routingPageWidth, routingPageHeight } },
+        { "Routing outputs", routingPageSpec (GridMainOutputs)->extras, { routingPageWidth, routingPageHeight } },
+        { "Routing aux outputs", routingPageSpec (GridAuxOutputs)->extras, { routingPageWidth, routingPageHeight } },
+        { "Output delay", RoutDelay::rows(), { routingPageWidth, routingPageHeight } },
     };
     return tables;
 }

@@ -5,7 +5,6 @@
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
 #include "controls/pages/ChannelPageMakers.h"
-#include "controls/text/DelayDistance.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Cchinsert.h"
@@ -28,6 +27,40 @@ namespace
 {
 constexpr int effectSlots = 8;
 constexpr int pairedStrips = 70; // the mains have no link
+
+/** The delay as the distance sound travels in it (343 m/s): a distance per step of the
+    delay's time, from the distance of its first step. */
+struct Distance
+{
+    float first, last;
+    const char* format;
+    const char* unit;
+};
+constexpr Distance metres { 0.1029f, 171.5f, "%5.2f", " m" };
+constexpr Distance feet { 0.3376087f, 562.68115f, "%5.1f", " ft" };
+
+/** Shows the delay's time index as a distance; a typed distance sets the nearest index. Only
+    a commit writes, so a refresh never writes the delay back. */
+xTextbox::Conversion distanceConversion (const Distance& d)
+{
+    return { [d] (const Cparam& p)
+             {
+                 const int top = juce::jmax (1, p.stepCount() - 1);
+                 const float distance = d.first + (d.last - d.first) * (float) p.getValue() / (float) top;
+                 char text[32];
+                 std::snprintf (text, sizeof (text), d.format, distance);
+                 return juce::String (text).trim() + d.unit;
+             },
+             [d] (const juce::String& typed, const Cparam& p) -> std::optional<int>
+             {
+                 const auto number = typed.trim().initialSectionContainingOnly ("0123456789.");
+                 if (number.isEmpty())
+                     return std::nullopt;
+                 const int top = juce::jmax (1, p.stepCount() - 1);
+                 const float position = (number.getFloatValue() - d.first) / (d.last - d.first) * (float) top;
+                 return juce::jlimit (0, top, (int) std::lround (position));
+             } };
+}
 } // namespace
 
 ChannelConfig::ChannelConfig (const ChannelPageContext& context) : ChannelPage (context, channelConfigRows())
@@ -70,9 +103,9 @@ ChannelConfig::ChannelConfig (const ChannelPageContext& context) : ChannelPage (
         getBoundControls().add (*binding);
     ChannelPageLook::styleBoxes (*this);
     if (auto* box = get<xTextbox> ("delayMetres"))
-        box->setConversion (delayDistanceConversion (DistanceUnit::metres));
+        box->setConversion (distanceConversion (metres));
     if (auto* box = get<xTextbox> ("delayFeet"))
-        box->setConversion (delayDistanceConversion (DistanceUnit::feet));
+        box->setConversion (distanceConversion (feet));
 
     // The source's texts and head amplifier follow the routing; the insert's texts the effects.
     std::vector<ParamLocator> routing { "config/source" };

@@ -4,6 +4,7 @@
 #include "app/windows/ToolWindowSpec.h"
 #include "surface/AssignModule.h"
 
+#include "setup/routing/RoutingModule.h"
 #include "surface/MonitorModule.h"
 
 namespace
@@ -22,7 +23,7 @@ const ToolWindowSpec table[] = {
       .consoleScreen = 3, .pageWidth = 600, .pageHeight = 406, .fanOutSlot = slotOf (FanOutSlot::setupModule) },
     { .id = Id::routing, .title = "Routing", .slot = 2, .allButtons = false, .width = 1002, .height = 570,
       .consoleScreen = 2, .pageWidth = 1002, .pageHeight = 570,
-      .fanOutSlot = slotOf (FanOutSlot::routingModule) },
+      .fanOutSlot = slotOf (FanOutSlot::routingModule), .page = RoutingModule::make },
     { .id = Id::showControl, .title = "Show Control", .slot = 3, .onTopFlag = 2, .width = 880, .height = 570,
       .consoleScreen = 8, .pageWidth = 880, .pageHeight = 570, .fanOutSlot = slotOf (FanOutSlot::showPages) },
     { .id = Id::library, .title = "Library", .slot = 4, .onTopFlag = 5, .width = 680, .height = 570,

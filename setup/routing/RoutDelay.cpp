@@ -2,7 +2,7 @@
 
 #include "controls/images/ImageNames.h"
 #include "controls/sliders/xFader.h"
-#include "controls/text/DelayDistance.h"
+#include "model/local/Clocal.h"
 #include "controls/text/xTextbox.h"
 #include "setup/routing/RoutRoutingTables.h"
 
@@ -70,10 +70,11 @@ RoutDelay::RoutDelay (const PageContext& c) : TablePage (c, rows())
 {
     for (int o = 0; o < outputs; ++o)
     {
-        if (auto* box = get<xTextbox> (idOf ("feet", o).toStdString()))
-            box->setConversion (delayDistanceConversion (DistanceUnit::feet));
-        if (auto* box = get<xTextbox> (idOf ("metres", o).toStdString()))
-            box->setConversion (delayDistanceConversion (DistanceUnit::metres));
+        // The distances share the time's index: shown in their units, never written back.
+        if (auto* box = get<xTextbox> (idOf ("feet", o).toStdString()); box != nullptr && c.local.outputdelay_ft[o] != nullptr)
+            box->setConversion (xTextbox::inUnitsOf (*c.local.outputdelay_ft[o]));
+        if (auto* box = get<xTextbox> (idOf ("metres", o).toStdString()); box != nullptr && c.local.outputdelay_mt[o] != nullptr)
+            box->setConversion (xTextbox::inUnitsOf (*c.local.outputdelay_mt[o]));
         for (const char* what : { "feet", "metres", "time" })
             if (auto* box = get<xTextbox> (idOf (what, o).toStdString()))
             {

@@ -26,4 +26,4 @@ const RoutingPageSpec* routingPageSpec (int kind);
 
 /** The size every routing page has inside the routing window. */
 inline constexpr int routingPageWidth = 998;
-inline constexpr int routingPageHeight = 530;
+inline constexpr int routingPageHeight = 530; // the routing module's page area

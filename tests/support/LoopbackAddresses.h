@@ -37,6 +37,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 200, 219, "console discovery and the connection page" },
     { 220, 229, "faults found using the program" },
     { 245, 249, "the receive path, the copy and the search, for speed" },
+    { 60, 69, "the routing window" },
     { 250, 253, "the main section and the monitor window" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
 };
@@ -151,6 +152,12 @@ inline constexpr Entry table[] = {
     // tests/link/UdpConnectionTest.cpp: the meter steps and the probes of the receive thread
     { "LinkWithConsole.MeterSteps", 245 },
     { "LinkWithConsole.ProbesFromTheReceiveThread", 246 },
+    // tests/setup/routing/RoutingInProgramTest.cpp
+    { "RoutingInProgram.OutputSourceAndTap", 60 },
+    { "RoutingInProgram.DelayInMetres", 61 },
+    { "RoutingInProgram.UserSlot", 62 },
+    { "RoutingInProgram.NoXlrRows", 63 },
+    { "RoutingInProgram.ConsoleMovesTheMark", 64 },
     // tests/surface/MainSectionInProgramTest.cpp
     { "MainSectionInProgram.ClearSoloAndMuteGroups", 250 },
     { "MainSectionInProgram.TalkbackDestinations", 251 },
