@@ -93,3 +93,10 @@ RoutDelay::RoutDelay (const PageContext& c) : TablePage (c, rows())
 }
 
 RoutDelay::~RoutDelay() = default;
+
+void RoutDelay::paint (juce::Graphics& g)
+{
+    g.setColour (juce::Colour (boxColour));
+    g.fillRect (getLocalBounds().reduced (5));
+    TablePage::paint (g);
+}

@@ -17,5 +17,7 @@ public:
 
     static juce::String idOf (const char* what, int output);
 
+    void paint (juce::Graphics& g) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RoutDelay)
 };

@@ -151,10 +151,12 @@ TEST_F (RoutingPages, ConnectedDevicesAndTheCardPictureComeFromTheConsolesState)
 {
     auto& inputs = tab<RoutRouting> (0);
     auto& card = tab<RoutRouting> (2);
-    // Every letter the table knows, unknown bytes skipped; at most three slots of pictures.
-    console.stat->aes50A->setStringIncoming ("AAAAA");
+    // A small and a large device fill port A's three slots; a fourth small device is not drawn.
+    console.stat->aes50A->setStringIncoming ("AB");
+    EXPECT_EQ (inputs.devicePictures (0), juce::StringArray ({ "aes50_small_1", "aes50_large_1" }));
+    console.stat->aes50A->setStringIncoming ("AAAA");
     const auto drawn = inputs.devicePictures (0);
-    EXPECT_LE (drawn.size(), 3);
+    EXPECT_EQ (drawn.size(), 3);
     console.stat->aes50B->setStringIncoming ("?z\x7f");
     EXPECT_TRUE (inputs.devicePictures (1).isEmpty());
     for (const auto& name : drawn)
@@ -292,4 +294,56 @@ TEST_F (RoutingPages, TheModuleFollowsTheConsolesRoutingScreenAndResetsTheDefaul
     EXPECT_EQ (local->routing->routtapsel->getValue(), 0);
     EXPECT_EQ (RoutingModule::tabOfConsolePage (9), -1);
     EXPECT_EQ (RoutingModule::tabOfConsolePage (-1), -1);
+}
+
+// Each tab as the window shows it, with a console's worth of routing: the page paints its
+// panel where its grid or table sits, and with ZENTA_SNAPSHOT_DIR set the module's picture on
+// each tab is kept for a look by eye.
+TEST_F (RoutingPages, EachTabPaintsItsPageInTheModule)
+{
+    gConsoleModel = 1;
+    auto& config = *console.config;
+    config.blocks[BlockOut1]->setValueIncoming (20);
+    config.blocks[BlockOut1 + 1]->setValueIncoming (20);
+    console.stat->aes50A->setStringIncoming ("AB");
+    console.stat->aes50B->setStringIncoming ("C");
+    console.stat->xcardtype->setValueIncoming (4);
+    for (int o = 0; o < 16; ++o)
+    {
+        console.outputs[o]->src->setValueIncoming (o < 2 ? 1 + o : 26 + o);
+        console.outputs[o]->pos->setValueIncoming (o % 9);
+        console.outputs[o]->delay->time->setValueIncoming (o * 300);
+        console.outputs[o]->delay->on->setValueIncoming (o % 3 == 0 ? 1 : 0);
+        console.outputs[22 + o]->src->setValueIncoming (4 + o);
+        console.outputs[22 + o]->speaker->speaker->setValueIncoming (o % 7);
+        console.outputs[22 + o]->speaker->group->setValueIncoming (o % 3);
+    }
+    console.outputs[3]->invert->setValueIncoming (1);
+    for (int s = 0; s < 32; ++s)
+        config.inSlots[s]->setValueIncoming (s * 5 % 169);
+    for (int s = 0; s < 48; ++s)
+        config.outSlots[s]->setValueIncoming (s * 4 % 209);
+    rename (0, "Kick");
+    rename (1, "Snare");
+    auto& m = module();
+    m.setBounds (0, 0, RoutingModule::width, RoutingModule::height);
+    const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});
+    for (int t = 0; t < RoutingModule::tabCount; ++t)
+    {
+        m.selectTab (t);
+        settle (m);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        auto& page = m.getPage (t);
+        ASSERT_TRUE (page.isVisible()) << t;
+        const auto image = page.createComponentSnapshot (page.getLocalBounds());
+        const auto panel = t == 8 ? juce::Point<int> (16, 66) : juce::Point<int> (8, 8); // the loudspeakers' table
+        EXPECT_EQ (image.getPixelAt (panel.x, panel.y).getARGB(), 0xff111111u) << "tab " << t << ": the page's panel";
+        if (folder.isNotEmpty())
+        {
+            juce::FileOutputStream out (juce::File (folder).getChildFile ("routing_tab_" + juce::String (t) + ".png"));
+            out.setPosition (0);
+            out.truncate();
+            juce::PNGImageFormat().writeImageToStream (m.createComponentSnapshot (m.getLocalBounds()), out);
+        }
+    }
 }
