@@ -169,9 +169,9 @@ void logo (Graphics& g, Rectangle<float> frame, const char* word, const char* li
         arc.addCentredArc (mark.getX() + 6.0f, mark.getCentreY(), r, r, 0.0f, 0.6f, 2.54f, true);
         g.strokePath (arc, PathStrokeType (3.0f, PathStrokeType::curved, PathStrokeType::rounded));
     }
-    area.removeFromLeft (10.0f);
+    area.removeFromLeft (6.0f);
     g.setColour (DeskStyle::marking);
-    g.setFont (Font ("Liberation Sans", 24.0f, Font::bold));
+    g.setFont (Font ("Liberation Sans", 18.0f, Font::bold));
     g.drawText (word, area.removeFromTop (34.0f), Justification::bottomLeft);
     g.setFont (Font ("Liberation Sans", 12.0f, Font::plain));
     g.setColour (DeskStyle::marking.withAlpha (0.7f));

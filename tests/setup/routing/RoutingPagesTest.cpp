@@ -317,6 +317,8 @@ TEST_F (RoutingPages, EachTabPaintsItsPageInTheModule)
         console.outputs[22 + o]->src->setValueIncoming (4 + o);
         console.outputs[22 + o]->speaker->speaker->setValueIncoming (o % 7);
         console.outputs[22 + o]->speaker->group->setValueIncoming (o % 3);
+        console.outputs[22 + o]->speaker->eq->setValueIncoming (o % 5);
+        console.outputs[22 + o]->speaker->model->setValueIncoming (o % 3);
     }
     console.outputs[3]->invert->setValueIncoming (1);
     for (int s = 0; s < 32; ++s)
@@ -327,6 +329,7 @@ TEST_F (RoutingPages, EachTabPaintsItsPageInTheModule)
     rename (1, "Snare");
     auto& m = module();
     m.setBounds (0, 0, RoutingModule::width, RoutingModule::height);
+    dynamic_cast<RoutSonexSetup&> (m.getPage (8)).selectRow (3);
     const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});
     for (int t = 0; t < RoutingModule::tabCount; ++t)
     {
