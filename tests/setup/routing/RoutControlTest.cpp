@@ -110,6 +110,14 @@ TEST_F (RoutControlTest, ARightPressOpensTheTapSelectorAndItsClickWritesTheTap)
     auto* selector = openTapSelector();
     ASSERT_NE (selector, nullptr);
     EXPECT_EQ (selector->getCurrentTap(), 2);
+    // With ZENTA_SNAPSHOT_DIR set, the list is kept for a look by eye.
+    if (const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {}); folder.isNotEmpty())
+    {
+        juce::FileOutputStream out (juce::File (folder).getChildFile ("routing_tap_selector.png"));
+        out.setPosition (0);
+        out.truncate();
+        juce::PNGImageFormat().writeImageToStream (selector->createComponentSnapshot (selector->getLocalBounds()), out);
+    }
 
     selector->getButton (7).triggerClick();
     ASSERT_TRUE (dispatchMessagesUntil ([] { return openTapSelector() == nullptr; }, 10000)) << "the box closes";
