@@ -7,6 +7,7 @@
 #include "effects/Cfxhallrev.h"
 #include "effects/Cfxlimiter.h"
 #include "effects/Cfxvntrev.h"
+#include "effects/KnobPanelEditor.h"
 
 #include <vector>
 
@@ -18,6 +19,34 @@ std::span<const EffectEditorRow> effectEditorTable()
         { EffectEditorKind::geq,         makeEditor<Cfxgeq> },
         { EffectEditorKind::limiter,     makeEditor<Cfxlimiter> },
         { EffectEditorKind::vntrev,      makeEditor<Cfxvntrev> },
+        // The panels: one class, a row of KnobPanelTable.cpp each.
+        { EffectEditorKind::dpitch, makeKnobPanel<EffectEditorKind::dpitch> },
+        { EffectEditorKind::stpitch, makeKnobPanel<EffectEditorKind::stpitch> },
+        { EffectEditorKind::edgeform, makeKnobPanel<EffectEditorKind::edgeform> },
+        { EffectEditorKind::imager, makeKnobPanel<EffectEditorKind::imager> },
+        { EffectEditorKind::revplate, makeKnobPanel<EffectEditorKind::revplate> },
+        { EffectEditorKind::revgated, makeKnobPanel<EffectEditorKind::revgated> },
+        { EffectEditorKind::revrevers, makeKnobPanel<EffectEditorKind::revrevers> },
+        { EffectEditorKind::chamber, makeKnobPanel<EffectEditorKind::chamber> },
+        { EffectEditorKind::chorus, makeKnobPanel<EffectEditorKind::chorus> },
+        { EffectEditorKind::pan, makeKnobPanel<EffectEditorKind::pan> },
+        { EffectEditorKind::tapdelay3, makeKnobPanel<EffectEditorKind::tapdelay3> },
+        { EffectEditorKind::tapdelay4, makeKnobPanel<EffectEditorKind::tapdelay4> },
+        { EffectEditorKind::enhancer, makeKnobPanel<EffectEditorKind::enhancer> },
+        { EffectEditorKind::rotary, makeKnobPanel<EffectEditorKind::rotary> },
+        { EffectEditorKind::mood, makeKnobPanel<EffectEditorKind::mood> },
+        { EffectEditorKind::tonebloom, makeKnobPanel<EffectEditorKind::tonebloom> },
+        { EffectEditorKind::suboct, makeKnobPanel<EffectEditorKind::suboct> },
+        { EffectEditorKind::denhancer, makeKnobPanel<EffectEditorKind::denhancer> },
+        { EffectEditorKind::exciter, makeKnobPanel<EffectEditorKind::exciter> },
+        { EffectEditorKind::rackamp, makeKnobPanel<EffectEditorKind::rackamp> },
+        { EffectEditorKind::tubestage, makeKnobPanel<EffectEditorKind::tubestage> },
+        { EffectEditorKind::dualfx, makeKnobPanel<EffectEditorKind::dualfx> },
+        { EffectEditorKind::moddelay, makeKnobPanel<EffectEditorKind::moddelay> },
+        { EffectEditorKind::eq1qorin, makeKnobPanel<EffectEditorKind::eq1qorin> },
+        { EffectEditorKind::eq5qorin, makeKnobPanel<EffectEditorKind::eq5qorin> },
+        { EffectEditorKind::stdelay, makeKnobPanel<EffectEditorKind::stdelay> },
+        { EffectEditorKind::spacioc, makeKnobPanel<EffectEditorKind::spacioc> },
     };
     return rows;
 }

@@ -34,7 +34,13 @@ void FxButton::setParam (Cparam* p) { binding.bind (p); }
 
 void FxButton::update() { binding.refresh(); }
 
-void FxButton::setState (int v) { setToggleState (v > 0, dontSendNotification); }
+void FxButton::setState (int v) { setToggleState (litValue < 0 ? v > 0 : v == litValue, dontSendNotification); }
+
+void FxButton::setLitValue (int value)
+{
+    litValue = value;
+    update();
+}
 
 void FxButton::buttonClicked (Button*)
 {

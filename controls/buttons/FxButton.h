@@ -29,6 +29,9 @@ public:
     void update();
     /** Shows a state without notification. */
     void setState (int v);
+    /** Lit only while the value equals `value` (a lamp of a row that picks one value);
+        -1, the default: lit while the value is above 0. */
+    void setLitValue (int value);
 
     void buttonClicked (juce::Button*) override;
 
@@ -41,6 +44,7 @@ private:
 
     ParamBinding binding { [this] (const Cparam& p) { setState (p.getValue()); } };
     juce::Point<int> frameSizeValue;
+    int litValue = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxButton)
 };

@@ -8,6 +8,7 @@ FxRotary::FxRotary (const juce::Image& image, int frames, int framesPerStep, int
 {
     addAndMakeVisible (rotary);
     rotary.setColour (juce::Slider::thumbColourId, juce::Colour (0x00000000));
+    rotary.onShown = [this] { showFrame(); };
 }
 
 void FxRotary::attachParam (Cparam* p)
@@ -32,6 +33,11 @@ int FxRotary::frameFor (int v) const
 void FxRotary::update()
 {
     rotary.update();
+    showFrame();
+}
+
+void FxRotary::showFrame()
+{
     const auto* p = rotary.getParam();
     frameIndex = frameFor (p != nullptr ? ParamIndexRange::indexOf (*p) : 0);
     repaint();

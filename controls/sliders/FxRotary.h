@@ -1,5 +1,6 @@
 // The effect-editor knob: frames of a filmstrip picture (side by side) chosen by the value,
-// with an invisible xRotary on top that takes the mouse.
+// with an invisible xRotary on top that takes the mouse. The frame follows every showing of
+// the bound parameter, so a page may file the knob's binding in its BoundControls.
 #pragma once
 
 #include "controls/sliders/xRotary.h"
@@ -19,10 +20,14 @@ public:
     int frameFor (int v) const;
     int getFrameIndex() const noexcept { return frameIndex; }
     xRotary& getRotary() noexcept { return rotary; }
+    ParamBinding& getBinding() noexcept { return rotary.getBinding(); }
+    Cparam* getParam() const noexcept { return rotary.getParam(); }
 
     void paint (juce::Graphics& g) override;
 
 private:
+    void showFrame();
+
     int frameWidth = 0, frameHeight = 0;
     const int frameCount, range, offset;
     int frameIndex = 0;

@@ -46,6 +46,8 @@ void ParamSlider::show (const Cparam& p)
 {
     setRange (0.0, (double) ParamIndexRange::topIndex (p), 1.0);
     juce::Slider::setValue ((double) ParamIndexRange::indexOf (p), juce::dontSendNotification);
+    if (onShown)
+        onShown();
 }
 
 void ParamSlider::sliderValueChanged (juce::Slider*)

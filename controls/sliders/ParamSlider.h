@@ -10,6 +10,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
 class ParamSlider : public juce::Slider, private juce::Slider::Listener
@@ -30,6 +31,10 @@ public:
     /** The value bubble, made on first use (a desk has thousands of sliders, most never
         hovered). Only for a slider that has one. */
     PopupDisplayComponent& getBubble() { return *bubble(); }
+
+    /** Runs after the bound parameter's value is shown (a bind or a refresh): what draws the
+        value besides the slider itself follows from here. */
+    std::function<void()> onShown;
 
     /** The bound parameter's text at slider position v, with its unit; pure. */
     juce::String getTextFromValue (double v) override;

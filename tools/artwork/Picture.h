@@ -41,6 +41,7 @@ std::vector<Picture> monitorPictures();
 std::vector<Picture> mainSectionPictures();
 std::vector<Picture> effectEditorPictures();
 std::vector<Picture> routingPictures();
+std::vector<Picture> effectPanelPictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

@@ -1,0 +1,89 @@
+// The editor of every effect that is a fixed panel: the transposers, the small reverbs and
+// chambers, the choruses and sweeps, the echoes (with their digit displays and mode pictures),
+// the enhancers, amps and valve stages, the vintage equalisers and the space chorus. One class
+// reads one row of KnobPanelTable.cpp: it builds the row's knobs, switches, pictures and
+// displays, binds them to the slot's parameters of the half it shows, hides what the type does
+// not use, and letters the panel with the effect's name and each control's parameter.
+//
+// A refresh only shows: knobs, lamps and digits follow their parameters through the page's
+// bound controls, the lamp that stands for "all off" is worked out from its parameters, and
+// nothing is written but by the user's click or drag.
+#pragma once
+
+#include "effects/CEffectContent.h"
+#include "effects/KnobPanelTable.h"
+
+#include <memory>
+#include <vector>
+
+class FxButton;
+class FxRotary;
+class FramePicture;
+class SevenSegmentDisplay;
+
+class KnobPanelEditor : public CEffectContent
+{
+public:
+    KnobPanelEditor (const PageContext& context, const KnobPanelRow& row);
+    ~KnobPanelEditor() override;
+
+    void attach (int fxSlot, int page, int fxType) override;
+    void update (const ChangeRecord& record) override;
+    void paint (juce::Graphics& g) override;
+
+    const KnobPanelRow& getRow() const noexcept { return row; }
+    /** 1 while half B of a dual effect is shown, else 0. */
+    int getHalf() const noexcept { return half; }
+    /** The slot's parameter a control of the row shows on the current half (null: unused). */
+    Cfxpar* paramOfHalf (int param) const noexcept;
+
+    FxRotary& getKnob (int i) const { return *knobs.at ((size_t) i); }
+    FxButton& getSwitch (int i) const { return *switches.at ((size_t) i); }
+    FramePicture& getPicture (int i) const { return *pictures.at ((size_t) i); }
+    SevenSegmentDisplay& getDisplay (int i) const { return *displays.at ((size_t) i); }
+    /** Null for a row without a half switch. */
+    FxButton* getLayerSwitch() const noexcept { return layerSwitch.get(); }
+
+    struct Caption
+    {
+        juce::Rectangle<int> area;
+        juce::String text;
+        juce::Justification justification;
+    };
+    /** The lettering painted now: the effect's name, then each shown control's caption. */
+    const std::vector<Caption>& getCaptions() const noexcept { return captions; }
+
+private:
+    void build();
+    void bindKnobs();
+    void bindSwitches();
+    void bindPictures();
+    void bindDisplays();
+    void bindLayerSwitch();
+    void letter();
+    void addCaption (const juce::Component& control, const juce::String& text, CaptionAt where);
+    void switchClicked (int index);
+    void showAllOffLamps();
+    bool twoChannel() const noexcept;
+
+    const KnobPanelRow& row;
+    juce::Image faceplate;
+    std::vector<std::unique_ptr<FxRotary>> knobs;
+    std::vector<std::unique_ptr<FxButton>> switches;
+    std::vector<std::unique_ptr<FramePicture>> pictures;
+    std::vector<std::unique_ptr<SevenSegmentDisplay>> displays;
+    std::unique_ptr<FxButton> layerSwitch;
+    juce::Image stereoLabel;
+    std::vector<Caption> captions;
+    int half = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KnobPanelEditor)
+};
+
+/** The maker of the editor table's row for a panel kind. */
+template <EffectEditorKind kind>
+std::unique_ptr<CEffectContent> makeKnobPanel (const PageContext& context)
+{
+    const auto* row = knobPanelRow (kind);
+    return row != nullptr ? std::make_unique<KnobPanelEditor> (context, *row) : nullptr;
+}
