@@ -6,7 +6,11 @@
 #include "effects/Cfxgeq.h"
 #include "effects/Cfxhallrev.h"
 #include "effects/Cfxlimiter.h"
+#include "effects/Cfxdeesser.h"
+#include "effects/Cfxtiermix.h"
 #include "effects/Cfxvntrev.h"
+#include "effects/Cfxvntroom.h"
+#include "effects/VuCompressorEditor.h"
 #include "effects/KnobPanelEditor.h"
 
 #include <vector>
@@ -19,6 +23,14 @@ std::span<const EffectEditorRow> effectEditorTable()
         { EffectEditorKind::geq,         makeEditor<Cfxgeq> },
         { EffectEditorKind::limiter,     makeEditor<Cfxlimiter> },
         { EffectEditorKind::vntrev,      makeEditor<Cfxvntrev> },
+        { EffectEditorKind::vntroom,     makeEditor<Cfxvntroom> },
+        { EffectEditorKind::deesser,     makeEditor<Cfxdeesser> },
+        { EffectEditorKind::tiermix,     makeEditor<Cfxtiermix> },
+        // The compressors with a VU meter and the Marlow: one class, a row of VuCompressorTable.cpp each.
+        { EffectEditorKind::tallowcomp,  makeVuCompressor<EffectEditorKind::tallowcomp> },
+        { EffectEditorKind::velrcomp,    makeVuCompressor<EffectEditorKind::velrcomp> },
+        { EffectEditorKind::zephcomp,    makeVuCompressor<EffectEditorKind::zephcomp> },
+        { EffectEditorKind::marlow,      makeVuCompressor<EffectEditorKind::marlow> },
         // The panels: one class, a row of KnobPanelTable.cpp each.
         { EffectEditorKind::dpitch, makeKnobPanel<EffectEditorKind::dpitch> },
         { EffectEditorKind::stpitch, makeKnobPanel<EffectEditorKind::stpitch> },

@@ -1,9 +1,11 @@
 // One meter step of the effect editors with meters, as the 50 ms meter clock runs it: the bank
 // words read, the meters or the analyser worked out, and the repaint the step causes painted.
-// The graphic equaliser is the busiest (an analyser frame under 32 faders); the limiter's two
-// lamp columns are the plainest. Compare the time with the 50 ms tick.
+// The graphic equaliser is the busiest (an analyser frame under 32 faders); the multiband
+// compressor's five 21-lamp meters are the busiest lamp meters; the limiter's two lamp columns
+// are the plainest. Compare the time with the 50 ms tick.
 #include "effects/Cfxgeq.h"
 #include "effects/Cfxlimiter.h"
+#include "effects/Cfxtiermix.h"
 #include "link/OscSub.h"
 #include "model/console/Croot.h"
 #include "model/fx/Cfxunit.h"
@@ -109,3 +111,32 @@ static void BM_LimiterMeterStep (benchmark::State& state)
     }
 }
 BENCHMARK (BM_LimiterMeterStep)->Unit (benchmark::kMicrosecond);
+
+// The multiband compressor in its level mode: five band words walk their meters up and down;
+// the lamps that changed repaint.
+static void BM_TiermixMeterStep (benchmark::State& state)
+{
+    Trees trees;
+    constexpr int slot = 3;
+    trees.setType (slot, 59);
+    trees.root.fxUnits[slot]->pars[28]->setValue ((int) state.range (0));
+    Cfxtiermix editor ({ trees.root, *trees.local, trees.actions });
+    editor.setVisible (true);
+    editor.attach (slot, 0, 59);
+    juce::Image image (juce::Image::ARGB, editor.getWidth(), editor.getHeight(), true);
+    juce::Rectangle<int> meters;
+    for (int k = 0; k < Cfxtiermix::bandCount; ++k)
+        meters = meters.getUnion (editor.getMeter (k).getBounds());
+    int step = 0;
+    for (auto _ : state)
+    {
+        ++step;
+        for (int k = 0; k < Cfxtiermix::bandCount; ++k)
+            gMeterBanks[14][10 * slot + 2 * k] = std::bit_cast<int32_t> (0.5f + 0.5f * std::sin ((float) (step + 3 * k) * 0.3f));
+        editor.feedMetersNow();
+        juce::Graphics g (image);
+        g.reduceClipRegion (meters);
+        editor.paintEntireComponent (g, false);
+    }
+}
+BENCHMARK (BM_TiermixMeterStep)->Arg (0)->Arg (1)->Arg (2)->Unit (benchmark::kMicrosecond);

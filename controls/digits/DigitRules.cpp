@@ -58,6 +58,14 @@ DigitReading twoDecimals (float v) { return decimals (v, 2, 100.0); }
 
 DigitReading oneDecimal (float v) { return decimals (v, 3, 10.0); }
 
+DigitReading signedTenths (float v)
+{
+    auto reading = signed_ (v);
+    reading.point = 3;
+    reading.value = roundedDigits (10.0 * std::fabs ((double) v));
+    return reading;
+}
+
 DigitReading whole (float v)
 {
     auto reading = signed_ (v);

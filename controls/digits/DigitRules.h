@@ -27,6 +27,8 @@ DigitReading kiloTwoDecimals (float v);
 DigitReading twoDecimals (float v);
 /** Below 100 with one decimal (point 3), else whole. */
 DigitReading oneDecimal (float v);
+/** Tenths of the size of v (point 3), with the minus sign for a negative v: -1.5 reads -1.5. */
+DigitReading signedTenths (float v);
 /** Rounded to a whole number. */
 DigitReading whole (float v);
 /** The size of v, whole, with the minus sign for a negative v. */

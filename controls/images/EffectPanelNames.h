@@ -39,6 +39,13 @@ inline constexpr const char* fxKnobQorinLevel = "fx_knob_qorin_level";   // 50 x
 inline constexpr const char* fxKnobQorinFreq = "fx_knob_qorin_freq";     // 56 x 56, 51 frames
 inline constexpr const char* fxKnobQorinSelect = "fx_knob_qorin_select"; // 52 x 55, 3 frames
 inline constexpr const char* fxKnobRange = "fx_knob_range";              // 22 x 37, 3 frames
+inline constexpr const char* fxKnob91 = "fx_knob_91";                 // 91 x 91, 64 frames
+inline constexpr const char* fxKnob89x79 = "fx_knob_89x79";           // 89 x 79, 6 frames
+inline constexpr const char* fxKnob18 = "fx_knob_18";                 // 18 x 18, 64 frames
+inline constexpr const char* fxKnob49x48 = "fx_knob_49x48";           // 49 x 48, 64 frames
+inline constexpr const char* fxKnob50 = "fx_knob_50";                 // 50 x 50, 64 frames
+inline constexpr const char* fxKnob94x96 = "fx_knob_94x96";           // 94 x 96, 64 frames
+inline constexpr const char* fxKnob53x54 = "fx_knob_53x54";           // 53 x 54, 64 frames
 
 // Switches and lamps: two frames, dark then lit.
 inline constexpr const char* fxLamp9 = "fx_lamp_9";                   // 9 x 9
@@ -72,4 +79,6 @@ inline constexpr const char* fxOctaveMark = "fx_octave_mark";         // 22 x 20
 // The digit displays: 0-9, blank, minus; the decimal point unlit and lit.
 inline constexpr const char* digitsGreen = "fx_digits_green";         // 12 x 17
 inline constexpr const char* digitPoints = "fx_digit_points";         // 3 x 3
+inline constexpr const char* digitsAmber = "fx_digits_amber";         // 12 x 22: the retro studio's
+inline constexpr const char* digitPointsAmber = "fx_digit_points_amber"; // 3 x 3
 } // namespace ImageNames

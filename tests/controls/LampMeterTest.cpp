@@ -4,6 +4,7 @@
 #include "controls/meters/LampMeter.h"
 
 #include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
 #include <cmath>
@@ -12,9 +13,15 @@
 namespace
 {
 LampMeterLook column (int count) { return { .count = count, .kind = 4, .lamp = { 0, 0, 10, 4 }, .step = { 0.0f, 5.0f } }; }
+
+// Lamps repaint as they change: on the message thread, as in the program.
+class LampMeterTest : public ::testing::Test
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+};
 } // namespace
 
-TEST (LampMeter, RangesAndPositionsLightOnlyTheirLamps)
+TEST_F (LampMeterTest, RangesAndPositionsLightOnlyTheirLamps)
 {
     LampMeter meter (column (5));
     struct Case { int first, last; const char* lit; };
@@ -32,7 +39,7 @@ TEST (LampMeter, RangesAndPositionsLightOnlyTheirLamps)
     EXPECT_EQ (meter.pattern(), ".....");
 }
 
-TEST (LampMeter, HysteresisLightsTheRestingLampAtTheNextStep)
+TEST_F (LampMeterTest, HysteresisLightsTheRestingLampAtTheNextStep)
 {
     LampMeter meter (column (7));
     EXPECT_EQ (meter.getBoundary(), 6);
@@ -57,7 +64,7 @@ TEST (LampMeter, HysteresisLightsTheRestingLampAtTheNextStep)
     EXPECT_EQ (meter.getBoundary(), 6);
 }
 
-TEST (LampMeter, LampsSitWhereTheLookPutsThem)
+TEST_F (LampMeterTest, LampsSitWhereTheLookPutsThem)
 {
     const std::array<juce::Point<int>, 3> arc { { { 0, 0 }, { 2, 10 }, { 6, 20 } } };
     const std::array<int, 3> kinds { 26, 25, 25 };

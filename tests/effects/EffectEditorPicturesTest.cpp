@@ -3,7 +3,11 @@
 #include "effects/Cfxgeq.h"
 #include "effects/Cfxhallrev.h"
 #include "effects/Cfxlimiter.h"
+#include "effects/Cfxdeesser.h"
+#include "effects/Cfxtiermix.h"
 #include "effects/Cfxvntrev.h"
+#include "effects/Cfxvntroom.h"
+#include "effects/EffectEditorTable.h"
 #include "model/local/Clocal.h"
 #include "model/settings/Cprefs.h"
 #include "tests/effects/EffectEditorFixture.h"
@@ -70,5 +74,54 @@ TEST_F (EffectEditorPictures, EachKindPaintsItsFace)
         setWord (9, 12, 0.6f);
         editor->feedMetersNow();
         keep (*editor, "fx_vntrev.png");
+    }
+    {
+        auto editor = open<Cfxdeesser> (4, 42);
+        par (4, 0).setValue (20);
+        par (4, 5).setValue (1);
+        written();
+        for (int m = 0; m < 4; ++m)
+            setWord (10, 16 + m, 0.04f + 0.15f * (float) m);
+        editor->feedMetersNow();
+        editor->feedMetersNow();
+        keep (*editor, "fx_deesser.png");
+    }
+    {
+        auto editor = open<Cfxtiermix> (5, 60);
+        for (int k = 0; k < 5; ++k)
+            setWord (14, 50 + 2 * k, -0.3f * (float) k);
+        par (5, 8).setValue (35);
+        written();
+        editor->feedMetersNow();
+        keep (*editor, "fx_tiermix.png");
+    }
+    {
+        auto editor = open<Cfxvntroom> (2, 8);
+        for (int j = 0; j < 4; ++j)
+            setWord (9, 8 + j, 0.1f + 0.2f * (float) j);
+        editor->feedMetersNow();
+        keep (*editor, "fx_vntroom.png");
+    }
+}
+
+TEST_F (EffectEditorPictures, EachCompressorWithAMeterPaintsItsFace)
+{
+    struct Shot { int slot, type, page; const char* file; };
+    const Shot shots[] = {
+        { 0, 49, 1, "fx_tallow.png" }, { 1, 52, 0, "fx_velour.png" }, { 2, 53, 0, "fx_zephyrn.png" }, { 3, 56, 0, "fx_marlow.png" },
+    };
+    for (const auto& s : shots)
+    {
+        setType (s.slot, s.type);
+        auto editor = makeEffectEditor (s.type, context());
+        ASSERT_NE (editor, nullptr) << s.type;
+        editor->setVisible (true);
+        editor->attach (s.slot, s.page, s.type);
+        shown = editor.get();
+        takeRecords();
+        setWord (14, 10 * s.slot, 0.3f);
+        setWord (14, 10 * s.slot + 1, 0.3f);
+        editor->feedMetersNow();
+        keep (*editor, s.file);
     }
 }

@@ -319,12 +319,416 @@ Picture vntrevBackground()
 }
 
 std::vector<Picture> vntrevPictures() { return { vntrevBackground() }; }
+
+// ---- the sibilance tamer -------------------------------------------------------------------
+
+// A band pair: the low knob's arc opens to its left, the high knob's to its right; the band
+// lamps and the male/female switch sit between the knobs.
+void deesserPair (Graphics& g, float x)
+{
+    section (g, { x, 8, 268, 116 });
+    caption (g, "LOW", { x + 26.0f, 112.0f, 60.0f, 11.0f }, 10.0f);
+    caption (g, "HIGH", { x + 182.0f, 112.0f, 60.0f, 11.0f }, 10.0f);
+    caption (g, "BAND", { x + 88.0f, 100.0f, 92.0f, 10.0f }, 8.0f, dimEngraving);
+    caption (g, "FEMALE  MALE", { x + 84.0f, 110.0f, 100.0f, 10.0f }, 8.0f, dimEngraving);
+}
+
+Picture deesserBackground()
+{
+    return background (EffectEditorNames::deesserBackground, 753, 131, [] (Graphics& g, Rectangle<float>) {
+        deesserPair (g, 68);
+        deesserPair (g, 408);
+        nameplate (g, "SIBILANCE", { 680, 108, 68, 18 });
+    });
+}
+
+// A labelled sprite: one text per row, centred.
+Picture labelSprite (const char* name, int w, int rowHeight, std::vector<const char*> rows, float height, Colour colour)
+{
+    const int count = (int) rows.size();
+    return { name, w, rowHeight, count, FrameLayout::down, [rows, height, colour] (Graphics& g, Rectangle<float> frame, int row) {
+                caption (g, rows[(size_t) row], frame, height, colour);
+            } };
+}
+
+Picture deesserTitle()
+{
+    return { EffectEditorNames::deesserTitle, 71, 47, 2, FrameLayout::down, [] (Graphics& g, Rectangle<float> frame, int row) {
+                caption (g, "SIB", frame.withHeight (24.0f).translated (0.0f, 4.0f), 20.0f, DeskStyle::marking);
+                caption (g, row == 0 ? "STEREO" : "DUAL", frame.withTrimmedTop (28.0f).withHeight (14.0f), 10.0f, DeskStyle::accent);
+            } };
+}
+
+std::vector<Picture> deesserPictures()
+{
+    using namespace EffectEditorNames;
+    return {
+        deesserBackground(),
+        pushSwitch (deesserLamp, 18, 36, Colour (0xff00ec27)),
+        pushSwitch (deesserMaleSwitch, 18, 36, Colour (0xff63a9ff)),
+        pushSwitch (deesserMidSideSwitch, 18, 36, Colour (0xffffb02e)),
+        deesserTitle(),
+        labelSprite (deesserModeLabel, 96, 12, { "CHANNEL A | B", "STEREO" }, 9.0f, dimEngraving),
+        labelSprite (deesserSideLabels, 34, 7, { "A", "B", "LEFT", "RIGHT", "MID", "SIDE" }, 7.0f, engraving),
+        labelSprite (deesserMidSideLabel, 49, 9, { "MID/SIDE" }, 8.0f, engraving),
+    };
+}
+
+// ---- the multiband compressor --------------------------------------------------------------
+
+const Colour tiermixBandColours[5] = { Colour (0xfff98487), Colour (0xffffc183), Colour (0xfffabeff), Colour (0xffb5b1ff),
+                                       Colour (0xff00ccc9) };
+
+Picture tiermixBackground()
+{
+    return background (EffectEditorNames::tiermixBackground, 761, 212, [] (Graphics& g, Rectangle<float>) {
+        section (g, { 66, 14, 420, 68 }, "COMPRESSOR");
+        const std::pair<int, const char*> top[] = { { 80, "MIX" }, { 151, "ATTACK" }, { 222, "RELEASE" },
+                                                    { 293, "SBC" }, { 364, "XO SPACING" }, { 435, "RATIO" } };
+        for (const auto& [x, text] : top)
+            caption (g, text, { (float) x - 7.0f, 63.0f, 52.0f, 12.0f }, 9.0f);
+        caption (g, "AUTO", { 261, 82, 33, 9 }, 7.0f, dimEngraving);
+        section (g, { 66, 102, 230, 100 }, "OUTPUT");
+        caption (g, "THRESH", { 68, 157, 62, 12 }, 9.0f);
+        caption (g, "GAIN", { 139, 157, 62, 12 }, 9.0f);
+        const char* sw[4] = { "SBC", "SLOPE", "SOLO", "ON" };
+        for (int i = 0; i < 4; ++i)
+            caption (g, sw[i], { 240.0f, 123.0f + 13.0f * (float) i, 38.0f, 13.0f }, 8.0f, engraving, Justification::centredLeft);
+        section (g, { 300, 102, 190, 100 }, "BAND");
+        for (int c = 0; c < 5; ++c)
+            caption (g, String (c + 1), { 266.0f, 170.0f - 13.0f * (float) c, 12.0f, 13.0f }, 8.0f, dimEngraving);
+        caption (g, "THRESH", { 352, 157, 62, 12 }, 9.0f);
+        caption (g, "GAIN", { 423, 157, 62, 12 }, 9.0f);
+        caption (g, "LOCK", { 432, 164, 40, 13 }, 8.0f, engraving, Justification::centredLeft);
+        section (g, { 506, 12, 190, 190 });
+        g.setColour (Colours::black);
+        for (int k = 0; k < 5; ++k)
+            g.fillRect (517.0f + 39.0f * (float) k, 36.0f, 13.0f, 126.0f);
+        const char* bands[5] = { "LOW", "LO MID", "MID", "HI MID", "HIGH" };
+        for (int k = 0; k < 5; ++k)
+            caption (g, bands[k], { 504.0f + 39.0f * (float) k, 183.0f, 39.0f, 12.0f }, 7.0f, tiermixBandColours[k]);
+        nameplate (g, "TIERMIX", { 2, 10, 62, 18 });
+    });
+}
+
+Picture tiermixBandLamp (const char* name, Colour colour, float glow)
+{
+    return { name, 13, 13, 1, FrameLayout::across, [colour, glow] (Graphics& g, Rectangle<float> frame, int) {
+                const auto lamp = frame.reduced (2.0f);
+                g.setColour (Colours::black);
+                g.fillEllipse (lamp);
+                g.setColour (colour.withMultipliedBrightness (glow));
+                g.fillEllipse (lamp.reduced (1.0f));
+            } };
+}
+
+Picture tiermixPlate()
+{
+    return { EffectEditorNames::tiermixPlate, 55, 36, 1, FrameLayout::across, [] (Graphics& g, Rectangle<float> frame, int) {
+                caption (g, "STEREO", frame.reduced (2.0f), 10.0f, dimEngraving);
+            } };
+}
+
+// The half switch: "A" lit blue beside "B" lit blue; the frame shows which half is on screen.
+Picture tiermixAB()
+{
+    return { EffectEditorNames::tiermixAB, 55, 36, 2, FrameLayout::across, [] (Graphics& g, Rectangle<float> frame, int index) {
+                const auto body = frame.reduced (4.0f, 6.0f);
+                DeskStyle::litBody (g, body, 3.0f, Colour (0xff4a4d53), Colour (0xff1d1e21));
+                caption (g, "A", body.withWidth (body.getWidth() / 2), 13.0f, index == 0 ? DeskStyle::accent : dimEngraving);
+                caption (g, "B", body.withTrimmedLeft (body.getWidth() / 2), 13.0f, index == 1 ? DeskStyle::accent : dimEngraving);
+            } };
+}
+
+Picture tiermixLegend (const char* name, const char* text)
+{
+    return { name, 176, 11, 1, FrameLayout::across,
+             [text] (Graphics& g, Rectangle<float> frame, int) { caption (g, text, frame, 9.0f, engraving); } };
+}
+
+// A scale between two meters, its marks level with the lamps (6 pixels apart from y 3).
+Picture tiermixScale (const char* name, std::vector<std::pair<int, const char*>> marks)
+{
+    return { name, 17, 128, 1, FrameLayout::across, [marks] (Graphics& g, Rectangle<float> frame, int) {
+                for (const auto& [lamp, text] : marks)
+                {
+                    const float y = 3.0f + 6.0f * (float) lamp;
+                    g.setColour (Colour (0xff55585e));
+                    g.fillRect (frame.getX(), y + 2.0f, 2.0f, 1.0f);
+                    g.fillRect (frame.getRight() - 2.0f, y + 2.0f, 2.0f, 1.0f);
+                    caption (g, text, { frame.getX(), y - 2.0f, frame.getWidth(), 9.0f }, 7.0f, dimEngraving);
+                }
+            } };
+}
+
+Picture tiermixMarker (int band)
+{
+    return { EffectEditorNames::tiermixMarkers[band], 7, 6, 1, FrameLayout::across, [band] (Graphics& g, Rectangle<float> frame, int) {
+                Path p;
+                p.addTriangle (frame.getX(), frame.getY(), frame.getX(), frame.getBottom(), frame.getRight(), frame.getCentreY());
+                g.setColour (tiermixBandColours[band]);
+                g.fillPath (p);
+            } };
+}
+
+std::vector<Picture> tiermixPictures()
+{
+    using namespace EffectEditorNames;
+    std::vector<Picture> all {
+        tiermixBackground(),
+        tiermixBandLamp (tiermixBandLamps[0], Colour (0xff63a9ff), 0.3f),
+        tiermixBandLamp (tiermixBandLamps[1], Colour (0xff63a9ff), 1.0f),
+        tiermixBandLamp (tiermixBandLamps[2], Colour (0xffffb02e), 1.0f),
+        tiermixPlate(),
+        tiermixAB(),
+        tiermixLegend (tiermixLegends[0], "GAIN"),
+        tiermixLegend (tiermixLegends[1], "LEVEL"),
+        tiermixLegend (tiermixLegends[2], "POSITION"),
+        tiermixScale (tiermixGainScale, { { 0, "+10" }, { 5, "+5" }, { 10, "0" }, { 15, "-5" }, { 20, "-10" } }),
+        tiermixScale (tiermixLevelScale, { { 0, "0" }, { 5, "10" }, { 10, "24" }, { 15, "39" }, { 20, "54" } }),
+        pushSwitch (tiermixSwitch, 19, 26, Colour (0xff63a9ff)),
+    };
+    for (int band = 0; band < 5; ++band)
+        all.push_back (tiermixMarker (band));
+    return all;
+}
+
+// ---- the compressors with a VU meter and the Marlow ----------------------------------------
+
+// A caption centred under (or, with a negative width, left of) a control of the given bounds.
+void under (Graphics& g, const char* text, float x, float y, float w, float h)
+{
+    caption (g, text, { x - 20.0f, y + h + 2.0f, w + 40.0f, 12.0f }, 9.0f);
+}
+
+// The meter's window: a black recess the needle's frames fill.
+void meterWindow (Graphics& g, Rectangle<float> area)
+{
+    g.setColour (Colours::black);
+    g.fillRoundedRectangle (area.expanded (3.0f), 4.0f);
+    g.setColour (Colour (0xff3a3d42));
+    g.drawRoundedRectangle (area.expanded (3.5f), 4.0f, 1.0f);
+}
+
+Picture tallowBackground()
+{
+    return background (EffectEditorNames::tallowBackground, 754, 212, [] (Graphics& g, Rectangle<float>) {
+        section (g, { 40, 40, 72, 110 });
+        under (g, "ON", 62, 80, 25, 42);
+        meterWindow (g, { 145, 61, 102, 44 });
+        caption (g, "GAIN REDUCTION", { 135, 112, 122, 12 }, 9.0f, dimEngraving);
+        section (g, { 290, 22, 452, 182 });
+        under (g, "INPUT", 307, 52, 91, 91);
+        under (g, "THRESHOLD", 435, 52, 91, 91);
+        under (g, "TIME", 545, 48, 89, 79);
+        under (g, "OUTPUT", 651, 56, 49, 48);
+        under (g, "DC BIAS", 408, 160, 18, 18);
+        under (g, "BALANCE", 537, 160, 18, 18);
+        nameplate (g, "TALLOW", { 560, 2, 185, 18 });
+    });
+}
+
+Picture velourBackground()
+{
+    return background (EffectEditorNames::velourBackground, 762, 213, [] (Graphics& g, Rectangle<float>) {
+        section (g, { 70, 96, 80, 100 });
+        under (g, "ON", 99, 128, 22, 37);
+        section (g, { 170, 30, 420, 160 });
+        under (g, "GAIN", 192, 103, 50, 50);
+        under (g, "PEAK REDUCTION", 520, 103, 50, 50);
+        meterWindow (g, { 334, 72, 102, 44 });
+        caption (g, "GAIN REDUCTION", { 324, 124, 122, 12 }, 9.0f, dimEngraving);
+        section (g, { 604, 24, 110, 180 });
+        under (g, "OUTPUT", 594, 36, 50, 50);
+        under (g, "COMP / LIMIT", 642, 128, 22, 37);
+        nameplate (g, "VELOUR", { 560, 2, 190, 18 });
+    });
+}
+
+Picture zephBackground()
+{
+    return background (EffectEditorNames::zephBackground, 761, 212, [] (Graphics& g, Rectangle<float>) {
+        section (g, { 70, 30, 400, 176 });
+        under (g, "INPUT", 89, 59, 94, 96);
+        under (g, "OUTPUT", 250, 59, 94, 96);
+        under (g, "ATTACK", 402, 36, 53, 54);
+        under (g, "RELEASE", 402, 123, 53, 54);
+        section (g, { 490, 22, 56, 164 }, "RATIO");
+        const char* ratios[4] = { "4", "8", "12", "20" };
+        for (int i = 0; i < 4; ++i)
+            caption (g, ratios[i], { 520.0f, 151.0f - 33.0f * (float) i, 22.0f, 16.0f }, 10.0f, engraving, Justification::centredLeft);
+        meterWindow (g, { 549, 76, 102, 44 });
+        caption (g, "GAIN REDUCTION", { 539, 128, 122, 12 }, 9.0f, dimEngraving);
+        section (g, { 664, 36, 90, 150 });
+        const std::pair<float, const char*> column[] = { { 50, "LINK" }, { 83, "ALL" }, { 116, "IN" }, { 149, "OFF" } };
+        for (const auto& [y, text] : column)
+            caption (g, text, { 700.0f, y, 50.0f, 16.0f }, 9.0f, engraving, Justification::centredLeft);
+        nameplate (g, "ZEPHYRN", { 560, 190, 190, 18 });
+    });
+}
+
+Picture marlowBackground()
+{
+    return background (EffectEditorNames::marlowBackground, 759, 133, [] (Graphics& g, Rectangle<float>) {
+        section (g, { 60, 12, 90, 110 });
+        caption (g, "ON", { 64, 33, 40, 14 }, 9.0f, engraving, Justification::centredRight);
+        caption (g, "IN MODE", { 54, 84, 50, 14 }, 9.0f, engraving, Justification::centredRight);
+        g.setColour (Colours::black);
+        g.fillRect (302.0f, 21.0f, 158.0f, 11.0f);
+        for (int a = 0; a < 11; ++a)
+        {
+            g.setColour (Colour (0xff1e2024));
+            g.fillRect (304.0f + 14.0f * (float) a + 1.0f, 23.0f, 12.0f, 7.0f);
+        }
+        caption (g, "CORRELATION", { 302, 34, 158, 12 }, 8.0f, dimEngraving);
+        section (g, { 170, 50, 420, 76 });
+        const char* knobs[5] = { "ST SPREAD", "LMF SPREAD", "BALANCE", "CNTR DIST", "GAIN" };
+        for (int k = 0; k < 5; ++k)
+            under (g, knobs[k], 186.0f + 87.0f * (float) k, 57.0f, 38.0f, 34.0f);
+        section (g, { 610, 60, 110, 62 });
+        caption (g, "OUT MODE", { 654, 84, 60, 14 }, 9.0f, engraving, Justification::centredLeft);
+        nameplate (g, "MARLOW MX2", { 560, 2, 190, 18 });
+    });
+}
+
+// A VU needle: a dark face with a light scale, red past its last third; frame 0 rests left.
+Picture vuNeedle (const char* name, int frames)
+{
+    return { name, 102, 44, frames, FrameLayout::across, [frames] (Graphics& g, Rectangle<float> frame, int index) {
+                g.setColour (Colour (0xff101113));
+                g.fillRect (frame);
+                const Point<float> pivot (frame.getCentreX(), frame.getBottom() + 18.0f);
+                const float radius = 52.0f, sweep = 0.8f;
+                for (int tick = 0; tick <= 10; ++tick)
+                {
+                    const float a = -sweep + 2.0f * sweep * (float) tick / 10.0f;
+                    const auto outer = pivot + Point<float> (std::sin (a), -std::cos (a)) * radius;
+                    const auto inner = pivot + Point<float> (std::sin (a), -std::cos (a)) * (radius - (tick % 5 == 0 ? 7.0f : 4.0f));
+                    g.setColour (tick >= 7 ? Colour (0xffff4030) : DeskStyle::marking.withAlpha (0.8f));
+                    g.drawLine ({ inner, outer }, 1.0f);
+                }
+                const float a = -sweep + 2.0f * sweep * (float) index / (float) std::max (1, frames - 1);
+                const auto tip = pivot + Point<float> (std::sin (a), -std::cos (a)) * (radius - 2.0f);
+                g.setColour (Colour (0xffffb02e));
+                g.drawLine ({ pivot, tip }, 1.5f);
+            } };
+}
+
+Picture halfPair (const char* name, int w, int h, const char* first, const char* second)
+{
+    return { name, w, h, 2, FrameLayout::across, [first, second] (Graphics& g, Rectangle<float> frame, int index) {
+                const auto body = frame.reduced (2.0f);
+                DeskStyle::litBody (g, body, 3.0f, Colour (0xff4a4d53), Colour (0xff1d1e21));
+                const float half = body.getWidth() / 2.0f;
+                const float text = std::min (12.0f, body.getHeight() * 0.6f);
+                caption (g, first, body.withWidth (half), text, index == 0 ? DeskStyle::accent : dimEngraving);
+                caption (g, second, body.withTrimmedLeft (half), text, index == 1 ? DeskStyle::accent : dimEngraving);
+            } };
+}
+
+Picture plate (const char* name, int w, int h, const char* text, float height)
+{
+    return { name, w, h, 1, FrameLayout::across,
+             [text, height] (Graphics& g, Rectangle<float> frame, int) { caption (g, text, frame.reduced (1.0f), height, DeskStyle::marking); } };
+}
+
+// A round lamp in a tall housing: the Zephyrn's ratio lamps and switches.
+Picture tallLamp (const char* name, int frames)
+{
+    return { name, 14, 33, frames, FrameLayout::down, [] (Graphics& g, Rectangle<float> frame, int index) {
+                DeskStyle::litBody (g, frame.reduced (1.0f), 3.0f, Colour (0xff3a3d42), Colour (0xff1d1e21));
+                const auto lamp = Rectangle<float> (10.0f, 10.0f).withCentre (frame.getCentre());
+                g.setColour (Colours::black);
+                g.fillEllipse (lamp);
+                g.setColour (index == 1 ? Colour (0xffffb02e) : Colour (0xff4a3a20));
+                g.fillEllipse (lamp.reduced (1.5f));
+            } };
+}
+
+std::vector<Picture> vuCompressorPictures()
+{
+    using namespace EffectEditorNames;
+    return {
+        tallowBackground(),
+        pushSwitch (tallowOn, 25, 84, Colour (0xffff4030)),
+        halfPair (tallowAB, 56, 29, "A", "B"),
+        halfPair (tallowMS, 154, 20, "MID", "SIDE"),
+        plate (tallowLabels[0], 80, 41, "STEREO", 12.0f),
+        plate (tallowLabels[1], 76, 20, "M / S", 11.0f),
+        plate (tallowLabels[2], 76, 20, "DUAL", 11.0f),
+        velourBackground(),
+        pushSwitch (velourSwitch, 22, 74, Colour (0xffffb02e)),
+        halfPair (velourAB, 46, 20, "A", "B"),
+        plate (velourPlate, 56, 23, "STEREO", 10.0f),
+        zephBackground(),
+        tallLamp (zephLamp, 2),
+        halfPair (zephAB, 178, 29, "A", "B"),
+        tallLamp (zephLampPicture, 1),
+        plate (zephPlate, 89, 29, "STEREO", 11.0f),
+        marlowBackground(),
+        pushSwitch (marlowSwitch, 18, 72, Colour (0xff63a9ff)),
+        vuNeedle (vuStrip, 22),
+        vuNeedle (zephVuStrip, 32),
+    };
+}
+
+// ---- the retro studio ----------------------------------------------------------------------
+
+// The ground of the retro studio is its own: a flat blue-grey under a light frame, the names
+// over the displays, and the level scales beside the four lamp meters.
+Picture vntroomBackground()
+{
+    return { EffectEditorNames::vntroomBackground, 753, 209, 1, FrameLayout::across, [] (Graphics& g, Rectangle<float>, int) {
+                g.setColour (Colour (0xffededed));
+                g.drawRect (0.0f, 0.0f, 753.0f, 209.0f, 1.0f);
+                g.fillRect (1.0f, 1.0f, 751.0f, 2.0f);
+                g.setColour (Colour (0xff23262e));
+                g.fillRect (1.0f, 3.0f, 751.0f, 205.0f);
+                const int columnX[3] = { 181, 463, 605 };
+                const int rowY[4] = { 20, 67, 114, 161 };
+                const char* names[3][4] = { { "REV DELAY", "DECAY", "SIZE", "DENSITY" },
+                                            { "LO MULT", "HI MULT", "ER LEFT", "ER RIGHT" },
+                                            { "LO CUT", "HI CUT", "ER LEVEL", "LEVEL" } };
+                for (int c = 0; c < 3; ++c)
+                    for (int r = 0; r < 4; ++r)
+                    {
+                        g.setColour (Colours::black.withAlpha (0.45f));
+                        g.fillRoundedRectangle ((float) columnX[c] - 4.0f, (float) rowY[r] - 2.0f, 112.0f, 26.0f, 3.0f);
+                        caption (g, names[c][r], { (float) columnX[c], (float) rowY[r] - 14.0f, 104.0f, 11.0f }, 8.0f, dimEngraving,
+                                 Justification::centredLeft);
+                    }
+                section (g, { 44, 24, 108, 176 });
+                const char* meters[4] = { "IN", "", "OUT", "" };
+                for (int j : { 0, 2 })
+                    caption (g, meters[j], { j == 0 ? 50.0f : 101.0f, 186.0f, 40.0f, 12.0f }, 9.0f);
+                // Scales at both edges, marks level with the lamps of 0, -10, -30 and -60 dB.
+                for (float x : { 4.0f, 730.0f })
+                    for (const auto& [lamp, text] : { std::pair<int, const char*> { 0, "0" }, { 6, "10" }, { 13, "30" }, { 19, "60" } })
+                        caption (g, text, { x, 44.0f + 7.0f * (float) lamp - 3.0f, 18.0f, 9.0f }, 7.0f, dimEngraving);
+                for (const auto& [x, lamp, text] : { std::tuple<float, int, const char*> { 88.0f, 0, "0" }, { 88.0f, 6, "10" },
+                                                     { 88.0f, 13, "30" }, { 88.0f, 19, "60" } })
+                    caption (g, text, { x, 44.0f + 7.0f * (float) lamp - 3.0f, 16.0f, 9.0f }, 7.0f, dimEngraving);
+                nameplate (g, "RETRO STUDIO", { 300, 190, 290, 16 });
+            } };
+}
+
+// The unit after a display's digits: one 24 x 12 row per unit (none, ms, s, Hz, dB, %, ft, m, kHz).
+Picture vntroomUnits()
+{
+    static const char* const units[9] = { "", "ms", "s", "Hz", "dB", "%", "ft", "m", "kHz" };
+    return { EffectEditorNames::vntroomUnits, 24, 12, 9, FrameLayout::down, [] (Graphics& g, Rectangle<float> frame, int row) {
+                caption (g, units[row], frame, 9.0f, Colour (0xffffb02e), Justification::centredLeft);
+            } };
+}
+
+std::vector<Picture> vntroomPictures() { return { vntroomBackground(), vntroomUnits() }; }
 } // namespace
 
 std::vector<Picture> effectEditorPictures()
 {
     std::vector<Picture> all;
-    for (auto group : { hallPictures, geqPictures, limiterPictures, vntrevPictures })
+    for (auto group : { hallPictures, geqPictures, limiterPictures, vntrevPictures, deesserPictures, tiermixPictures, vuCompressorPictures,
+                        vntroomPictures })
         for (auto& picture : group())
             all.push_back (std::move (picture));
     return all;

@@ -3,7 +3,8 @@
 // amber, echoes green, modulation violet, tone shapers copper, vintage gear gold), the knob
 // filmstrips (a dark cap with a light pointer over a ring whose blue arc grows with the value;
 // the vintage equalisers' black knobs with a white line over a scale of dots), switches and
-// lamps, the half switches of the dual effects, the echo's mode pictures and the green digits.
+// lamps, the half switches of the dual effects, the echo's mode pictures and the digits (green
+// for the echoes, amber for the retro studio).
 // Knob strips are shared by size, so one strip serves every panel with knobs of its size.
 #include "controls/images/EffectPanelNames.h"
 #include "tools/artwork/DeskStyle.h"
@@ -364,9 +365,9 @@ Picture octaveMark()
 // Segments a-g of a seven-segment digit, the usual order; the unlit ones glow faintly.
 constexpr uint8_t segmentsOf[12] = { 0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f, 0x00, 0x40 };
 
-Picture digits()
+Picture digits (const char* name, int w, int h, Colour colour)
 {
-    return { digitsGreen, 12, 17, 12, FrameLayout::across, [] (Graphics& g, Rectangle<float> frame, int index) {
+    return { name, w, h, 12, FrameLayout::across, [colour] (Graphics& g, Rectangle<float> frame, int index) {
                 g.setColour (Colour (0xff070908));
                 g.fillRect (frame);
                 // The digit leans slightly, leaving the lower right corner to the point.
@@ -377,16 +378,16 @@ Picture digits()
                 for (int s = 0; s < 7; ++s)
                 {
                     const bool lit = (segmentsOf[index] >> s) & 1;
-                    g.setColour (lit ? delayGreen : delayGreen.withAlpha (0.045f));
+                    g.setColour (lit ? colour : colour.withAlpha (0.045f));
                     g.drawLine (segments[s], w);
                 }
             } };
 }
 
-Picture points()
+Picture points (const char* name, Colour colour)
 {
-    return { digitPoints, 3, 3, 2, FrameLayout::across, [] (Graphics& g, Rectangle<float> frame, int index) {
-                g.setColour (index == 1 ? delayGreen : delayGreen.withAlpha (0.12f));
+    return { name, 3, 3, 2, FrameLayout::across, [colour] (Graphics& g, Rectangle<float> frame, int index) {
+                g.setColour (index == 1 ? colour : colour.withAlpha (0.12f));
                 g.fillRect (frame);
             } };
 }
@@ -426,6 +427,14 @@ std::vector<Picture> effectPanelPictures()
         vintageKnob (fxKnobQorinFreq, 56, 56, 51, knobSweep),
         vintageKnob (fxKnobQorinSelect, 52, 55, 3, 120.0f),
         rangeLever (fxKnobRange),
+        // The compressors with a VU meter and the Marlow.
+        knob (fxKnob91, 91, 91, 64),
+        knob (fxKnob89x79, 89, 79, 6),
+        knob (fxKnob18, 18, 18, 64),
+        knob (fxKnob49x48, 49, 48, 64),
+        knob (fxKnob50, 50, 50, 64),
+        knob (fxKnob94x96, 94, 96, 64),
+        knob (fxKnob53x54, 53, 54, 64),
 
         lamp (fxLamp9, 9, 9, modViolet),
         lamp (fxLamp13, 13, 13, vintageGold),
@@ -452,7 +461,9 @@ std::vector<Picture> effectPanelPictures()
         echoMode(),
         reverbType(),
         octaveMark(),
-        digits(),
-        points(),
+        digits (digitsGreen, 12, 17, delayGreen),
+        points (digitPoints, delayGreen),
+        digits (digitsAmber, 12, 22, pitchAmber),
+        points (digitPointsAmber, pitchAmber),
     };
 }

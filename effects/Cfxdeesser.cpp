@@ -1,0 +1,143 @@
+#include "effects/Cfxdeesser.h"
+
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/EffectEditorNames.h"
+#include "controls/images/EffectPanelNames.h"
+#include "controls/images/FrameLayout.h"
+#include "controls/meters/MeterBankWords.h"
+#include "effects/EffectParamPaths.h"
+#include "model/fx/Cfxunit.h"
+
+namespace
+{
+constexpr int maleParam = 4, midSideParam = 5;
+constexpr int knobFrames = 65;
+const juce::Point<int> knobAt[Cfxdeesser::knobCount] = { { 108, 50 }, { 266, 50 }, { 448, 50 }, { 604, 50 } };
+const juce::Point<int> lampAt[Cfxdeesser::knobCount] = { { 167, 80 }, { 221, 80 }, { 507, 80 }, { 561, 80 } };
+const juce::Point<int> switchAt[3] = { { 194, 80 }, { 534, 80 }, { 366, 80 } };
+const juce::Point<int> meterAt[Cfxdeesser::knobCount] = { { 77, 64 }, { 417, 64 }, { 282, 64 }, { 622, 64 } };
+
+// Lamp k of an arc stands for the k-th threshold; meters 0 and 1 open to the right, 2 and 3 to
+// the left, each around its knob.
+const float arcThresholds[7] = { 0.8f, 0.5f, 0.3f, 0.2f, 0.1f, 0.05f, 0.01f };
+const juce::Point<int> arcRight[7] = { { 0, 0 }, { 2, 10 }, { 6, 20 }, { 12, 28 }, { 21, 34 }, { 30, 38 }, { 41, 40 } };
+const juce::Point<int> arcLeft[7] = { { 40, 0 }, { 38, 10 }, { 34, 20 }, { 28, 28 }, { 20, 34 }, { 11, 38 }, { 0, 40 } };
+
+LampMeterLook arcLook (int m)
+{
+    return { .count = 7, .kind = m % 2 == 0 ? 10 : 17, .kindStep = 1, .lamp = { 0, 0, 8, 8 }, .places = m < 2 ? arcRight : arcLeft };
+}
+
+juce::Image frameOf (const char* name, int frames, int frame)
+{
+    return getImageFrame (getBuiltinImage (name), frames, frame, FrameLayout::down);
+}
+} // namespace
+
+Cfxdeesser::Cfxdeesser (const PageContext& context) : CEffectContent (context)
+{
+    setName ("Cfxdeesser");
+    using namespace EffectEditorNames;
+    for (int i = 0; i < knobCount; ++i)
+    {
+        auto& meter = meters[(size_t) i];
+        meter = std::make_unique<LampMeter> (arcLook (i));
+        meter->setBounds (juce::Rectangle<int> (50, 50).withPosition (meterAt[i]));
+        addAndMakeVisible (*meter);
+    }
+    for (int i = 0; i < knobCount; ++i)
+    {
+        // The knobs lie over the arcs around them.
+        auto& knob = knobs[(size_t) i];
+        knob = std::make_unique<FxRotary> (getBuiltinImage (ImageNames::fxKnob35), knobFrames);
+        knob->setBounds (juce::Rectangle<int> (35, 35).withPosition (knobAt[i]));
+        addAndMakeVisible (*knob);
+        knob->setAlwaysOnTop (true);
+        getBoundControls().add (knob->getBinding());
+
+        // A band's lamp only shows whether the band works.
+        auto& lamp = lamps[(size_t) i];
+        lamp = std::make_unique<FxButton> (getBuiltinImage (deesserLamp), FxButton::Frames::stacked);
+        lamp->setBounds (juce::Rectangle<int> (18, 18).withPosition (lampAt[i]));
+        lamp->setInterceptsMouseClicks (false, false);
+        addAndMakeVisible (*lamp);
+        getBoundControls().add (lamp->getBinding());
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+        auto& button = switches[(size_t) i];
+        button = std::make_unique<FxButton> (getBuiltinImage (i < 2 ? deesserMaleSwitch : deesserMidSideSwitch), FxButton::Frames::stacked);
+        button->setBounds (juce::Rectangle<int> (18, 18).withPosition (switchAt[i]));
+        addAndMakeVisible (*button);
+        getBoundControls().add (button->getBinding());
+    }
+    watch ({ effectParamPath (midSideParam) }, [this] {
+        bindRightBands();
+        repaint();
+    });
+    onMeters ({ meterBank }, [this] { stepMeters(); });
+}
+
+bool Cfxdeesser::midSide() const
+{
+    const auto* ms = unit() != nullptr ? unit()->pars[midSideParam] : nullptr;
+    return ms != nullptr && ms->getValue() != 0;
+}
+
+void Cfxdeesser::attach (int fxSlot, int page, int fxType)
+{
+    CEffectContent::attach (fxSlot, page, fxType);
+    if (getSlot() < 0)
+        return;
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* p = effectParam (i);
+        knobs[(size_t) i]->attachParam (p);
+        lamps[(size_t) i]->setParam (p);
+    }
+    bindRightBands();
+    switches[0]->attachParam (effectParam (maleParam));
+    switches[1]->attachParam (effectParam (isDual() ? midSideParam : maleParam));
+    switches[2]->setVisible (! isDual());
+    switches[2]->attachParam (isDual() ? nullptr : effectParam (midSideParam));
+    repaint();
+}
+
+// The right-hand bands: their own parameters in the dual type or with mid/side on, otherwise
+// the left-hand ones again (the stereo type's two bands act on both sides).
+void Cfxdeesser::bindRightBands()
+{
+    if (getSlot() < 0)
+        return;
+    const int first = isDual() || midSide() ? 2 : 0;
+    for (int i = 2; i < knobCount; ++i)
+    {
+        auto* p = effectParam (first + i - 2);
+        knobs[(size_t) i]->attachParam (p);
+        lamps[(size_t) i]->setParam (p);
+    }
+}
+
+int Cfxdeesser::arcStep (float word) noexcept { return LampRules::firstAbove (word, arcThresholds); }
+
+void Cfxdeesser::stepMeters()
+{
+    if (getSlot() < 0)
+        return;
+    for (int m = 0; m < knobCount; ++m)
+        meters[(size_t) m]->stepTo (arcStep (MeterBankWords::level (meterBank, 4 * getSlot() + m)));
+}
+
+void Cfxdeesser::paint (juce::Graphics& g)
+{
+    using namespace EffectEditorNames;
+    g.drawImageAt (getBuiltinImage (deesserBackground), 0, 0);
+    const bool dual = isDual();
+    g.drawImageAt (frameOf (deesserTitle, 2, dual ? 1 : 0), 339, 7);
+    g.drawImageAt (frameOf (deesserModeLabel, 2, dual ? 0 : 1), 327, 106);
+    const int ms = midSide() ? 1 : 0;
+    g.drawImageAt (frameOf (deesserSideLabels, 6, dual ? 0 : 2 + 2 * ms), 187, 62);
+    g.drawImageAt (frameOf (deesserSideLabels, 6, dual ? 1 : 3 + 2 * ms), 527, 62);
+    if (! dual)
+        g.drawImageAt (getBuiltinImage (deesserMidSideLabel), 350, 67);
+}

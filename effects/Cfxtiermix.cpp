@@ -1,0 +1,314 @@
+#include "effects/Cfxtiermix.h"
+
+#include "controls/buttons/FxUserEdit.h"
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/EffectEditorNames.h"
+#include "controls/images/EffectPanelNames.h"
+#include "controls/meters/MeterBankWords.h"
+#include "model/fx/Cfxunit.h"
+#include "model/local/Clocal.h"
+#include "model/local/LocalPageNodes.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int onParam = 0, soloParam = 1, spacingParam = 8, meterSelParam = 28;
+constexpr int bandThreshold = -1, bandGain = -2; // the selected band's knobs
+constexpr int firstBandParam = 13;
+constexpr int bandThrParam (int band) { return firstBandParam + 3 * band; }
+constexpr int bandGainParam (int band) { return firstBandParam + 1 + 3 * band; }
+constexpr int bandLockParam (int band) { return firstBandParam + 2 + 3 * band; }
+
+struct Knob
+{
+    int param;
+    juce::Point<int> at;
+};
+const Knob knobTable[Cfxtiermix::knobCount] = {
+    { 2, { 80, 27 } },  { 3, { 151, 27 } },  { 4, { 222, 27 } },  { 6, { 293, 27 } },
+    { 8, { 364, 27 } }, { 10, { 435, 27 } }, { 11, { 80, 121 } }, { 12, { 151, 121 } },
+    { bandThreshold, { 364, 121 } }, { bandGain, { 435, 121 } },
+};
+constexpr int knobFrames = 65;
+
+struct SwitchPlace
+{
+    int param; // -1: the band's lock; -2: worked out (solo)
+    juce::Point<int> at;
+};
+const SwitchPlace switchTable[Cfxtiermix::switchCount] = {
+    { 5, { 268, 68 } }, { -1, { 411, 164 } }, { 7, { 218, 123 } }, { 9, { 218, 136 } }, { -2, { 218, 149 } }, { onParam, { 218, 162 } },
+};
+
+constexpr int meterX = 517, meterPitch = 39, meterY = 36;
+LampMeterLook bandMeterLook (int band)
+{
+    return { .count = 21, .kind = 5 + band, .lamp = { 0, 0, 13, 5 }, .step = { 0.0f, 6.0f } };
+}
+
+// Level mode: lamp n stands for levels above -t(n) dB.
+const float levelThresholds[21] = { -0.2f, -2.0f, -4.0f, -6.0f, -8.0f, -10.0f, -12.0f, -15.0f, -18.0f, -21.0f, -24.0f,
+                                    -27.0f, -30.0f, -33.0f, -36.0f, -39.0f, -42.0f, -45.0f, -48.0f, -51.0f, -54.0f };
+
+const juce::uint32 bandColours[Cfxtiermix::bandCount] = { 0xfff98487, 0xffffc183, 0xfffabeff, 0xffb5b1ff, 0xff00ccc9 };
+constexpr int graphX = 519, graphY = 174, graphWidth = 166, graphHeight = 6;
+} // namespace
+
+Cfxtiermix::Cfxtiermix (const PageContext& context)
+    : CEffectContent (context),
+      abSwitch (getBuiltinImage (EffectEditorNames::tiermixAB), FxButton::Frames::sideBySide)
+{
+    setName ("Cfxtiermix");
+    using namespace EffectEditorNames;
+    for (int i = 0; i < knobCount; ++i)
+    {
+        auto& knob = knobs[(size_t) i];
+        knob = std::make_unique<FxRotary> (getBuiltinImage (ImageNames::fxKnob38x34), knobFrames);
+        knob->setBounds (juce::Rectangle<int> (38, 34).withPosition (knobTable[i].at));
+        addAndMakeVisible (*knob);
+        getBoundControls().add (knob->getBinding());
+    }
+    for (int i = 0; i < switchCount; ++i)
+    {
+        auto& button = switches[(size_t) i];
+        button = std::make_unique<FxButton> (getBuiltinImage (tiermixSwitch), FxButton::Frames::stacked);
+        button->setBounds (juce::Rectangle<int> (19, 13).withPosition (switchTable[i].at));
+        addAndMakeVisible (*button);
+        getBoundControls().add (button->getBinding());
+    }
+    // The solo switch shows the soloed band; its click is the editor's.
+    switches[solo]->onClick = [this] { soloClicked(); };
+    abSwitch.setBounds (juce::Rectangle<int> (55, 36).withPosition ({ 0, 88 }));
+    addChildComponent (abSwitch);
+    getBoundControls().add (abSwitch.getBinding());
+
+    for (int k = 0; k < bandCount; ++k)
+    {
+        auto& meter = meters[(size_t) k];
+        meter = std::make_unique<LampMeter> (bandMeterLook (k));
+        meter->setBounds (meterX + meterPitch * k, meterY, 13, 126);
+        addAndMakeVisible (*meter);
+    }
+    meterSpot.setBounds (506, 12, 190, 190);
+    meterSpot.onClick = [this] { meterClicked(); };
+    addAndMakeVisible (meterSpot);
+    for (int j = 0; j < bandCount; ++j)
+    {
+        auto& spot = bandSpots[(size_t) j];
+        spot.setBounds (280, 118 + 13 * j, 13, 13);
+        spot.onClick = [this, j] { bandClicked (bandCount - 1 - j); };
+        addAndMakeVisible (spot);
+    }
+
+    std::vector<ParamLocator> places { "par" };
+    for (auto* node : context.local.effects)
+        places.emplace_back ((Cnode*) node);
+    watch (places, [this] { showDerived(); });
+    onMeters ({ meterBank }, [this] { stepMeters(); });
+}
+
+Cfxpar* Cfxtiermix::halfParam (int number) const { return effectParam (offset + number); }
+
+int Cfxtiermix::parValue (int number) const
+{
+    const auto* p = halfParam (number);
+    return p != nullptr ? p->getValue() : 0;
+}
+
+int Cfxtiermix::shownBand() const
+{
+    const int soloed = parValue (soloParam);
+    if (soloed > 0)
+        return juce::jlimit (0, bandCount - 1, soloed - 1);
+    const auto* node = effectsNode();
+    return node != nullptr ? juce::jlimit (0, bandCount - 1, node->fxtiermixsel->getValue()) : 0;
+}
+
+int Cfxtiermix::meterMode() const { return juce::jlimit (0, 2, parValue (meterSelParam)); }
+
+void Cfxtiermix::attach (int fxSlot, int page, int fxType)
+{
+    offset = fxType == dualType && page == 1 ? halfStride : 0;
+    boundBand = -1;
+    shownMode = -1;
+    CEffectContent::attach (fxSlot, page, fxType);
+    if (getSlot() < 0)
+        return;
+    const bool dual = fxType == dualType;
+    abSwitch.setVisible (dual);
+    abSwitch.attachParam (dual ? effectsNode()->fxlayer : nullptr);
+    abSwitch.setVisible (dual);
+    bindControls();
+    for (auto& meter : meters)
+        meter->darken();
+    showDerived();
+}
+
+void Cfxtiermix::bindControls()
+{
+    const int band = shownBand();
+    boundBand = band;
+    for (int i = 0; i < knobCount; ++i)
+    {
+        const int param = knobTable[i].param;
+        knobs[(size_t) i]->attachParam (halfParam (param == bandThreshold ? bandThrParam (band) : param == bandGain ? bandGainParam (band) : param));
+    }
+    for (int i = 0; i < switchCount; ++i)
+    {
+        const int param = switchTable[i].param;
+        if (param == -2)
+            continue;
+        switches[(size_t) i]->attachParam (halfParam (param == -1 ? bandLockParam (band) : param));
+    }
+}
+
+// Everything that follows the console's parameters or the slot's selection without being one
+// control's own value; runs once per delivery and writes nothing.
+void Cfxtiermix::showDerived()
+{
+    if (getSlot() < 0)
+        return;
+    if (shownBand() != boundBand)
+        bindControls();
+    switches[solo]->setState (parValue (soloParam) > 0 ? 1 : 0);
+    const int mode = meterMode();
+    if (mode != shownMode)
+    {
+        // A new mode starts from dark meters.
+        for (auto& meter : meters)
+            meter->darken();
+        shownMode = mode;
+    }
+    for (int k = 0; k < bandCount; ++k)
+    {
+        const int gain = parValue (bandGainParam (k));
+        if (gain != shownGains[(size_t) k])
+            meters[(size_t) k]->darken();
+        shownGains[(size_t) k] = gain;
+    }
+    repaint();
+}
+
+void Cfxtiermix::bandClicked (int band)
+{
+    if (auto* node = effectsNode())
+        node->fxtiermixsel->setValue (band);
+    // With a band soloed, the solo follows the band the user picks.
+    if (auto* soloBand = halfParam (soloParam); soloBand != nullptr && soloBand->getValue() > 0)
+    {
+        soloBand->setValue (band + 1);
+        noteFxUserEdit (*soloBand);
+    }
+    showDerived();
+}
+
+void Cfxtiermix::soloClicked()
+{
+    auto* soloBand = halfParam (soloParam);
+    if (soloBand == nullptr)
+        return;
+    soloBand->setValue (soloBand->getValue() > 0 ? 0 : shownBand() + 1);
+    noteFxUserEdit (*soloBand);
+    showDerived();
+}
+
+void Cfxtiermix::meterClicked()
+{
+    auto* selector = halfParam (meterSelParam);
+    if (selector == nullptr)
+        return;
+    selector->setValue ((selector->getValue() + 1) % 3);
+    noteFxUserEdit (*selector);
+    showDerived();
+}
+
+std::pair<int, int> Cfxtiermix::gainLamps (float word, float gainDb) noexcept
+{
+    if (std::isnan (word) || std::isnan (gainDb))
+        return { 1, 0 };
+    const int lamp = juce::jlimit (0, 20, 10 - (int) std::trunc (gainDb - 0.5f));
+    const int end = juce::jlimit (0, 20, lamp - (int) juce::jlimit (-100.0, 100.0, std::trunc (6.0 * (double) word + 0.5)));
+    return { lamp, std::max (lamp, end) };
+}
+
+int Cfxtiermix::levelStep (float word) noexcept
+{
+    return LampRules::firstAbove (LampRules::decibels (word, 0.0f, -100.0f), levelThresholds);
+}
+
+int Cfxtiermix::positionLamp (float word) noexcept
+{
+    if (std::isnan (word))
+        return -1;
+    return 10 + (int) juce::jlimit (-100.0, 100.0, std::trunc (6.0 * (double) word + 0.5));
+}
+
+void Cfxtiermix::stepMeters()
+{
+    if (getSlot() < 0)
+        return;
+    const int mode = meterMode();
+    const int half = offset > 0 ? 1 : 0;
+    for (int k = 0; k < bandCount; ++k)
+    {
+        const float word = MeterBankWords::level (meterBank, 10 * getSlot() + 2 * k + half);
+        auto& meter = *meters[(size_t) k];
+        if (mode == 1)
+            meter.stepTo (levelStep (word));
+        else if (mode == 2)
+            meter.showOnly (positionLamp (word));
+        else
+        {
+            const auto* gain = halfParam (bandGainParam (k));
+            const auto [first, last] = gainLamps (word, gain != nullptr ? gain->toFloat() : 0.0f);
+            meter.showRange (first, last);
+        }
+    }
+}
+
+std::array<int, 4> Cfxtiermix::crossoverEdges (int a) noexcept
+{
+    a = juce::jlimit (-50, 50, a);
+    const bool low = a < 0;
+    auto edge = [a] (double spread, double centre) { return (int) std::trunc (graphWidth * ((double) a * spread / 100.0 + centre)); };
+    return { edge (low ? 0.14 : 0.24, 0.2), edge (low ? 0.26 : 0.32, 0.4), edge (0.3, 0.6), edge (low ? 0.24 : 0.2, 0.8) };
+}
+
+void Cfxtiermix::paint (juce::Graphics& g)
+{
+    using namespace EffectEditorNames;
+    g.drawImageAt (getBuiltinImage (tiermixBackground), 0, 0);
+    if (getSlot() < 0)
+        return;
+    const int selected = shownBand();
+    for (int c = 0; c < bandCount; ++c)
+    {
+        const int look = c == selected ? 1 : parValue (bandLockParam (c)) > 0 ? 2 : 0;
+        g.drawImageAt (getBuiltinImage (tiermixBandLamps[look]), 280, 170 - 13 * c);
+    }
+    if (getEffectType() != dualType)
+        g.drawImageAt (getBuiltinImage (tiermixPlate), 0, 88);
+    const int mode = meterMode();
+    g.drawImageAt (getBuiltinImage (tiermixLegends[mode]), 512, 18);
+    const auto scale = getBuiltinImage (mode == 1 ? tiermixLevelScale : tiermixGainScale);
+    for (int x : { 530, 569, 608, 647 })
+        g.drawImageAt (scale, x, 33);
+    if (mode != 1)
+        for (int k = 0; k < bandCount; ++k)
+            g.drawImageAt (getBuiltinImage (tiermixMarkers[k]), 509 + meterPitch * k, 154 - 3 * parValue (bandGainParam (k)));
+
+    const auto* spacing = halfParam (spacingParam);
+    const auto edges = crossoverEdges (spacing != nullptr ? juce::roundToInt (spacing->toFloat()) : 0);
+    int from = 0;
+    for (int k = 0; k < bandCount; ++k)
+    {
+        const int to = k < 4 ? juce::jlimit (from, graphWidth, edges[(size_t) k]) : graphWidth;
+        g.setColour (juce::Colour (bandColours[k]));
+        g.fillRect (graphX + from, graphY, to - from, graphHeight);
+        from = to;
+    }
+    g.setColour (juce::Colours::black);
+    for (int e : edges)
+        g.fillRect (graphX + e, graphY, 1, graphHeight);
+}

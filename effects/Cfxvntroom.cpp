@@ -1,0 +1,122 @@
+#include "effects/Cfxvntroom.h"
+
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/EffectEditorNames.h"
+#include "controls/images/EffectPanelNames.h"
+#include "controls/meters/MeterBankWords.h"
+#include "model/fx/Cfxunit.h"
+
+namespace
+{
+// Display i shows parameter i by its own rule; the high cut in kHz.
+constexpr int hiCutDisplay = 9;
+const DigitRule displayRules[Cfxvntroom::displayCount] = {
+    DigitRules::whole,        DigitRules::twoDecimals, DigitRules::whole,           DigitRules::whole,
+    DigitRules::whole,        DigitRules::signedTenths, DigitRules::twoDecimals,    DigitRules::twoDecimals,
+    DigitRules::whole,        DigitRules::kiloTwoDecimals, DigitRules::whole,       DigitRules::whole,
+};
+// Three columns of four rows: the parameters top to bottom.
+constexpr int columnX[3] = { 181, 463, 605 };
+constexpr int rowY[4] = { 20, 67, 114, 161 };
+constexpr int layout[3][4] = { { 0, 1, 2, 3 }, { 6, 7, 10, 11 }, { 8, 9, 4, 5 } };
+constexpr int displayWidth = 120, displayHeight = 22;
+constexpr int meterX[Cfxvntroom::meterCount] = { 53, 72, 104, 123 };
+constexpr int unitWidth = 24, unitHeight = 12;
+
+juce::Rectangle<int> displayBounds (int i)
+{
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (layout[c][r] == i)
+                return { columnX[c], rowY[r], displayWidth, displayHeight };
+    return {};
+}
+
+// Lamp n stands for levels above -t(n) dB.
+const float levelThresholds[20] = { -0.1f, -1.0f, -2.0f, -4.0f, -6.0f, -8.0f, -10.0f, -12.0f, -14.0f, -16.0f,
+                                    -18.0f, -22.0f, -26.0f, -30.0f, -34.0f, -36.0f, -42.0f, -48.0f, -54.0f, -60.0f };
+const LampMeterLook levelLook { .count = 20, .kind = 4, .lamp = { 0, 0, 15, 3 }, .step = { 0.0f, 7.0f } };
+} // namespace
+
+const SevenSegmentFace Cfxvntroom::retroFace { ImageNames::digitsAmber, 12, 22, 20, ImageNames::digitPointsAmber, { 15, 20 } };
+
+Cfxvntroom::Cfxvntroom (const PageContext& context) : CEffectContent (context)
+{
+    setName ("Cfxvntroom");
+    for (int i = 0; i < displayCount; ++i)
+    {
+        auto& display = displays[(size_t) i];
+        display = std::make_unique<SevenSegmentDisplay> (displayRules[i], retroFace);
+        display->setBounds (displayBounds (i));
+        addAndMakeVisible (*display);
+        getBoundControls().add (display->getBinding());
+
+        // Dragging on a display turns its parameter one step per step of the drag.
+        auto& drag = drags[(size_t) i];
+        drag = std::make_unique<xRotary>();
+        drag->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+        drag->setColour (juce::Slider::thumbColourId, juce::Colour (0x00000000));
+        drag->setBounds (display->getBounds().withWidth (100));
+        addChildComponent (*drag);
+        getBoundControls().add (drag->getBinding());
+    }
+    for (int j = 0; j < meterCount; ++j)
+    {
+        auto& meter = meters[(size_t) j];
+        meter = std::make_unique<LampMeter> (levelLook);
+        meter->setBounds (meterX[j], 44, 15, 140);
+        addAndMakeVisible (*meter);
+    }
+    onMeters ({ levelBank }, [this] { stepMeters(); });
+}
+
+void Cfxvntroom::attach (int fxSlot, int page, int fxType)
+{
+    CEffectContent::attach (fxSlot, page, fxType);
+    if (getSlot() < 0)
+        return;
+    for (int i = 0; i < displayCount; ++i)
+    {
+        auto* p = effectParam (i);
+        displays[(size_t) i]->attachParam (p);
+        drags[(size_t) i]->attachParam (p);
+        drags[(size_t) i]->setVisible (p != nullptr);
+    }
+    repaint();
+}
+
+int Cfxvntroom::unitOf (int i) const
+{
+    if (i == hiCutDisplay)
+        return UnitKHz;
+    const auto* p = displays[(size_t) i]->getParam();
+    return p != nullptr ? p->getUnit() : UnitNone;
+}
+
+int Cfxvntroom::levelLamp (float word) noexcept
+{
+    return LampRules::firstAbove (LampRules::decibels (word, 5.0e-7f, -127.0f), levelThresholds);
+}
+
+void Cfxvntroom::stepMeters()
+{
+    if (getSlot() < 0)
+        return;
+    for (int j = 0; j < meterCount; ++j)
+        meters[(size_t) j]->showFrom (levelLamp (MeterBankWords::level (levelBank, 4 * getSlot() + j)));
+}
+
+void Cfxvntroom::paint (juce::Graphics& g)
+{
+    using namespace EffectEditorNames;
+    g.drawImageAt (getBuiltinImage (vntroomBackground), 0, 0);
+    const auto units = getBuiltinImage (vntroomUnits);
+    for (int i = 0; i < displayCount; ++i)
+    {
+        const int unit = unitOf (i);
+        if (unit <= UnitNone || (unit + 1) * unitHeight > units.getHeight())
+            continue;
+        const auto at = displayBounds (i).getPosition() + juce::Point<int> (80, 10);
+        g.drawImage (units, at.x, at.y, unitWidth, unitHeight, 0, unit * unitHeight, unitWidth, unitHeight);
+    }
+}
