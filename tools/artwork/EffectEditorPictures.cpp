@@ -308,8 +308,8 @@ Picture vntrevBackground()
         for (const auto& [x, left, right] : pairs)
         {
             section (g, { x - 14.0f, 24.0f, 98.0f, 178.0f });
-            caption (g, left, { x - 26.0f, 52.0f, 60.0f, 12.0f }, 9.0f);
-            caption (g, right, { x + 34.0f, 52.0f, 60.0f, 12.0f }, 9.0f);
+            caption (g, left, { x - 26.0f, 27.0f, 60.0f, 9.0f }, 9.0f);
+            caption (g, right, { x + 34.0f, 27.0f, 60.0f, 9.0f }, 9.0f);
         }
         section (g, { 126, 4, 106, 200 });
         caption (g, "DECAY", { 112, 196, 70, 12 }, 9.0f);
