@@ -34,7 +34,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 180, 199, "the mixing desk" },
     { 230, 239, "the channel section" },
     { 240, 244, "the effect windows and the effect-slot pages" },
-    { 60, 64, "the panel effect editors" },
+    { 80, 84, "the panel effect editors" },
     { 200, 219, "console discovery and the connection page" },
     { 220, 229, "faults found using the program" },
     { 245, 249, "the receive path, the copy and the search, for speed" },
@@ -151,9 +151,9 @@ inline constexpr Entry table[] = {
     { "ToolWindows.FollowedScreenSent", 222 },
     { "Commands.UsKeyboard", 223 },
     // tests/effects/KnobPanelsInProgramTest.cpp
-    { "KnobPanels.ModeSwitchCycles", 60 },
-    { "KnobPanels.LampSwitchWrites", 61 },
-    { "KnobPanels.ConsoleTurnsAKnob", 62 },
+    { "KnobPanels.ModeSwitchCycles", 80 },
+    { "KnobPanels.LampSwitchWrites", 81 },
+    { "KnobPanels.ConsoleTurnsAKnob", 82 },
     // tests/link/UdpConnectionTest.cpp: the meter steps and the probes of the receive thread
     { "LinkWithConsole.MeterSteps", 245 },
     { "LinkWithConsole.ProbesFromTheReceiveThread", 246 },
