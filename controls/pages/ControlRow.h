@@ -23,6 +23,7 @@ enum class ControlKind : uint8_t
     tickBox,       // tButton with the caption `text`
     pictureSwitch, // iButton of the pictures `picture` and `picture2` (pressed)
     maskBit,       // MaskBitButton: bit `number` of the parameter, caption `text`
+    maskTick,      // MaskBitTick: the same as a tick box with its caption
     radio,         // rButton: captions `items`, `vertical`, `spacing`, caption colour `colour`
     stripFader,    // mFader of mode `number`
     fader,         // xFader of mode `number`; `colour` the track's fill (0: the look's)

@@ -141,3 +141,17 @@ void Page::ask (const Question& question, std::function<void (int)> then)
     if (self != nullptr && then)
         then (answer);
 }
+
+void Page::confirmThen (bool confirm, const Question& question, std::function<void()> then, std::function<void()> afterwards)
+{
+    const juce::WeakReference<Page> self (this);
+    auto answered = [self, then = std::move (then), afterwards = std::move (afterwards)] (int answer) {
+        if (answer == 0 && then)
+            then();
+        if (afterwards && self != nullptr)
+            afterwards();
+    };
+    if (! confirm)
+        return answered (0);
+    ask (question, std::move (answered));
+}

@@ -75,6 +75,11 @@ public:
         index, unless the page was deleted while the question was open. */
     void ask (const Question& question, std::function<void (int)> then);
 
+    /** An action behind a confirmation the user may switch off: runs `then` at once when
+        `confirm` is false, else only when the first button ("Ok") is chosen; `afterwards` runs
+        after either answer. Neither runs once the page was deleted while the question was open. */
+    void confirmThen (bool confirm, const Question& question, std::function<void()> then, std::function<void()> afterwards = {});
+
 protected:
     /** Binds a control (any control with attachParam and a binding) to p, null unbinds; the
         control is refreshed by every record of its parameter from then on. */

@@ -8,21 +8,35 @@ constexpr juce::uint32 tabColour = 0xff3e3e3e;
 constexpr juce::uint32 tabBackground = 0xff000000;
 } // namespace
 
+TabbedModule::Tabs::Tabs (TabbedModule& module) : juce::TabbedComponent (juce::TabbedButtonBar::TabsAtTop), owner (module)
+{
+    setTabBarDepth (tabBarDepth);
+    setOutline (0);
+    setColour (juce::TabbedComponent::backgroundColourId, juce::Colour (tabBackground));
+}
+
+void TabbedModule::Tabs::currentTabChanged (int index, const juce::String&)
+{
+    owner.lightCurrentIcon();
+    if (! quiet && owner.onTabChanged)
+        owner.onTabChanged (index);
+}
+
 TabbedModule::TabbedModule (const PageContext& context, int width, int height) : Page (context)
 {
-    tabs.setTabBarDepth (tabBarDepth);
-    tabs.setColour (juce::TabbedComponent::backgroundColourId, juce::Colour (tabBackground));
-    tabs.setOutline (0);
-    addAndMakeVisible (tabs);
-    tabs.getTabbedButtonBar().addChangeListener (this);
+    setOpaque (true);
+    addAndMakeVisible (tabbed);
     setWantsKeyboardFocus (true);
-    setSize (width, height);
+    if (width > 0 && height > 0)
+        setSize (width, height);
 }
 
 TabbedModule::~TabbedModule()
 {
-    tabs.getTabbedButtonBar().removeChangeListener (this);
-    tabs.clearTabs();
+    // Taking the tabs away changes the current tab: nobody is told any more.
+    onTabChanged = nullptr;
+    tabbed.quiet = true;
+    tabbed.clearTabs();
 }
 
 juce::Rectangle<int> TabbedModule::pageArea (int width, int height)
@@ -32,58 +46,91 @@ juce::Rectangle<int> TabbedModule::pageArea (int width, int height)
 
 void TabbedModule::addTab (const juce::String& name, std::unique_ptr<Page> page, const juce::Image& icon, const juce::Image& litIcon)
 {
-    const int tab = (int) pages.size();
-    tabs.addTab (name, juce::Colour (tabColour), page.get(), false);
-    pages.push_back (std::move (page));
-
-    auto* button = new iButton();
-    button->setImages (icon, litIcon);
-    button->setSize (iconSize, iconSize);
-    button->addListener (this);
-    button->setToggleState (tab == getCurrentTab(), juce::dontSendNotification);
-    icons.push_back (button);
-    tabs.getTabbedButtonBar().getTabButton (tab)->setExtraComponent (button, juce::TabBarButton::beforeText);
+    tabs.push_back ({ name, std::move (page), icon, litIcon });
+    setTabsShown ((int) tabs.size());
 }
 
-void TabbedModule::selectTab (int tab)
+iButton& TabbedModule::getTabIcon (int tab) const
 {
-    if (tab < 0 || tab >= getTabCount())
+    auto* icon = iconOf (tab);
+    jassert (icon != nullptr);
+    return *icon;
+}
+
+iButton* TabbedModule::iconOf (int tab) const
+{
+    auto* button = tabbed.getTabbedButtonBar().getTabButton (tab);
+    return button != nullptr ? dynamic_cast<iButton*> (button->getExtraComponent()) : nullptr;
+}
+
+void TabbedModule::setTabsShown (int count)
+{
+    count = juce::jlimit (0, (int) tabs.size(), count);
+    if (count == shown && tabbed.getNumTabs() == count)
         return;
-    tabs.setCurrentTabIndex (tab, true);
+    shown = count;
+    rebuildTabs();
+}
+
+void TabbedModule::rebuildTabs()
+{
+    const juce::ScopedValueSetter<bool> quiet (tabbed.quiet, true);
+    const int current = juce::jlimit (0, juce::jmax (0, shown - 1), tabbed.getCurrentTabIndex());
+    tabbed.clearTabs();
+    for (int i = 0; i < shown; ++i)
+    {
+        auto& tab = tabs[(size_t) i];
+        tabbed.addTab (tab.name, juce::Colour (tabColour), tab.page.get(), false);
+        auto icon = std::make_unique<iButton>();
+        icon->setImages (tab.icon, tab.litIcon);
+        icon->setSize (iconSize, iconSize);
+        icon->onClick = [this, i] { selectTab (i); };
+        if (auto* button = tabbed.getTabbedButtonBar().getTabButton (i))
+            button->setExtraComponent (icon.release(), juce::TabBarButton::beforeText);
+    }
+    if (shown > 0)
+        tabbed.setCurrentTabIndex (current, false);
+    lightCurrentIcon();
+}
+
+void TabbedModule::setCurrentTab (int tab, bool notify)
+{
+    if (tab < 0 || tab >= shown)
+        return;
+    const juce::ScopedValueSetter<bool> quiet (tabbed.quiet, ! notify);
+    if (tabbed.getCurrentTabIndex() != tab)
+        tabbed.setCurrentTabIndex (tab, true);
+    else if (notify && onTabChanged)
+        onTabChanged (tab);
     lightCurrentIcon();
 }
 
 void TabbedModule::lightCurrentIcon()
 {
-    const int current = getCurrentTab();
-    for (int i = 0; i < (int) icons.size(); ++i)
-        icons[(size_t) i]->setToggleState (i == current, juce::dontSendNotification);
-}
-
-void TabbedModule::changeListenerCallback (juce::ChangeBroadcaster*)
-{
-    lightCurrentIcon();
-    tabChanged (getCurrentTab());
-}
-
-void TabbedModule::buttonClicked (juce::Button* button)
-{
-    for (int i = 0; i < (int) icons.size(); ++i)
-        if (button == icons[(size_t) i])
-            selectTab (i);
+    const int current = tabbed.getCurrentTabIndex();
+    for (int i = 0; i < shown; ++i)
+        if (auto* icon = iconOf (i))
+            icon->setToggleState (i == current, juce::dontSendNotification);
 }
 
 void TabbedModule::update (const ChangeRecord& record)
 {
     Page::update (record);
-    for (auto& page : pages)
-        page->update (record);
+    for (auto& tab : tabs)
+        tab.page->update (record);
+}
+
+void TabbedModule::runPagesReactions()
+{
+    runPendingReactions();
+    for (auto& tab : tabs)
+        tab.page->runPendingReactions();
 }
 
 void TabbedModule::windowOpened()
 {
-    for (auto& page : pages)
-        page->windowOpened();
+    for (auto& tab : tabs)
+        tab.page->windowOpened();
     if (! shiftArrowsStep)
         return;
     // The keys reach the module once its window is up and it has the focus.
@@ -95,8 +142,8 @@ void TabbedModule::windowOpened()
 
 void TabbedModule::windowClosed()
 {
-    for (auto& page : pages)
-        page->windowClosed();
+    for (auto& tab : tabs)
+        tab.page->windowClosed();
 }
 
 bool TabbedModule::keyPressed (const juce::KeyPress& key)
@@ -106,7 +153,8 @@ bool TabbedModule::keyPressed (const juce::KeyPress& key)
     if (! shiftArrowsStep || (code != juce::KeyPress::leftKey && code != juce::KeyPress::rightKey)
         || mods.withoutMouseButtons().getRawFlags() != juce::ModifierKeys::shiftModifier)
         return false;
-    selectTab (juce::jlimit (0, getTabCount() - 1, getCurrentTab() + (code == juce::KeyPress::leftKey ? -1 : 1)));
+    // Both keys are taken at the ends too, so they never reach anything behind the module.
+    setCurrentTab (juce::jlimit (0, shown - 1, getCurrentTab() + (code == juce::KeyPress::leftKey ? -1 : 1)), true);
     return true;
 }
 
@@ -117,4 +165,4 @@ void TabbedModule::paint (juce::Graphics& g)
     g.drawRect (getLocalBounds(), inset);
 }
 
-void TabbedModule::resized() { tabs.setBounds (getLocalBounds().reduced (inset)); }
+void TabbedModule::resized() { tabbed.setBounds (getLocalBounds().reduced (inset)); }

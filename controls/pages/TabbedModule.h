@@ -1,50 +1,63 @@
-// A tool window's module of several pages in tabs (monitor, setup, routing, library, meters):
-// the shared look (a near-black panel with a light two-pixel outline, the tabs two pixels
-// inside), a picture in each tab button that is lit for the current tab, and the records: the
-// module is the one page in its fan-out slot and hands each record on to every page it holds,
-// whichever tab is shown, so a page shows the console's state the moment its tab is chosen.
+// A tool window's module of several pages in tabs (monitor, show control, setup, routing,
+// library, meters): the shared look (a near-black panel with a light two-pixel outline, the tabs
+// two pixels inside), a picture in each tab button that is lit for the current tab, and the
+// records: the module is the one page in its fan-out slot and hands each record on to every page
+// it holds, whichever tab is shown, so a page shows the console's state the moment its tab is
+// chosen. The module owns its pages for its whole life; offering fewer tabs (a console's pages
+// while none is connected) hides tabs, never deletes a page, so a page keeps its state and a
+// question it has open.
 #pragma once
 
 #include "controls/buttons/iButton.h"
 #include "controls/pages/Page.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-class TabbedModule : public Page,
-                     private juce::ChangeListener,
-                     private juce::Button::Listener
+class TabbedModule : public Page
 {
 public:
     static constexpr int tabBarDepth = 36;
     static constexpr int iconSize = 36;
     static constexpr int inset = 2;
 
-    /** An empty module of the window's content size. */
-    TabbedModule (const PageContext& context, int width, int height);
+    /** An empty module; of the window's content size when one is given. */
+    explicit TabbedModule (const PageContext& context, int width = 0, int height = 0);
     ~TabbedModule() override;
 
     /** Adds a page in a tab whose button shows `icon`, and `litIcon` while it is current. */
     void addTab (const juce::String& name, std::unique_ptr<Page> page, const juce::Image& icon, const juce::Image& litIcon);
 
-    /** Makes a tab current (with a change message; the handling runs from the message loop).
-        Out of range: nothing. */
-    void selectTab (int tab);
-    int getCurrentTab() const { return tabs.getCurrentTabIndex(); }
-    int getTabCount() const noexcept { return (int) pages.size(); }
-
-    Page& getPage (int tab) const { return *pages[(size_t) tab]; }
-    iButton& getTabIcon (int tab) const { return *icons[(size_t) tab]; }
-    juce::TabbedComponent& getTabs() noexcept { return tabs; }
+    int getTabCount() const noexcept { return (int) tabs.size(); }
+    Page& getPage (int tab) const { return *tabs[(size_t) tab].page; }
+    /** The picture in an offered tab's button. */
+    iButton& getTabIcon (int tab) const;
+    juce::TabbedComponent& getTabs() noexcept { return tabbed; }
     /** The area a page gets inside the tabs. */
     static juce::Rectangle<int> pageArea (int width, int height);
 
-    /** Shift with the left or right arrow steps through the tabs (consumed at the ends too);
-        the module takes the keyboard focus when its window opens. */
+    /** Offers the first `count` tabs only; the current tab stays when it is still offered. */
+    void setTabsShown (int count);
+    int getTabsShown() const noexcept { return shown; }
+
+    int getCurrentTab() const { return tabbed.getCurrentTabIndex(); }
+    /** Shows an offered tab; `notify` reports it to onTabChanged. Out of range: nothing. */
+    void setCurrentTab (int tab, bool notify);
+    /** Shows an offered tab as the user's choice would (reported). */
+    void selectTab (int tab) { setCurrentTab (tab, true); }
+
+    /** The user (or a reported selection) changed the tab. */
+    std::function<void (int)> onTabChanged;
+
+    /** Shift with the left or right arrow steps through the offered tabs (consumed at the ends
+        too); the module takes the keyboard focus when its window opens. */
     void setStepsWithShiftArrows (bool steps) noexcept { shiftArrowsStep = steps; }
 
-    /** The module's own bound controls and reactions first, then every page. */
+    /** The module's own bound controls and reactions first, then every page, shown or not. */
     void update (const ChangeRecord& record) override;
+    /** Runs the reactions the module and its pages marked (tests; the end of a delivery does this). */
+    void runPagesReactions();
     void windowOpened() override;
     void windowClosed() override;
 
@@ -52,18 +65,30 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-protected:
-    /** A tab became current (after its icon was lit). */
-    virtual void tabChanged (int /*tab*/) {}
-
 private:
-    void changeListenerCallback (juce::ChangeBroadcaster*) override;
-    void buttonClicked (juce::Button* button) override;
-    void lightCurrentIcon();
+    struct Tab
+    {
+        juce::String name;
+        std::unique_ptr<Page> page;
+        juce::Image icon, litIcon;
+    };
 
-    juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
-    std::vector<std::unique_ptr<Page>> pages;
-    std::vector<iButton*> icons; // owned by their tab buttons
+    class Tabs : public juce::TabbedComponent
+    {
+    public:
+        explicit Tabs (TabbedModule& owner);
+        void currentTabChanged (int index, const juce::String&) override;
+        TabbedModule& owner;
+        bool quiet = false;
+    };
+
+    void rebuildTabs();
+    void lightCurrentIcon();
+    iButton* iconOf (int tab) const;
+
+    std::vector<Tab> tabs;
+    Tabs tabbed { *this };
+    int shown = 0;
     bool shiftArrowsStep = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TabbedModule)

@@ -77,6 +77,8 @@ std::unique_ptr<juce::Component> makeRowControl (const ControlRow& row)
         }
         case K::maskBit:
             return std::make_unique<MaskBitButton> (row.text != nullptr ? row.text : "", row.look.number);
+        case K::maskTick:
+            return std::make_unique<MaskBitTick> (row.text != nullptr ? row.text : "", row.look.number);
         case K::radio:
             return makeRadio (row);
         case K::stripFader:
@@ -173,6 +175,7 @@ void findBinding (juce::Component* c, ParamBinding*& binding, std::function<void
         || fillBinding<tButton> (c, binding, attach, attachParamOf<tButton>, bindingOfControl<tButton>)
         || fillBinding<iButton> (c, binding, attach, attachParamOf<iButton>, bindingOfControl<iButton>)
         || fillBinding<MaskBitButton> (c, binding, attach, attachParamOf<MaskBitButton>, bindingOfControl<MaskBitButton>)
+        || fillBinding<MaskBitTick> (c, binding, attach, attachParamOf<MaskBitTick>, bindingOfControl<MaskBitTick>)
         || fillBinding<rButton> (c, binding, attach, attachParamOf<rButton>, bindingOfControl<rButton>)
         || fillBinding<mFader> (c, binding, attach, attachStripFader, stripFaderBinding)
         || fillBinding<xFader> (c, binding, attach, attachParamOf<xFader>, bindingOfControl<xFader>)

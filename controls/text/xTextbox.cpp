@@ -192,18 +192,21 @@ void xTextbox::commitText()
     // Text the user did not change is not read back: the shown text is rounded, and reading it
     // would move the value to the rounded one.
     const auto typed = getText();
+    bool written = false;
     if (typed != shownText && conversion.parse)
     {
         if (const auto value = conversion.parse (typed, *p))
-            binding.write (*value);
+            written = binding.write (*value);
     }
     else if (typed != shownText)
     {
         const auto utf8 = typed.toUTF8();
-        binding.writeText (utf8.getAddress(), (int) utf8.sizeInBytes() - 1);
+        written = binding.writeText (utf8.getAddress(), (int) utf8.sizeInBytes() - 1);
     }
     endTyping();
     showText (displayText (*p));
+    if (written && onCommit)
+        onCommit();
 }
 
 void xTextbox::setDisplayOnly()

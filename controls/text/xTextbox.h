@@ -52,6 +52,11 @@ public:
     void resized() override;
     void focusGained (FocusChangeType cause) override;
 
+    /** Runs after a commit wrote the user's typed text into the parameter (Return or focus
+        loss); never for a refresh. A page acts on the user's own edit here (a rename sent to
+        the console) instead of on the change record, which the console's reports bring too. */
+    std::function<void()> onCommit;
+
     bool commitLocked = true;
     bool showUnit = true;
     bool hideOnExit = false;
