@@ -11,6 +11,8 @@
 #include "setup/routing/RoutDelay.h"
 #include "setup/routing/RoutRoutingTables.h"
 #include "surface/MonitorTables.h"
+#include "show/CuePageTables.h"
+#include "show/EntryPageTables.h"
 
 #include <vector>
 
@@ -34,6 +36,9 @@ std::span<const PageTable> programPageTables()
         { "Routing outputs", routingPageSpec (GridMainOutputs)->extras, { routingPageWidth, routingPageHeight } },
         { "Routing aux outputs", routingPageSpec (GridAuxOutputs)->extras, { routingPageWidth, routingPageHeight } },
         { "Output delay", RoutDelay::rows(), { routingPageWidth, routingPageHeight } },
+        { "scene page", entryPageLayout (EntryKind::scene).rows, { 0, 0, 876, 530 } },
+        { "snippet page", entryPageLayout (EntryKind::snippet).rows, { 0, 0, 876, 530 } },
+        { "cue page", cuePageRows(), { 0, 0, 876, 530 } },
     };
     return tables;
 }

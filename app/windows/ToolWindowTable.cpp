@@ -3,6 +3,7 @@
 // until then the window shows an empty page of the row's page size.
 #include "app/windows/ToolWindowSpec.h"
 #include "surface/AssignModule.h"
+#include "show/ShowControlModule.h"
 
 #include "setup/routing/RoutingModule.h"
 #include "surface/MonitorModule.h"
@@ -25,7 +26,8 @@ const ToolWindowSpec table[] = {
       .consoleScreen = 2, .pageWidth = 1002, .pageHeight = 570,
       .fanOutSlot = slotOf (FanOutSlot::routingModule), .page = RoutingModule::make },
     { .id = Id::showControl, .title = "Show Control", .slot = 3, .onTopFlag = 2, .width = 880, .height = 570,
-      .consoleScreen = 8, .pageWidth = 880, .pageHeight = 570, .fanOutSlot = slotOf (FanOutSlot::showPages) },
+      .consoleScreen = 8, .pageWidth = 880, .pageHeight = 570, .fanOutSlot = slotOf (FanOutSlot::showPages),
+      .page = ShowControlModule::make },
     { .id = Id::library, .title = "Library", .slot = 4, .onTopFlag = 5, .width = 680, .height = 570,
       .consoleScreen = 4, .pageWidth = 680, .pageHeight = 570, .fanOutSlot = slotOf (FanOutSlot::libraryPages) },
     { .id = Id::monitor, .title = "Monitor", .slot = 5, .onTopFlag = 6, .width = 700, .height = 406,

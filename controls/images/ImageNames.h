@@ -158,6 +158,42 @@ inline constexpr const char* transportRecord = "transport_record";
 inline constexpr const char* transportRecordPause = "transport_recordpause";
 inline constexpr const char* busLink = "main_buslink";
 inline std::string litName (const char* name) { return std::string (name) + "_on"; }
+// The show pages' picture buttons, 72 x 72 and shown at 36 x 36 (the list columns' at 24 or
+// 26): the normal picture "show_<name>" and the pressed one "show_<name>_down".
+inline constexpr const char* showButtons[] = {
+    "load",   // a folder
+    "save",   // a disk
+    "undo",   // an arrow turning back
+    "copy",   // two sheets
+    "paste",  // a clipboard
+    "delete", // a cross
+    "import", // an arrow into a tray
+    "export", // an arrow out of a tray
+    "select", // a check mark
+    "rename", // a pencil
+    "add",    // a plus
+    "insert", // a list with a plus
+    "skip",   // a curved arrow over a step
+    "scene",  // a sheet with a gear
+    "snippet", // a list with scissors
+};
+inline std::string showButtonName (const char* button, bool pressed)
+{
+    return std::string ("show_") + button + (pressed ? "_down" : "");
+}
+// The scene list's safe marks (40 x 40, drawn at 20 x 20): a set safe, and scene 0's mark (it is
+// recalled without safes).
+inline constexpr const char* showSafeMark = "show_safe";
+inline constexpr const char* showSceneZeroMark = "show_safe_scene0";
+// The show control window's tab pictures (72 x 72, shown at 36 x 36): the three tabs of the
+// editor's show share one; "<name>_on" is the lit one of the current tab.
+inline constexpr const char* showTabIcons[6] = {
+    "showtab_edit", "showtab_safes", "showtab_mixer_cues", "showtab_mixer_scenes", "showtab_mixer_snippets", "showtab_midi",
+};
+inline std::string showTabIconName (int icon, bool lit)
+{
+    return icon >= 0 && icon < 6 ? std::string (showTabIcons[icon]) + (lit ? "_on" : "") : std::string();
+}
 
 // The connection page's console pictures (300 x 180, drawn at 150 x 90): the prefix followed by
 // the lower-case model name ("console_zentac"); every model but "Pelmo" has one.

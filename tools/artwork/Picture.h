@@ -42,6 +42,7 @@ std::vector<Picture> mainSectionPictures();
 std::vector<Picture> effectEditorPictures();
 std::vector<Picture> routingPictures();
 std::vector<Picture> effectPanelPictures();
+std::vector<Picture> showPictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

@@ -1,0 +1,697 @@
+#include "show/CuePage.h"
+
+#include "controls/dialogs/QuestionBoxes.h"
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "controls/look/UiFont.h"
+#include "model/console/Caction.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/local/LocalSceneNodes.h"
+#include "model/settings/Cprefs.h"
+#include "model/show/Cshow.h"
+#include "model/show/Cshowfile.h"
+#include "model/show/ShowEntries.h"
+#include "show/CuePageTables.h"
+#include "show/EntryPage.h"
+#include "show/EntryPageTables.h"
+#include "show/ShowListLook.h"
+#include "show/store/ConsoleShowCommands.h"
+#include "show/store/ShowExport.h"
+
+namespace
+{
+using namespace cuelist;
+
+constexpr int indexColumn = 1;
+constexpr int nameColumn = 2;
+constexpr int skipColumn = 3;
+constexpr int sceneColumn = 4;
+constexpr int snippetColumn = 5;
+constexpr int safeCount = 8;
+
+int valueOf (const Cparam* p, int fallback = 0) { return p != nullptr ? p->getValue() : fallback; }
+
+void styleCombo (juce::ComboBox& combo)
+{
+    combo.setColour (juce::ComboBox::backgroundColourId, juce::Colour (showLook::panel));
+    combo.setColour (juce::ComboBox::outlineColourId, juce::Colour (showLook::editorOutline));
+    combo.setColour (juce::ComboBox::textColourId, juce::Colour (0xffe0e0e0));
+    combo.setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffe0e0e0));
+}
+
+void styleEditor (xTextbox& editor, int maxLength)
+{
+    editor.setFont (uiFont (16.0f));
+    editor.setJustification (juce::Justification::centredLeft);
+    editor.setIndents (4, 4);
+    editor.setColour (juce::TextEditor::backgroundColourId, juce::Colour (showLook::panel));
+    editor.setColour (juce::TextEditor::outlineColourId, juce::Colour (showLook::editorOutline));
+    editor.setInputRestrictions (maxLength, showLook::nameCharacters);
+    editor.showUnit = false;
+}
+} // namespace
+
+CuePage::CuePage (const PageContext& pageContext, bool mixer)
+    : TablePage (pageContext, cuePageRows()), way (ShowWay::make (pageContext, mixer)), pageSet (mixer ? 1 : 0)
+{
+    setRowShown ("editShow", ! mixer);
+    setRowShown ("mixerShow", mixer);
+
+    setUpShowList (list, cueListColumns());
+    list.setBounds (10, 36, 710, 456);
+    addAndMakeVisible (list);
+
+    buildButtons();
+    buildEditors();
+    for (int i = 0; i < safeCount; ++i)
+    {
+        // They only show the safes of the scene the selected cue recalls.
+        auto toggle = std::make_unique<MaskBitTick> (sceneSafeToggleLabels[i], sceneSafeBitOf (i));
+        toggle->setBounds (740, 154 + 20 * i, 120, 26);
+        toggle->setEnabled (false);
+        bindControl (*toggle, nullptr);
+        addAndMakeVisible (*toggle);
+        safeToggles[(size_t) i] = std::move (toggle);
+    }
+
+    auto& state = *local().scenes->cuecontrol[pageSet];
+    watch ({ &way->getShow(), "/-prefs/show_control", "local/setup/network/status" }, [this] { showChanged(); });
+    watch ({ static_cast<Cnode*> (console().guiprefs->show_control[0]) }, [this] { showChanged(); });
+    watch ({ static_cast<Cnode*> (state.pos) }, [this] { positionChanged(); });
+    watch ({ static_cast<Cnode*> (state.go) }, [this] { goRequested(); });
+    watch ({ static_cast<Cnode*> (local().undopoint) }, [this] {
+        if (auto* undo = getButton (CueAction::undo))
+            undo->setToggleState (valueOf (local().undopoint) > 0, juce::dontSendNotification);
+    });
+
+    // Cues behind an empty slot stay as they are: building the page deletes nothing.
+    int level = 0;
+    choices = ownNumbers (numberOf (selectedRow), level);
+    positionChanged();
+    showChanged();
+    if (auto* undo = getButton (CueAction::undo))
+        undo->setToggleState (valueOf (local().undopoint) > 0, juce::dontSendNotification);
+}
+
+CuePage::~CuePage()
+{
+    list.setModel (nullptr);
+}
+
+void CuePage::buildButtons()
+{
+    for (const auto& entry : cuePageButtons())
+    {
+        if ((entry.showOnly == CueButton::editShow && way->isMixer()) || (entry.showOnly == CueButton::mixerShow && ! way->isMixer()))
+            continue;
+        auto button = std::make_unique<iButton>();
+        button->setImages (getBuiltinImage (ImageNames::showButtonName (entry.picture, false).c_str()),
+                           getBuiltinImage (ImageNames::showButtonName (entry.picture, true).c_str()));
+        button->setBounds (entry.bounds);
+        button->addListener (this);
+        addAndMakeVisible (*button);
+        buttons.emplace_back (entry.action, std::move (button));
+    }
+}
+
+void CuePage::buildEditors()
+{
+    for (auto* combo : { &sceneCombo, &snippetCombo, &numberCombo })
+    {
+        styleCombo (*combo);
+        combo->addListener (this);
+        addChildComponent (*combo);
+    }
+    fillEntryItems (sceneCombo, true);
+    fillEntryItems (snippetCombo, false);
+    numberCombo.setEditableText (true);
+    showChoices();
+
+    styleEditor (nameEditor, ConsoleEntryNameLength);
+    nameEditor.hideOnExit = true;
+    nameEditor.onCommit = [this] { way->cueRenamed (selectedRow); };
+    bindControl (nameEditor, nullptr);
+    addChildComponent (nameEditor);
+
+    styleEditor (showNameBox, 31);
+    bindControl (showNameBox, way->entries().show->name);
+    showNameBox.onCommit = [this] { way->fieldEdited (*way->entries().show->name); };
+    showNameBox.setBounds (735, 458, 130, 24);
+    addAndMakeVisible (showNameBox);
+}
+
+iButton* CuePage::getButton (CueAction action) const
+{
+    for (const auto& [a, button] : buttons)
+        if (a == action)
+            return button.get();
+    return nullptr;
+}
+
+MaskBitTick* CuePage::getSafeToggle (int i) const
+{
+    return i >= 0 && i < safeCount ? safeToggles[(size_t) i].get() : nullptr;
+}
+
+int CuePage::numberOf (int row) const
+{
+    auto* cue = way->cue (row);
+    return cue != nullptr ? cue->numb->getValue() : 0;
+}
+
+juce::String CuePage::cueText (int row) const
+{
+    auto* cue = way->cue (row);
+    return cue != nullptr ? "#" + numberText (cue->numb->getValue()) + ": " + juce::String (cue->name->textCopy()) : juce::String();
+}
+
+int CuePage::levelParam() const
+{
+    return juce::jlimit (0, 2, valueOf (local().scenes->cuecontrol[pageSet]->numbidx));
+}
+
+void CuePage::setLevelParam (int level)
+{
+    local().scenes->cuecontrol[pageSet]->numbidx->setValue (juce::jlimit (0, 2, level));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records
+
+void CuePage::showChanged()
+{
+    const int mode = effectiveShowMode (getContext(), way->isMixer());
+    currentCue = mode == 0 ? valueOf (way->getShow().current, -1) : -1;
+    // The console reported its list: a renumbered cue's old slot may now go.
+    way->cuesChanged();
+    bindSafes();
+    list.updateContent();
+    list.repaint();
+}
+
+void CuePage::positionChanged()
+{
+    selectedRow = juce::jlimit (0, maxCues - 1, valueOf (local().scenes->cuecontrol[pageSet]->pos));
+    selectQuietly (selectedRow);
+}
+
+void CuePage::goRequested()
+{
+    auto* go = local().scenes->cuecontrol[pageSet]->go;
+    if (valueOf (go) == 0)
+        return;
+    go->setValue (0);
+
+    const int row = selectedRow;
+    auto* cue = way->cue (row);
+    if (cue == nullptr || ! way->hasNumber (row))
+        return;
+    if (! isOn (console().prefs->confirm_sceneload) || valueOf (console().action->gocue, -1) >= 0)
+        return loadCue (row);
+    if (cue->scene->getValue() < 0 && cue->bit->getValue() < 0)
+        return showInfoBox ("Load empty Cue?", " ");
+    confirmThen (true, { "Load Cue (scene and snippet)?", "#" + numberText (cue->numb->getValue()) + ": " + juce::String (cue->name->textCopy()) },
+                 [this, row] { loadCue (row); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Actions
+
+void CuePage::buttonClicked (juce::Button* button)
+{
+    for (const auto& [action, b] : buttons)
+        if (b.get() == button)
+            return act (action);
+}
+
+void CuePage::act (CueAction action)
+{
+    const int row = selectedRow;
+    if (row < 0 || row >= maxCues)
+        return;
+    const auto numbers = way->cueNumbers();
+    const int count = (int) numbers.size();
+    const bool numbered = way->hasNumber (row);
+
+    switch (action)
+    {
+        case CueAction::load:
+            closeEditors();
+            local().scenes->cuecontrol[pageSet]->go->setValue (1);
+            return;
+        case CueAction::add:
+            if (row < count || count == 0)
+            {
+                choices = nextNumbers (numbers, count == 0 ? -1 : row);
+                addCue (count == 0 ? 0 : row + 1, false);
+            }
+            return;
+        case CueAction::remove:
+            closeEditors();
+            if (numbered)
+                confirmThen (isOn (console().prefs->confirm_overwrite), { "Delete Cue? ", cueText (row) },
+                             [this, row] { deleteCue (row); });
+            return;
+        case CueAction::insert:
+            closeEditors();
+            if (numbered)
+            {
+                int level = 0;
+                choices = ownNumbers (numberOf (row), level);
+                setLevelParam (level);
+                insertAt (row);
+            }
+            return;
+        case CueAction::copy:
+            closeEditors();
+            if (row < count && count < maxCues && numbered)
+            {
+                choices = nextNumbers (numbers, row);
+                addCue (row + 1, true);
+            }
+            return;
+        case CueAction::number: return toggleEditor (numberCombo, indexColumn);
+        case CueAction::name: return toggleEditor (nameEditor, nameColumn);
+        case CueAction::scene: return toggleEditor (sceneCombo, sceneColumn);
+        case CueAction::snippet: return toggleEditor (snippetCombo, snippetColumn);
+        case CueAction::skip:
+            closeEditors();
+            if (numbered)
+                toggleSkip (row);
+            return;
+        case CueAction::undo:
+            closeEditors();
+            showControlStep (ShowStepRestore);
+            return;
+        case CueAction::importShow:
+            closeEditors();
+            importShowDialog();
+            return;
+        case CueAction::exportShow:
+            closeEditors();
+            exportShowDialog();
+            return;
+    }
+}
+
+void CuePage::loadCue (int row)
+{
+    selectedRow = row;
+    if (! way->hasNumber (row))
+        return;
+    way->loadCue (row);
+    if (effectiveShowMode (getContext(), way->isMixer()) != 0)
+        return;
+    way->getShow().current->setValue (row);
+    if (isOn (console().prefs->scene_advance))
+        showControlStep (ShowStepNext);
+}
+
+void CuePage::addCue (int position, bool copy)
+{
+    const auto numbers = way->cueNumbers();
+    const auto added = add (numbers, position, choices, levelParam());
+    if (! added.added)
+    {
+        if (way->isMixer())
+            return;
+        // No free number here: the cue may go in with the cues after it renumbered.
+        const int row = selectedRow;
+        ask ({ "You can't add a Cue here!", "Choose another position or insert here.", { "Insert", "Cancel" } }, [this, row] (int answer) {
+            if (answer != 0 || ! way->hasNumber (row))
+                return;
+            int level = 0;
+            choices = ownNumbers (numberOf (row), level);
+            setLevelParam (level);
+            insertAt (row);
+        });
+        return;
+    }
+
+    setLevelParam (added.level);
+    way->addCue (numbers, added, position, copy);
+    if (! way->isMixer())
+        followCurrent (added.list);
+    selectAfterEdit (added.selected);
+    showChoices();
+    openEditor (indexColumn);
+}
+
+void CuePage::insertAt (int row)
+{
+    const auto numbers = way->cueNumbers();
+    const int number = choices.numbers[(size_t) levelParam()];
+    const auto plan = planInsert (numbers, row, number);
+    if (! plan.possible)
+        return;
+
+    if (plan.plain || plan.moved <= 1)
+        return askDrops (plan, [this, plan] { applyInsert (plan); });
+
+    const int last = numbers[(size_t) plan.runLast];
+    if (plan.level == sub)
+    {
+        confirmThen (true, { "Increment Cue numbers?", "From #" + numberText (number) + " to #" + numberText (last) },
+                     [this, plan] { askDrops (plan, [this, plan] { applyInsert (plan); }); });
+        return;
+    }
+    const auto run = plan.level == major
+                         ? "#" + juce::String (number / 100) + ".x.x ... #" + juce::String (last / 100) + ".x.x"
+                         : "#" + juce::String (number / 100) + "." + juce::String (number % 100 / 10) + ".x ... #" + juce::String (last / 100) + "."
+                               + juce::String (last % 100 / 10) + ".x";
+    ask ({ "Increment Cue numbers or add sub cue?", run, { "Increment", "Add Cue", "Cancel" } }, [this, plan, row] (int answer) {
+        if (answer == 0)
+            return askDrops (plan, [this, plan] { applyInsert (plan); });
+        if (answer == 1)
+        {
+            choices = nextNumbers (way->cueNumbers(), row);
+            addCue (row + 1, false);
+        }
+    });
+}
+
+void CuePage::askDrops (const InsertPlan& plan, std::function<void()> then)
+{
+    auto askLast = [this, plan, then] {
+        if (plan.droppedLast < 0)
+            return then();
+        confirmThen (true, { "Delete last Cue? ", cueText (plan.droppedLast), { "Delete", "Cancel" } }, then);
+    };
+    if (plan.dropped.empty())
+        return askLast();
+
+    const int first = plan.dropped.front();
+    const int number = numberOf (first);
+    const auto name = juce::String (way->cue (first)->name->textCopy());
+    Question question { "Delete Cue? ", "#" + numberText (number) + ": " + name, { "Delete", "Cancel" } };
+    if (plan.level == minor)
+        question.message = "#" + juce::String (number / 100) + ".9: " + name;
+    if (plan.dropped.size() > 1)
+    {
+        question.title = "Delete Cue and all Sub-Cues?";
+        question.message = plan.level == minor ? "#" + juce::String (number / 100) + ".9: " + name + " and #" + juce::String (number / 100) + ".9.x"
+                                               : "#" + juce::String (number / 100) + ": " + name + " and #" + juce::String (number / 100) + ".x";
+    }
+    confirmThen (true, question, askLast);
+}
+
+void CuePage::applyInsert (const InsertPlan& plan)
+{
+    way->insertCue (way->cueNumbers(), plan);
+    followCurrent (plan.list);
+    selectAfterEdit (plan.selected);
+}
+
+void CuePage::renumberTo (int number)
+{
+    const int row = selectedRow;
+    const auto numbers = way->cueNumbers();
+    const auto result = renumber (numbers, row, number);
+    if (result.unchanged)
+        return;
+
+    auto apply = [this, row, number, result] {
+        way->renumberCue (way->cueNumbers(), row, number, result);
+        if (! way->isMixer())
+            followCurrent (result.list);
+        selectAfterEdit (result.selected);
+    };
+    if (result.replaces < 0)
+        return apply();
+    const int replaced = result.replaces;
+    ask ({ "Overwrite existing Cue? ", "#" + numberText (number) + ": " + juce::String (way->cue (replaced)->name->textCopy()), { "Overwrite", "Cancel" } },
+         [this, apply, replaced] (int answer) {
+             if (answer == 0)
+                 return apply();
+             selectAfterEdit (replaced); // the selection stays on the cue that has the number
+         });
+}
+
+void CuePage::deleteCue (int row)
+{
+    const auto numbers = way->cueNumbers();
+    if (row < 0 || row >= (int) numbers.size())
+        return;
+    way->deleteCue (numbers, row);
+    if (way->isMixer())
+    {
+        if (row <= currentCue)
+            currentCue = -1;
+    }
+    else
+    {
+        followCurrent (remove (numbers, row));
+    }
+    selectAfterEdit (std::min (row, std::max (0, (int) numbers.size() - 2)));
+}
+
+void CuePage::toggleSkip (int row)
+{
+    auto* cue = way->cue (row);
+    if (cue == nullptr)
+        return;
+    cue->skip->toggle();
+    way->fieldEdited (*cue->skip);
+    list.repaint();
+}
+
+void CuePage::followCurrent (const Layout& layout)
+{
+    // The editor's show keeps its current cue on the same cue wherever the operation moved it.
+    if (currentCue < 0)
+        return;
+    way->getShow().current->setValue (indexAfter (layout, currentCue));
+}
+
+void CuePage::selectAfterEdit (int row)
+{
+    row = juce::jlimit (0, maxCues - 1, row);
+    selectedRow = row;
+    local().scenes->cuecontrol[pageSet]->pos->setValue (row);
+    selectQuietly (row);
+    bindSafes();
+    list.updateContent();
+    list.repaint();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The in-place editors
+
+void CuePage::fillEntryItems (juce::ComboBox& combo, bool scenes)
+{
+    combo.clear (juce::dontSendNotification);
+    combo.addItem ("- none -", 1);
+    for (int i = 0; i < Cshowfile::sceneCount; ++i)
+    {
+        auto* name = way->nameOf (scenes ? EntryKind::scene : EntryKind::snippet, i);
+        combo.addItem (juce::String (i) + ": " + juce::String (name->textCopy()), i + 2);
+    }
+}
+
+void CuePage::showChoices()
+{
+    numberCombo.clear (juce::dontSendNotification);
+    for (int level = 0; level < 3; ++level)
+        numberCombo.addItem (choices.label (level), level + 1);
+    numberCombo.setSelectedItemIndex (levelParam(), juce::dontSendNotification);
+}
+
+void CuePage::placeOverCell (juce::Component& editor, int row, int column)
+{
+    closeEditors();
+    editor.setBounds (list.getCellPosition (column, row, true).translated (list.getX(), list.getY()));
+    editor.setVisible (true);
+    editor.toFront (true);
+}
+
+void CuePage::toggleEditor (juce::Component& editor, int column)
+{
+    if (editor.isVisible())
+        return closeEditors();
+    if (way->hasNumber (selectedRow))
+        openEditor (column);
+}
+
+void CuePage::openEditor (int column)
+{
+    const int row = selectedRow;
+    auto* cue = way->cue (row);
+    if (cue == nullptr)
+        return;
+    switch (column)
+    {
+        case indexColumn:
+            placeOverCell (numberCombo, row, column);
+            numberCombo.showPopup();
+            return;
+        case nameColumn:
+            nameEditor.attachParam (cue->name);
+            placeOverCell (nameEditor, row, column);
+            nameEditor.grabKeyboardFocus();
+            return;
+        case sceneColumn:
+        case snippetColumn:
+        {
+            const bool scenes = column == sceneColumn;
+            auto& combo = scenes ? sceneCombo : snippetCombo;
+            fillEntryItems (combo, scenes);
+            combo.setSelectedItemIndex ((scenes ? cue->scene : cue->bit)->getValue() + 1, juce::dontSendNotification);
+            placeOverCell (combo, row, column);
+            combo.showPopup();
+            return;
+        }
+        default: return;
+    }
+}
+
+void CuePage::closeEditors()
+{
+    for (auto* combo : { &sceneCombo, &snippetCombo, &numberCombo })
+    {
+        combo->hidePopup();
+        combo->setVisible (false);
+    }
+    nameEditor.setVisible (false);
+    nameEditor.update(); // a half-typed name is dropped
+}
+
+void CuePage::comboBoxChanged (juce::ComboBox* combo)
+{
+    auto* cue = way->cue (selectedRow);
+    if (cue == nullptr || ! way->hasNumber (selectedRow))
+        return closeEditors();
+
+    if (combo == &sceneCombo || combo == &snippetCombo)
+    {
+        auto* field = combo == &sceneCombo ? cue->scene : cue->bit;
+        field->setValue (combo->getSelectedItemIndex() - 1);
+        way->fieldEdited (*field);
+        closeEditors();
+        list.repaint();
+        return;
+    }
+
+    // The number selector: a level's choice, or a number typed into it.
+    const int index = combo->getSelectedItemIndex();
+    std::optional<int> number;
+    if (index >= 0 && index < 3)
+    {
+        setLevelParam (index);
+        number = choices.numbers[(size_t) index];
+    }
+    else
+    {
+        number = parseTypedNumber (combo->getText());
+    }
+    closeEditors();
+    if (number.has_value())
+        renumberTo (*number);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The list
+
+void CuePage::selectQuietly (int row)
+{
+    const juce::ScopedValueSetter<bool> quiet (selectingQuietly, true);
+    if (list.getSelectedRow() != row)
+        list.selectRow (row);
+    bindSafes();
+    list.repaint();
+}
+
+void CuePage::bindSafes()
+{
+    auto* cue = way->cue (selectedRow);
+    const int scene = cue != nullptr && way->hasNumber (selectedRow) ? cue->scene->getValue() : -1;
+    auto* safes = scene >= 0 && scene < Cshowfile::sceneCount ? way->entries().scenes[scene]->safes : nullptr;
+    for (auto& toggle : safeToggles)
+    {
+        toggle->attachParam (safes);
+        if (safes == nullptr)
+            toggle->setToggleState (false, juce::dontSendNotification);
+    }
+}
+
+void CuePage::userSelects (int row)
+{
+    selectedRow = juce::jlimit (0, maxCues - 1, row);
+    local().scenes->cuecontrol[pageSet]->pos->setValue (selectedRow);
+    selectQuietly (selectedRow);
+    int level = 0;
+    choices = ownNumbers (numberOf (selectedRow), level);
+    setLevelParam (level);
+    showChoices();
+}
+
+void CuePage::selectedRowsChanged (int lastRow)
+{
+    if (selectingQuietly || lastRow < 0 || juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown())
+        return;
+    closeEditors();
+    // Keys move only over the cues; past the last one the selection stays on it.
+    const int count = getCueCount();
+    userSelects (lastRow < count ? lastRow : std::max (0, count - 1));
+}
+
+void CuePage::cellClicked (int row, int column, const juce::MouseEvent& e)
+{
+    if (e.mouseWasDraggedSinceMouseDown() || ! way->hasNumber (row) || row >= getCueCount())
+    {
+        closeEditors();
+        return userSelects (std::max (0, getCueCount() - 1));
+    }
+    userSelects (row);
+    if (! (e.mods.isCtrlDown() || e.mods.isPopupMenu()))
+        return closeEditors();
+    if (column == skipColumn)
+    {
+        closeEditors();
+        return toggleSkip (row);
+    }
+    openEditor (column);
+}
+
+void CuePage::cellDoubleClicked (int row, int, const juce::MouseEvent& e)
+{
+    if (e.mouseWasDraggedSinceMouseDown() || ! way->hasNumber (row))
+        return;
+    closeEditors();
+    userSelects (row);
+    local().scenes->cuecontrol[pageSet]->go->setValue (1);
+}
+
+void CuePage::paintRowBackground (juce::Graphics& g, int row, int width, int height, bool selected)
+{
+    paintShowRow (g, width, height, selected, { row == currentCue, false });
+}
+
+void CuePage::paintCell (juce::Graphics& g, int row, int column, int width, int height, bool selected)
+{
+    auto* cue = way->cue (row);
+    if (cue == nullptr)
+        return;
+    const RowMarks marks { row == currentCue, false };
+    auto entryText = [this] (EntryKind kind, int index) {
+        if (index < 0 || index >= Cshowfile::sceneCount)
+            return juce::String();
+        return juce::String (index).paddedLeft ('0', 2) + ": " + juce::String (way->nameOf (kind, index)->textCopy());
+    };
+    juce::String text;
+    auto justification = juce::Justification::centredLeft;
+    switch (column)
+    {
+        case indexColumn: text = indexText (cue->numb->getValue()); break;
+        case nameColumn: text = cue->name->textCopy(); break;
+        case skipColumn:
+            text = cue->skip->getValue() == 1 ? "Skip" : "";
+            justification = juce::Justification::centred;
+            break;
+        case sceneColumn: text = entryText (EntryKind::scene, cue->scene->getValue()); break;
+        case snippetColumn: text = entryText (EntryKind::snippet, cue->bit->getValue()); break;
+        default: break;
+    }
+    paintShowCell (g, text, width, height, selected, marks, justification);
+}

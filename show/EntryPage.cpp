@@ -1,0 +1,633 @@
+#include "show/EntryPage.h"
+
+#include "controls/dialogs/QuestionBoxes.h"
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "controls/look/UiFont.h"
+#include "model/console/Caction.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/local/LocalSceneNodes.h"
+#include "model/seams/ConsoleConnection.h"
+#include "model/settings/Cprefs.h"
+#include "model/show/Cshow.h"
+#include "model/show/Cshowfile.h"
+#include "model/show/ShowEntries.h"
+#include "model/startup/ModelStartup.h"
+#include "show/store/Cfilestore.h"
+#include "show/store/ConsoleShowCommands.h"
+#include "show/store/EntryFiles.h"
+#include "show/store/Preset.h"
+
+namespace
+{
+constexpr int numberColumn = 1;
+constexpr int nameColumn = 2;
+constexpr int notesColumn = 3;
+constexpr int firstSafeColumn = 4;
+constexpr int safeCount = 8;
+constexpr int nameLength = ConsoleEntryNameLength;
+constexpr int notesLength = ConsoleSceneNotesLength;
+
+int valueOf (const Cparam* p, int fallback = 0) { return p != nullptr ? p->getValue() : fallback; }
+
+void styleEditor (xTextbox& editor, int maxLength)
+{
+    editor.setFont (uiFont (16.0f));
+    editor.setJustification (juce::Justification::centredLeft);
+    editor.setIndents (4, 4);
+    editor.setColour (juce::TextEditor::backgroundColourId, juce::Colour (showLook::panel));
+    editor.setColour (juce::TextEditor::outlineColourId, juce::Colour (showLook::editorOutline));
+    editor.setInputRestrictions (maxLength, showLook::nameCharacters);
+    editor.hideOnExit = true;
+    editor.showUnit = false;
+}
+
+juce::Image picture (const char* button, bool pressed)
+{
+    return getBuiltinImage (ImageNames::showButtonName (button, pressed).c_str());
+}
+} // namespace
+
+int effectiveShowMode (const PageContext& context, bool mixer)
+{
+    const int console = valueOf (context.console.prefs != nullptr ? context.console.prefs->show_control : nullptr);
+    if (mixer)
+        return console;
+    const int selection = valueOf (context.console.guiprefs != nullptr ? context.console.guiprefs->show_control[0] : nullptr);
+    if (selection != 3)
+        return selection;
+    return isConsoleLinkConnected() ? -1 : console;
+}
+
+EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool mixer)
+    : TablePage (pageContext, entryPageLayout (entryKind).rows),
+      kind (entryKind),
+      layout (entryPageLayout (entryKind)),
+      way (ShowWay::make (pageContext, mixer)),
+      pageSet (mixer ? 1 : 0)
+{
+    setRowShown ("editShow", ! mixer);
+    setRowShown ("mixerShow", mixer);
+    setRowShown ("select", ! mixer);
+
+    setUpShowList (list, layout.columns);
+    list.setBounds (layout.list);
+    addAndMakeVisible (list);
+
+    buildButtons();
+    buildEditors();
+    if (kind == EntryKind::scene)
+        buildSafeToggles();
+    else
+        buildFilter();
+    safeMark = getBuiltinImage (ImageNames::showSafeMark);
+    sceneZeroMark = getBuiltinImage (ImageNames::showSceneZeroMark);
+
+    auto& scenes = *local().scenes;
+    watch ({ &way->getShow(), "/-prefs/show_control", "local/setup/network/status" }, [this] { showChanged(); });
+    watch ({ static_cast<Cnode*> (console().guiprefs->show_control[0]) }, [this] { showChanged(); });
+    watch ({ static_cast<Cnode*> (pageState (false)) }, [this] { positionChanged(); });
+    watch ({ static_cast<Cnode*> (pageState (true)) }, [this] { loadRequested(); });
+    watch ({ static_cast<Cnode*> (scenes.select) }, [this] { selectModeChanged(); });
+    if (auto* undo = getButton (EntryAction::undo))
+        watch ({ static_cast<Cnode*> (local().undopoint) }, [this, undo] {
+            undo->setToggleState (valueOf (local().undopoint) > 0, juce::dontSendNotification);
+        });
+
+    // A load request left from before the page existed is not answered.
+    positionChanged();
+    showChanged();
+    if (auto* undo = getButton (EntryAction::undo))
+        undo->setToggleState (valueOf (local().undopoint) > 0, juce::dontSendNotification);
+}
+
+EntryPage::~EntryPage()
+{
+    list.setModel (nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building
+
+void EntryPage::buildButtons()
+{
+    for (const auto& entry : layout.buttons)
+    {
+        if (entry.editShowOnly && way->isMixer())
+            continue;
+        auto button = std::make_unique<iButton>();
+        button->setImages (picture (entry.picture, false), picture (entry.picture, true));
+        button->setBounds (entry.bounds);
+        button->addListener (this);
+        addAndMakeVisible (*button);
+        buttons.emplace_back (entry.action, std::move (button));
+    }
+}
+
+void EntryPage::buildEditors()
+{
+    styleEditor (nameEditor, nameLength);
+    styleEditor (notesEditor, notesLength);
+    nameEditor.onCommit = [this] { nameCommitted(); };
+    notesEditor.onCommit = [this] {
+        if (editRow >= 0)
+            way->edited (kind, editRow);
+    };
+    // Filed with the bound controls: a rename the console reports shows in an open editor.
+    bindControl (nameEditor, nullptr);
+    bindControl (notesEditor, nullptr);
+    addChildComponent (nameEditor);
+    addChildComponent (notesEditor);
+}
+
+void EntryPage::buildSafeToggles()
+{
+    for (int i = 0; i < safeCount; ++i)
+    {
+        auto toggle = std::make_unique<MaskBitTick> (sceneSafeToggleLabels[i], sceneSafeBitOf (i));
+        toggle->setBounds (740, 204 + 20 * i, 120, 26);
+        bindControl (*toggle, way->entries().scenes[selectedRow]->safes);
+        // The mask is written by the toggle itself; the show hears of it only from the user.
+        toggle->onClick = [this] { way->edited (kind, selectedRow); };
+        addAndMakeVisible (*toggle);
+        safeToggles[(size_t) i] = std::move (toggle);
+    }
+}
+
+void EntryPage::buildFilter()
+{
+    auto& filter = *local().scenes->savebits;
+    Cparam** fields[snippetFilterFields] = { filter.eventtyp, filter.channels, filter.auxbuses, filter.maingrps };
+    for (int field = 0; field < snippetFilterFields; ++field)
+        for (int bit = 0; bit < snippetFilterBits[field]; ++bit)
+        {
+            auto toggle = std::make_unique<tButton> (snippetFilterCaption (field, bit).toRawUTF8());
+            bindControl (*toggle, fields[field][bit]);
+            addChildComponent (*toggle);
+            filterToggles.push_back (std::move (toggle));
+        }
+
+    for (const auto& column : snippetFilterColumns())
+    {
+        for (int i = 0; i < column.count; ++i)
+            if (auto* toggle = getFilterToggle (column.field, column.first + i))
+                toggle->setBounds (column.origin.x, column.origin.y + 20 * i, column.width, 26);
+
+        auto all = std::make_unique<xButton> ("All", juce::Colour (showLook::accent));
+        all->setClickingTogglesState (true);
+        all->setBounds (column.allButton.x, column.allButton.y, 40, 26);
+        all->onClick = [this, &column, button = all.get()] {
+            // The whole column takes the button's new state; each toggle shows its parameter.
+            for (int i = 0; i < column.count; ++i)
+                if (auto* toggle = getFilterToggle (column.field, column.first + i))
+                    if (auto* p = toggle->getParam())
+                        p->setValue (button->getToggleState() ? 1 : 0);
+        };
+        addAndMakeVisible (*all);
+        allButtons.push_back (std::move (all));
+    }
+}
+
+iButton* EntryPage::getButton (EntryAction action) const
+{
+    for (const auto& [a, button] : buttons)
+        if (a == action)
+            return button.get();
+    return nullptr;
+}
+
+MaskBitTick* EntryPage::getSafeToggle (int i) const
+{
+    return i >= 0 && i < safeCount ? safeToggles[(size_t) i].get() : nullptr;
+}
+
+tButton* EntryPage::getFilterToggle (int field, int bit) const
+{
+    if (field < 0 || field >= snippetFilterFields || bit < 0 || bit >= snippetFilterBits[field])
+        return nullptr;
+    size_t index = (size_t) bit;
+    for (int f = 0; f < field; ++f)
+        index += (size_t) snippetFilterBits[f];
+    return index < filterToggles.size() ? filterToggles[index].get() : nullptr;
+}
+
+xButton* EntryPage::getAllButton (int column) const
+{
+    return column >= 0 && column < (int) allButtons.size() ? allButtons[(size_t) column].get() : nullptr;
+}
+
+Cparam* EntryPage::pageState (bool load) const
+{
+    auto& scenes = *local().scenes;
+    if (kind == EntryKind::scene)
+        return load ? scenes.scenecontrol[pageSet]->load : scenes.scenecontrol[pageSet]->pos;
+    return load ? scenes.bitcontrol[pageSet]->load : scenes.bitcontrol[pageSet]->pos;
+}
+
+Cparam* EntryPage::newName() const
+{
+    auto& scenes = *local().scenes;
+    return kind == EntryKind::scene ? scenes.name : scenes.snippetname;
+}
+
+juce::String EntryPage::nameText (int row) const
+{
+    auto* name = way->nameOf (kind, row);
+    return name != nullptr ? juce::String (name->textCopy()) : juce::String();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records
+
+void EntryPage::showChanged()
+{
+    // The show's current entry: in this list's own mode its position; in cue mode the entry
+    // the current cue recalls.
+    const int mode = effectiveShowMode (getContext(), way->isMixer());
+    const int current = valueOf (way->getShow().current, -1);
+    currentEntry = -1;
+    if (mode == layout.showControlMode)
+        currentEntry = current;
+    else if (mode == 0 && current >= 0)
+        if (auto* cue = way->cue (current))
+            currentEntry = valueOf (kind == EntryKind::scene ? cue->scene : cue->bit, -1);
+    list.repaint();
+}
+
+void EntryPage::positionChanged()
+{
+    selectedRow = juce::jlimit (0, entryCount - 1, valueOf (pageState (false)));
+    selectQuietly (selectedRow);
+}
+
+void EntryPage::selectQuietly (int row)
+{
+    const juce::ScopedValueSetter<bool> quiet (selectingQuietly, true);
+    if (list.getSelectedRow() != row)
+        list.selectRow (row);
+    for (auto& toggle : safeToggles)
+        if (toggle != nullptr)
+            toggle->attachParam (way->entries().scenes[row]->safes);
+    list.repaint();
+}
+
+void EntryPage::loadRequested()
+{
+    auto* request = pageState (true);
+    if (valueOf (request) == 0)
+        return;
+    request->setValue (0);
+
+    const int row = selectedRow;
+    if (! hasData (row))
+        return showInfoBox (layout.texts.emptyTitle, " ");
+    auto& prefs = *console().prefs;
+    if (valueOf (prefs.show_control) != layout.showControlMode)
+        way->getShow().current->setValue (-1);
+
+    auto* go = kind == EntryKind::scene ? console().action->goscene : console().action->gosnippet;
+    const auto message = "#" + juce::String (row).paddedLeft ('0', 2) + ": " + nameText (row);
+    confirmThen (isOn (prefs.confirm_sceneload) && valueOf (go, -1) < 0, { layout.texts.requestTitle, message },
+                 [this, row] { loadEntry (row); });
+}
+
+void EntryPage::selectModeChanged()
+{
+    if (! isOn (local().scenes->select))
+        marked.fill (0);
+    list.repaint();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Actions
+
+void EntryPage::buttonClicked (juce::Button* button)
+{
+    for (const auto& [action, b] : buttons)
+        if (b.get() == button)
+            return act (action);
+}
+
+void EntryPage::act (EntryAction action)
+{
+    const int row = selectedRow;
+    switch (action)
+    {
+        case EntryAction::rename: openNameEditor (row); return;
+        case EntryAction::notes: openNotesEditor (row); return;
+        case EntryAction::save: saveClicked (row); return;
+        case EntryAction::load: loadClicked (row); return;
+        case EntryAction::undo: closeEditors(); showControlStep (ShowStepRestore); return;
+        case EntryAction::copy:
+            closeEditors();
+            if (! hasData (row))
+                return;
+            copied = way->copy (kind, row);
+            if (auto* paste = getButton (EntryAction::paste))
+                paste->setToggleState (true, juce::dontSendNotification);
+            return;
+        case EntryAction::paste: pasteClicked (row); return;
+        case EntryAction::remove: deleteClicked (row); return;
+        case EntryAction::importEntries:
+            closeEditors();
+            if (kind == EntryKind::scene)
+                importScenes (valueOf (pageState (false)));
+            else
+                importSnippets (valueOf (pageState (false)));
+            return;
+        case EntryAction::exportEntries: closeEditors(); exportEntries(); return;
+        case EntryAction::saveSettings: closeEditors(); saveConsoleStateAsScene(); return;
+        case EntryAction::loadSettings: closeEditors(); loadSceneFileDialog(); return;
+    }
+}
+
+void EntryPage::saveClicked (int row)
+{
+    closeEditors();
+    // An empty entry is saved once it has a name (nameCommitted); one with data is saved over,
+    // then may be renamed.
+    if (! hasData (row))
+        return openNameEditor (row);
+    confirmThen (isOn (console().prefs->confirm_overwrite), { layout.texts.overwriteTitle, juce::String (row) + ": " + nameText (row) },
+                 [this, row] {
+                     if (way->save (kind, row) == SaveResult::nothingCaptured)
+                         return showInfoBox ("Sorry, Snippet has no data!", "Please check filter settings...");
+                     openNameEditor (row);
+                 });
+}
+
+void EntryPage::loadClicked (int row)
+{
+    closeEditors();
+    if (hasData (row))
+        confirmThen (isOn (console().prefs->confirm_sceneload), { layout.texts.loadTitle, juce::String (row) + ": " + nameText (row) },
+                     [this, row] { loadEntry (row); });
+}
+
+void EntryPage::pasteClicked (int row)
+{
+    closeEditors();
+    if (! copied.isSet() || copied.kind != kind || row < 0 || row >= entryCount)
+        return;
+    confirmThen (true, { layout.texts.pasteTitle + juce::String (copied.source), layout.texts.pasteMessage + juce::String (row) },
+                 [this, what = copied, row] { way->paste (what, row); });
+}
+
+void EntryPage::deleteClicked (int row)
+{
+    closeEditors();
+    if (std::any_of (marked.begin(), marked.end(), [] (char m) { return m != 0; }))
+    {
+        confirmThen (true, { layout.texts.deleteMarkedTitle, "" }, [this, rows = marked] {
+            for (int r = 0; r < entryCount; ++r)
+                if (rows[(size_t) r] != 0)
+                {
+                    way->remove (kind, r);
+                    marked[(size_t) r] = 0;
+                }
+            list.repaint();
+        });
+        return;
+    }
+    if (hasData (row))
+        confirmThen (isOn (console().prefs->confirm_overwrite), { layout.texts.deleteTitle, nameText (row) },
+                     [this, row] { way->remove (kind, row); });
+}
+
+void EntryPage::exportEntries()
+{
+    if (std::any_of (marked.begin(), marked.end(), [] (char m) { return m != 0; }))
+    {
+        if (kind == EntryKind::scene)
+            exportSelectedScenes (marked.data());
+        else
+            exportSelectedSnippets (marked.data());
+        return;
+    }
+    const int row = selectedRow;
+    if (! hasData (row) || gPreset == nullptr)
+        return;
+    // The file goes out under the header of the copy buffer, as its own name.
+    way->copy (kind, row);
+    auto& store = presetFileStore();
+    const auto name = nameText (row);
+    if (kind == EntryKind::scene)
+    {
+        if (store.loadSceneFile (row))
+            gPreset->saveSceneAs (false, name.toRawUTF8());
+    }
+    else if (store.loadSnippetFile (row))
+    {
+        saveSnippetAs (name.toRawUTF8());
+    }
+}
+
+void EntryPage::saveEntry (int row)
+{
+    if (way->save (kind, row) == SaveResult::nothingCaptured)
+        showInfoBox ("Sorry, Snippet has no data!", "Please check filter settings...");
+    list.repaint();
+}
+
+void EntryPage::loadEntry (int row)
+{
+    if (row < 0 || row >= entryCount || ! hasData (row))
+        return;
+    way->load (kind, row);
+
+    // In this list's own mode the load makes it current and may step on to the next entry.
+    const int mode = effectiveShowMode (getContext(), way->isMixer());
+    if (mode != layout.showControlMode)
+        return;
+    way->getShow().current->setValue (row);
+    if (isOn (console().prefs->scene_advance))
+        showControlStep (ShowStepNext);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The in-place editors
+
+void EntryPage::placeEditor (xTextbox& editor, int row, int column)
+{
+    const auto cell = list.getCellPosition (column, row, true).translated (list.getX(), list.getY());
+    editor.setBounds (cell);
+    editor.setVisible (true);
+    editor.toFront (true);
+    editor.grabKeyboardFocus();
+}
+
+void EntryPage::openNameEditor (int row)
+{
+    if (row < 0 || row >= entryCount)
+        return;
+    notesEditor.setVisible (false);
+    editRow = row;
+    // An entry with data is renamed; an empty one takes a name and is saved under it.
+    if (hasData (row))
+        nameEditor.attachParam (way->nameOf (kind, row));
+    else
+        nameEditor.attachParam (newName());
+    placeEditor (nameEditor, row, nameColumn);
+}
+
+void EntryPage::openNotesEditor (int row)
+{
+    if (kind != EntryKind::scene || row < 0 || row >= entryCount)
+        return;
+    if (! hasData (row))
+        return openNameEditor (row);
+    nameEditor.setVisible (false);
+    editRow = row;
+    notesEditor.attachParam (way->entries().scenes[row]->notes);
+    placeEditor (notesEditor, row, notesColumn);
+}
+
+void EntryPage::nameCommitted()
+{
+    const int row = editRow;
+    if (row < 0)
+        return;
+    if (nameEditor.getBinding().getParam() != newName())
+        return way->edited (kind, row);
+
+    const auto name = juce::String (newName()->textCopy());
+    if (name.isEmpty())
+        return closeEditors();
+    confirmThen (isOn (console().prefs->confirm_general), { layout.texts.saveNewTitle, juce::String (row) + ": " + name },
+                 [this, row] { saveEntry (row); }, [this] { closeEditors(); });
+}
+
+void EntryPage::closeEditors()
+{
+    nameEditor.setVisible (false);
+    notesEditor.setVisible (false);
+    // A name half typed for an empty entry is dropped.
+    auto& scenes = *local().scenes;
+    for (auto* p : { newName(), kind == EntryKind::scene ? scenes.notes : nullptr })
+        if (p != nullptr && ! p->textCopy().empty())
+            p->parseText ("", 0);
+    nameEditor.update();
+    notesEditor.update();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The list
+
+void EntryPage::userSelects (int row)
+{
+    if (row < 0 || row >= entryCount)
+        return;
+    selectedRow = row;
+    selectQuietly (row);
+    pageState (false)->setValue (row);
+    if (kind == EntryKind::snippet)
+        takeFilterOf (row);
+}
+
+void EntryPage::takeFilterOf (int row)
+{
+    // Choosing a snippet with data shows what it captures in the shared filter.
+    if (! hasData (row))
+        return;
+    auto* snippet = way->entries().snippets[row];
+    const int masks[snippetFilterFields] = { snippet->eventtyp->getValue(), snippet->channels->getValue(),
+                                             snippet->auxbuses->getValue(), snippet->maingrps->getValue() };
+    for (int field = 0; field < snippetFilterFields; ++field)
+        for (int bit = 0; bit < snippetFilterBits[field]; ++bit)
+            if (auto* toggle = getFilterToggle (field, bit))
+                if (auto* p = toggle->getParam())
+                    p->setValue ((((uint32_t) masks[field]) >> bit) & 1u);
+}
+
+void EntryPage::toggleMark (int row)
+{
+    if (row < 0 || row >= entryCount || ! hasData (row))
+        return;
+    marked[(size_t) row] = marked[(size_t) row] != 0 ? 0 : 1;
+    list.repaint();
+}
+
+void EntryPage::selectedRowsChanged (int lastRow)
+{
+    // A click is decided when it ends (cellClicked); keys move the selection here.
+    if (selectingQuietly || lastRow < 0 || juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown())
+        return;
+    closeEditors();
+    userSelects (lastRow);
+}
+
+void EntryPage::cellClicked (int row, int column, const juce::MouseEvent& e)
+{
+    if (e.mouseWasDraggedSinceMouseDown())
+        return selectQuietly (selectedRow);
+
+    if (e.mods.isCtrlDown() || isOn (local().scenes->select))
+    {
+        // Marking leaves the selection where it was.
+        selectQuietly (selectedRow);
+        toggleMark (row);
+        closeEditors();
+        return;
+    }
+
+    userSelects (row);
+    if (! e.mods.isPopupMenu())
+        return closeEditors();
+
+    if (column == nameColumn)
+        return openNameEditor (row);
+    if (kind == EntryKind::scene && column == notesColumn)
+        return openNotesEditor (row);
+    closeEditors();
+    if (kind == EntryKind::scene && column >= firstSafeColumn && column < firstSafeColumn + safeCount)
+    {
+        if (auto* toggle = safeToggles[(size_t) (column - firstSafeColumn)].get())
+            toggle->triggerClick();
+        return;
+    }
+    if (kind == EntryKind::snippet)
+        toggleMark (row);
+}
+
+void EntryPage::cellDoubleClicked (int row, int, const juce::MouseEvent& e)
+{
+    if (e.mouseWasDraggedSinceMouseDown())
+        return;
+    closeEditors();
+    userSelects (row);
+    pageState (true)->setValue (1);
+}
+
+void EntryPage::returnKeyPressed (int) { act (EntryAction::load); }
+
+void EntryPage::deleteKeyPressed (int) { act (EntryAction::remove); }
+
+void EntryPage::paintRowBackground (juce::Graphics& g, int row, int width, int height, bool selected)
+{
+    paintShowRow (g, width, height, selected, { row == currentEntry, isMarked (row) });
+}
+
+void EntryPage::paintCell (juce::Graphics& g, int row, int column, int width, int height, bool selected)
+{
+    if (row < 0 || row >= entryCount)
+        return;
+    const RowMarks marks { row == currentEntry, isMarked (row) };
+    if (column == numberColumn)
+        return paintShowCell (g, juce::String (row), width, height, selected, marks, juce::Justification::centred);
+    if (column == nameColumn)
+        return paintShowCell (g, nameText (row), width, height, selected, marks);
+    if (kind != EntryKind::scene)
+        return;
+    auto* scene = way->entries().scenes[row];
+    if (column == notesColumn)
+        return paintShowCell (g, juce::String (scene->notes->textCopy()), width, height, selected, marks);
+
+    // Scene 0 is recalled without safes; the others show each safe that is set.
+    const int bit = sceneSafeBitOf (column - firstSafeColumn);
+    const auto& mark = row == 0 ? sceneZeroMark : ((scene->safes->getValue() >> bit) & 1) != 0 ? safeMark : juce::Image();
+    if (mark.isValid())
+        g.drawImage (mark, juce::Rectangle<float> ((float) (width - 20) / 2.0f, (float) (height - 20) / 2.0f, 20.0f, 20.0f));
+    paintShowCellLines (g, width, height);
+}

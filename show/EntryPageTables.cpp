@@ -1,0 +1,169 @@
+#include "show/EntryPageTables.h"
+
+namespace
+{
+using K = ControlKind;
+using A = EntryAction;
+
+constexpr juce::uint32 panel = showLook::panel;
+constexpr int centred = juce::Justification::centred;
+constexpr RowLook title { .fontSize = 15.0f, .bold = true, .justification = centred };
+constexpr RowLook heading { .fontSize = 15.0f, .bold = true };
+constexpr RowLook label { .fontSize = 12.0f, .justification = centred };
+constexpr RowLook fill { .colour = panel };
+constexpr RowLook selectPictures { .picture = "show_select", .picture2 = "show_select_down" };
+
+// clang-format off
+const ControlRow sceneRows[] = {
+    // kind            id           text                 bounds                  parameter
+    { K::panel,        nullptr,     nullptr,             { 5, 5, 720, 492 },     {}, fill },
+    { K::panel,        nullptr,     nullptr,             { 732, 5, 136, 174 },   {}, fill },
+    { K::panel,        nullptr,     nullptr,             { 732, 184, 136, 190 }, {}, fill },
+    { K::panel,        "editShow",  nullptr,             { 732, 422, 136, 75 },  {}, fill },
+    { K::caption,      "editShow",  "Scene (Edit)",      { 730, 6, 140, 20 },    {}, title },
+    { K::caption,      "mixerShow", "Scene (Mixer)",     { 730, 6, 140, 20 },    {}, title },
+    { K::caption,      nullptr,     "Scene Safes",       { 740, 186, 128, 20 },  {}, heading },
+    { K::caption,      "editShow",  "Current Settings",  { 730, 423, 140, 20 },  {}, title },
+    { K::caption,      nullptr,     "Save",              { 736, 58, 42, 16 },    {}, label },
+    { K::caption,      nullptr,     "Load",              { 778, 58, 42, 16 },    {}, label },
+    { K::caption,      nullptr,     "Undo",              { 820, 58, 42, 16 },    {}, label },
+    { K::caption,      nullptr,     "Copy",              { 736, 110, 42, 16 },   {}, label },
+    { K::caption,      nullptr,     "Paste",             { 778, 110, 42, 16 },   {}, label },
+    { K::caption,      nullptr,     "Delete",            { 820, 110, 42, 16 },   {}, label },
+    { K::caption,      "editShow",  "Import",            { 736, 162, 42, 16 },   {}, label },
+    { K::caption,      "editShow",  "Export",            { 778, 162, 42, 16 },   {}, label },
+    { K::caption,      "editShow",  "Select",            { 820, 162, 42, 16 },   {}, label },
+    { K::caption,      "editShow",  "Save",              { 730, 480, 70, 16 },   {}, label },
+    { K::caption,      "editShow",  "Load",              { 800, 480, 70, 16 },   {}, label },
+    { K::pictureSwitch, "select",   nullptr,             { 824, 129, 36, 36 },   "local/scenes/select", selectPictures },
+};
+
+const EntryButton sceneButtons[] = {
+    { A::rename,        { 86, 11, 24, 24 },   "rename" },
+    { A::notes,         { 260, 11, 24, 24 },  "rename" },
+    { A::save,          { 740, 25, 36, 36 },  "save" },
+    { A::load,          { 782, 25, 36, 36 },  "load" },
+    { A::undo,          { 824, 25, 36, 36 },  "undo" },
+    { A::copy,          { 740, 77, 36, 36 },  "copy" },
+    { A::paste,         { 782, 77, 36, 36 },  "paste" },
+    { A::remove,        { 824, 77, 36, 36 },  "delete" },
+    { A::importEntries, { 740, 129, 36, 36 }, "import", true },
+    { A::exportEntries, { 782, 129, 36, 36 }, "export", true },
+    { A::saveSettings,  { 747, 446, 36, 36 }, "save",   true },
+    { A::loadSettings,  { 816, 446, 36, 36 }, "load",   true },
+};
+
+const ListColumn sceneColumns[] = {
+    { 1, "No", 32 },  { 2, "Name", 180 }, { 3, "Note", 270 }, { 4, "Rou", 26 }, { 5, "Out", 26 }, { 6, "HA", 26 },
+    { 7, "Con", 26 }, { 8, "Ch", 26 },    { 9, "Bus", 26 },   { 10, "FX", 26 }, { 11, "TB", 26 },
+};
+
+const ControlRow snippetRows[] = {
+    { K::panel,        nullptr,     nullptr,              { 5, 5, 262, 492 },    {}, fill },
+    { K::panel,        nullptr,     nullptr,              { 273, 5, 162, 492 },  {}, fill },
+    { K::panel,        nullptr,     nullptr,              { 441, 5, 426, 100 },  {}, fill },
+    { K::panel,        nullptr,     nullptr,              { 441, 113, 426, 384 }, {}, fill },
+    { K::caption,      "editShow",  "Snippet (Edit)",     { 614, 6, 100, 20 },   {}, heading },
+    { K::caption,      "mixerShow", "Snippet (Mixer)",    { 614, 6, 110, 20 },   {}, heading },
+    { K::caption,      nullptr,     "Param. Filter",      { 280, 6, 100, 20 },   {}, heading },
+    { K::caption,      nullptr,     "Effects",            { 376, 275, 100, 20 }, {}, heading },
+    { K::caption,      nullptr,     "Mixer",              { 280, 315, 100, 20 }, {}, heading },
+    { K::caption,      nullptr,     "Channels",           { 450, 115, 100, 20 }, {}, heading },
+    { K::caption,      nullptr,     "Channels",           { 524, 115, 100, 20 }, {}, heading },
+    { K::caption,      nullptr,     "Returns",            { 600, 115, 100, 20 }, {}, heading },
+    { K::caption,      nullptr,     "Buses",              { 680, 115, 100, 20 }, {}, heading },
+    { K::caption,      nullptr,     "Matrix/Main/Groups", { 746, 115, 120, 20 }, {}, heading },
+    { K::caption,      nullptr,     "Save",               { 448, 65, 48, 16 },   {}, label },
+    { K::caption,      nullptr,     "Load",               { 498, 65, 48, 16 },   {}, label },
+    { K::caption,      nullptr,     "Copy",               { 556, 65, 48, 16 },   {}, label },
+    { K::caption,      nullptr,     "Paste",              { 606, 65, 48, 16 },   {}, label },
+    { K::caption,      nullptr,     "Delete",             { 656, 65, 48, 16 },   {}, label },
+    { K::caption,      "editShow",  "Import",             { 714, 65, 48, 16 },   {}, label },
+    { K::caption,      "editShow",  "Export",             { 764, 65, 48, 16 },   {}, label },
+    { K::caption,      "editShow",  "Select",             { 814, 65, 48, 16 },   {}, label },
+    { K::pictureSwitch, "select",   nullptr,              { 820, 30, 36, 36 },   "local/scenes/select", selectPictures },
+};
+
+const EntryButton snippetButtons[] = {
+    { A::rename,        { 96, 11, 24, 24 },  "rename" },
+    { A::save,          { 454, 30, 36, 36 }, "save" },
+    { A::load,          { 504, 30, 36, 36 }, "load" },
+    { A::copy,          { 562, 30, 36, 36 }, "copy" },
+    { A::paste,         { 612, 30, 36, 36 }, "paste" },
+    { A::remove,        { 662, 30, 36, 36 }, "delete" },
+    { A::importEntries, { 720, 30, 36, 36 }, "import", true },
+    { A::exportEntries, { 770, 30, 36, 36 }, "export", true },
+};
+
+const ListColumn snippetColumns[] = { { 1, "No", 32 }, { 2, "Snippet", 200 } };
+
+const FilterColumn filterColumns[] = {
+    // field first count origin          width  "All"
+    { 0, 0,  13, { 280, 22 },  140, { 280, 286 } },
+    { 0, 13, 8,  { 376, 292 }, 80,  { 376, 466 } },
+    { 0, 21, 6,  { 280, 332 }, 80,  { 280, 466 } },
+    { 1, 0,  16, { 450, 132 }, 80,  { 450, 466 } },
+    { 1, 16, 16, { 524, 132 }, 80,  { 524, 466 } },
+    { 2, 0,  16, { 600, 132 }, 80,  { 600, 466 } },
+    { 2, 16, 16, { 680, 132 }, 80,  { 680, 466 } },
+    { 3, 0,  16, { 760, 132 }, 110, { 760, 466 } },
+};
+
+const char* const eventCaptions[27] = {
+    "HA Config", "Source, Scribble", "Eq", "Gate&Comp", "Insert", "Groups", "Fader,Pan", "Mute", "Bus 1-8 Sends",
+    "Bus 9-12 Sends", "Bus 13-16 Sends", "M/C, L/R Sends", "Mtx Sends",
+    "FX 1", "FX 2", "FX 3", "FX 4", "FX 5", "FX 6", "FX 7", "FX 8",
+    "Monitor", "Talkback", "Routing", "Out Patch", "User In", "User Out",
+};
+// clang-format on
+
+const EntryPageLayout sceneLayout {
+    sceneRows, sceneButtons, sceneColumns, { 10, 10, 710, 482 },
+    { "Overwrite scene: ", "Load scene: ", "Load Scene?", "Sorry, scene is empty!", "Copy scene #",
+      "to scene #", "Delete selected scenes?", "Delete scene? ", "Save scene?" },
+    1,
+};
+
+const EntryPageLayout snippetLayout {
+    snippetRows, snippetButtons, snippetColumns, { 10, 10, 252, 482 },
+    { "Overwrite snippet:", "Load snippet:", "Load Snippet?", "Sorry, snippet is empty!",
+      "Copy snippet #", "to snippet #", "Delete selected snippets?", "Delete snippet?", "Save snippet?" },
+    2,
+};
+
+juce::String twoDigits (int n) { return juce::String (n).paddedLeft ('0', 2); }
+} // namespace
+
+const EntryPageLayout& entryPageLayout (EntryKind kind)
+{
+    return kind == EntryKind::scene ? sceneLayout : snippetLayout;
+}
+
+std::span<const FilterColumn> snippetFilterColumns()
+{
+    return filterColumns;
+}
+
+juce::String snippetFilterCaption (int field, int bit)
+{
+    switch (field)
+    {
+        case 0: return bit >= 0 && bit < 27 ? eventCaptions[bit] : "";
+        case 1: return "Ch " + twoDigits (bit + 1);
+        case 2:
+            if (bit < 8)
+                return "Aux " + twoDigits (bit + 1);
+            if (bit < 16)
+                return "FX " + juce::String ((bit - 8) / 2 + 1) + ((bit % 2) == 0 ? "L" : "R");
+            return "Bus " + twoDigits (bit - 15);
+        case 3:
+            if (bit < 6)
+                return "Matrix " + juce::String (bit + 1);
+            if (bit == 6)
+                return "Left/Right";
+            if (bit == 7)
+                return "Center/Mono";
+            return "DCA " + juce::String (bit - 7) + " Group";
+        default: return {};
+    }
+}

@@ -1,0 +1,84 @@
+// The layout of the scene and snippet pages as data: the painted panels, titles and button
+// captions with the Select switch (control rows), the picture buttons and where they sit, the
+// texts of each kind's questions, and the columns of each kind's list.
+#pragma once
+
+#include "controls/pages/ControlRow.h"
+#include "show/ShowListLook.h"
+#include "show/ShowWay.h"
+
+#include <span>
+
+/** What a picture button of an entry page does. */
+enum class EntryAction
+{
+    rename, // opens the name editor on the selected entry
+    notes,  // opens the note editor (scenes)
+    save,
+    load,
+    undo,   // restores the state before the last load (scenes)
+    copy,
+    paste,
+    remove,
+    importEntries,
+    exportEntries,
+    saveSettings, // the whole console state as a scene file (scenes of the editor's show)
+    loadSettings, // a scene file recalled onto the console (scenes of the editor's show)
+};
+
+struct EntryButton
+{
+    EntryAction action;
+    juce::Rectangle<int> bounds;
+    const char* picture; // ImageNames::showButtons
+    bool editShowOnly = false;
+};
+
+/** The texts that tell a scene page from a snippet page. */
+struct EntryTexts
+{
+    const char* overwriteTitle;    // Save on an entry with data
+    const char* loadTitle;         // the Load button
+    const char* requestTitle;      // a load request (double click, show stepping)
+    const char* emptyTitle;        // a load request on an empty entry
+    const char* pasteTitle;        // + the source
+    const char* pasteMessage;      // + the target
+    const char* deleteMarkedTitle;
+    const char* deleteTitle;
+    const char* saveNewTitle;      // a name typed for an empty entry
+};
+
+struct EntryPageLayout
+{
+    std::span<const ControlRow> rows; // ids: "editShow" / "mixerShow" rows are shown for that show only
+    std::span<const EntryButton> buttons;
+    std::span<const ListColumn> columns;
+    juce::Rectangle<int> list;
+    EntryTexts texts;
+    int showControlMode;               // the show-control selection that steps this list: 1 scenes, 2 snippets
+};
+
+const EntryPageLayout& entryPageLayout (EntryKind kind);
+
+// The snippet filter: one toggle per bit of a snippet's "eventtyp" (27), "channels" (32),
+// "auxbuses" (32) and "maingrps" (16), fields 0..3.
+inline constexpr int snippetFilterFields = 4;
+inline constexpr int snippetFilterBits[snippetFilterFields] = { 27, 32, 32, 16 };
+/** The caption of toggle `bit` of field 0..3 ("eventtyp", "channels", "auxbuses", "maingrps"). */
+juce::String snippetFilterCaption (int field, int bit);
+/** The toggle columns of the filter (each next toggle 20 pixels lower) with the "All" button
+    that switches the column. */
+struct FilterColumn
+{
+    int field;
+    int first, count;
+    juce::Point<int> origin;
+    int width;
+    juce::Point<int> allButton;
+};
+std::span<const FilterColumn> snippetFilterColumns();
+
+/** The scene safes bit a list column or toggle 0..7 stands for: 256 >> i ("Rou" .. "TB"). */
+inline constexpr int sceneSafeBitOf (int toggle) { return 8 - toggle; }
+inline constexpr const char* sceneSafeToggleLabels[8] = { "Routing I/O", "Out Patch/User", "Preamp (HA)", "Configuration",
+                                                          "Chan Process", "Buses", "Effects", "Talkback" };

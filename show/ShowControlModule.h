@@ -1,0 +1,26 @@
+// The show control window's module: the cue, scene and snippet pages of the editor's own show,
+// the console show's safes, and while a console is connected the cue, scene and snippet pages of
+// the console's show and the cue MIDI page. It is made at start-up and lives as long as the
+// program, so the show stepping keys are answered while its window is closed; a connect or a
+// disconnect only offers or withdraws the console's tabs, every page keeps its state.
+#pragma once
+
+#include "controls/pages/TabbedModule.h"
+
+class ShowControlModule : public TabbedModule
+{
+public:
+    explicit ShowControlModule (const PageContext& context);
+
+    /** The module of the show control window's row. */
+    static std::unique_ptr<Page> make (const PageContext& context);
+
+    /** Tabs offered while no console is connected (the console's pages follow them). */
+    static int offlineTabCount();
+
+private:
+    void connectionChanged();
+    void tabChanged (int index);
+    int startTab() const;
+    bool connected() const;
+};
