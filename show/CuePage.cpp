@@ -70,7 +70,7 @@ CuePage::CuePage (const PageContext& pageContext, bool mixer)
         // They only show the safes of the scene the selected cue recalls.
         auto toggle = std::make_unique<MaskBitTick> (sceneSafeToggleLabels[i], sceneSafeBitOf (i));
         toggle->setBounds (740, 154 + 20 * i, 120, 26);
-        toggle->setEnabled (false);
+        toggle->setInterceptsMouseClicks (false, false);
         bindControl (*toggle, nullptr);
         addAndMakeVisible (*toggle);
         safeToggles[(size_t) i] = std::move (toggle);

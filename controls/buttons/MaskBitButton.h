@@ -6,6 +6,7 @@
 #pragma once
 
 #include "controls/binding/ParamBinding.h"
+#include "controls/look/Palette.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -56,7 +57,11 @@ private:
 class MaskBitTick : public MaskBitControl<juce::ToggleButton>
 {
 public:
-    MaskBitTick (const juce::String& text, int bit) : MaskBitControl (text, bit, false) {}
+    /** Captioned as tButton is. */
+    MaskBitTick (const juce::String& text, int bit) : MaskBitControl (text, bit, false)
+    {
+        setColour (textColourId, juce::Colour (Palette::caption));
+    }
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MaskBitTick)

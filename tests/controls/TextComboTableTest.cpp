@@ -61,14 +61,20 @@ TEST_F (TextComboTableTest, TypedTextIsReadByTheParameter)
         takeRecords();
         xTextbox box;
         box.attachParam (&level);
+        int commits = 0;
+        box.onCommit = [&] { ++commits; };
         typeInto (box, c.typed, juce::KeyPress::returnKey);
         EXPECT_EQ (level.getValue() != 500, c.changes) << c.typed;
+        EXPECT_EQ (commits, c.changes ? 1 : 0) << "the owner hears of the user's edit: " << c.typed;
         if (c.value >= 0)
         {
             EXPECT_EQ (level.getValue(), c.value) << c.typed;
         }
         EXPECT_EQ (takeRecords().size(), c.changes ? 1u : 0u) << c.typed;
         EXPECT_EQ (box.getText().toStdString(), shownText (level, " dB")) << c.typed;
+        level.setValueIncoming (400);
+        box.update();
+        EXPECT_EQ (commits, c.changes ? 1 : 0) << "never of a refresh";
     }
 }
 

@@ -37,6 +37,22 @@ public:
         release (p);
     }
 
+    /** A click with the right button (the pop-up menu click). */
+    void rightClick (juce::Point<int> p)
+    {
+        move (p);
+        send (p, juce::ModifierKeys::rightButtonModifier);
+        release (p);
+    }
+
+    /** Two clicks close enough in time to make a double click. */
+    void doubleClick (juce::Point<int> p)
+    {
+        click (p);
+        press (p);
+        release (p);
+    }
+
     void wheel (juce::Point<int> p, float deltaX, float deltaY)
     {
         juce::ModifierKeys::currentModifiers = held;

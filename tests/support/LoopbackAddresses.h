@@ -104,6 +104,9 @@ inline constexpr Entry table[] = {
     // tests/link/ShowCommandsLinkTest.cpp (ShowLinkOn)
     { "SceneUpload", 150 },
     { "ShowCommandBytes", 151 },
+    // tests/show/ShowPagesInProgramTest.cpp
+    { "ShowPages.MixerPaste", 160 },
+    { "ShowPages.MixerAddCue", 161 },
     // tests/link/OscSubTest.cpp: core fixes
     { "StaleLoss", 100 },
     { "WrittenNodeRequest", 101 },

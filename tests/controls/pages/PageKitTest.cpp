@@ -145,6 +145,18 @@ TEST_F (PageKit, AFlagOfAMaskWritesTheMaskAsItIsAtTheClick)
     EXPECT_EQ (wide.getValue(), 0b1011);
     click (bit1, [&] { return wide.getValue() != 0b1011; });
     EXPECT_EQ (wide.getValue(), 0b1001);
+
+    // The tick-box form: the same rule, drawn as a tick box.
+    MaskBitTick tick ("Ch 03", 2);
+    tick.attachParam (&wide);
+    EXPECT_FALSE (tick.getToggleState());
+    wide.setValueIncoming (0b0101);
+    tick.update();
+    EXPECT_TRUE (tick.getToggleState());
+    takeRecords();
+    click (tick, [&] { return wide.getValue() != 0b0101; });
+    EXPECT_EQ (wide.getValue(), 0b0001);
+    EXPECT_TRUE (tick.getToggleState()) << "the tick shows the mask when its change comes back, not before";
 }
 
 TEST_F (PageKit, AValueInOtherUnitsIsWrittenOnlyByACommit)
@@ -249,4 +261,39 @@ TEST_F (PageKit, ALocatorNamesTheKthChildOfOneName)
         EXPECT_EQ (ParamLocator (none16).find (context, none), nullptr) << none16;
     const PageTarget strip { console.strips[3], 3 };
     EXPECT_EQ (ParamLocator ("gate#0").find (context, strip), console.strips[3]->findPath ("gate"));
+}
+
+TEST_F (PageKit, AConfirmationTheUserSwitchedOffActsAtOnceAndAnAnswerOnlyWhileThePageExists)
+{
+    AnsweringDialogs dialogs;
+    InstalledSeam<FileDialogSteps>::Installer installed { fileDialogStepsSeam, dialogs };
+    GatePage page (context);
+    int done = 0, after = 0;
+    page.confirmThen (false, { "Delete?", "Cue 1" }, [&] { ++done; }, [&] { ++after; });
+    EXPECT_EQ (done, 1);
+    EXPECT_EQ (after, 1);
+    EXPECT_TRUE (dialogs.asked.isEmpty()) << "switched off, nobody is asked";
+
+    dialogs.questionAnswer = 1; // Cancel
+    page.confirmThen (true, { "Delete?", "Cue 1" }, [&] { ++done; }, [&] { ++after; });
+    EXPECT_EQ (done, 1);
+    EXPECT_EQ (after, 2) << "the afterwards step runs after either answer";
+    dialogs.questionAnswer = 0;
+    page.confirmThen (true, { "Delete?", "Cue 1" }, [&] { ++done; });
+    EXPECT_EQ (done, 2);
+    EXPECT_EQ (dialogs.asked[0], "question|Delete?|Cue 1|Ok/Cancel");
+
+    struct DeletingActions : PageActions
+    {
+        int ask (const Question&) override
+        {
+            victim = nullptr;
+            return 0;
+        }
+        std::unique_ptr<GatePage> victim;
+    } deleting;
+    deleting.victim = std::make_unique<GatePage> (PageContext { console, *local, deleting });
+    deleting.victim->confirmThen (true, { "Erase?", "" }, [&] { ++done; }, [&] { ++after; });
+    EXPECT_EQ (done, 2);
+    EXPECT_EQ (after, 2);
 }

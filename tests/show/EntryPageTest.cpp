@@ -1,0 +1,265 @@
+// The scene and snippet pages driven by the mouse and keys on both shows: a new entry is saved
+// under the name typed for it into the entry it was typed for, a paste writes what was copied
+// whatever used the file store since, the console's reports are shown and never sent back while
+// the user's renames and safes are, a snippet stores only what its filter chooses, load
+// requests are answered with their questions, marks delete several entries at once.
+#include "controls/buttons/MaskBitButton.h"
+#include "model/local/Clocalprefs.h"
+#include "show/EntryPage.h"
+#include "show/store/ConsoleShowCommands.h"
+#include "show/store/Recall.h"
+#include "tests/show/ShowPageFixture.h"
+
+namespace
+{
+class EntryPageTest : public ShowPageTest
+{
+protected:
+    std::unique_ptr<EntryPage> makePage (EntryKind kind, bool mixer)
+    {
+        auto page = std::make_unique<EntryPage> (context, kind, mixer);
+        page->setSize (876, 530);
+        return page;
+    }
+
+    /** A click on a button as the framework delivers it, then the loop until `landed`. */
+    static bool press (juce::Button& button, const std::function<bool()>& landed)
+    {
+        button.triggerClick();
+        return until (landed);
+    }
+
+    std::string header (const juce::String& file) { return temp.read (file).substr (0, EntryHeaderSize); }
+    std::string body (const juce::String& file) { return temp.read (file).substr (EntryHeaderSize); }
+    static std::string padded (std::string line)
+    {
+        line.resize (127, ' ');
+        return line + "\n";
+    }
+};
+} // namespace
+
+TEST_F (EntryPageTest, ANewSceneIsSavedUnderTheNameTypedForItIntoTheEntryItWasTypedFor)
+{
+    auto page = makePage (EntryKind::scene, false);
+    DesktopMouse mouse (*page);
+    mouse.click (cellCentre (page->getList(), 3, 2));
+    EXPECT_EQ (page->getSelectedRow(), 3);
+    EXPECT_EQ (scenes().scenecontrol[0]->pos->getValue(), 3);
+
+    auto& editor = page->getNameEditor();
+    ASSERT_TRUE (press (*page->getButton (EntryAction::save), [&] { return editor.isVisible(); }));
+    EXPECT_EQ (editor.getBinding().getParam(), scenes().name) << "an empty scene takes a name first";
+    EXPECT_FALSE (temp.file (sceneFile (3)).exists());
+
+    // The show stepping keys move the selection while the name is typed.
+    showControlStep (ShowStepNext);
+    scenes().scenecontrol[0]->pos->setValue (5);
+    settle (*page);
+    EXPECT_EQ (page->getSelectedRow(), 5);
+
+    typeAndReturn (editor, "Verse");
+    ASSERT_TRUE (until ([&] { return temp.file (sceneFile (3)).exists(); }));
+    ASSERT_EQ (dialogs.asked.size(), 1);
+    EXPECT_EQ (dialogs.asked[0], "question|Save scene?|3: Verse|Ok/Cancel");
+    EXPECT_EQ (header (sceneFile (3)), padded ("#4.0# \"Verse\" \"\" %000000000 1"));
+    EXPECT_NE (body (sceneFile (3)).find ("/ch/01/mix"), std::string::npos) << "the body is the console's state";
+    EXPECT_EQ (editShow().scenes[3]->hasdata->getValue(), 1);
+    EXPECT_EQ (editShow().scenes[5]->hasdata->getValue(), 0);
+    EXPECT_FALSE (temp.file (sceneFile (5)).exists());
+    EXPECT_TRUE (scenes().name->textCopy().empty()) << "the typed name is not kept for the next entry";
+    EXPECT_FALSE (editor.isVisible());
+}
+
+TEST_F (EntryPageTest, APasteWritesWhatWasCopiedWhateverUsedTheFileStoreSince)
+{
+    storeScene (editShow(), 1, "Intro", "/ch/02/mix/fader -5\n");
+    storeScene (editShow(), 4, "Outro", "/ch/09/mix/fader -30\n");
+    auto page = makePage (EntryKind::scene, false);
+    DesktopMouse mouse (*page);
+    mouse.click (cellCentre (page->getList(), 1, 2));
+    auto* paste = page->getButton (EntryAction::paste);
+    ASSERT_TRUE (press (*page->getButton (EntryAction::copy), [&] { return paste->getToggleState(); }));
+
+    // Renaming scene 4 rewrites its file through the store's buffer.
+    mouse.click (cellCentre (page->getList(), 4, 2));
+    ASSERT_TRUE (press (*page->getButton (EntryAction::rename), [&] { return page->getNameEditor().isVisible(); }));
+    typeAndReturn (page->getNameEditor(), "Coda");
+    ASSERT_TRUE (until ([&] { return header (sceneFile (4)).rfind ("#4.0# \"Coda\"", 0) == 0; }));
+
+    mouse.click (cellCentre (page->getList(), 6, 2));
+    dialogs.asked.clear();
+    ASSERT_TRUE (press (*paste, [&] { return temp.file (sceneFile (6)).exists(); }));
+    ASSERT_EQ (dialogs.asked.size(), 1);
+    EXPECT_EQ (dialogs.asked[0], "question|Copy scene #1|to scene #6|Ok/Cancel");
+    EXPECT_EQ (body (sceneFile (6)), "/ch/02/mix/fader -5\n");
+    EXPECT_EQ (header (sceneFile (6)).rfind ("#4.0# \"Intro\"", 0), 0u);
+    EXPECT_EQ (editShow().scenes[6]->hasdata->getValue(), 1);
+}
+
+TEST_F (EntryPageTest, TheConsolesReportsAreShownAndNeverSentBackWhileTheUsersEditsAre)
+{
+    storeScene (mixerShow(), 4, "Verse");
+    auto page = makePage (EntryKind::scene, true);
+    DesktopMouse mouse (*page);
+    mouse.click (cellCentre (page->getList(), 4, 2));
+    link.calls.clear();
+
+    auto& scene = *mixerShow().scenes[4];
+    scene.name->parseTextIncoming ("Chorus", 6);
+    scene.safes->setValueIncoming (16);
+    settle (*page);
+    drain();
+    EXPECT_TRUE (link.calls.empty()) << "a report of the console is not sent back";
+    EXPECT_TRUE (page->getSafeToggle (4)->getToggleState()) << "\"Chan Process\" shows bit 4";
+    EXPECT_TRUE (takeRecords().empty()) << "and nothing was written";
+
+    // The user's rename goes out with the scene's safes.
+    ASSERT_TRUE (press (*page->getButton (EntryAction::rename), [&] { return page->getNameEditor().isVisible(); }));
+    EXPECT_EQ (page->getNameEditor().getBinding().getParam(), scene.name);
+    typeAndReturn (page->getNameEditor(), "Bridge");
+    ASSERT_TRUE (until ([&] { return link.calls.size() >= 2; }));
+    EXPECT_EQ (link.calls, (std::vector<std::string> { "node /-show/showfile/scene/004/safes", "rename scene 4|Bridge|" }));
+
+    // A safe the user sets is the mask as it is then, sent once.
+    link.calls.clear();
+    auto* talkback = page->getSafeToggle (7);
+    mouse.click (talkback->getBounds().getCentre());
+    ASSERT_TRUE (until ([&] { return ! link.calls.empty(); }));
+    EXPECT_EQ (scene.safes->getValue(), 16 | 2);
+    EXPECT_EQ (link.calls.front(), "node /-show/showfile/scene/004/safes");
+}
+
+TEST_F (EntryPageTest, ASnippetOfOneStripStoresOnlyWhatItsFilterChooses)
+{
+    auto page = makePage (EntryKind::snippet, false);
+    DesktopMouse mouse (*page);
+    auto* channel5 = page->getFilterToggle (1, 4);
+    auto* faderPan = page->getFilterToggle (0, 6);
+    ASSERT_NE (channel5, nullptr);
+    EXPECT_EQ (channel5->getButtonText(), "Ch 05");
+    EXPECT_EQ (faderPan->getButtonText(), "Fader,Pan");
+    mouse.click (channel5->getBounds().getCentre());
+    mouse.click (faderPan->getBounds().getCentre());
+    EXPECT_EQ (scenes().savebits->channels[4]->getValue(), 1);
+    EXPECT_EQ (scenes().savebits->eventtyp[6]->getValue(), 1);
+    settle (*page);
+    EXPECT_TRUE (channel5->getToggleState());
+
+    mouse.click (cellCentre (page->getList(), 2, 2));
+    ASSERT_TRUE (press (*page->getButton (EntryAction::save), [&] { return page->getNameEditor().isVisible(); }));
+    typeAndReturn (page->getNameEditor(), "Five");
+    ASSERT_TRUE (until ([&] { return temp.file (snippetFile (2)).exists(); }));
+    EXPECT_EQ (header (snippetFile (2)), padded ("#4.0# \"Five\" 64 16 0 0 1"));
+    const auto stored = body (snippetFile (2));
+    EXPECT_EQ (stored.rfind ("/ch/05/mix/fader ", 0), 0u);
+    juce::StringArray lines;
+    lines.addLines (stored);
+    lines.removeEmptyStrings();
+    ASSERT_EQ (lines.size(), 2);
+    EXPECT_TRUE (lines[1].startsWith ("/ch/05/mix/pan "));
+
+    // With every filter toggle off nothing is stored.
+    for (int column = 0; column < 8; ++column)
+        if (auto* all = page->getAllButton (column))
+        {
+            all->setToggleState (false, juce::dontSendNotification);
+            all->onClick();
+        }
+    EXPECT_EQ (scenes().savebits->channels[4]->getValue(), 0);
+    dialogs.asked.clear();
+    mouse.click (cellCentre (page->getList(), 3, 2));
+    ASSERT_TRUE (press (*page->getButton (EntryAction::save), [&] { return page->getNameEditor().isVisible(); }));
+    typeAndReturn (page->getNameEditor(), "None");
+    ASSERT_TRUE (until ([&] { return dialogs.asked.size() >= 2; }));
+    EXPECT_EQ (dialogs.asked[1], "info|Sorry, Snippet has no data!|Please check filter settings...");
+    EXPECT_FALSE (temp.file (snippetFile (3)).exists());
+    EXPECT_EQ (editShow().snippets[3]->hasdata->getValue(), 0);
+}
+
+TEST_F (EntryPageTest, TheConsolesSnippetIsSavedIntoTheEntryChosenAndItsScopeFillsTheSharedFilter)
+{
+    auto mixerPage = makePage (EntryKind::snippet, true);
+    auto editPage = makePage (EntryKind::snippet, false);
+    DesktopMouse mouse (*mixerPage);
+    scenes().savebits->eventtyp[2]->setValue (1); // "Eq"
+    scenes().savebits->auxbuses[16]->setValue (1); // "Bus 01"
+    settle (*mixerPage);
+
+    mouse.click (cellCentre (mixerPage->getList(), 2, 2));
+    ASSERT_TRUE (press (*mixerPage->getButton (EntryAction::save), [&] { return mixerPage->getNameEditor().isVisible(); }));
+    scenes().bitcontrol[1]->pos->setValue (6); // the selection moves on meanwhile
+    settle (*mixerPage);
+    link.calls.clear();
+    typeAndReturn (mixerPage->getNameEditor(), "Keys");
+    ASSERT_TRUE (until ([&] { return ! link.calls.empty() && link.calls.back().rfind ("save", 0) == 0; }));
+    EXPECT_EQ (link.calls.back(), "save snippet 2|Keys|");
+    EXPECT_EQ (mixerShow().snippets[2]->eventtyp->getValue(), 4);
+    EXPECT_EQ (mixerShow().snippets[2]->auxbuses->getValue(), 1 << 16);
+    EXPECT_EQ (mixerShow().snippets[6]->eventtyp->getValue(), 0) << "the selected row is not the one written";
+
+    // The console's snippet 8 with data: choosing it shows its scope on both pages.
+    auto& reported = *mixerShow().snippets[8];
+    reported.eventtyp->setValueIncoming (1 << 3);
+    reported.channels->setValueIncoming (1 << 9);
+    reported.hasdata->setValueIncoming (1);
+    settle (*mixerPage);
+    mouse.click (cellCentre (mixerPage->getList(), 8, 2));
+    EXPECT_EQ (scenes().savebits->eventtyp[3]->getValue(), 1);
+    EXPECT_EQ (scenes().savebits->eventtyp[2]->getValue(), 0);
+    EXPECT_EQ (scenes().savebits->channels[9]->getValue(), 1);
+    settle (*editPage);
+    EXPECT_TRUE (editPage->getFilterToggle (1, 9)->getToggleState());
+}
+
+TEST_F (EntryPageTest, LoadRequestsAreAnsweredWithTheirQuestionOrTheEmptyEntrysBox)
+{
+    storeScene (editShow(), 3, "Verse", "/ch/07/mix/fader -20\n");
+    console.guiprefs->show_control[0]->setValue (1); // the editor's scenes
+    auto page = makePage (EntryKind::scene, false);
+    scenes().scenecontrol[0]->pos->setValue (3);
+    settle (*page);
+
+    EXPECT_EQ (showControlStep (ShowStepGo), ShowStepResult::loadRequested);
+    settle (*page);
+    ASSERT_EQ (dialogs.asked.size(), 1);
+    EXPECT_EQ (dialogs.asked[0], "question|Load Scene?|#03: Verse|Ok/Cancel");
+    EXPECT_EQ (lastRecallReport().delivered, 1) << "the scene was recalled";
+    EXPECT_EQ (local->undopoint->getValue(), 1);
+    EXPECT_EQ (console.editShow->current->getValue(), 3);
+    EXPECT_EQ (page->getCurrentEntry(), 3);
+    EXPECT_EQ (scenes().scenecontrol[0]->load->getValue(), 0);
+
+    scenes().scenecontrol[0]->pos->setValue (4);
+    settle (*page);
+    showControlStep (ShowStepGo);
+    settle (*page);
+    ASSERT_EQ (dialogs.asked.size(), 2);
+    EXPECT_EQ (dialogs.asked[1], "info|Sorry, scene is empty!| ");
+}
+
+TEST_F (EntryPageTest, MarkedScenesGoAfterOneQuestionAndAnEmptySceneIsNeverMarked)
+{
+    storeScene (editShow(), 1, "A");
+    storeScene (editShow(), 2, "B");
+    storeScene (editShow(), 5, "C");
+    auto page = makePage (EntryKind::scene, false);
+    DesktopMouse mouse (*page);
+    mouse.click (cellCentre (page->getList(), 2, 2));
+    mouse.hold (juce::ModifierKeys::ctrlModifier);
+    for (int row : { 1, 5, 7 })
+        mouse.click (cellCentre (page->getList(), row, 2));
+    mouse.hold ({});
+    EXPECT_TRUE (page->isMarked (1));
+    EXPECT_TRUE (page->isMarked (5));
+    EXPECT_FALSE (page->isMarked (7)) << "an empty scene is not marked";
+    EXPECT_EQ (page->getSelectedRow(), 2) << "marking leaves the selection";
+
+    ASSERT_TRUE (press (*page->getButton (EntryAction::remove), [&] { return editShow().scenes[5]->hasdata->getValue() == 0; }));
+    ASSERT_EQ (dialogs.asked.size(), 1);
+    EXPECT_EQ (dialogs.asked[0], "question|Delete selected scenes?||Ok/Cancel");
+    EXPECT_EQ (editShow().scenes[1]->hasdata->getValue(), 0);
+    EXPECT_EQ (editShow().scenes[2]->hasdata->getValue(), 1) << "the selected scene is not what Delete takes then";
+    EXPECT_FALSE (temp.file (sceneFile (1)).exists());
+    EXPECT_FALSE (page->isMarked (1));
+}

@@ -1,0 +1,140 @@
+// The show pages on the program's trees: the installed trees, a file store in a temporary
+// application-data folder (the show manager's and the show operations'), the copy buffers,
+// recorders in place of the console link's show side and the user's dialogs, and the page on
+// the desktop for real mouse clicks. Records reach a page as the fan-out hands them.
+#pragma once
+
+#include "controls/pages/PageActions.h"
+#include "controls/pages/TabbedModule.h"
+#include "model/local/LocalSceneNodes.h"
+#include "model/settings/Cprefs.h"
+#include "model/show/Cshow.h"
+#include "model/show/Cshowfile.h"
+#include "model/show/ShowEntries.h"
+#include "model/startup/ConsoleSnapshot.h"
+#include "model/startup/ModelStartup.h"
+#include "show/store/Cfilestore.h"
+#include "show/store/Preset.h"
+#include "show/store/ShowFiles.h"
+#include "tests/support/AnsweringDialogs.h"
+#include "tests/support/DesktopMouse.h"
+#include "tests/support/DispatchUntil.h"
+#include "tests/support/InstalledTreesFixture.h"
+#include "tests/support/RecordingShowLink.h"
+#include "tests/support/TempAppData.h"
+
+#include <memory>
+#include <string>
+
+class ShowPageTest : public InstalledTreesFixture
+{
+protected:
+    ShowPageTest() : InstalledTreesFixture (false)
+    {
+        gPreset = &preset;
+        installShowFileStore (store, console, local->scenes->sceneEntry);
+        gSceneCopyBuffer = sceneCopy.get();
+        gSnippetCopyBuffer = snippetCopy.get();
+        for (auto* confirm : { prefs().confirm_general, prefs().confirm_overwrite, prefs().confirm_sceneload })
+            confirm->setValue (1);
+        takeRecords();
+    }
+
+    ~ShowPageTest() override
+    {
+        uninstallShowFileStore();
+        gPreset = nullptr;
+        gSceneCopyBuffer = nullptr;
+        gSnippetCopyBuffer = nullptr;
+        clearConsoleSnapshot();
+    }
+
+    /** The page's sends at once go to the recorder too. */
+    struct RecordingActions : PageActions
+    {
+        explicit RecordingActions (RecordingShowLink& l) : link (l) {}
+        void sendNodeNow (Cparam& p) override { link.sendParamNow (&p); }
+        RecordingShowLink& link;
+    };
+
+    Cprefs& prefs() { return *console.prefs; }
+    Cshowfile& editShow() { return *console.editShow->showfile; }
+    Cshowfile& mixerShow() { return *console.mixerShow->showfile; }
+    Cscenenode& scenes() { return *local->scenes; }
+
+    /** Hands the waiting records to the page and ends the delivery, as often as its reactions
+        make new ones. */
+    void settle (Page& page)
+    {
+        auto* module = dynamic_cast<TabbedModule*> (&page);
+        for (int round = 0; round < 20; ++round)
+        {
+            if (deliver ([&] (const ChangeRecord& r) { page.update (asShown (r)); }) == 0)
+                break;
+            if (module != nullptr)
+                module->runPagesReactions();
+            else
+                page.runPendingReactions();
+        }
+    }
+
+    /** The message loop until `done` (button clicks and editor commits arrive through it). */
+    static bool until (const std::function<bool()>& done) { return dispatchMessagesUntil (done, 5000); }
+    static void drain() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
+
+    /** The centre of a list cell in the page's coordinates. */
+    static juce::Point<int> cellCentre (juce::TableListBox& list, int row, int column)
+    {
+        list.scrollToEnsureRowIsOnscreen (row);
+        return list.getCellPosition (column, row, true).getCentre() + list.getPosition();
+    }
+
+    /** Types into an editor as the user does and commits it with Return. */
+    static void typeAndReturn (juce::TextEditor& editor, const juce::String& text)
+    {
+        editor.selectAll();
+        editor.insertTextAtCaret (text);
+        editor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        drain();
+    }
+
+    /** An entry file: the 128-byte header line, then the body. */
+    static std::string entryFile (const std::string& body, const std::string& name = "x")
+    {
+        std::string header = "#4.0# \"" + name + "\"";
+        header.resize (127, ' ');
+        return header + "\n" + body;
+    }
+
+    static juce::String sceneFile (int i) { return "Zenta-Edit/Xshow/scene." + juce::String (i).paddedLeft ('0', 3); }
+    static juce::String snippetFile (int i) { return "Zenta-Edit/Xshow/snippet." + juce::String (i).paddedLeft ('0', 3); }
+
+    /** An entry with data on a show (and on the editor's show its file). */
+    void storeScene (Cshowfile& show, int i, const char* name, const std::string& body = "/ch/01/mix/fader -10\n")
+    {
+        show.scenes[i]->name->parseText (name);
+        show.scenes[i]->hasdata->setValue (1);
+        if (&show == &editShow())
+            temp.write (sceneFile (i), entryFile (body, name));
+    }
+
+    void storeSnippet (Cshowfile& show, int i, const char* name, const std::string& body = "/ch/01/mix/on ON\n")
+    {
+        show.snippets[i]->name->parseText (name);
+        show.snippets[i]->hasdata->setValue (1);
+        if (&show == &editShow())
+            temp.write (snippetFile (i), entryFile (body, name));
+    }
+
+    TempAppData temp;
+    Cfilestore store { temp.folder };
+    Preset preset { store };
+    std::unique_ptr<Csceneentry> sceneCopy = std::make_unique<Csceneentry> (0, "scncopy", "copy-paste-buffer");
+    std::unique_ptr<Cbitentry> snippetCopy = std::make_unique<Cbitentry> (0, "bitcopy");
+    RecordingShowLink link;
+    AnsweringDialogs dialogs;
+    InstalledSeam<ConsoleShowLink>::Installer linkInstalled { consoleShowLinkSeam, link };
+    InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
+    RecordingActions actions { link };
+    PageContext context { console, *local, actions };
+};
