@@ -46,6 +46,7 @@ ShowControlModule::ShowControlModule (const PageContext& context) : TabbedModule
                 getBuiltinImage (ImageNames::showTabIconName (tab.icon, true).c_str()));
 
     onTabChanged = [this] (int index) { tabChanged (index); };
+    setStepsWithShiftArrows (true);
     watch ({ "local/setup/network/status" }, [this] { connectionChanged(); });
     connectionChanged();
 }
@@ -81,7 +82,7 @@ int ShowControlModule::startTab() const
 
 void ShowControlModule::connectionChanged()
 {
-    const int count = connected() ? getPageCount() : offlineTabCount();
+    const int count = connected() ? getTabCount() : offlineTabCount();
     if (count == getTabsShown() && getCurrentTab() >= 0)
         return;
     setTabsShown (count);

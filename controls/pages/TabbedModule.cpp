@@ -154,7 +154,9 @@ bool TabbedModule::keyPressed (const juce::KeyPress& key)
         || mods.withoutMouseButtons().getRawFlags() != juce::ModifierKeys::shiftModifier)
         return false;
     // Both keys are taken at the ends too, so they never reach anything behind the module.
-    setCurrentTab (juce::jlimit (0, shown - 1, getCurrentTab() + (code == juce::KeyPress::leftKey ? -1 : 1)), true);
+    const int next = juce::jlimit (0, shown - 1, getCurrentTab() + (code == juce::KeyPress::leftKey ? -1 : 1));
+    if (next != getCurrentTab())
+        setCurrentTab (next, true);
     return true;
 }
 

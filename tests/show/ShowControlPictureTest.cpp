@@ -66,10 +66,10 @@ TEST_F (ShowControlPicture, EveryTabIsDrawnWithItsEntries)
     ShowControlModule module (context);
     module.setSize (880, 570);
     settle (module);
-    ASSERT_EQ (module.getTabsShown(), module.getPageCount());
+    ASSERT_EQ (module.getTabsShown(), module.getTabCount());
 
     const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});
-    for (int tab = 0; tab < module.getPageCount(); ++tab)
+    for (int tab = 0; tab < module.getTabCount(); ++tab)
     {
         module.setCurrentTab (tab, false);
         module.runPagesReactions();
@@ -87,7 +87,7 @@ TEST_F (ShowControlPicture, EveryTabIsDrawnWithItsEntries)
 
     // The editor's cues: the current cue (row 3) is filled blue, the selected one (row 1) dark.
     module.setCurrentTab (0, false);
-    auto* cues = dynamic_cast<CuePage*> (module.getPage (0));
+    auto* cues = dynamic_cast<CuePage*> (&module.getPage (0));
     ASSERT_NE (cues, nullptr);
     SnapshotProbe probe (module);
     auto rowPoint = [&] (int row) {

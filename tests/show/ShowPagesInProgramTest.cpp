@@ -35,8 +35,8 @@ protected:
     template <typename PageType>
     PageType* findPage (const std::function<bool (PageType&)>& wanted)
     {
-        for (int i = 0; i < module().getPageCount(); ++i)
-            if (auto* page = dynamic_cast<PageType*> (module().getPage (i)); page != nullptr && wanted (*page))
+        for (int i = 0; i < module().getTabCount(); ++i)
+            if (auto* page = dynamic_cast<PageType*> (&module().getPage (i)); page != nullptr && wanted (*page))
                 return page;
         return nullptr;
     }

@@ -31,6 +31,7 @@ protected:
         }
         module.setSize (400, 300);
         module.onTabChanged = [this] (int tab) { changes.push_back (tab); };
+        module.setStepsWithShiftArrows (true);
     }
 
     static bool press (TabbedModule& m, int key, juce::ModifierKeys mods) { return m.keyPressed (juce::KeyPress (key, mods, 0)); }
@@ -47,7 +48,7 @@ TEST_F (TabbedModuleTest, EveryPageHearsEveryRecordAndFewerTabsDeleteNoPage)
 {
     module.setTabsShown (2);
     EXPECT_EQ (module.getTabs().getNumTabs(), 2);
-    EXPECT_EQ (module.getPageCount(), 4);
+    EXPECT_EQ (module.getTabCount(), 4);
     console.strips[0]->findPath ("mix/fader");
     static_cast<Cparam*> (console.strips[0]->findPath ("mix/fader"))->setValue (300);
     deliver ([&] (const ChangeRecord& r) { module.update (asShown (r)); });
@@ -55,7 +56,7 @@ TEST_F (TabbedModuleTest, EveryPageHearsEveryRecordAndFewerTabsDeleteNoPage)
         EXPECT_EQ (page->records, 1) << "a page whose tab is not offered still hears it";
 
     module.setTabsShown (4);
-    EXPECT_EQ (module.getPage (3), pages[3]) << "the same page comes back";
+    EXPECT_EQ (&module.getPage (3), pages[3]) << "the same page comes back";
 }
 
 TEST_F (TabbedModuleTest, ShiftArrowsStepTheOfferedTabsAndOnlyTheUsersChangesAreReported)
