@@ -3,32 +3,19 @@
 // three pages; Shift with the left or right arrow steps through the tabs.
 #pragma once
 
-#include "controls/pages/Page.h"
+#include "controls/pages/TabbedModule.h"
 #include "surface/UserControl.h"
 #include "surface/UserAssigns.h"
 
-#include <array>
-
-class AssignModule : public Page
+class AssignModule : public TabbedModule
 {
 public:
     static constexpr int pageWidth = 800;
     static constexpr int pageHeight = 470;
 
     explicit AssignModule (const PageContext& context);
-    ~AssignModule() override;
 
-    void update (const ChangeRecord& record) override;
-    void paint (juce::Graphics& g) override;
-    void resized() override;
-    bool keyPressed (const juce::KeyPress& key) override;
-
-    juce::TabbedComponent& getTabs() noexcept { return tabs; }
-    UserControl& getSetPage (int set) { return *pages[(size_t) set]; }
-
-private:
-    juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
-    std::array<UserControl*, 3> pages {};
+    UserControl& getSetPage (int set) { return static_cast<UserControl&> (getPage (set)); }
 };
 
 /** The tool windows' page makers. */

@@ -81,6 +81,8 @@ void TabbedModule::rebuildTabs()
     {
         auto& tab = tabs[(size_t) i];
         tabbed.addTab (tab.name, juce::Colour (tabColour), tab.page.get(), false);
+        if (tab.icon.isNull())
+            continue; // a tab of words only
         auto icon = std::make_unique<iButton>();
         icon->setImages (tab.icon, tab.litIcon);
         icon->setSize (iconSize, iconSize);

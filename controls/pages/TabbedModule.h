@@ -31,7 +31,7 @@ public:
 
     int getTabCount() const noexcept { return (int) tabs.size(); }
     Page& getPage (int tab) const { return *tabs[(size_t) tab].page; }
-    /** The picture in an offered tab's button. */
+    /** The picture in an offered tab's button (a tab added without pictures has none). */
     iButton& getTabIcon (int tab) const;
     juce::TabbedComponent& getTabs() noexcept { return tabbed; }
     /** The area a page gets inside the tabs. */
