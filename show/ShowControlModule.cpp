@@ -45,7 +45,6 @@ ShowControlModule::ShowControlModule (const PageContext& context) : TabbedModule
         addTab (tab.name, tab.make (context), getBuiltinImage (ImageNames::showTabIconName (tab.icon, false).c_str()),
                 getBuiltinImage (ImageNames::showTabIconName (tab.icon, true).c_str()));
 
-    onTabChanged = [this] (int index) { tabChanged (index); };
     setStepsWithShiftArrows (true);
     watch ({ "local/setup/network/status" }, [this] { connectionChanged(); });
     connectionChanged();

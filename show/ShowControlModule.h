@@ -20,7 +20,7 @@ public:
 
 private:
     void connectionChanged();
-    void tabChanged (int index);
+    void tabChanged (int index) override;
     int startTab() const;
     bool connected() const;
 };

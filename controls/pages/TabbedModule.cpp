@@ -18,8 +18,8 @@ TabbedModule::Tabs::Tabs (TabbedModule& module) : juce::TabbedComponent (juce::T
 void TabbedModule::Tabs::currentTabChanged (int index, const juce::String&)
 {
     owner.lightCurrentIcon();
-    if (! quiet && owner.onTabChanged)
-        owner.onTabChanged (index);
+    if (! quiet)
+        owner.reportTabChange (index);
 }
 
 TabbedModule::TabbedModule (const PageContext& context, int width, int height) : Page (context)
@@ -102,9 +102,16 @@ void TabbedModule::setCurrentTab (int tab, bool notify)
     const juce::ScopedValueSetter<bool> quiet (tabbed.quiet, ! notify);
     if (tabbed.getCurrentTabIndex() != tab)
         tabbed.setCurrentTabIndex (tab, true);
-    else if (notify && onTabChanged)
-        onTabChanged (tab);
+    else if (notify)
+        reportTabChange (tab);
     lightCurrentIcon();
+}
+
+void TabbedModule::reportTabChange (int tab)
+{
+    tabChanged (tab);
+    if (onTabChanged)
+        onTabChanged (tab);
 }
 
 void TabbedModule::lightCurrentIcon()

@@ -47,7 +47,7 @@ public:
     /** Shows an offered tab as the user's choice would (reported). */
     void selectTab (int tab) { setCurrentTab (tab, true); }
 
-    /** The user (or a reported selection) changed the tab. */
+    /** The user (or a reported selection) changed the tab; told after `tabChanged`. */
     std::function<void (int)> onTabChanged;
 
     /** Shift with the left or right arrow steps through the offered tabs (consumed at the ends
@@ -64,6 +64,10 @@ public:
     bool keyPressed (const juce::KeyPress& key) override;
     void paint (juce::Graphics& g) override;
     void resized() override;
+
+protected:
+    /** A reported tab change (the user's, or selectTab), after the tab's icon was lit. */
+    virtual void tabChanged (int /*tab*/) {}
 
 private:
     struct Tab
@@ -83,6 +87,7 @@ private:
     };
 
     void rebuildTabs();
+    void reportTabChange (int tab);
     void lightCurrentIcon();
     iButton* iconOf (int tab) const;
 
