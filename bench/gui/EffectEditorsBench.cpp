@@ -12,6 +12,7 @@
 #include "model/fx/FxCatalogue.h"
 #include "model/local/Clocal.h"
 #include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
