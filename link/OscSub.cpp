@@ -61,6 +61,25 @@ void formatSubscribe (int slot, const char* const paths[], int n, int first, int
 
 void subscribeMeterBank (int bank)
 {
+    if (bank < 0 || bank >= meterBankCount)
+        return;
+    if (auto* sub = gOscSub.load())
+        sub->addMeterBankUse (bank);
+    sendMeterBankSubscription (bank);
+}
+
+void endMeterBank (int bank)
+{
+    if (bank < 0 || bank >= meterBankCount)
+        return;
+    auto* sub = gOscSub.load();
+    const bool lastUse = sub == nullptr || sub->endMeterBankUse (bank);
+    if (lastUse && ! isMainMeterBank (bank))
+        unsubscribeSlot (bank);
+}
+
+void sendMeterBankSubscription (int bank)
+{
     if (bank < 0 || bank >= meterBankCount || ! isConsoleConnected())
         return;
 
@@ -114,8 +133,13 @@ void subscribeStatus()
 
 void subscribeMainMeters()
 {
-    for (int bank : { 0, 16, 5, 2, 6 })
-        subscribeMeterBank (bank);
+    for (int bank : mainMeterBanks)
+        sendMeterBankSubscription (bank);
+    // Pages that kept their banks across a lost connection, or asked while offline.
+    if (auto* sub = gOscSub.load())
+        for (int bank = 0; bank < meterBankCount; ++bank)
+            if (! isMainMeterBank (bank) && sub->meterBankUses (bank) > 0)
+                sendMeterBankSubscription (bank);
 }
 
 //==============================================================================
@@ -131,6 +155,26 @@ OscSub::~OscSub()
     stopThread (2000);
     OscSub* self = this;
     gOscSub.compare_exchange_strong (self, nullptr);
+}
+
+void OscSub::addMeterBankUse (int bank)
+{
+    const juce::ScopedLock lock (gSubscriptionLock);
+    ++bankUses[bank];
+}
+
+bool OscSub::endMeterBankUse (int bank)
+{
+    const juce::ScopedLock lock (gSubscriptionLock);
+    if (bankUses[bank] == 0)
+        return false;
+    return --bankUses[bank] == 0;
+}
+
+int OscSub::meterBankUses (int bank) const
+{
+    const juce::ScopedLock lock (gSubscriptionLock);
+    return bank >= 0 && bank < meterBankCount ? bankUses[bank] : 0;
 }
 
 void OscSub::setUserInterface (LinkUserInterface* ui)
@@ -196,7 +240,7 @@ void OscSub::renewSlots (uint32_t t)
         else
         {
             if (slot < meterBankCount)
-                subscribeMeterBank (slot);
+                sendMeterBankSubscription (slot);
             else
                 renewSubscription (slot);
             gSubscriptionCount[slot] = 2;

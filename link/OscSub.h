@@ -62,6 +62,12 @@ public:
         connected, disconnect and ask about reconnecting. Message thread. */
     void handleLostConnection (uint32_t connection);
 
+    /** The pages' uses of meter bank 0..16 (under gSubscriptionLock): one more; one fewer,
+        true when that was the last one (false also when none was left); how many there are. */
+    void addMeterBankUse (int bank);
+    bool endMeterBankUse (int bank);
+    int meterBankUses (int bank) const;
+
     void setUserInterface (LinkUserInterface* ui);
     LinkUserInterface& getUserInterface() const { return userInterface.get(); }
 
@@ -78,6 +84,7 @@ private:
     void watchConnection (uint32_t now);
     void sendNodeRequest();
 
+    int bankUses[meterBankCount] {};
     juce::MessageListener* const meterListener;
     const MessageMailbox::Target meterTarget;
     InstalledSeam<LinkUserInterface> userInterface;
@@ -98,13 +105,22 @@ extern int32_t gMeterBanks[meterBankCount][meterBankCapacity];
 
 /** n from 1 to 22 paths build a message; another n marks the slot and sends nothing. */
 void formatSubscribe (int slot, const char* const paths[], int n, int first, int last, int factor);
+/** A page uses meter bank 0..16 once more: the bank is subscribed now (again while it is used:
+    a bank that follows the selection re-aims). Offline the use is kept, and the bank is
+    subscribed with the main meters of the next connection. */
 void subscribeMeterBank (int bank);
+/** One use of the bank ends: the last one unsubscribes it, but for the main meters, which the
+    link keeps subscribed itself. An end with no use left changes nothing, so a bank several
+    pages use stays subscribed until the last of them ends it. */
+void endMeterBank (int bank);
+/** Sends the subscription of meter bank 0..16 whoever uses it (renewals, the main meters). */
+void sendMeterBankSubscription (int bank);
 void renewSubscription (int slot);
 void unsubscribeSlot (int slot);
 void unsubscribeAllSlots();
 /** The status data (slot 26) and the solo switches (slot 28). */
 void subscribeStatus();
-/** Banks 0, 16, 5, 2 and 6, in this order. */
+/** Banks 0, 16, 5, 2 and 6, in this order, then every other bank a page uses. */
 void subscribeMainMeters();
 
 /** The console answered a connect request: connected, subscribed, synchronised. Message thread. */

@@ -38,6 +38,9 @@ public:
     /** Closes the window when it is open. */
     virtual void closeWindow (ToolWindowId) {}
     virtual bool isWindowOpen (ToolWindowId) { return false; }
+    /** The analyser's compact preference changed: its open window takes the limits and size
+        of the new layout. */
+    virtual void toggleRtaCompact() {}
 
     // The channel section.
     /** Shows tab 0 ("Mixer") .. 9 ("FX5 - 8"). */
@@ -68,9 +71,10 @@ public:
     virtual void cardRecorderTransport (int /*command*/) {}
 
     // The console.
-    /** Subscribes meter bank 0..16 (again: the banks that follow the selection re-aim). */
+    /** One more use of meter bank 0..16, subscribed now (again: the banks that follow the
+        selection re-aim). Pages that end their banks use them through Page::useMeterBank. */
     virtual void subscribeMeterBank (int bank);
-    /** Ends this page's subscription of meter bank 0..16. */
+    /** One use of meter bank 0..16 ends; the link unsubscribes it when it was the last. */
     virtual void endMeterBank (int bank);
     /** Sends a parameter at once, "/-" paths included (the queue never sends those). */
     virtual void sendNodeNow (Cparam& param);
