@@ -7,7 +7,7 @@ namespace F = MeterFlag;
 constexpr RowLook caption { .bold = true, .justification = juce::Justification::centred };
 
 // clang-format off
-const ControlRow rows[] = {
+const ControlRow panelRows[] = {
     // kind    id       text    bounds               param  look
     { K::meter, "mono",  nullptr, { 10, 8, 41, 200 }, {}, { .number = 0, .meterBank = 5, .meterValue = 26, .meterFlags = F::set | F::showTicks } },
     { K::meter, "left",  nullptr, { 46, 8, 41, 200 }, {}, { .number = 0, .meterBank = 5, .meterValue = 24, .meterFlags = F::set | F::showTicks | F::leftScale } },
@@ -20,11 +20,11 @@ const ControlRow rows[] = {
 // clang-format on
 } // namespace
 
-std::span<const ControlRow> mainSoloMeterRows() { return rows; }
+std::span<const ControlRow> mainSoloMeterRows() { return panelRows; }
 
 std::unique_ptr<Page> MainSoloMeter::make (const PageContext& context) { return std::make_unique<MainSoloMeter> (context); }
 
-MainSoloMeter::MainSoloMeter (const PageContext& context) : TablePage (context, rows)
+MainSoloMeter::MainSoloMeter (const PageContext& context) : TablePage (context, panelRows)
 {
     setName ("MainSoloMeter");
     setOpaque (true);

@@ -20,7 +20,7 @@
 
 namespace
 {
-constexpr juce::uint32 background = 0xff111111, outline = 0xffbdbbba, textColour = 0xffededed;
+constexpr juce::uint32 pageColour = 0xff111111, outline = 0xffbdbbba, textColour = 0xffededed;
 constexpr float displayOpacity = 0.7f;
 constexpr int silentBand = -32768; // -128 dB
 
@@ -109,7 +109,7 @@ RtaModule::RtaModule (const PageContext& context) : TablePage (context, rtaModul
     for (const char* box : { "decayText", "holdText", "gainText", "gain30Text", "visibilityText" })
         if (auto* text = get<xTextbox> (box))
         {
-            text->setColour (juce::TextEditor::outlineColourId, juce::Colour (background));
+            text->setColour (juce::TextEditor::outlineColourId, juce::Colour (pageColour));
             text->setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
         }
 
@@ -312,7 +312,7 @@ void RtaModule::paint (juce::Graphics& g)
 {
     const int w = getWidth(), h = getHeight();
     const bool compact = isCompact();
-    g.fillAll (juce::Colour (background));
+    g.fillAll (juce::Colour (pageColour));
     g.setColour (juce::Colour (outline));
     g.drawRect (getLocalBounds(), 2);
     g.setColour (juce::Colours::black);
