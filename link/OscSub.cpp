@@ -59,26 +59,27 @@ void formatSubscribe (int slot, const char* const paths[], int n, int first, int
         sendFormatSubscribe (gSubscriptionAliases[slot], paths, n, first, last, factor);
 }
 
-void subscribeMeterBank (int bank)
+void useMeterBank (int bank)
 {
     if (bank < 0 || bank >= meterBankCount)
         return;
     if (auto* sub = gOscSub.load())
         sub->addMeterBankUse (bank);
-    sendMeterBankSubscription (bank);
+    subscribeMeterBank (bank);
 }
 
 void endMeterBank (int bank)
 {
     if (bank < 0 || bank >= meterBankCount)
         return;
+    // Another page's use keeps the bank; the main meters are the link's own.
     auto* sub = gOscSub.load();
-    const bool lastUse = sub == nullptr || sub->endMeterBankUse (bank);
-    if (lastUse && ! isMainMeterBank (bank))
+    const bool stillUsed = sub != nullptr && sub->endMeterBankUse (bank) > 0;
+    if (! stillUsed && ! isMainMeterBank (bank))
         unsubscribeSlot (bank);
 }
 
-void sendMeterBankSubscription (int bank)
+void subscribeMeterBank (int bank)
 {
     if (bank < 0 || bank >= meterBankCount || ! isConsoleConnected())
         return;
@@ -134,12 +135,12 @@ void subscribeStatus()
 void subscribeMainMeters()
 {
     for (int bank : mainMeterBanks)
-        sendMeterBankSubscription (bank);
+        subscribeMeterBank (bank);
     // Pages that kept their banks across a lost connection, or asked while offline.
     if (auto* sub = gOscSub.load())
         for (int bank = 0; bank < meterBankCount; ++bank)
             if (! isMainMeterBank (bank) && sub->meterBankUses (bank) > 0)
-                sendMeterBankSubscription (bank);
+                subscribeMeterBank (bank);
 }
 
 //==============================================================================
@@ -163,12 +164,12 @@ void OscSub::addMeterBankUse (int bank)
     ++bankUses[bank];
 }
 
-bool OscSub::endMeterBankUse (int bank)
+int OscSub::endMeterBankUse (int bank)
 {
     const juce::ScopedLock lock (gSubscriptionLock);
-    if (bankUses[bank] == 0)
-        return false;
-    return --bankUses[bank] == 0;
+    if (bankUses[bank] > 0)
+        --bankUses[bank];
+    return bankUses[bank];
 }
 
 int OscSub::meterBankUses (int bank) const
@@ -240,7 +241,7 @@ void OscSub::renewSlots (uint32_t t)
         else
         {
             if (slot < meterBankCount)
-                sendMeterBankSubscription (slot);
+                subscribeMeterBank (slot);
             else
                 renewSubscription (slot);
             gSubscriptionCount[slot] = 2;

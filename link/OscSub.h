@@ -62,10 +62,10 @@ public:
         connected, disconnect and ask about reconnecting. Message thread. */
     void handleLostConnection (uint32_t connection);
 
-    /** The pages' uses of meter bank 0..16 (under gSubscriptionLock): one more; one fewer,
-        true when that was the last one (false also when none was left); how many there are. */
+    /** The pages' uses of meter bank 0..16 (under gSubscriptionLock): one more; one fewer
+        (none stays none), answering the uses left; how many there are. */
     void addMeterBankUse (int bank);
-    bool endMeterBankUse (int bank);
+    int endMeterBankUse (int bank);
     int meterBankUses (int bank) const;
 
     void setUserInterface (LinkUserInterface* ui);
@@ -105,16 +105,16 @@ extern int32_t gMeterBanks[meterBankCount][meterBankCapacity];
 
 /** n from 1 to 22 paths build a message; another n marks the slot and sends nothing. */
 void formatSubscribe (int slot, const char* const paths[], int n, int first, int last, int factor);
-/** A page uses meter bank 0..16 once more: the bank is subscribed now (again while it is used:
-    a bank that follows the selection re-aims). Offline the use is kept, and the bank is
-    subscribed with the main meters of the next connection. */
+/** Sends the subscription of meter bank 0..16 now (again: a bank that follows the selected
+    strip re-aims), counting no use: renewals, the main meters, pages that keep a bank. */
 void subscribeMeterBank (int bank);
-/** One use of the bank ends: the last one unsubscribes it, but for the main meters, which the
-    link keeps subscribed itself. An end with no use left changes nothing, so a bank several
-    pages use stays subscribed until the last of them ends it. */
+/** A page uses meter bank 0..16 once more: counted, and subscribed now. Offline the use is
+    kept, and the bank is subscribed with the main meters of the next connection. */
+void useMeterBank (int bank);
+/** One use of the bank ends; the bank is unsubscribed when no use is left, but for the main
+    meters, which the link keeps subscribed itself. So a bank several pages use stays
+    subscribed until the last of them ends it. */
 void endMeterBank (int bank);
-/** Sends the subscription of meter bank 0..16 whoever uses it (renewals, the main meters). */
-void sendMeterBankSubscription (int bank);
 void renewSubscription (int slot);
 void unsubscribeSlot (int slot);
 void unsubscribeAllSlots();

@@ -7,6 +7,8 @@
 
 #include <span>
 
+class gMeter;
+
 /** What tells one bank page from another. */
 struct MeterBankLayout
 {
@@ -32,6 +34,8 @@ public:
     MeterBankPage (const PageContext& context, const MeterBankLayout& layout);
 
     const MeterBankLayout& getLayout() const noexcept { return layout; }
+    /** The meter that shows value `value` of the page's bank, null for none. */
+    gMeter* meterOf (int value) const;
     /** Every meter back to its floor (the page is shown again). */
     void resetMeters() { resetMeterRows(); }
 

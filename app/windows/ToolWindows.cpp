@@ -207,7 +207,7 @@ void ToolWindows::place (ToolWindow& window, const ToolWindowSpec& entry)
 void ToolWindows::extrasOnOpen (ToolWindow& window, const ToolWindowSpec& entry)
 {
     if (entry.meterBankOnOpen >= 0)
-        sendMeterBankSubscription (entry.meterBankOnOpen);
+        subscribeMeterBank (entry.meterBankOnOpen);
 
     if (entry.extra == WindowExtra::repostSelectedStrip && gConsoleRoot != nullptr && gConsoleRoot->selidx != nullptr)
         gConsoleRoot->selidx->repostValue();

@@ -78,7 +78,7 @@ void Page::useMeterBank (int bank)
     if (bank < 0 || bank >= meterBankCount || usesMeterBank (bank))
         return;
     usedBanks |= 1u << bank;
-    context.actions.subscribeMeterBank (bank);
+    context.actions.useMeterBank (bank);
 }
 
 void Page::endMeterBank (int bank)

@@ -71,10 +71,13 @@ public:
     virtual void cardRecorderTransport (int /*command*/) {}
 
     // The console.
-    /** One more use of meter bank 0..16, subscribed now (again: the banks that follow the
-        selection re-aim). Pages that end their banks use them through Page::useMeterBank. */
+    /** Subscribes meter bank 0..16 now (again: the banks that follow the selection re-aim);
+        counts no use, so nothing ends it but an endMeterBank. */
     virtual void subscribeMeterBank (int bank);
-    /** One use of meter bank 0..16 ends; the link unsubscribes it when it was the last. */
+    /** One more use of meter bank 0..16, subscribed now; pages use banks through
+        Page::useMeterBank, which counts each page once. */
+    virtual void useMeterBank (int bank);
+    /** One use of meter bank 0..16 ends; the link unsubscribes it once no use is left. */
     virtual void endMeterBank (int bank);
     /** Sends a parameter at once, "/-" paths included (the queue never sends those). */
     virtual void sendNodeNow (Cparam& param);

@@ -40,6 +40,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 245, 249, "the receive path, the copy and the search, for speed" },
     { 60, 69, "the routing window" },
     { 250, 253, "the main section and the monitor window" },
+    { 80, 89, "the meter pages, the main meters and the analyser" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
 };
 
@@ -148,6 +149,14 @@ inline constexpr Entry table[] = {
     { "ConnectProgram.ByAddress", 209 },
     { "ConnectProgram.CopyFromConsole", 210 },
     { "ConnectPage.AutoConnectQuestion", 211 },
+    // tests/meters/MetersInProgramTest.cpp
+    { "MetersInProgram.TabBanks", 80 },
+    { "MetersInProgram.TabIcons", 81 },
+    { "MetersInProgram.AnalyserBank", 82 },
+    { "MetersInProgram.AnalyserSource", 83 },
+    { "MetersInProgram.AutomixGroups", 84 },
+    { "MetersInProgram.Frames", 85 },
+    { "MetersInProgram.Pictures", 86 },
     // faults found using the program
     { "ReplyNewerThanPass", 220 },
     { "RequestsAcrossDisconnect", 221 },
