@@ -157,6 +157,8 @@ inline constexpr Entry table[] = {
     { "MetersInProgram.AutomixGroups", 84 },
     { "MetersInProgram.Frames", 85 },
     { "MetersInProgram.Pictures", 86 },
+    // tests/link/OscSubTest.cpp: the meter banks' uses
+    { "MeterBankUses", 87 },
     // faults found using the program
     { "ReplyNewerThanPass", 220 },
     { "RequestsAcrossDisconnect", 221 },
