@@ -7,16 +7,16 @@
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
-#include "model/routing/RoutingTables.h"
-#include "setup/routing/RoutDelay.h"
-#include "setup/routing/RoutRoutingTables.h"
-#include "surface/MonitorTables.h"
 #include "meters/MainSoloMeter.h"
 #include "meters/MeterAutomix.h"
 #include "meters/MeterBankPage.h"
 #include "meters/RtaModule.h"
+#include "model/routing/RoutingTables.h"
+#include "setup/routing/RoutDelay.h"
+#include "setup/routing/RoutRoutingTables.h"
 #include "show/CuePageTables.h"
 #include "show/EntryPageTables.h"
+#include "surface/MonitorTables.h"
 
 #include <vector>
 
