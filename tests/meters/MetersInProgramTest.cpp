@@ -78,6 +78,9 @@ protected:
     /** Bank `bank` as the console sends it: its count word, then `words`. */
     static bool sendBank (FakeConsole& console, int bank, const std::vector<juce::uint32>& words)
     {
+        // The console answers whoever spoke to it last: the editor, once it said something.
+        if (! console.waitForMessages (1, FakeConsole::patientMs))
+            return false;
         std::vector<juce::uint32> blob { (juce::uint32) words.size() };
         blob.insert (blob.end(), words.begin(), words.end());
         for (auto& w : blob)
