@@ -7,16 +7,12 @@
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
-#include "meters/MainSoloMeter.h"
-#include "meters/MeterAutomix.h"
-#include "meters/MeterBankPage.h"
-#include "meters/RtaModule.h"
 #include "model/routing/RoutingTables.h"
 #include "setup/routing/RoutDelay.h"
 #include "setup/routing/RoutRoutingTables.h"
+#include "surface/MonitorTables.h"
 #include "show/CuePageTables.h"
 #include "show/EntryPageTables.h"
-#include "surface/MonitorTables.h"
 
 #include <vector>
 
@@ -43,13 +39,6 @@ std::span<const PageTable> programPageTables()
         { "scene page", entryPageLayout (EntryKind::scene).rows, { 0, 0, 876, 530 } },
         { "snippet page", entryPageLayout (EntryKind::snippet).rows, { 0, 0, 876, 530 } },
         { "cue page", cuePageRows(), { 0, 0, 876, 530 } },
-        { "Meters Channel", channelMeterLayout.rows, { 0, 0, 806, 434 } },
-        { "Meters Mix Bus", mixBusMeterLayout.rows, { 0, 0, 806, 434 } },
-        { "Meters Aux/FX", auxFxMeterLayout.rows, { 0, 0, 806, 434 } },
-        { "Meters In/Out", inOutMeterLayout.rows, { 0, 0, 806, 434 } },
-        { "Automix", meterAutomixRows(), { 0, 0, 806, 434 } },
-        { "Main meters", mainSoloMeterRows(), { 0, 0, MainSoloMeter::width, MainSoloMeter::height } },
-        { "RTA", rtaModuleRows(), { 0, 0, RtaModule::defaultWidth, RtaModule::defaultHeight } },
     };
     return tables;
 }

@@ -29,12 +29,6 @@ void ProgramActions::closeWindow (ToolWindowId id)
 
 bool ProgramActions::isWindowOpen (ToolWindowId id) { return windows != nullptr && windows->isOpen (id); }
 
-void ProgramActions::toggleRtaCompact()
-{
-    if (windows != nullptr)
-        windows->toggleRtaCompact();
-}
-
 void ProgramActions::showChannelTab (int tab)
 {
     if (channelSection != nullptr)

@@ -20,7 +20,6 @@ public:
     void toggleWindow (ToolWindowId id) override;
     void closeWindow (ToolWindowId id) override;
     bool isWindowOpen (ToolWindowId id) override;
-    void toggleRtaCompact() override;
 
     void showChannelTab (int tab) override;
     int currentChannelTab() override;

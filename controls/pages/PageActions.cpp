@@ -7,9 +7,7 @@
 
 void PageActions::subscribeMeterBank (int bank) { ::subscribeMeterBank (bank); }
 
-void PageActions::useMeterBank (int bank) { ::useMeterBank (bank); }
-
-void PageActions::endMeterBank (int bank) { ::endMeterBank (bank); }
+void PageActions::endMeterBank (int bank) { unsubscribeSlot (bank); }
 
 void PageActions::sendNodeNow (Cparam& param) { ::sendNodeNow (&param); }
 

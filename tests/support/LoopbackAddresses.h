@@ -40,8 +40,6 @@ inline constexpr Reserved reservedRanges[] = {
     { 245, 249, "the receive path, the copy and the search, for speed" },
     { 60, 69, "the routing window" },
     { 250, 253, "the main section and the monitor window" },
-    { 93, 99, "the meter pages, the main meters and the analyser" },
-    { 85, 85, "the meter banks' uses in the link" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
 };
 
@@ -150,16 +148,6 @@ inline constexpr Entry table[] = {
     { "ConnectProgram.ByAddress", 209 },
     { "ConnectProgram.CopyFromConsole", 210 },
     { "ConnectPage.AutoConnectQuestion", 211 },
-    // tests/meters/MetersInProgramTest.cpp
-    { "MetersInProgram.TabBanks", 93 },
-    { "MetersInProgram.TabIcons", 94 },
-    { "MetersInProgram.AnalyserBank", 95 },
-    { "MetersInProgram.AnalyserSource", 96 },
-    { "MetersInProgram.AutomixGroups", 97 },
-    { "MetersInProgram.Frames", 98 },
-    { "MetersInProgram.Pictures", 99 },
-    // tests/link/OscSubTest.cpp: the meter banks' uses
-    { "MeterBankUses", 85 },
     // faults found using the program
     { "ReplyNewerThanPass", 220 },
     { "RequestsAcrossDisconnect", 221 },

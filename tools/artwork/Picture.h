@@ -43,7 +43,6 @@ std::vector<Picture> effectEditorPictures();
 std::vector<Picture> routingPictures();
 std::vector<Picture> effectPanelPictures();
 std::vector<Picture> showPictures();
-std::vector<Picture> meterPagePictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();
