@@ -26,12 +26,12 @@ std::vector<ParamLocator> pathsOf (const std::string& section, std::initializer_
 }
 } // namespace
 
-ChannelDynamics::ChannelDynamics (const ChannelPageContext& context, const DynamicsPageSpec& pageSpec)
-    : ChannelPage (context, pageSpec.rows),
-      spec (pageSpec),
-      transfer (context.console, pageSpec.curveKind, curvePoints),
-      envelope (context.console, pageSpec.curveKind),
-      keyCurve (pageSpec.curveKind)
+ChannelDynamics::ChannelDynamics (const ChannelPageContext& context, const DynamicsPageLayout& pageLayout)
+    : ChannelPage (context, pageLayout.rows),
+      layout (pageLayout),
+      transfer (context.console, pageLayout.curveKind, curvePoints),
+      envelope (context.console, pageLayout.curveKind),
+      keyCurve (pageLayout.curveKind)
 {
     setBackground (ChannelPageLook::background);
     auto& header = addPageHeader();
@@ -48,15 +48,15 @@ ChannelDynamics::ChannelDynamics (const ChannelPageContext& context, const Dynam
     if (auto* solo = get<xButton> ("solo"))
         solo->addListener (this);
 
-    const std::string section (spec.section);
+    const std::string section (layout.section);
     std::vector<ParamLocator> shape;
-    for (const char* name : spec.curveShape)
+    for (const char* name : layout.curveShape)
         shape.emplace_back (section + "/" + name);
     watch (std::move (shape), [this] { reshapeTransferCurve(); });
     watch (pathsOf (section, { "attack", "hold", "release" }), [this] { envelope.repaint(); });
     watch (pathsOf (section, { "filter/on", "filter/type", "filter/f" }), [this] { redrawKeyCurve(); });
-    if (spec.autoTime != nullptr)
-        watch ({ path (spec.autoTime) }, [this] { showTiming(); });
+    if (layout.autoTime != nullptr)
+        watch ({ path (layout.autoTime) }, [this] { showTiming(); });
 
     // The gain-reduction meter reads the same bank as the header.
     onMeters ({ selectedStripBank }, [this, &header]
@@ -72,7 +72,7 @@ ChannelDynamics::~ChannelDynamics()
         solo->removeListener (this);
 }
 
-bool ChannelDynamics::hasProcessor() const { return locate (spec.section) != nullptr; }
+bool ChannelDynamics::hasProcessor() const { return locate (layout.section) != nullptr; }
 
 void ChannelDynamics::bind (int strip)
 {
@@ -96,7 +96,7 @@ void ChannelDynamics::reshapeTransferCurve()
     if (on == nullptr)
         return;
     transfer.setCurveColour (juce::Colour (on->getValue() == 1 ? ChannelPageLook::lit : ChannelPageLook::off));
-    if (spec.curveKind == 0)
+    if (layout.curveKind == 0)
         transfer.setGateCurve (boundStrip());
     else
         transfer.setCompCurve (boundStrip());
@@ -118,9 +118,9 @@ void ChannelDynamics::redrawKeyCurve()
 
 void ChannelDynamics::showTiming()
 {
-    auto* automatic = locateParam (path (spec.autoTime));
+    auto* automatic = locateParam (path (layout.autoTime));
     autoTime = automatic != nullptr && automatic->getValue() == 1;
-    for (const char* id : spec.timingRows)
+    for (const char* id : layout.timingRows)
         setRowShown (id, ! autoTime);
     envelope.setVisible (! autoTime);
 }
@@ -129,7 +129,7 @@ void ChannelDynamics::moveConsoleScreen()
 {
     auto* stat = console().stat;
     auto* page = stat->pages[ScreenChan];
-    page->setValue (spec.consolePage); // clamped to the console's pages
+    page->setValue (layout.consolePage); // clamped to the console's pages
     stat->screen->setValue (channelScreen);
     actions().sendNodeNow (*console().selidx);
     actions().sendNodeNow (*page);
@@ -148,7 +148,7 @@ void ChannelDynamics::followKeySolo()
     // A rebind for the strip the console was already turned to (a rename, a reconnect, the
     // console's own selection coming back) sends nothing: only a new strip, or a console that
     // has left this page, is told again.
-    const bool onThisPage = stat->pages[ScreenChan]->getValue() == spec.consolePage && stat->screen->getValue() == channelScreen;
+    const bool onThisPage = stat->pages[ScreenChan]->getValue() == layout.consolePage && stat->screen->getValue() == channelScreen;
     if (toldStrip == boundStrip() && onThisPage)
         return;
     moveConsoleScreen();

@@ -2,7 +2,7 @@
 // compressor/expander from a table of controls, with the processor's transfer curve, its
 // envelope and its key filter's response, and a "Solo" that listens to the key signal and turns
 // the console's screen to the processor's page. What differs between the two is data
-// (DynamicsPageSpec).
+// (DynamicsPageLayout).
 #pragma once
 
 #include "controls/curves/Cdyngraph.h"
@@ -14,7 +14,7 @@
 #include <string>
 
 /** What a gate page and a dynamics page do not share. */
-struct DynamicsPageSpec
+struct DynamicsPageLayout
 {
     const char* section;              // the strip's node: "gate" or "dyn"
     std::span<const ControlRow> rows;
@@ -25,8 +25,8 @@ struct DynamicsPageSpec
     const char* autoTime;             // the section's automatic-timing switch, or null
 };
 
-extern const DynamicsPageSpec gatePageSpec;
-extern const DynamicsPageSpec compPageSpec;
+extern const DynamicsPageLayout gatePageSpec;
+extern const DynamicsPageLayout compPageSpec;
 /** The two tables, for the program's list of tables. */
 std::span<const ControlRow> gatePageRows();
 std::span<const ControlRow> compPageRows();
@@ -37,7 +37,7 @@ class ChannelDynamics : public ChannelPage,
 public:
     static constexpr int curvePoints = 110;
 
-    ChannelDynamics (const ChannelPageContext& context, const DynamicsPageSpec& spec);
+    ChannelDynamics (const ChannelPageContext& context, const DynamicsPageLayout& layout);
     ~ChannelDynamics() override;
 
     /** Shows strip 0..71; a strip without the processor hides the page and binds nothing. */
@@ -53,7 +53,7 @@ public:
     CenvCurve& getKeyCurve() noexcept { return keyCurve; }
 
 private:
-    std::string path (const char* name) const { return std::string (spec.section) + "/" + name; }
+    std::string path (const char* name) const { return std::string (layout.section) + "/" + name; }
     void buttonClicked (juce::Button*) override;
     void reshapeTransferCurve();
     void redrawKeyCurve();
@@ -64,7 +64,7 @@ private:
     /** Writes the console's channel screen to this page and sends the selection and screen. */
     void moveConsoleScreen();
 
-    const DynamicsPageSpec& spec;
+    const DynamicsPageLayout& layout;
     Cdyngraph transfer;
     CtimeCurve envelope;
     CenvCurve keyCurve;

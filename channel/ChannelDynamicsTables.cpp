@@ -168,5 +168,5 @@ const char* const compTimingRows[] = {
 std::span<const ControlRow> gatePageRows() { return gateRows; }
 std::span<const ControlRow> compPageRows() { return compRows; }
 
-const DynamicsPageSpec gatePageSpec { "gate", gateRows, 0, 2, gateShape, {}, nullptr };
-const DynamicsPageSpec compPageSpec { "dyn", compRows, 1, 3, compShape, compTimingRows, "auto" };
+const DynamicsPageLayout gatePageSpec { "gate", gateRows, 0, 2, gateShape, {}, nullptr };
+const DynamicsPageLayout compPageSpec { "dyn", compRows, 1, 3, compShape, compTimingRows, "auto" };

@@ -63,8 +63,8 @@ Cfxgeq::Cfxgeq (const PageContext& context)
         if (ownsAnalyser())
             sendAnalyserSource (true);
     });
-    spec.setBounds (700, 10, 50, 20);
-    bindControl (spec, context.console.stat->rtamodegeq);
+    spectrographSwitch.setBounds (700, 10, 50, 20);
+    bindControl (spectrographSwitch, context.console.stat->rtamodegeq);
 
     watch ({ "/-prefs/rta", "/-stat/rtamodegeq" }, [this] { refreshAnalyser(); });
     onMeters ({ analyserBank }, [this] {

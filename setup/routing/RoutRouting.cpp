@@ -47,13 +47,13 @@ juce::String text (const Cparam* p)
 }
 } // namespace
 
-RoutRouting::RoutRouting (const PageContext& c, const RoutingPageSpec& pageSpec)
-    : TablePage (c, pageSpec.extras),
-      spec (pageSpec),
-      grid (pageSpec.kind, pageSpec.rows, pageSpec.columns, consolePartsOf (c.console), *c.local.routing)
+RoutRouting::RoutRouting (const PageContext& c, const RoutingPageLayout& pageLayout)
+    : TablePage (c, pageLayout.extras),
+      layout (pageLayout),
+      grid (pageLayout.kind, pageLayout.rows, pageLayout.columns, consolePartsOf (c.console), *c.local.routing)
 {
     grid.headerUnit = unit;
-    grid.labels = spec.labels;
+    grid.labels = layout.labels;
     grid.sourceParamFn = &sourceParamOf;
     grid.tapParamFn = &tapParamOf;
 
@@ -65,23 +65,23 @@ RoutRouting::RoutRouting (const PageContext& c, const RoutingPageSpec& pageSpec)
 
     // Routing, outputs and user slots change what the grid and the labels show.
     std::vector<ParamLocator> shown { "/config/routing", "/config/userrout", "/outputs" };
-    if (spec.kind <= GridMainOutputs)
+    if (layout.kind <= GridMainOutputs)
         shown.emplace_back ("/-stat/aes50");
-    if (spec.kind == GridCardBlocks)
+    if (layout.kind == GridCardBlocks)
         shown.emplace_back ("/-stat/xcardtype");
     // The output labels name the strips behind the outputs, so a rename shows at once.
-    if (isOutputKind (spec.kind))
+    if (isOutputKind (layout.kind))
         for (auto* strip : c.console.strips)
             if (strip != nullptr && strip->config != nullptr && strip->config->name != nullptr)
                 shown.emplace_back (strip->config->name);
     watch (std::move (shown), [this] { repaint(); });
 
-    if (spec.kind == GridXlrBlocks || spec.kind == GridMainOutputs)
+    if (layout.kind == GridXlrBlocks || layout.kind == GridMainOutputs)
     {
         watch ({ "local/setup/network/console" }, [this] { followConsoleModel(); });
         followConsoleModel();
     }
-    if (spec.kind == GridInputBlocks)
+    if (layout.kind == GridInputBlocks)
     {
         watch ({ "/config/routing/routswitch" }, [this] { colourAuxRemaps(); });
         colourAuxRemaps();
@@ -98,7 +98,7 @@ int RoutRouting::consoleModel() const
 
 void RoutRouting::followConsoleModel()
 {
-    if (spec.kind == GridXlrBlocks)
+    if (layout.kind == GridXlrBlocks)
     {
         grid.setRowCount (xlrBlockRows (consoleModel()));
         resized();
@@ -121,8 +121,8 @@ void RoutRouting::colourAuxRemaps()
 void RoutRouting::resized()
 {
     TablePage::resized();
-    const int c = spec.cellWidth;
-    const int gridWidth = c * spec.columns + 1;
+    const int c = layout.cellWidth;
+    const int gridWidth = c * layout.columns + 1;
     // The viewport keeps a margin on the right as wide as the one on the left.
     viewport.setBounds (labelRight, 10, juce::jmax (0, juce::jmin (gridWidth + 19, getWidth() - 110)), rowCount() * unit + 62);
     grid.setBounds (0, 0, gridWidth, rowCount() * unit + 43);
@@ -131,10 +131,10 @@ void RoutRouting::resized()
 //==============================================================================
 juce::String RoutRouting::outputName (int row) const
 {
-    const auto* source = sourceParamOf (consolePartsOf (console()), spec.kind, row);
+    const auto* source = sourceParamOf (consolePartsOf (console()), layout.kind, row);
     const int src = source != nullptr ? source->getValue() : -1;
     if (src == 0)
-        return spec.kind == GridAuxOutputs ? "Insert" : "Off";
+        return layout.kind == GridAuxOutputs ? "Insert" : "Off";
     if (src >= 74 && src <= 76)
         return RoutingPageTexts[13 + src - 74];
     const int strip = stripOfOutputSource (src);
@@ -145,7 +145,7 @@ juce::String RoutRouting::outputName (int row) const
 
 juce::String RoutRouting::rowLabel (int r) const
 {
-    switch (spec.kind)
+    switch (layout.kind)
     {
         case GridInputBlocks: return juce::String ("Channel ") + InputGridLabels[r];
         case GridAes50Blocks: return juce::String (r < 6 ? "AES50-A " : "AES50-B ") + InputGridLabels[4 + r];
@@ -157,13 +157,13 @@ juce::String RoutRouting::rowLabel (int r) const
             break;
         default: break;
     }
-    const juce::String star = spec.kind == GridMainOutputs && isUnconnected (r) ? "*" : "";
+    const juce::String star = layout.kind == GridMainOutputs && isUnconnected (r) ? "*" : "";
     return star + juce::String (r + 1) + ": " + outputName (r);
 }
 
 bool RoutRouting::isUnconnected (int output) const
 {
-    if (spec.kind != GridMainOutputs || output < 0 || output >= 16)
+    if (layout.kind != GridMainOutputs || output < 0 || output >= 16)
         return false;
     return ! mainOutputConnections (consolePartsOf (console()), consoleModel())[(size_t) output];
 }
@@ -172,7 +172,7 @@ juce::StringArray RoutRouting::devicePictures (int port) const
 {
     juce::StringArray names;
     const auto* devices = console().stat != nullptr ? console().stat->aes50Devices (port) : nullptr;
-    if (spec.kind != GridInputBlocks || devices == nullptr)
+    if (layout.kind != GridInputBlocks || devices == nullptr)
         return names;
     int slot = 0;
     for (const char letter : devices->textCopy())
@@ -197,7 +197,7 @@ juce::StringArray RoutRouting::devicePictures (int port) const
 
 juce::String RoutRouting::cardPicture() const
 {
-    const int type = spec.kind == GridCardBlocks && console().stat != nullptr ? console().stat->xcardtype->getValue() : 0;
+    const int type = layout.kind == GridCardBlocks && console().stat != nullptr ? console().stat->xcardtype->getValue() : 0;
     return type > 0 ? juce::String (ImageNames::cardPicture (type)) : juce::String();
 }
 
@@ -207,13 +207,13 @@ void RoutRouting::paint (juce::Graphics& g)
     g.setColour (juce::Colour (pageFill));
     g.fillRect (5, 5, viewport.getWidth() + 100, viewport.getHeight() + 5);
     paintLabelColumn (g);
-    if (spec.kind == GridInputBlocks)
+    if (layout.kind == GridInputBlocks)
         paintInputExtras (g);
-    if (isOutputKind (spec.kind))
+    if (isOutputKind (layout.kind))
         paintTapLegend (g);
-    if (spec.kind == GridCardBlocks)
+    if (layout.kind == GridCardBlocks)
         paintCard (g);
-    if (spec.kind == GridMainOutputs)
+    if (layout.kind == GridMainOutputs)
         paintFootnote (g);
     TablePage::paint (g);
 }
@@ -229,7 +229,7 @@ void RoutRouting::paintLabelColumn (juce::Graphics& g)
     g.setColour (juce::Colour (textColour));
     g.setFont (uiFont (14.0f, juce::Font::bold));
     g.drawText ("Source", 48, 10, 50, unit, juce::Justification::centred, true);
-    g.drawText (spec.rowCaption, 13, 31, 50, unit, juce::Justification::centredLeft, true);
+    g.drawText (layout.rowCaption, 13, 31, 50, unit, juce::Justification::centredLeft, true);
 
     for (int r = 0; r < rows; ++r)
     {
@@ -237,7 +237,7 @@ void RoutRouting::paintLabelColumn (juce::Graphics& g)
         g.setColour (juce::Colour (labelLine));
         g.fillRect (labelLeft, y, labelRight - labelLeft, 1);
         g.setColour (juce::Colour (textColour));
-        const bool leftAligned = isOutputKind (spec.kind) && ! (spec.kind == GridAuxOutputs && r >= 6);
+        const bool leftAligned = isOutputKind (layout.kind) && ! (layout.kind == GridAuxOutputs && r >= 6);
         if (leftAligned)
             g.drawText (rowLabel (r), 12, y, 90, unit, juce::Justification::centredLeft, true);
         else
@@ -308,10 +308,10 @@ void RoutRouting::paintFootnote (juce::Graphics& g)
 void RoutRouting::mouseDown (const juce::MouseEvent& e)
 {
     // The AES50 page: a click on a row's label brings the row's block into view.
-    if (spec.kind != GridAes50Blocks || e.x < labelLeft || e.x >= labelRight || e.y < firstRowY)
+    if (layout.kind != GridAes50Blocks || e.x < labelLeft || e.x >= labelRight || e.y < firstRowY)
         return;
     const int r = (e.y - firstRowY) / unit;
-    const auto* block = r < rowCount() ? sourceParamOf (consolePartsOf (console()), spec.kind, r) : nullptr;
+    const auto* block = r < rowCount() ? sourceParamOf (consolePartsOf (console()), layout.kind, r) : nullptr;
     if (block == nullptr || block->stepCount() < 2)
         return;
     const double share = (double) block->getValue() / (double) (block->stepCount() - 1);

@@ -14,10 +14,10 @@
 class RoutRouting : public TablePage
 {
 public:
-    RoutRouting (const PageContext& context, const RoutingPageSpec& spec);
+    RoutRouting (const PageContext& context, const RoutingPageLayout& layout);
     ~RoutRouting() override;
 
-    int getKind() const noexcept { return spec.kind; }
+    int getKind() const noexcept { return layout.kind; }
     RoutControl& getGrid() noexcept { return grid; }
     juce::Viewport& getViewport() noexcept { return viewport; }
 
@@ -48,7 +48,7 @@ private:
     void paintCard (juce::Graphics& g);
     void paintFootnote (juce::Graphics& g);
 
-    const RoutingPageSpec& spec;
+    const RoutingPageLayout& layout;
     RoutControl grid;
     juce::Viewport viewport;
     std::array<bool, 16> connected {};

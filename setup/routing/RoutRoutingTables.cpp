@@ -54,7 +54,7 @@ const ControlRow auxOutputRows[] = {
     { K::combo,    "defaultTap", nullptr,             { 600, 262, 140, 22 },    "local/routing/routtapsel",  { .items = defaultTapItems } },
 };
 
-const RoutingPageSpec pages[] = {
+const RoutingPageLayout pages[] = {
     // kind                rows columns cell  labels            row caption  controls
     { GridInputBlocks,     4,   24,     40,   InputGridLabels,  "Channel",   inputRows },
     { GridAes50Blocks,     12,  36,     34,   BlockGridLabels,  "Output",    {} },
@@ -67,12 +67,12 @@ const RoutingPageSpec pages[] = {
 // clang-format on
 } // namespace
 
-std::span<const RoutingPageSpec> routingPageSpecs()
+std::span<const RoutingPageLayout> routingPageSpecs()
 {
     return pages;
 }
 
-const RoutingPageSpec* routingPageSpec (int kind)
+const RoutingPageLayout* routingPageLayout (int kind)
 {
     for (const auto& page : pages)
         if (page.kind == kind)

@@ -7,7 +7,7 @@
 
 #include <span>
 
-struct RoutingPageSpec
+struct RoutingPageLayout
 {
     int kind;
     int rows;           // the XLR page: the most any console model has
@@ -19,10 +19,10 @@ struct RoutingPageSpec
 };
 
 /** Every routing page of one grid, in the routing window's tab order. */
-std::span<const RoutingPageSpec> routingPageSpecs();
+std::span<const RoutingPageLayout> routingPageSpecs();
 
 /** The page of a grid kind; null for the user-routing kinds. */
-const RoutingPageSpec* routingPageSpec (int kind);
+const RoutingPageLayout* routingPageLayout (int kind);
 
 /** The size every routing page has inside the routing window. */
 inline constexpr int routingPageWidth = 998;

@@ -19,7 +19,7 @@ using Maker = std::unique_ptr<Page> (*) (const PageContext&);
 template <int kind>
 std::unique_ptr<Page> gridPage (const PageContext& c)
 {
-    return std::make_unique<RoutRouting> (c, *routingPageSpec (kind));
+    return std::make_unique<RoutRouting> (c, *routingPageLayout (kind));
 }
 
 template <int kind>
