@@ -7,6 +7,7 @@
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
 #include "model/settings/Cprefs.h"
+#include "tests/support/InstalledTrees.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -21,12 +22,7 @@ struct Trees
 {
     Trees()
     {
-        root.buildPaths();
-        root.resolveSettings();
-        gConsoleRoot = &root;
-        local = std::make_unique<Clocal> (&root);
-        local->buildPaths();
-        gLocalRoot = local.get();
+        local = installTrees (root);
     }
     ~Trees()
     {

@@ -13,6 +13,7 @@
 #include "model/local/Clocal.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
+#include "tests/support/InstalledTrees.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -27,12 +28,7 @@ struct Trees
 {
     Trees()
     {
-        root.buildPaths();
-        root.resolveSettings();
-        gConsoleRoot = &root;
-        local = std::make_unique<Clocal> (&root);
-        local->buildPaths();
-        gLocalRoot = local.get();
+        local = installTrees (root);
     }
     ~Trees()
     {

@@ -18,6 +18,7 @@
 #include "model/seams/ConsoleConnection.h"
 #include "controls/pages/PageActions.h"
 #include "surface/FaderSection.h"
+#include "tests/support/InstalledTrees.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,12 +38,7 @@ struct Desk
 {
     Desk()
     {
-        root.buildPaths();
-        root.resolveSettings();
-        gConsoleRoot = &root;
-        local = std::make_unique<Clocal> (&root);
-        local->buildPaths();
-        gLocalRoot = local.get();
+        local = installTrees (root);
         for (int bank = 0; bank < builtInUserBankCount; ++bank)
             initUserBank (*root.guiprefs, bank);
         root.guiprefs->activebank->setValue (5); // all 80 strips
