@@ -154,6 +154,7 @@ MainContentComponent::~MainContentComponent()
     actions.faderSection = nullptr;
     faderSection = nullptr;
     actions.channelSection = nullptr;
+    actions.effectEditors = nullptr;
     channelSection = nullptr;
     for (auto& button : bankButtons)
         button = nullptr;
@@ -243,6 +244,9 @@ void MainContentComponent::createChannelSection()
     actions.console = gConsoleRoot;
     channelSection = std::make_unique<ChannelSection> (PageContext { *gConsoleRoot, *gLocalRoot, actions });
     actions.channelSection = channelSection.get();
+    // The effect windows are the effect pages' (the channel section's two FX tabs).
+    actions.effectEditors = [this] (int slot, bool rebuild)
+    { return channelSection != nullptr && channelSection->openEffectEditor (slot, rebuild); };
     addAndMakeVisible (*channelSection);
     channelSection->setTopLeftPosition (0, 0);
     fanOut.join (FanOutSlot::channelSection, *channelSection);

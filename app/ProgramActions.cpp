@@ -48,6 +48,14 @@ bool ProgramActions::openEffectEditor (int slot, bool rebuild)
     return effectEditors && effectEditors (slot, rebuild);
 }
 
+bool ProgramActions::showEffectWindow (int slot, juce::Component& content, const juce::String& title)
+{
+    if (windows == nullptr || slot < 0 || slot > 7)
+        return false;
+    windows->showHosted (effectWindowId (slot), content, title);
+    return true;
+}
+
 void ProgramActions::focusMainSectionToggle()
 {
     if (auto* toggle = mainSectionToggle ? mainSectionToggle() : nullptr)

@@ -25,6 +25,7 @@ public:
     int currentChannelTab() override;
     void stepSelectedChannel (int step) override;
     bool openEffectEditor (int slot, bool rebuild) override;
+    bool showEffectWindow (int slot, juce::Component& content, const juce::String& title) override;
     void focusMainSectionToggle() override;
 
     void openIconSelector (juce::Component& anchor, int strip) override;

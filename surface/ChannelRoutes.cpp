@@ -45,7 +45,7 @@ constexpr RouteRow routeTable[] = {
     { KindPrefs,       1, { { { main, any } } } },
     { KindLink,        2, { { { sends, any }, { config, belowMains } } } },
     { KindRouting,     1, { { { config, belowMains } } } },
-    { KindGuiPrefs,    2, { { { fx1to4, any }, { sends, any } } } },
+    { KindGuiPrefs,    3, { { { fx1to4, any }, { fx5to8, any }, { sends, any } } } },
 };
 // clang-format on
 

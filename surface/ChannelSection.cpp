@@ -78,6 +78,13 @@ void ChannelSection::selectTab (int tab)
 
 int ChannelSection::getCurrentTab() const { return tabs.getCurrentTabIndex(); }
 
+bool ChannelSection::openEffectEditor (int slot, bool rebuild)
+{
+    if (slot < 0 || slot >= Croot::fxUnitCount)
+        return false;
+    return pages[slot < 4 ? ChannelTab::fx1to4 : ChannelTab::fx5to8]->openEffectEditor (slot, rebuild);
+}
+
 int ChannelSection::selectedStrip() const
 {
     const int strip = console.selidx != nullptr ? console.selidx->getValue() : -1;

@@ -41,6 +41,10 @@ public:
     bool keyPressed (const juce::KeyPress& key) override;
     void resized() override;
 
+    /** The effect window of slot 0..7, through the effect page that holds the slot; false
+        when that page has none. */
+    bool openEffectEditor (int slot, bool rebuild);
+
     /** Makes a tab current with a change message (the handling runs from the message loop). */
     void selectTab (int tab);
     int getCurrentTab() const;

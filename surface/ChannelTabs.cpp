@@ -18,8 +18,8 @@ const std::array<ChannelTabEntry, ChannelTab::count> channelTabs { {
     { "EQ",        4,           true,      -1,   makeChannelEq },
     { "Sends",     5,           true,      -1,   makeChannelSends },
     { "Main",      6,           true,      -1,   makeChannelMain },
-    { "FX1 - 4",  -1,           false,      0,   emptyPage },
-    { "FX5 - 8",  -1,           false,      1,   emptyPage },
+    { "FX1 - 4",  -1,           false,      0,   makeEffectSlots },
+    { "FX5 - 8",  -1,           false,      1,   makeEffectSlots },
 } };
 
 int channelTabForConsolePage (int page) noexcept

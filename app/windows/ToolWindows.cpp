@@ -102,6 +102,8 @@ ToolWindow& ToolWindows::create (const ToolWindowSpec& entry)
 
 juce::Component& ToolWindows::contentFor (const ToolWindowSpec& entry)
 {
+    if (auto* content = hosted[(size_t) entry.id])
+        return *content;
     if (auto* page = modules != nullptr ? modules->get (entry.id) : nullptr)
         return *page;
 
@@ -196,7 +198,8 @@ void ToolWindows::place (ToolWindow& window, const ToolWindowSpec& entry)
     else
     {
         window.restoreWindowStateFromString (text);
-        if (entry.placement == Placement::savedOrCurrent && entry.defaultSize == DefaultSize::fixed)
+        if (entry.placement == Placement::savedOrCurrent
+            && (entry.defaultSize == DefaultSize::fixed || entry.defaultSize == DefaultSize::effect))
             window.setSize (entry.width, entry.height);
         keepTitleBarOnScreen (window);
     }
@@ -226,7 +229,32 @@ void ToolWindows::show (ToolWindowId id, bool toggle)
 {
     if ((int) id < 0 || id >= Id::count)
         return;
+    // An effect window shows what its host makes for it: the host opens it.
+    if (isEffectWindow (id) && actions.openEffectEditor (effectSlotOf (id), ! toggle))
+        return;
+    showWindow (toolWindowSpec (id), toggle);
+}
+
+void ToolWindows::showHosted (ToolWindowId id, juce::Component& content, const juce::String& title)
+{
+    if (! isEffectWindow (id))
+        return;
+    hosted[(size_t) id] = &content;
     const auto& entry = toolWindowSpec (id);
+    if (auto* open = get (id))
+    {
+        setContent (*open, entry);
+        open->toFront (false);
+    }
+    else
+        showWindow (entry, false);
+    if (auto* window = get (id))
+        window->setName (title);
+}
+
+void ToolWindows::showWindow (const ToolWindowSpec& entry, bool toggle)
+{
+    const auto id = entry.id;
     if (toggle && isOpen (id))
     {
         get (id)->closeButtonPressed();
@@ -261,6 +289,7 @@ void ToolWindows::destroy (ToolWindowId id)
     // Moved out first: the holder is empty while the window goes; the page it showed is let
     // go before it hears the window closed (an each-opening page is deleted then).
     auto window = std::move (holder);
+    hosted[(size_t) id] = nullptr;
     if (auto* empty = dynamic_cast<EmptyPage*> (window->getContentComponent()))
         fanOut.leave (*empty);
     window->clearContentComponent();
@@ -274,7 +303,7 @@ void ToolWindows::openEffectEditor (int slot, bool rebuild)
     if (slot < 0 || slot > 7)
         return;
     if (! actions.openEffectEditor (slot, rebuild))
-        show ((Id) ((int) Id::fx1 + slot), ! rebuild);
+        showWindow (toolWindowSpec (effectWindowId (slot)), ! rebuild);
 }
 
 void ToolWindows::restoreOpenWindows()

@@ -65,8 +65,13 @@ public:
     /** The effect window of slot 0..7 through the effect host; while there is none, the
         window itself (toggled by the keys, opened when rebuilding). */
     void openEffectEditor (int slot, bool rebuild);
+    /** The effect host's content for an effect window (kept alive by the host while shown): a
+        closed window opens with it at its stored place; an open one keeps its place, shows the
+        new content and takes the new title. */
+    void showHosted (ToolWindowId id, juce::Component& content, const juce::String& title);
 
 private:
+    void showWindow (const ToolWindowSpec& entry, bool toggle);
     ToolWindow& create (const ToolWindowSpec& entry);
     juce::Component& contentFor (const ToolWindowSpec& entry);
     void setContent (ToolWindow& window, const ToolWindowSpec& entry);
@@ -87,6 +92,7 @@ private:
     // Declared before the windows, so the windows (which show them) go first.
     std::array<std::unique_ptr<EmptyPage>, toolWindowCount> emptyPages;
     std::array<std::unique_ptr<ToolWindow>, toolWindowCount> windows;
+    std::array<juce::Component*, toolWindowCount> hosted {}; // the effect host's contents, while shown
 
     JUCE_DECLARE_NON_COPYABLE (ToolWindows)
 };

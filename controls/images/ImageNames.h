@@ -195,6 +195,20 @@ inline std::string showTabIconName (int icon, bool lit)
     return icon >= 0 && icon < 6 ? std::string (showTabIcons[icon]) + (lit ? "_on" : "") : std::string();
 }
 
+// The effect windows and the effect-slot pages: the rack picture of every effect type (tiles of
+// 240 x 67 from top to bottom in catalogue order, drawn at their size), the info box's buttons
+// (72 x 72, shown at 36 x 36) and the effect-return lamps (36 x 36, shown at 24 x 24).
+inline constexpr const char* effectRack = "fx_rack";                     // 240 x 4087
+inline constexpr int effectRackTileWidth = 240, effectRackTileHeight = 67;
+inline constexpr const char* effectSave = "fx_save";
+inline constexpr const char* effectSaveDown = "fx_save_down";
+inline constexpr const char* effectLoad = "fx_load";
+inline constexpr const char* effectLoadDown = "fx_load_down";
+inline constexpr const char* effectLink = "fx_ablink";
+inline constexpr const char* effectLinkDown = "fx_ablink_down";
+inline constexpr const char* effectReturnLamp = "fx_return_lamp";
+inline constexpr const char* effectReturnLampDown = "fx_return_lamp_down";
+
 // The connection page's console pictures (300 x 180, drawn at 150 x 90): the prefix followed by
 // the lower-case model name ("console_zentac"); every model but "Pelmo" has one.
 inline constexpr const char* consolePicturePrefix = "console_";

@@ -48,6 +48,10 @@ public:
     /** The Mixer page: ends its strip-moving mode (a tab change, a bank change). */
     virtual void endMoveMode() {}
 
+    /** The effect pages: opens, rebuilds or (without rebuild) toggles the effect window of
+        slot 0..7 when the slot is this page's; false otherwise. */
+    virtual bool openEffectEditor (int /*slot*/, bool /*rebuild*/) { return false; }
+
     int getEffectBank() const noexcept { return effectBank; }
 
     /** The page header, null on a page without one. */

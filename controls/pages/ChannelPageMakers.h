@@ -20,3 +20,5 @@ std::unique_ptr<ChannelPage> makeChannelSends (const ChannelPageContext& context
 std::unique_ptr<ChannelPage> makeChannelMain (const ChannelPageContext& context);
 /** "Config": the strip's source, link, head amplifier, low cut, delay and insert. */
 std::unique_ptr<ChannelPage> makeChannelConfig (const ChannelPageContext& context);
+/** "FX1 - 4" and "FX5 - 8": four effect slots each, the hosts of their effect windows. */
+std::unique_ptr<ChannelPage> makeEffectSlots (const ChannelPageContext& context);

@@ -48,6 +48,11 @@ public:
     /** Opens or raises the effect editor window of slot 0..7 (rebuilt when asked); false
         while there is no effect host. */
     virtual bool openEffectEditor (int /*slot*/, bool /*rebuild*/) { return false; }
+    /** The effect host's window side: shows `content` (the host's, kept alive while shown) in
+        the effect window of slot 0..7 under `title`. A closed window opens at its stored place;
+        an open one keeps its place and takes the new title and content. False while there are
+        no windows. */
+    virtual bool showEffectWindow (int /*slot*/, juce::Component& /*content*/, const juce::String& /*title*/) { return false; }
     /** Brings the main-section toggle to the front with keyboard focus. */
     virtual void focusMainSectionToggle() {}
 

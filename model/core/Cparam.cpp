@@ -193,7 +193,10 @@ bool Cparam::storeValue (int v)
         if (kind == KindString)
             return false;
 
-        v = std::clamp (v, std::min (getMinValue(), getMaxValue()), getMaxValue());
+        const int low = std::min (getMinValue(), getMaxValue()), high = getMaxValue();
+        if (strictRange.load (std::memory_order_relaxed) && (v < low || v > high))
+            return false;
+        v = std::clamp (v, low, high);
         if (v == value.load (std::memory_order_relaxed) && valid.load (std::memory_order_relaxed))
             return false;
 

@@ -122,6 +122,10 @@ public:
     bool isLocked() const noexcept { return locked.load (std::memory_order_relaxed); }
     void lock() noexcept { locked = true; }
     void setLocked (bool shouldLock) noexcept { locked = shouldLock; }
+    /** From now on an index outside the range is refused (nothing stored, nothing posted)
+        instead of clamped: for a value whose every index names something different (an
+        effect unit's type), where the nearest one would be a wrong choice. */
+    void refuseOutsideRange() noexcept { strictRange = true; }
 
     /** A parameter whose law, range and items change at run time (an effect parameter) while
         other threads read it gets a lock: re-typing holds it, and every read below that needs
@@ -162,6 +166,7 @@ protected:
     std::unique_ptr<char[]> buffer;
     std::atomic<bool> valid { false };
     std::atomic<bool> locked { false };
+    std::atomic<bool> strictRange { false };
     std::atomic<int32_t> unit { 0 };
     const juce::CriticalSection* shapeLock = nullptr;
 };

@@ -53,6 +53,9 @@ Cfxunit::Cfxunit (int unit, int typeCount, const char* const* typeItems)
     : Cnode ("%d", unit + 1, KindFxUnit, unit)
 {
     type = add (new Cparam ("type", unit, typeCount, typeItems));
+    // An index beyond the unit's list (from the console or a file) names no effect it offers:
+    // it changes nothing rather than choosing the last one.
+    type->refuseOutsideRange();
 
     if (unit < insertUnits)
     {

@@ -135,6 +135,11 @@ inline constexpr Entry table[] = {
     { "ChannelPages.EqBandDrag", 231 },
     { "ChannelPages.OverviewGroups", 232 },
     { "ChannelPages.GlobalTaps", 239 },
+    // tests/effects/EffectWindowsInProgramTest.cpp
+    { "EffectWindows.TypeFromTheConsole", 240 },
+    { "EffectWindows.RackSelectorAndTaps", 241 },
+    { "EffectWindows.PresetsAndLink", 242 },
+    { "EffectWindows.Pictures", 243 },
     // tests/setup/ConnectPageTest.cpp (ConnectionOn) and tests/setup/ConnectProgramTest.cpp
     { "ConnectPage.TwoConsoles.A", 200 },
     { "ConnectPage.TwoConsoles.B", 201 },

@@ -43,6 +43,7 @@ std::vector<Picture> effectEditorPictures();
 std::vector<Picture> routingPictures();
 std::vector<Picture> effectPanelPictures();
 std::vector<Picture> showPictures();
+std::vector<Picture> effectPictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

@@ -7,6 +7,7 @@
 #include "tests/support/NodeProbes.h"
 
 #include <cmath>
+#include <functional>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -281,4 +282,36 @@ TEST (Cfxunit, NodeTextOfEveryTypeAtItsExtremesReadsBack)
                     << fxTypeName (unit->currentType()) << " " << fxParamName (unit->currentType(), p) << (top ? " top" : " bottom");
         }
     }
+}
+
+TEST (Cfxunit, ATypeIndexOutsideTheUnitsListChangesNothing)
+{
+    RecordingContext context;
+    FxTree tree;
+    auto& insertUnit = *tree.units[5]; // 34 types
+    insertUnit.type->setValue (3);
+    const int typeBefore = insertUnit.currentType();
+    ASSERT_GE (typeBefore, 0);
+    const float paramBefore = insertUnit.pars[0]->toFloat();
+
+    struct Case { const char* what; std::function<void()> send; };
+    const Case cases[] = {
+        { "a console's index past the list", [&] { insertUnit.type->setValueIncoming (40); } },
+        { "a negative index", [&] { insertUnit.type->setValueIncoming (-1); } },
+        { "an editor's write past the list", [&] { insertUnit.type->setValue (34); } },
+        { "a file's \"#99\"", [&] { insertUnit.type->parseText ("#99", 3); } },
+        { "a file's node line", [&] { std::string line = "/fx/6/type #61\n"; tree.root.applyTextBlock (line.data(), (int) line.size()); } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        c.send();
+        EXPECT_EQ (insertUnit.type->getValue(), 3);
+        EXPECT_EQ (insertUnit.currentType(), typeBefore);
+        EXPECT_FLOAT_EQ (insertUnit.pars[0]->toFloat(), paramBefore);
+    }
+
+    // Inside the list it still changes.
+    insertUnit.type->setValueIncoming (33);
+    EXPECT_EQ (insertUnit.type->getValue(), 33);
 }

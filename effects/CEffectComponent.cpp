@@ -1,0 +1,34 @@
+#include "effects/CEffectComponent.h"
+
+CEffectComponent::CEffectComponent (int fxSlot, juce::Component* shownEditor, juce::Component& leftBox, juce::Component& rightBox)
+    : slot (fxSlot), editor (shownEditor), left (leftBox), right (rightBox)
+{
+    if (editor != nullptr)
+        addAndMakeVisible (*editor);
+    addAndMakeVisible (left);
+    addAndMakeVisible (right);
+    setSize (contentWidth, contentHeight);
+}
+
+CEffectComponent::~CEffectComponent()
+{
+    if (editor != nullptr)
+        removeChildComponent (editor);
+    removeChildComponent (&left);
+    removeChildComponent (&right);
+}
+
+void CEffectComponent::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff3e3e3e));
+    g.setColour (juce::Colour (0xffbdbbba));
+    g.drawRect (getLocalBounds(), 2);
+}
+
+void CEffectComponent::resized()
+{
+    left.setBounds (2, 0, 50, 240);
+    right.setBounds (getWidth() - 46, 0, 44, 240);
+    if (editor != nullptr)
+        editor->setBounds (50, 4, 758, 238);
+}

@@ -1,0 +1,31 @@
+// The content of an effect window: the slot's compact info box at the left, its editor in the
+// middle (when its type has one) and its full info box at the right. It shows them without
+// owning them: the slot's page owns all three, and a new content is made at each opening.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class CEffectComponent : public juce::Component
+{
+public:
+    static constexpr int contentWidth = 854, contentHeight = 242;
+
+    /** `editor` may be null (a type without an editor). */
+    CEffectComponent (int fxSlot, juce::Component* editor, juce::Component& leftBox, juce::Component& rightBox);
+    /** Lets go of the editor and the boxes without deleting them. */
+    ~CEffectComponent() override;
+
+    int getSlot() const noexcept { return slot; }
+    juce::Component* getEditor() const noexcept { return editor; }
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+private:
+    const int slot;
+    juce::Component* editor;
+    juce::Component& left;
+    juce::Component& right;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CEffectComponent)
+};

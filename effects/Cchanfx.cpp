@@ -1,0 +1,433 @@
+#include "effects/Cchanfx.h"
+
+#include "controls/pages/ChannelPageMakers.h"
+
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "controls/meters/MeterBankWords.h"
+#include "controls/popups/PopupPanel.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchinsert.h"
+#include "model/console/Cchmix.h"
+#include "model/console/Cinshelper.h"
+#include "model/console/Croot.h"
+#include "model/fx/Cfxunit.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/core/NodeKind.h"
+#include "model/settings/Cstate.h"
+
+#include <vector>
+
+namespace
+{
+constexpr uint8_t tickCategory = 3;
+constexpr int effectLevelBank = 9;
+constexpr int firstReturnStrip = 40; // "/fxrtn/01", two per slot of bank 0
+
+constexpr juce::uint32 pageColour = 0xff3e3e3e, panelColour = 0xff111111, headingColour = 0xffededed;
+constexpr juce::uint32 comboText = 0xffe0e0e0, comboOutline = 0xff4b4b4b;
+
+// Where a column's controls sit, from the column's left edge.
+struct ColumnLayout
+{
+    juce::Rectangle<int> type { 4, 32, 202, 24 };
+    juce::Rectangle<int> typeButton { 206, 32, 39, 24 };
+    juce::Rectangle<int> edit { 4, 60, 240, 67 };
+    juce::Rectangle<int> meterA { 10, 128, 41, 170 };
+    juce::Rectangle<int> meterB { 194, 128, 41, 170 };
+    juce::Rectangle<int> sideA { 60, 170, 100, 24 };
+    juce::Rectangle<int> sideB { 60, 200, 100, 24 };
+    juce::Rectangle<int> lampA { 162, 170, 24, 24 };
+    juce::Rectangle<int> lampB { 162, 200, 24, 24 };
+    juce::Rectangle<int> tap { 90, 270, 68, 24 };
+    juce::Rectangle<int> picture { 4, 60, 240, 67 };
+    juce::Rectangle<int> heading { 108, 10, 100, 18 };
+};
+const ColumnLayout layout;
+
+/** The 18 sources of slots 1-4: "Insert", "Bus 01" .. "Bus 16", "Main M/C". */
+const juce::StringArray& sourceItems()
+{
+    static const juce::StringArray items = [] {
+        juce::StringArray s { "Insert" };
+        for (int bus = 1; bus <= 16; ++bus)
+            s.add ("Bus " + juce::String (bus).paddedLeft ('0', 2));
+        s.add ("Main M/C");
+        return s;
+    }();
+    return items;
+}
+
+/** The 57 insert points of slots 5-8 by insert value, also the strips' names. */
+const juce::StringArray& insertItems()
+{
+    static const juce::StringArray items = [] {
+        juce::StringArray s { "Off" };
+        for (int ch = 1; ch <= 32; ++ch)
+            s.add ("Ch " + juce::String (ch).paddedLeft ('0', 2));
+        for (int bus = 1; bus <= 16; ++bus)
+            s.add ("Bus " + juce::String (bus).paddedLeft ('0', 2));
+        for (int mtx = 1; mtx <= 6; ++mtx)
+            s.add ("Mtx " + juce::String (mtx));
+        s.add ("Main LR");
+        s.add ("Main MC");
+        return s;
+    }();
+    return items;
+}
+
+void styleCombo (xCombobox& combo, const juce::StringArray& items)
+{
+    combo.addItemList (items, 1);
+    combo.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
+    combo.setColour (juce::ComboBox::outlineColourId, juce::Colour (comboOutline));
+    combo.setColour (juce::ComboBox::textColourId, juce::Colour (comboText));
+    combo.setColour (juce::ComboBox::arrowColourId, juce::Colour (comboText));
+    combo.setWantsKeyboardFocus (false);
+}
+
+juce::StringArray typeItems (int slot)
+{
+    juce::StringArray items;
+    for (int position = 0; position < fxUnitTypeCount (slot); ++position)
+        items.add (fxLongName (fxUnitTypeAt (slot, position)));
+    return items;
+}
+
+void lampPictures (iButton& lamp, const char* normal, const char* pressed)
+{
+    lamp.setImages (getBuiltinImage (normal), getBuiltinImage (pressed));
+}
+
+bool lampOn (const iButton& lamp)
+{
+    return lamp.isVisible() && lamp.getParam() != nullptr && lamp.getParam()->getValue() > 0;
+}
+} // namespace
+
+Cchanfx::Cchanfx (const ChannelPageContext& context, EffectSlot::EditorFactory editors)
+    : ChannelPage (context),
+      bank (context.effectBank > 0 ? 1 : 0),
+      bankBase (bank * slotsPerPage),
+      rack (getBuiltinImage (ImageNames::effectRack))
+{
+    setName (bank == 0 ? "FX1 - 4" : "FX5 - 8");
+    for (int row = 0; row < slotsPerPage; ++row)
+        buildColumn (row, editors);
+    onMeters ({ effectLevelBank }, [this] {
+        for (int row = 0; row < slotsPerPage; ++row)
+        {
+            auto& c = columns[(size_t) row];
+            const int first = 4 * (bankBase + row);
+            c.meterA.setLevel (MeterBankWords::level (effectLevelBank, first), 0);
+            c.meterA.setLevel (MeterBankWords::level (effectLevelBank, first + 1), 1);
+            c.meterB.setLevel (MeterBankWords::level (effectLevelBank, first + 2), 0);
+            c.meterB.setLevel (MeterBankWords::level (effectLevelBank, first + 3), 1);
+        }
+    });
+    runAllReactions();
+}
+
+Cchanfx::~Cchanfx()
+{
+    // Each slot closes its window before its content goes.
+    for (auto& column : columns)
+        column.slot = nullptr;
+}
+
+Cparam* Cchanfx::insertSlot (int row, int side) const
+{
+    auto* book = console().insert;
+    return book != nullptr ? book->slots[2 * (bankBase + row) + side] : nullptr;
+}
+
+Cparam* Cchanfx::sourceOf (int row, int side) const
+{
+    auto* unit = console().fxUnits[bankBase + row];
+    return side == 0 ? unit->sourceL : unit->sourceR;
+}
+
+void Cchanfx::buildColumn (int row, EffectSlot::EditorFactory editors)
+{
+    auto& c = columns[(size_t) row];
+    const int slot = bankBase + row;
+    auto& unit = *console().fxUnits[slot];
+
+    for (auto* button : { &c.typeButton, &c.tap })
+    {
+        button->setClickingTogglesState (false);
+        button->addListener (this);
+        addAndMakeVisible (*button);
+    }
+    c.edit.setColour (juce::TextButton::buttonColourId, juce::Colour (0x00000000));
+    c.edit.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0x00000000));
+    c.edit.addListener (this);
+    addAndMakeVisible (c.edit);
+
+    styleCombo (c.type, typeItems (slot));
+    bindControl (c.type, unit.type);
+    addAndMakeVisible (c.type);
+
+    const auto& sideItems = bank == 0 ? sourceItems() : insertItems();
+    for (int side = 0; side < 2; ++side)
+    {
+        auto& combo = side == 0 ? c.sideA : c.sideB;
+        styleCombo (combo, sideItems);
+        combo.setSelectedItemIndex (0, juce::dontSendNotification);
+        bindControl (combo, bank == 0 ? sourceOf (row, side) : insertSlot (row, side));
+        addAndMakeVisible (combo);
+    }
+
+    for (auto* lamp : { &c.insertA, &c.insertB })
+        lampPictures (*lamp, ImageNames::insertSwitch, ImageNames::insertSwitchDown);
+    for (auto* lamp : { &c.returnA, &c.returnB })
+        lampPictures (*lamp, ImageNames::effectReturnLamp, ImageNames::effectReturnLampDown);
+    for (auto* lamp : { &c.insertA, &c.insertB, &c.returnA, &c.returnB })
+    {
+        getBoundControls().add (lamp->getBinding());
+        addChildComponent (*lamp);
+    }
+
+    for (auto* meter : { &c.meterA, &c.meterB })
+    {
+        meter->setStereo (true);
+        addAndMakeVisible (*meter);
+    }
+
+    c.slot = std::make_unique<EffectSlot> (getContext(), slot, editors);
+    c.slot->onTapButton = [&c] (bool visible, bool lit) {
+        c.tap.setVisible (visible);
+        c.tap.setToggleState (lit, juce::dontSendNotification);
+    };
+    c.slot->bindTapTarget();
+
+    watch ({ unit.type }, [this, row] {
+        repaint();
+        columns[(size_t) row].slot->typeChanged();
+    });
+    std::vector<ParamLocator> sides { insertSlot (row, 0), insertSlot (row, 1) };
+    if (bank == 0)
+    {
+        sides.emplace_back (sourceOf (row, 0));
+        sides.emplace_back (sourceOf (row, 1));
+    }
+    watch (sides, [this, row] { sidesChanged (row); });
+}
+
+bool Cchanfx::openEffectEditor (int slot, bool rebuild)
+{
+    if (slot < bankBase || slot >= bankBase + slotsPerPage)
+        return false;
+    columns[(size_t) (slot - bankBase)].slot->open (rebuild);
+    return true;
+}
+
+void Cchanfx::sidesChanged (int row)
+{
+    auto& c = columns[(size_t) row];
+    for (int side = 0; side < 2; ++side)
+    {
+        auto& insertLamp = side == 0 ? c.insertA : c.insertB;
+        auto& returnLamp = side == 0 ? c.returnA : c.returnB;
+        auto& combo = side == 0 ? c.sideA : c.sideB;
+        auto* insert = insertSlot (row, side);
+        const int value = insert != nullptr ? insert->getValue() : 0;
+        const int strip = Cchinsert::stripOfSlotNumber (value);
+        auto* insertOn = strip >= 0 && console().strips[strip] != nullptr ? console().strips[strip]->insert->on : nullptr;
+        const int source = bank == 0 ? sourceOf (row, side)->getValue() : 0;
+
+        if (source > 0)
+        {
+            // Fed from a bus: the lamp is the effect return's mute switch.
+            insertLamp.attachParam (nullptr);
+            insertLamp.setVisible (false);
+            auto* back = console().strips[firstReturnStrip + 2 * (bankBase + row) + side];
+            returnLamp.attachParam (back != nullptr ? back->mix->on : nullptr);
+            returnLamp.setVisible (back != nullptr);
+        }
+        else
+        {
+            returnLamp.attachParam (nullptr);
+            returnLamp.setVisible (false);
+            insertLamp.attachParam (insertOn);
+            insertLamp.setVisible (insertOn != nullptr);
+        }
+
+        if (bank == 0)
+        {
+            const auto first = value > 0 && value < insertItems().size() ? "Insert-" + insertItems()[value] : juce::String ("Insert");
+            combo.changeItemText (1, first);
+            combo.update();
+        }
+    }
+
+    auto& box = c.slot->getLeftBox();
+    if (bank == 0)
+        box.refreshLabels();
+    else
+        box.setLabelTexts (c.sideA.getText(), c.sideB.getText());
+    showLabelColours (row);
+}
+
+void Cchanfx::showLabelColours (int row)
+{
+    auto& c = columns[(size_t) row];
+    bool inUse[2] {};
+    for (int side = 0; side < 2; ++side)
+    {
+        const auto& insertLamp = side == 0 ? c.insertA : c.insertB;
+        const auto& returnLamp = side == 0 ? c.returnA : c.returnB;
+        if (insertLamp.isVisible())
+            inUse[side] = lampOn (insertLamp);
+        else if (returnLamp.isVisible())
+            inUse[side] = lampOn (returnLamp);
+        else
+            inUse[side] = bank == 0 && sourceOf (row, side)->getValue() == 0;
+    }
+    c.slot->getLeftBox().setLabelColours (inUse[0], inUse[1]);
+}
+
+bool Cchanfx::concernsLamp (const Column& c, const void* node) const
+{
+    for (const auto* lamp : { &c.insertA, &c.insertB, &c.returnA, &c.returnB })
+        if (lamp->isVisible() && lamp->getParam() != nullptr && lamp->getParam() == node)
+            return true;
+    return false;
+}
+
+void Cchanfx::update (const ChangeRecord& record)
+{
+    ChannelPage::update (record); // the bound controls, the watched reactions, the page's meters
+    if (record.kind == ChangeMeters)
+    {
+        for (auto& c : columns)
+            c.slot->metersArrived (record);
+        return;
+    }
+    if (record.kind == ChangeTick)
+    {
+        if (record.category == tickCategory)
+            for (auto& c : columns)
+                c.slot->tick();
+        return;
+    }
+    if (record.kind != ChangeLocal || record.pointer == nullptr)
+        return;
+
+    const int row = record.index - bankBase;
+    const bool ownSlot = row >= 0 && row < slotsPerPage;
+    switch (record.category)
+    {
+        case KindScreenPage:
+            if (auto* stat = console().stat; stat != nullptr && record.pointer == stat->pages[ScreenFx])
+                followEffectsScreen();
+            break;
+        case KindFxParams:
+            if (ownSlot)
+                columns[(size_t) row].slot->effectParameterChanged (record);
+            break;
+        case KindLocal:
+            // Other local containers share the indexes 0-7: only the slot's own node counts.
+            if (ownSlot && static_cast<const Cnode*> (record.pointer)->getParent() == &columns[(size_t) row].slot->effectsNode())
+                columns[(size_t) row].slot->localChanged (record);
+            break;
+        case KindGuiPrefs:
+            if (auto* prefs = console().guiprefs; prefs != nullptr && record.pointer == prefs->tapflash)
+                for (auto& c : columns)
+                    c.slot->flashPreferenceChanged (prefs->tapflash->getValue() != 0);
+            break;
+        case KindGroup:
+            for (auto& c : columns)
+                c.slot->groupChanged (record);
+            break;
+        default:
+            break;
+    }
+
+    for (int r = 0; r < slotsPerPage; ++r)
+        if (concernsLamp (columns[(size_t) r], record.pointer))
+            showLabelColours (r);
+}
+
+void Cchanfx::followEffectsScreen()
+{
+    auto* stat = console().stat;
+    auto* page = stat != nullptr ? stat->pages[ScreenFx] : nullptr;
+    if (page == nullptr)
+        return;
+    const int value = page->getValue();
+    if (value >= 1 && value <= Croot::fxUnitCount)
+    {
+        followedFxPage = value;
+        actions().openEffectEditor (value - 1, true);
+    }
+    else if (value == 0 && followedFxPage != 0)
+    {
+        // Back on its home page the console closes the window it opened; one the user
+        // closed meanwhile stays closed.
+        const auto id = effectWindowId (followedFxPage - 1);
+        followedFxPage = 0;
+        if (actions().isWindowOpen (id))
+            actions().closeWindow (id);
+    }
+}
+
+void Cchanfx::buttonClicked (juce::Button* button)
+{
+    for (int row = 0; row < slotsPerPage; ++row)
+    {
+        auto& c = columns[(size_t) row];
+        if (button == &c.typeButton)
+            launchPopup (std::make_unique<Cfxrackselect> (*console().fxUnits[bankBase + row]), c.typeButton);
+        else if (button == &c.edit)
+            c.slot->open (true);
+        else if (button == &c.tap)
+            c.slot->tap();
+    }
+}
+
+void Cchanfx::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (pageColour));
+    g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
+    for (int row = 0; row < slotsPerPage; ++row)
+    {
+        const int x = columnWidth * row;
+        g.setColour (juce::Colour (panelColour));
+        g.fillRect (x + 3, 3, 243, getHeight() - 6);
+
+        const int type = console().fxUnits[bankBase + row]->currentType();
+        if (type >= 0)
+        {
+            const auto at = layout.picture.translated (x, 0);
+            const int w = ImageNames::effectRackTileWidth, h = ImageNames::effectRackTileHeight;
+            g.drawImage (rack, at.getX(), at.getY(), w, h, 0, h * type, w, h);
+        }
+        g.setColour (juce::Colour (headingColour));
+        g.drawText ("FX " + juce::String (bankBase + row + 1), layout.heading.translated (x, 0), juce::Justification::centredLeft);
+    }
+}
+
+void Cchanfx::resized()
+{
+    for (int row = 0; row < slotsPerPage; ++row)
+    {
+        auto& c = columns[(size_t) row];
+        const int x = columnWidth * row;
+        c.type.setBounds (layout.type.translated (x, 0));
+        c.typeButton.setBounds (layout.typeButton.translated (x, 0));
+        c.edit.setBounds (layout.edit.translated (x, 0));
+        c.meterA.setBounds (layout.meterA.translated (x, 0));
+        c.meterB.setBounds (layout.meterB.translated (x, 0));
+        c.sideA.setBounds (layout.sideA.translated (x, 0));
+        c.sideB.setBounds (layout.sideB.translated (x, 0));
+        c.insertA.setBounds (layout.lampA.translated (x, 0));
+        c.insertB.setBounds (layout.lampB.translated (x, 0));
+        c.returnA.setBounds (layout.lampA.translated (x, 0));
+        c.returnB.setBounds (layout.lampB.translated (x, 0));
+        c.tap.setBounds (layout.tap.translated (x, 0));
+    }
+}
+
+std::unique_ptr<ChannelPage> makeEffectSlots (const ChannelPageContext& context) { return std::make_unique<Cchanfx> (context); }

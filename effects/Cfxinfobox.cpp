@@ -1,0 +1,209 @@
+#include "effects/Cfxinfobox.h"
+
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "controls/meters/MeterBankWords.h"
+#include "effects/EffectTypeTable.h"
+#include "model/console/Croot.h"
+#include "model/fx/Cfxunit.h"
+#include "model/local/Clocal.h"
+#include "show/store/LibraryFiles.h"
+
+namespace
+{
+constexpr int effectLevelBank = 9;
+constexpr int freezeParam = 12; // the retro studio's "Freeze"
+constexpr juce::uint32 buttonBack = 0xff111111;
+constexpr juce::uint32 captionColour = 0xffededed;
+
+const char* const pageTexts[3][4] = {
+    { "1/2", "2/2", nullptr, nullptr },
+    { "1/3", "2/3", "3/3", nullptr },
+    { "1/4", "2/4", "3/4", "4/4" },
+};
+
+void pictureButton (iButton& button, const char* normal, const char* pressed)
+{
+    button.setImages (getBuiltinImage (normal), getBuiltinImage (pressed));
+}
+
+void styleLabel (xTextbox& label)
+{
+    label.setFont (juce::Font ("Arial", 13.0f, juce::Font::plain));
+    label.setIndents (3, 1);
+    label.setColour (juce::TextEditor::textColourId, juce::Colour (Cfxinfobox::labelOn));
+    label.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
+    label.setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
+    label.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
+}
+
+void styleTextButton (xButton& button)
+{
+    button.setColour (juce::TextButton::buttonColourId, juce::Colour (buttonBack));
+    button.setColour (juce::TextButton::textColourOffId, juce::Colour (Cfxinfobox::labelOn));
+}
+} // namespace
+
+Cfxinfobox::Cfxinfobox (const PageContext& context, int fxSlot, bool full)
+    : Page (context), slot (juce::jlimit (0, Croot::fxUnitCount - 1, fxSlot)), compact (! full)
+{
+    if (compact)
+    {
+        for (auto* label : { &first, &second })
+        {
+            styleLabel (*label);
+            addAndMakeVisible (*label);
+        }
+        if (slot < 4)
+        {
+            bindControl (first, unit().sourceL);
+            bindControl (second, unit().sourceR);
+        }
+        // After the binding, which makes a box editable.
+        first.setDisplayOnly();
+        second.setDisplayOnly();
+        meter.setStereo (true);
+        addAndMakeVisible (meter);
+        onMeters ({ effectLevelBank }, [this] {
+            meter.setLevel (MeterBankWords::level (effectLevelBank, 4 * slot), 0);
+            meter.setLevel (MeterBankWords::level (effectLevelBank, 4 * slot + 1), 1);
+        });
+        styleTextButton (tap);
+        tap.setClickingTogglesState (false);
+        tap.addListener (this);
+        addAndMakeVisible (tap);
+        setSize (compactWidth, boxHeight);
+        return;
+    }
+
+    pictureButton (save, ImageNames::effectSave, ImageNames::effectSaveDown);
+    pictureButton (load, ImageNames::effectLoad, ImageNames::effectLoadDown);
+    pictureButton (link, ImageNames::effectLink, ImageNames::effectLinkDown);
+    for (auto* button : { &save, &load, &link })
+    {
+        button->addListener (this);
+        addAndMakeVisible (*button);
+    }
+    styleTextButton (pageButton);
+    pageButton.addListener (this);
+    addAndMakeVisible (pageButton);
+    styleTextButton (freeze);
+    addChildComponent (freeze);
+    setSize (fullWidth, boxHeight);
+}
+
+Cfxinfobox::~Cfxinfobox() = default;
+
+Cfxunit& Cfxinfobox::unit() const { return *console().fxUnits[slot]; }
+
+void Cfxinfobox::setPages (int pageCountMinus1, int page, int fxType)
+{
+    if (compact)
+        return;
+    const auto* entry = effectTypeEntry (fxType);
+    link.setVisible (entry != nullptr && entry->abLink);
+    link.setToggleState (unit().abLinked.load(), juce::dontSendNotification);
+
+    if (entry != nullptr && entry->twoChannel && pageCountMinus1 > 0)
+        pageButton.setButtonText (page == 0 ? "A" : "B");
+    else if (pageCountMinus1 >= 1 && pageCountMinus1 <= 3 && page >= 0 && page <= pageCountMinus1)
+        pageButton.setButtonText (pageTexts[pageCountMinus1 - 1][page]);
+    pageButton.setVisible (pageCountMinus1 > 0);
+
+    showsHalfB = page > 0;
+
+    const bool freezes = entry != nullptr && entry->freeze;
+    // Hidden, it is bound to nothing: a type change re-types the parameter under it.
+    bindControl (freeze, freezes ? unit().pars[freezeParam] : nullptr);
+    freeze.setVisible (freezes);
+    repaint();
+}
+
+void Cfxinfobox::setLabelTexts (const juce::String& firstText, const juce::String& secondText)
+{
+    if (! compact)
+        return;
+    const auto shown = [] (const juce::String& text) {
+        return text.contains ("Main") ? text.trimCharactersAtStart ("Main") : text;
+    };
+    first.setText (shown (firstText), false);
+    second.setText (shown (secondText), false);
+}
+
+void Cfxinfobox::setLabelColours (bool firstInUse, bool secondInUse)
+{
+    if (! compact)
+        return;
+    for (auto [label, inUse] : { std::pair { &first, firstInUse }, std::pair { &second, secondInUse } })
+    {
+        const juce::Colour colour (inUse ? labelOn : labelOff);
+        label->setColour (juce::TextEditor::textColourId, colour);
+        label->applyColourToAllText (colour);
+    }
+}
+
+void Cfxinfobox::refreshLabels()
+{
+    first.update();
+    second.update();
+}
+
+void Cfxinfobox::paint (juce::Graphics& g)
+{
+    if (compact)
+        return;
+    g.setColour (juce::Colour (captionColour));
+    g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
+    const int w = getWidth();
+    g.drawText ("Save", 0, 44, w, 10, juce::Justification::centred);
+    g.drawText ("Load", 0, 94, w, 10, juce::Justification::centred);
+    if (link.isVisible())
+        g.drawText ("A/B-Link", 0, 144, w, 10, juce::Justification::centred);
+    if (freeze.isVisible())
+        g.drawText ("Decay", 0, 176, w, 10, juce::Justification::centred);
+}
+
+void Cfxinfobox::resized()
+{
+    if (compact)
+    {
+        first.setBounds (2, 6, getWidth() - 6, 18);
+        second.setBounds (2, 24, getWidth() - 6, 18);
+        meter.setBounds (4, 40, 41, 140);
+        tap.setBounds (2, 188, 43, 24);
+        return;
+    }
+    save.setBounds (4, 6, 36, 36);
+    load.setBounds (4, 56, 36, 36);
+    link.setBounds (4, 106, 36, 36);
+    pageButton.setBounds (4, 188, 36, 24);
+    freeze.setBounds (0, 188, 42, 24);
+}
+
+void Cfxinfobox::buttonClicked (juce::Button* button)
+{
+    if (button == &tap)
+    {
+        if (onTap)
+            onTap();
+    }
+    else if (button == &pageButton)
+        local().effects[slot]->fxlayer->stepBy (1);
+    else if (button == &link)
+        linkClicked();
+    // The file dialogs may run a loop of their own: nothing of this box is touched after them.
+    else if (button == &save)
+        saveEffectsPreset (slot);
+    else if (button == &load)
+        loadEffectsPreset (slot);
+}
+
+void Cfxinfobox::linkClicked()
+{
+    auto& u = unit();
+    if (! u.abLinked.load())
+        u.toggleAbLink (showsHalfB);
+    else
+        u.abLinked = false; // unlinking copies nothing
+    link.setToggleState (u.abLinked.load(), juce::dontSendNotification);
+}

@@ -1,0 +1,303 @@
+// The effect windows inside the whole program, connected to a fake console: a function key
+// opens a slot's window titled after its effect, the console's change of the slot's type
+// renames the open window and swaps what it shows (and an index outside the slot's list
+// changes nothing), the rack selector and the Tap button write the slot's parameters, the info
+// box saves, loads and links through the program's files, and windows opened and closed many
+// times keep nothing behind.
+#include "app/windows/ToolWindows.h"
+#include "effects/Cchanfx.h"
+#include "link/OscCom.h"
+#include "link/UdpConnection.h"
+#include "model/console/Croot.h"
+#include "model/fx/Cfxunit.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "platform/Clock.h"
+#include "show/store/FileDialogSteps.h"
+#include "tests/app/RestartableProgram.h"
+#include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/AnsweringDialogs.h"
+#include "tests/support/LoopbackAddresses.h"
+#include "tests/support/SyntheticMouse.h"
+
+namespace
+{
+using Id = ToolWindowId;
+constexpr int sheetSpace = 4, stereoEcho = 20, dualBandEq = 24;
+
+int positionOf (int slot, int type)
+{
+    for (int position = 0; position < fxUnitTypeCount (slot); ++position)
+        if (fxUnitTypeAt (slot, position) == type)
+            return position;
+    return -1;
+}
+
+/** The clock of the taps while a test holds it. */
+struct TapClock
+{
+    static inline std::atomic<uint32_t> time { 0 };
+    static uint32_t read() { return time.load(); }
+    TapClock() { time = platform::millisecondCounter(); platform::clockSeam.install (read); }
+    ~TapClock() { platform::clockSeam.release (read); }
+};
+
+class EffectWindowsInProgram : public RestartableProgram
+{
+protected:
+    void connectTo (FakeConsole& console)
+    {
+        start();
+        setConsoleAddress (console.getAddress().toRawUTF8());
+        gOscCom->connected = 1;
+        // The console answers whoever spoke to it last: wait for the editor's first words.
+        ASSERT_TRUE (console.waitForMessages (1, FakeConsole::patientMs));
+    }
+
+    ToolWindows& windows() { return content().getToolWindows(); }
+    ChannelSection& section() { return *content().getChannelSection(); }
+    Cchanfx& fxPage (int slot) { return dynamic_cast<Cchanfx&> (section().getPage (slot < 4 ? ChannelTab::fx1to4 : ChannelTab::fx5to8)); }
+    Cfxunit& unit (int slot) { return *gConsoleRoot->fxUnits[slot]; }
+
+    CEffectComponent* shown (Id id)
+    {
+        auto* w = windows().get (id);
+        return w != nullptr ? dynamic_cast<CEffectComponent*> (w->getContentComponent()) : nullptr;
+    }
+
+    /** A click as the user makes it, through the peer of the window `c` is on. */
+    void click (juce::Component& c, juce::Point<int> at, int clicks = 1)
+    {
+        auto* top = c.getTopLevelComponent();
+        auto* peer = top->getPeer();
+        ASSERT_NE (peer, nullptr);
+        const auto where = top->getLocalPoint (&c, at).toFloat();
+        for (int n = 0; n < clicks; ++n)
+            for (int buttons : { 0, (int) juce::ModifierKeys::leftButtonModifier, 0 })
+            {
+                const juce::ModifierKeys mods (buttons);
+                juce::ModifierKeys::currentModifiers = mods;
+                peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, where, mods,
+                                        juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                        time += 20);
+            }
+    }
+    void click (juce::Component& c) { click (c, c.getLocalBounds().getCentre()); }
+
+    /** A press of a button where it is, shown or not: down and up at its middle. */
+    static void press (juce::Button& button)
+    {
+        SyntheticMouse mouse { button, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier) };
+        const auto at = button.localPointToGlobal (button.getLocalBounds().getCentre());
+        mouse.down (at);
+        mouse.up (at);
+    }
+
+    static juce::CallOutBox* openCallOut()
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
+                return box;
+        return nullptr;
+    }
+
+    /** The console's change of a parameter of ours arrived and was applied (sent after `p`). */
+    bool settledAfter (FakeConsole& console, const char* address, Cparam& marker, int value)
+    {
+        console.sendInt (address, value);
+        return dispatchUntil ([&] { return marker.getValue() == value; });
+    }
+
+    juce::int64 time = juce::Time::currentTimeMillis();
+};
+} // namespace
+
+TEST_F (EffectWindowsInProgram, AFunctionKeyOpensTheWindowAndTheConsolesTypeRenamesItAndSwapsItsContent)
+{
+    FakeConsole console (loopback::host ("EffectWindows.TypeFromTheConsole"));
+    ASSERT_TRUE (console.isBound());
+    connectTo (console);
+
+    ASSERT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F1Key)));
+    ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (Id::fx1); }));
+    auto& fx1 = *windows().get (Id::fx1);
+    EXPECT_EQ (fx1.getName(), "FX 1 - " + juce::String (FxLongNames[unit (0).currentType()]));
+    EXPECT_EQ (fx1.getWidth(), 854);
+    EXPECT_EQ (fx1.getHeight(), 246);
+    auto* before = shown (Id::fx1);
+    ASSERT_NE (before, nullptr);
+    ASSERT_NE (before->getEditor(), nullptr) << "an editor, or the rack selector in its place";
+    const juce::Component::SafePointer<juce::Component> oldContent (before), oldMiddle (before->getEditor());
+    fx1.setTopLeftPosition (120, 140);
+
+    const int sheet = positionOf (0, sheetSpace);
+    ASSERT_TRUE (console.sendInt ("/fx/1/type", sheet));
+    ASSERT_TRUE (dispatchUntil ([&] { return fx1.getName() == "FX 1 - Sheet Space"; }));
+    EXPECT_EQ (fx1.getPosition(), juce::Point<int> (120, 140)) << "rebuilt where it is";
+    EXPECT_EQ (oldContent.getComponent(), nullptr);
+    EXPECT_EQ (oldMiddle.getComponent(), nullptr) << "the old editor went with it";
+    ASSERT_NE (shown (Id::fx1), nullptr);
+
+    // An index beyond the unit's list names no effect: nothing changes.
+    ASSERT_TRUE (console.sendInt ("/fx/1/type", 99));
+    ASSERT_TRUE (settledAfter (console, "/fx/1/source/l", *unit (0).sourceL, unit (0).sourceL->getValue() == 2 ? 3 : 2));
+    EXPECT_EQ (unit (0).type->getValue(), sheet);
+    EXPECT_EQ (fx1.getName(), "FX 1 - Sheet Space");
+
+    EXPECT_TRUE (pressKey (fx1, juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_FALSE (windows().isOpen (Id::fx1));
+}
+
+TEST_F (EffectWindowsInProgram, TheRackSelectorAndTwoTapsWriteTheSlotsTypeAndTempo)
+{
+    FakeConsole console (loopback::host ("EffectWindows.RackSelectorAndTaps"));
+    ASSERT_TRUE (console.isBound());
+    connectTo (console);
+    // The page's buttons are pressed where they are, shown or not (the console may turn the
+    // channel section to another tab meanwhile); the selector opens on the desktop.
+    auto& page = fxPage (1);
+    press (page.getColumn (1).typeButton);
+    juce::CallOutBox* box = nullptr;
+    ASSERT_TRUE (dispatchUntil ([&] { return (box = openCallOut()) != nullptr; }));
+    auto* selector = dynamic_cast<Cfxrackselect*> (box->getChildComponent (0));
+    ASSERT_NE (selector, nullptr);
+    ASSERT_EQ (selector->getNumRows(), 61);
+    auto& list = selector->getList();
+    const int row = positionOf (1, stereoEcho);
+    list.scrollToEnsureRowIsOnscreen (row);
+    auto* rowComponent = list.getComponentForRowNumber (row);
+    ASSERT_NE (rowComponent, nullptr);
+    click (*rowComponent, { 300, 30 }, 2); // a double click: chosen, and the box closes
+    ASSERT_TRUE (console.waitForAddress ("/fx/2/type", FakeConsole::patientMs));
+    ASSERT_TRUE (dispatchUntil ([&] { return unit (1).currentType() == stereoEcho && openCallOut() == nullptr; }));
+
+    // The echo's time is its second parameter: two taps half a second apart set 500 ms.
+    auto& tap = page.getColumn (1).tap;
+    ASSERT_TRUE (dispatchUntil ([&] { return tap.isVisible(); }));
+    auto& time = *unit (1).pars[1];
+    {
+        TapClock clock;
+        press (tap);
+        TapClock::time += 500;
+        press (tap);
+    }
+    ASSERT_TRUE (console.waitForAddress ("/fx/2/par/02", FakeConsole::patientMs));
+    EXPECT_NEAR (time.toFloat(), 500.0f, 10.0f);
+}
+
+TEST_F (EffectWindowsInProgram, TheInfoBoxSavesLoadsAndLinksThroughTheProgramsFiles)
+{
+    FakeConsole console (loopback::host ("EffectWindows.PresetsAndLink"));
+    ASSERT_TRUE (console.isBound());
+    connectTo (console);
+    AnsweringDialogs dialogs;
+    InstalledSeam<FileDialogSteps>::Installer answering { fileDialogStepsSeam, dialogs };
+
+    auto& u = unit (2);
+    ASSERT_TRUE (settledAfter (console, "/fx/3/type", *u.type, positionOf (2, dualBandEq)));
+    windows().openEffectEditor (2, true);
+    ASSERT_TRUE (windows().isOpen (Id::fx3));
+    auto& box = fxPage (2).getSlot (2).getRightBox();
+
+    // Save: the unit as a preset file of the user's choice.
+    const auto file = home.folder.getChildFile ("presets/eq.efx");
+    file.getParentDirectory().createDirectory();
+    dialogs.saveAnswer = file;
+    const int saved = u.pars[5]->getValue();
+    click (box.getSaveButton());
+    ASSERT_TRUE (dispatchUntil ([&] { return file.existsAsFile(); }));
+    EXPECT_TRUE (dialogs.asked[0].startsWith ("save|Save as effects preset..."));
+
+    // Changed, then loaded back: the file's value reaches the console.
+    u.pars[5]->setValue (saved == 10 ? 11 : 10);
+    ASSERT_TRUE (console.waitForAddress ("/fx/3/par/06", FakeConsole::patientMs));
+    dialogs.openAnswer = { file };
+    click (box.getLoadButton());
+    ASSERT_TRUE (dispatchUntil ([&] { return u.pars[5]->getValue() == saved; }));
+    ASSERT_TRUE (console.waitForAddress ("/fx/3/par/06", FakeConsole::patientMs, 2));
+
+    // A/B-Link on half A copies A into B, partner by partner, to the console too.
+    const int partner = fxDualPartner (dualBandEq, 5);
+    u.pars[partner]->setValue (u.pars[5]->getValue() == 3 ? 4 : 3);
+    click (box.getLinkButton());
+    ASSERT_TRUE (dispatchUntil ([&] { return u.pars[partner]->getValue() == u.pars[5]->getValue(); }));
+    EXPECT_TRUE (u.abLinked.load());
+    EXPECT_TRUE (box.getLinkButton().getToggleState());
+    const auto address = juce::String::formatted ("/fx/3/par/%02d", partner + 1);
+    EXPECT_TRUE (console.waitForAddress (address, FakeConsole::patientMs, 2));
+}
+
+TEST_F (EffectWindowsInProgram, EveryEffectWindowOpensAndClosesManyTimesKeepingNothingBehind)
+{
+    start();
+    constexpr int rounds = 25;
+    for (int round = 0; round < rounds; ++round)
+    {
+        for (int slot = 0; slot < 8; ++slot)
+        {
+            const auto id = effectWindowId (slot);
+            windows().show (id);
+            ASSERT_TRUE (windows().isOpen (id));
+            const juce::Component::SafePointer<juce::Component> content (shown (id));
+            ASSERT_NE (content.getComponent(), nullptr);
+            auto& host = fxPage (slot).getSlot (slot & 3);
+            EXPECT_EQ (host.getLeftBox().getParentComponent(), content.getComponent());
+            windows().close (id);
+            ASSERT_FALSE (windows().isOpen (id));
+            EXPECT_EQ (prefs().windows[toolWindowSpec (id).slot]->actpage->getValue(), 0);
+            windows().show (id);
+            EXPECT_EQ (content.getComponent(), nullptr) << "each opening replaces the content before";
+            windows().close (id);
+        }
+        ASSERT_TRUE (drain());
+    }
+
+    // The pin of one effect window is the flag every effect window opens with.
+    windows().show (Id::fx4);
+    auto& fx4 = *windows().get (Id::fx4);
+    ASSERT_NE (fx4.getMaximiseButton(), nullptr);
+    fx4.getMaximiseButton()->triggerClick();
+    ASSERT_TRUE (dispatchUntil ([&] { return fx4.isAlwaysOnTop(); }));
+    EXPECT_EQ (prefs().winontop[0]->getValue(), 1);
+    windows().show (Id::fx7);
+    EXPECT_TRUE (windows().get (Id::fx7)->isAlwaysOnTop());
+}
+
+// An effect window and its slot's page as the user sees them: the compact info box at the left,
+// the rack selector where the type has no editor yet (or the editor), the button column at the
+// right; with ZENTA_SNAPSHOT_DIR set the pictures are kept for a look by eye.
+TEST_F (EffectWindowsInProgram, TheWindowShowsTheInfoBoxesAroundItsMiddle)
+{
+    FakeConsole console (loopback::host ("EffectWindows.Pictures"));
+    ASSERT_TRUE (console.isBound());
+    connectTo (console);
+    ASSERT_TRUE (settledAfter (console, "/fx/2/type", *unit (1).type, positionOf (1, stereoEcho)));
+    windows().openEffectEditor (1, true);
+    auto& fx2 = *windows().get (Id::fx2);
+    ASSERT_TRUE (dispatchUntil ([&] { return fx2.isShowing(); }));
+    auto* content = shown (Id::fx2);
+    ASSERT_NE (content, nullptr);
+
+    const auto image = content->createComponentSnapshot (content->getLocalBounds());
+    EXPECT_EQ (image.getPixelAt (0, 100).getARGB(), 0xffbdbbbau) << "the frame";
+    EXPECT_TRUE (fxPage (1).getSlot (1).getLeftBox().getTapButton().isVisible()) << "the echo takes taps";
+
+    section().selectTab (ChannelTab::fx1to4);
+    auto& page = fxPage (0);
+    ASSERT_TRUE (dispatchUntil ([&] { return page.isShowing(); }));
+    const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});
+    if (folder.isEmpty())
+        return;
+    const auto keep = [&] (const juce::Image& picture, const char* name) {
+        juce::FileOutputStream out (juce::File (folder).getChildFile (name));
+        out.setPosition (0);
+        out.truncate();
+        juce::PNGImageFormat().writeImageToStream (picture, out);
+    };
+    keep (fx2.createComponentSnapshot (fx2.getLocalBounds()), "effect_window.png");
+    keep (page.createComponentSnapshot (page.getLocalBounds()), "effect_page.png");
+    Cfxrackselect selector (unit (1));
+    selector.setSize (Cfxrackselect::selectorWidth, 300);
+    keep (selector.createComponentSnapshot (selector.getLocalBounds()), "rack_selector.png");
+}
