@@ -111,6 +111,8 @@ void Cfxinfobox::setPages (int pageCountMinus1, int page, int fxType)
     pageButton.setVisible (pageCountMinus1 > 0);
 
     showsHalfB = page > 0;
+    pageCount = juce::jmax (1, pageCountMinus1 + 1);
+    shownPage = page;
 
     const bool freezes = entry != nullptr && entry->freeze;
     // Hidden, it is bound to nothing: a type change re-types the parameter under it.
@@ -188,7 +190,7 @@ void Cfxinfobox::buttonClicked (juce::Button* button)
             onTap();
     }
     else if (button == &pageButton)
-        local().effects[slot]->fxlayer->stepBy (1);
+        local().effects[slot]->fxlayer->setValue ((shownPage + 1) % pageCount); // the last page steps back to the first
     else if (button == &link)
         linkClicked();
     // The file dialogs may run a loop of their own: nothing of this box is touched after them.

@@ -63,6 +63,7 @@ private:
     const int slot;
     const bool compact;
     bool showsHalfB = false;
+    int pageCount = 1, shownPage = 0;
 
     xTextbox first, second;
     gMeter meter { 0 };

@@ -80,16 +80,19 @@ void EffectSlot::open (bool rebuild)
         syncPage(); // the graphic equaliser attaches again with the analyser on its slot
 }
 
+int EffectSlot::shownPage() const
+{
+    // A page beyond the type's last shows its first; the stored page is left as it is (the
+    // Page button's next press writes the next page).
+    const int page = effects.fxlayer->getValue();
+    return page >= 0 && page < effectPageCount (fxUnit.currentType()) ? page : 0;
+}
+
 void EffectSlot::syncPage()
 {
     const int type = fxUnit.currentType();
     const int pages = effectPageCount (type);
-    int page = effects.fxlayer->getValue();
-    if (page > pages - 1)
-    {
-        effects.fxlayer->setValue (0);
-        page = 0;
-    }
+    const int page = shownPage();
     if (editor != nullptr)
         editor->attach (slot, page, type);
     // The button column follows the type also while no editor shows it.

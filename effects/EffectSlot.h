@@ -38,8 +38,10 @@ public:
     /** "FX 1 - " .. "FX 8 - " and the long name of the slot's type. */
     juce::String windowTitle() const;
 
-    /** Keeps the page within the type's pages and tells the editor and the full box. */
+    /** Tells the editor and the full box the page to show. */
     void syncPage();
+    /** The slot's page ("fxlayer"), or 0 when the type has no such page. */
+    int shownPage() const;
 
     /** The slot's type changed: a new editor when the window is open, the tempo parameter. */
     void typeChanged();
