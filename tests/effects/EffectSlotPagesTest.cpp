@@ -139,9 +139,7 @@ TEST_F (EffectSlotPages, ThePageButtonCyclesThePagesAndTheLinkAndFreezeFollowThe
     EXPECT_EQ (shown, juce::StringArray ({ "1/3", "2/3", "3/3", "1/3" }));
     EXPECT_FALSE (box.getLinkButton().isVisible());
 
-    click (box.getPageButton());
-    settle();
-    ASSERT_EQ (local->effects[0]->fxlayer->getValue(), 1);
+    ASSERT_EQ (local->effects[0]->fxlayer->getValue(), 1) << "the fourth press left the second page";
     consoleSetsType (0, sheetSpace);
     EXPECT_FALSE (box.getPageButton().isVisible());
     EXPECT_EQ (editor (0)->attaches.back().page, 0) << "a type of one page shows its page";

@@ -281,7 +281,9 @@ TEST_F (EffectWindowsInProgram, TheWindowShowsTheInfoBoxesAroundItsMiddle)
 
     const auto image = content->createComponentSnapshot (content->getLocalBounds());
     EXPECT_EQ (image.getPixelAt (0, 100).getARGB(), 0xffbdbbbau) << "the frame";
-    EXPECT_TRUE (fxPage (1).getSlot (1).getLeftBox().getTapButton().isVisible()) << "the echo takes taps";
+    // The type's record may reach the page after the window opened (the value is stored first).
+    EXPECT_TRUE (dispatchUntil ([&] { return fxPage (1).getSlot (1).getLeftBox().getTapButton().isVisible(); }))
+        << "the echo takes taps";
 
     section().selectTab (ChannelTab::fx1to4);
     auto& page = fxPage (0);
