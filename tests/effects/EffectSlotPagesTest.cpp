@@ -246,6 +246,19 @@ TEST_F (EffectSlotPages, SourcesAndInsertPointsShowTheirLampsAndTheInfoBoxsLabel
     settle();
     EXPECT_EQ (c6.sideA.getText(), "Main LR");
     EXPECT_EQ (slot (5).getLeftBox().getLabel (0).getText(), " LR");
+
+    // A strip takes one insert point: channel 5 chosen for slot 6's A leaves slot 5's B.
+    auto& c5 = column (4);
+    c5.sideB.setSelectedItemIndex (5, juce::sendNotificationSync);
+    settle();
+    ASSERT_EQ (book.slots[9]->getValue(), 5);
+    c6.sideA.setSelectedItemIndex (5, juce::sendNotificationSync);
+    settle();
+    EXPECT_EQ (book.slots[10]->getValue(), 5);
+    EXPECT_EQ (book.slots[9]->getValue(), 0);
+    EXPECT_EQ (c5.sideB.getText(), "Off");
+    EXPECT_FALSE (c5.insertB.isVisible());
+    EXPECT_EQ (slot (4).getLeftBox().getLabel (1).getText(), "Off");
 }
 
 TEST_F (EffectSlotPages, DeletingThePagesClosesTheirWindowsBeforeTheirContentsGo)
