@@ -264,6 +264,31 @@ TEST_F (EffectWindowsInProgram, EveryEffectWindowOpensAndClosesManyTimesKeepingN
     EXPECT_TRUE (windows().get (Id::fx7)->isAlwaysOnTop());
 }
 
+TEST_F (EffectWindowsInProgram, WindowsLeftOpenReopenAfterARestartWithTheirSlotsContentWhereTheyWere)
+{
+    start();
+    prefs().winrestore->setValue (1);
+    windows().show (Id::fx3);
+    windows().show (Id::fx6);
+    ASSERT_TRUE (windows().isOpen (Id::fx3) && windows().isOpen (Id::fx6));
+    windows().get (Id::fx6)->setTopLeftPosition (150, 160);
+
+    restart();
+
+    for (auto [id, slot] : { std::pair { Id::fx3, 2 }, std::pair { Id::fx6, 5 } })
+    {
+        SCOPED_TRACE (slot);
+        ASSERT_TRUE (windows().isOpen (id));
+        auto* content = shown (id);
+        ASSERT_NE (content, nullptr) << "the slot's own content, not an empty page";
+        EXPECT_EQ (content->getSlot(), slot);
+        EXPECT_EQ (fxPage (slot).getSlot (slot & 3).getContent(), content);
+        EXPECT_EQ (windows().get (id)->getName(), "FX " + juce::String (slot + 1) + " - " + FxLongNames[unit (slot).currentType()]);
+    }
+    EXPECT_EQ (windows().get (Id::fx6)->getBounds(), juce::Rectangle<int> (150, 160, 854, 246));
+    EXPECT_FALSE (windows().isOpen (Id::fx1));
+}
+
 // An effect window and its slot's page as the user sees them: the compact info box at the left,
 // the rack selector where the type has no editor yet (or the editor), the button column at the
 // right; with ZENTA_SNAPSHOT_DIR set the pictures are kept for a look by eye.
