@@ -13,6 +13,7 @@
 #include "surface/MonitorTables.h"
 #include "show/CuePageTables.h"
 #include "show/EntryPageTables.h"
+#include "surface/ChannelMixer.h"
 
 #include <vector>
 
@@ -39,6 +40,7 @@ std::span<const PageTable> programPageTables()
         { "scene page", entryPageLayout (EntryKind::scene).rows, { 0, 0, 876, 530 } },
         { "snippet page", entryPageLayout (EntryKind::snippet).rows, { 0, 0, 876, 530 } },
         { "cue page", cuePageRows(), { 0, 0, 876, 530 } },
+        { "Mixer tab", channelMixerRows(), { 0, 0, 44, 306 } },
     };
     return tables;
 }

@@ -4,8 +4,10 @@
 #include "app/commands/KeymapEditor.h"
 #include "app/windows/ToolWindows.h"
 #include "link/OscCom.h"
+#include "controls/popups/NameColourSelector.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/popups/ScribblesSelect.h"
+#include "controls/strips/NameField.h"
 #include "surface/ChannelSection.h"
 #include "surface/FaderSection.h"
 
@@ -28,6 +30,12 @@ void ProgramActions::closeWindow (ToolWindowId id)
 }
 
 bool ProgramActions::isWindowOpen (ToolWindowId id) { return windows != nullptr && windows->isOpen (id); }
+
+void ProgramActions::fitWindowToPage (ToolWindowId id)
+{
+    if (windows != nullptr)
+        windows->fitToPage (id);
+}
 
 void ProgramActions::showChannelTab (int tab)
 {
@@ -60,6 +68,15 @@ void ProgramActions::focusMainSectionToggle()
 {
     if (auto* toggle = mainSectionToggle ? mainSectionToggle() : nullptr)
         toggle->toFront (true);
+}
+
+juce::Component* ProgramActions::desk() { return faderSection; }
+
+void ProgramActions::openNameSelector (juce::Component& anchor, int strip)
+{
+    auto* config = console != nullptr ? NameField::configOf (*console, strip) : nullptr;
+    if (config != nullptr)
+        launchPopup (std::make_unique<NameColourSelector> (*config), anchor);
 }
 
 void ProgramActions::openIconSelector (juce::Component& anchor, int)

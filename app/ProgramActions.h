@@ -1,6 +1,6 @@
 // The program's answer to what pages ask of it (PageActions): the tool windows by id, the
 // channel section's tabs, the fader section's stepping, the effect editors, the selection
-// pop-ups and the main-section toggle's focus. The main content component owns it and tells it
+// pop-ups (name and colour, scribble icon) and the main-section toggle's focus. The main content component owns it and tells it
 // where each part is as it builds them; a part not built yet (no model) does nothing.
 #pragma once
 
@@ -20,6 +20,7 @@ public:
     void toggleWindow (ToolWindowId id) override;
     void closeWindow (ToolWindowId id) override;
     bool isWindowOpen (ToolWindowId id) override;
+    void fitWindowToPage (ToolWindowId id) override;
 
     void showChannelTab (int tab) override;
     int currentChannelTab() override;
@@ -27,7 +28,9 @@ public:
     bool openEffectEditor (int slot, bool rebuild) override;
     bool showEffectWindow (int slot, juce::Component& content, const juce::String& title) override;
     void focusMainSectionToggle() override;
+    juce::Component* desk() override;
 
+    void openNameSelector (juce::Component& anchor, int strip) override;
     void openIconSelector (juce::Component& anchor, int strip) override;
 
     void openKeyMapEditor (juce::Component& anchor) override;

@@ -10,7 +10,7 @@ std::unique_ptr<ChannelPage> emptyPage (const ChannelPageContext& context) { ret
 
 const std::array<ChannelTabEntry, ChannelTab::count> channelTabs { {
     // name       console page  one strip  bank  page
-    { "Mixer",    -1,           false,     -1,   emptyPage },
+    { "Mixer",    -1,           false,     -1,   makeChannelMixer },
     { "Channel",   0,           true,      -1,   makeChannelDetail },
     { "Config",    1,           true,      -1,   makeChannelConfig },
     { "Gate",      2,           true,      -1,   makeChannelGate },

@@ -23,6 +23,7 @@
 #include "controls/pages/PageActions.h"
 #include "controls/strips/DeskStrips.h"
 #include "surface/MixerStripLayout.h"
+#include "surface/StripSwitches.h"
 #include "controls/strips/StripColours.h"
 
 #include <algorithm>
@@ -41,30 +42,6 @@ constexpr int outputEqBands = 6;
 bool isInputOrAux (int s) { return s >= 0 && s < StripIndex::firstFxReturn; }
 bool isChannel (int s) { return s >= 0 && s < StripIndex::firstAuxin; }
 bool sendsToBuses (int s) { return s >= 0 && s < StripIndex::firstBus; }
-
-std::unique_ptr<xFader> barSlider (bool centreDetent)
-{
-    auto bar = std::make_unique<xFader> (0);
-    bar->setViewportIgnoreDragFlag (true); // a drag on a control never scrolls the desk
-    bar->setSliderStyle (juce::Slider::LinearBar);
-    bar->setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
-    bar->setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (accent));
-    bar->setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colour (0xff4b4b4b));
-    bar->setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff4b4b4b));
-    if (centreDetent)
-        bar->setColour (juce::Slider::backgroundColourId, juce::Colour (0x00000000));
-    return bar;
-}
-
-std::unique_ptr<xButton> transparentButton()
-{
-    auto b = std::make_unique<xButton>();
-    for (auto id : { juce::TextButton::buttonColourId, juce::TextButton::buttonOnColourId, juce::TextButton::textColourOffId })
-        b->setColour (id, juce::Colour (0x00000000));
-    b->setColour (juce::TextButton::textColourOnId, juce::Colour (accent));
-    b->setTriggeredOnMouseDown (true);
-    return b;
-}
 
 std::unique_ptr<iButton> pictureSwitch (const char* normal, const char* pressed)
 {
@@ -111,7 +88,7 @@ void MixerStrip::createSwitches()
         gainBox->setJustification (juce::Justification::centred);
         addChildComponent (*gainBox);
         bound.add (gainBox->getBinding());
-        gainBar = barSlider (false);
+        gainBar = makeBarSlider (false);
         addChildComponent (*gainBar);
         bound.add (gainBar->getBinding());
     }
@@ -152,7 +129,7 @@ void MixerStrip::createSends()
             sendOns[(size_t) k]->setColour (juce::TextButton::textColourOffId, juce::Colour (0xffededed));
         }
         for (auto& bar : sendPans)
-            bar = barSlider (true);
+            bar = makeBarSlider (true);
     }
     else if (isMatrixSender())
     {
@@ -163,7 +140,7 @@ void MixerStrip::createSends()
             matrixSends[(size_t) k]->setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
         }
         for (auto& bar : matrixPans)
-            bar = barSlider (true);
+            bar = makeBarSlider (true);
     }
     auto addFader = [this] (std::unique_ptr<xFader>& f) {
         if (f != nullptr)
@@ -185,7 +162,7 @@ void MixerStrip::createSends()
 
     if (mix->pan != nullptr)
     {
-        pan = barSlider (true);
+        pan = makeBarSlider (true);
         addAndMakeVisible (*pan);
         pan->attachParam (mix->pan);
         pan->setDoubleClickReturnValue (true, (double) (mix->pan->stepCount() / 2));
@@ -199,7 +176,7 @@ void MixerStrip::createThumbnails()
     {
         gateGraph = std::make_unique<Cdyngraph> (console, 0, L::graphPoints);
         gateMeter = std::make_unique<gMeter> (6);
-        gateButton = transparentButton();
+        gateButton = makeThumbnailSwitch();
         gateButton->setParam (channel->gate->on);
     }
     if (channel->eq != nullptr)
@@ -207,7 +184,7 @@ void MixerStrip::createThumbnails()
         eqCurve = std::make_unique<CeqCurve> (console, local);
         eqCurve->setThumbnailLook();
         eqCurve->setInterceptsMouseClicks (false, false);
-        eqButton = transparentButton();
+        eqButton = makeThumbnailSwitch();
         eqButton->setParam (channel->eq->on);
         refreshEqThumbnail();
     }
@@ -215,7 +192,7 @@ void MixerStrip::createThumbnails()
     {
         dynGraph = std::make_unique<Cdyngraph> (console, 1, L::graphPoints);
         dynMeter = std::make_unique<gMeter> (5);
-        dynButton = transparentButton();
+        dynButton = makeThumbnailSwitch();
         dynButton->setParam (channel->dyn->on);
     }
     for (juce::Component* c : { (juce::Component*) gateGraph.get(), (juce::Component*) gateMeter.get(),
@@ -471,8 +448,6 @@ bool MixerStrip::ownRecord (int category, const Cnode* node)
 
 void MixerStrip::buttonClicked (juce::Button* button)
 {
-    const auto mods = juce::ModifierKeys::getCurrentModifiers();
-    const bool toggleOnly = mods.isCtrlDown() || mods.isPopupMenu();
     int tab = configTab;
     if (button == gateButton.get())
         tab = gateTab;
@@ -480,19 +455,7 @@ void MixerStrip::buttonClicked (juce::Button* button)
         tab = dynTab;
     else if (button == eqButton.get())
         tab = eqTab;
-
-    if (toggleOnly)
-    {
-        if (auto* sw = dynamic_cast<iButton*> (button))
-            sw->toggleParam();
-        else if (auto* b = dynamic_cast<xButton*> (button))
-            b->toggleParam();
-        return;
-    }
-    if (actions != nullptr)
-        actions->showChannelTab (tab);
-    if (console.selidx != nullptr)
-        console.selidx->setValue (strip);
+    clickStripSwitch (*button, tab, strip, console, actions);
 }
 
 // ---- drawing --------------------------------------------------------------------------

@@ -1,6 +1,10 @@
 // The desk's meter routes (see StripMeterRoutes.h).
 #include "surface/StripMeterRoutes.h"
 
+#include "controls/meters/MeterBankWords.h"
+#include "controls/meters/gMeter.h"
+#include "controls/sliders/mFader.h"
+
 const StripMeterRoute StripMeterRoutes[stripMeterRouteCount] = {
     // bank, first value, values, first strip, meter
     { 0, 0, 70, 0, StripMeter::faderBar0 },          // strip levels 0..69
@@ -20,4 +24,38 @@ bool deskReadsMeterBank (int bank) noexcept
         if (route.bank == bank)
             return true;
     return false;
+}
+
+void feedStripMeters (std::span<const StripMeterRoute> routes, int bank, StripMeterTargets& targets)
+{
+    for (const auto& route : routes)
+    {
+        if (route.bank != bank)
+            continue;
+        for (int i = 0; i < route.valueCount; ++i)
+        {
+            const int value = route.firstValue + i;
+            const int s = route.firstStrip + i;
+            switch (route.meter)
+            {
+                case StripMeter::faderBar0:
+                case StripMeter::faderBar1:
+                    if (auto* fader = targets.faderOf (s))
+                        fader->setLevel (MeterBankWords::level (bank, value), route.meter == StripMeter::faderBar1 ? 1 : 0);
+                    break;
+                case StripMeter::gateReduction:
+                    if (auto* meter = targets.gateMeterOf (s))
+                        meter->setLevelFromSample (MeterBankWords::signedHalfWord (bank, value));
+                    break;
+                case StripMeter::dynReduction:
+                    if (auto* meter = targets.dynMeterOf (s))
+                        meter->setLevelFromSample (MeterBankWords::signedHalfWord (bank, value));
+                    break;
+                case StripMeter::automixReduction:
+                    if (auto* fader = targets.faderOf (s))
+                        fader->setGainReduction (MeterBankWords::halfWord (bank, value));
+                    break;
+            }
+        }
+    }
 }

@@ -2,6 +2,11 @@
 // consecutive bank values feeds the same meter of consecutive strips.
 #pragma once
 
+#include <span>
+
+class gMeter;
+class mFader;
+
 enum class StripMeter
 {
     faderBar0,        // the channel strip fader's level bar (left)
@@ -25,3 +30,15 @@ extern const StripMeterRoute StripMeterRoutes[stripMeterRouteCount];
 
 /** True when the desk reads bank `bank` at all. */
 bool deskReadsMeterBank (int bank) noexcept;
+
+/** The meters of the strips a page shows, by desk strip; null where the page shows none. */
+struct StripMeterTargets
+{
+    virtual ~StripMeterTargets() = default;
+    virtual mFader* faderOf (int strip) = 0;
+    virtual gMeter* gateMeterOf (int /*strip*/) { return nullptr; }
+    virtual gMeter* dynMeterOf (int /*strip*/) { return nullptr; }
+};
+
+/** Hands the latest values of meter bank `bank` to the meters the routes name. */
+void feedStripMeters (std::span<const StripMeterRoute> routes, int bank, StripMeterTargets& targets);

@@ -8,6 +8,9 @@
 #include "setup/routing/RoutingModule.h"
 #include "surface/MonitorModule.h"
 
+#include "surface/StripSection.h"
+#include "surface/UserSection.h"
+
 namespace
 {
 using Id = ToolWindowId;
@@ -60,27 +63,30 @@ const ToolWindowSpec table[] = {
       .extra = X::analyser },
     { .id = Id::buses1, .title = "Bus 1-8", .slot = 13, .onTopFlag = 8, .placement = P::savedOrContent,
       .defaultSize = S::contentPadded, .pageWidth = 381, .pageHeight = 470,
-      .fanOutSlot = slotOf (FanOutSlot::busWindow1to8), .life = L::startUpOpen },
+      .fanOutSlot = slotOf (FanOutSlot::busWindow1to8), .page = makeBusSection1to8, .life = L::startUpOpen },
     { .id = Id::buses2, .title = "Bus 9-16", .slot = 14, .onTopFlag = 9, .placement = P::savedOrContent,
       .defaultSize = S::contentPadded, .pageWidth = 381, .pageHeight = 470,
-      .fanOutSlot = slotOf (FanOutSlot::busWindow9to16), .life = L::startUpOpen },
+      .fanOutSlot = slotOf (FanOutSlot::busWindow9to16), .page = makeBusSection9to16, .life = L::startUpOpen },
     { .id = Id::matrix, .title = "Matrix/Main", .slot = 15, .onTopFlag = 10, .placement = P::savedOrContent,
       .defaultSize = S::contentTight, .pageWidth = 399, .pageHeight = 470,
-      .fanOutSlot = slotOf (FanOutSlot::matrixWindow), .life = L::startUpOpen },
+      .fanOutSlot = slotOf (FanOutSlot::matrixWindow), .page = makeMatrixSection, .life = L::startUpOpen },
     { .id = Id::dcas, .title = "DCA 1-8", .slot = 16, .onTopFlag = 11, .placement = P::savedOrContent,
       .defaultSize = S::contentTight, .pageWidth = 381, .pageHeight = 378,
-      .fanOutSlot = slotOf (FanOutSlot::dcaWindow), .life = L::startUpOpen },
+      .fanOutSlot = slotOf (FanOutSlot::dcaWindow), .page = makeDcaSection, .life = L::startUpOpen },
     { .id = Id::user1, .slot = 17, .onTopFlag = 12, .placement = P::savedOrContent,
       .defaultSize = S::userSection, .pageWidth = 128, .pageHeight = 378,
       .fanOutSlot = slotOf (FanOutSlot::userWindow1), .userBank = 6, .extra = X::userBank,
+      .page = makeUserSection1,
       .life = L::startUpOpen },
     { .id = Id::user2, .slot = 18, .onTopFlag = 13, .placement = P::savedOrContent,
       .defaultSize = S::userSection, .pageWidth = 128, .pageHeight = 378,
       .fanOutSlot = slotOf (FanOutSlot::userWindow2), .userBank = 7, .extra = X::userBank,
+      .page = makeUserSection2,
       .life = L::startUpOpen },
     { .id = Id::dcaSpill, .title = "DCA Spill", .slot = 28, .onTopFlag = 14, .placement = P::savedOrContent,
       .defaultSize = S::contentTight, .pageWidth = 128, .pageHeight = 378,
       .fanOutSlot = slotOf (FanOutSlot::dcaSpillWindow), .userBank = 8, .extra = X::userBank,
+      .page = makeDcaSpillSection,
       .life = L::startUpOpen },
     { .id = Id::mainMeter, .title = "Main", .slot = 27, .onTopFlag = 15, .width = 130, .height = 270,
       .placement = P::savedOrCurrent, .pageWidth = 130, .pageHeight = 244,

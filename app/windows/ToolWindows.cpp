@@ -429,6 +429,19 @@ void ToolWindows::fitDcaSpillWindow (float offset)
     fitToSection (Id::dcaSpill, offset);
 }
 
+void ToolWindows::fitToPage (ToolWindowId id)
+{
+    auto* window = get (id);
+    auto* content = window != nullptr ? window->getContentComponent() : nullptr;
+    if (content == nullptr)
+        return;
+    const auto& entry = window->getSpec();
+    if (id == Id::user1 || id == Id::user2)
+        fitUserWindow ((float) content->getWidth(), entry.userBank);
+    else
+        fitToSection (id, (float) content->getWidth());
+}
+
 void ToolWindows::toggleRtaCompact()
 {
     auto* window = get (Id::rta);

@@ -51,6 +51,9 @@ public:
     void resetWindowSizes();
     void fitUserWindow (float offset, int bankIndex);
     void fitDcaSpillWindow (float offset);
+    /** An open window sized to its page again, keeping its right edge (the user and spill
+        windows as fitUserWindow and fitDcaSpillWindow with the page's width). */
+    void fitToPage (ToolWindowId id);
     void toggleRtaCompact();
     /** A user bank was renamed: its open user window takes the name as title. */
     void bankRenamed (int bankIndex);

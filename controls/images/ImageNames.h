@@ -17,6 +17,22 @@ inline constexpr const char* headerButtonDown = "header_button_down";
 inline constexpr const char* mainToggle = "main_toggle";                 // 28 x 52
 inline constexpr const char* mainToggleDown = "main_toggle_down";
 
+// The fader-bank buttons of the user sections and the mixer page (normal and pressed, 72 x 72,
+// shown at 36 x 36): edit the bank's strips, move them, choose the spilled DCA, show the upper
+// strips, save and load the bank as a preset.
+inline constexpr const char* bankEdit = "bank_edit";
+inline constexpr const char* bankEditDown = "bank_edit_down";
+inline constexpr const char* bankMove = "bank_move";
+inline constexpr const char* bankMoveDown = "bank_move_down";
+inline constexpr const char* bankDca = "bank_dca";
+inline constexpr const char* bankDcaDown = "bank_dca_down";
+inline constexpr const char* bankShowMixer = "bank_showmix";
+inline constexpr const char* bankShowMixerDown = "bank_showmix_down";
+inline constexpr const char* bankSave = "bank_save";
+inline constexpr const char* bankSaveDown = "bank_save_down";
+inline constexpr const char* bankLoad = "bank_load";
+inline constexpr const char* bankLoadDown = "bank_load_down";
+
 // The desk strips' pictures (normal and pressed), drawn at half their pixel size: the mixer
 // strip's insert, phase-invert and phantom-power switches, the channel strip's send-on switch
 // of the sends-on-fader mode, and the stereo-link symbol of odd (left) and even (right) strips.

@@ -1,5 +1,5 @@
 // The makers of the channel section's tab pages. The tab table (surface/ChannelTabs.cpp) names
-// them; each is defined beside its page in the page folder (channel/), so the table needs no
+// them; each is defined beside its page in its page folder (channel/, surface/), so the table needs no
 // page folder's header. One line per page.
 #pragma once
 
@@ -7,6 +7,9 @@
 
 #include <memory>
 
+/** "Mixer": the selected strip's plate and meter beside the desk, and the active bank's Save,
+    Load and Move (in surface/, beside the desk it works on). */
+std::unique_ptr<ChannelPage> makeChannelMixer (const ChannelPageContext& context);
 /** "Channel": the overview of the strip's whole signal path. */
 std::unique_ptr<ChannelPage> makeChannelDetail (const ChannelPageContext& context);
 /** "EQ": the equaliser on its curve, with the analyser behind it. */

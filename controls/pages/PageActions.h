@@ -38,6 +38,9 @@ public:
     /** Closes the window when it is open. */
     virtual void closeWindow (ToolWindowId) {}
     virtual bool isWindowOpen (ToolWindowId) { return false; }
+    /** Sizes an open window to its page again (a section that changed its size), keeping
+        the window's right edge where it is. */
+    virtual void fitWindowToPage (ToolWindowId) {}
 
     // The channel section.
     /** Shows tab 0 ("Mixer") .. 9 ("FX5 - 8"). */
@@ -55,6 +58,9 @@ public:
     virtual bool showEffectWindow (int /*slot*/, juce::Component& /*content*/, const juce::String& /*title*/) { return false; }
     /** Brings the main-section toggle to the front with keyboard focus. */
     virtual void focusMainSectionToggle() {}
+    /** The desk (the main window's fader section), for what is laid over its strips; null
+        while there is none. */
+    virtual juce::Component* desk() { return nullptr; }
 
     // Pop-ups pointing at the component that asked.
     /** The name and colour selector of strip 0..79. */

@@ -175,7 +175,7 @@ void importLibraryPresets (int kind, int firstSlot)
     }
 }
 
-bool loadCheckedPresetFile (const juce::File& file, Cnode* target)
+bool loadCheckedPresetFile (const juce::File& file, Cnode* target, bool atOnce)
 {
     std::string text;
     if (target == nullptr || ! readWholeFile (file, text, FileStoreBufferSize))
@@ -185,7 +185,10 @@ bool loadCheckedPresetFile (const juce::File& file, Cnode* target)
         presetWarning ("Wrong preset file!");
         return false;
     }
-    return loadPresetFile (file, target);
+    if (! atOnce)
+        return loadPresetFile (file, target);
+    target->applyTextBlock (text.data(), (int) text.size(), TextSource::Editor);
+    return true;
 }
 
 void saveBankPreset (int bank, const juce::String& defaultName)
@@ -194,11 +197,10 @@ void saveBankPreset (int bank, const juce::String& defaultName)
     saveNodePreset ("Save as bank preset...", "*.bnk", "bnk", defaultName, node, node != nullptr ? node->getPathLength() + 1 : 0);
 }
 
-void loadBankPreset (int bank)
+bool loadBankPreset (int bank)
 {
     const auto path = openDialog (DialogPlace::libraries, "Please select bank preset...", "*.bnk", "bnk", "Failed to open scene file...");
-    if (path != juce::File())
-        loadCheckedPresetFile (path, userBank (bank));
+    return path != juce::File() && loadCheckedPresetFile (path, userBank (bank), true);
 }
 
 void saveEffectsPreset (int slot)

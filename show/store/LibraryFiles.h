@@ -35,9 +35,11 @@ enum class LibraryImport
 /** One step of it. */
 LibraryImport importLibraryPresetFile (int kind, int slot, const juce::File& file);
 
-/** User fader bank `bank` (0..8). */
+/** User fader bank `bank` (0..8). A bank preset is a few lines of the editor's own settings:
+    loading applies it before it returns (true when a file was loaded), so the caller can
+    show the loaded list at once. */
 void saveBankPreset (int bank, const juce::String& defaultName);
-void loadBankPreset (int bank);
+bool loadBankPreset (int bank);
 
 /** Effect slot `slot` (0..7). */
 void saveEffectsPreset (int slot);
@@ -48,5 +50,6 @@ void saveMonitorPreset();
 void loadMonitorPreset();
 
 /** A preset file (bank, effect) onto `target` after every line was found to name a node of
-    the target and fit it; false, applying nothing, otherwise. */
-bool loadCheckedPresetFile (const juce::File& file, Cnode* target);
+    the target and fit it; false, applying nothing, otherwise. It goes through the change
+    queue line by line, or with `atOnce` is applied before the call returns. */
+bool loadCheckedPresetFile (const juce::File& file, Cnode* target, bool atOnce = false);

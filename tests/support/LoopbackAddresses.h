@@ -40,6 +40,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 245, 249, "the receive path, the copy and the search, for speed" },
     { 60, 69, "the routing window" },
     { 250, 253, "the main section and the monitor window" },
+    { 34, 39, "the bus, matrix, DCA and user sections, the mixer page and the name selector" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
 };
 

@@ -44,6 +44,7 @@ std::vector<Picture> routingPictures();
 std::vector<Picture> effectPanelPictures();
 std::vector<Picture> showPictures();
 std::vector<Picture> effectPictures();
+std::vector<Picture> bankButtonPictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

@@ -1,0 +1,204 @@
+// The name and colour selector (see NameColourSelector.h).
+#include "controls/popups/NameColourSelector.h"
+
+#include "controls/buttons/jButton.h"
+#include "controls/look/Palette.h"
+#include "controls/look/UiFont.h"
+#include "controls/popups/ChannelNameSuggestions.h"
+#include "controls/strips/StripColours.h"
+#include "model/console/Cchconfig.h"
+#include "model/core/Cparam.h"
+
+#include <string>
+
+namespace
+{
+constexpr juce::uint32 markFrame = Palette::accent;
+constexpr int nameBoxFontHeight = 14;
+
+// A name is bytes, not UTF-8: each byte stands for one character of the box and goes back as
+// the same byte, so a name the console wrote with bytes outside the typed set survives an edit.
+juce::String textOfBytes (const std::string& bytes)
+{
+    juce::String text;
+    for (unsigned char byte : bytes)
+        text += (juce::juce_wchar) byte;
+    return text;
+}
+
+std::string bytesOfText (const juce::String& text)
+{
+    std::string bytes;
+    for (auto c : text)
+        if (c > 0 && c < 256)
+            bytes += (char) c;
+    return bytes;
+}
+
+/** How colour row i shows its word: the plate's fill and ink for the colour value i. */
+struct RowLook
+{
+    juce::Colour frame, fill, ink;
+    bool filled; // rows 8-15: the whole row in the colour, the word in the dark ink
+};
+
+RowLook rowLook (int i)
+{
+    const auto c = juce::Colour (stripColour (i & 7));
+    if (i < 8)
+        return { c, juce::Colour (i == 0 ? 0xff606060 : 0xff000000), c, false };
+    return { c, c, juce::Colour (i == 8 ? 0xff808080 : 0xff000000), true };
+}
+} // namespace
+
+NameColourSelectTextbox::NameColourSelectTextbox()
+{
+    setName ("xBox");
+    setColour (juce::TextEditor::textColourId, juce::Colour (0xffe0e0e0));
+    setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff000000));
+    setColour (juce::TextEditor::outlineColourId, juce::Colour (Palette::outline));
+    setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (Palette::outline));
+    setColour (juce::TextEditor::highlightedTextColourId, juce::Colour (Palette::caption));
+    setColour (juce::TextEditor::highlightColourId, juce::Colour (Palette::accent));
+    setColour (juce::CaretComponent::caretColourId, juce::Colour (Palette::accent));
+    setIndents (4, 0);
+}
+
+NameColourSelector::NameColourSelector (Cchconfig& strip) : config (strip)
+{
+    addAndMakeVisible (suggestions);
+    for (int i = 0; i < channelNameSuggestionCount; ++i)
+        suggestions.addItem (ChannelNameSuggestions[(size_t) i], i + 1);
+    suggestions.setSelectedId (1, juce::dontSendNotification);
+    suggestions.addListener (this);
+
+    addAndMakeVisible (nameBox);
+    nameBox.setInputRestrictions (maxNameLength, allowedCharacters);
+    // Typing replaces the name at once: the box takes the focus when the pop-up shows.
+    nameBox.setSelectAllWhenFocused (true);
+    if (config.name != nullptr)
+        shownName = textOfBytes (config.name->textCopy());
+    nameBox.setText (shownName, false);
+    nameBox.addListener (this);
+
+    for (auto& button : colourButtons)
+    {
+        button = std::make_unique<jButton>();
+        addAndMakeVisible (*button);
+        button->addListener (this);
+    }
+
+    currentColour = config.color != nullptr ? juce::jlimit (0, colourCount - 1, config.color->getValue()) : 0;
+    setSize (width, height);
+}
+
+NameColourSelector::~NameColourSelector()
+{
+    nameBox.removeListener (this);
+    suggestions.removeListener (this);
+}
+
+void NameColourSelector::parentHierarchyChanged()
+{
+    takeFocusOnce();
+}
+
+void NameColourSelector::takeFocusOnce()
+{
+    if (focusTaken || ! isShowing())
+        return;
+    focusTaken = true;
+    // After the call-out box has taken its modal state (which moves the focus itself).
+    juce::MessageManager::callAsync ([self = juce::Component::SafePointer<NameColourSelector> (this)] {
+        if (self != nullptr && self->isShowing())
+            self->nameBox.grabKeyboardFocus();
+    });
+}
+
+void NameColourSelector::resized()
+{
+    nameBox.setBounds (10, 10, 100, 20);
+    nameBox.applyFontToAllText (uiFont ((float) nameBoxFontHeight));
+    suggestions.setBounds (10, 33, 100, 20);
+    for (int i = 0; i < colourCount; ++i)
+        colourButtons[(size_t) i]->setBounds (colourRow (i));
+}
+
+void NameColourSelector::paint (juce::Graphics& g)
+{
+    PopupPanel::paint (g);
+    g.setFont (uiFont (12.0f, juce::Font::bold));
+    for (int i = 0; i < colourCount; ++i)
+    {
+        const auto row = colourRow (i).withWidth (100);
+        const auto look = rowLook (i);
+        g.setColour (look.frame);
+        g.fillRect (row);
+        if (! look.filled)
+        {
+            g.setColour (look.fill);
+            g.fillRect (row.reduced (1));
+        }
+        g.setColour (look.ink);
+        g.drawText ("NAME", 40, row.getY(), 40, 17, juce::Justification::centredLeft, false);
+    }
+    g.setColour (juce::Colour (markFrame));
+    g.drawRect (7, 16 * (currentColour & 15) + 57, 106, 22, 4);
+}
+
+void NameColourSelector::buttonClicked (juce::Button* button)
+{
+    for (int i = 0; i < colourCount; ++i)
+    {
+        if (button != colourButtons[(size_t) i].get())
+            continue;
+        currentColour = i;
+        if (config.color != nullptr)
+            config.color->setValue (i);
+        dismiss();
+        return;
+    }
+}
+
+void NameColourSelector::comboBoxChanged (juce::ComboBox*)
+{
+    const int i = suggestions.getSelectedItemIndex();
+    if (i <= 0 || i >= channelNameSuggestionCount)
+        return;
+    if (config.name != nullptr)
+    {
+        const std::string name (ChannelNameSuggestions[(size_t) i]);
+        config.name->parseText (name.c_str(), (int) name.size());
+    }
+    dismiss();
+}
+
+void NameColourSelector::commitName()
+{
+    // Only a name the user changed is written: a box left as it opened would otherwise put an
+    // old name back over one the console gave the strip meanwhile.
+    const auto text = nameBox.getText();
+    if (config.name == nullptr || text == shownName)
+        return;
+    shownName = text;
+    const auto bytes = bytesOfText (text);
+    config.name->parseText (bytes.c_str(), (int) bytes.size());
+}
+
+void NameColourSelector::textEditorReturnKeyPressed (juce::TextEditor&)
+{
+    commitName();
+    dismiss();
+}
+
+void NameColourSelector::textEditorEscapeKeyPressed (juce::TextEditor&)
+{
+    // Escape keeps a typed name too: it only closes the box.
+    commitName();
+    dismiss();
+}
+
+void NameColourSelector::textEditorFocusLost (juce::TextEditor&)
+{
+    commitName();
+}

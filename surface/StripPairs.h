@@ -1,0 +1,67 @@
+// The desk's strip pairs, a MixerStrip over a ChannelStrip for each desk strip 0..79, as the
+// fader section and the user sections hold them: a pair is made the first time its holder
+// asks for it (bound, hidden, a child of the holder) and kept. A change record goes to the
+// pairs it concerns, and a meter bank to the meters the desk's meter routes name; what the
+// holder does with its banks (which pairs it shows, where, the spill bank, the selection's
+// column) stays the holder's.
+#pragma once
+
+#include "controls/strips/DeskStrips.h"
+#include "surface/ChannelStrip.h"
+#include "surface/MixerStrip.h"
+#include "surface/StripMeterRoutes.h"
+
+#include <array>
+#include <memory>
+
+struct PageContext;
+
+class StripPairs : private StripMeterTargets
+{
+public:
+    StripPairs (juce::Component& holder, const PageContext& context);
+    ~StripPairs() override;
+
+    /** Makes strip s's pair when it does not exist yet, hidden; bound to the strip unless the
+        holder binds every pair next anyway. */
+    void make (int s, bool bind = true);
+    void makeAll (bool bind = true);
+    bool exists (int s) const noexcept { return DeskStrips::isStrip (s) && lower[(size_t) s] != nullptr; }
+
+    /** The pair's strips, null while the pair is not made. */
+    MixerStrip* upperOf (int s) const noexcept { return exists (s) ? upper[(size_t) s].get() : nullptr; }
+    ChannelStrip* lowerOf (int s) const noexcept { return exists (s) ? lower[(size_t) s].get() : nullptr; }
+
+    /** Hides every pair made. */
+    void hideAll();
+    /** Binds every pair made again (ChannelStrip::setChannel, MixerStrip::bind). */
+    void bindAll();
+
+    /** One 'N' record to the pairs it concerns. */
+    void update (const ChangeRecord& record);
+    /** The latest values of one meter bank to the pairs' meters. */
+    void feedMeterBank (int bank);
+
+private:
+    void updateStrip (int strip, const ChangeRecord& record, bool withUpper, bool withLower);
+    void updateAll (const ChangeRecord& record, bool withUpper, bool withLower);
+    void updateConfigOrMix (const ChangeRecord& record);
+    void updateSend (const ChangeRecord& record, const Cnode* node);
+    void updateSoloSwitch (const ChangeRecord& record, const Cnode* node);
+    void updateBusMaster();
+    void updateEditorPreference (const ChangeRecord& record, const Cnode* node);
+    void bindAllUpper();
+
+    mFader* faderOf (int strip) override;
+    gMeter* gateMeterOf (int strip) override;
+    gMeter* dynMeterOf (int strip) override;
+
+    juce::Component& holder;
+    Croot& console;
+    Clocal& local;
+    PageActions& actions;
+    std::array<std::unique_ptr<MixerStrip>, DeskStrips::count> upper;
+    std::array<std::unique_ptr<ChannelStrip>, DeskStrips::count> lower;
+
+    JUCE_DECLARE_NON_COPYABLE (StripPairs)
+};

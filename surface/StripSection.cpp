@@ -1,0 +1,287 @@
+// The bus, matrix and DCA sections (see StripSection.h).
+#include "surface/StripSection.h"
+
+#include "controls/curves/Cdyngraph.h"
+#include "controls/curves/CeqCurve.h"
+#include "controls/curves/EqCurveFeed.h"
+#include "controls/look/Palette.h"
+#include "controls/meters/gMeter.h"
+#include "controls/sliders/xFader.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchdynamics.h"
+#include "model/console/Cchmix.h"
+#include "model/console/Cchpeq.h"
+#include "model/console/Croot.h"
+#include "model/core/ChangeRecord.h"
+#include "model/core/NodeKind.h"
+#include "model/local/Clocal.h"
+#include "surface/ChannelStripLayout.h"
+#include "surface/MixerStrip.h"
+#include "surface/StripSwitches.h"
+
+namespace
+{
+constexpr juce::uint32 frameColour = Palette::windowFrame;
+constexpr int graphPoints = 32;
+constexpr int thumbnailMeterType = 5;
+constexpr int equaliserBands = 6;
+
+Cchannel* consoleStrip (Croot& console, int s)
+{
+    return s >= 0 && s < StripIndex::count ? console.strips[s] : nullptr;
+}
+} // namespace
+
+StripSection::StripSection (const PageContext& context, const StripSectionTable& sectionTable)
+    : Page (context), table (sectionTable)
+{
+    setName (table.name);
+    setOpaque (true);
+    setSize (table.width, table.height);
+}
+
+StripSection::~StripSection() = default;
+
+int StripSection::columnOf (int strip) const noexcept
+{
+    for (int c = 0; c < columnCount; ++c)
+        if (table.columns[(size_t) c].strip == strip)
+            return c;
+    return -1;
+}
+
+void StripSection::windowOpened()
+{
+    if (! built)
+        build();
+    // Records reached the section only while its window was open: show everything again.
+    bindStrips();
+    getBoundControls().refreshAll();
+    runAllReactions();
+    repaint();
+}
+
+void StripSection::build()
+{
+    built = true;
+    for (int c = 0; c < columnCount; ++c)
+    {
+        auto& column = columns[(size_t) c];
+        column.strip = std::make_unique<ChannelStrip> (console(), &local(), table.columns[(size_t) c].strip, &actions());
+        addAndMakeVisible (*column.strip);
+        if (table.heads)
+            buildHeads (c);
+    }
+    for (const auto& route : table.meters)
+        onMeters ({ route.bank }, [this] { feedMeters(); });
+    resized();
+}
+
+void StripSection::buildHeads (int c)
+{
+    const auto& spec = table.columns[(size_t) c];
+    auto* ch = consoleStrip (console(), spec.strip);
+    if (ch == nullptr)
+        return;
+    auto& column = columns[(size_t) c];
+    if (ch->eq != nullptr)
+    {
+        column.eq = std::make_unique<CeqCurve> (console(), local());
+        column.eq->setThumbnailLook();
+        column.eq->setInterceptsMouseClicks (false, false);
+        addAndMakeVisible (*column.eq);
+        column.eqButton = makeThumbnailSwitch();
+        column.eqButton->setParam (ch->eq->on);
+        getBoundControls().add (column.eqButton->getBinding());
+        watch ({ ParamLocator (ch->eq) }, [this, c] { showEq (c); });
+    }
+    if (ch->dyn != nullptr)
+    {
+        column.dyn = std::make_unique<Cdyngraph> (console(), 1, graphPoints);
+        column.dyn->setInterceptsMouseClicks (false, false);
+        addAndMakeVisible (*column.dyn);
+        column.dynMeter = std::make_unique<gMeter> (thumbnailMeterType);
+        column.dynMeter->setInterceptsMouseClicks (false, false);
+        addAndMakeVisible (*column.dynMeter);
+        column.dynButton = makeThumbnailSwitch();
+        column.dynButton->setParam (ch->dyn->on);
+        getBoundControls().add (column.dynButton->getBinding());
+        watch ({ ParamLocator (ch->dyn) }, [this, c] { showDyn (c); });
+    }
+    for (auto* button : { column.eqButton.get(), column.dynButton.get() })
+        if (button != nullptr)
+        {
+            addAndMakeVisible (*button);
+            button->addListener (this);
+        }
+    if (spec.panBar && ch->mix != nullptr && ch->mix->pan != nullptr)
+    {
+        column.pan = makeBarSlider (true);
+        addAndMakeVisible (*column.pan);
+        bindControl (*column.pan, ch->mix->pan);
+        column.pan->setDoubleClickReturnValue (true, (double) (ch->mix->pan->stepCount() / 2));
+    }
+}
+
+void StripSection::showEq (int c)
+{
+    auto& column = columns[(size_t) c];
+    auto* ch = consoleStrip (console(), table.columns[(size_t) c].strip);
+    if (column.eq == nullptr || ch == nullptr)
+        return;
+    feedEqCurve (*column.eq, *ch, equaliserBands);
+    column.eq->repaint();
+}
+
+void StripSection::showDyn (int c)
+{
+    auto& column = columns[(size_t) c];
+    auto* ch = consoleStrip (console(), table.columns[(size_t) c].strip);
+    if (column.dyn == nullptr || ch == nullptr)
+        return;
+    column.dyn->setThumbnailLook (ch->dyn->on != nullptr && ch->dyn->on->getValue() != 0);
+    column.dyn->setCompCurve (table.columns[(size_t) c].strip);
+}
+
+void StripSection::bindStrips()
+{
+    for (int c = 0; c < columnCount; ++c)
+        if (auto& strip = columns[(size_t) c].strip)
+        {
+            strip->setSendsOnFaderBus (local().busmaster->getValue());
+            strip->setChannel (table.columns[(size_t) c].strip);
+        }
+}
+
+// ---- records --------------------------------------------------------------------------
+
+void StripSection::update (const ChangeRecord& record)
+{
+    Page::update (record); // the thumbnails' switches and pan bars, reactions, meters
+    if (record.kind != ChangeLocal || ! built)
+        return;
+
+    const auto* node = static_cast<const Cnode*> (record.pointer);
+    if (record.category == KindLocal)
+    {
+        // Sends on faders: the buses may show their mono/centre send.
+        if (node == local().busmaster)
+        {
+            bindStrips();
+            repaint();
+        }
+        return;
+    }
+    if (record.category == KindChConfig && table.rebindsOnConfig)
+    {
+        bindStrips();
+        return;
+    }
+    for (auto& column : columns)
+        column.strip->update (record);
+    if (record.category == KindGroup && node == console().selidx && table.framesSelection)
+        repaint();
+}
+
+void StripSection::feedMeters()
+{
+    uint32_t fed = 0;
+    for (const auto& route : table.meters)
+        if ((fed >> route.bank & 1u) == 0)
+        {
+            fed |= 1u << route.bank;
+            feedStripMeters (table.meters, route.bank, *this);
+        }
+}
+
+mFader* StripSection::faderOf (int strip)
+{
+    const int c = columnOf (strip);
+    return c >= 0 && columns[(size_t) c].strip != nullptr ? &columns[(size_t) c].strip->getFader() : nullptr;
+}
+
+gMeter* StripSection::dynMeterOf (int strip)
+{
+    const int c = columnOf (strip);
+    return c >= 0 ? columns[(size_t) c].dynMeter.get() : nullptr;
+}
+
+// ---- clicks ---------------------------------------------------------------------------
+
+void StripSection::buttonClicked (juce::Button* button)
+{
+    for (int c = 0; c < columnCount; ++c)
+    {
+        auto& column = columns[(size_t) c];
+        const int strip = table.columns[(size_t) c].strip;
+        if (button == column.eqButton.get())
+            clickStripSwitch (*button, MixerStrip::eqTab, strip, console(), &actions());
+        else if (button == column.dynButton.get())
+            clickStripSwitch (*button, MixerStrip::dynTab, strip, console(), &actions());
+        else
+            continue;
+        return;
+    }
+}
+
+// ---- drawing --------------------------------------------------------------------------
+
+void StripSection::resized()
+{
+    for (int c = 0; c < columnCount; ++c)
+    {
+        auto& column = columns[(size_t) c];
+        const int x0 = table.columns[(size_t) c].x0, x = x0 + 2;
+        if (column.strip != nullptr)
+            column.strip->setBounds (x0, table.stripTop, columnWidth, ChannelStripLayout::height);
+        auto place = [] (juce::Component* part, juce::Rectangle<int> bounds) {
+            if (part != nullptr)
+                part->setBounds (bounds);
+        };
+        place (column.eq.get(), { x, 4, 43, 32 });
+        place (column.eqButton.get(), { x, 4, 43, 32 });
+        place (column.dyn.get(), { x, 39, 39, 32 });
+        place (column.dynMeter.get(), { x0 + 41, 39, 4, 32 });
+        place (column.dynButton.get(), { x, 39, 43, 32 });
+        place (column.pan.get(), { x, 75, 43, 19 });
+        // The curve follows the graph's width.
+        if (column.dyn != nullptr)
+            column.dyn->setCompCurve (table.columns[(size_t) c].strip);
+    }
+}
+
+void StripSection::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (frameColour));
+    g.setColour (juce::Colours::black);
+    g.fillRect (2, 2, getWidth() - 4, getHeight() - 4);
+    if (! table.framesSelection)
+        return;
+    const int c = columnOf (console().selectedStrip());
+    if (c < 0)
+        return;
+    g.setColour (juce::Colour (Palette::accent));
+    g.drawRect (table.columns[(size_t) c].x0, 2, columnWidth, 100, 1);
+}
+
+// ---- the section windows' pages ---------------------------------------------------------
+
+std::unique_ptr<Page> makeBusSection1to8 (const PageContext& context)
+{
+    return std::make_unique<StripSection> (context, busSection1to8);
+}
+
+std::unique_ptr<Page> makeBusSection9to16 (const PageContext& context)
+{
+    return std::make_unique<StripSection> (context, busSection9to16);
+}
+
+std::unique_ptr<Page> makeMatrixSection (const PageContext& context)
+{
+    return std::make_unique<StripSection> (context, matrixSection);
+}
+
+std::unique_ptr<Page> makeDcaSection (const PageContext& context)
+{
+    return std::make_unique<StripSection> (context, dcaSection);
+}
