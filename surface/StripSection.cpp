@@ -228,6 +228,12 @@ void StripSection::buttonClicked (juce::Button* button)
 
 void StripSection::resized()
 {
+    // A section keeps its own size, whatever its window gives it.
+    if (getWidth() != table.width || getHeight() != table.height)
+    {
+        setSize (table.width, table.height);
+        return;
+    }
     for (int c = 0; c < columnCount; ++c)
     {
         auto& column = columns[(size_t) c];

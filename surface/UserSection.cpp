@@ -85,8 +85,6 @@ int UserSection::getColumnCount() const noexcept
 void UserSection::windowOpened()
 {
     rebuildStrips();
-    const auto size = sizeFor (getColumnCount(), showMixer);
-    setSize (size.x, size.y);
 }
 
 void UserSection::windowClosed()
@@ -132,9 +130,7 @@ void UserSection::rebuildStrips()
 
 void UserSection::relayout()
 {
-    const auto size = sizeFor (getColumnCount(), showMixer);
-    setSize (size.x, size.y);
-    resized();
+    resized(); // takes the new size first
     actions().fitWindowToPage (window);
     if (mover != nullptr)
         mover->toFront (false);
@@ -142,6 +138,13 @@ void UserSection::relayout()
 
 void UserSection::resized()
 {
+    // The section keeps the size its bank gives it, whatever its window gives it; the window
+    // is fitted to the section instead.
+    if (const auto size = sizeFor (getColumnCount(), showMixer); getWidth() != size.x || getHeight() != size.y)
+    {
+        setSize (size.x, size.y);
+        return;
+    }
     const int w = getWidth();
     editButton.setBounds (w - 42, 6, buttonSize, buttonSize);
     moveButton.setBounds (w - 42, 58, buttonSize, buttonSize);

@@ -105,10 +105,11 @@ void NameColourSelector::parentHierarchyChanged()
 
 void NameColourSelector::takeFocusOnce()
 {
-    if (focusTaken || ! isShowing())
+    if (focusTaken || getParentComponent() == nullptr)
         return;
     focusTaken = true;
-    // After the call-out box has taken its modal state (which moves the focus itself).
+    // Once the call-out box around it is on screen and has taken its modal state (which
+    // moves the focus itself).
     juce::MessageManager::callAsync ([self = juce::Component::SafePointer<NameColourSelector> (this)] {
         if (self != nullptr && self->isShowing())
             self->nameBox.grabKeyboardFocus();

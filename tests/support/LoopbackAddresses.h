@@ -176,6 +176,9 @@ inline constexpr Entry table[] = {
     { "MainSectionInProgram.ClearSoloAndMuteGroups", 250 },
     { "MainSectionInProgram.TalkbackDestinations", 251 },
     { "MainSectionInProgram.ShowDisplay", 252 },
+    // tests/surface/SectionsInProgramTest.cpp
+    { "SectionsInProgram.NameAndColour", 34 },
+    { "SectionsInProgram.BusEqualiser", 35 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */

@@ -2,6 +2,10 @@
 // Escape, reopened after a restart where they were, kept on screen, and owned by their
 // holders through any number of openings.
 #include "app/windows/ToolWindows.h"
+#include "controls/sliders/xFader.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchmix.h"
+#include "surface/StripSection.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
 #include "model/settings/Cstate.h"
@@ -228,14 +232,19 @@ TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesManyTimesAndAClosedSectio
         ASSERT_TRUE (drain());
     }
 
-    // A section hears records while its window is open and none after it closed.
+    // A section hears records while its window is open and none after it closed: its pan
+    // bar follows the bus's pan only while the window is open.
     content().getToolWindows().show (ToolWindowId::buses1);
-    auto& section = *windows().getEmptyPage (Id::buses1);
-    auto* fader = gConsoleRoot->guiprefs->fdrfine;
-    fader->toggle();
-    ASSERT_TRUE (dispatchUntil ([&] { return section.getRecordsReceived() > 0; }));
+    auto* section = dynamic_cast<StripSection*> (content().getModules().get (Id::buses1));
+    ASSERT_NE (section, nullptr);
+    EXPECT_EQ (content().getFanOut().consumerAt (FanOutSlot::busWindow1to8), section);
+    auto* pan = gConsoleRoot->strips[48]->mix->pan;
+    auto& bar = *section->getPanBar (0);
+    pan->setValue (pan->getValue() == 10 ? 20 : 10);
+    ASSERT_TRUE (dispatchUntil ([&] { return (int) bar.getValue() == pan->offsetFromMin(); }));
     windows().close (Id::buses1);
-    const int received = section.getRecordsReceived();
+    EXPECT_EQ (content().getFanOut().consumerAt (FanOutSlot::busWindow1to8), nullptr);
+    const double shown = bar.getValue();
 
     struct Watcher : RecordConsumer
     {
@@ -243,11 +252,11 @@ TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesManyTimesAndAClosedSectio
         const void* watched = nullptr;
         int seen = 0;
     } watcher;
-    watcher.watched = fader;
+    watcher.watched = pan;
     content().getFanOut().join (FanOutSlot::channelSection, watcher);
-    fader->toggle();
+    pan->setValue (pan->getValue() == 10 ? 20 : 10);
     ASSERT_TRUE (dispatchUntil ([&] { return watcher.seen > 0; }));
-    EXPECT_EQ (section.getRecordsReceived(), received);
+    EXPECT_EQ (bar.getValue(), shown);
 }
 
 TEST_F (ToolWindowsInProgram, UserWindowsTakeTheirBanksNameAndFitTheirSection)

@@ -1,0 +1,231 @@
+// The sections and the name selector inside the whole program, connected to a fake console:
+// Ctrl+N opens the selector for the selected strip, typed names and colour rows reach the
+// console, a Ctrl-click on a bus's equaliser thumbnail switches the equaliser, a far-left drag
+// of the desk's strip mover changes nothing, and a user window fits its strips. With
+// ZENTA_SNAPSHOT_DIR set, the windows and the selector are written there as PNG files.
+#include "app/windows/ToolWindows.h"
+#include "controls/popups/NameColourSelector.h"
+#include "link/OscCom.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Cchdynamics.h"
+#include "model/console/Cchmix.h"
+#include "model/console/Cchpeq.h"
+#include "model/console/Cgrpmap.h"
+#include "surface/ChannelMixer.h"
+#include "surface/StripSection.h"
+#include "surface/UserSection.h"
+#include "tests/app/RestartableProgram.h"
+#include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/LoopbackAddresses.h"
+
+#include <cstdlib>
+
+namespace
+{
+using Id = ToolWindowId;
+
+class SectionsInProgram : public RestartableProgram
+{
+protected:
+    void connectTo (FakeConsole& console)
+    {
+        ASSERT_TRUE (console.isBound());
+        start();
+        setConsoleAddress (console.getAddress().toRawUTF8());
+        gOscCom->connected = 1;
+    }
+
+    ToolWindows& windows() { return content().getToolWindows(); }
+
+    static NameColourSelector* openSelector()
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
+                for (auto* child : box->getChildren())
+                    if (auto* selector = dynamic_cast<NameColourSelector*> (child))
+                        return selector;
+        return nullptr;
+    }
+
+    NameColourSelector& ctrlN()
+    {
+        EXPECT_TRUE (pressKey (*window, juce::KeyPress ('n', juce::ModifierKeys::ctrlModifier, 0)));
+        EXPECT_TRUE (dispatchUntil ([] { return openSelector() != nullptr && openSelector()->getNameBox().hasKeyboardFocus (false); }));
+        return *openSelector();
+    }
+
+    static void type (juce::Component& c, const juce::String& text)
+    {
+        for (auto ch : text)
+            c.getPeer()->handleKeyPress (juce::KeyPress ((int) ch, {}, ch));
+    }
+
+    // The mouse as the user moves it, through the peer of the window that shows `c`.
+    void mouse (juce::Component& c, juce::Point<int> at, juce::ModifierKeys mods)
+    {
+        juce::ModifierKeys::currentModifiers = mods;
+        auto* top = c.getTopLevelComponent();
+        top->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, top->getLocalPoint (&c, at).toFloat(), mods,
+                                          juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                          time += 20);
+    }
+
+    void click (juce::Component& c, juce::ModifierKeys held = {})
+    {
+        const auto centre = c.getLocalBounds().getCentre();
+        mouse (c, centre, held);
+        mouse (c, centre, held.withFlags (juce::ModifierKeys::leftButtonModifier));
+        mouse (c, centre, held);
+        juce::ModifierKeys::currentModifiers = {};
+    }
+
+    static void keepSnapshot (juce::Component& c, const char* name)
+    {
+        const auto* folder = std::getenv ("ZENTA_SNAPSHOT_DIR");
+        if (folder == nullptr)
+            return;
+        const auto image = c.createComponentSnapshot (c.getLocalBounds());
+        auto file = juce::File (folder).getChildFile (juce::String (name) + ".png");
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+        juce::PNGImageFormat().writeImageToStream (image, out);
+    }
+
+    juce::int64 time = juce::Time::currentTimeMillis();
+};
+} // namespace
+
+TEST_F (SectionsInProgram, CtrlNTakesATypedNameAndAColourRowToTheConsole)
+{
+    FakeConsole console (loopback::host ("SectionsInProgram.NameAndColour"));
+    connectTo (console);
+    auto* strip = gConsoleRoot->strips[2];
+    strip->config->color->setValue (2);
+    gConsoleRoot->selidx->setValue (2);
+    ASSERT_TRUE (drain());
+
+    auto& selector = ctrlN();
+    type (selector, "Lead/Vox Main!");
+    EXPECT_EQ (selector.getNameBox().getText(), "LeadVox Main");
+    keepSnapshot (*selector.getParentComponent(), "name_selector");
+    selector.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+    EXPECT_TRUE (dispatchUntil ([] { return openSelector() == nullptr; }));
+    ASSERT_TRUE (console.waitForAddress ("/ch/03/config/name", FakeConsole::patientMs));
+    const auto sent = console.getLog();
+    juce::String name;
+    for (const auto& m : sent)
+        if (m.address == "/ch/03/config/name")
+            name = m.arguments[0];
+    EXPECT_EQ (name, "LeadVox Main") << "the slash dropped, twelve characters kept";
+
+    auto& again = ctrlN();
+    EXPECT_EQ (again.getNameBox().getText(), "LeadVox Main");
+    click (again.getColourButton (5));
+    EXPECT_TRUE (dispatchUntil ([] { return openSelector() == nullptr; }));
+    ASSERT_TRUE (console.waitForAddress ("/ch/03/config/color", FakeConsole::patientMs));
+    EXPECT_EQ (strip->config->color->getValue(), 5);
+    auto* mixer = dynamic_cast<ChannelMixer*> (&content().getChannelSection()->getPage (0));
+    ASSERT_NE (mixer, nullptr);
+    EXPECT_TRUE (dispatchUntil ([&] { return mixer->getNameField().getColourIndex() == 5; }));
+}
+
+TEST_F (SectionsInProgram, ACtrlClickOnABusEqualiserThumbnailSwitchesTheEqualiser)
+{
+    FakeConsole console (loopback::host ("SectionsInProgram.BusEqualiser"));
+    connectTo (console);
+    windows().show (Id::buses2);
+    auto& section = dynamic_cast<StripSection&> (*content().getModules().get (Id::buses2));
+    auto* eq = gConsoleRoot->strips[57]->eq->on;
+    const int before = eq->getValue();
+    const int selected = gConsoleRoot->selidx->getValue();
+
+    click (*section.getEqButton (1), juce::ModifierKeys::ctrlModifier);
+    ASSERT_TRUE (console.waitForAddress ("/bus/10/eq/on", FakeConsole::patientMs));
+    EXPECT_EQ (eq->getValue(), 1 - before);
+    EXPECT_EQ (gConsoleRoot->selidx->getValue(), selected) << "a Ctrl-click selects nothing";
+    EXPECT_TRUE (dispatchUntil ([&] { return section.getEqButton (1)->getToggleState() == (eq->getValue() != 0); }));
+
+    click (*section.getDynButton (1));
+    EXPECT_EQ (gConsoleRoot->selidx->getValue(), 57);
+    EXPECT_TRUE (dispatchUntil ([&] { return content().getChannelSection()->getCurrentTab() == 4; }));
+}
+
+TEST_F (SectionsInProgram, AFarLeftDragOfTheDesksStripMoverChangesNothing)
+{
+    start();
+    auto& bank = *prefs().banks[0];
+    prefs().activebank->setValue (0);
+    ASSERT_TRUE (drain());
+    std::vector<int> before;
+    for (int i = 0; i < bank.count->getValue(); ++i)
+        before.push_back (bank.channel[i]->getValue());
+
+    auto* mixer = dynamic_cast<ChannelMixer*> (&content().getChannelSection()->getPage (0));
+    ASSERT_NE (mixer, nullptr);
+    click (mixer->getMoveButton());
+    auto* mover = mixer->getMover();
+    ASSERT_NE (mover, nullptr);
+    EXPECT_EQ (mover->getParentComponent(), content().getFaderSection());
+    const juce::ModifierKeys down (juce::ModifierKeys::leftButtonModifier);
+    mouse (*mover, { 47 * 2 + 20, 300 }, {});
+    mouse (*mover, { 47 * 2 + 20, 300 }, down);
+    for (int x : { 60, 0, -100, -1000, -30000 })
+        mouse (*mover, { x, 300 }, down);
+    mouse (*mover, { -30000, 300 }, {});
+    ASSERT_TRUE (drain());
+
+    std::vector<int> after;
+    for (int i = 0; i < bank.count->getValue(); ++i)
+        after.push_back (bank.channel[i]->getValue());
+    EXPECT_EQ (after, before);
+    EXPECT_TRUE (window->isShowing());
+
+    content().getChannelSection()->selectTab (1);
+    EXPECT_TRUE (dispatchUntil ([&] { return mixer->getMover() == nullptr; })) << "a tab change ends Move";
+}
+
+TEST_F (SectionsInProgram, AUserWindowFitsItsStripsAndEverySectionWindowIsDrawn)
+{
+    start();
+    auto& bank = *prefs().banks[6];
+    for (int i = 0; i < 3; ++i)
+        bank.channel[i]->setValue (i * 2);
+    bank.count->setValue (3);
+    ASSERT_TRUE (drain());
+
+    windows().show (Id::user1);
+    auto& user = *windows().get (Id::user1);
+    EXPECT_TRUE (dispatchUntil ([&] { return user.getWidth() == 47 * 3 + 48 + 2; })) << user.getWidth();
+    const int right = user.getRight();
+
+    bank.channel[3]->setValue (70);
+    bank.count->setValue (4);
+    EXPECT_TRUE (dispatchUntil ([&] { return user.getWidth() == 47 * 4 + 48 + 2; })) << user.getWidth();
+    EXPECT_EQ (user.getRight(), right) << "the window keeps its right edge";
+    EXPECT_EQ (user.getHeight(), 684 + user.getTitleBarHeight() + 2);
+
+    // A picture of each section window as the user sees it.
+    gConsoleRoot->strips[48]->config->name->parseText ("Drums", 5);
+    gConsoleRoot->strips[49]->dyn->on->setValue (1);
+    gConsoleRoot->strips[48]->eq->on->setValue (1);
+    gConsoleRoot->selidx->setValue (49);
+    for (int s : { 1, 3, 5 })
+        gConsoleRoot->strips[s]->grp->dca->setValue (1);
+    const std::pair<Id, const char*> shots[] = {
+        { Id::buses1, "bus_window" }, { Id::matrix, "matrix_window" }, { Id::dcas, "dca_window" },
+        { Id::user1, "user_window" }, { Id::dcaSpill, "dca_spill_window" },
+    };
+    for (const auto& [id, name] : shots)
+    {
+        windows().show (id);
+        ASSERT_TRUE (drain());
+        auto* shown = windows().get (id);
+        ASSERT_NE (shown, nullptr);
+        EXPECT_GT (shown->getWidth(), 100);
+        const auto* page = content().getModules().get (id);
+        EXPECT_EQ (shown->getWidth(), page->getWidth() + 2) << name;
+        keepSnapshot (*shown, name);
+    }
+}
