@@ -3,6 +3,7 @@
 // reorders a bank by real drags (never at a negative place, dropping a trailing gap), Edit and
 // the show-mixer switch end Move, and the Mixer tab saves, loads and moves the active bank.
 #include "controls/buttons/iButton.h"
+#include "controls/popups/PopupPanel.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Cgrpmap.h"
@@ -23,13 +24,8 @@ namespace
 class UserSectionTest : public SectionFixture
 {
 protected:
-    ~UserSectionTest() override
-    {
-        // A pop-up the section opened goes before the trees it edits.
-        juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
-        dispatchMessagesUntil ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; }, 30000);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-    }
+    // A pop-up the section opened goes before the trees it edits.
+    ~UserSectionTest() override { closeAllPopups(); }
 
     UserSection& make (int bank)
     {
@@ -164,7 +160,8 @@ TEST_F (UserSectionTest, TheStripMoverReordersTheBankByDraggingAndNeverWritesLef
     EXPECT_EQ (user.getMover(), nullptr);
     EXPECT_FALSE (user.getMoveButton().getToggleState());
     EXPECT_EQ (local->activechannelsort->getValue(), 0) << "the mover let go of the editing flag";
-    juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+    EXPECT_EQ (openPopupCount(), 1);
+    closeAllPopups();
     clickNow (user.getMoveButton());
     ASSERT_NE (user.getMover(), nullptr);
     clickNow (user.getShowMixerButton());
