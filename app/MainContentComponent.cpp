@@ -242,6 +242,11 @@ void MainContentComponent::createChannelSection()
     if (gConsoleRoot == nullptr || gLocalRoot == nullptr)
         return;
     actions.console = gConsoleRoot;
+    actions.mainContent = this;
+    actions.returnToDesignSize = [this] {
+        if (onDesignSize)
+            onDesignSize (false);
+    };
     channelSection = std::make_unique<ChannelSection> (PageContext { *gConsoleRoot, *gLocalRoot, actions });
     actions.channelSection = channelSection.get();
     // The effect windows are the effect pages' (the channel section's two FX tabs).
@@ -471,8 +476,8 @@ bool MainContentComponent::handleSetupRequest (const ChangeRecord& record)
         windows->closeAllWindows (true);
     if (auto* preferences = prefs())
         preferences->guiscale->setFromFloat (1.0f);
-    if (onWindowsInitialised)
-        onWindowsInitialised();
+    if (onDesignSize)
+        onDesignSize (true);
     return true;
 }
 

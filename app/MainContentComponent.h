@@ -51,9 +51,10 @@ public:
 
     /** The window applies the interface scale preference (it changed). */
     std::function<void()> onInterfaceScaleChanged;
-    /** The window returns to the design size (the setup page's "Initialize" closed every tool
-        window and set the standard scale). */
-    std::function<void()> onWindowsInitialised;
+    /** The window leaves full screen and takes the design size, centred or where it is (the
+        setup page's "Initialize" closed every tool window and set the standard scale, or a
+        fixed scale was chosen). */
+    std::function<void (bool centred)> onDesignSize;
     static constexpr int bankCount = 9;
     static constexpr int channelSectionWidth = ChannelSection::sectionWidth;
     static constexpr int mainSectionHeight = 712;

@@ -60,7 +60,7 @@ KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
     content = new MainContentComponent();
     setContentOwned (content, true);
     content->onInterfaceScaleChanged = [this] { interfaceScaleChanged(); };
-    content->onWindowsInitialised = [this] { returnToDesignSize (true); };
+    content->onDesignSize = [this] (bool centred) { returnToDesignSize (centred); };
 
     applyInterfaceScale();
     restorePlace();
@@ -128,6 +128,9 @@ void KorvoEditApplication::MainWindow::interfaceScaleChanged()
 
 void KorvoEditApplication::MainWindow::returnToDesignSize (bool centred)
 {
+    // The scale first: the design size is in the new scale's units (its record follows and
+    // changes nothing more).
+    applyInterfaceScale();
     setFullScreen (false);
     content->setSize (MainContentComponent::contentWidth, MainContentComponent::contentHeight);
     if (centred)

@@ -14,6 +14,7 @@
 #include "show/CuePageTables.h"
 #include "show/EntryPageTables.h"
 #include "surface/ChannelMixer.h"
+#include "setup/SetupTables.h"
 
 #include <vector>
 
@@ -41,6 +42,11 @@ std::span<const PageTable> programPageTables()
         { "snippet page", entryPageLayout (EntryKind::snippet).rows, { 0, 0, 876, 530 } },
         { "cue page", cuePageRows(), { 0, 0, 876, 530 } },
         { "Mixer tab", channelMixerRows(), { 0, 0, 44, 306 } },
+        { "Mixer setup", SetupTables::mixerRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
+        { "GUI setup", SetupTables::guiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
+        { "MIDI setup", SetupTables::midiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
+        { "Preamp setup", SetupTables::preampRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
+        { "Card setup", SetupTables::cardRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
     };
     return tables;
 }

@@ -5,6 +5,8 @@
 #include "app/windows/ToolWindows.h"
 #include "link/OscCom.h"
 #include "controls/popups/NameColourSelector.h"
+#include "model/console/Croot.h"
+#include "setup/GuiScaleSelect.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/popups/ScribblesSelect.h"
 #include "controls/strips/NameField.h"
@@ -94,3 +96,9 @@ void ProgramActions::openKeyMapEditor (juce::Component& anchor)
 }
 
 bool ProgramActions::copyFromConsole() { return gOscCom != nullptr && gOscCom->runTransfer(); }
+
+void ProgramActions::openScaleSelect (juce::Component& anchor)
+{
+    if (console != nullptr && console->guiprefs != nullptr && mainContent != nullptr)
+        launchPopup (std::make_unique<GuiScaleSelect> (*console->guiprefs, *mainContent, returnToDesignSize), anchor);
+}

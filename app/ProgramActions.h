@@ -34,6 +34,7 @@ public:
     void openIconSelector (juce::Component& anchor, int strip) override;
 
     void openKeyMapEditor (juce::Component& anchor) override;
+    void openScaleSelect (juce::Component& anchor) override;
     MidiSurface* getMidiSurface() override { return midiSurface; }
     bool copyFromConsole() override;
 
@@ -43,6 +44,10 @@ public:
     FaderSection* faderSection = nullptr;
     Croot* console = nullptr;
     MidiSurface* midiSurface = nullptr;
+    /** The main content, whose size the scale pop-up fits to, and the main window's return to
+        the design size. */
+    juce::Component* mainContent = nullptr;
+    std::function<void()> returnToDesignSize;
     std::function<juce::Component*()> mainSectionToggle;
     /** The effect host's opener of an editor window; false while there is none. */
     std::function<bool (int slot, bool rebuild)> effectEditors;

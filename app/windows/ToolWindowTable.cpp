@@ -10,6 +10,7 @@
 
 #include "surface/StripSection.h"
 #include "surface/UserSection.h"
+#include "setup/SetupModule.h"
 
 namespace
 {
@@ -24,7 +25,8 @@ constexpr int slotOf (FanOutSlot slot) { return (int) slot; }
 // clang-format off
 const ToolWindowSpec table[] = {
     { .id = Id::setup, .title = "Setup", .slot = 1, .allButtons = false, .width = 600, .height = 406,
-      .consoleScreen = 3, .pageWidth = 600, .pageHeight = 406, .fanOutSlot = slotOf (FanOutSlot::setupModule) },
+      .consoleScreen = 3, .pageWidth = 600, .pageHeight = 406, .fanOutSlot = slotOf (FanOutSlot::setupModule),
+      .page = SetupModule::make },
     { .id = Id::routing, .title = "Routing", .slot = 2, .allButtons = false, .width = 1002, .height = 570,
       .consoleScreen = 2, .pageWidth = 1002, .pageHeight = 570,
       .fanOutSlot = slotOf (FanOutSlot::routingModule), .page = RoutingModule::make },

@@ -35,7 +35,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 230, 239, "the channel section" },
     { 240, 244, "the effect windows and the effect-slot pages" },
     { 80, 84, "the panel effect editors" },
-    { 200, 219, "console discovery and the connection page" },
+    { 200, 219, "console discovery, the connection page and the setup pages" },
     { 220, 229, "faults found using the program" },
     { 245, 249, "the receive path, the copy and the search, for speed" },
     { 60, 69, "the routing window" },
@@ -154,6 +154,11 @@ inline constexpr Entry table[] = {
     { "ConnectProgram.ByAddress", 209 },
     { "ConnectProgram.CopyFromConsole", 210 },
     { "ConnectPage.AutoConnectQuestion", 211 },
+    // tests/setup/SetupPagesInProgramTest.cpp
+    { "SetupInProgram.SampleRate", 212 },
+    { "SetupInProgram.ConsoleReports", 213 },
+    { "SetupInProgram.Masks", 214 },
+    { "SetupInProgram.Card", 215 },
     // faults found using the program
     { "ReplyNewerThanPass", 220 },
     { "RequestsAcrossDisconnect", 221 },

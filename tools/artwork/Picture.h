@@ -39,6 +39,7 @@ std::vector<Picture> consolePictures();
 std::vector<Picture> channelPagePictures();
 std::vector<Picture> monitorPictures();
 std::vector<Picture> mainSectionPictures();
+std::vector<Picture> setupPictures();
 std::vector<Picture> effectEditorPictures();
 std::vector<Picture> routingPictures();
 std::vector<Picture> effectPanelPictures();

@@ -1,0 +1,55 @@
+// The "Card" tab of the setup window: the expansion card the console reports (/-stat/xcardtype)
+// with its name and only its own settings: the USB and FireWire cards' interface and channel
+// configurations, the ADAT cards' word clock and sync source, the MADI cards' mode, channel
+// blocks and inputs, the recording cards' recorder settings and SD-card formatting, and help
+// texts for the network cards. The settings are console preferences ("/-prefs/card"): the page
+// sends each when the user changes it; a report from the console is only shown.
+#pragma once
+
+#include "controls/buttons/rButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/pages/TablePage.h"
+
+#include <memory>
+
+class CardSetup : public TablePage,
+                  private juce::Button::Listener
+{
+public:
+    /** The longest the format's progress window waits for the card to leave its erasing state. */
+    static constexpr int formatTimeoutMs = 10 * 60 * 1000;
+
+    explicit CardSetup (const PageContext& context);
+    ~CardSetup() override;
+
+    /** The card's name by type 0..13 ("" beyond). */
+    static const char* cardDescription (int type);
+
+    int getCardType() const noexcept { return cardType; }
+    xButton& getFormatButton() noexcept { return formatButton; }
+    rButton& getTrackCountButtons() noexcept { return *trackCountButtons; }
+    /** True while the format's progress window is up. */
+    bool isFormatRunning() const;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+private:
+    class FormatProgress;
+
+    void refreshCard();
+    void showFormatText();
+    void buttonClicked (juce::Button* button) override;
+    void formatClicked();
+    /** The recorder's card settings: refused with a box while the recorder runs. */
+    void recorderChoice (Cparam* param, int index, bool refusedWhileRunning);
+    void paintTexts (juce::Graphics& g) const;
+    void paintCardStates (juce::Graphics& g) const;
+
+    int cardType = -1;
+    std::unique_ptr<rButton> trackCountButtons;
+    xButton formatButton { "Format", juce::Colour (0xff63a9ff) };
+    std::unique_ptr<FormatProgress> progress;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CardSetup)
+};

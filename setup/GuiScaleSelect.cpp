@@ -1,0 +1,75 @@
+#include "setup/GuiScaleSelect.h"
+
+#include "model/core/Cparam.h"
+#include "model/local/Clocalprefs.h"
+
+namespace
+{
+const char* const buttonTexts[] = { "Standard", "Medium", "High", "Ultra", "Window Width", "Window Height" };
+constexpr float smallestScale = 0.5f;
+} // namespace
+
+GuiScaleSelect::GuiScaleSelect (Clocalprefs& preferences, juce::Component& ownerComponent, std::function<void()> toDesignSize)
+    : prefs (preferences), owner (&ownerComponent), returnToDesignSize (std::move (toDesignSize))
+{
+    for (const char* text : buttonTexts)
+        addButton (buttons, std::make_unique<xButton>()).setButtonText (juce::translate (text));
+    setSize (width, height);
+}
+
+GuiScaleSelect::~GuiScaleSelect()
+{
+    for (auto& button : buttons)
+        button->removeListener (this);
+}
+
+float GuiScaleSelect::fitScale (float pixels, bool byWidth)
+{
+    // A window about half the design or smaller takes the smallest scale.
+    const float threshold = byWidth ? 577.0f : 356.0f;
+    return pixels > threshold ? pixels / (float) (byWidth ? designWidth : designHeight) : smallestScale;
+}
+
+void GuiScaleSelect::chooseFixed (float factor)
+{
+    // The same scale again is applied again: the window goes back to the design size anyway.
+    auto* scale = prefs.guiscale;
+    const int before = scale->getValue();
+    scale->setFromFloat (factor);
+    if (scale->getValue() == before)
+        scale->repostValue();
+    if (returnToDesignSize)
+        returnToDesignSize();
+}
+
+void GuiScaleSelect::buttonClicked (juce::Button* button)
+{
+    for (size_t i = 0; i < factors.size(); ++i)
+        if (button == buttons[i].get())
+            chooseFixed (factors[i]);
+    if (owner != nullptr && (button == buttons[4].get() || button == buttons[5].get()))
+    {
+        const bool byWidth = button == buttons[4].get();
+        const float desktop = juce::Desktop::getInstance().getGlobalScaleFactor();
+        const float pixels = (float) (byWidth ? owner->getWidth() : owner->getHeight()) * desktop;
+        prefs.guiscale->setFromFloat (fitScale (pixels, byWidth));
+    }
+    dismiss();
+}
+
+void GuiScaleSelect::resized()
+{
+    const int w = juce::jmax (0, getWidth() - 4);
+    for (int i = 0; i < 4; ++i)
+        buttons[(size_t) i]->setBounds (2, 3 + 30 * i, w, 26);
+    buttons[4]->setBounds (2, 134, w, 32);
+    buttons[5]->setBounds (2, 170, w, 32);
+}
+
+void GuiScaleSelect::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff111111));
+    g.setColour (juce::Colour (0xffededed));
+    g.setFont (juce::Font ("Arial", 13.0f, juce::Font::bold));
+    g.drawText ("Fit current:", 2, 118, juce::jmax (0, getWidth() - 4), 18, juce::Justification::centred);
+}

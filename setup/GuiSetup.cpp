@@ -1,0 +1,55 @@
+#include "setup/GuiSetup.h"
+
+#include "model/core/Cparam.h"
+#include "model/local/Clocal.h"
+#include "model/local/LocalSetupNodes.h"
+#include "setup/SetupTables.h"
+
+GuiSetup::GuiSetup (const PageContext& context) : TablePage (context, SetupTables::guiRows())
+{
+    setName ("GuiSetup");
+    setBackground (SetupTables::pageColour);
+    shortcutKeysButton.setButtonText (juce::translate ("Shortcut Keys"));
+    initializeButton.setButtonText (juce::translate ("Initialize"));
+    shortcutKeysButton.setBounds (220, 86, 100, 26);
+    initializeButton.setBounds (220, 170, 100, 26);
+    for (auto* button : { &shortcutKeysButton, &initializeButton })
+    {
+        button->addListener (this);
+        addAndMakeVisible (*button);
+    }
+}
+
+GuiSetup::~GuiSetup()
+{
+    for (auto* button : { &shortcutKeysButton, &initializeButton })
+        button->removeListener (this);
+}
+
+void GuiSetup::buttonClicked (juce::Button* button)
+{
+    if (button == &shortcutKeysButton)
+        return actions().openKeyMapEditor (shortcutKeysButton);
+    if (button != &initializeButton)
+        return;
+    ask ({ juce::translate ("Initialize windows?"), juce::translate ("Utility windows will be closed."),
+           { juce::translate ("Ok"), juce::translate ("Cancel") } },
+         [this] (int answer) {
+             // The program closes every window, clears their places and returns to the
+             // standard scale when the flag changes.
+             if (answer == 0)
+                 local().setup->closewindows->setValue (1);
+         });
+}
+
+void GuiSetup::paint (juce::Graphics& g)
+{
+    TablePage::paint (g);
+    // The pin of the windows' title bars, beside "Always on Top".
+    juce::Path pin;
+    pin.addLineSegment ({ 0.5f, 0.6f, 0.5f, 1.0f }, 0.1f);
+    pin.addLineSegment ({ 0.0f, 0.6f, 1.0f, 0.6f }, 0.12f);
+    pin.addRectangle (0.2f, 0.0f, 0.6f, 0.6f);
+    g.setColour (juce::Colour (SetupTables::blue));
+    g.fillPath (pin, pin.getTransformToScaleToFit ({ 560.0f, 16.0f, 12.0f, 12.0f }, true));
+}

@@ -1,0 +1,29 @@
+// The "GUI Prefs" tab of the setup window: the editor's own preferences ("-guiprefs", never sent
+// to the console): the computer's show-control and transport modes, handling options, window
+// behaviour, the always-on-top flag of each tool window, reduced update rates, whether the
+// editor follows the console's screen and channel; the shortcut-key editor, and putting every
+// tool window back to its first state.
+#pragma once
+
+#include "controls/buttons/xButton.h"
+#include "controls/pages/TablePage.h"
+
+class GuiSetup : public TablePage,
+                 private juce::Button::Listener
+{
+public:
+    explicit GuiSetup (const PageContext& context);
+    ~GuiSetup() override;
+
+    xButton& getShortcutKeysButton() noexcept { return shortcutKeysButton; }
+    xButton& getInitializeButton() noexcept { return initializeButton; }
+
+    void paint (juce::Graphics& g) override;
+
+private:
+    void buttonClicked (juce::Button* button) override;
+
+    xButton shortcutKeysButton, initializeButton;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GuiSetup)
+};

@@ -1,0 +1,66 @@
+// The "Mixer" tab of the setup window: the console's sample rate, synchronisation, show control,
+// panning, general, mute and link preferences, the editor's confirmation and view preferences,
+// the initialisation of the console, the show data or the libraries, the custom boot file, and
+// the console's clock. Console preferences the console keeps ("/-prefs") go to the console when
+// the user clicks them; a report from the console is only shown.
+#pragma once
+
+#include "controls/buttons/tButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/pages/TablePage.h"
+#include "controls/text/xCombobox.h"
+
+class MixerSetup : public TablePage,
+                   private juce::Button::Listener,
+                   private juce::Timer
+{
+public:
+    /** The item ids of the "Initialize..." box. */
+    enum InitialiseChoice
+    {
+        InitMixer = 1,
+        InitShowData = 2,
+        InitLibraries = 3,
+    };
+
+    /** How long the console gets to reset itself before the copy from it starts. */
+    static constexpr int initialiseWaitMs = 500;
+
+    explicit MixerSetup (const PageContext& context);
+    ~MixerSetup() override;
+
+    /** Carries out a confirmed initialisation. */
+    void initialise (InitialiseChoice what);
+    /** The scene file of the console's state to boot from, through the save dialog. */
+    void createCustomBootFile();
+
+    /** The time shown and stored in the boot file: 24 or 12 hours by /-prefs/clockmode. */
+    juce::String timeText() const;
+
+    xButton& getSyncClockButton() noexcept { return syncClockButton; }
+    xButton& getCreateBootButton() noexcept { return createBootButton; }
+    tButton& getNoPopUpToggle() noexcept { return noPopUpToggle; }
+    tButton& getInvertMutesToggle() noexcept { return invertMutesToggle; }
+    xCombobox& getInitialiseCombo() noexcept { return initialiseCombo; }
+
+    void paint (juce::Graphics& g) override;
+    void update (const ChangeRecord& record) override;
+    void windowOpened() override;
+    void windowClosed() override;
+
+private:
+    void buttonClicked (juce::Button* button) override;
+    void timerCallback() override;
+    void sendWhenClicked (const char* id);
+    void initialiseChosen();
+    void copyInitialisedConsole();
+
+    xButton syncClockButton { "Sync Mixer", juce::Colour (0xff63a9ff) };
+    xButton createBootButton { "Create", juce::Colour (0xff63a9ff) };
+    tButton noPopUpToggle { "NoPopUp" };
+    tButton invertMutesToggle { "Channel ON buttons" };
+    xCombobox initialiseCombo; // no parameter: the page acts on the choice
+    juce::String shownTime;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MixerSetup)
+};

@@ -1,0 +1,28 @@
+// The setup window's pages as data: each page's controls, captions and panels row by row in the
+// order the page is read, and the few texts and sizes the pages' code shares with its tests.
+#pragma once
+
+#include "controls/pages/ControlRow.h"
+
+#include <span>
+
+namespace SetupTables
+{
+/** The window's content, and the area each page gets inside the module's tabs. */
+inline constexpr int moduleWidth = 600, moduleHeight = 406;
+inline constexpr int pageWidth = 596, pageHeight = 366;
+
+inline constexpr juce::uint32 pageColour = 0xff3e3e3e;
+inline constexpr juce::uint32 panelColour = 0xff111111;
+inline constexpr juce::uint32 captionColour = 0xffededed;
+inline constexpr juce::uint32 blue = 0xff63a9ff;
+
+std::span<const ControlRow> mixerRows();
+std::span<const ControlRow> guiRows();
+std::span<const ControlRow> midiRows();
+std::span<const ControlRow> preampRows();
+std::span<const ControlRow> cardRows();
+
+/** The sixteen always-on-top flags' captions, by flag. */
+std::span<const char* const> onTopWindowLabels();
+} // namespace SetupTables
