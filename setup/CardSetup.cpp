@@ -2,6 +2,7 @@
 
 #include "controls/dialogs/QuestionBoxes.h"
 #include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
 #include "controls/text/xCombobox.h"
 #include "model/console/Caction.h"
 #include "model/console/Croot.h"
@@ -242,9 +243,9 @@ void CardSetup::paint (juce::Graphics& g)
     g.setColour (juce::Colour (SetupTables::captionColour));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
     g.drawText (cardDescription (cardType), 50, 7, 340, 24, juce::Justification::centredLeft);
-    const auto picture = getBuiltinImage (("card_" + juce::String (cardType == 12 ? 10 : cardType == 13 ? 11 : cardType)).toRawUTF8());
-    if (cardType >= 1 && cardType <= 13 && picture.isValid())
-        g.drawImageAt (picture, 60, 42);
+    if (cardType >= 1 && cardType <= 13)
+        if (const auto picture = getBuiltinImage (ImageNames::cardPicture (cardType).c_str()); picture.isValid())
+            g.drawImageAt (picture, 60, 42);
     paintTexts (g);
     if (isRecordingCard (cardType))
         paintCardStates (g);

@@ -188,12 +188,12 @@ void PreampSetup::paint (juce::Graphics& g)
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
     for (int i = 0; i < stripCount; ++i)
         g.drawText (juce::String (shownNumber (firstHeadamp, i)), 30 + 71 * i, 312, 32, 20, juce::Justification::centred);
-    // The device table carries a picture code per device; the pictures are drawn for codes
-    // other than 0 once they exist (every code is 0 today, so the grey panel stays empty).
+    // The device that holds the block, at a third of its picture's size inside the grey panel.
     if (const auto* device = aes50DeviceOf (deviceLetter()); device != nullptr && device->pictureCode != 0)
     {
-        const auto picture = getBuiltinImage (("aes50_device_" + juce::String (device->pictureCode)).toRawUTF8());
-        if (picture.isValid())
-            g.drawImage (picture, juce::Rectangle<float> (20.0f, 42.0f, picture.getWidth() / 3.0f, picture.getHeight() / 3.0f));
+        const auto picture = getBuiltinImage (ImageNames::aes50DevicePicture (device->pictureCode).c_str());
+        const juce::Rectangle<float> area (20.0f, 42.0f, (float) picture.getWidth() / 3.0f, (float) picture.getHeight() / 3.0f);
+        if (picture.isValid() && g.clipRegionIntersects (area.getSmallestIntegerContainer()))
+            g.drawImage (picture, area);
     }
 }

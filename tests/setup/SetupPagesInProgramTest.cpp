@@ -90,6 +90,18 @@ TEST_F (SetupInProgram, ChoosingASampleRateSendsTheRateAction)
     auto& mixer = page<MixerSetup> (SetupModule::mixerTab);
     auto& rates = *mixer.get<rButton> ("clockrate");
 
+    // The window's first tab: the program's connection page, connected (kept for a look by eye
+    // with ZENTA_SNAPSHOT_DIR).
+    module().selectTab (SetupModule::connectionTab);
+    dispatchUntil ([] { return false; }, 200);
+    if (const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {}); folder.isNotEmpty())
+    {
+        const auto file = juce::File (folder).getChildFile ("setup_connection.png");
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+        juce::PNGImageFormat().writeImageToStream (module().createComponentSnapshot (module().getLocalBounds()), out);
+    }
+
     chooseRadio (rates, 1);
     ASSERT_TRUE (console.waitForAddress ("/-action/setsrate", FakeConsole::patientMs));
     EXPECT_EQ (lastValue (console, "/-action/setsrate"), "2");
