@@ -32,7 +32,7 @@ MidiSetup::MidiSetup (const PageContext& context) : TablePage (context, SetupTab
     // Each switch wrote its bit of the mask as it was at the click; the mask goes as a whole.
     auto* ioenable = console().prefs->ioenable;
     for (const auto& row : getRows())
-        if (row.kind == ControlKind::maskBit)
+        if (row.kind == ControlKind::maskTick)
             if (auto* flag = get<juce::Button> (row.id))
                 flag->onClick = [this, ioenable] { actions().sendNodeNow (*ioenable); };
 

@@ -108,7 +108,7 @@ const char* const midiBanks[] = { "All (default)", "User 1", "User 2" };
 
 // The console's MIDI interface switches are the bits of one mask: each row flips its own bit
 // of the mask as it is at the click, and the page sends the whole mask.
-#define IO_BIT(bit, text, x, y) { K::maskBit, "io" #bit, text, { x, y, (x) < 400 ? 200 : 150, 20 }, "/-prefs/remote/ioenable", { .number = bit } }
+#define IO_BIT(bit, text, x, y) { K::maskTick, "io" #bit, text, { x, y, (x) < 400 ? 200 : 150, 20 }, "/-prefs/remote/ioenable", { .number = bit } }
 
 const ControlRow midiTable[] = {
     // kind          id           text                        bounds                 parameter                  look
@@ -172,8 +172,8 @@ const ControlRow cardTable[] = {
     { K::radio,      "ufifc",      nullptr,                  { 40, 162, 100, 40 },  "/-prefs/card/UFifc",         radioLook (ufInterfaces) },
     { K::radio,      "adatwc",     nullptr,                  { 40, 162, 150, 40 },  "/-prefs/card/ADATwc",        radioLook (adatClocks) },
     { K::radio,      "madimode",   nullptr,                  { 30, 162, 150, 40 },  "/-prefs/card/MADImode",      radioLook (madiModes) },
-    { K::maskBit,   "madifibre",  "fibre-optic (priority)", { 420, 162, 170, 20 }, "/-prefs/card/MADIsrc",       { .number = 0 } },
-    { K::maskBit,   "madicoax",   "coaxial (redundancy)",   { 420, 182, 170, 20 }, "/-prefs/card/MADIsrc",       { .number = 1 } },
+    { K::maskTick,   "madifibre",  "fibre-optic (priority)", { 420, 162, 170, 20 }, "/-prefs/card/MADIsrc",       { .number = 0 } },
+    { K::maskTick,   "madicoax",   "coaxial (redundancy)",   { 420, 182, 170, 20 }, "/-prefs/card/MADIsrc",       { .number = 1 } },
     { K::combo,      "ufmode",     nullptr,                  { 200, 162, 136, 24 }, "/-prefs/card/UFmode",        { .items = ufConfigs } },
     { K::combo,      "usbmode",    nullptr,                  { 146, 152, 136, 24 }, "/-prefs/card/USBmode",       { .items = usbConfigs } },
     { K::combo,      "adatsync",   nullptr,                  { 200, 162, 136, 24 }, "/-prefs/card/ADATsync",      { .items = adatSources } },
