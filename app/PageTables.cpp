@@ -7,14 +7,18 @@
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
+#include "meters/MainSoloMeter.h"
+#include "meters/MeterAutomix.h"
+#include "meters/MeterBankPage.h"
+#include "meters/RtaModule.h"
 #include "model/routing/RoutingTables.h"
 #include "setup/routing/RoutDelay.h"
 #include "setup/routing/RoutRoutingTables.h"
-#include "surface/MonitorTables.h"
 #include "show/CuePageTables.h"
 #include "show/EntryPageTables.h"
 #include "surface/ChannelMixer.h"
 #include "setup/SetupTables.h"
+#include "surface/MonitorTables.h"
 
 #include <vector>
 
@@ -47,6 +51,13 @@ std::span<const PageTable> programPageTables()
         { "MIDI setup", SetupTables::midiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
         { "Preamp setup", SetupTables::preampRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
         { "Card setup", SetupTables::cardRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
+        { "Meters Channel", channelMeterLayout.rows, { 0, 0, 806, 434 } },
+        { "Meters Mix Bus", mixBusMeterLayout.rows, { 0, 0, 806, 434 } },
+        { "Meters Aux/FX", auxFxMeterLayout.rows, { 0, 0, 806, 434 } },
+        { "Meters In/Out", inOutMeterLayout.rows, { 0, 0, 806, 434 } },
+        { "Automix", meterAutomixRows(), { 0, 0, 806, 434 } },
+        { "Main meters", mainSoloMeterRows(), { 0, 0, MainSoloMeter::width, MainSoloMeter::height } },
+        { "RTA", rtaModuleRows(), { 0, 0, RtaModule::defaultWidth, RtaModule::defaultHeight } },
     };
     return tables;
 }

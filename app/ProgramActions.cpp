@@ -39,6 +39,12 @@ void ProgramActions::fitWindowToPage (ToolWindowId id)
         windows->fitToPage (id);
 }
 
+void ProgramActions::toggleRtaCompact()
+{
+    if (windows != nullptr)
+        windows->toggleRtaCompact();
+}
+
 void ProgramActions::showChannelTab (int tab)
 {
     if (channelSection != nullptr)

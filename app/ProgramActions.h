@@ -21,6 +21,7 @@ public:
     void closeWindow (ToolWindowId id) override;
     bool isWindowOpen (ToolWindowId id) override;
     void fitWindowToPage (ToolWindowId id) override;
+    void toggleRtaCompact() override;
 
     void showChannelTab (int tab) override;
     int currentChannelTab() override;

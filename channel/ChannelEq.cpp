@@ -19,6 +19,7 @@
 #include "model/local/LocalPageNodes.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
+#include "model/settings/RtaSourceNames.h"
 #include "model/startup/ModelStartup.h"
 
 #include <algorithm>
@@ -30,7 +31,6 @@ using namespace ChannelEqLook;
 const juce::Rectangle<int> curveArea { 90, 10, 700, 180 };
 constexpr int analyserBank = 15;
 constexpr int postTap = 98;     // /-stat/rtasource: the taps after the fader follow the 98 before it
-constexpr int monitorSource = 72;
 constexpr int rangeDb = 35, gainOffsetDb = 12;
 constexpr int faderY[3] = { 239, 258, 277 };
 constexpr const char* faderNames[3] = { "g", "f", "q" };
@@ -179,7 +179,7 @@ void ChannelEq::bind (int strip)
             selectRtaSource();
     }
     if (analyserOn())
-        actions().subscribeMeterBank (analyserBank);
+        useMeterBank (analyserBank);
 }
 
 void ChannelEq::update (const ChangeRecord& record)
@@ -329,29 +329,21 @@ void ChannelEq::refreshAnalyser()
 
 void ChannelEq::analyserSwitched()
 {
+    // The link keeps the bank while the analyser window uses it too.
     if (analyserOn())
-        actions().subscribeMeterBank (analyserBank);
-    else if (! actions().isWindowOpen (ToolWindowId::rta))
-        actions().endMeterBank (analyserBank);
+        useMeterBank (analyserBank);
+    else
+        endMeterBank (analyserBank);
     selectRtaSource();
 }
 
 void ChannelEq::selectRtaSource()
 {
     auto& stat = *console().stat;
-    const auto& rta = *console().prefs->rta;
     if (isVisible() && analyserOn())
         stat.rtasource->setValue (console().selidx->getValue() + (stat.rtaeqpre->getValue() == 0 ? postTap : 0));
     else
-    {
-        // The analyser goes back to the source its own preferences name.
-        int source = rta.source->getValue();
-        if ((rta.options->getValue() & 0x20) != 0 && stat.solo->getValue() != 0)
-            source = monitorSource;
-        else
-            source = source == 0 ? console().selidx->getValue() : source == 1 ? monitorSource : source - 2;
-        stat.rtasource->setValue (source + (rta.pos->getValue() != 0 ? postTap : 0));
-    }
+        stat.rtasource->setValue (rtaWantedSource (console())); // the source its own preferences name
     auto* send = console().action != nullptr ? console().action->setrtasrc : nullptr;
     if (send == nullptr)
         return;

@@ -158,9 +158,6 @@ void Cfxgeq::rtaClicked()
     const bool take = onEq.getValue() != getSlot();
     onEq.setValue (take ? getSlot() : -1);
     sendAnalyserSource (take);
-    // The bank goes when no other display of this program shows the analyser.
-    if (! take && console().prefs->rta->rtaoneq->getValue() == 0 && ! actions().isWindowOpen (ToolWindowId::rta))
-        actions().endMeterBank (analyserBank);
     refreshAnalyser();
 }
 
@@ -176,8 +173,12 @@ void Cfxgeq::refreshAnalyser()
         frame.fill (-32768);
         analyser.clearBars();
         analyser.clearSpectrogram();
-        actions().subscribeMeterBank (analyserBank);
+        useMeterBank (analyserBank);
     }
+    // The link keeps the bank while another display (the analyser window, the equaliser page)
+    // still uses it.
+    if (! on && showing)
+        endMeterBank (analyserBank);
     showing = on;
     if (! on)
         return;

@@ -59,6 +59,26 @@ void formatSubscribe (int slot, const char* const paths[], int n, int first, int
         sendFormatSubscribe (gSubscriptionAliases[slot], paths, n, first, last, factor);
 }
 
+void useMeterBank (int bank)
+{
+    if (bank < 0 || bank >= meterBankCount)
+        return;
+    if (auto* sub = gOscSub.load())
+        sub->addMeterBankUse (bank);
+    subscribeMeterBank (bank);
+}
+
+void endMeterBank (int bank)
+{
+    if (bank < 0 || bank >= meterBankCount)
+        return;
+    // Another page's use keeps the bank; the main meters are the link's own.
+    auto* sub = gOscSub.load();
+    const bool stillUsed = sub != nullptr && sub->endMeterBankUse (bank) > 0;
+    if (! stillUsed && ! isMainMeterBank (bank))
+        unsubscribeSlot (bank);
+}
+
 void subscribeMeterBank (int bank)
 {
     if (bank < 0 || bank >= meterBankCount || ! isConsoleConnected())
@@ -114,8 +134,13 @@ void subscribeStatus()
 
 void subscribeMainMeters()
 {
-    for (int bank : { 0, 16, 5, 2, 6 })
+    for (int bank : mainMeterBanks)
         subscribeMeterBank (bank);
+    // Pages that kept their banks across a lost connection, or asked while offline.
+    if (auto* sub = gOscSub.load())
+        for (int bank = 0; bank < meterBankCount; ++bank)
+            if (! isMainMeterBank (bank) && sub->meterBankUses (bank) > 0)
+                subscribeMeterBank (bank);
 }
 
 //==============================================================================
@@ -131,6 +156,26 @@ OscSub::~OscSub()
     stopThread (2000);
     OscSub* self = this;
     gOscSub.compare_exchange_strong (self, nullptr);
+}
+
+void OscSub::addMeterBankUse (int bank)
+{
+    const juce::ScopedLock lock (gSubscriptionLock);
+    ++bankUses[bank];
+}
+
+int OscSub::endMeterBankUse (int bank)
+{
+    const juce::ScopedLock lock (gSubscriptionLock);
+    if (bankUses[bank] > 0)
+        --bankUses[bank];
+    return bankUses[bank];
+}
+
+int OscSub::meterBankUses (int bank) const
+{
+    const juce::ScopedLock lock (gSubscriptionLock);
+    return bank >= 0 && bank < meterBankCount ? bankUses[bank] : 0;
 }
 
 void OscSub::setUserInterface (LinkUserInterface* ui)

@@ -19,6 +19,16 @@ enum SubscriptionSlot : int
     SlotFirstUsbDirectory = 29, // 29-34: "usb/dirnames1" .. "usb/dirnames6"
 };
 
+/** The meter banks the link subscribes after every connection and keeps, in this order. */
+inline constexpr int mainMeterBanks[] = { 0, 16, 5, 2, 6 };
+constexpr bool isMainMeterBank (int bank) noexcept
+{
+    for (int main : mainMeterBanks)
+        if (main == bank)
+            return true;
+    return false;
+}
+
 extern const char* const gSubscriptionAliases[subscriptionSlotCount];
 extern const char* const gMeterBankPaths[meterBankCount];
 extern const int gMeterBankSizes[meterBankCount];

@@ -5,6 +5,9 @@
 #include "surface/AssignModule.h"
 #include "show/ShowControlModule.h"
 
+#include "meters/MainSoloMeter.h"
+#include "meters/MeterModule.h"
+#include "meters/RtaModule.h"
 #include "setup/routing/RoutingModule.h"
 #include "surface/MonitorModule.h"
 
@@ -58,11 +61,11 @@ const ToolWindowSpec table[] = {
       .fanOutSlot = slotOf (FanOutSlot::assignSetC), .extra = X::repostSelectedStrip,
       .page = makeUserAssigns<2> },
     { .id = Id::meters, .title = "Meters", .slot = 11, .onTopFlag = 3, .width = 810, .height = 474,
-      .placement = P::savedOrCurrent, .consoleScreen = 1, .meterBankOnOpen = 1, .pageWidth = 810,
-      .pageHeight = 474, .fanOutSlot = slotOf (FanOutSlot::meterModule) },
+      .placement = P::savedOrCurrent, .consoleScreen = 1, .pageWidth = 810,
+      .pageHeight = 474, .fanOutSlot = slotOf (FanOutSlot::meterModule), .page = MeterModule::make },
     { .id = Id::rta, .title = "RTA", .slot = 12, .onTopFlag = 4, .width = 780, .height = 430,
-      .meterSlotOnClose = 15, .pageWidth = 780, .pageHeight = 430, .fanOutSlot = slotOf (FanOutSlot::rtaModule),
-      .extra = X::analyser },
+      .pageWidth = 780, .pageHeight = 430, .fanOutSlot = slotOf (FanOutSlot::rtaModule),
+      .extra = X::analyser, .page = RtaModule::make },
     { .id = Id::buses1, .title = "Bus 1-8", .slot = 13, .onTopFlag = 8, .placement = P::savedOrContent,
       .defaultSize = S::contentPadded, .pageWidth = 381, .pageHeight = 470,
       .fanOutSlot = slotOf (FanOutSlot::busWindow1to8), .page = makeBusSection1to8, .life = L::startUpOpen },
@@ -92,7 +95,7 @@ const ToolWindowSpec table[] = {
       .life = L::startUpOpen },
     { .id = Id::mainMeter, .title = "Main", .slot = 27, .onTopFlag = 15, .width = 130, .height = 270,
       .placement = P::savedOrCurrent, .pageWidth = 130, .pageHeight = 244,
-      .fanOutSlot = slotOf (FanOutSlot::mainMeterPanel) },
+      .fanOutSlot = slotOf (FanOutSlot::mainMeterPanel), .page = MainSoloMeter::make },
     { .id = Id::fx1, .title = "FX 1 - ", .slot = 19, .onTopFlag = 0, .width = 854, .height = 246,
       .placement = P::savedOrCurrent, .defaultSize = S::effect, .pageWidth = 854, .pageHeight = 220 },
     { .id = Id::fx2, .title = "FX 2 - ", .slot = 20, .onTopFlag = 0, .width = 854, .height = 246,

@@ -119,6 +119,18 @@ inline std::string channelTabIconName (int tab, bool lit)
     return tab >= 0 && tab < 10 ? std::string (channelTabIcons[tab]) + (lit ? "_on" : "") : std::string();
 }
 
+// The meter window's tab icons, one per tab in tab order (72 x 72, shown at 36 x 36), normal
+// and lit ("<name>_on"); the automix page's information sign (24 x 24, shown at 12 x 12); the
+// analyser's compact-layout switch (72 x 72, shown at 36 x 36 or 18 x 18), normal and pressed.
+inline constexpr const char* meterTabIcons[5] = { "mtab_channel", "mtab_mixbus", "mtab_auxfx", "mtab_inout", "mtab_automix" };
+inline std::string meterTabIconName (int tab, bool lit)
+{
+    return tab >= 0 && tab < 5 ? std::string (meterTabIcons[tab]) + (lit ? "_on" : "") : std::string();
+}
+inline constexpr const char* infoIcon = "info_icon";
+inline constexpr const char* rtaCompact = "rta_compact";
+inline constexpr const char* rtaCompactDown = "rta_compact_on";
+
 /** The lamps of the lamp meters by kind: "meter_led_5_off"/"_on" .. kind 9 (13 x 5 each);
     "meter_led_10" .. "meter_led_23" (8 x 16, dark frame above the lit one), "meter_led_24"
     (11 x 12, the same) and the round lamps "meter_led_25" (amber) and "meter_led_26" (red),

@@ -34,10 +34,24 @@ enum class ControlKind : uint8_t
     // Not bound to a parameter.
     meter,         // gMeter of type `number`, fed from `meterBank`/`meterValue` by the page
     scale,         // FaderScale of type `number`
-    caption,       // painted text: `fontSize`, `bold`, `justification`, `colour` (0: 0xffededed)
+    caption,       // painted text: `fontSize`, `bold`, `justification`, `colour` (0: 0xffededed);
+                   // with `offColour`, in that colour while the row's parameter is 0
     panel,         // painted filled rectangle of `colour`
     frame,         // painted one-pixel outline of `colour`
 };
+
+/** gMeter's display flags as a meter row sets them (MeterFlag::set with those that are on);
+    a row without `set` keeps its type's own. */
+namespace MeterFlag
+{
+enum : uint8_t
+{
+    leftScale = 1,   // the dB scale at the left edge, the bar moved right
+    showTicks = 2,   // tick marks (and labels) in the light colour
+    rightLabels = 4, // a reduction meter's dB labels at the right edge
+    set = 8,
+};
+} // namespace MeterFlag
 
 /** What differs in a row's look; the defaults are the common case. */
 struct RowLook
@@ -51,6 +65,8 @@ struct RowLook
     bool bold = false;
     int justification = juce::Justification::centredLeft;
     int meterBank = -1, meterValue = -1;     // meters: the bank word they show
+    uint8_t meterFlags = 0;                  // meters: MeterFlag bits (0: the type's own)
+    juce::uint32 offColour = 0;              // captions: the colour while the parameter is 0
     const char* picture = nullptr;           // pictureSwitch: normal and pressed pictures
     const char* picture2 = nullptr;
     bool ownerClicks = false;                // switches and combos: bound to show the value only;

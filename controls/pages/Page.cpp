@@ -5,7 +5,11 @@
 
 Page::Page (const PageContext& pageContext) : context (pageContext) {}
 
-Page::~Page() { cancelPendingUpdate(); }
+Page::~Page()
+{
+    cancelPendingUpdate();
+    endMeterBanks();
+}
 
 void Page::attachControl (mFader& control, Cparam* p) { control.attachFaderParam (p); }
 
@@ -67,6 +71,28 @@ void Page::onMeters (std::initializer_list<int> banks, std::function<void()> ste
     meterFeed = std::move (step);
     if (meterClock == nullptr)
         meterClock = std::make_unique<MeterClock> ([this] { meterStep(); });
+}
+
+void Page::useMeterBank (int bank)
+{
+    if (bank < 0 || bank >= meterBankCount || usesMeterBank (bank))
+        return;
+    usedBanks |= 1u << bank;
+    context.actions.useMeterBank (bank);
+}
+
+void Page::endMeterBank (int bank)
+{
+    if (! usesMeterBank (bank))
+        return;
+    usedBanks &= ~(1u << bank);
+    context.actions.endMeterBank (bank);
+}
+
+void Page::endMeterBanks()
+{
+    for (int bank = 0; bank < meterBankCount; ++bank)
+        endMeterBank (bank);
 }
 
 void Page::meterStep()

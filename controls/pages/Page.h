@@ -101,6 +101,14 @@ protected:
         them to the page's meters. The page subscribes the banks itself. */
     void onMeters (std::initializer_list<int> banks, std::function<void()> step);
 
+    /** The page uses meter bank 0..16 from now on: subscribed through the actions the first
+        time only, so the page counts once in the link however often it asks. endMeterBank
+        ends that use; a page ends what it still uses when it goes. */
+    void useMeterBank (int bank);
+    void endMeterBank (int bank);
+    void endMeterBanks();
+    bool usesMeterBank (int bank) const noexcept { return bank >= 0 && bank < 32 && ((usedBanks >> bank) & 1u) != 0; }
+
     /** The node a path names for the current target (see ParamLocator). */
     Cnode* locate (const ParamLocator& where) const { return where.find (context, target); }
     Cparam* locateParam (const ParamLocator& where) const { return where.findParam (context, target); }
@@ -132,6 +140,7 @@ private:
     std::unique_ptr<MeterClock> meterClock;
     std::function<void()> meterFeed;
     uint32_t meterBanks = 0;
+    uint32_t usedBanks = 0;
     bool metersArrived = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (Page)

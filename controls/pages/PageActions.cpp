@@ -7,7 +7,9 @@
 
 void PageActions::subscribeMeterBank (int bank) { ::subscribeMeterBank (bank); }
 
-void PageActions::endMeterBank (int bank) { unsubscribeSlot (bank); }
+void PageActions::useMeterBank (int bank) { ::useMeterBank (bank); }
+
+void PageActions::endMeterBank (int bank) { ::endMeterBank (bank); }
 
 void PageActions::sendNodeNow (Cparam& param) { ::sendNodeNow (&param); }
 

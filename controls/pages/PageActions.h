@@ -41,6 +41,9 @@ public:
     /** Sizes an open window to its page again (a section that changed its size), keeping
         the window's right edge where it is. */
     virtual void fitWindowToPage (ToolWindowId) {}
+    /** The analyser's compact preference changed: its open window takes the limits and size
+        of the new layout. */
+    virtual void toggleRtaCompact() {}
 
     // The channel section.
     /** Shows tab 0 ("Mixer") .. 9 ("FX5 - 8"). */
@@ -79,9 +82,13 @@ public:
     virtual void cardRecorderTransport (int /*command*/) {}
 
     // The console.
-    /** Subscribes meter bank 0..16 (again: the banks that follow the selection re-aim). */
+    /** Subscribes meter bank 0..16 now (again: the banks that follow the selection re-aim);
+        counts no use, so nothing ends it but an endMeterBank. */
     virtual void subscribeMeterBank (int bank);
-    /** Ends this page's subscription of meter bank 0..16. */
+    /** One more use of meter bank 0..16, subscribed now; pages use banks through
+        Page::useMeterBank, which counts each page once. */
+    virtual void useMeterBank (int bank);
+    /** One use of meter bank 0..16 ends; the link unsubscribes it once no use is left. */
     virtual void endMeterBank (int bank);
     /** Sends a parameter at once, "/-" paths included (the queue never sends those). */
     virtual void sendNodeNow (Cparam& param);

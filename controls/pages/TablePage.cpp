@@ -103,7 +103,16 @@ std::unique_ptr<juce::Component> makeRowControl (const ControlRow& row)
         case K::combo:
             return makeCombo (row);
         case K::meter:
-            return std::make_unique<gMeter> (row.look.number);
+        {
+            auto meter = std::make_unique<gMeter> (row.look.number);
+            if ((row.look.meterFlags & MeterFlag::set) != 0)
+            {
+                meter->labelsLevel = (row.look.meterFlags & MeterFlag::leftScale) != 0;
+                meter->light = (row.look.meterFlags & MeterFlag::showTicks) != 0;
+                meter->labelsReduction = (row.look.meterFlags & MeterFlag::rightLabels) != 0;
+            }
+            return meter;
+        }
         case K::scale:
             return std::make_unique<FaderScale> (row.look.number);
         case K::caption:
@@ -119,6 +128,8 @@ struct TablePage::Built
     std::unique_ptr<juce::Component> component;
     ParamBinding* binding = nullptr;
     std::function<void (Cparam*)> attach;
+    gMeter* meter = nullptr;       // a meter row's meter
+    Cparam* colouredBy = nullptr;  // a caption with an off colour: its parameter
     bool exists = true; // the target has the row's parameter, or the row needs none
     bool pageShown = true;
     std::optional<juce::Rectangle<int>> moved; // where the page put it instead of the table's place
@@ -189,7 +200,12 @@ TablePage::TablePage (const PageContext& pageContext, std::span<const ControlRow
     : Page (pageContext), rows (tableRows), built (tableRows.size())
 {
     for (size_t i = 0; i < rows.size(); ++i)
+    {
         build (rows[i], built[i]);
+        // A caption coloured by its parameter is painted again when the parameter changes.
+        if (rows[i].kind == ControlKind::caption && rows[i].look.offColour != 0 && ! rows[i].param.isEmpty())
+            watch ({ rows[i].param }, [this, area = rows[i].bounds] { repaint (area); });
+    }
     // Controls of console-wide parameters are bound at once; a page with a target binds again.
     setTarget ({});
 }
@@ -201,6 +217,7 @@ void TablePage::build (const ControlRow& row, Built& b)
     b.component = makeRowControl (row);
     if (b.component == nullptr)
         return;
+    b.meter = dynamic_cast<gMeter*> (b.component.get());
     if (row.id != nullptr)
         b.component->setComponentID (row.id);
     if (isBoundKind (row.kind))
@@ -237,6 +254,8 @@ void TablePage::setTarget (const PageTarget& newTarget)
         else
         {
             b.exists = row.param.isEmpty() || row.param.find (context, newTarget) != nullptr;
+            if (row.look.offColour != 0)
+                b.colouredBy = row.param.findParam (context, newTarget);
         }
         applyShown ((int) i);
     }
@@ -312,17 +331,15 @@ bool TablePage::isRowShown (std::string_view id) const
 void TablePage::feedMeterRows()
 {
     for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].kind == ControlKind::meter && rows[i].look.meterBank >= 0)
-            if (auto* meter = dynamic_cast<gMeter*> (built[i].component.get()))
-                meter->setLevel (MeterBankWords::level (rows[i].look.meterBank, rows[i].look.meterValue), 0);
+        if (auto* meter = built[i].meter; meter != nullptr && rows[i].look.meterBank >= 0)
+            meter->setLevel (MeterBankWords::level (rows[i].look.meterBank, rows[i].look.meterValue), 0);
 }
 
 void TablePage::resetMeterRows()
 {
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].kind == ControlKind::meter)
-            if (auto* meter = dynamic_cast<gMeter*> (built[i].component.get()))
-                meter->reset();
+    for (auto& b : built)
+        if (b.meter != nullptr)
+            b.meter->reset();
 }
 
 void TablePage::paint (juce::Graphics& g)
@@ -330,12 +347,16 @@ void TablePage::paint (juce::Graphics& g)
     if (background != 0)
         g.fillAll (juce::Colour (background));
 
+    // A meter's bar repaints only the part of the page under it: rows elsewhere are skipped.
+    const auto clip = g.getClipBounds();
     for (size_t i = 0; i < rows.size(); ++i)
     {
         const auto& row = rows[i];
-        if (! isPaintedKind (row.kind) || ! built[i].exists || ! built[i].pageShown)
+        if (! isPaintedKind (row.kind) || ! built[i].exists || ! built[i].pageShown || ! row.bounds.intersects (clip))
             continue;
-        const auto colour = juce::Colour (row.look.colour != 0 ? row.look.colour : captionColour);
+        const auto* by = built[i].colouredBy;
+        const bool off = by != nullptr && by->getValue() == 0;
+        const auto colour = juce::Colour (off ? row.look.offColour : row.look.colour != 0 ? row.look.colour : captionColour);
         g.setColour (colour);
         switch (row.kind)
         {

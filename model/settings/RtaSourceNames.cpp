@@ -1,6 +1,11 @@
 // The analyser's source names by source (see RtaSourceNames.h).
 #include "model/settings/RtaSourceNames.h"
 
+#include "model/console/Croot.h"
+#include "model/core/Cparam.h"
+#include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
+
 const char* const RtaSourceShortNames[rtaSourceCount] = {
     "Ch01", "Ch02", "Ch03", "Ch04", "Ch05", "Ch06", "Ch07", "Ch08",
     "Ch09", "Ch10", "Ch11", "Ch12", "Ch13", "Ch14", "Ch15", "Ch16",
@@ -16,3 +21,37 @@ const char* const RtaSourceShortNames[rtaSourceCount] = {
     "GQ8A", "GQ8B", "GEQ1", "GEQ2", "GEQ3", "GEQ4", "GEQ5", "GEQ6",
     "GEQ7", "GEQ8",
 };
+
+const char* const RtaSourceNames[rtaSourceChoiceCount] = {
+    "Selected Ch", "Monitor", "Chan 01", "Chan 02", "Chan 03", "Chan 04", "Chan 05", "Chan 06",
+    "Chan 07", "Chan 08", "Chan 09", "Chan 10", "Chan 11", "Chan 12", "Chan 13", "Chan 14",
+    "Chan 15", "Chan 16", "Chan 17", "Chan 18", "Chan 19", "Chan 20", "Chan 21", "Chan 22",
+    "Chan 23", "Chan 24", "Chan 25", "Chan 26", "Chan 27", "Chan 28", "Chan 29", "Chan 30",
+    "Chan 31", "Chan 32", "Aux 1", "Aux 2", "Aux 3", "Aux 4", "Aux 5", "Aux 6",
+    "Aux 7", "Aux 8", "Fx 1L", "Fx 1R", "Fx 2L", "Fx 2R", "Fx 3L", "Fx 3R",
+    "Fx 4L", "Fx 4R", "Bus 01", "Bus 02", "Bus 03", "Bus 04", "Bus 05", "Bus 06",
+    "Bus 07", "Bus 08", "Bus 09", "Bus 10", "Bus 11", "Bus 12", "Bus 13", "Bus 14",
+    "Bus 15", "Bus 16", "Matrix 01", "Matrix 02", "Matrix 03", "Matrix 04", "Matrix 05", "Matrix 06",
+    "Main", "Mono",
+};
+
+const char* const RtaOptionNames[6] = { "Pre EQ", "Spectrograph", "Use RTA Source", "Post GEQ", "Spectrograph", "Solo Priority" };
+
+int rtaWantedSource (const Croot& console)
+{
+    const auto& rta = *console.prefs->rta;
+    const auto& stat = *console.stat;
+    const int chosen = rta.source->getValue();
+    int source = 0;
+    if (chosen < 0)
+        source = stat.rtasource->getValue() % rtaSourceCount;
+    else if (((rta.options->getValue() >> rtaSoloPriorityBit) & 1) != 0 && stat.solo->getValue() != 0)
+        source = rtaMonitorSource;
+    else if (chosen == 0)
+        source = console.selidx->getValue();
+    else if (chosen == 1)
+        source = rtaMonitorSource;
+    else
+        source = chosen - 2;
+    return source + (rta.pos->getValue() != 0 ? rtaSourceCount : 0);
+}

@@ -8,3 +8,19 @@ constexpr int rtaSourceCount = 98;
 constexpr int rtaMonitorSource = 72;
 
 extern const char* const RtaSourceShortNames[rtaSourceCount];
+
+/** The analyser page's choices of -prefs/rta/source: item i is value i ("Selected Ch" 0,
+    "Monitor" 1, then strip n as n + 2); -1 is no choice. */
+constexpr int rtaSourceChoiceCount = 74;
+extern const char* const RtaSourceNames[rtaSourceChoiceCount];
+
+/** The option bits of -prefs/rta/options by bit, and the one the analyser page acts on. */
+extern const char* const RtaOptionNames[6];
+constexpr int rtaSoloPriorityBit = 5;
+
+class Croot;
+
+/** The /-stat/rtasource the analyser preferences ask for: the monitor while a solo is on and
+    solo priority is set, else the selected strip, the monitor or the strip chosen; with no
+    choice (-1) the console's own source stays. Post-fader sources count 98 on. */
+int rtaWantedSource (const Croot& console);

@@ -25,6 +25,7 @@ namespace
 struct RecordingActions : PageActions
 {
     void subscribeMeterBank (int bank) override { banks.push_back (bank); }
+    void useMeterBank (int bank) override { banks.push_back (bank); }
     void endMeterBank (int bank) override { ended.push_back (bank); }
     void sendNodeNow (Cparam& param) override { sent.push_back (&param); }
     int ask (const Question& q) override

@@ -19,6 +19,7 @@
 struct RecordingEditorActions : PageActions
 {
     void subscribeMeterBank (int bank) override { banks.push_back (bank); }
+    void useMeterBank (int bank) override { banks.push_back (bank); }
     void endMeterBank (int bank) override { ended.push_back (bank); }
     void sendNodeNow (Cparam& param) override { sent.push_back (&param); }
     std::vector<int> banks, ended;

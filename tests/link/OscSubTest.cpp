@@ -36,6 +36,7 @@ using WrittenNodeRequest = SubscriptionOn<loopback::host ("WrittenNodeRequest")>
 using NodeRequestDuringTransfer = SubscriptionOn<loopback::host ("NodeRequestDuringTransfer")>;
 using ReplyNewerThanPass = SubscriptionOn<loopback::host ("ReplyNewerThanPass")>;
 using RequestsAcrossDisconnect = SubscriptionOn<loopback::host ("RequestsAcrossDisconnect")>;
+using MeterBankUses = SubscriptionOn<loopback::host ("MeterBankUses")>;
 
 /** A reply whose one blob holds `countWord` and then `words` data words (little-endian). */
 Bytes blobReply (const char* address, int32_t countWord, const std::vector<int32_t>& words)
@@ -138,6 +139,33 @@ TEST_F (Renewals, FiveRenewalsAfterTheFirstSubscribeThenAFreshOneAfterEveryFour)
     EXPECT_EQ ("B R R R R R B R R R R B", slotTraffic.joinIntoString (" "));
     EXPECT_EQ (11, aliasesSent ("/xremote").size());
     EXPECT_EQ (0, aliasesSent ("/xinfo").size());
+}
+
+// Two pages showing one bank: the first to end leaves it subscribed for the other; the main
+// banks are the link's own and stay; a use made offline is subscribed with the main meters.
+TEST_F (MeterBankUses, ABankEndsWithItsLastUseTheMainBanksNeverAndOfflineUsesComeWithTheConnect)
+{
+    useMeterBank (11); // offline: counted, nothing sent
+    com->connected = 1;
+    useMeterBank (9);
+    useMeterBank (9);
+    endMeterBank (9);
+    useMeterBank (6);
+    endMeterBank (6);
+    subscribeMeterBank (9); // sending again counts no use
+    endMeterBank (9);
+    ASSERT_TRUE (settle (5));
+    EXPECT_EQ (aliasesSent ("/batchsubscribe"), juce::StringArray ({ "meters/9", "meters/9", "meters/6", "meters/9" }));
+    EXPECT_EQ (aliasesSent ("/unsubscribe"), juce::StringArray ({ "meters/9" }));
+    EXPECT_EQ (sub->meterBankUses (9), 0);
+
+    console.clearLog();
+    subscribeMainMeters();
+    ASSERT_TRUE (settle (6));
+    EXPECT_EQ (aliasesSent ("/batchsubscribe"), juce::StringArray ({ "meters/0", "meters/16", "meters/5", "meters/2", "meters/6", "meters/11" }));
+    endMeterBank (11);
+    ASSERT_TRUE (settle (7));
+    EXPECT_EQ (aliasesSent ("/unsubscribe"), juce::StringArray ({ "meters/11" }));
 }
 
 TEST_F (KeepAliveWrap, KeepAliveAndRenewalsGoOnAcrossTheClockWrap)

@@ -41,6 +41,8 @@ inline constexpr Reserved reservedRanges[] = {
     { 60, 69, "the routing window" },
     { 250, 253, "the main section and the monitor window" },
     { 34, 39, "the bus, matrix, DCA and user sections, the mixer page and the name selector" },
+    { 93, 99, "the meter pages, the main meters and the analyser" },
+    { 85, 85, "the meter banks' uses in the link" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
 };
 
@@ -159,6 +161,16 @@ inline constexpr Entry table[] = {
     { "SetupInProgram.ConsoleReports", 213 },
     { "SetupInProgram.Masks", 214 },
     { "SetupInProgram.Card", 215 },
+    // tests/meters/MetersInProgramTest.cpp
+    { "MetersInProgram.TabBanks", 93 },
+    { "MetersInProgram.TabIcons", 94 },
+    { "MetersInProgram.AnalyserBank", 95 },
+    { "MetersInProgram.AnalyserSource", 96 },
+    { "MetersInProgram.AutomixGroups", 97 },
+    { "MetersInProgram.Frames", 98 },
+    { "MetersInProgram.Pictures", 99 },
+    // tests/link/OscSubTest.cpp: the meter banks' uses
+    { "MeterBankUses", 85 },
     // faults found using the program
     { "ReplyNewerThanPass", 220 },
     { "RequestsAcrossDisconnect", 221 },

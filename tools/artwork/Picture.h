@@ -46,6 +46,7 @@ std::vector<Picture> effectPanelPictures();
 std::vector<Picture> showPictures();
 std::vector<Picture> effectPictures();
 std::vector<Picture> bankButtonPictures();
+std::vector<Picture> meterPagePictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

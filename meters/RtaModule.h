@@ -1,0 +1,71 @@
+// The "RTA" window's module: the console's real-time analyser on its display (bars or
+// spectrograph) with the analyser preferences around it: the source analysed, pre or post
+// fader, peak or RMS, decay, peak hold, display range, gain and auto gain, the overlay
+// visibility of the equaliser pages and six option switches; a compact layout shows the display
+// alone. It tells the console which source to analyse when the user chooses one, follows the
+// selected channel when asked to, and switches to the monitor while a solo is on when solo
+// priority is set. Preferences are written and sent only by the user's own edits.
+#pragma once
+
+#include "controls/curves/CrtaCurve.h"
+#include "controls/pages/TablePage.h"
+#include "controls/text/xCombobox.h"
+
+#include <array>
+#include <string_view>
+
+class RtaModule : public TablePage
+{
+public:
+    static constexpr int analyserBank = 15;
+    static constexpr int defaultWidth = 780, defaultHeight = 404;
+
+    explicit RtaModule (const PageContext& context);
+    ~RtaModule() override;
+    /** The maker of the tool-window table. */
+    static std::unique_ptr<Page> make (const PageContext& context);
+
+    /** The window opened: a fresh display (no bars, a clear spectrogram) at the preferences'
+        range, and the analyser's bank used while it stays open. */
+    void windowOpened() override;
+    void windowClosed() override;
+
+    /** Asks the console for the source the preferences name, when it is not the one it has. */
+    void sendSource();
+
+    CrtaCurve& getCurve() noexcept { return curve; }
+    xCombobox& getSourceBox() noexcept { return sourceBox; }
+    const std::array<int16_t, CrtaCurve::bandCount>& getFrame() const noexcept { return frame; }
+    bool isCompact() const;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    /** Where each control sits in a page of w by h, full or compact; null id: the display. */
+    static juce::Rectangle<int> placeOf (const char* id, int w, int h);
+
+private:
+    void applyRange();
+    void rangeChanged();
+    void modeChanged();
+    void soloChanged();
+    void selectionChanged();
+    void compactChanged();
+    void sourceChosen();
+    void gainMoved (juce::Slider& slider);
+    void sendNow (Cparam* param);
+    void paintFrequencies (juce::Graphics& g, bool compact);
+    /** Whether a row shows in the layout (compact: the compact switch alone) and range. */
+    static bool rowWanted (std::string_view id, bool compact, bool wide);
+
+    CrtaCurve curve;
+    xCombobox sourceBox;
+    std::array<int16_t, CrtaCurve::bandCount> frame {};
+    bool soloRestore = false; // a solo took the analyser from the page's own source
+    bool open = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RtaModule)
+};
+
+/** The page's table, for the program's list of tables. */
+std::span<const ControlRow> rtaModuleRows();
