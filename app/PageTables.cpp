@@ -19,6 +19,8 @@
 #include "surface/ChannelMixer.h"
 #include "setup/SetupTables.h"
 #include "surface/MonitorTables.h"
+#include "show/LibraryAes50Table.h"
+#include "show/LibraryPageFamily.h"
 
 #include <vector>
 
@@ -58,6 +60,10 @@ std::span<const PageTable> programPageTables()
         { "Automix", meterAutomixRows(), { 0, 0, 806, 434 } },
         { "Main meters", mainSoloMeterRows(), { 0, 0, MainSoloMeter::width, MainSoloMeter::height } },
         { "RTA", rtaModuleRows(), { 0, 0, RtaModule::defaultWidth, RtaModule::defaultHeight } },
+        { "channel library", channelLibrary.rows, libraryPageArea },
+        { "effects library", effectsLibrary.rows, libraryPageArea },
+        { "routing library", routingLibrary.rows, libraryPageArea },
+        { "personal-monitor library", libraryAes50Rows(), libraryPageArea },
     };
     return tables;
 }

@@ -18,6 +18,7 @@
 #include "model/settings/Cconfig.h"
 #include "model/settings/Cstate.h"
 #include "show/store/ChannelPreset.h"
+#include "show/store/ChannelPresetScope.h"
 #include "show/store/ConsoleShowCommands.h"
 #include "show/store/EntryFiles.h"
 #include "show/store/Preset.h"
@@ -252,16 +253,9 @@ void MainCommands::requestLoadForActiveTab()
 {
     if (gLocalRoot == nullptr)
         return;
-    auto& scopes = gLocalRoot->lib->bchnscope;
-    for (auto* scope : scopes)
-        scope->setValue (0);
-
+    // The tab's one section, or every section: the mask the paste pop-up then shows.
     const int tab = actions.currentChannelTab();
-    if (tab >= 1 && tab <= channelPresetTabs)
-        scopes[tab - 1]->setValue (1);
-    else
-        for (auto* scope : scopes)
-            scope->setValue (1);
+    gLocalRoot->lib->chanscope->setValue (tab >= 1 && tab <= channelPresetTabs ? 1 << (tab - 1) : ScopeAll);
     importChannelPreset();
 }
 

@@ -9,6 +9,9 @@
 #include "meters/MeterModule.h"
 #include "meters/RtaModule.h"
 #include "setup/routing/RoutingModule.h"
+#include "show/LibraryModule.h"
+#include "show/ShowControlModule.h"
+#include "surface/AssignModule.h"
 #include "surface/MonitorModule.h"
 
 #include "surface/StripSection.h"
@@ -37,7 +40,8 @@ const ToolWindowSpec table[] = {
       .consoleScreen = 8, .pageWidth = 880, .pageHeight = 570, .fanOutSlot = slotOf (FanOutSlot::showPages),
       .page = ShowControlModule::make },
     { .id = Id::library, .title = "Library", .slot = 4, .onTopFlag = 5, .width = 680, .height = 570,
-      .consoleScreen = 4, .pageWidth = 680, .pageHeight = 570, .fanOutSlot = slotOf (FanOutSlot::libraryPages) },
+      .consoleScreen = 4, .pageWidth = 680, .pageHeight = 570, .fanOutSlot = slotOf (FanOutSlot::libraryPages),
+      .page = LibraryModule::make },
     { .id = Id::monitor, .title = "Monitor", .slot = 5, .onTopFlag = 6, .width = 700, .height = 406,
       .consoleScreen = 6, .meterBankOnOpen = 11, .meterSlotOnClose = 11, .pageWidth = 700, .pageHeight = 406,
       .fanOutSlot = slotOf (FanOutSlot::monitorPages), .page = MonitorModule::make },

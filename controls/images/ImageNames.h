@@ -300,3 +300,52 @@ inline std::string sonexEqCurve (int eq)
     return "sonex_eq_" + std::to_string (eq);
 }
 } // namespace ImageNames
+
+namespace ImageNames
+{
+// The library pages' picture buttons, 72 x 72 shown at 36 x 36: "lib_<button>" and the pressed
+// "lib_<button>_down", for save, load, delete, import, export and select.
+inline constexpr const char* libraryButtons[6] = { "save", "load", "delete", "import", "export", "select" };
+inline std::string libraryButtonName (const char* button, bool pressed)
+{
+    return std::string ("lib_") + button + (pressed ? "_down" : "");
+}
+
+// A channel preset's sections in its slot's Flags column, in flag bit order (headamp, delay,
+// preamp, gate, eq, dyn): 40 x 36 (the equaliser 84 x 36), unlit and lit "<name>_on".
+inline constexpr const char* librarySectionIcons[6] = { "libsec_headamp", "libsec_delay", "libsec_preamp",
+                                                        "libsec_gate",    "libsec_eq",    "libsec_dyn" };
+inline std::string librarySectionIconName (int section, bool lit)
+{
+    return section >= 0 && section < 6 ? std::string (librarySectionIcons[section]) + (lit ? "_on" : "") : std::string();
+}
+
+// The library window's tab icons (72 x 72, shown at 36 x 36), channel, effects, routing; the
+// personal-monitor tab shows the channel pair. Lit "<name>_on".
+inline constexpr const char* libraryTabIcons[3] = { "libtab_channel", "libtab_effects", "libtab_routing" };
+inline std::string libraryTabIconName (int tab, bool lit)
+{
+    return tab >= 0 && tab < 3 ? std::string (libraryTabIcons[tab]) + (lit ? "_on" : "") : std::string();
+}
+
+// The effect types' rack tiles, 240 x 67 each, stacked in catalogue order (drawn by the effect
+// pages' artwork; null until it exists).
+inline constexpr const char* effectRack = "fx_rack";
+} // namespace ImageNames
+
+namespace ImageNames
+{
+// The devices an AES50 port reports, by their picture code: -12..-1 small (340 x 128), 1..10
+// large (340 x 268), drawn at half size. Codes 4 and 7 show the picture of 1, -9 that of -2.
+inline constexpr int aes50PictureCodes[] = { -12, -11, -10, -8, -7, -6, -5, -4, -3, -2, -1, 1, 2, 3, 5, 6, 8, 9, 10 };
+inline std::string aes50DevicePictureName (int code)
+{
+    if (code == 4 || code == 7)
+        code = 1;
+    if (code == -9)
+        code = -2;
+    if (code == 0 || code < -12 || code > 10)
+        return {};
+    return "aes50dev_" + std::string (code < 0 ? "s" : "l") + std::to_string (code < 0 ? -code : code);
+}
+} // namespace ImageNames

@@ -13,6 +13,7 @@ enum ChannelPresetScope : int
     ScopeEq = 16,
     ScopeSends = 32,
     ScopeMain = 64,
+    ScopeAll = 127,
 };
 
 struct ChannelScopeRow

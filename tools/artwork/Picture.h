@@ -47,6 +47,7 @@ std::vector<Picture> showPictures();
 std::vector<Picture> effectPictures();
 std::vector<Picture> bankButtonPictures();
 std::vector<Picture> meterPagePictures();
+std::vector<Picture> libraryPictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

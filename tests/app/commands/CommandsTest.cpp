@@ -108,12 +108,10 @@ TEST_F (Commands, SaveAndLoadTakeTheirScopeFromTheChannelTab)
 
     selectTab (8); // an effects tab loads every section
     EXPECT_TRUE (invoke (CommandIds::loadForTab));
-    for (auto* scope : gLocalRoot->lib->bchnscope)
-        EXPECT_EQ (scope->getValue(), 1);
+    EXPECT_EQ (gLocalRoot->lib->chanscope->getValue(), 127);
     selectTab (2);
     content().getCommands().requestLoadForActiveTab();
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ (gLocalRoot->lib->bchnscope[i]->getValue(), i == 1 ? 1 : 0);
+    EXPECT_EQ (gLocalRoot->lib->chanscope->getValue(), 2) << "the config tab loads the scribble strip's section";
 
     selectTab (9);
     EXPECT_TRUE (invoke (CommandIds::nextTab));

@@ -1,0 +1,206 @@
+#include "controls/popups/ChannelPresetPopups.h"
+
+#include "controls/look/UiFont.h"
+#include "model/console/Croot.h"
+#include "model/console/StripLongNames.h"
+#include "model/local/Clocal.h"
+#include "model/local/LocalPageNodes.h"
+#include "show/store/ChannelPreset.h"
+#include "show/store/ChannelPresetScope.h"
+#include "show/store/EntryFiles.h"
+#include "show/store/Preset.h"
+
+#include <string_view>
+
+namespace
+{
+constexpr juce::uint32 accent = 0xff63a9ff;
+constexpr int popupWidth = 120, popupHeight = 246, loadPopupHeight = 68;
+
+/** The scope bits of the sections the preset in memory holds. */
+int sectionsInBuffer()
+{
+    int present = 0;
+    std::string_view text (gChannelPresetBuffer, (size_t) juce::jlimit (0, ChannelPresetBufferSize, gChannelPresetLength));
+    while (! text.empty())
+    {
+        const auto end = text.find_first_of ("\r\n");
+        auto line = text.substr (0, end);
+        text.remove_prefix (end == std::string_view::npos ? text.size() : end + 1);
+        const auto first = line.find_first_not_of (" \t");
+        if (first == std::string_view::npos || line[first] == '#')
+            continue;
+        line.remove_prefix (first);
+        if (line[0] == '/')
+            line.remove_prefix (1);
+        present |= channelScopeOf (line);
+    }
+    return present;
+}
+
+int selectedStrip (Croot& console) { return console.selectedStrip(); }
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+ChannelScopeToggles::ChannelScopeToggles (juce::Component& owner, Cparam& scopeMask)
+    : mask (scopeMask), selectAllButton ("Select All", juce::Colour (accent))
+{
+    selectAllButton.setClickingTogglesState (true);
+    owner.addAndMakeVisible (selectAllButton);
+    for (int i = 0; i < count; ++i)
+    {
+        auto toggle = std::make_unique<MaskBitTick> (channelScopeRows[i].label, i);
+        toggle->attachParam (&mask);
+        // A pop-up hears no records: its toggles show the mask again after each click.
+        toggle->onClick = [this] { showMask(); };
+        owner.addAndMakeVisible (*toggle);
+        toggles[(size_t) i] = std::move (toggle);
+    }
+}
+
+void ChannelScopeToggles::place (int selectAllY, int firstToggleY, int width)
+{
+    selectAllButton.setBounds (6, selectAllY, width - 12, 22);
+    for (int i = 0; i < count; ++i)
+        toggles[(size_t) i]->setBounds (6, firstToggleY + 22 * i, width - 4, 26);
+}
+
+void ChannelScopeToggles::enableOnly (int present)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        auto& t = *toggles[(size_t) i];
+        const bool enabled = ((present >> i) & 1) != 0;
+        t.setEnabled (enabled);
+        if (enabled)
+            continue;
+        // Shown off for what the file lacks; the mask itself is left as it is.
+        t.attachParam (nullptr);
+        t.setToggleState (false, juce::dontSendNotification);
+    }
+}
+
+bool ChannelScopeToggles::handleClick (juce::Button* button)
+{
+    if (button != &selectAllButton)
+        return false;
+    int bits = 0;
+    for (int i = 0; i < count; ++i)
+        if (toggles[(size_t) i]->isEnabled())
+            bits |= 1 << i;
+    const int now = mask.getValue();
+    mask.setValue (selectAllButton.getToggleState() ? (now | bits) : (now & ~bits));
+    showMask();
+    return true;
+}
+
+void ChannelScopeToggles::showMask()
+{
+    for (auto& t : toggles)
+        if (t->getParam() != nullptr)
+            t->update();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+PasteSelect::PasteSelect (Croot& consoleRoot, Clocal& local, int source)
+    : console (consoleRoot), sourceStrip (source), actionButton (source < 0 ? "Load" : "Paste", juce::Colour (accent)),
+      scopes (*this, *local.lib->chanscope)
+{
+    addAndMakeVisible (actionButton);
+    actionButton.addListener (this);
+    scopes.selectAll().addListener (this);
+    if (sourceStrip < 0)
+        scopes.enableOnly (sectionsInBuffer());
+    setAlwaysOnTop (true);
+    setSize (popupWidth, popupHeight);
+}
+
+PasteSelect::~PasteSelect() = default;
+
+void PasteSelect::resized()
+{
+    scopes.place (2, 26, getWidth());
+    actionButton.setBounds (2, getHeight() - 28, getWidth() - 4, 26);
+}
+
+void PasteSelect::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff212121));
+    g.setColour (juce::Colour (0xffededed));
+    g.setFont (uiFont (14.0f));
+    const auto from = sourceStrip < 0 ? juce::String ("File") : juce::String (stripLongName (sourceStrip));
+    g.drawText ("FROM: " + from, 2, getHeight() - 64, getWidth() - 4, 18, juce::Justification::centred, true);
+    g.drawText ("TO: " + juce::String (stripLongName (selectedStrip (console))), 2, getHeight() - 46, getWidth() - 4, 18,
+                juce::Justification::centred, true);
+}
+
+void PasteSelect::buttonClicked (juce::Button* button)
+{
+    if (scopes.handleClick (button))
+        return;
+    if (button != &actionButton)
+        return;
+    recallChannelPreset (selectedStrip (console));
+    dismiss();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+PresetSelect::PresetSelect (Croot& consoleRoot, Clocal& local, int presetMode)
+    : console (consoleRoot), mode (presetMode == 0 ? 0 : 1),
+      sceneButton (mode == 0 ? "Save as scene" : "Load scene", juce::Colour (accent)),
+      presetButton (mode == 0 ? "Save as preset" : "Load preset", juce::Colour (accent))
+{
+    for (auto* b : { &sceneButton, &presetButton })
+    {
+        addAndMakeVisible (*b);
+        b->addListener (this);
+    }
+    if (mode == 0)
+    {
+        scopes = std::make_unique<ChannelScopeToggles> (*this, *local.lib->chanscope);
+        scopes->selectAll().addListener (this);
+    }
+    setAlwaysOnTop (true);
+    setSize (popupWidth, mode == 0 ? popupHeight : loadPopupHeight);
+}
+
+PresetSelect::~PresetSelect() = default;
+
+void PresetSelect::resized()
+{
+    sceneButton.setBounds (2, 2, getWidth() - 4, 26);
+    presetButton.setBounds (2, getHeight() - 28, getWidth() - 4, 26);
+    if (scopes != nullptr)
+        scopes->place (40, 62, getWidth());
+}
+
+void PresetSelect::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff111111));
+    g.setColour (juce::Colour (0xff3e3e3e));
+    g.fillRect (0, 34, getWidth(), 1);
+}
+
+void PresetSelect::buttonClicked (juce::Button* button)
+{
+    if (scopes != nullptr && scopes->handleClick (button))
+        return;
+    // Closed first: each of these may ask for a file.
+    if (button == &sceneButton)
+    {
+        dismiss();
+        mode == 0 ? saveConsoleStateAsScene() : loadSceneFileDialog();
+    }
+    else if (button == &presetButton)
+    {
+        const int strip = selectedStrip (console);
+        dismiss();
+        if (mode == 0 && gPreset != nullptr)
+            gPreset->saveChannelPreset (strip);
+        else if (mode == 1)
+            importChannelPreset();
+    }
+}

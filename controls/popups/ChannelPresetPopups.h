@@ -1,0 +1,87 @@
+// The main section's channel-preset pop-ups. PasteSelect recalls the channel preset in memory
+// onto the selected strip after the user chose its sections ("Paste" after a copy of a strip,
+// "Load" after a preset file was read). PresetSelect saves the console as a scene file or the
+// selected strip as a channel preset file (mode 0), or loads either (mode 1).
+//
+// The section toggles are flags of the channel scope mask itself (the mask the preset save
+// and recall read): a click writes the mask as it is at that moment, a refresh only shows it.
+#pragma once
+
+#include "controls/buttons/MaskBitButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/popups/PopupPanel.h"
+
+#include <array>
+#include <memory>
+
+class Croot;
+class Clocal;
+class Cparam;
+
+/** The seven section toggles and "Select All", which sets or clears every enabled one. */
+class ChannelScopeToggles
+{
+public:
+    static constexpr int count = 7;
+
+    ChannelScopeToggles (juce::Component& owner, Cparam& scopeMask);
+
+    void place (int selectAllY, int firstToggleY, int width);
+    /** Only the sections in `present` (scope bits) can be chosen; the others are shown off. */
+    void enableOnly (int present);
+    /** True when the click was Select All's (handled). */
+    bool handleClick (juce::Button* button);
+
+    MaskBitTick& toggle (int i) { return *toggles[(size_t) i]; }
+    xButton& selectAll() { return selectAllButton; }
+
+private:
+    void showMask();
+
+    Cparam& mask;
+    std::array<std::unique_ptr<MaskBitTick>, count> toggles;
+    xButton selectAllButton;
+};
+
+class PasteSelect : public PopupPanel
+{
+public:
+    /** `sourceStrip`: the strip copied (0..71), or -1 when the preset came from a file. */
+    PasteSelect (Croot& console, Clocal& local, int sourceStrip);
+    ~PasteSelect() override;
+
+    xButton& getActionButton() noexcept { return actionButton; }
+    ChannelScopeToggles& getScopes() noexcept { return scopes; }
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void buttonClicked (juce::Button*) override;
+
+private:
+    Croot& console;
+    const int sourceStrip;
+    xButton actionButton;
+    ChannelScopeToggles scopes;
+};
+
+class PresetSelect : public PopupPanel
+{
+public:
+    /** Mode 0 saves, 1 loads. */
+    PresetSelect (Croot& console, Clocal& local, int mode);
+    ~PresetSelect() override;
+
+    xButton& getSceneButton() noexcept { return sceneButton; }
+    xButton& getPresetButton() noexcept { return presetButton; }
+    ChannelScopeToggles* getScopes() noexcept { return scopes.get(); }
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void buttonClicked (juce::Button*) override;
+
+private:
+    Croot& console;
+    const int mode;
+    xButton sceneButton, presetButton;
+    std::unique_ptr<ChannelScopeToggles> scopes;
+};

@@ -1,0 +1,448 @@
+#include "show/LibraryAes50Page.h"
+
+#include "controls/dialogs/QuestionBoxes.h"
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "controls/images/ScribbleIcons.h"
+#include "controls/look/UiFont.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Croot.h"
+#include "model/core/ParamText.h"
+#include "model/routing/Aes50DeviceTable.h"
+#include "model/seams/ConsoleConnection.h"
+#include "model/settings/Cconfig.h"
+#include "model/settings/ConfigSections.h"
+#include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
+#include "show/LibraryAes50Table.h"
+#include "show/MonitorSource.h"
+#include "show/ShowListLook.h"
+#include "show/store/LibraryFiles.h"
+
+namespace
+{
+constexpr juce::uint32 inGroupText = 0xff63a9ff;
+constexpr juce::uint32 otherText = 0xffe0e0e0;
+constexpr juce::uint32 pairFill = 0xff3e3e3e;
+constexpr juce::uint32 devicePanel = 0xff808080;
+constexpr int groupNameLength = 8;
+
+const uint32_t ScribbleColours[8] = { 0xff000000, 0xfffb3333, 0xff63ff67, 0xffe6fb33, 0xff0060ff, 0xfffb33f4, 0xff80e0ff, 0xffffffff };
+const ListColumn groupColumns[] = { { 1, "Pos", 30 }, { 2, "Group Name", 120 } };
+
+juce::Rectangle<int> channelBounds (int i) { return { 288 + 28 * (i % 8), 148 + 28 * (i / 8), 24, 24 }; }
+
+void styleBox (xTextbox& box, float size, bool bold)
+{
+    box.setFont (uiFont (size).withStyle (bold ? juce::Font::bold : juce::Font::plain));
+    box.setJustification (juce::Justification::centredLeft);
+    box.setIndents (4, 4);
+    box.setColour (juce::TextEditor::backgroundColourId, juce::Colour (showLook::panel));
+    box.setColour (juce::TextEditor::outlineColourId, juce::Colour (showLook::editorOutline));
+    box.setColour (juce::TextEditor::textColourId, juce::Colour (showLook::text));
+    box.showUnit = false;
+}
+} // namespace
+
+void broadcastMonitorSetup (Clumeracfg& config, PageActions& actions, int port)
+{
+    if (port <= 0)
+        return;
+    // The queue sends only a change: a second broadcast to the same port goes out directly.
+    const bool unchanged = config.broadcast->getValue() == port;
+    config.broadcast->setValue (port);
+    if (unchanged)
+        actions.sendNodeNow (*config.broadcast);
+}
+
+LibraryAes50Page::LibraryAes50Page (const PageContext& pageContext)
+    : TablePage (pageContext, libraryAes50Rows()), broadcastButton ("Broadcast", juce::Colour (showLook::accent)),
+      linkButton ("LINK")
+{
+    setUpShowList (groupTable, groupColumns);
+    groupTable.setColour (juce::ListBox::textColourId, juce::Colours::white);
+    groupTable.setBounds (15, 50, 152, 266);
+    addAndMakeVisible (groupTable);
+
+    styleBox (groupNameEditor, 16.0f, false);
+    groupNameEditor.setInputRestrictions (groupNameLength, showLook::nameCharacters);
+    groupNameEditor.hideOnExit = true;
+    bindControl (groupNameEditor, nullptr);
+    addChildComponent (groupNameEditor);
+
+    for (int i = 0; i < 3; ++i)
+    {
+        auto& box = sourceBoxes[(size_t) i];
+        styleBox (box, 15.0f, true);
+        box.setReadOnly (true);
+        box.setBounds (288, 50 + 24 * i, 110, 24);
+        addChildComponent (box);
+    }
+
+    const std::pair<iButton*, const char*> pictureButtons[] = { { &saveButton, "save" }, { &loadButton, "load" }, { &initButton, "delete" } };
+    int x = 540;
+    for (auto [button, picture] : pictureButtons)
+    {
+        button->setImages (getBuiltinImage (ImageNames::libraryButtonName (picture, false).c_str()),
+                           getBuiltinImage (ImageNames::libraryButtonName (picture, true).c_str()));
+        button->setBounds (x, 10, 36, 36);
+        button->addListener (this);
+        addAndMakeVisible (*button);
+        x += 42;
+    }
+
+    for (int i = 0; i < channelCount; ++i)
+    {
+        auto button = std::make_unique<xButton> ("", juce::Colours::black);
+        button->setColour (juce::TextButton::buttonColourId, juce::Colours::black);
+        button->setBounds (channelBounds (i));
+        button->addListener (this);
+        addAndMakeVisible (*button);
+        channelButtons[(size_t) i] = std::move (button);
+    }
+
+    broadcastButton.setBounds (540, 212, 120, 28);
+    broadcastButton.addListener (this);
+    addAndMakeVisible (broadcastButton);
+
+    linkButton.setBounds (288, 124, 100, 24);
+    bindControl (linkButton, cfg().link[0]);
+    linkButton.onClick = [this] { linkClicked(); };
+    addAndMakeVisible (linkButton);
+
+    auto& c = cfg();
+    std::vector<ParamLocator> assigns, routing { "/config/lumera/aesAB", "/config/userrout", "/outputs" };
+    for (auto* p : c.assign)
+        assigns.emplace_back (static_cast<Cnode*> (p));
+    for (int b = 0; b < 6; ++b)
+        for (int base : { BlockAes50A1, BlockAes50B1 })
+            routing.emplace_back (static_cast<Cnode*> (console().config->blocks[base + b]));
+    watch (assigns, [this] { refreshChannelTexts(); });
+    watch (routing, [this] {
+        refreshSourceInfo();
+        repaint();
+    });
+    watch ({ "/config/lumera/grpname" }, [this] { groupTable.repaint(); });
+    watch ({ "/config/lumera/link" }, [this] { repaint(); });
+    watch ({ static_cast<Cnode*> (console().stat->aes50A), static_cast<Cnode*> (console().stat->aes50B) }, [this] { repaint(); });
+
+    refreshChannelTexts();
+    selectChannel (0);
+    groupTable.selectRow (0);
+}
+
+LibraryAes50Page::~LibraryAes50Page() { groupTable.setModel (nullptr); }
+
+Clumeracfg& LibraryAes50Page::cfg() const { return *console().config->lumera; }
+
+int LibraryAes50Page::port() const { return juce::jlimit (0, 1, cfg().aesAB->getValue()); }
+
+int LibraryAes50Page::assignOf (int channel) const { return cfg().assign[channel]->getValue(); }
+
+bool LibraryAes50Page::linked (int channel) const { return cfg().link[channel / 2]->getValue() != 0; }
+
+void LibraryAes50Page::assign (int channel, int group)
+{
+    group = juce::jlimit (0, groupCount, group);
+    cfg().assign[channel]->setValue (group);
+    if (linked (channel))
+        cfg().assign[channel ^ 1]->setValue (group);
+}
+
+void LibraryAes50Page::selectChannel (int channel)
+{
+    selectedChannel = (channel % channelCount + channelCount) % channelCount;
+    linkButton.attachParam (cfg().link[selectedChannel / 2]);
+    refreshSourceInfo();
+    repaint();
+}
+
+void LibraryAes50Page::selectGroup (int row)
+{
+    selectedGroup = juce::jlimit (0, groupCount - 1, row);
+    if (groupTable.getSelectedRow() != selectedGroup)
+        groupTable.selectRow (selectedGroup);
+    refreshChannelTexts();
+}
+
+void LibraryAes50Page::refreshChannelTexts()
+{
+    for (int i = 0; i < channelCount; ++i)
+    {
+        // The group table reports its first selection while the page is still being built.
+        if (channelButtons[(size_t) i] == nullptr)
+            return;
+        auto& button = *channelButtons[(size_t) i];
+        const int group = assignOf (i);
+        button.setButtonText (group > 0 ? juce::String (group) : juce::String());
+        const auto colour = juce::Colour (group == selectedGroup + 1 ? inGroupText : otherText);
+        button.setColour (juce::TextButton::textColourOffId, colour);
+        button.setColour (juce::TextButton::textColourOnId, colour);
+    }
+}
+
+void LibraryAes50Page::refreshSourceInfo()
+{
+    const auto source = monitorSourceOf (console(), port(), selectedChannel);
+    sourceBoxes[0].setText (source.route, juce::dontSendNotification);
+    sourceBoxes[0].setVisible (true);
+    auto* strip = source.strip >= 0 && source.strip < Croot::stripCount ? console().strips[source.strip] : nullptr;
+    const bool more = strip != nullptr && ! source.second.isEmpty();
+    sourceBoxes[1].setText (source.second, juce::dontSendNotification);
+    sourceBoxes[1].setVisible (more);
+    sourceBoxes[2].setVisible (more && strip->config != nullptr);
+    sourceIcon = sourceColour = -1;
+    if (more && strip->config != nullptr)
+    {
+        sourceBoxes[2].setText (strip->config->name->textCopy(), juce::dontSendNotification);
+        sourceIcon = strip->config->icon->getValue();
+        sourceColour = strip->config->color->getValue();
+    }
+    repaint();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The user's actions
+
+void LibraryAes50Page::buttonClicked (juce::Button* button)
+{
+    if (button == &saveButton)
+        return saveMonitorPreset();
+    if (button == &loadButton)
+        return loadMonitorPreset();
+    if (button == &initButton)
+        return initClicked();
+    if (button == &broadcastButton)
+        return broadcastClicked();
+    for (int i = 0; i < channelCount; ++i)
+    {
+        if (button != channelButtons[(size_t) i].get())
+            continue;
+        if (i == selectedChannel)
+            assign (i, assignOf (i) != 0 ? 0 : selectedGroup + 1);
+        else
+        {
+            assign (i, selectedGroup + 1);
+            selectChannel (i);
+        }
+        return;
+    }
+}
+
+void LibraryAes50Page::linkClicked()
+{
+    // Linking a pair gives the partner the group of the channel being edited.
+    if (linked (selectedChannel))
+        cfg().assign[selectedChannel ^ 1]->setValue (assignOf (selectedChannel));
+    repaint();
+}
+
+void LibraryAes50Page::initClicked()
+{
+    confirmThen (true, { "Initialize settings", "Clear all group names and assigned channels?" }, [this] {
+        for (auto* name : cfg().grpname)
+            setParamText (name, "");
+        for (auto* a : cfg().assign)
+            a->setValue (0);
+    });
+}
+
+void LibraryAes50Page::broadcastClicked()
+{
+    if (! isConsoleLinkConnected())
+        return showInfoBox ("Lumera not available!", "Go online...");
+    if (cfg().scope->getValue() == 0)
+        return showInfoBox ("The scope is empty", "Please select elements to send");
+    const bool confirm = console().prefs->confirm_general->getValue() != 0;
+    confirmThen (confirm, { "Broadcast to connected Lumera?", "(activate REMOTE on devices)" },
+                 [this] { broadcastMonitorSetup (cfg(), actions(), port() + 1); });
+}
+
+bool LibraryAes50Page::keyPressed (const juce::KeyPress& key)
+{
+    const int code = key.getKeyCode();
+    if (key.getModifiers().isCtrlDown() && (code == juce::KeyPress::downKey || code == juce::KeyPress::upKey))
+    {
+        selectGroup (selectedGroup + (code == juce::KeyPress::downKey ? 1 : -1));
+        return false;
+    }
+    if (key.getModifiers().isAnyModifierKeyDown())
+        return false;
+    int channel = selectedChannel;
+    if (code == juce::KeyPress::leftKey)
+        --channel;
+    else if (code == juce::KeyPress::rightKey)
+        ++channel;
+    else if (code == juce::KeyPress::downKey)
+        channel += channel < 40 ? 8 : 0;
+    else if (code == juce::KeyPress::upKey)
+        channel -= channel >= 8 ? 8 : 0;
+    else if (code == juce::KeyPress::backspaceKey)
+        assign (channel, 0);
+    else
+        return false;
+    selectChannel (channel);
+    channelButtons[(size_t) selectedChannel]->grabKeyboardFocus();
+    return true;
+}
+
+void LibraryAes50Page::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
+{
+    if (wheel.deltaY == 0.0f)
+        return;
+    assign (selectedChannel, assignOf (selectedChannel) + (wheel.deltaY > 0.0f ? 1 : -1));
+    closeEditor();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The group table
+
+void LibraryAes50Page::showNameEditor (int row)
+{
+    groupNameEditor.attachParam (cfg().grpname[row]);
+    const auto cell = groupTable.getCellPosition (2, row, true).translated (groupTable.getX(), groupTable.getY());
+    groupNameEditor.setBounds (cell);
+    groupNameEditor.setVisible (true);
+    groupNameEditor.toFront (true);
+    groupNameEditor.grabKeyboardFocus();
+}
+
+void LibraryAes50Page::closeEditor()
+{
+    if (! groupNameEditor.isVisible())
+        return refreshChannelTexts();
+    groupNameEditor.setVisible (false);
+    groupNameEditor.attachParam (nullptr);
+}
+
+void LibraryAes50Page::selectedRowsChanged (int lastRow)
+{
+    if (lastRow >= 0)
+        selectedGroup = lastRow;
+    closeEditor();
+    refreshChannelTexts();
+}
+
+void LibraryAes50Page::cellClicked (int row, int, const juce::MouseEvent& e)
+{
+    if (e.mouseWasDraggedSinceMouseDown())
+        return;
+    selectGroup (row);
+    if (e.mods.isCtrlDown() || e.mods.isPopupMenu())
+        return showNameEditor (row);
+    closeEditor();
+}
+
+void LibraryAes50Page::cellDoubleClicked (int row, int, const juce::MouseEvent& e)
+{
+    if (e.mouseWasDraggedSinceMouseDown())
+        return;
+    selectGroup (row);
+    showNameEditor (row);
+}
+
+void LibraryAes50Page::returnKeyPressed (int row)
+{
+    assign (selectedChannel, row + 1);
+    closeEditor();
+}
+
+void LibraryAes50Page::deleteKeyPressed (int)
+{
+    assign (selectedChannel, 0);
+    closeEditor();
+}
+
+void LibraryAes50Page::paintRowBackground (juce::Graphics& g, int, int width, int height, bool selected)
+{
+    paintShowRow (g, width, height, selected, {});
+}
+
+void LibraryAes50Page::paintCell (juce::Graphics& g, int row, int column, int width, int height, bool selected)
+{
+    if (row < 0 || row >= groupCount)
+        return;
+    if (column == 1)
+        return paintShowCell (g, juce::String (row + 1), width, height, selected, {}, juce::Justification::centred);
+    paintShowCell (g, juce::String (cfg().grpname[row]->textCopy()), width, height, selected, {});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+void LibraryAes50Page::paint (juce::Graphics& g)
+{
+    TablePage::paint (g);
+    const int p = port();
+    g.setColour (juce::Colour (showLook::text));
+    g.setFont (uiFont (15.0f).boldened());
+    for (int r = 0; r < 6; ++r)
+    {
+        const int c = console().config->blocks[(p == 0 ? BlockAes50A1 : BlockAes50B1) + r]->getValue();
+        if (c >= 0 && c < 36)
+            g.drawText (MonitorBlockLabels[c], 180, 148 + 28 * r, 94, 24, juce::Justification::centred, true);
+    }
+    g.drawText (p == 0 ? "AES A" : "AES B", 180, 88, 94, 20, juce::Justification::centred, true);
+    for (auto bar : { juce::Rectangle<int> (180, 128, 12, 2), { 180, 128, 2, 12 }, { 262, 128, 12, 2 }, { 272, 128, 2, 12 } })
+        g.fillRect (bar);
+
+    if (sourceColour >= 0)
+    {
+        const juce::Rectangle<int> plate (398, 50, 110, 72);
+        g.setColour (juce::Colour (sourceColour < 8 ? ScribbleColours[sourceColour] : sourceColour == 8 ? 0xff808080 : 0xff000000));
+        g.fillRect (plate);
+        g.setColour (juce::Colour (sourceColour < 8 ? showLook::editorOutline : ScribbleColours[sourceColour % 8]));
+        g.drawRect (plate, 1);
+    }
+    if (sourceIcon > 0)
+    {
+        const auto icon = sourceColour >= 1 && sourceColour <= 8 ? getScribbleIconInverted (sourceIcon - 1) : getScribbleIcon (sourceIcon - 1);
+        if (icon.isValid())
+            g.drawImageAt (icon, 417, 50);
+    }
+
+    g.setColour (juce::Colour (pairFill));
+    for (int j = 0; j < channelCount / 2; ++j)
+        if (cfg().link[j]->getValue() != 0)
+            g.fillRect (288 + 28 * ((2 * j) % 8), 148 + 28 * ((2 * j) / 8), 52, 24);
+    g.setColour (juce::Colour (showLook::accent));
+    g.drawRect (287 + 28 * (selectedChannel % 8), 147 + 28 * (selectedChannel / 8), 26, 26, 3);
+
+    g.setColour (juce::Colour (devicePanel));
+    g.fillRoundedRectangle (80.0f, 332.0f, 200.0f, 168.0f, 6.0f);
+    g.fillRoundedRectangle (416.0f, 332.0f, 200.0f, 168.0f, 6.0f);
+    g.setColour (juce::Colours::white);
+    g.drawText ("AES50-A", 16, 334, 80, 20, juce::Justification::centredLeft, true);
+    g.drawText ("AES50-B", 352, 334, 80, 20, juce::Justification::centredLeft, true);
+    paintDevices (g);
+}
+
+void LibraryAes50Page::paintDevices (juce::Graphics& g)
+{
+    // Each device the console reports on a port, in its order: small ones take one place of
+    // three, large ones two.
+    for (int p = 0; p < 2; ++p)
+    {
+        auto* devices = console().stat->aes50Devices (p);
+        if (devices == nullptr)
+            continue;
+        const auto text = devices->textCopy();
+        const int x = p == 0 ? 106 : 442;
+        int used = 0;
+        for (char code : text)
+        {
+            const auto* device = aes50DeviceOf (code);
+            if (device == nullptr || device->pictureCode == 0)
+                continue;
+            const bool small = device->pictureCode < 0;
+            if ((small && used >= 3) || (! small && used >= 2))
+                continue;
+            const auto picture = getBuiltinImage (ImageNames::aes50DevicePictureName (device->pictureCode).c_str());
+            if (picture.isValid())
+                g.drawImage (picture, juce::Rectangle<float> ((float) x, 338.0f + 70.0f * (float) used, picture.getWidth() / 2.0f,
+                                                              picture.getHeight() / 2.0f));
+            used += small ? 1 : 2;
+        }
+    }
+}

@@ -1,0 +1,96 @@
+// The personal-monitor page (the library window's "AES50" tab): the 48 channels the console
+// sends on one AES50 port gathered into twelve named groups, pairs linked as stereo, the scope
+// of a broadcast, and the broadcast of that setup to the monitor mixers on the port; beside
+// them where the channel being edited comes from, and the devices on both ports.
+//
+// Assignments and links are console parameters written only by the user's clicks, keys and
+// wheel: a routing report or a link the console reports only shows.
+#pragma once
+
+#include "controls/buttons/iButton.h"
+#include "controls/buttons/tButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/pages/TablePage.h"
+#include "controls/text/xTextbox.h"
+
+#include <array>
+#include <memory>
+
+class Clumeracfg;
+
+class LibraryAes50Page : public TablePage,
+                         private juce::TableListBoxModel,
+                         private juce::Button::Listener
+{
+public:
+    static constexpr int channelCount = 48;
+    static constexpr int groupCount = 12;
+
+    explicit LibraryAes50Page (const PageContext& context);
+    ~LibraryAes50Page() override;
+
+    int getSelectedChannel() const noexcept { return selectedChannel; }
+    int getSelectedGroup() const noexcept { return selectedGroup; }
+    xButton& getChannelButton (int i) { return *channelButtons[(size_t) i]; }
+    xButton& getBroadcastButton() noexcept { return broadcastButton; }
+    tButton& getLinkButton() noexcept { return linkButton; }
+    iButton& getInitButton() noexcept { return initButton; }
+    juce::TableListBox& getGroupTable() noexcept { return groupTable; }
+    xTextbox& getSourceBox (int i) { return sourceBoxes[(size_t) i]; }
+    xTextbox& getGroupNameEditor() noexcept { return groupNameEditor; }
+
+    /** Selects group row 0..11 (as a click on it does). */
+    void selectGroup (int row);
+
+    void paint (juce::Graphics& g) override;
+    bool keyPressed (const juce::KeyPress& key) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+
+private:
+    Clumeracfg& cfg() const;
+    int port() const;
+    int assignOf (int channel) const;
+    bool linked (int channel) const;
+    /** Sets a channel's group, and its partner's while the pair is linked. */
+    void assign (int channel, int group);
+    void selectChannel (int channel);
+    void refreshSourceInfo();
+    void refreshChannelTexts();
+    void showNameEditor (int row);
+    void closeEditor();
+    void broadcastClicked();
+    void initClicked();
+    void linkClicked();
+    void paintDevices (juce::Graphics& g);
+
+    // TableListBoxModel
+    int getNumRows() override { return groupCount; }
+    void paintRowBackground (juce::Graphics&, int row, int width, int height, bool selected) override;
+    void paintCell (juce::Graphics&, int row, int column, int width, int height, bool selected) override;
+    void cellClicked (int row, int column, const juce::MouseEvent&) override;
+    void cellDoubleClicked (int row, int column, const juce::MouseEvent&) override;
+    void selectedRowsChanged (int lastRow) override;
+    void returnKeyPressed (int row) override;
+    void deleteKeyPressed (int row) override;
+    void listWasScrolled() override { closeEditor(); }
+
+    void buttonClicked (juce::Button*) override;
+
+    int selectedGroup = 0;
+    int selectedChannel = 0;
+    int sourceIcon = -1, sourceColour = -1;
+
+    juce::TableListBox groupTable { "name list table", this };
+    xTextbox groupNameEditor;
+    std::array<xTextbox, 3> sourceBoxes;
+    iButton saveButton, loadButton, initButton;
+    std::array<std::unique_ptr<xButton>, channelCount> channelButtons;
+    xButton broadcastButton;
+    tButton linkButton;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibraryAes50Page)
+};
+
+/** Tells the console to send the monitor setup to the mixers on port 1 (A) or 2 (B); every
+    call sends, also when the last one asked for the same port. */
+void broadcastMonitorSetup (Clumeracfg& config, PageActions& actions, int port);

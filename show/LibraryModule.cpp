@@ -1,0 +1,42 @@
+#include "show/LibraryModule.h"
+
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
+#include "model/local/Clocal.h"
+#include "model/local/LocalPageNodes.h"
+#include "show/LibraryAes50Page.h"
+#include "show/LibraryPage.h"
+
+namespace
+{
+using Maker = std::unique_ptr<Page> (*) (const PageContext&);
+
+struct LibraryTab
+{
+    const char* name;
+    int icon; // ImageNames::libraryTabIcons
+    Maker make;
+};
+
+// clang-format off
+const LibraryTab libraryTabs[] = {
+    { "Channel", 0, [] (const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<LibraryPage> (c, channelLibrary); } },
+    { "Effects", 1, [] (const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<LibraryPage> (c, effectsLibrary); } },
+    { "Routing", 2, [] (const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<LibraryPage> (c, routingLibrary); } },
+    { "AES50",   0, [] (const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<LibraryAes50Page> (c); } },
+};
+// clang-format on
+} // namespace
+
+LibraryModule::LibraryModule (const PageContext& context) : TabbedModule (context)
+{
+    for (const auto& tab : libraryTabs)
+        addTab (tab.name, tab.make (context), getBuiltinImage (ImageNames::libraryTabIconName (tab.icon, false).c_str()),
+                getBuiltinImage (ImageNames::libraryTabIconName (tab.icon, true).c_str()));
+    setTabsShown (getPageCount());
+    setCurrentTab (0, false);
+    // Another tab ends the marking of several slots (and clears the marks).
+    onTabChanged = [this] (int) { local().lib->select->setValue (0); };
+}
+
+std::unique_ptr<Page> LibraryModule::make (const PageContext& context) { return std::make_unique<LibraryModule> (context); }
