@@ -247,6 +247,7 @@ void MainContentComponent::createChannelSection()
         if (onDesignSize)
             onDesignSize (false);
     };
+    actions.local = gLocalRoot;
     channelSection = std::make_unique<ChannelSection> (PageContext { *gConsoleRoot, *gLocalRoot, actions });
     actions.channelSection = channelSection.get();
     // The effect windows are the effect pages' (the channel section's two FX tabs).

@@ -4,6 +4,7 @@
 #include "app/commands/KeymapEditor.h"
 #include "app/windows/ToolWindows.h"
 #include "link/OscCom.h"
+#include "controls/popups/ChannelPresetPopups.h"
 #include "controls/popups/NameColourSelector.h"
 #include "model/console/Croot.h"
 #include "setup/GuiScaleSelect.h"
@@ -107,4 +108,17 @@ void ProgramActions::openScaleSelect (juce::Component& anchor)
 {
     if (console != nullptr && console->guiprefs != nullptr && mainContent != nullptr)
         launchPopup (std::make_unique<GuiScaleSelect> (*console->guiprefs, *mainContent, returnToDesignSize), anchor);
+}
+
+void ProgramActions::openChannelPresetSelect (juce::Component& anchor, int mode, int)
+{
+    // The main section has set the scope for its tab before asking.
+    if (console != nullptr && local != nullptr)
+        launchPopup (std::make_unique<PresetSelect> (*console, *local, mode), anchor);
+}
+
+void ProgramActions::openPasteSelect (juce::Component& anchor, int channel)
+{
+    if (console != nullptr && local != nullptr)
+        launchPopup (std::make_unique<PasteSelect> (*console, *local, channel), anchor);
 }

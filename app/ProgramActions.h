@@ -1,7 +1,8 @@
 // The program's answer to what pages ask of it (PageActions): the tool windows by id, the
 // channel section's tabs, the fader section's stepping, the effect editors, the selection
 // pop-ups (name and colour, scribble icon) and the main-section toggle's focus. The main content component owns it and tells it
-// where each part is as it builds them; a part not built yet (no model) does nothing.
+// where each part is as it builds them; a part not built yet (no model) does nothing. The
+// channel-preset and paste pop-ups open here, pointing at the main section's button.
 #pragma once
 
 #include "controls/pages/PageActions.h"
@@ -9,6 +10,7 @@
 #include <functional>
 
 class ChannelSection;
+class Clocal;
 class Croot;
 class FaderSection;
 class ToolWindows;
@@ -33,6 +35,8 @@ public:
 
     void openNameSelector (juce::Component& anchor, int strip) override;
     void openIconSelector (juce::Component& anchor, int strip) override;
+    void openChannelPresetSelect (juce::Component& anchor, int mode, int tab) override;
+    void openPasteSelect (juce::Component& anchor, int channel) override;
 
     void openKeyMapEditor (juce::Component& anchor) override;
     void openScaleSelect (juce::Component& anchor) override;
@@ -49,6 +53,7 @@ public:
         the design size. */
     juce::Component* mainContent = nullptr;
     std::function<void()> returnToDesignSize;
+    Clocal* local = nullptr;
     std::function<juce::Component*()> mainSectionToggle;
     /** The effect host's opener of an editor window; false while there is none. */
     std::function<bool (int slot, bool rebuild)> effectEditors;

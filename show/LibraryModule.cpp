@@ -28,13 +28,13 @@ const LibraryTab libraryTabs[] = {
 // clang-format on
 } // namespace
 
-LibraryModule::LibraryModule (const PageContext& context) : TabbedModule (context)
+LibraryModule::LibraryModule (const PageContext& context) : TabbedModule (context, windowWidth, windowHeight)
 {
     for (const auto& tab : libraryTabs)
         addTab (tab.name, tab.make (context), getBuiltinImage (ImageNames::libraryTabIconName (tab.icon, false).c_str()),
                 getBuiltinImage (ImageNames::libraryTabIconName (tab.icon, true).c_str()));
-    setTabsShown (getPageCount());
     setCurrentTab (0, false);
+    setStepsWithShiftArrows (true);
     // Another tab ends the marking of several slots (and clears the marks).
     onTabChanged = [this] (int) { local().lib->select->setValue (0); };
 }

@@ -9,6 +9,9 @@
 class LibraryModule : public TabbedModule
 {
 public:
+    /** The library window's content size. */
+    static constexpr int windowWidth = 680, windowHeight = 570;
+
     explicit LibraryModule (const PageContext& context);
 
     /** The module of the library window's row. */

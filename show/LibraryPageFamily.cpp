@@ -116,10 +116,11 @@ bool channelRecall (const PageContext& c, const std::string& text)
 
 std::string effectsContent (const PageContext& c, int& flags)
 {
+    // A unit whose type names no effect it offers has nothing a slot could recall.
     auto* unit = activeUnit (c);
-    if (unit == nullptr)
+    if (unit == nullptr || unit->currentType() < 0)
         return {};
-    flags = juce::jmax (0, unit->currentType());
+    flags = unit->currentType();
     return fitting (effectPresetText (*unit), EffectPresetReadLimit);
 }
 

@@ -32,6 +32,7 @@
 #include "model/settings/Cstate.h"
 #include "model/show/Cshow.h"
 #include "show/store/ChannelPreset.h"
+#include "show/store/ChannelPresetScope.h"
 #include "show/store/ConsoleShowCommands.h"
 
 namespace L = MainSectionLayout;
@@ -293,6 +294,7 @@ void MainSection::watchConsole()
     auto& l = local();
 
     watch ({ "/-stat/solosw", ParamLocator (stat->keysolo) }, [this] { refreshClearSolo(); });
+    watch ({ ParamLocator (c.action->pastepreset) }, [this] { pastePresetRequested(); });
     watch ({ ParamLocator (stat->talkA), ParamLocator (stat->talkB) }, [this] { refreshTalkKeys(); });
     watch ({ "/config/talk/enable", ParamLocator (prefs->maincompact) }, [this] {
         applyCompactMode();
@@ -630,9 +632,17 @@ void MainSection::setPresetScope()
 {
     // Tabs 1..7 show one section of the strip; the others take every section.
     const int tab = actions().currentChannelTab();
-    auto& scope = local().lib->bchnscope;
-    for (int i = 0; i < (int) std::size (scope); ++i)
-        scope[i]->setValue (tab >= 1 && tab <= 7 ? (i == tab - 1 ? 1 : 0) : 1);
+    local().lib->chanscope->setValue (tab >= 1 && tab <= 7 ? 1 << (tab - 1) : ScopeAll);
+}
+
+void MainSection::pastePresetRequested()
+{
+    // A channel preset file was read (the load pop-up, Ctrl+L, or the console): offer its paste.
+    auto* request = console().action->pastepreset;
+    if (request->getValue() == 0)
+        return;
+    request->setValue (0);
+    actions().openPasteSelect (presets[3], -1);
 }
 
 void MainSection::setPasteLit (bool lit) { presets[3].setToggleState (lit, juce::dontSendNotification); }

@@ -149,6 +149,7 @@ private:
     void clearSoloClicked();
     void transportClicked (int k);
     void setPresetScope();
+    void pastePresetRequested();
     void setPasteLit (bool lit);
 
     bool compact = false;

@@ -289,7 +289,7 @@ TEST_F (LibraryPageTest, TheChannelScopeTogglesAreTheRecallMaskAndBuildingLeaves
     auto module = std::make_unique<LibraryModule> (context);
     EXPECT_EQ (copied, std::string (gChannelPresetBuffer, (size_t) gChannelPresetLength)) << "building keeps the copied preset";
 
-    auto* page = dynamic_cast<LibraryPage*> (module->getPage (0));
+    auto* page = dynamic_cast<LibraryPage*> (&module->getPage (0));
     ASSERT_NE (nullptr, page);
     press (*page->get<juce::Button> ("scope4"));
     EXPECT_EQ (0x7f & ~ScopeEq, lib().chanscope->getValue());
@@ -312,10 +312,18 @@ TEST_F (LibraryPageTest, TheChannelScopeTogglesAreTheRecallMaskAndBuildingLeaves
 TEST_F (LibraryPageTest, ChangingTheTabEndsTheMarkingMode)
 {
     auto module = std::make_unique<LibraryModule> (context);
-    module->setSize (676, 566);
-    EXPECT_EQ (4, module->getPageCount());
+    EXPECT_EQ (4, module->getTabCount());
     lib().select->setValue (1);
     module->setCurrentTab (2, true);
     EXPECT_EQ (0, lib().select->getValue());
     EXPECT_EQ (2, module->getCurrentTab());
+
+    // Shift with the arrows steps through the tabs, never past either end.
+    module->keyPressed (juce::KeyPress (juce::KeyPress::rightKey, juce::ModifierKeys::shiftModifier, 0));
+    EXPECT_EQ (3, module->getCurrentTab());
+    module->keyPressed (juce::KeyPress (juce::KeyPress::rightKey, juce::ModifierKeys::shiftModifier, 0));
+    EXPECT_EQ (3, module->getCurrentTab());
+    module->setCurrentTab (0, true);
+    module->keyPressed (juce::KeyPress (juce::KeyPress::leftKey, juce::ModifierKeys::shiftModifier, 0));
+    EXPECT_EQ (0, module->getCurrentTab());
 }

@@ -218,8 +218,7 @@ TEST_F (MainSectionTest, PasteLightsAfterACopyAndSaveReleasesIt)
     click (paste);
     ASSERT_EQ (actions.pastePopups.size(), 1u);
     EXPECT_EQ (actions.pastePopups[0], 4);
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ (local->lib->bchnscope[i]->getValue(), i == 2 ? 1 : 0) << "the scope of the Gate tab " << i;
+    EXPECT_EQ (local->lib->chanscope->getValue(), 4) << "the scope of the Gate tab";
 
     actions.tab = 8;
     click (s.getPresetButton (0));
@@ -227,8 +226,20 @@ TEST_F (MainSectionTest, PasteLightsAfterACopyAndSaveReleasesIt)
     EXPECT_EQ (actions.presetPopups[0], (std::pair<int, int> { 0, 8 }));
     EXPECT_FALSE (paste.getToggleState());
     EXPECT_EQ (s.getCopiedChannel(), -1);
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ (local->lib->bchnscope[i]->getValue(), 1) << "every section on tab 8 " << i;
+    EXPECT_EQ (local->lib->chanscope->getValue(), 127) << "every section on tab 8";
+}
+
+TEST_F (MainSectionTest, AChannelPresetReadFromAFileOpensItsPasteOnce)
+{
+    auto& s = section();
+    console.action->pastepreset->setValue (1);
+    settle();
+    ASSERT_EQ (actions.pastePopups.size(), 1u);
+    EXPECT_EQ (actions.pastePopups[0], -1) << "the paste of a file";
+    EXPECT_EQ (console.action->pastepreset->getValue(), 0) << "the request is answered";
+    settle();
+    EXPECT_EQ (actions.pastePopups.size(), 1u) << "answering it opens nothing more";
+    (void) s;
 }
 
 TEST_F (MainSectionTest, ClearSoloOfflineClearsTheLocalSolos)

@@ -63,7 +63,7 @@ void sectionIcon (Graphics& g, Rectangle<float> frame, int section, bool lit)
     g.setColour (lit ? DeskStyle::accent.brighter (0.4f) : Colour (0xff5a5a5a));
     g.drawRoundedRectangle (body.reduced (0.5f), 5.0f, 1.0f);
     g.setColour (lit ? DeskStyle::ink : Colour (0xffa0a0a0));
-    g.setFont (Font ("Liberation Sans", section == 3 ? 17.0f : 22.0f, Font::bold));
+    g.setFont (Font ("Liberation Sans", section == 3 ? 14.0f : 22.0f, Font::bold));
     g.drawText (sectionTexts[section], body, Justification::centred, false);
 }
 
