@@ -438,7 +438,7 @@ void LibraryAes50Page::paintDevices (juce::Graphics& g)
             const bool small = device->pictureCode < 0;
             if ((small && used >= 3) || (! small && used >= 2))
                 continue;
-            const auto picture = getBuiltinImage (ImageNames::aes50DevicePictureName (device->pictureCode).c_str());
+            const auto picture = getBuiltinImage (ImageNames::aes50DevicePicture (device->pictureCode).c_str());
             if (picture.isValid())
                 g.drawImage (picture, juce::Rectangle<float> ((float) x, 338.0f + 70.0f * (float) used, picture.getWidth() / 2.0f,
                                                               picture.getHeight() / 2.0f));

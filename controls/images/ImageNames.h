@@ -332,20 +332,3 @@ inline std::string libraryTabIconName (int tab, bool lit)
 // pages' artwork; null until it exists).
 inline constexpr const char* effectRack = "fx_rack";
 } // namespace ImageNames
-
-namespace ImageNames
-{
-// The devices an AES50 port reports, by their picture code: -12..-1 small (340 x 128), 1..10
-// large (340 x 268), drawn at half size. Codes 4 and 7 show the picture of 1, -9 that of -2.
-inline constexpr int aes50PictureCodes[] = { -12, -11, -10, -8, -7, -6, -5, -4, -3, -2, -1, 1, 2, 3, 5, 6, 8, 9, 10 };
-inline std::string aes50DevicePictureName (int code)
-{
-    if (code == 4 || code == 7)
-        code = 1;
-    if (code == -9)
-        code = -2;
-    if (code == 0 || code < -12 || code > 10)
-        return {};
-    return "aes50dev_" + std::string (code < 0 ? "s" : "l") + std::to_string (code < 0 ? -code : code);
-}
-} // namespace ImageNames

@@ -1,15 +1,12 @@
 // The library window's pictures: the pages' picture buttons (72 x 72, shown at 36 x 36), the
 // section icons of a channel preset's Flags column (40 x 36, the equaliser 84 x 36, drawn at half
-// size), the window's tab icons (72 x 72) and the devices the personal-monitor page shows on
-// each AES50 port, in the desk's dark look with the blue accent.
+// size) and the window's tab icons (72 x 72), in the desk's dark look with the blue accent.
 #include "controls/images/ImageNames.h"
 #include "tools/artwork/DeskStyle.h"
 #include "tools/artwork/Glyph.h"
 #include "tools/artwork/Picture.h"
 
 using namespace juce;
-
-std::vector<Picture> aes50DevicePictures();
 
 namespace
 {
@@ -110,61 +107,5 @@ std::vector<Picture> libraryPictures()
         for (bool lit : { false, true })
             pictures.push_back ({ ImageNames::libraryTabIconName (tab, lit), tabSize, tabSize, 1, FrameLayout::across,
                                   [tab, lit] (Graphics& g, Rectangle<float> f, int) { tabIcon (g, f, tab, lit); } });
-    for (auto& device : aes50DevicePictures())
-        pictures.push_back (std::move (device));
-    return pictures;
-}
-
-namespace
-{
-// A device on an AES50 port, front view: a dark rack body, its row(s) of input sockets, a
-// display strip and the port lamp. Small devices are one rack unit of sockets, large ones two
-// rows; the codes differ in their socket counts so that devices side by side can be told apart.
-void aes50Device (Graphics& g, Rectangle<float> frame, int code)
-{
-    const bool small = code < 0;
-    const int variant = small ? -code : code;
-    const auto body = frame.reduced (4.0f);
-    DeskStyle::litBody (g, body, 10.0f, Colour (0xff3c3c3c), Colour (0xff1c1c1c));
-    g.setColour (Colour (0xff0c0c0c));
-    for (float x : { body.getX() + 8.0f, body.getRight() - 16.0f })
-        for (float y : { body.getY() + 10.0f, body.getBottom() - 18.0f })
-            g.fillEllipse (x, y, 8.0f, 8.0f);
-
-    const int rows = small ? 1 : 2;
-    const int perRow = small ? 4 + (variant % 3) * 2 : 8;
-    const float rowHeight = (body.getHeight() - 40.0f) / (float) rows;
-    for (int r = 0; r < rows; ++r)
-    {
-        const float y = body.getY() + 16.0f + rowHeight * (float) r;
-        const float pitch = (body.getWidth() - 120.0f) / (float) perRow;
-        for (int i = 0; i < perRow; ++i)
-        {
-            const float d = juce::jmin (pitch - 6.0f, rowHeight - 14.0f, 34.0f);
-            const float cx = body.getX() + 28.0f + pitch * ((float) i + 0.5f);
-            const float cy = y + rowHeight / 2.0f;
-            g.setColour (Colour (0xff8a8a8a));
-            g.fillEllipse (cx - d / 2.0f, cy - d / 2.0f, d, d);
-            g.setColour (Colour (0xff141414));
-            g.fillEllipse (cx - d / 3.0f, cy - d / 3.0f, d * 2.0f / 3.0f, d * 2.0f / 3.0f);
-        }
-    }
-    // The display strip and the lamp of the connected port.
-    const Rectangle<float> display (body.getRight() - 84.0f, body.getY() + 16.0f, 56.0f, small ? 30.0f : 44.0f);
-    g.setColour (Colour (0xff0a1a2a));
-    g.fillRoundedRectangle (display, 3.0f);
-    g.setColour (DeskStyle::accent);
-    g.setFont (Font ("Liberation Sans", small ? 18.0f : 22.0f, Font::bold));
-    g.drawText (String (small ? "S" : "L") + String (variant), display, Justification::centred, false);
-    g.fillEllipse (body.getRight() - 64.0f, body.getBottom() - 26.0f, 12.0f, 12.0f);
-}
-} // namespace
-
-std::vector<Picture> aes50DevicePictures()
-{
-    std::vector<Picture> pictures;
-    for (int code : ImageNames::aes50PictureCodes)
-        pictures.push_back ({ ImageNames::aes50DevicePictureName (code), 340, code < 0 ? 128 : 268, 1, FrameLayout::across,
-                              [code] (Graphics& g, Rectangle<float> f, int) { aes50Device (g, f, code); } });
     return pictures;
 }
