@@ -21,6 +21,7 @@
 #include "surface/MonitorTables.h"
 #include "show/LibraryAes50Table.h"
 #include "show/LibraryPageFamily.h"
+#include "meters/RecordControl.h"
 
 #include <vector>
 
@@ -64,6 +65,7 @@ std::span<const PageTable> programPageTables()
         { "effects library", effectsLibrary.rows, libraryPageArea },
         { "routing library", routingLibrary.rows, libraryPageArea },
         { "personal-monitor library", libraryAes50Rows(), libraryPageArea },
+        { "USB recorder", recordControlRows(), { 0, 0, 880, 510 } },
     };
     return tables;
 }

@@ -46,6 +46,12 @@ void ProgramActions::toggleRtaCompact()
         windows->toggleRtaCompact();
 }
 
+void ProgramActions::resetWindowSizes()
+{
+    if (windows != nullptr)
+        windows->resetWindowSizes();
+}
+
 void ProgramActions::showChannelTab (int tab)
 {
     if (channelSection != nullptr)

@@ -24,6 +24,7 @@ public:
     bool isWindowOpen (ToolWindowId id) override;
     void fitWindowToPage (ToolWindowId id) override;
     void toggleRtaCompact() override;
+    void resetWindowSizes() override;
 
     void showChannelTab (int tab) override;
     int currentChannelTab() override;

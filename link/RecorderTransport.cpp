@@ -28,6 +28,11 @@ bool isWinding (int state)
     return state == TapeStatePlayPause || state == TapeStatePlay;
 }
 
+bool isRecording (int state)
+{
+    return state == TapeStateRecordPause || state == TapeStateRecord;
+}
+
 /** While recording, only stop and the pause toggle may change the state. */
 bool allowedWhileRecording (int state, int next)
 {
@@ -46,12 +51,17 @@ TapeStep tapeStep (int command, int state)
     {
         case TapeStop: next = TapeStateStop; break;
         case TapePlayPause: next = state == TapeStatePlay ? TapeStatePlayPause : TapeStatePlay; break;
+        // Stepping to another file would start it playing: never while recording.
         case TapeRewind:
+            if (isRecording (state))
+                return {};
             if (! isWinding (state))
                 return { -1, -1 };
             next = TapeStateRewind;
             break;
         case TapeForward:
+            if (isRecording (state))
+                return {};
             if (! isWinding (state))
                 return { -1, 1 };
             next = TapeStateForward;
@@ -86,4 +96,39 @@ void recorderPreviousTrack()
 void recorderNextTrack()
 {
     playTrackStep (1);
+}
+
+int deckKeyState (int key, int state)
+{
+    if (key == DeckPause)
+    {
+        switch (state)
+        {
+            case TapeStatePlay: return TapeStatePlayPause;
+            case TapeStateRecord: return TapeStateRecordPause;
+            case TapeStatePlayPause: return TapeStatePlay;
+            case TapeStateRecordPause: return TapeStateRecord;
+            default: return -1;
+        }
+    }
+    int next = state;
+    switch (key)
+    {
+        case DeckStop: next = TapeStateStop; break;
+        case DeckPlay: next = TapeStatePlay; break;
+        case DeckRewind: next = isWinding (state) ? TapeStateRewind : state; break;
+        case DeckForward: next = isWinding (state) ? TapeStateForward : state; break;
+        case DeckRecord: next = state == TapeStateStop || state == TapeStateRecordPause ? TapeStateRecord : state; break;
+        default: break;
+    }
+    if (next == state || ! allowedWhileRecording (state, next))
+        return -1;
+    return next;
+}
+
+int playToggleState (int state)
+{
+    if (isRecording (state))
+        return -1;
+    return state == TapeStatePlay ? TapeStatePlayPause : TapeStatePlay;
 }

@@ -40,3 +40,23 @@ void recorderTransport (int command);
 /** -action/playtrack := -1 / 1, sent at once (also when the value did not change). */
 void recorderPreviousTrack();
 void recorderNextTrack();
+
+/** The cassette deck's keys, left to right. */
+enum DeckKey : int
+{
+    DeckStop = 0,
+    DeckPlay = 1,
+    DeckPause = 2,
+    DeckRewind = 3,
+    DeckForward = 4,
+    DeckRecord = 5,
+};
+
+/** The state a deck key sends in `state`, -1 none: rewind and forward wind only from play or
+    pause, record starts from stop or record pause, pause toggles play and record with their
+    pauses; while recording only stop and the pause toggle act. */
+int deckKeyState (int key, int state);
+
+/** Play of the selected file's button when it does not start a file: play toggles with its
+    pause, nothing while recording. The state to send, -1 none. */
+int playToggleState (int state);

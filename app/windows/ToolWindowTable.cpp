@@ -17,6 +17,7 @@
 #include "surface/StripSection.h"
 #include "surface/UserSection.h"
 #include "setup/SetupModule.h"
+#include "meters/RecorderModule.h"
 
 namespace
 {
@@ -48,7 +49,7 @@ const ToolWindowSpec table[] = {
     { .id = Id::recorder, .title = "Recorder", .slot = 6, .onTopFlag = 1, .width = 880, .height = 510,
       .defaultSize = S::recorder, .consoleScreen = 7, .meterBankOnOpen = 12, .meterSlotOnClose = 12,
       .pageWidth = 880, .pageHeight = 510, .fanOutSlot = slotOf (FanOutSlot::recorderPages),
-      .life = L::eachOpening },
+      .page = makeRecorderModule, .life = L::eachOpening },
     { .id = Id::editAssigns, .title = "Edit Assigns", .slot = 7, .allButtons = false, .width = 800,
       .height = 496, .consoleScreen = 9, .pageWidth = 800, .pageHeight = 470,
       .fanOutSlot = slotOf (FanOutSlot::assignPages), .page = makeAssignModule },

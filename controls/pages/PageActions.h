@@ -44,6 +44,8 @@ public:
     /** The analyser's compact preference changed: its open window takes the limits and size
         of the new layout. */
     virtual void toggleRtaCompact() {}
+    /** Every open tool window back to its default size (a page that changed its layout). */
+    virtual void resetWindowSizes() {}
 
     // The channel section.
     /** Shows tab 0 ("Mixer") .. 9 ("FX5 - 8"). */

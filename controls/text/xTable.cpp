@@ -25,6 +25,8 @@ int xTable::getNumRows()
 
 bool xTable::isHighlighted (int row) const
 {
+    if (highlight)
+        return highlight() == row;
     const auto* p = selectionBinding.getParam();
     return p != nullptr && p->getValue() == row;
 }
@@ -58,8 +60,11 @@ void xTable::cellClicked (int row, int, const juce::MouseEvent& e)
     if (e.mouseWasDraggedSinceMouseDown())
         return;
     list.selectRow (row, false, true);
-    selectionBinding.write (row);
     currentRow = row;
+    if (rowClicked)
+        rowClicked (row);
+    else
+        selectionBinding.write (row);
 }
 
 void xTable::cellDoubleClicked (int row, int column, const juce::MouseEvent& e)

@@ -19,6 +19,12 @@ public:
     ~xTable() override;
 
     void setCellTextFunction (CellText function) { cellText = std::move (function); }
+    /** The highlighted row comes from the owner (a row the console's state names, not one the
+        table writes); without it the selection parameter's value is highlighted. */
+    void setHighlightFunction (std::function<int()> function) { highlight = std::move (function); }
+    /** A click hands the row to the owner, who decides what it does, instead of writing the
+        selection parameter. */
+    void setRowClickHandler (std::function<void (int row)> handler) { rowClicked = std::move (handler); }
     void setSelectionParam (Cparam* p) { selectionBinding.bindQuietly (p); }
     void setRowCountParam (Cparam* p) { rowCountBinding.bindQuietly (p); }
     /** Pages file these with their bound controls: a record of either parameter refreshes. */
@@ -49,4 +55,6 @@ private:
     ParamBinding rowCountBinding { [this] (const Cparam&) { refresh(); } };
     ParamBinding selectionBinding { [this] (const Cparam&) { refresh(); } };
     CellText cellText;
+    std::function<int()> highlight;
+    std::function<void (int)> rowClicked;
 };

@@ -253,3 +253,39 @@ TEST_F (TextComboTableTest, TableHighlightsAndWritesTheSelection)
     EXPECT_EQ (selected->getValue(), 4) << "a drag is not a choice";
     EXPECT_TRUE (takeRecords().empty());
 }
+
+// A table whose highlight is the owner's (a row the console's state names) and whose clicks the
+// owner decides: a click writes nothing, and the highlight moves only when the owner says.
+TEST_F (TextComboTableTest, TableWithTheOwnersHighlightAndClicks)
+{
+    auto* rows = strip.add (new Cparam ("rows", 25, 0, 20));
+    auto* selected = strip.add (new Cparam ("sel", 26, 0, 20));
+    rows->setValueIncoming (5);
+    selected->setValueIncoming (0);
+    takeRecords();
+
+    int owners = 3;
+    std::vector<int> clicks;
+    xTable table;
+    table.getList().getHeader().addColumn ("n", 1, 50);
+    table.getList().getHeader().addColumn ("name", 2, 100);
+    table.setRowCountParam (rows);
+    table.setSelectionParam (selected);
+    table.setHighlightFunction ([&] { return owners; });
+    table.setRowClickHandler ([&] (int row) { clicks.push_back (row); });
+    table.setBounds (0, 0, 150, 200);
+
+    const int h = table.getList().getRowHeight();
+    EXPECT_EQ (SnapshotProbe (table).at (100, 3 * h + h / 2 + 3), 0xff63a9ffu) << "the owner's row, not the parameter's";
+    EXPECT_EQ (SnapshotProbe (table).at (100, h / 2 + 3), 0xff3e3e3eu);
+    {
+        DesktopMouse mouse (table);
+        mouse.click ({ 120, 1 * h + h / 2 });
+    }
+    EXPECT_EQ (clicks, std::vector<int> { 1 });
+    EXPECT_EQ (selected->getValue(), 0) << "the click is the owner's to act on";
+    EXPECT_TRUE (takeRecords().empty());
+    owners = -1;
+    table.refresh();
+    EXPECT_EQ (SnapshotProbe (table).at (100, 3 * h + h / 2 + 3), 0xff3e3e3eu);
+}

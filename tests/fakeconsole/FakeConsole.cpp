@@ -301,13 +301,21 @@ bool FakeConsole::keepSubscription (const OscMessageView& message, const juce::S
     return true;
 }
 
+void FakeConsole::setStreamedWords (const juce::String& alias, std::vector<juce::uint32> words)
+{
+    const juce::ScopedLock sl (lock);
+    streamedWords[alias] = std::move (words);
+}
+
 int FakeConsole::streamSubscriptions()
 {
     const auto now = juce::Time::getMillisecondCounter();
     juce::uint32 untilNext = 20;
     std::vector<std::pair<juce::String, Subscription>> due;
+    std::map<juce::String, std::vector<juce::uint32>> contents;
     {
         const juce::ScopedLock sl (lock);
+        contents = streamedWords;
         for (auto it = subscriptions.begin(); it != subscriptions.end();)
         {
             auto& sub = it->second;
@@ -340,6 +348,9 @@ int FakeConsole::streamSubscriptions()
         if (sub.bank >= 0)
             for (int i = 1; i <= sub.words; ++i)
                 words[i] = juce::ByteOrder::swapIfBigEndian ((juce::uint32) (streamSequence + i));
+        else if (const auto content = contents.find (alias); content != contents.end())
+            for (int i = 1; i <= sub.words && i <= (int) content->second.size(); ++i)
+                words[i] = juce::ByteOrder::swapIfBigEndian (content->second[(size_t) i - 1]);
 
         char buffer[bufferSize];
         osc::OutboundPacketStream p (buffer, sizeof (buffer));

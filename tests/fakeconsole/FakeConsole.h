@@ -14,7 +14,7 @@
 //   "/formatsubscribe" s alias, s paths..., i first, i last, i factor
 //                     -> streams "alias" b blob every 50 ms x factor: 50 words for
 //                        "hidden/states", 15 for "hidden/prefs", 80 for "hidden/solo", else
-//                        one word per path
+//                        one word per path; zeros, or the words set with setStreamedWords
 //   "/renew" s alias  -> the subscription lives another 10 s
 //   "/unsubscribe" [s alias] -> ends that subscription, or all of them
 // A subscription that is not renewed ends 10 s after its subscribe or last renewal.
@@ -83,6 +83,10 @@ public:
     /** Blobs streamed for an alias over the console's whole life, across its subscriptions. */
     int getStreamedTotal (const juce::String& alias) const;
 
+    /** The data words (host order) a formatted subscription of `alias` streams from now on;
+        without them it streams zeros. */
+    void setStreamedWords (const juce::String& alias, std::vector<juce::uint32> words);
+
     // The node-text state: one line per node path (path without its leading "/").
     void setNodeText (const juce::String& path, const juce::String& line);
     juce::String getNodeText (const juce::String& path) const;
@@ -137,6 +141,7 @@ private:
     };
     std::map<juce::String, Subscription> subscriptions; // under lock
     std::map<juce::String, int> streamedTotals;          // under lock
+    std::map<juce::String, std::vector<juce::uint32>> streamedWords; // under lock
     std::atomic<bool> silent { false };
     std::atomic<int> sentCount { 0 };
     std::atomic<int> loopTurns { 0 };

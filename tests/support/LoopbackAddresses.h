@@ -44,6 +44,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 93, 99, "the meter pages, the main meters and the analyser" },
     { 85, 85, "the meter banks' uses in the link" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
+    { 2, 9, "the recorder window and its pages" },
 };
 
 inline constexpr Entry table[] = {
@@ -196,6 +197,14 @@ inline constexpr Entry table[] = {
     // tests/surface/SectionsInProgramTest.cpp
     { "SectionsInProgram.NameAndColour", 34 },
     { "SectionsInProgram.BusEqualiser", 35 },
+    // tests/meters/RecorderInProgramTest.cpp
+    { "Recorder.TapeTransport", 2 },
+    { "Recorder.UsbFolder", 3 },
+    { "Recorder.UsbEntries", 4 },
+    { "Recorder.CardTransport", 5 },
+    { "Recorder.CardSessions", 6 },
+    { "Recorder.CardFormat", 7 },
+    { "Recorder.Pictures", 8 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */

@@ -48,6 +48,7 @@ std::vector<Picture> effectPictures();
 std::vector<Picture> bankButtonPictures();
 std::vector<Picture> meterPagePictures();
 std::vector<Picture> libraryPictures();
+std::vector<Picture> recorderPictures();
 
 /** Every picture the program carries, in a fixed order. */
 std::vector<Picture> allPictures();

@@ -1,0 +1,325 @@
+#include "link/CardRecorder.h"
+
+#include "link/ConsoleCommands.h"
+#include "model/console/Caction.h"
+#include "model/console/Croot.h"
+#include "model/console/Curechelper.h"
+#include "model/core/Cparam.h"
+#include "model/local/Clocal.h"
+#include "model/local/LocalRecorderNodes.h"
+#include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
+
+#include <algorithm>
+
+namespace
+{
+Curechelper* lists()
+{
+    return gConsoleRoot != nullptr ? gConsoleRoot->urec : nullptr;
+}
+
+Curec* transport()
+{
+    return gConsoleRoot != nullptr && gConsoleRoot->stat != nullptr ? gConsoleRoot->stat->urec : nullptr;
+}
+
+Caction* actions()
+{
+    return gConsoleRoot != nullptr ? gConsoleRoot->action : nullptr;
+}
+
+int valueOf (const Cparam* p, int otherwise = 0)
+{
+    return p != nullptr ? p->getValue() : otherwise;
+}
+
+int currentState()
+{
+    auto* t = transport();
+    return t != nullptr ? valueOf (t->state) : UrecStop;
+}
+
+int position()
+{
+    auto* t = transport();
+    return t != nullptr ? valueOf (t->etime) : 0;
+}
+
+/** Sets an action to `value` and sends it, also when the value did not change. */
+void sendAction (Cparam* Caction::*member, int value)
+{
+    auto* a = actions();
+    if (a == nullptr || a->*member == nullptr)
+        return;
+    (a->*member)->setValue (value);
+    sendNodeNow (a->*member);
+}
+
+void repost (Cparam* p)
+{
+    if (p != nullptr)
+        p->repostValue();
+}
+
+/** The marker count, never beyond the list the tree holds. */
+int markerCount()
+{
+    auto* u = lists();
+    return u != nullptr ? std::clamp (valueOf (u->markermax), 0, Curechelper::listSize) : 0;
+}
+
+/** The markers' times, as many as the count says. */
+int markerTimes (int* times)
+{
+    auto* u = lists();
+    const int count = markerCount();
+    for (int k = 0; k < count; ++k)
+        times[k] = u->markers[k] != nullptr ? valueOf (u->markers[k]->time) : 0;
+    return count;
+}
+
+Curecnode* localUrec()
+{
+    return gLocalRoot != nullptr ? gLocalRoot->urec : nullptr;
+}
+} // namespace
+
+int cardTransportState (int command, int state)
+{
+    int next = state;
+    switch (command)
+    {
+        case CardStop: next = UrecStop; break;
+        case CardPlayPause:
+            if (state == UrecPlay)
+                return UrecPause;
+            next = state == UrecStop || state == UrecPause ? UrecPlay : state;
+            break;
+        case CardRecord:
+            if (state == UrecStop)
+                return UrecRecord;
+            break;
+        default: break;
+    }
+    if (state == UrecRecord && next != UrecStop)
+        return UrecRecord;
+    return next;
+}
+
+CardTransportResult cardRecorderTransport (int command)
+{
+    auto* t = transport();
+    if (t == nullptr || t->state == nullptr)
+        return {};
+    if (command == CardPreviousMarker)
+        cardPreviousMarker();
+    else if (command == CardNextMarker)
+        cardNextMarker();
+
+    const int state = currentState();
+    CardTransportResult result;
+    result.sentState = cardTransportState (command, state);
+    if (result.sentState == UrecPlay)
+    {
+        auto* u = lists();
+        auto* prefs = gConsoleRoot->prefs;
+        if (u != nullptr && prefs != nullptr && valueOf (u->srate) != valueOf (prefs->clockrate))
+        {
+            result.sentState = UrecStop;
+            result.sampleRateRefused = true;
+        }
+    }
+    t->state->setValue (result.sentState);
+    sendNodeNow (t->state);
+    if (state == UrecStop && result.sentState == UrecRecord && lists() != nullptr && lists()->markermax != nullptr)
+        lists()->markermax->setValue (0);
+    return result;
+}
+
+int previousMarkerIndex (const int* times, int count, int position, bool playing)
+{
+    const int tolerance = playing ? playingTolerance : 0;
+    int k = count - 1;
+    while (k >= 0 && position - times[k] <= tolerance)
+        --k;
+    return k;
+}
+
+int nextMarkerIndex (const int* times, int count, int position)
+{
+    if (count <= 0)
+        return -1;
+    const int p = position == 0 ? 1 : position;
+    int k = 0;
+    while (k < count - 1 && times[k] <= p)
+        ++k;
+    return times[k] > p ? k : -1;
+}
+
+void cardSelectSession (int n)
+{
+    auto* u = lists();
+    if (u == nullptr)
+        return;
+    if (currentState() > UrecPause || n < 1 || n > valueOf (u->sessionmax))
+    {
+        repost (u->sessionmax);
+        return;
+    }
+    sendAction (&Caction::selsession, n);
+}
+
+void cardAddMarker()
+{
+    sendAction (&Caction::addmarker, 1);
+}
+
+void cardLocateMarker (int n)
+{
+    auto* u = lists();
+    if (u == nullptr)
+        return;
+    if (n < 1 || n > markerCount())
+    {
+        repost (u->markermax);
+        return;
+    }
+    if (auto* l = localUrec(); l != nullptr && l->mpos != nullptr)
+        l->mpos->setValue (n - 1);
+    if (u->markerpos != nullptr)
+        u->markerpos->setValue (n);
+    sendAction (&Caction::selmarker, n);
+}
+
+void cardPreviousMarker()
+{
+    int times[Curechelper::listSize];
+    const int count = markerTimes (times);
+    const int k = previousMarkerIndex (times, count, position(), currentState() == UrecPlay);
+    if (k >= 0)
+        cardLocateMarker (k + 1);
+}
+
+void cardNextMarker()
+{
+    int times[Curechelper::listSize];
+    const int count = markerTimes (times);
+    const int k = nextMarkerIndex (times, count, position());
+    if (k >= 0)
+        cardLocateMarker (k + 1);
+}
+
+int cardClampPosition (int position, int span, int length, int offset)
+{
+    switch (span)
+    {
+        case 1:
+            if (position >= length - offset)
+                position = length - offset - 10;
+            break;
+        case 2:
+            if (position > length)
+                position = length;
+            else if (position <= offset)
+                position = offset + 1;
+            break;
+        case 3:
+            if (position > length)
+                position = length;
+            else if (position <= length - offset)
+                position = length - offset + 1;
+            break;
+        default:
+            if (position > length)
+                position = length;
+            break;
+    }
+    return std::max (0, position);
+}
+
+void cardSetPosition (int position)
+{
+    auto* a = actions();
+    if (a == nullptr || a->setposition == nullptr)
+        return;
+    const int clamped = std::clamp (std::max (position, 1), a->setposition->getMinValue(), a->setposition->getMaxValue());
+    sendAction (&Caction::setposition, clamped);
+}
+
+void cardSeek (int delta)
+{
+    auto* t = transport();
+    auto* u = lists();
+    if (t == nullptr || t->etime == nullptr || u == nullptr)
+        return;
+    const auto stepped = std::clamp ((long long) t->etime->getValue() + delta, (long long) t->etime->getMinValue(),
+                                     (long long) t->etime->getMaxValue());
+    const int kept = cardClampPosition ((int) stepped, valueOf (u->sessionspan), valueOf (u->sessionlen), valueOf (u->sessionoffs));
+    t->etime->setValue (kept);
+    cardSetPosition (t->etime->getValue());
+}
+
+bool cardSaveMarker (int n)
+{
+    if (n < 1 || n > markerCount())
+        return false;
+    sendAction (&Caction::savemarker, n);
+    return true;
+}
+
+bool cardMayDeleteMarker (int n)
+{
+    auto* u = lists();
+    if (u == nullptr)
+        return false;
+    if (currentState() > UrecPause || n < 1 || n > markerCount())
+    {
+        repost (u->markermax);
+        return false;
+    }
+    return true;
+}
+
+bool cardMayDeleteSession (int n)
+{
+    auto* u = lists();
+    if (u == nullptr)
+        return false;
+    if (currentState() != UrecStop || n < 1 || n > std::min (valueOf (u->sessionmax), Curechelper::listSize))
+    {
+        repost (u->sessionmax);
+        return false;
+    }
+    return true;
+}
+
+void cardDeleteMarker (int n)
+{
+    if (n >= 1)
+        sendAction (&Caction::delmarker, n);
+}
+
+void cardDeleteSession (int n)
+{
+    if (n >= 1)
+        sendAction (&Caction::delsession, n);
+}
+
+void cardClearAlert()
+{
+    sendAction (&Caction::clearalert, 1);
+}
+
+void cardFormat()
+{
+    sendAction (&Caction::formatcard, 1);
+}
+
+int cardSizeOfInfo (const char* info, int length)
+{
+    int size = 0;
+    for (int i = 0; i < std::min (length, 3) && info[i] >= '0' && info[i] <= '9'; ++i)
+        size = size * 10 + (info[i] - '0');
+    return size;
+}

@@ -1,0 +1,610 @@
+#include "meters/RecordControl.h"
+
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/RecorderImageNames.h"
+#include "controls/meters/MeterBankWords.h"
+#include "controls/text/xCombobox.h"
+#include "controls/text/xTextbox.h"
+#include "link/ConsoleCommands.h"
+#include "link/OscSub.h"
+#include "link/RecorderTransport.h"
+#include "link/SubscriptionTables.h"
+#include "meters/RecorderLook.h"
+#include "model/console/Caction.h"
+#include "model/console/Croot.h"
+#include "model/core/Cparam.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/local/LocalRecorderNodes.h"
+#include "model/routing/RoutingTables.h"
+#include "model/settings/Cstate.h"
+
+namespace
+{
+namespace N = RecorderImageNames;
+using K = ControlKind;
+
+constexpr juce::uint32 blue = 0xff63a9ff;
+constexpr int entryCount = 256;
+
+// The reels turn by this counter across pages: a rebuilt page goes on where the last one was.
+int gReelCounter = 0;
+
+const std::span<const char* const> sourceItems { OutputSourceNames, outputSourceCount };
+const std::span<const char* const> tapItems { TapShortNames, tapCount };
+
+// clang-format off
+const ControlRow usbRows[] = {
+    // kind          id            text           bounds                   parameter                 look
+    { K::combo,      "source1",    nullptr,       { 470, 370, 100, 24 },   "/outputs/rec/01/src",    { .items = sourceItems } },
+    { K::combo,      "source2",    nullptr,       { 470, 400, 100, 24 },   "/outputs/rec/02/src",    { .items = sourceItems } },
+    { K::combo,      "tap1",       nullptr,       { 580, 370, 100, 24 },   "/outputs/rec/01/pos",    { .items = tapItems } },
+    { K::combo,      "tap2",       nullptr,       { 580, 400, 100, 24 },   "/outputs/rec/02/pos",    { .items = tapItems } },
+    { K::fader,      "trimL",      nullptr,       { 690, 370, 100, 24 },   "/config/tape/gainL",     { .number = 1, .colour = blue } },
+    { K::fader,      "trimR",      nullptr,       { 690, 400, 100, 24 },   "/config/tape/gainR",     { .number = 1, .colour = blue } },
+    { K::valueText,  "trimLText",  nullptr,       { 790, 374, 62, 17 },    "/config/tape/gainL" },
+    { K::valueText,  "trimRText",  nullptr,       { 790, 404, 62, 17 },    "/config/tape/gainR" },
+    { K::textSwitch, "playFolder", "Play Folder", { 277, 402, 88, 26 },    "/config/tape/autoplay",  { .colour = blue } },
+    { K::pictureSwitch, "autoplay", nullptr,      { 290, 304, 20, 20 },    "/config/tape/autoplay",  { .picture = N::smallAutoplay, .picture2 = "rec_s_autoplay_on" } },
+    { K::pictureSwitch, "compact", nullptr,       { 15, 396, 36, 36 },     "/-guiprefs/reccompact",  { .picture = N::compact, .picture2 = "rec_compact_on" } },
+    { K::readout,    "elapsed",    nullptr,       { 400, 16, 68, 19 },     "/-stat/tape/etime" },
+    { K::readout,    "remaining",  nullptr,       { 787, 16, 68, 19 },     "/-stat/tape/rtime" },
+    { K::caption,    "recCaption", "Rec",         { 406, 280, 41, 20 },    {}, { .fontSize = 15.0f, .justification = juce::Justification::centred } },
+    { K::caption,    "playCaption", "Play",       { 812, 280, 41, 20 },    {}, { .fontSize = 15.0f, .justification = juce::Justification::centred } },
+    { K::caption,    "sourceCaption", "Source",   { 470, 350, 100, 20 },   {}, { .fontSize = 15.0f } },
+    { K::caption,    "tapCaption", "Tap",         { 580, 350, 100, 20 },   {}, { .fontSize = 15.0f } },
+    { K::caption,    "trimCaption", "Record Trim", { 700, 350, 100, 20 },  {}, { .fontSize = 15.0f } },
+    { K::caption,    "leftCaption", "Rec Left",   { 380, 372, 80, 20 },    {}, { .fontSize = 15.0f, .justification = juce::Justification::centredRight } },
+    { K::caption,    "rightCaption", "Rec Right", { 380, 402, 80, 20 },    {}, { .fontSize = 15.0f, .justification = juce::Justification::centredRight } },
+    { K::caption,    "elapsedCaption", "Elapsed", { 410, 34, 100, 20 },    {}, { .fontSize = 15.0f } },
+    { K::panel,      "trimMarkL",  nullptr,       { 715, 370, 1, 24 } },
+    { K::panel,      "trimMarkR",  nullptr,       { 715, 400, 1, 24 } },
+};
+// clang-format on
+
+// What the compact layout hides (the trim rows stay where they are, as the window cuts them off).
+const char* const fullOnlyRows[] = { "source1", "source2", "tap1", "tap2", "playFolder", "recCaption", "playCaption",
+                                     "sourceCaption", "tapCaption", "trimCaption", "leftCaption", "rightCaption",
+                                     "elapsedCaption" };
+
+/** Seconds as the deck's counter shows them. */
+juce::String clockText (int seconds)
+{
+    if (seconds < 3600)
+        return juce::String::formatted ("  %02d:%02d", seconds / 60, seconds % 60);
+    return juce::String::formatted (" %d:%02d:%02d", seconds / 3600, (seconds / 60) % 60, seconds % 60);
+}
+
+juce::String remainingText (int rtime)
+{
+    if (rtime < 0)
+        return juce::String::formatted ("  DR:%d", -std::max (rtime, -1000) - 1);
+    if (rtime >= 36000)
+        return "**:**:**";
+    return clockText (rtime);
+}
+
+int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
+
+bool isPlayingOrPaused (int state) { return state == TapeStatePlayPause || state == TapeStatePlay; }
+bool isRecording (int state) { return state == TapeStateRecordPause || state == TapeStateRecord; }
+
+juce::Image picture (const std::string& name) { return getBuiltinImage (name.c_str()); }
+} // namespace
+
+std::span<const ControlRow> recordControlRows() { return usbRows; }
+
+RecordControl::RecordControl (const PageContext& context) : TablePage (context, usbRows)
+{
+    setBackground (0); // painted under the deck in paint()
+    setOpaque (true);
+
+    entryTable.setHeaderHeight (0);
+    auto& header = entryTable.getHeader();
+    header.addColumn ("No", 1, 30, 30, 30, juce::TableHeaderComponent::visible);
+    header.addColumn ("Title", 2, 300, 300, 300, juce::TableHeaderComponent::visible);
+    entryTable.setColour (juce::ListBox::outlineColourId, juce::Colour (0xff4b4b4b));
+    entryTable.setColour (juce::ListBox::backgroundColourId, juce::Colour (0xff2a2a2a));
+    entryTable.setColour (juce::ListBox::textColourId, juce::Colour (0xffededed));
+    entryTable.setOutlineThickness (1);
+    entryTable.setMultipleSelectionEnabled (false);
+    addAndMakeVisible (entryTable);
+
+    positionSlider.setSliderStyle (juce::Slider::LinearHorizontal);
+    positionSlider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    positionSlider.setPopupDisplayEnabled (false, false, nullptr);
+    positionSlider.setRange (0.0, 1.0, 1.0);
+    positionSlider.setValue (0.0, juce::dontSendNotification);
+    positionSlider.setEnabled (false);
+    addAndMakeVisible (positionSlider);
+
+    for (auto* box : { get<xTextbox> ("elapsed"), get<xTextbox> ("remaining") })
+        if (box != nullptr)
+            RecorderLook::styleTimeBox (*box);
+    if (auto* elapsed = get<xTextbox> ("elapsed"))
+        elapsed->setConversion ({ [] (const Cparam& p) { return clockText (p.getValue()); }, nullptr });
+    if (auto* remaining = get<xTextbox> ("remaining"))
+        remaining->setConversion ({ [] (const Cparam& p) { return remainingText (p.getValue()); }, nullptr });
+    for (const char* id : { "source1", "source2", "tap1", "tap2" })
+        if (auto* box = get<xCombobox> (id))
+            RecorderLook::styleCombo (*box);
+    for (const char* id : { "trimL", "trimR" })
+        if (auto* fader = get<xFader> (id))
+        {
+            fader->setName (id[4] == 'L' ? "L" : "R");
+            fader->setColour (juce::Slider::backgroundColourId, juce::Colour (0xff4b4b4b));
+        }
+    for (const char* id : { "trimLText", "trimRText" })
+        if (auto* box = get<xTextbox> (id))
+        {
+            box->setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff111111));
+            box->setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
+        }
+
+    for (int p = 0; p < N::reelFrames; ++p)
+        reelFrames[p] = getImageFrame (getBuiltinImage (N::reels), N::reelFrames, p, FrameLayout::down);
+
+    buildKeys();
+    for (auto& meter : levelMeters)
+    {
+        meter = std::make_unique<gMeter> (0);
+        meter->setStereo (true);
+        addAndMakeVisible (*meter);
+    }
+
+    auto& stat = *context.console.stat;
+    auto& usb = *context.local.rec->usb;
+    watch ({ ParamLocator (stat.usbmounted) }, [this] { refreshTitleText(); requestDirectory(); });
+    watch ({ ParamLocator (usb.maxpos), ParamLocator (usb.dirpos) }, [this] { requestDirectory(); });
+    watch ({ ParamLocator (stat.tape->state) }, [this] { showState(); });
+    watch ({ ParamLocator (stat.tape->etime), ParamLocator (stat.tape->rtime) }, [this] { showPosition(); });
+    watch ({ ParamLocator (stat.tape->title) }, [this] { refreshTitleText(); findCurrentEntry(); });
+    watch ({ "/-guiprefs/reccompact" }, [this] {
+        actions().resetWindowSizes();
+        resized();
+        repaint();
+    });
+    onMeters ({ meterBank }, [this] { meterStep(); });
+
+    refreshTitleText();
+    showPosition();
+    showState();
+    setSize (880, 510);
+}
+
+RecordControl::~RecordControl()
+{
+    entryTable.setModel (nullptr);
+}
+
+void RecordControl::buildKeys()
+{
+    for (int k = 0; k < 6; ++k)
+    {
+        auto& key = deckKeys[(size_t) k];
+        key = std::make_unique<iButton>();
+        key->setImages (getBuiltinImage (N::deckKey), picture (N::lit (N::deckKey)));
+        key->setTriggeredOnMouseDown (true);
+        key->onClick = [this, k] { pressDeckKey (k); };
+        addChildComponent (*key);
+    }
+    const char* const compactNames[] = { N::smallStop, N::smallPlay, N::smallRewind, N::smallForward, N::smallRecord, N::smallPrevious, N::smallNext };
+    for (int i = 0; i < 7; ++i)
+    {
+        auto& key = compactTransport[(size_t) i];
+        key = std::make_unique<iButton>();
+        key->setImages (getBuiltinImage (compactNames[i]), picture (N::lit (compactNames[i])));
+        key->onClick = [this, i] { pressCompactKey (i); };
+        addChildComponent (*key);
+    }
+    const char* const smallNames[] = { N::stop, N::play, N::previous, N::next };
+    for (int i = 0; i < 4; ++i)
+    {
+        auto& key = smallKeys[(size_t) i];
+        key = std::make_unique<iButton>();
+        key->setImages (getBuiltinImage (smallNames[i]), picture (N::lit (smallNames[i])));
+        key->onClick = [this, i] { pressSmallKey (i); };
+        addChildComponent (*key);
+    }
+}
+
+bool RecordControl::isCompact() const
+{
+    return valueOf (console().guiprefs->reccompact) != 0;
+}
+
+int RecordControl::tapeState() const
+{
+    return valueOf (console().stat->tape->state);
+}
+
+// ---- the stick's folder -----------------------------------------------------------------
+
+juce::String RecordControl::entryName (int row) const
+{
+    if (row < 0 || row >= entryCount)
+        return {};
+    return juce::String (local().rec->usb->entries[row]->name->textCopy());
+}
+
+bool RecordControl::isFolder (int row) const
+{
+    return entryName (row).startsWithChar ('[');
+}
+
+void RecordControl::requestDirectory()
+{
+    if (valueOf (console().stat->usbmounted) == 0)
+    {
+        currentEntry = noEntry;
+    }
+    else
+    {
+        const int total = juce::jlimit (0, entryCount, valueOf (local().rec->usb->maxpos));
+        const char* const paths[] = { usbDirectoryNamesPath };
+        int end = std::min (usbDirectoryChunkEntries, total);
+        for (int k = 0; k < usbDirectoryChunkCount && end > 0 && usbDirectoryChunkEntries * k < end; ++k)
+        {
+            formatSubscribe (SlotFirstUsbDirectory + k, paths, 1, usbDirectoryChunkEntries * k + 1, end + 1, 20);
+            requestedChunks = std::max (requestedChunks, k + 1);
+            end = std::min (end + usbDirectoryChunkEntries, total);
+        }
+    }
+    entryTable.updateContent();
+    entryTable.repaint();
+}
+
+void RecordControl::windowClosed()
+{
+    // The names stream for as long as they are subscribed: nobody reads them once the page goes.
+    for (int k = 0; k < requestedChunks; ++k)
+        unsubscribeSlot (SlotFirstUsbDirectory + k);
+    requestedChunks = 0;
+}
+
+void RecordControl::selectEntryOnStick (int row)
+{
+    auto* select = console().action->recselect;
+    select->setValue (row + 1);
+    actions().sendNodeNow (*select);
+}
+
+void RecordControl::playSelectedEntry()
+{
+    const int row = entryTable.getSelectedRow();
+    const int state = tapeState();
+    if (row >= 0 && row != currentEntry && state == TapeStateStop && ! isFolder (row))
+    {
+        selectEntryOnStick (row);
+        currentEntry = row;
+        entryTable.repaint();
+        return;
+    }
+    const int next = playToggleState (state);
+    if (next >= 0 && next != state)
+        sendState (next);
+    showCompactTransport (next >= 0 ? next : state);
+}
+
+void RecordControl::refreshTitleText()
+{
+    titleText = {};
+    if (valueOf (console().stat->usbmounted) != 0)
+    {
+        const juce::String title (console().stat->tape->title->textCopy());
+        auto name = title.fromLastOccurrenceOf ("/", false, false);
+        if (name.length() > 3 && name[name.length() - 4] == '.')
+            name = name.dropLastCharacters (4);
+        titleText = name;
+    }
+    repaint (470, 60, 315, 191);
+}
+
+void RecordControl::findCurrentEntry()
+{
+    currentEntry = noEntry;
+    const juce::String path (console().stat->tape->path->textCopy());
+    const juce::String title (console().stat->tape->title->textCopy());
+    if (path.isEmpty() || ! title.startsWith (path))
+    {
+        const int count = juce::jlimit (0, entryCount, valueOf (local().rec->usb->maxpos));
+        for (int row = 0; row < count; ++row)
+            if (entryName (row) == title)
+            {
+                currentEntry = row;
+                break;
+            }
+    }
+    entryTable.updateContent();
+    entryTable.repaint();
+}
+
+// ---- the list ---------------------------------------------------------------------------
+
+int RecordControl::getNumRows()
+{
+    return juce::jlimit (0, entryCount, valueOf (local().rec->usb->maxpos));
+}
+
+void RecordControl::paintRowBackground (juce::Graphics& g, int row, int width, int height, bool selected)
+{
+    if (row == currentEntry)
+        g.fillAll (juce::Colour (blue));
+    else if (selected)
+        g.fillAll (juce::Colour (0xff3e3e3e));
+    if (selected)
+    {
+        g.setColour (juce::Colour (blue));
+        g.drawLine (0.0f, 1.0f, (float) width, 1.0f);
+        g.drawLine (0.0f, (float) height - 1.0f, (float) width, (float) height - 1.0f);
+    }
+}
+
+void RecordControl::paintCell (juce::Graphics& g, int row, int column, int width, int height, bool selected)
+{
+    if (column == 1)
+    {
+        const auto image = getBuiltinImage (isFolder (row) ? N::folder : N::file);
+        g.drawImage (image, juce::Rectangle<float> (8.0f, 3.0f, (float) height - 6.0f, (float) height - 6.0f),
+                     juce::RectanglePlacement::centred);
+    }
+    else
+    {
+        g.setColour (juce::Colour (selected ? blue : row == currentEntry ? 0xff111111u : 0xffedededu));
+        g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
+        g.drawText (entryName (row), 2, 0, width - 4, height, juce::Justification::centredLeft, true);
+    }
+    g.setColour (juce::Colour (0xff8a8a8a));
+    g.drawLine ((float) width, 0.0f, (float) width, (float) height);
+    g.drawLine (0.0f, (float) height, (float) width, (float) height);
+}
+
+void RecordControl::cellClicked (int row, int, const juce::MouseEvent& e)
+{
+    if (e.mouseWasDraggedSinceMouseDown())
+        return;
+    if (tapeState() <= TapeStatePlay && isFolder (row))
+    {
+        selectEntryOnStick (row);
+        currentEntry = noEntry;
+    }
+    entryTable.selectRow (row, true, true);
+}
+
+void RecordControl::cellDoubleClicked (int row, int, const juce::MouseEvent& e)
+{
+    if (e.mouseWasDraggedSinceMouseDown())
+        return;
+    if (tapeState() <= TapeStatePlay)
+    {
+        selectEntryOnStick (row);
+        currentEntry = isFolder (row) ? noEntry : row;
+    }
+    entryTable.selectRow (row, true, true);
+    entryTable.repaint();
+}
+
+// ---- the transport ----------------------------------------------------------------------
+
+void RecordControl::sendState (int state)
+{
+    // The console answers with its new state; the tape node is written only by that answer.
+    sendTapeState (state);
+}
+
+void RecordControl::pressDeckKey (int key)
+{
+    const int state = tapeState();
+    const int next = deckKeyState (key, state);
+    if (next >= 0)
+        sendState (next);
+    showDeckState (next >= 0 ? next : state);
+}
+
+void RecordControl::pressCompactKey (int index)
+{
+    const int state = tapeState();
+    int next = -1;
+    switch (index)
+    {
+        case 0: next = deckKeyState (DeckStop, state); break;
+        case 1: playSelectedEntry(); return;
+        case 2: next = deckKeyState (DeckRewind, state); break;
+        case 3: next = deckKeyState (DeckForward, state); break;
+        case 4: next = tapeStep (TapeRecord, state).sendState; break;
+        case 5: recorderPreviousTrack(); break;
+        case 6: recorderNextTrack(); break;
+        default: break;
+    }
+    if (next >= 0)
+        sendState (next);
+    showCompactTransport (next >= 0 ? next : state);
+}
+
+void RecordControl::pressSmallKey (int index)
+{
+    switch (index)
+    {
+        case 0:
+            if (tapeState() != TapeStateStop)
+                sendState (TapeStateStop);
+            showCompactTransport (TapeStateStop);
+            break;
+        case 1: playSelectedEntry(); break;
+        case 2: recorderPreviousTrack(); break;
+        case 3: recorderNextTrack(); break;
+        default: break;
+    }
+}
+
+void RecordControl::showState()
+{
+    const int state = tapeState();
+    showDeckState (state);
+    auto& play = *smallKeys[1];
+    play.setImages (getBuiltinImage (N::play), picture (state == TapeStatePlayPause ? N::paused (N::play) : N::lit (N::play)));
+    play.setToggleState (isPlayingOrPaused (state), juce::dontSendNotification);
+    showCompactTransport (state);
+    repaint();
+}
+
+void RecordControl::showDeckState (int state)
+{
+    const bool lit[6] = { false, isPlayingOrPaused (state), state == TapeStatePlayPause || state == TapeStateRecordPause,
+                          state == TapeStateRewind, state == TapeStateForward, isRecording (state) };
+    for (int k = 0; k < 6; ++k)
+        deckKeys[(size_t) k]->setToggleState (lit[k], juce::dontSendNotification);
+}
+
+void RecordControl::showCompactTransport (int state)
+{
+    auto& play = *compactTransport[1];
+    play.setImages (getBuiltinImage (N::smallPlay),
+                    picture (state == TapeStatePlayPause ? N::paused (N::smallPlay) : N::lit (N::smallPlay)));
+    auto& record = *compactTransport[4];
+    record.setImages (getBuiltinImage (N::smallRecord),
+                      picture (state == TapeStateRecordPause ? N::paused (N::smallRecord) : N::lit (N::smallRecord)));
+    const bool lit[7] = { false, isPlayingOrPaused (state), state == TapeStateRewind, state == TapeStateForward,
+                          isRecording (state), false, false };
+    for (int i = 0; i < 7; ++i)
+        compactTransport[(size_t) i]->setToggleState (lit[i], juce::dontSendNotification);
+    resized();
+}
+
+void RecordControl::showPosition()
+{
+    const int etime = valueOf (console().stat->tape->etime);
+    const int rtime = valueOf (console().stat->tape->rtime);
+    if (rtime < 0)
+        positionSlider.setRange (0.0, 216000.0, 1.0);
+    else if (rtime < 36000 && etime + rtime > 0)
+        positionSlider.setRange (0.0, (double) (etime + rtime), 1.0);
+    positionSlider.setValue ((double) etime, juce::dontSendNotification);
+    repaint (780, 30, 100, 30); // "Remaining" or "Dropouts"
+}
+
+// ---- meters and reels -------------------------------------------------------------------
+
+void RecordControl::meterStep()
+{
+    for (int bar = 0; bar < 2; ++bar)
+    {
+        levelMeters[0]->setLevel (MeterBankWords::level (meterBank, bar), bar);
+        levelMeters[1]->setLevel (MeterBankWords::level (meterBank, 2 + bar), bar);
+    }
+    const int before = reelPhase;
+    advanceReels();
+    if (reelPhase != before && ! isCompact())
+        repaint (536, 128, 184, 42);
+}
+
+void RecordControl::advanceReels()
+{
+    auto& c = gReelCounter;
+    reelPhase = 0;
+    switch (tapeState())
+    {
+        case TapeStatePlay:
+        case TapeStateRecord:
+            c += 2;
+            if (c > 15) c = 0;
+            else if (c > 10) reelPhase = 2;
+            else if (c > 5) reelPhase = 1;
+            break;
+        case TapeStateForward:
+            c += 2;
+            if (c >= 7) c = 0;
+            else reelPhase = c > 4 ? 2 : c > 2 ? 1 : 0;
+            break;
+        case TapeStateRewind:
+        {
+            const int old = c;
+            c -= 2;
+            if (old == 2 || c < 0) c = 7;
+            else reelPhase = c > 4 ? 2 : c > 2 ? 1 : 0;
+            break;
+        }
+        default: break;
+    }
+}
+
+// ---- layout and painting ----------------------------------------------------------------
+
+void RecordControl::resized()
+{
+    TablePage::resized();
+    arrange();
+}
+
+void RecordControl::arrange()
+{
+    const bool compact = isCompact();
+    for (const char* id : fullOnlyRows)
+        setRowShown (id, ! compact);
+    setRowShown ("autoplay", compact);
+    if (compact)
+    {
+        entryTable.setBounds (15, 12, 350, 262);
+        setRowBounds ("compact", { 15, 288, 36, 36 });
+        positionSlider.setBounds (60, 288, 305, 12);
+        setRowBounds ("elapsed", { 60, 304, 50, 20 });
+        setRowBounds ("remaining", { 315, 304, 50, 20 });
+    }
+    else
+    {
+        entryTable.setBounds (15, 12, 350, 375);
+        restoreRowBounds ("compact");
+        positionSlider.setBounds (470, 16, 315, 19);
+        restoreRowBounds ("elapsed");
+        restoreRowBounds ("remaining");
+    }
+    for (int i = 0; i < 4; ++i)
+    {
+        const int x[] = { 70, 114, 170, 214 };
+        smallKeys[(size_t) i]->setBounds (x[i], 396, 36, 36);
+        smallKeys[(size_t) i]->setVisible (! compact);
+    }
+    for (int k = 0; k < 6; ++k)
+    {
+        auto& key = *deckKeys[(size_t) k];
+        const auto size = key.imageSize();
+        key.setBounds (470 + 53 * k, 278, size.x > 0 ? size.x : 53, size.y > 0 ? size.y : 68);
+        key.setVisible (! compact);
+    }
+    for (int i = 0; i < 7; ++i)
+    {
+        compactTransport[(size_t) i]->setBounds ((i < 5 ? 114 : 124) + 23 * i, 304, 20, 20);
+        compactTransport[(size_t) i]->setVisible (compact);
+    }
+    levelMeters[0]->setBounds (406, 76, 41, 205);
+    levelMeters[1]->setBounds (812, 76, 41, 205);
+    for (auto& meter : levelMeters)
+        meter->setVisible (! compact);
+}
+
+void RecordControl::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (RecorderLook::background));
+    g.setColour (juce::Colour (RecorderLook::outline));
+    g.drawRect (getLocalBounds(), 2);
+    g.setColour (juce::Colour (0xff111111));
+    g.fillRect (entryTable.getBounds().expanded (5));
+    if (! isCompact())
+    {
+        g.fillRect (388, 7, 478, getHeight() - 14);
+        g.setColour (juce::Colours::black);
+        g.fillRoundedRectangle (450.0f, 52.0f, 355.0f, 295.0f, 4.0f);
+        g.drawImageAt (getBuiltinImage (N::cassette), 470, 60);
+        g.drawImageAt (getBuiltinImage (N::keyStrip), 476, 260);
+        if (tapeState() == TapeStateRecord)
+            g.drawImageAt (getBuiltinImage (N::recordLamp), 774, 261);
+        g.drawImageAt (reelFrames[juce::jlimit (0, 2, reelPhase)], 536, 128);
+        g.setColour (juce::Colour (0xff111111));
+        g.setFont (juce::Font ("Arial", 16.0f, juce::Font::bold | juce::Font::italic));
+        g.drawText (titleText, 506, 86, 244, 20, juce::Justification::centredLeft, true);
+        g.setColour (juce::Colour (RecorderLook::text));
+        g.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
+        g.drawText (isRecording (tapeState()) ? "Dropouts" : "Remaining", 790, 34, 100, 20, juce::Justification::centredLeft);
+    }
+    TablePage::paint (g);
+}

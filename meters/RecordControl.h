@@ -1,0 +1,94 @@
+// The "USB Recorder" tab of the recorder window: the console's two-track recorder on a USB
+// stick, as a cassette deck (or a compact list with small keys): the stick's current folder,
+// the transport, elapsed and remaining time, the recorder's sources, taps and record trim, and
+// the record and playback levels. Everything it shows is console state; every action is a
+// tape state or an -action node sent at once.
+#pragma once
+
+#include "controls/buttons/iButton.h"
+#include "controls/meters/gMeter.h"
+#include "controls/pages/TablePage.h"
+#include "controls/sliders/xFader.h"
+
+#include <array>
+#include <memory>
+
+class RecordControl : public TablePage,
+                      private juce::TableListBoxModel
+{
+public:
+    explicit RecordControl (const PageContext& context);
+    ~RecordControl() override;
+
+    static constexpr int noEntry = 100;
+    static constexpr int meterBank = 12;
+
+    bool isCompact() const;
+    /** The row of the file being played or recorded; noEntry for none. */
+    int getCurrentEntry() const noexcept { return currentEntry; }
+    /** The file name shown on the cassette. */
+    const juce::String& getTitleText() const noexcept { return titleText; }
+    int getReelPhase() const noexcept { return reelPhase; }
+    juce::TableListBox& getEntryTable() noexcept { return entryTable; }
+    xFader& getPositionSlider() noexcept { return positionSlider; }
+    /** The deck keys: stop, play, pause, rewind, forward, record. */
+    iButton& deckKey (int k) { return *deckKeys[(size_t) k]; }
+    /** The compact keys: stop, play, rewind, forward, record, previous, next. */
+    iButton& compactKey (int i) { return *compactTransport[(size_t) i]; }
+    /** The full layout's small keys: stop, play, previous, next. */
+    iButton& smallKey (int i) { return *smallKeys[(size_t) i]; }
+    gMeter& levelMeter (int i) { return *levelMeters[(size_t) i]; }
+
+    /** The stick's folder is asked for again (the console streams the names it holds). */
+    void requestDirectory();
+    /** Starts the selected file, or toggles play and pause. */
+    void playSelectedEntry();
+
+    void windowClosed() override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    // The entry list.
+    int getNumRows() override;
+    void paintRowBackground (juce::Graphics& g, int row, int width, int height, bool selected) override;
+    void paintCell (juce::Graphics& g, int row, int column, int width, int height, bool selected) override;
+    void cellClicked (int row, int column, const juce::MouseEvent& e) override;
+    void cellDoubleClicked (int row, int column, const juce::MouseEvent& e) override;
+
+private:
+    void buildKeys();
+    void arrange();
+    int tapeState() const;
+    juce::String entryName (int row) const;
+    bool isFolder (int row) const;
+    void selectEntryOnStick (int row);
+    void refreshTitleText();
+    void findCurrentEntry();
+    void showPosition();
+    void showDeckState (int state);
+    void showCompactTransport (int state);
+    void showState();
+    void pressDeckKey (int key);
+    void pressCompactKey (int index);
+    void pressSmallKey (int index);
+    void sendState (int state);
+    void meterStep();
+    void advanceReels();
+
+    juce::TableListBox entryTable { "recorder entries", this };
+    xFader positionSlider { 0 };
+    std::array<std::unique_ptr<iButton>, 6> deckKeys;
+    std::array<std::unique_ptr<iButton>, 7> compactTransport;
+    std::array<std::unique_ptr<iButton>, 4> smallKeys;
+    std::array<std::unique_ptr<gMeter>, 2> levelMeters;
+    int currentEntry = noEntry;
+    int reelPhase = 0;
+    int requestedChunks = 0;
+    juce::String titleText;
+    juce::Image reelFrames[3];
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecordControl)
+};
+
+std::span<const ControlRow> recordControlRows();

@@ -1,0 +1,184 @@
+// The whole program with its recorder window open, and what the recorder tests do to it: the
+// console's state changed by the fake console, clicks through the window's peer, and a check of
+// what reached the console (a sentinel message sent after an action shows that nothing else
+// was sent before it).
+#pragma once
+
+#include "app/commands/CommandManager.h"
+#include "app/commands/MainCommands.h"
+#include "app/windows/ToolWindows.h"
+#include "link/ConsoleCommands.h"
+#include "link/RecorderTransport.h"
+#include "link/SubscriptionTables.h"
+#include "meters/RecordControl.h"
+#include "model/core/Cparam.h"
+#include "model/local/Clocal.h"
+#include "model/local/LocalRecorderNodes.h"
+#include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/WholeProgramFixture.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <map>
+
+class RecorderFixture : public WholeProgram
+{
+protected:
+    Page& recorderModule()
+    {
+        auto* page = content().getModules().get (ToolWindowId::recorder);
+        EXPECT_NE (page, nullptr);
+        return *page;
+    }
+
+    RecordControl& usbPage() { return *findIn<RecordControl> (recorderModule()); }
+
+    void openRecorder()
+    {
+        content().getToolWindows().show (ToolWindowId::recorder);
+        auto* module = content().getModules().get (ToolWindowId::recorder);
+        ASSERT_NE (module, nullptr);
+        ASSERT_NE (findIn<RecordControl> (*module), nullptr);
+        dispatchPending();
+    }
+
+    bool invoke (int command) { return getCommandManager()->invokeDirectly (command, false); }
+
+    /** The console changes a parameter; returns once the program shows it. Values the console
+        reports in its status ("hidden/states": the recorders' state, the stick, the card type)
+        go out in a whole status blob that keeps the fields set before. */
+    void setConsoleValue (FakeConsole& console, const char* address, int value, const Cparam& p)
+    {
+        if (isStatusField (address))
+        {
+            status[address] = value;
+            ASSERT_TRUE (sendStatus (console));
+        }
+        else
+        {
+            ASSERT_TRUE (console.sendInt (address, value));
+        }
+        ASSERT_TRUE (dispatchUntil ([&] { return p.getValue() == value; })) << address << " " << value;
+        dispatchPending();
+    }
+
+    static bool isStatusField (const char* address)
+    {
+        for (const auto& field : gStatusFields)
+            if (juce::String (field.nodePath) == address)
+                return true;
+        return false;
+    }
+
+    /** The console's status as it streams it from now on ("hidden/states": each field in
+        order; the text fields stay empty), and once at once. */
+    bool sendStatus (FakeConsole& console)
+    {
+        std::vector<juce::uint32> words ((size_t) statusBlobDataBytes / 4, 0);
+        int offset = 0;
+        for (const auto& field : gStatusFields)
+        {
+            if (const auto it = status.find (field.nodePath); field.bytes == 4 && it != status.end())
+                words[(size_t) offset / 4] = (juce::uint32) it->second;
+            offset += field.bytes;
+        }
+        console.setStreamedWords ("hidden/states", words);
+        std::vector<juce::uint32> blob { (juce::uint32) words.size() };
+        blob.insert (blob.end(), words.begin(), words.end());
+        for (auto& w : blob)
+            w = juce::ByteOrder::swapIfBigEndian (w);
+        return console.sendBlob ("hidden/states", blob.data(), (int) (blob.size() * 4));
+    }
+
+    /** Runs what waits for the message thread (the pages' reactions) now. */
+    static void dispatchPending()
+    {
+        dispatchUntil ([] { return false; }, 50);
+    }
+
+    /** After an action: the console got exactly one message to `address` with `argument`, or
+        nothing when address is null. */
+    void expectOnlySent (FakeConsole& console, const char* address, const char* argument, const juce::String& what)
+    {
+        dispatchPending();
+        sendAddressOnly ("/sentinel");
+        ASSERT_TRUE (console.waitForAddress ("/sentinel", FakeConsole::patientMs)) << what;
+        juce::StringArray sent;
+        for (const auto& m : console.getLog())
+            if (m.address != "/sentinel" && ! m.address.startsWith ("/renew") && m.address != "/xremote"
+                && ! m.address.startsWith ("/batchsubscribe") && ! m.address.startsWith ("/formatsubscribe"))
+                sent.add (m.address + " " + m.arguments.joinIntoString (" "));
+        if (address == nullptr)
+            EXPECT_TRUE (sent.isEmpty()) << what << ": " << sent.joinIntoString (", ");
+        else
+            EXPECT_EQ (sent.joinIntoString (", "), juce::String (address) + " " + argument) << what;
+        console.clearLog();
+    }
+
+    /** A click as the user makes it, through the peer of the window `c` is on. */
+    void click (juce::Component& c, juce::Point<int> at, int clicks = 1)
+    {
+        auto* peer = c.getPeer();
+        ASSERT_NE (peer, nullptr);
+        const auto where = peer->getComponent().getLocalPoint (&c, at).toFloat();
+        for (int n = 0; n < clicks; ++n)
+            for (int buttons : { 0, (int) juce::ModifierKeys::leftButtonModifier, 0 })
+            {
+                const juce::ModifierKeys mods (buttons);
+                juce::ModifierKeys::currentModifiers = mods;
+                peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, where, mods,
+                                        juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                        time += 20);
+            }
+        dispatchPending();
+    }
+    void click (juce::Component& c) { click (c, c.getLocalBounds().getCentre()); }
+    void pressAndHold (juce::Component& c, bool down)
+    {
+        auto* peer = c.getPeer();
+        ASSERT_NE (peer, nullptr);
+        const auto where = peer->getComponent().getLocalPoint (&c, c.getLocalBounds().getCentre()).toFloat();
+        const juce::ModifierKeys mods (down ? (int) juce::ModifierKeys::leftButtonModifier : 0);
+        juce::ModifierKeys::currentModifiers = mods;
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, where, mods, juce::MouseInputSource::defaultPressure,
+                                juce::MouseInputSource::defaultOrientation, time += 20);
+        dispatchPending();
+    }
+
+    /** Clicks (once or twice) the middle of a list's row. */
+    void clickRow (juce::TableListBox& list, int row, int clicks)
+    {
+        list.scrollToEnsureRowIsOnscreen (row);
+        const auto area = list.getRowPosition (row, true);
+        click (list, area.getCentre(), clicks);
+    }
+
+    /** The stick's folder: its names as the console's directory replies leave them, and its
+        size as the console's status reports it. */
+    void fillStick (FakeConsole& console, std::initializer_list<const char*> names)
+    {
+        auto& usb = *gLocalRoot->rec->usb;
+        int i = 0;
+        for (const char* name : names)
+        {
+            usb.entries[i]->name->parseText (name, (int) std::strlen (name));
+            ++i;
+        }
+        setConsoleValue (console, "local/rec/usb/dir/maxpos", i, *usb.maxpos);
+    }
+
+    /** The page of this class inside the module (null: none). */
+    template <typename P>
+    static P* findIn (juce::Component& c)
+    {
+        if (auto* page = dynamic_cast<P*> (&c))
+            return page;
+        for (auto* child : c.getChildren())
+            if (auto* p = findIn<P> (*child))
+                return p;
+        return nullptr;
+    }
+
+    juce::int64 time = juce::Time::currentTimeMillis();
+    std::map<juce::String, int> status;
+};
