@@ -21,6 +21,7 @@
 #include "surface/MonitorTables.h"
 #include "show/LibraryAes50Table.h"
 #include "show/LibraryPageFamily.h"
+#include "meters/KvliveControl.h"
 #include "meters/RecordControl.h"
 
 #include <vector>
@@ -66,6 +67,7 @@ std::span<const PageTable> programPageTables()
         { "routing library", routingLibrary.rows, libraryPageArea },
         { "personal-monitor library", libraryAes50Rows(), libraryPageArea },
         { "USB recorder", recordControlRows(), { 0, 0, 880, 510 } },
+        { "SD recorder", kvliveControlRows(), { 0, 0, 880, 510 } },
     };
     return tables;
 }

@@ -3,6 +3,8 @@
 #include "app/commands/CommandManager.h"
 #include "app/commands/KeymapEditor.h"
 #include "app/windows/ToolWindows.h"
+#include "controls/dialogs/QuestionBoxes.h"
+#include "link/CardRecorder.h"
 #include "link/OscCom.h"
 #include "controls/popups/ChannelPresetPopups.h"
 #include "controls/popups/NameColourSelector.h"
@@ -44,6 +46,12 @@ void ProgramActions::toggleRtaCompact()
 {
     if (windows != nullptr)
         windows->toggleRtaCompact();
+}
+
+void ProgramActions::cardRecorderTransport (int command)
+{
+    if (::cardRecorderTransport (command).sampleRateRefused)
+        showInfoBox ("Session sample rate does not", "match console sample rate...");
 }
 
 void ProgramActions::resetWindowSizes()

@@ -25,6 +25,7 @@ public:
     void fitWindowToPage (ToolWindowId id) override;
     void toggleRtaCompact() override;
     void resetWindowSizes() override;
+    void cardRecorderTransport (int command) override;
 
     void showChannelTab (int tab) override;
     int currentChannelTab() override;

@@ -7,6 +7,7 @@
 #include "model/core/Cparam.h"
 #include "model/local/Clocal.h"
 #include "model/local/LocalRecorderNodes.h"
+#include "model/local/Clocalprefs.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 
@@ -85,6 +86,14 @@ Curecnode* localUrec()
 }
 } // namespace
 
+bool cardRecorderShown()
+{
+    auto* root = gConsoleRoot;
+    if (root == nullptr || root->guiprefs == nullptr || root->stat == nullptr)
+        return false;
+    return cardRecorderShown (valueOf (root->guiprefs->show_control[1]), valueOf (root->stat->xcardtype));
+}
+
 int cardTransportState (int command, int state)
 {
     int next = state;
@@ -112,12 +121,12 @@ CardTransportResult cardRecorderTransport (int command)
     auto* t = transport();
     if (t == nullptr || t->state == nullptr)
         return {};
-    if (command == CardPreviousMarker)
+    const int state = currentState();
+    if (state != UrecRecord && command == CardPreviousMarker)
         cardPreviousMarker();
-    else if (command == CardNextMarker)
+    else if (state != UrecRecord && command == CardNextMarker)
         cardNextMarker();
 
-    const int state = currentState();
     CardTransportResult result;
     result.sentState = cardTransportState (command, state);
     if (result.sentState == UrecPlay)

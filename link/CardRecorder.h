@@ -23,6 +23,15 @@ enum UrecState : int
     UrecRecord = 3,
 };
 
+/** The expansion cards that record (-stat/xcardtype). */
+constexpr bool isRecordingCard (int cardType) noexcept { return cardType == 10 || cardType == 12; }
+/** The recorder controls (the main section's keys, the keyboard's transport) drive the card
+    rather than the USB stick: the recorder preference (the second -guiprefs/show_control) asks
+    for it and a recording card is in. */
+constexpr bool cardRecorderShown (int preference, int cardType) noexcept { return preference != 0 && isRecordingCard (cardType); }
+/** The same for the program's console tree (gConsoleRoot). */
+bool cardRecorderShown();
+
 /** The state a transport command asks for in state `state` (before the sample-rate test): while
     recording only stop leaves the recording, so anything else asks for recording again. */
 int cardTransportState (int command, int state);
@@ -35,8 +44,9 @@ struct CardTransportResult
     bool sampleRateRefused = false;
 };
 
-/** Runs the command: marker steps for 2 and 3, then -stat/urec/state is set and sent (also
-    when unchanged); a recording started from stop clears the local marker count. */
+/** Runs the command: marker steps for 2 and 3 (not while recording: the position stays where
+    the recording is), then -stat/urec/state is set and sent (also when unchanged); a recording
+    started from stop clears the local marker count. */
 CardTransportResult cardRecorderTransport (int command);
 
 /** Marker stepping against the play position: the marker to locate (0-based), -1 none. While

@@ -6,6 +6,7 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/strips/StripColours.h"
+#include "link/CardRecorder.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Croot.h"
@@ -41,7 +42,6 @@ constexpr juce::uint32 noCard = 0xff808080;
 constexpr int lastCue = Cshowfile::cueCount - 1;
 constexpr int lastScene = Cshowfile::sceneCount - 1;
 constexpr int firstBus = 48;
-constexpr int recordingCard1 = 10, recordingCard2 = 12;
 constexpr int unknownTapeLength = 216000;
 
 // The AES50 state bits.
@@ -68,8 +68,7 @@ void lamp (juce::Graphics& g, juce::Rectangle<int> area, juce::uint32 colour)
 
 bool MainSection::isCardMode() const
 {
-    const int card = valueOf (console().stat->xcardtype);
-    return valueOf (console().guiprefs->show_control[1]) != 0 && (card == recordingCard1 || card == recordingCard2);
+    return cardRecorderShown (valueOf (console().guiprefs->show_control[1]), valueOf (console().stat->xcardtype));
 }
 
 int MainSection::showMode() const

@@ -4,6 +4,7 @@
 #include "app/commands/CommandIds.h"
 #include "app/commands/CommandTable.h"
 #include "app/windows/ToolWindows.h"
+#include "link/CardRecorder.h"
 #include "link/ConsoleCommands.h"
 #include "link/RecorderTransport.h"
 #include "link/TalkbackSwitch.h"
@@ -178,6 +179,15 @@ bool MainCommands::performChannelCommand (juce::CommandID id)
     }
 }
 
+void MainCommands::transport (int command)
+{
+    // The card's commands share the USB recorder's numbers: stop, play/pause, back, on, record.
+    if (cardRecorderShown())
+        actions.cardRecorderTransport (command);
+    else
+        recorderTransport (command);
+}
+
 bool MainCommands::performShowAndRecorderCommand (juce::CommandID id)
 {
     switch (id)
@@ -188,11 +198,11 @@ bool MainCommands::performShowAndRecorderCommand (juce::CommandID id)
         case showPrevious: showControlStep (ShowStepPrevious); return true;
         case showGo: showControlStep (ShowStepGo); return true;
         case showUndo: showControlStep (ShowStepRestore); return true;
-        case tapeStop: recorderTransport (TapeStop); return true;
-        case tapePlay: recorderTransport (TapePlayPause); return true;
-        case tapeRewind: recorderTransport (TapeRewind); return true;
-        case tapeForward: recorderTransport (TapeForward); return true;
-        case tapeRecord: recorderTransport (TapeRecord); return true;
+        case tapeStop: transport (TapeStop); return true;
+        case tapePlay: transport (TapePlayPause); return true;
+        case tapeRewind: transport (TapeRewind); return true;
+        case tapeForward: transport (TapeForward); return true;
+        case tapeRecord: transport (TapeRecord); return true;
         default: return false;
     }
 }

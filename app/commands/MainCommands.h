@@ -31,6 +31,8 @@ private:
     bool performMainCommand (juce::CommandID id);
     void saveForActiveTab();
     void stepTab (int delta);
+    /** A transport key on the recorder shown: the recording card's or the USB stick's. */
+    void transport (int command);
 
     ToolWindows& windows;
     PageActions& actions;

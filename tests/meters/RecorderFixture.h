@@ -8,9 +8,11 @@
 #include "app/commands/MainCommands.h"
 #include "app/windows/ToolWindows.h"
 #include "link/ConsoleCommands.h"
+#include "link/LinkModel.h"
 #include "link/RecorderTransport.h"
 #include "link/SubscriptionTables.h"
 #include "meters/RecordControl.h"
+#include "meters/RecorderModule.h"
 #include "model/core/Cparam.h"
 #include "model/local/Clocal.h"
 #include "model/local/LocalRecorderNodes.h"
@@ -31,14 +33,14 @@ protected:
         return *page;
     }
 
-    RecordControl& usbPage() { return *findIn<RecordControl> (recorderModule()); }
+    RecordControl& usbPage() { return dynamic_cast<RecorderModule&> (recorderModule()).getUsbPage(); }
 
     void openRecorder()
     {
         content().getToolWindows().show (ToolWindowId::recorder);
         auto* module = content().getModules().get (ToolWindowId::recorder);
         ASSERT_NE (module, nullptr);
-        ASSERT_NE (findIn<RecordControl> (*module), nullptr);
+        ASSERT_NE (dynamic_cast<RecorderModule*> (module), nullptr);
         dispatchPending();
     }
 
@@ -62,6 +64,17 @@ protected:
         dispatchPending();
     }
 
+    /** A text field of the console's status (the tape's path and title). */
+    void setConsoleText (FakeConsole& console, const char* address, const char* text)
+    {
+        statusTexts[address] = text;
+        ASSERT_TRUE (sendStatus (console));
+        auto* p = findModelParam (address);
+        ASSERT_NE (p, nullptr);
+        ASSERT_TRUE (dispatchUntil ([&] { return p->textCopy() == text; })) << address;
+        dispatchPending();
+    }
+
     static bool isStatusField (const char* address)
     {
         for (const auto& field : gStatusFields)
@@ -80,6 +93,14 @@ protected:
         {
             if (const auto it = status.find (field.nodePath); field.bytes == 4 && it != status.end())
                 words[(size_t) offset / 4] = (juce::uint32) it->second;
+            if (const auto it = statusTexts.find (field.nodePath); field.bytes > 4 && it != statusTexts.end())
+            {
+                // The words go out little-endian, so the text's bytes lie in them in order.
+                char text[64] {};
+                std::strncpy (text, it->second.toRawUTF8(), (size_t) field.bytes - 1);
+                for (int w = 0; w < field.bytes / 4; ++w)
+                    words[(size_t) offset / 4 + (size_t) w] = juce::ByteOrder::littleEndianInt (text + 4 * w);
+            }
             offset += field.bytes;
         }
         console.setStreamedWords ("hidden/states", words);
@@ -100,6 +121,12 @@ protected:
         nothing when address is null. */
     void expectOnlySent (FakeConsole& console, const char* address, const char* argument, const juce::String& what)
     {
+        expectSentInOrder (console, address != nullptr ? juce::StringArray (juce::String (address) + " " + argument) : juce::StringArray(), what);
+    }
+
+    /** After an action: the messages the console got ("address arguments"), in order. */
+    void expectSentInOrder (FakeConsole& console, const juce::StringArray& expected, const juce::String& what)
+    {
         dispatchPending();
         sendAddressOnly ("/sentinel");
         ASSERT_TRUE (console.waitForAddress ("/sentinel", FakeConsole::patientMs)) << what;
@@ -108,10 +135,7 @@ protected:
             if (m.address != "/sentinel" && ! m.address.startsWith ("/renew") && m.address != "/xremote"
                 && ! m.address.startsWith ("/batchsubscribe") && ! m.address.startsWith ("/formatsubscribe"))
                 sent.add (m.address + " " + m.arguments.joinIntoString (" "));
-        if (address == nullptr)
-            EXPECT_TRUE (sent.isEmpty()) << what << ": " << sent.joinIntoString (", ");
-        else
-            EXPECT_EQ (sent.joinIntoString (", "), juce::String (address) + " " + argument) << what;
+        EXPECT_EQ (sent.joinIntoString (", "), expected.joinIntoString (", ")) << what;
         console.clearLog();
     }
 
@@ -181,4 +205,5 @@ protected:
 
     juce::int64 time = juce::Time::currentTimeMillis();
     std::map<juce::String, int> status;
+    std::map<juce::String, juce::String> statusTexts;
 };

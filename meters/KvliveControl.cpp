@@ -1,0 +1,830 @@
+#include "meters/KvliveControl.h"
+
+#include "controls/buttons/rButton.h"
+#include "controls/dialogs/QuestionBoxes.h"
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/RecorderImageNames.h"
+#include "controls/text/xCombobox.h"
+#include "controls/text/xTextbox.h"
+#include "link/CardRecorder.h"
+#include "meters/CardFormatProgress.h"
+#include "meters/RecorderLook.h"
+#include "model/console/Croot.h"
+#include "model/console/Curechelper.h"
+#include "model/core/ChangeRecord.h"
+#include "model/core/Cparam.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/local/LocalRecorderNodes.h"
+#include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
+
+namespace
+{
+namespace N = RecorderImageNames;
+using K = ControlKind;
+
+constexpr juce::uint32 titleColour = 0xfffffaf8;
+constexpr juce::uint32 blue = 0xff63a9ff;
+constexpr int listSize = Curechelper::listSize;
+constexpr int dropoutAlert = 12;
+constexpr int informationAlerts = 34; // codes above this are information, not errors
+
+const char* const playbackItems[] = { "SD-Card", "USB-Interface" };
+const char* const routingItems[] = { "Recording", "Playback", "Automatic" };
+const char* const cardItems[] = { "SD-1", "SD-2" };
+const char* const trackItems[] = { "32-Channel", "16-Channel", "8-Channel" };
+const char* const usbItems[] = { "32in / 32out", "16in / 16out", "32in / 8out", "8in / 32out", "8in / 8out", "2in / 2out" };
+
+constexpr RowLook title() { return { .colour = titleColour, .fontSize = 15.0f, .bold = true }; }
+constexpr RowLook keyCaption { .fontSize = 12.0f, .justification = juce::Justification::centred };
+constexpr RowLook radioLook (std::span<const char* const> items) { return { .items = items, .spacing = 20, .vertical = true }; }
+
+// clang-format off
+const ControlRow cardRows[] = {
+    // kind          id               text               bounds                  parameter                   look
+    { K::radio,      "playback",      nullptr,           { 380, 284, 200, 40 },  "/-prefs/card/URECplayb",   radioLook (playbackItems) },
+    { K::radio,      "routing",       nullptr,           { 380, 364, 200, 60 },  "/-prefs/card/URECrout",    radioLook (routingItems) },
+    { K::radio,      "cardSelect",    nullptr,           { 720, 284, 160, 40 },  "/-prefs/card/URECsdsel",   radioLook (cardItems) },
+    { K::radio,      "tracks",        nullptr,           { 720, 364, 160, 60 },  "/-prefs/card/URECtracks",  radioLook (trackItems) },
+    { K::combo,      "usbConfig",     nullptr,           { 540, 364, 136, 24 },  "/-prefs/card/USBmode",     { .items = usbItems } },
+    { K::pictureSwitch, "compact",    nullptr,           { 320, 84, 36, 36 },    "/-guiprefs/reccompact",    { .picture = N::compact, .picture2 = "rec_compact_on" } },
+    { K::readout,    "elapsed",       nullptr,           { 372, 115, 84, 19 },   "/-stat/urec/etime" },
+    { K::readout,    "remaining",     nullptr,           { 780, 115, 84, 19 },   "/-stat/urec/rtime" },
+    { K::panel,      "markerPanel",   nullptr,           { 211, 210, 154, 124 }, {}, { .colour = 0xff2f2f2f } },
+    { K::caption,    "sessions",      "Sessions",        { 12, 8, 200, 20 },     {}, title() },
+    { K::caption,    "markers",       "Markers",         { 12, 210, 160, 20 },   {}, title() },
+    { K::caption,    "editMarker",    "Edit Marker",     { 222, 210, 160, 20 },  {}, title() },
+    { K::caption,    "playbackTitle", "Playback",        { 380, 260, 160, 20 },  {}, title() },
+    { K::caption,    "routingTitle",  "Channel Routing", { 380, 340, 160, 20 },  {}, title() },
+    { K::caption,    "cardsTitle",    "SD-Cards",        { 540, 260, 160, 20 },  {}, title() },
+    { K::caption,    "usbTitle",      "USB-Interface",   { 540, 340, 160, 20 },  {}, title() },
+    { K::caption,    "selectTitle",   "Select SD-Card",  { 720, 260, 160, 20 },  {}, title() },
+    { K::caption,    "recordingTitle", "SD-Recording",   { 720, 340, 160, 20 },  {}, title() },
+    { K::caption,    "deleteSessionCaption", "Delete",   { 316, 63, 42, 16 },    {}, keyCaption },
+    { K::caption,    "deleteMarkerCaption", "Delete",    { 316, 265, 42, 16 },   {}, keyCaption },
+    { K::caption,    "saveCaption",   "Save",            { 316, 317, 42, 16 },   {}, keyCaption },
+    { K::caption,    "moveBackCaption", "Move",          { 217, 265, 42, 16 },   {}, keyCaption },
+    { K::caption,    "moveForwardCaption", "Move",       { 268, 265, 42, 16 },   {}, keyCaption },
+    { K::caption,    "prelistenCaption", "Prelisten",    { 222, 317, 84, 16 },   {}, keyCaption },
+};
+// clang-format on
+
+int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
+
+/** Milliseconds as hours (of a hundred), minutes, seconds and hundredths. */
+struct TimeFields
+{
+    int hours, minutes, seconds, hundredths;
+};
+TimeFields fieldsOf (int ms)
+{
+    ms = std::max (0, ms);
+    return { (ms / 3600000) % 100, (ms / 60000) % 60, (ms / 1000) % 60, (ms / 10) % 100 };
+}
+
+juce::String timeText (int ms, const char* format)
+{
+    const auto t = fieldsOf (ms);
+    return juce::String::formatted (format, t.hours, t.minutes, t.seconds, t.hundredths);
+}
+
+juce::Image picture (const std::string& name) { return getBuiltinImage (name.c_str()); }
+
+/** The channels a recording takes by the card's setting; the card's other settings record none
+    this page names. */
+int recordingChannels (int tracks)
+{
+    constexpr int channels[] = { 32, 16, 8 };
+    return tracks >= 0 && tracks < 3 ? channels[tracks] : 0;
+}
+
+juce::String sessionFormatText (int rate, int channels)
+{
+    return juce::String::formatted (rate == 0 ? "48 kHz, %2d Channels " : "44.1 kHz, %2d Channels ", channels);
+}
+} // namespace
+
+std::span<const ControlRow> kvliveControlRows() { return cardRows; }
+
+KvliveControl::KvliveControl (const PageContext& context)
+    : TablePage (context, cardRows),
+      seekBack (getBuiltinImage (N::seekBack), picture (N::lit (N::seekBack))),
+      seekForward (getBuiltinImage (N::seekForward), picture (N::lit (N::seekForward))),
+      prelisten (getBuiltinImage (N::prelisten), picture (N::lit (N::prelisten)))
+{
+    setOpaque (true);
+    auto& urec = *context.console.urec;
+    auto& stat = *context.console.stat;
+
+    timeline.setSliderStyle (juce::Slider::LinearHorizontal);
+    timeline.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    timeline.setPopupDisplayEnabled (false, false, nullptr);
+    timeline.setSliderSnapsToMousePosition (true);
+    timeline.setColour (juce::Slider::thumbColourId, juce::Colour (0xff212121));
+    timeline.setColour (juce::Slider::trackColourId, juce::Colour (0xff212121));
+    timeline.setColour (juce::Slider::backgroundColourId, juce::Colours::black);
+    timeline.setRange (0.0, 1.0, 1.0);
+    timeline.addListener (this);
+    addAndMakeVisible (timeline);
+
+    sessionTable.setName ("sessions");
+    sessionTable.getList().getHeader().addColumn ("No", 1, 36, 36, 36, juce::TableHeaderComponent::visible);
+    sessionTable.getList().getHeader().addColumn ("Name", 2, 244, 244, 244, juce::TableHeaderComponent::visible);
+    sessionTable.setRowCountParam (urec.sessionmax);
+    sessionTable.setCellTextFunction ([this] (int row, int column) { return sessionCellText (row, column); });
+    sessionTable.setHighlightFunction ([this] { return sessionRow(); });
+    sessionTable.setRowClickHandler ([this] (int row) { sessionClicked (row); });
+    getBoundControls().add (sessionTable.getRowCountBinding());
+    addAndMakeVisible (sessionTable);
+
+    markerTable.setName ("markers");
+    markerTable.getList().getHeader().addColumn ("No", 1, 44, 44, 44, juce::TableHeaderComponent::visible);
+    markerTable.getList().getHeader().addColumn ("Time", 2, 124, 124, 124, juce::TableHeaderComponent::visible);
+    markerTable.setRowCountParam (urec.markermax);
+    markerTable.setCellTextFunction ([this] (int row, int column) { return markerCellText (row, column); });
+    markerTable.setHighlightFunction ([this] { return markerRow(); });
+    markerTable.setRowClickHandler ([this] (int row) { markerClicked (row); });
+    getBoundControls().add (markerTable.getRowCountBinding());
+    addAndMakeVisible (markerTable);
+
+    buildTransport();
+    buildMarkerKeys();
+    buildSettings();
+
+    for (int d = 0; d < N::digitFrames; ++d)
+        digitFrames[d] = getImageFrame (getBuiltinImage (N::digits), N::digitFrames, d, FrameLayout::across);
+    for (int s = 0; s < N::stateFrames; ++s)
+        stateFrames[s] = getImageFrame (getBuiltinImage (N::states), N::stateFrames, s, FrameLayout::down);
+
+    for (const char* id : { "elapsed", "remaining" })
+        if (auto* box = get<xTextbox> (id))
+            RecorderLook::styleTimeBox (*box);
+    if (auto* elapsed = get<xTextbox> ("elapsed"))
+        elapsed->setConversion ({ [] (const Cparam& p) { return timeText (p.getValue(), "%02d:%02d:%02d:%02d"); }, nullptr });
+    if (auto* remaining = get<xTextbox> ("remaining"))
+        remaining->setConversion ({ [] (const Cparam& p) { return timeText (p.getValue(), "-%d:%02d:%02d:%02d"); }, nullptr });
+
+    // What the console's state changes on the page (the Part's dispatch, as reactions).
+    watch ({ ParamLocator (urec.sessionlen), ParamLocator (stat.urec->rtime) }, [this] { showRemaining(); });
+    watch ({ ParamLocator (stat.urec->etime) }, [this] {
+        timeline.setValue ((double) valueOf (console().stat->urec->etime), juce::dontSendNotification);
+        markerTable.refresh();
+        repaint();
+    });
+    watch ({ ParamLocator (urec.sessionpos), ParamLocator (urec.sessionmax), ParamLocator (urec.markerpos),
+             ParamLocator (urec.markermax), ParamLocator (urec.sessionspan), ParamLocator (urec.sessionoffs),
+             ParamLocator (urec.srate), ParamLocator (urec.tracks), ParamLocator (urec.batterystate) },
+           [this] { refreshLists(); });
+    std::vector<ParamLocator> lists;
+    for (int k = 0; k < listSize; ++k)
+    {
+        lists.emplace_back (urec.sessions[k]->name);
+        lists.emplace_back (urec.markers[k]->time);
+    }
+    watch (std::move (lists), [this] { refreshLists(); });
+    watch ({ ParamLocator (urec.sd1state), ParamLocator (urec.sd2state), ParamLocator (urec.sd1info),
+             ParamLocator (urec.sd2info), "/-prefs/card/URECsdsel" },
+           [this] {
+               showFormatText();
+               refreshLists();
+           });
+    watch ({ ParamLocator (stat.urec->state) }, [this] {
+        showPlayState();
+        repaint();
+    });
+    watch ({ "/-guiprefs/reccompact" }, [this] {
+        actions().resetWindowSizes();
+        resized();
+        repaint();
+    });
+    watch ({ ParamLocator (urec.errorcode) }, [this] { showErrorAlert(); });
+    watch ({ ParamLocator (urec.sessionspan) }, [this] { showSpanAlert(); });
+
+    showFormatText();
+    showRemaining();
+    showPlayState();
+    lastSpan = valueOf (urec.sessionspan);
+    setSize (880, 510);
+}
+
+KvliveControl::~KvliveControl()
+{
+    progress = nullptr; // stops watching the card while the page's nodes still exist
+    timeline.removeListener (this);
+}
+
+void KvliveControl::buildTransport()
+{
+    const char* const full[] = { N::cardStop, N::cardPlay, N::cardPrevious, N::cardNext, N::cardRecord, N::cardAddMarker };
+    const char* const small[] = { N::smallStop, N::smallPlay, N::smallPrevious, N::smallNext, N::smallRecord, N::smallAddMarker };
+    for (int i = 0; i < 6; ++i)
+    {
+        auto& f = fullTransport[(size_t) i];
+        f = std::make_unique<iButton>();
+        f->setImages (getBuiltinImage (full[i]), picture (N::lit (full[i])));
+        auto& c = compactTransport[(size_t) i];
+        c = std::make_unique<iButton>();
+        c->setImages (getBuiltinImage (small[i]), picture (N::lit (small[i])));
+        for (auto* key : { f.get(), c.get() })
+        {
+            key->setTriggeredOnMouseDown (true);
+            key->onClick = [this, i] {
+                if (i < 5)
+                    transportAndShow (i);
+                else
+                    cardAddMarker();
+            };
+            addChildComponent (*key);
+        }
+    }
+}
+
+void KvliveControl::buildMarkerKeys()
+{
+    seekBack.onClick = [] { cardSeek (-10); };
+    seekForward.onClick = [] { cardSeek (10); };
+    prelisten.onClick = [this] { prelistenPressed (true); };
+    prelisten.addMouseListener (this, false);
+    for (auto* key : { &seekBack, &seekForward, &prelisten })
+        addAndMakeVisible (*key);
+
+    deleteSession.setImages (getBuiltinImage (N::deleteKey), picture (N::lit (N::deleteKey)));
+    deleteMarker.setImages (getBuiltinImage (N::deleteKey), picture (N::lit (N::deleteKey)));
+    saveMarker.setImages (getBuiltinImage (N::saveKey), picture (N::lit (N::saveKey)));
+    deleteSession.onClick = [this] { deleteSelectedSession(); };
+    deleteMarker.onClick = [this] { deleteSelectedMarker(); };
+    saveMarker.onClick = [this] { saveSelectedMarker(); };
+    for (auto* key : { &deleteSession, &deleteMarker, &saveMarker })
+        addAndMakeVisible (*key);
+}
+
+void KvliveControl::buildSettings()
+{
+    auto& card = *console().prefs->card;
+    // The card's settings are "/-" nodes: the queue never sends them, so the page does.
+    if (auto* routing = get<rButton> ("routing"))
+        routing->setClickCallback ([this, &card] (int) { actions().sendNodeNow (*card.URECrout); });
+    if (auto* usb = get<xCombobox> ("usbConfig"))
+    {
+        RecorderLook::styleCombo (*usb);
+        usb->onChange = [this, &card] { actions().sendNodeNow (*card.USBmode); };
+    }
+    // Which card plays, and which card records, may not change while the recorder uses one.
+    struct Guarded
+    {
+        const char* id;
+        Cparam* node;
+        int busyFrom;
+    };
+    for (const auto& g : { Guarded { "playback", card.URECplayb, UrecPause }, Guarded { "cardSelect", card.URECsdsel, UrecPause },
+                           Guarded { "tracks", card.URECtracks, UrecRecord } })
+        if (auto* radio = get<rButton> (g.id))
+            radio->setChoiceHandler ([this, node = g.node, busyFrom = g.busyFrom] (int index) {
+                if (state() >= busyFrom)
+                {
+                    refuseWhileBusy (*node);
+                    return;
+                }
+                node->setValue (index);
+                actions().sendNodeNow (*node);
+            });
+
+    formatButton.setTriggeredOnMouseDown (false);
+    formatButton.onClick = [this] { askFormat(); };
+    addAndMakeVisible (formatButton);
+}
+
+bool KvliveControl::isCompact() const
+{
+    return valueOf (console().guiprefs->reccompact) != 0;
+}
+
+int KvliveControl::state() const
+{
+    return valueOf (console().stat->urec->state);
+}
+
+bool KvliveControl::isFormatting() const
+{
+    return progress != nullptr && progress->isRunning();
+}
+
+// ---- the transport ----------------------------------------------------------------------
+
+void KvliveControl::transportAndShow (int command)
+{
+    if (cardRecorderTransport (command).sampleRateRefused)
+        showInfoBox ("Session sample rate does not", "match console sample rate...");
+    showPlayState();
+}
+
+void KvliveControl::showPlayState()
+{
+    const int s = state();
+    for (auto* set : { &fullTransport, &compactTransport })
+    {
+        auto& play = *(*set)[1];
+        const char* name = set == &fullTransport ? N::cardPlay : N::smallPlay;
+        play.setImages (getBuiltinImage (name), picture (s == UrecPause ? N::paused (name) : N::lit (name)));
+        play.setToggleState (s == UrecPause || s == UrecPlay, juce::dontSendNotification);
+        (*set)[4]->setToggleState (s == UrecRecord, juce::dontSendNotification);
+    }
+    resized();
+}
+
+// ---- sessions and markers ---------------------------------------------------------------
+
+int KvliveControl::sessionRow() const
+{
+    const int count = std::min (valueOf (console().urec->sessionmax), listSize);
+    const int pos = valueOf (console().urec->sessionpos);
+    return count > 0 && pos >= 1 && pos <= count ? count - pos : -1;
+}
+
+int KvliveControl::markerRow() const
+{
+    // The console's marker position stays on its marker only while the play position is there.
+    auto& urec = *console().urec;
+    const int count = std::min (valueOf (urec.markermax), listSize);
+    const int pos = valueOf (urec.markerpos);
+    if (pos < 1 || pos > count || state() == UrecPlay)
+        return -1;
+    return valueOf (urec.markers[pos - 1]->time) == valueOf (console().stat->urec->etime) ? pos - 1 : -1;
+}
+
+juce::String KvliveControl::sessionCellText (int row, int column) const
+{
+    const int count = std::min (valueOf (console().urec->sessionmax), listSize);
+    if (row < 0 || row >= count)
+        return {};
+    const int session = count - row;
+    if (column == 1)
+        return juce::String (session);
+    return juce::String (console().urec->sessions[session - 1]->name->textCopy());
+}
+
+juce::String KvliveControl::markerCellText (int row, int column) const
+{
+    const int count = std::min (valueOf (console().urec->markermax), listSize);
+    if (row < 0 || row >= count)
+        return {};
+    if (column == 1)
+        return "M" + juce::String (row + 1);
+    const int time = valueOf (console().urec->markers[row]->time);
+    return time == 0 ? juce::String() : timeText (time, "%02d:%02d:%02d:%02d");
+}
+
+void KvliveControl::sessionClicked (int row)
+{
+    const int count = std::min (valueOf (console().urec->sessionmax), listSize);
+    // While playing or recording the highlight stays on the session in use.
+    if (row != sessionRow() && row >= 0 && row < count && state() <= UrecPause)
+        cardSelectSession (count - row);
+    sessionTable.refresh();
+}
+
+void KvliveControl::markerClicked (int row)
+{
+    const int count = std::min (valueOf (console().urec->markermax), listSize);
+    if (row >= 0 && row < count && row != markerRow() && state() != UrecRecord)
+        cardLocateMarker (row + 1);
+    markerTable.refresh();
+    repaint();
+}
+
+void KvliveControl::refreshLists()
+{
+    sessionTable.refresh();
+    markerTable.refresh();
+    if (const int row = sessionRow(); row >= 0)
+        sessionTable.getList().scrollToEnsureRowIsOnscreen (row);
+    if (const int row = markerRow(); row >= 0)
+        markerTable.getList().scrollToEnsureRowIsOnscreen (row);
+    repaint();
+}
+
+void KvliveControl::saveSelectedMarker()
+{
+    cardSaveMarker (markerRow() + 1);
+}
+
+void KvliveControl::deleteSelectedMarker()
+{
+    const int n = markerRow() + 1;
+    if (n < 1 || ! cardMayDeleteMarker (n))
+        return;
+    if (valueOf (console().prefs->confirm_overwrite) == 0)
+    {
+        cardDeleteMarker (n);
+        return;
+    }
+    ask ({ "Delete selected Marker? ", "   M" + juce::String (n), { "Ok", "Cancel" } }, [n] (int button) {
+        if (button == 0)
+            cardDeleteMarker (n);
+    });
+}
+
+void KvliveControl::deleteSelectedSession()
+{
+    const int row = sessionRow();
+    if (row < 0)
+        return;
+    if (state() != UrecStop)
+    {
+        showInfoBox ("Session in use!", "Please stop recorder first.");
+        return;
+    }
+    const int n = std::min (valueOf (console().urec->sessionmax), listSize) - row;
+    if (! cardMayDeleteSession (n))
+        return;
+    const juce::String name (console().urec->sessions[n - 1]->name->textCopy());
+    ask ({ "Delete selected Session? ", name, { "Ok", "Cancel" } }, [n] (int button) {
+        if (button == 0)
+            cardDeleteSession (n);
+    });
+}
+
+void KvliveControl::prelistenPressed (bool down)
+{
+    const int s = state();
+    if (down && (s == UrecStop || s == UrecPause))
+    {
+        prelistenPosition = valueOf (console().stat->urec->etime);
+        transportAndShow (CardPlayPause);
+    }
+    else if (! down && s == UrecPlay)
+    {
+        transportAndShow (CardPlayPause);
+        cardSetPosition (prelistenPosition);
+    }
+}
+
+void KvliveControl::mouseUp (const juce::MouseEvent& e)
+{
+    if (e.eventComponent == &prelisten)
+        prelistenPressed (false);
+}
+
+// ---- the timeline -----------------------------------------------------------------------
+
+void KvliveControl::sliderValueChanged (juce::Slider*)
+{
+    // While the thumb is dragged the position is only shown; it is sent when the drag ends.
+    if (timeline.isMouseButtonDown())
+        return;
+    auto* etime = console().stat->urec->etime;
+    etime->setValue ((int) timeline.getValue());
+    cardSetPosition (etime->getValue());
+}
+
+void KvliveControl::sliderDragEnded (juce::Slider*)
+{
+    auto* etime = console().stat->urec->etime;
+    etime->setValue ((int) timeline.getValue());
+    cardSetPosition (etime->getValue());
+}
+
+void KvliveControl::showRemaining()
+{
+    const int length = valueOf (console().urec->sessionlen);
+    timeline.setRange (0.0, (double) std::max (1, length), 1.0);
+    timeline.setValue ((double) valueOf (console().stat->urec->etime), juce::dontSendNotification);
+    repaint();
+}
+
+// ---- the cards --------------------------------------------------------------------------
+
+int KvliveControl::cardSize (int card) const
+{
+    // Read from the console's description each time, never written back as a value of its own.
+    auto& urec = *console().urec;
+    const auto info = (card == 0 ? urec.sd1info : urec.sd2info)->textCopy();
+    return cardSizeOfInfo (info.c_str(), (int) info.size());
+}
+
+void KvliveControl::showFormatText()
+{
+    const int card = valueOf (console().prefs->card->URECsdsel);
+    formatButton.setButtonText (cardSize (card) > 32 ? "Erase" : "Format");
+    repaint();
+}
+
+void KvliveControl::refuseWhileBusy (Cparam& node)
+{
+    showInfoBox ("SD-Card in use!", "Please stop recorder first...");
+    node.repostValue();
+}
+
+void KvliveControl::askFormat()
+{
+    auto& urec = *console().urec;
+    const int card = valueOf (console().prefs->card->URECsdsel) == 0 ? 0 : 1;
+    const int cardState = valueOf (card == 0 ? urec.sd1state : urec.sd2state);
+    if (cardState != 1)
+    {
+        showInfoBox ("Can't format SD-Card!", juce::String ((card == 0 ? urec.sd1info : urec.sd2info)->textCopy()));
+        return;
+    }
+    if (state() == UrecPlay || state() == UrecRecord)
+    {
+        showInfoBox ("SD-Card in use!", "Please stop recorder first.");
+        return;
+    }
+    const bool erase = cardSize (card) > 32;
+    const juce::String name = card == 0 ? "SD-1?" : "SD-2?";
+    const juce::String verb = erase ? "Erase" : "Format";
+    ask ({ verb + " " + name, "All data will be deleted!", { verb, "Cancel" } }, [this, card] (int button) {
+        if (button != 0)
+            return;
+        cardFormat();
+        auto& u = *console().urec;
+        progress = std::make_unique<CardFormatProgress> (*(card == 0 ? u.sd1state : u.sd2state));
+        progress->start();
+    });
+}
+
+// ---- alerts -----------------------------------------------------------------------------
+
+void KvliveControl::showErrorAlert()
+{
+    auto& urec = *console().urec;
+    const int code = valueOf (urec.errorcode);
+    if (code == 0)
+        return;
+    const juce::String message (urec.errormessage->textCopy());
+    if (code == dropoutAlert)
+    {
+        ask ({ "Session dropout occured!", "Do you want to STOP recording?", { "STOP", "Continue" } }, [] (int button) {
+            if (button == 0)
+                cardRecorderTransport (CardStop);
+            cardClearAlert();
+        });
+        return;
+    }
+    if (message.isNotEmpty())
+        showInfoBox (code > informationAlerts ? "SD-Card Information:" : "SD-Card ERROR:", message);
+    cardClearAlert();
+}
+
+void KvliveControl::showSpanAlert()
+{
+    const int span = valueOf (console().urec->sessionspan);
+    const bool continued = span == 3 && lastSpan != 3 && state() == UrecRecord;
+    lastSpan = span;
+    if (! continued)
+        return;
+    showInfoBox ("Recorded Session continued", "on other SD-Card!");
+    cardClearAlert();
+}
+
+// ---- the tick ---------------------------------------------------------------------------
+
+void KvliveControl::update (const ChangeRecord& record)
+{
+    TablePage::update (record);
+    if (record.kind == ChangeTick)
+        tick();
+}
+
+void KvliveControl::tick()
+{
+    const bool back = seekBack.isMouseButtonDown(), forward = seekForward.isMouseButtonDown();
+    if (back || forward)
+    {
+        if (seekRepeat > 0)
+            --seekRepeat;
+        else
+            cardSeek (forward ? 20 : -20);
+    }
+    else
+    {
+        seekRepeat = 6;
+    }
+
+    const int before = activityPhase;
+    activityPhase = 0;
+    if (state() == UrecPlay || state() == UrecRecord)
+    {
+        static int counter = 0; // the animation goes on where the last page left it
+        counter += 2;
+        if (counter > 8) counter = 0;
+        activityPhase = counter > 6 ? 3 : counter > 4 ? 2 : counter > 2 ? 1 : 0;
+    }
+    if (activityPhase != before)
+        repaint (370, 10, 494, 104);
+}
+
+// ---- layout and painting ----------------------------------------------------------------
+
+void KvliveControl::resized()
+{
+    TablePage::resized();
+    arrange();
+}
+
+void KvliveControl::arrange()
+{
+    const bool compact = isCompact();
+    sessionTable.setBounds (12, 28, 300, compact ? 118 : 172);
+    markerTable.setBounds (12, 230, 188, compact ? 100 : 200);
+    deleteSession.setBounds (320, 28, 36, 36);
+    deleteMarker.setBounds (320, 230, 36, 36);
+    saveMarker.setBounds (320, 282, 36, 36);
+    seekBack.setBounds (222, 232, 32, 32);
+    seekForward.setBounds (272, 232, 32, 32);
+    prelisten.setBounds (247, 284, 32, 32);
+    for (int i = 0; i < 6; ++i)
+    {
+        fullTransport[(size_t) i]->setBounds (394 + 80 * i, 202, 40, 40);
+        fullTransport[(size_t) i]->setVisible (! compact);
+        compactTransport[(size_t) i]->setBounds (104 + 28 * i, 178, 20, 20);
+        compactTransport[(size_t) i]->setVisible (compact);
+    }
+    if (compact)
+    {
+        setRowBounds ("elapsed", { 12, 174, 84, 19 });
+        setRowBounds ("remaining", { 280, 174, 84, 19 });
+        timeline.setBounds (12, 160, 348, 12);
+    }
+    else
+    {
+        restoreRowBounds ("elapsed");
+        restoreRowBounds ("remaining");
+        timeline.setBounds (376, 136, 480, 19);
+    }
+    formatButton.setBounds (790, 290, 60, 20);
+}
+
+void KvliveControl::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (RecorderLook::background));
+    if (isCompact())
+    {
+        g.setColour (juce::Colour (0xff111111));
+        g.fillRect (7, 150, 358, 5);
+    }
+    else
+    {
+        paintDisplay (g);
+    }
+    TablePage::paint (g);
+}
+
+void KvliveControl::paintDisplay (juce::Graphics& g)
+{
+    auto& urec = *console().urec;
+    g.setColour (juce::Colour (0xff111111));
+    g.fillRect (376, 13, 482, 98);
+    g.setColour (juce::Colour (0xff212121));
+    g.drawRect (373, 10, 488, 104, 3);
+    g.setColour (juce::Colour (0xff111111));
+    g.fillRect (370, 188, 494, 5);
+    g.fillRect (370, 250, 494, 5);
+    const int battery = valueOf (urec.batterystate);
+    if (battery == 1 || battery == 2)
+        g.drawImageAt (getBuiltinImage (battery == 1 ? N::batteryGood : N::batteryLow), 380, 16);
+    g.setColour (juce::Colour (titleColour));
+    g.fillRect (550, 30, 1, 60);
+    g.fillRect (752, 30, 1, 60);
+
+    if (state() == UrecRecord)
+        paintSessionInfo (g, true);
+    else
+    {
+        const int card = valueOf (console().prefs->card->URECsdsel) == 0 ? 0 : 1;
+        if (valueOf (card == 0 ? urec.sd1state : urec.sd2state) > 0 && valueOf (urec.sessionpos) > 0)
+            paintSessionInfo (g, false);
+    }
+    paintTimeDigits (g);
+    paintCardStatus (g);
+    paintMarkerTicks (g);
+
+    const int span = valueOf (urec.sessionspan);
+    const int length = valueOf (urec.sessionlen);
+    if (span > 0 && length > 1)
+    {
+        const int offset = valueOf (urec.sessionoffs);
+        const double r = span == 2 ? offset : length - offset;
+        const int x = 376 + (int) (478.0 * r / length);
+        g.setColour (juce::Colour (blue));
+        g.fillRect (x, 134, 3, 28);
+    }
+    const int s = juce::jlimit (0, N::stateFrames - 1, state());
+    g.drawImageAt (stateFrames[s], 772, 28);
+    if (activityPhase > 0)
+    {
+        g.setColour (juce::Colour (s == UrecRecord ? 0xffff4242u : blue).withAlpha (0.35f + 0.2f * (float) activityPhase));
+        g.fillEllipse (856.0f - 4.0f, 32.0f, 6.0f, 6.0f);
+    }
+}
+
+juce::String KvliveControl::sessionHeaderText() const
+{
+    auto& urec = *console().urec;
+    const int span = valueOf (urec.sessionspan);
+    int card = valueOf (console().prefs->card->URECsdsel) == 0 ? 0 : 1;
+    if (span == 3)
+        card = 1 - card;
+    juce::String text = card == 0 ? "SD-1 " : "SD-2 ";
+    text << "Session: ";
+    if (const int pos = valueOf (urec.sessionpos); pos > 0)
+        text << pos;
+    if (span == 1)
+        text << " (1/2)";
+    else if (span == 2 || span == 3)
+        text << " (2/2)";
+    return text;
+}
+
+void KvliveControl::paintSessionInfo (juce::Graphics& g, bool recording)
+{
+    auto& urec = *console().urec;
+    const int span = valueOf (urec.sessionspan);
+    if (state() != UrecStop && span > 1)
+    {
+        g.setColour (juce::Colour (blue));
+        g.fillRect (566, 44, 170, 16);
+    }
+    g.setColour (juce::Colour (titleColour));
+    g.setFont (juce::Font ("Arial", 15.0f, juce::Font::bold));
+    g.drawText (sessionHeaderText(), 570, 36, 200, 30, juce::Justification::centredLeft);
+    g.setColour (juce::Colour (RecorderLook::text));
+    g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
+    if (recording)
+    {
+        g.drawText ("Recording new Session", 570, 53, 180, 30, juce::Justification::centredLeft);
+        const int rate = valueOf (console().prefs->clockrate);
+        g.drawText (sessionFormatText (rate, recordingChannels (valueOf (console().prefs->card->URECtracks))), 570, 70, 180, 30,
+                    juce::Justification::centredLeft);
+        return;
+    }
+    const int pos = valueOf (urec.sessionpos);
+    if (pos >= 1 && pos <= listSize)
+        g.drawText (juce::String (urec.sessions[pos - 1]->name->textCopy()), 570, 53, 180, 30, juce::Justification::centredLeft, true);
+    g.drawText (sessionFormatText (valueOf (urec.srate), valueOf (urec.tracks)), 570, 70, 180, 30, juce::Justification::centredLeft);
+    const int length = valueOf (urec.sessionlen);
+    juce::String lengthText;
+    if (length > 0)
+    {
+        const int seconds = length / 1000;
+        lengthText = seconds >= 3600 ? juce::String::formatted ("%dh, %2dm, %2ds ", seconds / 3600, (seconds / 60) % 60, seconds % 60)
+                                     : juce::String::formatted ("%dm, %2ds ", seconds / 60, seconds % 60);
+    }
+    g.drawText (lengthText, 570, 86, 180, 30, juce::Justification::centredLeft);
+}
+
+void KvliveControl::paintTimeDigits (juce::Graphics& g)
+{
+    const auto t = fieldsOf (valueOf (console().stat->urec->etime));
+    const int groups[] = { t.hours, t.minutes, t.seconds, t.hundredths };
+    const auto separator = getBuiltinImage (N::digitSeparator);
+    for (int k = 0; k < 4; ++k)
+    {
+        g.drawImageAt (digitFrames[groups[k] / 10], 570 + 46 * k, 18);
+        g.drawImageAt (digitFrames[groups[k] % 10], 586 + 46 * k, 18);
+        if (k < 3)
+            g.drawImageAt (separator, 602 + 46 * k, 18);
+    }
+}
+
+void KvliveControl::paintCardStatus (juce::Graphics& g)
+{
+    auto& urec = *console().urec;
+    g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
+    for (int card = 0; card < 2; ++card)
+    {
+        const int y = card == 0 ? 284 : 304;
+        const int cardState = valueOf (card == 0 ? urec.sd1state : urec.sd2state);
+        if (cardState > 0)
+            g.drawImageAt (getBuiltinImage (cardState == 1 ? N::lampReady : N::lampFault), 540, y + 2);
+        g.setColour (juce::Colour (RecorderLook::text));
+        g.drawText (juce::String ((card == 0 ? urec.sd1info : urec.sd2info)->textCopy()), 560, y, 200, 20,
+                    juce::Justification::centredLeft, true);
+    }
+}
+
+void KvliveControl::paintMarkerTicks (juce::Graphics& g)
+{
+    auto& urec = *console().urec;
+    const int count = std::min (valueOf (urec.markermax), listSize);
+    const int length = valueOf (urec.sessionlen);
+    if (count <= 0 || length < 1)
+        return;
+    const int selected = markerRow();
+    g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
+    auto drawTick = [&] (int k, bool lit) {
+        const int x = 377 + (int) (478.0 * juce::jlimit (0, length, valueOf (urec.markers[k]->time)) / length);
+        const bool twoDigits = k + 1 >= 10;
+        g.setColour (juce::Colour (lit ? blue : RecorderLook::text));
+        g.fillRect (x, 158, 1, 10);
+        g.setColour (juce::Colour (lit ? blue : 0xff111111u));
+        g.fillRect (twoDigits ? x - 8 : x - 4, 168, twoDigits ? 17 : 9, 14);
+        g.setColour (juce::Colour (lit ? 0xff111111u : RecorderLook::text));
+        g.drawText (juce::String (k + 1), x - 14, 165, 29, 20, juce::Justification::centred);
+    };
+    for (int k = 0; k < count; ++k)
+        drawTick (k, false);
+    if (selected >= 0 && selected < count)
+        drawTick (selected, true);
+}

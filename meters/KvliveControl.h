@@ -1,0 +1,111 @@
+// The "Live SD-Recorder" tab of the recorder window, shown while the console reports a
+// recording card: the card's sessions (newest first) and the selected session's markers, the
+// play position with the markers on it, the transport, seeking and prelistening, the marker and
+// session commands, the card's settings and the state of both SD cards, formatting or erasing
+// the selected card, and the card's alerts. All of it is console state; every action is an
+// -action node (or the recorder's state) sent at once.
+#pragma once
+
+#include "controls/buttons/holdButton.h"
+#include "controls/buttons/iButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/pages/TablePage.h"
+#include "controls/text/xTable.h"
+
+#include <array>
+#include <memory>
+
+class CardFormatProgress;
+
+class KvliveControl : public TablePage,
+                      private juce::Slider::Listener
+{
+public:
+    explicit KvliveControl (const PageContext& context);
+    ~KvliveControl() override;
+
+    bool isCompact() const;
+
+    xTable& getSessionTable() noexcept { return sessionTable; }
+    xTable& getMarkerTable() noexcept { return markerTable; }
+    juce::Slider& getTimeline() noexcept { return timeline; }
+    /** stop, play/pause, previous marker, next marker, record, add marker */
+    iButton& fullKey (int i) { return *fullTransport[(size_t) i]; }
+    iButton& compactKey (int i) { return *compactTransport[(size_t) i]; }
+    holdButton& seekBackButton() noexcept { return seekBack; }
+    holdButton& seekForwardButton() noexcept { return seekForward; }
+    holdButton& prelistenButton() noexcept { return prelisten; }
+    iButton& deleteSessionButton() noexcept { return deleteSession; }
+    iButton& deleteMarkerButton() noexcept { return deleteMarker; }
+    iButton& saveMarkerButton() noexcept { return saveMarker; }
+    xButton& getFormatButton() noexcept { return formatButton; }
+    /** True while the format or erase progress window runs. */
+    bool isFormatting() const;
+
+    /** The session row the console's selected session stands in, -1 none. */
+    int sessionRow() const;
+    /** The marker row the console's position is on, -1 none. */
+    int markerRow() const;
+    juce::String sessionCellText (int row, int column) const;
+    juce::String markerCellText (int row, int column) const;
+    /** The header of the session box: card, session number, part of a spanning session. */
+    juce::String sessionHeaderText() const;
+
+    void update (const ChangeRecord& record) override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    void mouseUp (const juce::MouseEvent& e) override;
+
+private:
+    void buildTransport();
+    void buildMarkerKeys();
+    void buildSettings();
+    void arrange();
+    int state() const;
+    void transportAndShow (int command);
+    void showPlayState();
+    void sessionClicked (int row);
+    void markerClicked (int row);
+    void refreshLists();
+    void showRemaining();
+    void showFormatText();
+    int cardSize (int card) const;
+    void askFormat();
+    void deleteSelectedMarker();
+    void deleteSelectedSession();
+    void saveSelectedMarker();
+    void refuseWhileBusy (Cparam& node);
+    void showErrorAlert();
+    void showSpanAlert();
+    void tick();
+    void prelistenPressed (bool down);
+
+    void sliderValueChanged (juce::Slider*) override;
+    void sliderDragEnded (juce::Slider*) override;
+
+    void paintDisplay (juce::Graphics& g);
+    void paintSessionInfo (juce::Graphics& g, bool recording);
+    void paintTimeDigits (juce::Graphics& g);
+    void paintCardStatus (juce::Graphics& g);
+    void paintMarkerTicks (juce::Graphics& g);
+
+    juce::Slider timeline { "timeline" };
+    xTable sessionTable, markerTable;
+    holdButton seekBack, seekForward, prelisten;
+    iButton deleteSession, deleteMarker, saveMarker;
+    std::array<std::unique_ptr<iButton>, 6> fullTransport;
+    std::array<std::unique_ptr<iButton>, 6> compactTransport;
+    xButton formatButton { "Format", juce::Colour (0xff63a9ff) };
+    std::unique_ptr<CardFormatProgress> progress;
+    int activityPhase = 0;
+    int prelistenPosition = 0;
+    int seekRepeat = 6;
+    int lastSpan = 0;
+    juce::Image digitFrames[10];
+    juce::Image stateFrames[4];
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KvliveControl)
+};
+
+std::span<const ControlRow> kvliveControlRows();
