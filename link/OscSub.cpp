@@ -20,6 +20,7 @@ int32_t gMeterBanks[meterBankCount][meterBankCapacity] {};
 namespace
 {
 LinkUserInterface noUserInterface;
+std::atomic<int> tickDemands { 0 };
 
 /** A loss found by the watchdog, for the connection it was found on. */
 struct LostConnectionMessage : juce::Message
@@ -143,6 +144,10 @@ void subscribeMainMeters()
                 subscribeMeterBank (bank);
 }
 
+TickDemand::TickDemand() { ++tickDemands; }
+TickDemand::~TickDemand() { --tickDemands; }
+bool TickDemand::isWanted() noexcept { return tickDemands.load() > 0; }
+
 //==============================================================================
 OscSub::OscSub (juce::MessageListener* listener, LinkUserInterface* ui)
     : juce::Thread ("OSC subs"), meterListener (listener), meterTarget (listener), userInterface (noUserInterface)
@@ -219,6 +224,8 @@ void OscSub::runPass (uint32_t t)
 
 void OscSub::queueTick()
 {
+    if (! TickDemand::isWanted())
+        return;
     if (auto* sink = getChangeRecordSink())
         sink->push ({ ChangeTick, 3, 0, nullptr }, false);
 }

@@ -37,8 +37,8 @@ public:
 
     void run() override;
 
-    /** One 50 ms pass: tick, renewals, keep-alive, watchdog, node request. The thread runs it;
-        tests call it directly with the clock in their hands. */
+    /** One 50 ms pass: tick (while a TickDemand is held), renewals, keep-alive, watchdog,
+        node request. The thread runs it; tests call it directly with the clock in their hands. */
     void runPass (uint32_t now);
     /** Marks the keep-alive as just sent, as the thread does when it starts. */
     void startKeepAliveClock (uint32_t now) { lastKeepAlive = now; }
@@ -127,6 +127,21 @@ void subscribeMainMeters();
 void onConsoleConnected();
 /** Ends the connection and resets the status only the console keeps current. */
 void disconnectConsole();
+
+/** A page that acts on the 50 ms tick record (a blinking lamp, an activity display, a clock)
+    holds one while it is shown. While none is held the thread queues no tick, so an idle
+    program's message thread is not woken twenty times a second for nothing. Any thread. */
+class TickDemand
+{
+public:
+    TickDemand();
+    ~TickDemand();
+    TickDemand (const TickDemand&) = delete;
+    TickDemand& operator= (const TickDemand&) = delete;
+
+    /** True while some TickDemand exists. */
+    static bool isWanted() noexcept;
+};
 
 /** Hands the subscription replies of the link on to gOscSub; the application derives from
     it to answer the rest (discovery, node text, the screen-following preferences). */

@@ -126,6 +126,14 @@ void ChannelSection::changeListenerCallback (juce::ChangeBroadcaster*)
         resetKeySolo();
     for (int bank : tabChangeBanks)
         actions.subscribeMeterBank (bank);
+    // The effect pages act on the 50 ms tick (tap-tempo lamps) while they are shown.
+    if (tab == ChannelTab::fx1to4 || tab == ChannelTab::fx5to8)
+    {
+        if (! effectTicks)
+            effectTicks.emplace();
+    }
+    else
+        effectTicks.reset();
     // The pages cover the upper strips of the desk; the Mixer tab lets the desk show through.
     if (tab > ChannelTab::mixer)
         toFront (false);

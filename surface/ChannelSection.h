@@ -6,11 +6,13 @@
 #pragma once
 
 #include "controls/buttons/iButton.h"
+#include "link/OscSub.h"
 #include "surface/ChannelRoutes.h"
 #include "surface/ChannelTabs.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class ChannelSection : public Page,
                        public juce::ChangeListener,
@@ -84,6 +86,7 @@ private:
     std::array<std::unique_ptr<ChannelPage>, ChannelTab::count> pages;
     std::array<int, ChannelTab::count> boundStrips;
     std::array<bool, ChannelTab::count> showsOneStrip {};
+    std::optional<TickDemand> effectTicks; // while an effect tab is shown
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelSection)
 };

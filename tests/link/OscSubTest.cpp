@@ -37,6 +37,7 @@ using NodeRequestDuringTransfer = SubscriptionOn<loopback::host ("NodeRequestDur
 using ReplyNewerThanPass = SubscriptionOn<loopback::host ("ReplyNewerThanPass")>;
 using RequestsAcrossDisconnect = SubscriptionOn<loopback::host ("RequestsAcrossDisconnect")>;
 using MeterBankUses = SubscriptionOn<loopback::host ("MeterBankUses")>;
+using TickDemands = SubscriptionOn<loopback::host ("TickDemands")>;
 
 /** A reply whose one blob holds `countWord` and then `words` data words (little-endian). */
 Bytes blobReply (const char* address, int32_t countWord, const std::vector<int32_t>& words)
@@ -184,6 +185,7 @@ TEST_F (KeepAliveWrap, KeepAliveAndRenewalsGoOnAcrossTheClockWrap)
 TEST_F (KeepAliveSearching, WhileNotConnectedXinfoEveryTwoSecondsAndTheSearchRepeats)
 {
     RecordingSink sink;
+    TickDemand tickShown;
     TestClock clock (5000);
     sub->startKeepAliveClock (clock.now());
     local->setup->network->status->setValue (0);
@@ -675,9 +677,28 @@ TEST_F (NodeRequestDuringTransfer, ATransferStartingAsTheRequestIsMadeKeepsItsOw
     com->connected = 0;
 }
 
+TEST_F (TickDemands, TicksAreQueuedOnlyWhileAPageWantsThem)
+{
+    RecordingSink sink;
+    TestClock clock (5000);
+    auto ticks = [&sink] {
+        return std::count_if (sink.records.begin(), sink.records.end(), [] (const ChangeRecord& r) { return r.kind == ChangeTick; });
+    };
+    runPasses (*sub, clock, 20);
+    EXPECT_EQ (0, ticks()) << "nobody wants them: nothing wakes the message thread";
+    {
+        TickDemand shown, alsoShown;
+        runPasses (*sub, clock, 20);
+        EXPECT_EQ (20, ticks());
+    }
+    runPasses (*sub, clock, 20);
+    EXPECT_EQ (20, ticks());
+}
+
 TEST_F (SubsThread, TicksWhileRunningAndStopsAtOnce)
 {
     RecordingSink sink;
+    TickDemand tickShown;
     sub->startThread();
     // A stop during the start-up wait ends that wait: the thread leaves by itself and is
     // never killed.

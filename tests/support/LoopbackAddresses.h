@@ -213,6 +213,8 @@ inline constexpr Entry table[] = {
     { "Recorder.CardSessions", 97 },
     { "Recorder.CardFormat", 98 },
     { "Recorder.Pictures", 99 },
+    { "BM_WatchdogSoak", 224 },
+    { "TickDemands", 225 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */

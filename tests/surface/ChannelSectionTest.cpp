@@ -167,6 +167,21 @@ TEST_F (ChannelSectionTest, MetersGoToTheShownPageAndBothEffectPages)
     EXPECT_TRUE (page (gate).records.empty());
 }
 
+TEST_F (ChannelSectionTest, TheTickIsWantedOnlyWhileAnEffectTabIsShown)
+{
+    EXPECT_FALSE (TickDemand::isWanted());
+    for (int tab : { fx1to4, fx5to8 })
+    {
+        showTab (tab);
+        EXPECT_TRUE (TickDemand::isWanted()) << tab;
+    }
+    showTab (eq);
+    EXPECT_FALSE (TickDemand::isWanted());
+    showTab (fx5to8);
+    section.reset();
+    EXPECT_FALSE (TickDemand::isWanted()) << "the section's end lets it go";
+}
+
 TEST_F (ChannelSectionTest, RenamingTheSelectedStripRebindsRenamingAnotherReachesSends)
 {
     selidx().setValue (5);

@@ -1,7 +1,8 @@
 // Starts a program on the current X display, waits until its window (found by the start of its
 // title, which goes on with the console's name once the network status is known) has
 // painted, and reports what it sees: the window's size, the time from start to the first
-// paint, optionally a PNG of the window and the program's CPU time while idle. Then it
+// paint, optionally a PNG of the window and the program's CPU time and message-thread wake-ups
+// while idle. Then it
 // quits the program with SIGTERM (its normal quit path) and reports the exit status and
 // peak memory. Used by tools/screenshot, the start-up benchmark and the window tests.
 //
@@ -159,6 +160,25 @@ double cpuSeconds (pid_t pid)
     return (double) (utime + stime) / (double) sysconf (_SC_CLK_TCK);
 }
 
+/** Times the program's main thread (the message thread) went to sleep since it started, so
+    was woken again: by a timer, a posted message or an event (preemptions by other programs
+    are not counted). -1 when unreadable. */
+long messageThreadSwitches (pid_t pid)
+{
+    char path[64];
+    std::snprintf (path, sizeof (path), "/proc/%d/task/%d/status", (int) pid, (int) pid);
+    FILE* f = std::fopen (path, "r");
+    if (f == nullptr)
+        return -1;
+    char line[256];
+    long switches = -1;
+    while (std::fgets (line, sizeof (line), f) != nullptr)
+        if (std::sscanf (line, "voluntary_ctxt_switches: %ld", &switches) == 1)
+            break;
+    std::fclose (f);
+    return switches;
+}
+
 /** Exit status (128 + signal for a signal), or -1 when it did not end in time. */
 int waitForExit (pid_t pid, int timeoutMs, rusage& usage)
 {
@@ -236,9 +256,12 @@ int main (int argc, char** argv)
         if (options->idleSeconds > 0)
         {
             const double before = cpuSeconds (pid);
+            const long switchesBefore = messageThreadSwitches (pid);
             std::this_thread::sleep_for (std::chrono::seconds (options->idleSeconds));
             const double used = cpuSeconds (pid) - before;
+            const long switches = messageThreadSwitches (pid) - switchesBefore;
             std::printf ("idle-cpu-percent: %.2f\n", 100.0 * used / options->idleSeconds);
+            std::printf ("idle-message-thread-wakeups-per-second: %.1f\n", (double) switches / options->idleSeconds);
         }
     }
     std::fflush (stdout);
