@@ -8,6 +8,8 @@
 #include "tests/support/DesktopMouse.h"
 #include "tests/surface/DeskFixture.h"
 
+#include <cstdlib>
+
 namespace
 {
 struct KindCase
@@ -74,6 +76,23 @@ TEST_F (DeskStripsTest, LevelAndGainBoxesShowTheirWholeTextSignIncluded)
             EXPECT_GE (shown.getX(), box->getBorder().getLeft());
             EXPECT_LE (shown.getRight(), box->getWidth() - box->getBorder().getRight());
         }
+    }
+    if (const auto* folder = std::getenv ("ZENTA_SNAPSHOT_DIR"))
+    {
+        // The two boxes as the desk shows them, for a look by eye.
+        lower->getLevelBox().getBinding().getParam()->parseText ("-12");
+        upper->getGainBox()->getBinding().getParam()->parseText ("+18");
+        lower->getLevelBox().update();
+        upper->getGainBox()->update();
+        juce::Image both (juce::Image::ARGB, 2 * upper->getWidth() + 8, upper->getHeight(), true);
+        juce::Graphics g (both);
+        g.fillAll (juce::Colours::black);
+        g.drawImageAt (upper->createComponentSnapshot (upper->getLocalBounds()), 0, 0);
+        g.drawImageAt (lower->createComponentSnapshot (lower->getLocalBounds()), upper->getWidth() + 8, 0);
+        juce::File file = juce::File (folder).getChildFile ("DeskValueBoxes.png");
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+        juce::PNGImageFormat().writeImageToStream (both, out);
     }
 }
 
