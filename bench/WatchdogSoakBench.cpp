@@ -4,13 +4,7 @@
 // message thread handling them. Reports the losses declared (0 is right) and the replies
 // handled. Runs 30 s (ZENTA_SOAK_SECONDS changes that; 300 for five minutes); run it inside
 // tools/sandbox.
-#include "link/OscCom.h"
-#include "link/OscSub.h"
-#include "link/UdpConnection.h"
-#include "model/local/Clocal.h"
-#include "model/console/Croot.h"
-#include "tests/fakeconsole/FakeConsole.h"
-#include "tests/support/InstalledTrees.h"
+#include "bench/ConnectedLink.h"
 #include "tests/support/LoopbackAddresses.h"
 
 #include <benchmark/benchmark.h>
@@ -46,28 +40,17 @@ static void BM_WatchdogWithStatusRepliesEvery40ms (benchmark::State& state)
     constexpr int replyIntervalMs = 40;
 
     juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
-    FakeConsole console (loopback::host ("BM_WatchdogSoak"));
-    if (! console.isBound())
-    {
-        state.SkipWithError ("the fake console could not bind its address (run inside tools/sandbox)");
-        return;
-    }
-
-    auto root = std::make_unique<Croot>();
-    const auto local = installTrees (*root);
-    SubscriptionReplyHandlers replies;
     NoMeters meters;
     CountingLosses ui;
     {
-        osc::OscCom com;
-        com.setReplyHandlers (&replies);
-        gOscCom = &com;
-        setConsoleAddress (console.getAddress().toRawUTF8());
-        OscSub sub (&meters, &ui);
-        gOscSub = &sub;
-        sub.startThread();
-        onConsoleConnected(); // its subscriptions tell the console where the editor is
-        console.waitForAddress ("/formatsubscribe", FakeConsole::patientMs);
+        ConnectedLink link (loopback::host ("BM_WatchdogSoak"), meters, &ui);
+        if (! link.isBound())
+        {
+            state.SkipWithError ("the fake console could not bind its address (run inside tools/sandbox)");
+            return;
+        }
+        // The connect's subscriptions tell the console where the editor is.
+        link.console.waitForAddress ("/formatsubscribe", FakeConsole::patientMs);
 
         for (auto _ : state)
         {
@@ -78,32 +61,20 @@ static void BM_WatchdogWithStatusRepliesEvery40ms (benchmark::State& state)
                 blob[0] = 50; // the count word, little-endian
                 while (sending)
                 {
-                    console.sendBlob ("hidden/states", blob.data(), (int) blob.size());
+                    link.console.sendBlob ("hidden/states", blob.data(), (int) blob.size());
                     ++sent;
                     juce::Thread::sleep (replyIntervalMs);
                 }
             });
-            std::thread stopper ([seconds] {
-                juce::Thread::sleep (seconds * 1000);
-                juce::MessageManager::getInstance()->stopDispatchLoop();
-            });
-            juce::MessageManager::getInstance()->runDispatchLoop();
-            stopper.join();
+            ConnectedLink::runMessageLoopFor (seconds);
             sending = false;
             statusSender.join();
             state.counters["seconds"] = seconds;
             state.counters["status_replies_sent"] = sent.load();
             state.counters["losses"] = ui.losses.load();
-            state.counters["still_connected"] = com.connected.load();
+            state.counters["still_connected"] = link.com->connected.load();
         }
-
-        disconnectConsole();
-        gOscSub = nullptr;
-        sub.stopThread (500);
-        gOscCom = nullptr;
     }
-    gLocalRoot = nullptr;
-    gConsoleRoot = nullptr;
     juce::MessageManager::deleteInstance();
 }
 BENCHMARK (BM_WatchdogWithStatusRepliesEvery40ms)->Iterations (1)->Unit (benchmark::kSecond);

@@ -169,7 +169,18 @@ juce::Component::SafePointer<juce::CallOutBox> bankEditorBox()
     return boxShowing ([] (juce::Component& c) { return dynamic_cast<UserChannelSelect*> (&c) != nullptr; });
 }
 
-using QuitWithBoxesOpen = RestartableProgram;
+class QuitWithBoxesOpen : public RestartableProgram
+{
+protected:
+    /** Starts the program and opens the bank editor by its header button. */
+    juce::Component::SafePointer<juce::CallOutBox> startWithTheBankEditorOpen()
+    {
+        start();
+        content().getHeaderButton().triggerClick();
+        EXPECT_TRUE (dispatchUntil ([] { return bankEditorBox() != nullptr; }));
+        return bankEditorBox();
+    }
+};
 
 /** The DCA choice's box, or null. */
 juce::Component::SafePointer<juce::CallOutBox> dcaChoiceBox()
@@ -219,10 +230,7 @@ TEST_F (WholeProgram, TheNinthBankButtonOffersTheDcaChoiceOnItsActiveBankOrARigh
 
 TEST_F (QuitWithBoxesOpen, TheCloseButtonClosesTheBankAndKeyMapEditorsBeforeTheirModelAndMappingsGo)
 {
-    start();
-    content().getHeaderButton().triggerClick();
-    ASSERT_TRUE (dispatchUntil ([] { return bankEditorBox() != nullptr; }));
-    auto bankEditor = bankEditorBox();
+    auto bankEditor = startWithTheBankEditorOpen();
     ASSERT_NE (bankEditor.getComponent(), nullptr);
     // The key-map editor as the interface-preferences page opens it.
     launchPopup (std::make_unique<KeymapEditor> (*getCommandManager()->getKeyMappings()), content().getBankButton (0));
@@ -233,18 +241,12 @@ TEST_F (QuitWithBoxesOpen, TheCloseButtonClosesTheBankAndKeyMapEditorsBeforeThei
     EXPECT_EQ (keymapEditor.getComponent(), nullptr);
     EXPECT_EQ (bankEditor.getComponent(), nullptr);
     EXPECT_EQ (gLocalRoot->activechannelsort->getValue(), 0) << "the editor's sorting ended while the model was there";
-    content().stopThreads();
-    window->storeWindowState();
-    savePrefsFile();
-    window = nullptr;
+    shutDown();
 }
 
 TEST_F (QuitWithBoxesOpen, AQuitByASignalClosesTheBankEditorBeforeTheModelGoes)
 {
-    start();
-    content().getHeaderButton().triggerClick();
-    ASSERT_TRUE (dispatchUntil ([] { return bankEditorBox() != nullptr; }));
-    auto bankEditor = bankEditorBox();
+    auto bankEditor = startWithTheBankEditorOpen();
     ASSERT_NE (bankEditor.getComponent(), nullptr);
     quitBySignal(); // no close button: the window's end frees the model
     EXPECT_EQ (bankEditor.getComponent(), nullptr);

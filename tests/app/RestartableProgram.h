@@ -27,15 +27,16 @@ protected:
     void quit()
     {
         window->closeButtonPressed();
-        content().stopThreads();
-        window->storeWindowState();
-        savePrefsFile();
-        window = nullptr;
+        shutDown();
     }
 
-    /** SIGINT or SIGTERM: the application's shut-down steps without the close button, so
-        the tool windows are still open while the files are written. */
-    void quitBySignal()
+    /** SIGINT or SIGTERM: the shut-down steps without the close button, so the tool windows
+        are still open while the files are written. */
+    void quitBySignal() { shutDown(); }
+
+    /** The application's steps once the message loop has ended: the threads stop, the places
+        and the preferences are written, the window (and the model with it) goes. */
+    void shutDown()
     {
         content().stopThreads();
         window->storeWindowState();
