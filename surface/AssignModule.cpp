@@ -1,15 +1,18 @@
 #include "surface/AssignModule.h"
 
-namespace
-{
-const char* const tabNames[] = { "Set A", "Set B", "Set C" };
-}
+#include "controls/images/BuiltinImages.h"
+#include "controls/images/ImageNames.h"
 
-AssignModule::AssignModule (const PageContext& c) : TabbedModule (c, pageWidth, pageHeight)
+AssignModule::AssignModule (const PageContext& context)
+    : TabbedModule (context, pageWidth, pageHeight)
 {
-    for (int set = 0; set < 3; ++set)
-        addTab (tabNames[set], std::make_unique<UserControl> (c, set), {}, {});
+    setName ("AssignModule");
     setStepsWithShiftArrows (true);
+    const auto icon = getBuiltinImage (ImageNames::assignTab);
+    const auto litIcon = getBuiltinImage (ImageNames::assignTabOn);
+    for (int set = 0; set < 3; ++set)
+        addTab (juce::String ("Set ") + (char) ('A' + set), std::make_unique<UserControl> (context, set), icon, litIcon);
+    selectTab (0);
 }
 
 std::unique_ptr<Page> makeAssignModule (const PageContext& context)

@@ -1,11 +1,12 @@
 // The Edit Assigns window's module: the configuration pages of the three user-control sets as
-// the tabs "Set A", "Set B" and "Set C". It lives from start-up and hands every record to its
-// three pages; Shift with the left or right arrow steps through the tabs.
+// the tabs "Set A", "Set B" and "Set C", each with the same icon pair, lit for the current tab.
+// It lives from start-up and hands every record to its three pages; Shift with the left or
+// right arrow steps through the tabs.
 #pragma once
 
 #include "controls/pages/TabbedModule.h"
-#include "surface/UserControl.h"
 #include "surface/UserAssigns.h"
+#include "surface/UserControl.h"
 
 class AssignModule : public TabbedModule
 {

@@ -268,6 +268,10 @@ void UserAssigns::update (const ChangeRecord& record)
     {
         applySetColour();
         setButtonCaptions();
+        // The selected-strip encoders of the console's set follow the selection on the surface too.
+        if (engine != nullptr && engine->currentSet() == set)
+            for (int e = 0; e < 4; ++e)
+                engine->updateEncoderTarget (e);
         return;
     }
     if (stat != nullptr && node == stat->userbank)

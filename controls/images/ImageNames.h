@@ -150,6 +150,10 @@ inline constexpr const char* talkbackTabOn = "montab_talkback_on";
 inline constexpr const char* oscillatorTab = "montab_oscillator";
 inline constexpr const char* oscillatorTabOn = "montab_oscillator_on";
 
+// The Edit Assigns module's tab icon pair (72 x 72, shown at 36 x 36), worn by all three sets.
+inline constexpr const char* assignTab = "assigntab";
+inline constexpr const char* assignTabOn = "assigntab_on";
+
 // The main section's pictures, each with a lit form "<name>_on" (litName): the icon buttons
 // (72 x 72, shown at 36 x 36), the keys of show stepping and the recorder's transport (40 x 40,
 // the undo and go steps 70 x 40, shown at half size) and the bus pair's link symbol (48 x 48).

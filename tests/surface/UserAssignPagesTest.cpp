@@ -198,7 +198,9 @@ TEST_F (UserAssignPages, AssignSetButtonsPressTheEngineAndShowItsLamps)
     EXPECT_EQ (actions.sent.back(), "/-action/setposition");
 
     console.config->colours[1]->setValue (9);
+    param ("/ch/06/mix/fader").setValue (700);
     settle();
     EXPECT_EQ (page.getLabel (0).getColourIndex(), 9);
+    EXPECT_EQ ((int) page.getFader (0).getValue(), 700);
     writeSnapshot (page, "assign_set_b.png");
 }

@@ -7,7 +7,7 @@ std::vector<Picture> allPictures()
 {
     std::vector<Picture> all;
     for (auto group : { sliderPictures, mainWindowPictures, scribblePictures, eqCurvePictures, effectFaderPictures, meterLampPictures,
-                         stripPictures, channelTabPictures, consolePictures, channelPagePictures, monitorPictures, mainSectionPictures, effectEditorPictures, routingPictures, effectPanelPictures, showPictures, effectPictures, bankButtonPictures, setupPictures, meterPagePictures, libraryPictures, recorderPictures })
+                         stripPictures, channelTabPictures, consolePictures, channelPagePictures, monitorPictures, mainSectionPictures, effectEditorPictures, routingPictures, effectPanelPictures, showPictures, effectPictures, bankButtonPictures, setupPictures, meterPagePictures, libraryPictures, recorderPictures, assignPictures })
         for (auto& picture : group())
             all.push_back (std::move (picture));
     return all;

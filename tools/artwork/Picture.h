@@ -38,6 +38,7 @@ std::vector<Picture> channelTabPictures();
 std::vector<Picture> consolePictures();
 std::vector<Picture> channelPagePictures();
 std::vector<Picture> monitorPictures();
+std::vector<Picture> assignPictures();
 std::vector<Picture> mainSectionPictures();
 std::vector<Picture> setupPictures();
 std::vector<Picture> effectEditorPictures();
