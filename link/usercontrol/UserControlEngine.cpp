@@ -196,6 +196,16 @@ void UserControlEngine::decodeUserControlSet (int set)
         decodeUserControl (true, set, b);
 }
 
+void UserControlEngine::fxTargets (int slot, int param, Cparam*& target, Cparam*& type) const
+{
+    // The parameter acts; the unit's type changes what it is, so it refreshes the control too.
+    auto* unit = slot >= 0 && slot < Croot::fxUnitCount ? console.fxUnits[slot] : nullptr;
+    if (unit == nullptr)
+        return;
+    target = param >= 0 && param < fxMaxParams ? unit->pars[param] : nullptr;
+    type = unit->type;
+}
+
 void UserControlEngine::decodeButton (int set, int button)
 {
     auto& b = buttons[(size_t) set][(size_t) button];
@@ -214,13 +224,7 @@ void UserControlEngine::decodeButton (int set, int button)
                 b.target = console.config->mute[f[0] - 80];
             break;
         case K::insert: b.target = stripParam (f[0], "insert/on"); break;
-        case K::fxButton:
-            if (auto* unit = console.fxUnits[f[0]])
-            {
-                b.target = f[1] < fxMaxParams ? unit->pars[f[1]] : nullptr;
-                b.second = unit->type;
-            }
-            break;
+        case K::fxButton: fxTargets (f[0], f[1], b.target, b.second); break;
         case K::midiButton:
         case K::remoteButton:
             decodeUserControlFields (*console.config, *console.stat, true, set, button);
@@ -258,13 +262,7 @@ void UserControlEngine::decodeEncoder (int set, int encoder)
             e.target = stripParam (f[0], path);
             break;
         }
-        case K::fxParam:
-            if (auto* unit = console.fxUnits[f[0]])
-            {
-                e.target = f[1] < fxMaxParams ? unit->pars[f[1]] : nullptr;
-                e.second = unit->type;
-            }
-            break;
+        case K::fxParam: fxTargets (f[0], f[1], e.target, e.second); break;
         case K::midiEncoder:
             decodeUserControlFields (*console.config, *console.stat, false, set, encoder);
             e.target = userParamValue (false, set, encoder);

@@ -110,6 +110,7 @@ private:
     Cparam* selectedStripParam (int number) const;
     Cparam* stripParam (int strip, const char* path) const;
     Cparam* userParamValue (bool isButton, int set, int slot) const;
+    void fxTargets (int slot, int param, Cparam*& target, Cparam*& type) const;
     void setLed (int set, int button, bool lit);
     void refreshTapButton (UserButtonState& b, int set, int button);
     void tap (UserButtonState& b);
