@@ -331,8 +331,4 @@ inline std::string libraryTabIconName (int tab, bool lit)
 {
     return tab >= 0 && tab < 3 ? std::string (libraryTabIcons[tab]) + (lit ? "_on" : "") : std::string();
 }
-
-// The effect types' rack tiles, 240 x 67 each, stacked in catalogue order (drawn by the effect
-// pages' artwork; null until it exists).
-inline constexpr const char* effectRack = "fx_rack";
 } // namespace ImageNames

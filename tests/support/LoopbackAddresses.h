@@ -45,7 +45,6 @@ inline constexpr Reserved reservedRanges[] = {
     { 85, 85, "the meter banks' uses in the link" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
     { 2, 9, "the recorder window and its pages" },
-    { 93, 99, "the recorder window and its pages" },
 };
 
 inline constexpr Entry table[] = {
@@ -206,13 +205,6 @@ inline constexpr Entry table[] = {
     { "Recorder.CardSessions", 6 },
     { "Recorder.CardFormat", 7 },
     { "Recorder.Pictures", 8 },
-    { "Recorder.TapeTransport", 93 },
-    { "Recorder.UsbFolder", 94 },
-    { "Recorder.UsbEntries", 95 },
-    { "Recorder.CardTransport", 96 },
-    { "Recorder.CardSessions", 97 },
-    { "Recorder.CardFormat", 98 },
-    { "Recorder.Pictures", 99 },
     { "BM_WatchdogSoak", 224 },
     { "TickDemands", 225 },
 };
