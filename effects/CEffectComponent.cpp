@@ -32,3 +32,19 @@ void CEffectComponent::resized()
     if (editor != nullptr)
         editor->setBounds (50, 4, 758, 238);
 }
+
+void CEffectComponent::parentHierarchyChanged() { followShowing(); }
+void CEffectComponent::visibilityChanged() { followShowing(); }
+
+void CEffectComponent::followShowing()
+{
+    if (isShowing())
+    {
+        if (! ticks)
+            ticks.emplace();
+    }
+    else
+    {
+        ticks.reset();
+    }
+}

@@ -3,7 +3,11 @@
 // owning them: the slot's page owns all three, and a new content is made at each opening.
 #pragma once
 
+#include "link/OscSub.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <optional>
 
 class CEffectComponent : public juce::Component
 {
@@ -20,12 +24,19 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+    void parentHierarchyChanged() override;
+    void visibilityChanged() override;
 
 private:
     const int slot;
     juce::Component* editor;
     juce::Component& left;
     juce::Component& right;
+    // The Tap LEDs flash on the 50 ms tick, which only runs while someone asks for it: the
+    // window's compact box needs it also while the channel section shows another tab.
+    std::optional<TickDemand> ticks;
+
+    void followShowing();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CEffectComponent)
 };

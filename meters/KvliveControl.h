@@ -11,6 +11,7 @@
 #include "controls/buttons/xButton.h"
 #include "controls/pages/TablePage.h"
 #include "controls/text/xTable.h"
+#include "link/OscSub.h"
 
 #include <array>
 #include <memory>
@@ -58,6 +59,10 @@ public:
     void mouseUp (const juce::MouseEvent& e) override;
 
 private:
+    // The seek keys' repeat and the activity display run on the 50 ms tick, queued only
+    // while someone asks for it; the page lives while its window is open.
+    TickDemand ticks;
+
     void buildTransport();
     void buildMarkerKeys();
     void buildSettings();

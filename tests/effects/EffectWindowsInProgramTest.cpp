@@ -7,6 +7,7 @@
 #include "app/windows/ToolWindows.h"
 #include "effects/Cchanfx.h"
 #include "link/OscCom.h"
+#include "link/OscSub.h"
 #include "link/UdpConnection.h"
 #include "model/console/Croot.h"
 #include "model/fx/Cfxunit.h"
@@ -231,6 +232,7 @@ TEST_F (EffectWindowsInProgram, TheInfoBoxSavesLoadsAndLinksThroughTheProgramsFi
 TEST_F (EffectWindowsInProgram, EveryEffectWindowOpensAndClosesManyTimesKeepingNothingBehind)
 {
     start();
+    ASSERT_FALSE (TickDemand::isWanted()) << "no effect tab is shown";
     constexpr int rounds = 25;
     for (int round = 0; round < rounds; ++round)
     {
@@ -243,8 +245,10 @@ TEST_F (EffectWindowsInProgram, EveryEffectWindowOpensAndClosesManyTimesKeepingN
             ASSERT_NE (content.getComponent(), nullptr);
             auto& host = fxPage (slot).getSlot (slot & 3);
             EXPECT_EQ (host.getLeftBox().getParentComponent(), content.getComponent());
+            EXPECT_TRUE (TickDemand::isWanted()) << "the Tap LEDs flash in the window";
             windows().close (id);
             ASSERT_FALSE (windows().isOpen (id));
+            EXPECT_FALSE (TickDemand::isWanted());
             EXPECT_EQ (prefs().windows[toolWindowSpec (id).slot]->actpage->getValue(), 0);
             windows().show (id);
             EXPECT_EQ (content.getComponent(), nullptr) << "each opening replaces the content before";

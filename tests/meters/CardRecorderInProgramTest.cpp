@@ -12,6 +12,7 @@
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "show/store/FileDialogSteps.h"
+#include "surface/ChannelSection.h"
 #include "tests/meters/RecorderFixture.h"
 #include "tests/support/AnsweringDialogs.h"
 #include "tests/support/LoopbackAddresses.h"
@@ -83,6 +84,7 @@ TEST_F (CardRecorderInProgram, TabsFollowTheCardAndTheTransportInEveryCardState)
     openRecorder();
     ASSERT_EQ (module().getTabCount(), 2);
     EXPECT_EQ (module().getCurrentTab(), 1);
+    EXPECT_TRUE (TickDemand::isWanted()) << "the card page's seek repeat and activity run on the tick";
     EXPECT_TRUE (module().keyPressed (juce::KeyPress (juce::KeyPress::rightKey)));
     EXPECT_EQ (module().getCurrentTab(), 1) << "nothing after the last tab";
     module().keyPressed (juce::KeyPress (juce::KeyPress::leftKey));
@@ -135,6 +137,10 @@ TEST_F (CardRecorderInProgram, TabsFollowTheCardAndTheTransportInEveryCardState)
     click (card().fullKey (CardPlayPause));
     expectSentInOrder (console, { "/-stat/urec/state 0" }, "play at another sample rate");
     EXPECT_TRUE (dialogs.asked.contains ("info|Session sample rate does not|match console sample rate..."));
+
+    const bool effectTabShown = content().getChannelSection()->getCurrentTab() >= ChannelTab::fx1to4;
+    content().getToolWindows().close (ToolWindowId::recorder);
+    EXPECT_EQ (TickDemand::isWanted(), effectTabShown) << "the closed page lets the tick go";
 }
 
 TEST_F (CardRecorderInProgram, SessionsAndMarkersByClicksAndAtTheListsEnds)
