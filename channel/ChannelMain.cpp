@@ -172,7 +172,7 @@ void ChannelMain::updatePanDisplay()
 {
     const int s = boundStrip();
     auto* strip = s >= 0 ? console().strips[s] : nullptr;
-    if (strip == nullptr || strip->mix == nullptr || s >= StripIndex::firstMatrix && s != StripIndex::mainM)
+    if (strip == nullptr || strip->mix == nullptr || (s >= StripIndex::firstMatrix && s != StripIndex::mainM))
     {
         gains = {};
         return;

@@ -3,11 +3,6 @@
 
 #include "controls/pages/ChannelPageMakers.h"
 
-namespace
-{
-std::unique_ptr<ChannelPage> emptyPage (const ChannelPageContext& context) { return std::make_unique<ChannelPage> (context); }
-} // namespace
-
 const std::array<ChannelTabEntry, ChannelTab::count> channelTabs { {
     // name       console page  one strip  bank  page
     { "Mixer",    -1,           false,     -1,   makeChannelMixer },
