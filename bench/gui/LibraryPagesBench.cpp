@@ -12,6 +12,7 @@
 #include "show/store/Cfilestore.h"
 #include "show/store/FactoryLibrary.h"
 #include "show/store/Preset.h"
+#include "tests/support/InstalledTrees.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -44,12 +45,7 @@ struct Library
 {
     Library()
     {
-        root.buildPaths();
-        root.resolveSettings();
-        gConsoleRoot = &root;
-        local = std::make_unique<Clocal> (&root);
-        local->buildPaths();
-        gLocalRoot = local.get();
+        local = installTrees (root);
         gPreset = &preset;
         installFactoryLibraries (store);
         refreshLibrarySlots (store, root);

@@ -12,6 +12,7 @@
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
 #include "model/seams/ConsoleConnection.h"
+#include "tests/support/InstalledTrees.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,12 +29,7 @@ struct ChannelMeters
 {
     ChannelMeters()
     {
-        root.buildPaths();
-        root.resolveSettings();
-        gConsoleRoot = &root;
-        local = std::make_unique<Clocal> (&root);
-        local->buildPaths();
-        gLocalRoot = local.get();
+        local = installTrees (root);
         page = std::make_unique<MeterBankPage> (PageContext { root, *local, actions }, channelMeterLayout);
         page->setBounds (0, 0, 806, 434);
         page->setVisible (true);

@@ -7,6 +7,7 @@
 #include "model/local/Clocal.h"
 #include "model/settings/Cconfig.h"
 #include "surface/AssignModule.h"
+#include "tests/support/InstalledTrees.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -19,12 +20,7 @@ struct Trees
 {
     Trees()
     {
-        root.buildPaths();
-        root.resolveSettings();
-        gConsoleRoot = &root;
-        local = std::make_unique<Clocal> (&root);
-        local->buildPaths();
-        gLocalRoot = local.get();
+        local = installTrees (root);
         engine = std::make_unique<UserControlEngine> (root, *local, services);
         theEngine = engine.get();
     }
