@@ -1,10 +1,7 @@
 // The fader section (see FaderSection.h).
 #include "surface/FaderSection.h"
 
-#include "controls/meters/MeterBankWords.h"
 #include "model/console/Cchannel.h"
-#include "model/console/Cchinsert.h"
-#include "model/console/Cchmix.h"
 #include "model/console/Cgrpmap.h"
 #include "model/console/Croot.h"
 #include "model/core/ChangeRecord.h"
@@ -12,8 +9,6 @@
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/rules/DcaSpillBank.h"
-#include "model/settings/Cprefs.h"
-#include "model/settings/Cstate.h"
 #include "controls/pages/PageActions.h"
 #include "surface/SelectedChannelStepping.h"
 #include "surface/StripMeterRoutes.h"
@@ -26,12 +21,10 @@ constexpr int selectedStripBank = 6;
 constexpr int upperHeight = 306;
 constexpr int lowerTop = 304;
 constexpr int lowerHeight = 374;
-constexpr int automixStrips = 8;
-constexpr int busSendCount = 16;
 } // namespace
 
 FaderSection::FaderSection (const PageContext& context)
-    : Page (context), console (context.console), local (context.local), actions (context.actions)
+    : Page (context), console (context.console), local (context.local), actions (context.actions), pairs (*this, context)
 {
     setName ("FaderSection");
     setOpaque (true);
@@ -41,22 +34,11 @@ FaderSection::FaderSection (const PageContext& context)
 
 void FaderSection::makePair (int s, bool bind)
 {
-    if (! DeskStrips::isStrip (s) || upper[(size_t) s] != nullptr)
+    if (! pairs.add (s, ! bankShown || layout.shows (s)))
         return;
-    upper[(size_t) s] = std::make_unique<MixerStrip> (console, local, s, &actions);
-    lower[(size_t) s] = std::make_unique<ChannelStrip> (console, &local, s, &actions);
-    const bool shown = ! bankShown || layout.shows (s);
-    for (juce::Component* half : { (juce::Component*) upper[(size_t) s].get(), (juce::Component*) lower[(size_t) s].get() })
-    {
-        half->setVisible (shown);
-        addChildComponent (*half);
-    }
     placePair (s);
     if (bind)
-    {
-        lower[(size_t) s]->setChannel (s);
-        upper[(size_t) s]->bind();
-    }
+        pairs.bind (s);
     feedLatestMeters (s);
 }
 
@@ -84,8 +66,8 @@ void FaderSection::showActiveBank()
             makePair (s, false);
         if (hasPair (s))
         {
-            upper[(size_t) s]->setVisible (layout.shows (s));
-            lower[(size_t) s]->setVisible (layout.shows (s));
+            pairs.upperOf (s)->setVisible (layout.shows (s));
+            pairs.lowerOf (s)->setVisible (layout.shows (s));
         }
     }
     if (layout.columnCount != shownCount)
@@ -95,14 +77,7 @@ void FaderSection::showActiveBank()
     }
     else
         resized();
-
-    for (int s = 0; s < DeskStrips::count; ++s)
-    {
-        if (! hasPair (s))
-            continue;
-        lower[(size_t) s]->setChannel (s);
-        upper[(size_t) s]->bind();
-    }
+    pairs.bindAll();
 }
 
 void FaderSection::stepSelectedChannel (int step)
@@ -122,8 +97,8 @@ void FaderSection::placePair (int s)
     if (column < 0 || ! hasPair (s))
         return;
     const int x = column * DeskStrips::columnWidth;
-    upper[(size_t) s]->setBounds (x, 0, DeskStrips::columnWidth, upperHeight);
-    lower[(size_t) s]->setBounds (x, lowerTop, DeskStrips::columnWidth, lowerHeight);
+    pairs.upperOf (s)->setBounds (x, 0, DeskStrips::columnWidth, upperHeight);
+    pairs.lowerOf (s)->setBounds (x, lowerTop, DeskStrips::columnWidth, lowerHeight);
 }
 
 void FaderSection::paint (juce::Graphics& g)
@@ -136,44 +111,18 @@ void FaderSection::paint (juce::Graphics& g)
 void FaderSection::feedMeterBank (int bank)
 {
     fedBanks |= 1u << bank;
-    for (const auto& route : StripMeterRoutes)
-        if (route.bank == bank)
-            for (int i = 0; i < route.valueCount; ++i)
-                feedMeter (route, i);
-}
-
-void FaderSection::feedMeter (const StripMeterRoute& route, int i)
-{
-    const int value = route.firstValue + i;
-    const int s = route.firstStrip + i;
-    if (! hasPair (s))
-        return; // a pair made later reads the latest values when it is made
-    switch (route.meter)
-    {
-        case StripMeter::faderBar0:
-        case StripMeter::faderBar1:
-            lower[(size_t) s]->getFader().setLevel (MeterBankWords::level (route.bank, value),
-                                                   route.meter == StripMeter::faderBar1 ? 1 : 0);
-            break;
-        case StripMeter::gateReduction:
-            if (auto* meter = upper[(size_t) s]->getGateMeter())
-                meter->setLevelFromSample (MeterBankWords::signedHalfWord (route.bank, value));
-            break;
-        case StripMeter::dynReduction:
-            if (auto* meter = upper[(size_t) s]->getDynMeter())
-                meter->setLevelFromSample (MeterBankWords::signedHalfWord (route.bank, value));
-            break;
-        case StripMeter::automixReduction:
-            lower[(size_t) s]->getFader().setGainReduction (MeterBankWords::halfWord (route.bank, value));
-            break;
-    }
+    pairs.feedMeterBank (bank); // a pair made later reads the latest values when it is made
 }
 
 void FaderSection::feedLatestMeters (int s)
 {
     for (const auto& route : StripMeterRoutes)
         if ((fedBanks >> route.bank & 1u) != 0 && s >= route.firstStrip && s < route.firstStrip + route.valueCount)
-            feedMeter (route, s - route.firstStrip);
+        {
+            // The one value of the route that drives strip s.
+            const StripMeterRoute share { route.bank, route.firstValue + s - route.firstStrip, 1, s, route.meter };
+            pairs.feedMeterBank (route.bank, { &share, 1 });
+        }
 }
 
 void FaderSection::stepMeters()
@@ -210,23 +159,6 @@ void FaderSection::subscribeWhenShown()
 
 // ---- records --------------------------------------------------------------------------
 
-void FaderSection::updateStrip (int s, const ChangeRecord& record, bool withUpper, bool withLower)
-{
-    // A pair not made yet reads everything when it is made.
-    if (! DeskStrips::isStrip (s) || ! hasPair (s))
-        return;
-    if (withUpper)
-        upper[(size_t) s]->update (record);
-    if (withLower)
-        lower[(size_t) s]->update (record);
-}
-
-void FaderSection::updateAll (const ChangeRecord& record, bool withUpper, bool withLower)
-{
-    for (int s = 0; s < DeskStrips::count; ++s)
-        updateStrip (s, record, withUpper, withLower);
-}
-
 void FaderSection::update (const ChangeRecord& record)
 {
     if (record.kind == ChangeMeters)
@@ -238,155 +170,57 @@ void FaderSection::update (const ChangeRecord& record)
         }
         return;
     }
-    if (record.kind != ChangeLocal)
-        return;
+    // A pair not made yet reads everything when it is made.
+    pairs.update (record);
+    if (record.kind == ChangeLocal)
+        updateBanks (record);
+}
 
+void FaderSection::updateBanks (const ChangeRecord& record)
+{
     const auto* node = static_cast<const Cnode*> (record.pointer);
-    const int i = record.index;
     switch (record.category)
     {
         case KindChConfig:
         case KindChMix:
-            updateConfigOrMix (record, node);
-            break;
-        case KindChPreamp:
-            updateAll (record, true, false);
-            break;
-        case KindChGate:
-        case KindChDyn:
-        case KindChEq:
-        case KindEqBand:
-            updateStrip (i < StripIndex::count ? i : -1, record, true, false);
-            break;
-        case KindChInsert:
-            if (i < StripIndex::count && console.strips[i]->insert != nullptr && node == console.strips[i]->insert->on)
-                updateStrip (i, record, true, false);
-            break;
-        case KindChSend:
-            updateSend (record, node);
-            break;
-        case KindChAutomix:
-            updateStrip (i < automixStrips ? i : -1, record, false, true);
-            break;
-        case KindDca:
-        case KindMuteGroups:
-        case KindPrefs:
-        case KindAutomixEnable:
-            updateAll (record, false, true);
-            break;
-        case KindLink:
-            updateAll (record, true, true);
-            break;
-        case KindHeadamp:
-        case KindRouting:
-            bindAllUpper();
-            break;
-        case KindSoloSwitch:
-            updateSoloSwitch (record, node);
-            break;
-        case KindLocal:
-            if (node == local.busmaster)
-                updateBusMaster();
+            followDcaAssignment (record, node);
             break;
         case KindGuiPrefs:
-            updateEditorPreference (record, node);
+            updateBankPreference (node);
             break;
         case KindGroup:
             if (node == console.selidx)
-                updateSelection (record);
+                updateSelection();
             break;
         default:
             break;
     }
-    if (console.prefs != nullptr && node == console.prefs->haflags)
-        bindAllUpper();
 }
 
-void FaderSection::updateConfigOrMix (const ChangeRecord& record, const Cnode* node)
+void FaderSection::followDcaAssignment (const ChangeRecord& record, const Cnode* node)
 {
-    const int i = record.index;
-    const bool everyStrip = record.category == KindChConfig
-                            && ((i >= StripIndex::firstBus && i < StripIndex::mainSt) || i >= DeskStrips::firstDca);
-    if (everyStrip)
-        updateAll (record, true, true);
-    else
-        updateStrip (i, record, i < StripIndex::count, true);
-
     // The spill bank follows the DCA assignments of the strips.
+    const int i = record.index;
     if (activeBankIs (spillBank) && i < StripIndex::count && console.strips[i]->grp != nullptr
         && node == console.strips[i]->grp->dca)
         showActiveBank();
 }
 
-void FaderSection::updateSend (const ChangeRecord& record, const Cnode* node)
-{
-    const int i = record.index;
-    if (i >= StripIndex::count || ! hasPair (i))
-        return;
-    if (i < StripIndex::firstBus && node != nullptr)
-        if (const auto* send = dynamic_cast<const Cchsend*> (node->getParent());
-            send != nullptr && send->send < busSendCount && (node == send->level || node == send->on))
-            lower[(size_t) i]->update (record);
-    upper[(size_t) i]->update (record);
-}
-
-void FaderSection::updateSoloSwitch (const ChangeRecord& record, const Cnode* node)
-{
-    if (console.stat == nullptr)
-        return;
-    for (int s = 0; s < StripIndex::firstBus; ++s)
-        if (node == console.stat->solosw[s] && hasPair (s))
-            lower[(size_t) s]->update (record);
-    for (int s = StripIndex::firstBus; s < DeskStrips::count; ++s)
-        if (hasPair (s))
-            lower[(size_t) s]->update (record);
-}
-
-void FaderSection::updateBusMaster()
-{
-    for (int s = 0; s < StripIndex::firstMatrix; ++s)
-    {
-        if (! hasPair (s))
-            continue; // a pair reads the bus when it is made
-        lower[(size_t) s]->setSendsOnFaderBus (local.busmaster->getValue());
-        lower[(size_t) s]->setChannel (s);
-    }
-}
-
-void FaderSection::updateEditorPreference (const ChangeRecord& record, const Cnode* node)
+void FaderSection::updateBankPreference (const Cnode* node)
 {
     auto* prefs = console.guiprefs;
     if (prefs == nullptr || node == nullptr)
         return;
-    if (node == prefs->fdrfine || node == prefs->newdcacolor)
-        updateAll (record, false, true);
-    else if (node == prefs->activebank || node == prefs->activedca)
+    const int bank = prefs->activebank->getValue();
+    const bool sortedBankCount = bank >= 0 && bank < userBankCount && node == prefs->banks[bank]->count
+                                 && isSwitchOn (local.activechannelsort);
+    if (node == prefs->activebank || node == prefs->activedca || sortedBankCount)
         showActiveBank();
-    else if (node == prefs->mousewheeloff)
-    {
-        for (auto& strip : lower)
-            if (strip != nullptr)
-                strip->getFader().resized();
-    }
-    else
-    {
-        const int bank = prefs->activebank->getValue();
-        if (bank >= 0 && bank < userBankCount && node == prefs->banks[bank]->count && isSwitchOn (local.activechannelsort))
-            showActiveBank();
-    }
 }
 
-void FaderSection::updateSelection (const ChangeRecord& record)
+void FaderSection::updateSelection()
 {
-    updateAll (record, false, true);
     followSelectionInActiveBank (console);
     actions.subscribeMeterBank (selectedStripBank);
     repaint();
-}
-
-void FaderSection::bindAllUpper()
-{
-    for (auto& strip : upper)
-        if (strip != nullptr)
-            strip->bind();
 }

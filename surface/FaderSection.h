@@ -1,21 +1,16 @@
-// The mixing desk of the main window: one strip pair (a MixerStrip above a ChannelStrip) per
-// desk strip, 80 in all, of which the active fader bank shows its list in its order. A pair is
-// made when a bank first shows it (or something asks for it), so the start builds only the
-// strips the active bank shows. It hands
-// each change record only to the strips it concerns, feeds the strip meters from the meter
-// banks once per meter step, builds the DCA spill bank and steps the selected channel.
+// The mixing desk of the main window: the desk's strip pairs (StripPairs, a MixerStrip above a
+// ChannelStrip per desk strip, 80 in all), of which the active fader bank shows its list in its
+// order. A pair is made when a bank first shows it (or something asks for it), so the start
+// builds only the strips the active bank shows. The pairs take the change records and meter
+// banks; the desk adds the bank's layout, the meter step, the DCA spill bank and the selected
+// channel.
 #pragma once
 
 #include "controls/meters/MeterClock.h"
 #include "controls/pages/Page.h"
 #include "controls/strips/DeskStrips.h"
-#include "surface/ChannelStrip.h"
 #include "surface/FaderBankLayout.h"
-#include "surface/MixerStrip.h"
-#include "surface/StripMeterRoutes.h"
-
-#include <array>
-#include <memory>
+#include "surface/StripPairs.h"
 
 class FaderSection : public Page
 {
@@ -52,41 +47,35 @@ public:
     MixerStrip& getMixerStrip (int strip)
     {
         makePair (strip);
-        return *upper[(size_t) strip];
+        return *pairs.upperOf (strip);
     }
     ChannelStrip& getChannelStrip (int strip)
     {
         makePair (strip);
-        return *lower[(size_t) strip];
+        return *pairs.lowerOf (strip);
     }
     /** Whether the pair of a strip has been made yet. */
-    bool hasPair (int strip) const noexcept { return upper[(size_t) strip] != nullptr; }
+    bool hasPair (int strip) const noexcept { return pairs.exists (strip); }
 
 private:
     /** Makes a strip's pair unless it exists, shown as the bank shows it; `bind`: bound to its
         strip at once (showActiveBank binds the pairs it makes itself). */
     void makePair (int strip, bool bind = true);
     void placePair (int strip);
-    void feedMeter (const StripMeterRoute& route, int i);
     /** Feeds a pair just made the latest values of every bank fed so far. */
     void feedLatestMeters (int strip);
-    void updateStrip (int strip, const ChangeRecord& record, bool withUpper, bool withLower);
-    void updateAll (const ChangeRecord& record, bool withUpper, bool withLower);
-    void updateConfigOrMix (const ChangeRecord& record, const Cnode* node);
-    void updateSend (const ChangeRecord& record, const Cnode* node);
-    void updateSoloSwitch (const ChangeRecord& record, const Cnode* node);
-    void updateBusMaster();
-    void updateEditorPreference (const ChangeRecord& record, const Cnode* node);
-    void updateSelection (const ChangeRecord& record);
-    void bindAllUpper();
+    /** What a change record means to the desk beyond its pairs. */
+    void updateBanks (const ChangeRecord& record);
+    void followDcaAssignment (const ChangeRecord& record, const Cnode* node);
+    void updateBankPreference (const Cnode* node);
+    void updateSelection();
     bool activeBankIs (int bank) const;
     void subscribeWhenShown();
 
     Croot& console;
     Clocal& local;
     PageActions& actions;
-    std::array<std::unique_ptr<MixerStrip>, DeskStrips::count> upper;
-    std::array<std::unique_ptr<ChannelStrip>, DeskStrips::count> lower;
+    StripPairs pairs;
     FaderBankLayout layout;
     int shownCount = DeskStrips::count;
     bool bankShown = false; // until the first bank is shown every pair made is visible

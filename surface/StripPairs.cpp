@@ -28,19 +28,22 @@ StripPairs::~StripPairs() = default;
 
 void StripPairs::make (int s, bool bind)
 {
+    if (add (s, false) && bind)
+        this->bind (s);
+}
+
+bool StripPairs::add (int s, bool visible)
+{
     if (! DeskStrips::isStrip (s) || exists (s))
-        return;
-    auto& top = upper[(size_t) s];
-    auto& bottom = lower[(size_t) s];
-    top = std::make_unique<MixerStrip> (console, local, s, &actions);
-    bottom = std::make_unique<ChannelStrip> (console, &local, s, &actions);
-    holder.addChildComponent (*top);
-    holder.addChildComponent (*bottom);
-    if (bind)
+        return false;
+    upper[(size_t) s] = std::make_unique<MixerStrip> (console, local, s, &actions);
+    lower[(size_t) s] = std::make_unique<ChannelStrip> (console, &local, s, &actions);
+    for (juce::Component* half : { (juce::Component*) upper[(size_t) s].get(), (juce::Component*) lower[(size_t) s].get() })
     {
-        bottom->setChannel (s);
-        top->bind();
+        half->setVisible (visible);
+        holder.addChildComponent (*half);
     }
+    return true;
 }
 
 void StripPairs::makeAll (bool bind)
@@ -59,21 +62,25 @@ void StripPairs::hideAll()
         }
 }
 
+void StripPairs::bind (int s)
+{
+    if (! exists (s))
+        return;
+    lower[(size_t) s]->setChannel (s);
+    upper[(size_t) s]->bind();
+}
+
 void StripPairs::bindAll()
 {
     for (int s = 0; s < DeskStrips::count; ++s)
-        if (exists (s))
-        {
-            lower[(size_t) s]->setChannel (s);
-            upper[(size_t) s]->bind();
-        }
+        bind (s);
 }
 
 // ---- meters ---------------------------------------------------------------------------
 
-void StripPairs::feedMeterBank (int bank)
+void StripPairs::feedMeterBank (int bank, std::span<const StripMeterRoute> routes)
 {
-    feedStripMeters (StripMeterRoutes, bank, *this);
+    feedStripMeters (routes, bank, *this);
 }
 
 mFader* StripPairs::faderOf (int s)

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 struct PageContext;
 
@@ -25,6 +26,9 @@ public:
     /** Makes strip s's pair when it does not exist yet, hidden; bound to the strip unless the
         holder binds every pair next anyway. */
     void make (int s, bool bind = true);
+    /** Makes strip s's pair when it does not exist yet, a child of the holder, shown or hidden,
+        not bound yet (for a holder that places a pair before binding it); true when made now. */
+    bool add (int s, bool visible);
     void makeAll (bool bind = true);
     bool exists (int s) const noexcept { return DeskStrips::isStrip (s) && lower[(size_t) s] != nullptr; }
 
@@ -34,13 +38,16 @@ public:
 
     /** Hides every pair made. */
     void hideAll();
-    /** Binds every pair made again (ChannelStrip::setChannel, MixerStrip::bind). */
+    /** Binds strip s's pair (ChannelStrip::setChannel, MixerStrip::bind) when it is made. */
+    void bind (int s);
+    /** Binds every pair made again. */
     void bindAll();
 
     /** One 'N' record to the pairs it concerns. */
     void update (const ChangeRecord& record);
-    /** The latest values of one meter bank to the pairs' meters. */
-    void feedMeterBank (int bank);
+    /** The latest values of one meter bank to the pairs' meters, along the desk's meter routes
+        or the holder's own (a holder feeding one pair made late passes that pair's share). */
+    void feedMeterBank (int bank, std::span<const StripMeterRoute> routes = StripMeterRoutes);
 
 private:
     void updateStrip (int strip, const ChangeRecord& record, bool withUpper, bool withLower);

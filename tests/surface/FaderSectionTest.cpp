@@ -181,6 +181,57 @@ TEST_F (FaderSectionTest, MeterRecordsMoveTheStripMetersOfTheirRoutes)
         std::fill (std::begin (gMeterBanks[bank]), std::end (gMeterBanks[bank]), 0);
 }
 
+TEST_F (FaderSectionTest, APairMadeAfterItsBanksArrivedShowsTheirLatestValues)
+{
+    // Distinct values everywhere, so a value fed to the wrong strip or meter shows.
+    for (int i = 0; i < 70; ++i)
+        putLevel (0, i, 0.01f + 0.012f * (float) i);
+    for (int i = 16; i < 26; ++i)
+        putLevel (5, i, 0.05f * (float) (i - 14));
+    putLevel (2, 24, 0.3f);
+    for (uint32_t w = 0; w < 48; ++w)
+        gMeterBanks[16][w] = (int32_t) ((9000 + 700 * (w % 30)) | (10000 + 600 * (w % 35)) << 16);
+    const auto feed = [] (FaderSection& section) {
+        for (int bank : { 0, 2, 5, 16 })
+            section.update (meterRecord (bank));
+        section.stepMeters();
+    };
+
+    setBank (6, { 40 }); // the desk shows one strip: every other pair is made after the banks
+    prefs().activebank->setValue (6);
+    feed (desk());
+    FaderSection early (PageContext { console, *local, actions });
+    early.showActiveBank();
+    for (int s = 0; s < DeskStrips::count; ++s)
+        early.getChannelStrip (s);
+    feed (early);
+
+    const float floor = -70.0f;
+    int lit = 0;
+    for (int s = 0; s < DeskStrips::count; ++s)
+    {
+        ASSERT_FALSE (desk().hasPair (s) && s != 40) << s;
+        for (int bar : { 0, 1 })
+            EXPECT_EQ (desk().getChannelStrip (s).getFader().getLevel (bar), early.getChannelStrip (s).getFader().getLevel (bar)) << s;
+        lit += desk().getChannelStrip (s).getFader().getLevel (0) > floor ? 1 : 0;
+        for (auto meterOf : { &MixerStrip::getGateMeter, &MixerStrip::getDynMeter })
+        {
+            auto* late = (desk().getMixerStrip (s).*meterOf)();
+            auto* before = (early.getMixerStrip (s).*meterOf)();
+            ASSERT_EQ (late == nullptr, before == nullptr) << s;
+            if (late != nullptr)
+                EXPECT_EQ (late->getLevel (0), before->getLevel (0)) << s;
+        }
+    }
+    EXPECT_EQ (lit, DeskStrips::count); // every strip has a level bar its bank feeds
+    EXPECT_GT (desk().getChannelStrip (70).getFader().getLevel (1), floor);
+    EXPECT_NE (desk().getMixerStrip (3).getGateMeter()->getLevel (0), desk().getMixerStrip (2).getGateMeter()->getLevel (0));
+    EXPECT_NE (desk().getMixerStrip (50).getDynMeter()->getLevel (0), desk().getMixerStrip (51).getDynMeter()->getLevel (0));
+    takeRecords();
+    for (int bank : { 0, 2, 5, 16 })
+        std::fill (std::begin (gMeterBanks[bank]), std::end (gMeterBanks[bank]), 0);
+}
+
 TEST_F (FaderSectionTest, TheKeysStepTheSelectionThroughTheActiveBank)
 {
     prefs().activebank->setValue (1); // 1-16, then the DCA groups
