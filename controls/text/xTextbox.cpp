@@ -24,6 +24,7 @@ xTextbox::xTextbox() : juce::TextEditor ("xBox")
     setColour (juce::TextEditor::highlightColourId, juce::Colour (0xff63a9ff));
     setColour (juce::CaretComponent::caretColourId, juce::Colour (0xff63a9ff));
     setSelectAllWhenFocused (true);
+    setCaretVisible (false);
     addListener (this);
     setJustification (juce::Justification::centred);
     chosenFont = getFont();
@@ -144,8 +145,15 @@ void xTextbox::resized()
 
 void xTextbox::focusGained (FocusChangeType cause)
 {
+    setCaretVisible (caretWanted);
     juce::TextEditor::focusGained (cause);
     scrollToStart(); // all of it selected, all of it seen
+}
+
+void xTextbox::focusLost (FocusChangeType cause)
+{
+    juce::TextEditor::focusLost (cause);
+    setCaretVisible (false);
 }
 
 void xTextbox::textEditorTextChanged (juce::TextEditor&)
@@ -174,7 +182,8 @@ void xTextbox::attachParam (Cparam* p)
     setReturnKeyStartsNewLine (false);
     setReadOnly (false);
     setScrollbarsShown (false);
-    setCaretVisible (true);
+    caretWanted = true;
+    setCaretVisible (hasKeyboardFocus (false));
     setPopupMenuEnabled (false);
     commitLocked = false;
 }
@@ -213,6 +222,7 @@ void xTextbox::setDisplayOnly()
 {
     setReadOnly (true);
     commitLocked = true;
+    caretWanted = false;
     setCaretVisible (false);
     setSelectAllWhenFocused (false);
     setColour (juce::TextEditor::highlightedTextColourId, juce::Colour (0xff63a9ff));

@@ -51,6 +51,7 @@ public:
 
     void resized() override;
     void focusGained (FocusChangeType cause) override;
+    void focusLost (FocusChangeType cause) override;
 
     /** Runs after a commit wrote the user's typed text into the parameter (Return or focus
         loss); never for a refresh. A page acts on the user's own edit here (a rename sent to
@@ -62,6 +63,11 @@ public:
     bool hideOnExit = false;
 
 private:
+    // The caret blinks on a timer of its own, focused or not: with hundreds of boxes made at
+    // start-up that woke an idle program hundreds of times a second, so it exists only
+    // while the box has the focus.
+    bool caretWanted = true;
+
     juce::String displayText (const Cparam& p) const;
     void show (const Cparam& p);
     void showText (const juce::String& text);

@@ -289,3 +289,34 @@ TEST_F (TextComboTableTest, TableWithTheOwnersHighlightAndClicks)
     table.refresh();
     EXPECT_EQ (SnapshotProbe (table).at (100, 3 * h + h / 2 + 3), 0xff3e3e3eu);
 }
+
+TEST_F (TextComboTableTest, OnlyTheBoxWithTheFocusHasACaret)
+{
+    // A caret blinks on a timer of its own: boxes without the focus keep none, so the many
+    // boxes of the pages made at start-up do not wake an idle program.
+    auto& level = param ("ch/01/mix/fader");
+    juce::Component host;
+    xTextbox first, second;
+    for (auto* box : { &first, &second })
+    {
+        box->attachParam (&level);
+        host.addAndMakeVisible (*box);
+    }
+    first.setBounds (0, 0, 100, 20);
+    second.setBounds (100, 0, 100, 20);
+    host.setBounds (0, 0, 200, 20);
+    host.addToDesktop (0);
+    host.setVisible (true);
+    EXPECT_FALSE (first.isCaretVisible());
+    EXPECT_FALSE (second.isCaretVisible());
+
+    first.grabKeyboardFocus();
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return first.hasKeyboardFocus (false); }, 30000));
+    EXPECT_TRUE (first.isCaretVisible());
+    EXPECT_FALSE (second.isCaretVisible());
+
+    second.grabKeyboardFocus();
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return second.hasKeyboardFocus (false); }, 30000));
+    EXPECT_FALSE (first.isCaretVisible()) << "the caret goes with the focus";
+    EXPECT_TRUE (second.isCaretVisible());
+}
