@@ -108,12 +108,21 @@ void NameColourSelector::takeFocusOnce()
     if (focusTaken || getParentComponent() == nullptr)
         return;
     focusTaken = true;
-    // Once the call-out box around it is on screen and has taken its modal state (which
-    // moves the focus itself).
-    juce::MessageManager::callAsync ([self = juce::Component::SafePointer<NameColourSelector> (this)] {
-        if (self != nullptr && self->isShowing())
-            self->nameBox.grabKeyboardFocus();
-    });
+    // The call-out box takes its modal state (which moves the focus itself) and its window
+    // may not be on screen yet, which refuses a focus grab: ask again until the name box has
+    // the keys or two seconds have gone.
+    startTimer (50);
+}
+
+void NameColourSelector::timerCallback()
+{
+    if (nameBox.hasKeyboardFocus (false) || ++focusTries > 40)
+    {
+        stopTimer();
+        return;
+    }
+    if (isShowing())
+        nameBox.grabKeyboardFocus();
 }
 
 void NameColourSelector::resized()

@@ -22,7 +22,8 @@ public:
 
 class NameColourSelector : public PopupPanel,
                            private juce::ComboBox::Listener,
-                           private juce::TextEditor::Listener
+                           private juce::TextEditor::Listener,
+                           private juce::Timer
 {
 public:
     static constexpr int width = 120, height = 328;
@@ -57,6 +58,7 @@ private:
     /** Writes the name box's text into the strip's name, when the user changed it. */
     void commitName();
     void takeFocusOnce();
+    void timerCallback() override;
 
     Cchconfig& config;
     std::array<std::unique_ptr<juce::Button>, colourCount> colourButtons;
@@ -65,6 +67,7 @@ private:
     juce::String shownName; // the name as the box showed it on opening
     int currentColour = 0;
     bool focusTaken = false;
+    int focusTries = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NameColourSelector)
 };
