@@ -130,9 +130,6 @@ TEST_F (RecorderInProgram, EntryClicksSelectOnTheStick)
     setConsoleValue (console, "/-stat/usbmounted", 1, *gConsoleRoot->stat->usbmounted);
     fillStick (console, { "[Live]", "Song one.wav", "Song two.wav" });
     setConsoleValue (console, "/-stat/tape/state", 0, *gConsoleRoot->stat->tape->state);
-    // The console's title of the tape names the current entry: let the records of the copy
-    // made at connecting arrive before the page is asked which entry the user chose.
-    dispatchUntil ([] { return false; }, 400);
 
     console.clearLog();
     clickRow (usbPage().getEntryTable(), 0, 1);
@@ -140,8 +137,11 @@ TEST_F (RecorderInProgram, EntryClicksSelectOnTheStick)
 
     console.clearLog();
     clickRow (usbPage().getEntryTable(), 2, 2);
-    EXPECT_EQ (usbPage().getCurrentEntry(), 2);
     expectOnlySent (console, "/-action/recselect", "3", "a double click on a file starts it");
+    // The tape's title names the current entry: every folder reply the console streams looks
+    // it up again, so the entry is the one the console then reports.
+    setConsoleText (console, "/-stat/tape/title", "Song two.wav");
+    EXPECT_TRUE (dispatchUntil ([this] { return usbPage().getCurrentEntry() == 2; }));
 
     // Play with the folder row selected while stopped toggles play instead of opening it.
     usbPage().getEntryTable().selectRow (0);
