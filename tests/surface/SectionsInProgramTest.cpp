@@ -51,6 +51,9 @@ protected:
 
     NameColourSelector& ctrlN()
     {
+        // A pop-up just closed leaves its modal state a moment later, and keys pressed until
+        // then go to it, not to the main window.
+        EXPECT_TRUE (dispatchUntil ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; }));
         EXPECT_TRUE (pressKey (*window, juce::KeyPress ('n', juce::ModifierKeys::ctrlModifier, 0)));
         EXPECT_TRUE (dispatchUntil ([] { return openSelector() != nullptr && openSelector()->getNameBox().hasKeyboardFocus (false); }));
         return *openSelector();
