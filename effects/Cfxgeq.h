@@ -61,7 +61,7 @@ private:
     xButton resetAll { "Reset All", juce::Colour (0xff63a9ff) };
     xButton rtaSwitch { "RTA", juce::Colour (0xff63a9ff) };
     rButton prePost;
-    tButton spectrographSwitch { "Spec" };
+    tButton spectrographSwitch { "Sono" }; // the sonogram (spectrograph) view
     bool frameNew = false;
     bool showing = false;
 };

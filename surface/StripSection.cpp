@@ -79,8 +79,8 @@ void StripSection::build()
 
 void StripSection::buildHeads (int c)
 {
-    const auto& spec = table.columns[(size_t) c];
-    auto* ch = consoleStrip (console(), spec.strip);
+    const auto& entry = table.columns[(size_t) c];
+    auto* ch = consoleStrip (console(), entry.strip);
     if (ch == nullptr)
         return;
     auto& column = columns[(size_t) c];
@@ -114,7 +114,7 @@ void StripSection::buildHeads (int c)
             addAndMakeVisible (*button);
             button->addListener (this);
         }
-    if (spec.panBar && ch->mix != nullptr && ch->mix->pan != nullptr)
+    if (entry.panBar && ch->mix != nullptr && ch->mix->pan != nullptr)
     {
         column.pan = makeBarSlider (true);
         addAndMakeVisible (*column.pan);
