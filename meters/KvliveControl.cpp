@@ -165,7 +165,7 @@ KvliveControl::KvliveControl (const PageContext& context)
     if (auto* remaining = get<xTextbox> ("remaining"))
         remaining->setConversion ({ [] (const Cparam& p) { return timeText (p.getValue(), "-%d:%02d:%02d:%02d"); }, nullptr });
 
-    // What the console's state changes on the page (the Part's dispatch, as reactions).
+    // What the console's state changes on the page, as reactions.
     watch ({ ParamLocator (urec.sessionlen), ParamLocator (stat.urec->rtime) }, [this] { showRemaining(); });
     watch ({ ParamLocator (stat.urec->etime) }, [this] {
         timeline.setValue ((double) valueOf (console().stat->urec->etime), juce::dontSendNotification);

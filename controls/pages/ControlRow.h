@@ -1,7 +1,7 @@
 // One control of a page as the pages' tables write it: what it is, its caption, where it sits,
 // which parameter of the page's target it shows, and the few things of its look that differ
-// from one row to the next. A page's table is its layout, read top to bottom against the
-// Part-like description of the page; TablePage builds, places, binds and hides the rows.
+// from one row to the next. A page's table is its layout, read top to bottom like a list of
+// the page's controls; TablePage builds, places, binds and hides the rows.
 //
 //   // kind             id       text      bounds                 parameter        look
 //   { K::textSwitch,    "on",    "Active", { 100, 30, 78, 26 },   "gate/on" },
