@@ -16,6 +16,8 @@
 #include "setup/routing/RoutRoutingTables.h"
 #include "show/CuePageTables.h"
 #include "show/EntryPageTables.h"
+#include "show/SceneSafesTable.h"
+#include "show/ScenesMidi.h"
 #include "surface/ChannelMixer.h"
 #include "setup/SetupTables.h"
 #include "surface/MonitorTables.h"
@@ -49,6 +51,8 @@ std::span<const PageTable> programPageTables()
         { "scene page", entryPageLayout (EntryKind::scene).rows, { 0, 0, 876, 530 } },
         { "snippet page", entryPageLayout (EntryKind::snippet).rows, { 0, 0, 876, 530 } },
         { "cue page", cuePageRows(), { 0, 0, 876, 530 } },
+        { "Mixer Safes", sceneSafesRows(), { 0, 0, 876, 530 } },
+        { "cue MIDI", ScenesMidi::rows(), { 0, 0, 876, 530 }, PageTargets::consoleCues, 0, 499 },
         { "Mixer tab", channelMixerRows(), { 0, 0, 44, 306 } },
         { "Mixer setup", SetupTables::mixerRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
         { "GUI setup", SetupTables::guiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },

@@ -2,8 +2,10 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "model/console/Croot.h"
 #include "model/local/Clocal.h"
 #include "model/local/LocalPageNodes.h"
+#include "model/settings/Cstate.h"
 #include "show/LibraryAes50Page.h"
 #include "show/LibraryPage.h"
 
@@ -37,6 +39,8 @@ LibraryModule::LibraryModule (const PageContext& context) : TabbedModule (contex
     setStepsWithShiftArrows (true);
     // Another tab ends the marking of several slots (and clears the marks).
     onTabChanged = [this] (int) { local().lib->select->setValue (0); };
+    // The console's library pages "CHAN", "EFFECT" and "ROUTE" are the first three tabs.
+    followConsolePage (console().stat != nullptr ? console().stat->pages[ScreenLib] : nullptr, [] (int page) { return page; });
 }
 
 std::unique_ptr<Page> LibraryModule::make (const PageContext& context) { return std::make_unique<LibraryModule> (context); }

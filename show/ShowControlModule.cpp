@@ -8,8 +8,11 @@
 #include "model/local/LocalSceneNodes.h"
 #include "model/local/LocalSetupNodes.h"
 #include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
 #include "show/CuePage.h"
 #include "show/EntryPage.h"
+#include "show/SceneSafes.h"
+#include "show/ScenesMidi.h"
 
 namespace
 {
@@ -25,16 +28,41 @@ struct ShowTab
     bool needsConsole = false; // offered only while a console is connected (after the others)
 };
 
+template <typename PageType, auto... arguments>
+std::unique_ptr<Page> makePage (const PageContext& c)
+{
+    return std::make_unique<PageType> (c, arguments...);
+}
+
 // clang-format off
-const ShowTab showTabs[] = {
-    { "Cues",           0, [] (const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<CuePage> (c, false); } },
-    { "Scenes",         0, [] (const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<EntryPage> (c, EntryKind::scene, false); } },
-    { "Snippets",       0, [] (const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<EntryPage> (c, EntryKind::snippet, false); } },
-    { "Mixer Cues",     2, [] (const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<CuePage> (c, true); }, true },
-    { "Mixer Scenes",   3, [] (const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<EntryPage> (c, EntryKind::scene, true); }, true },
-    { "Mixer Snippets", 4, [] (const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<EntryPage> (c, EntryKind::snippet, true); }, true },
+constexpr ShowTab showTabs[] = {
+    { "Cues",           0, makePage<CuePage, false> },
+    { "Scenes",         0, makePage<EntryPage, EntryKind::scene, false> },
+    { "Snippets",       0, makePage<EntryPage, EntryKind::snippet, false> },
+    { "Mixer Safes",    1, makePage<SceneSafes> },
+    { "Mixer Cues",     2, makePage<CuePage, true>,                          true },
+    { "Mixer Scenes",   3, makePage<EntryPage, EntryKind::scene, true>,      true },
+    { "Mixer Snippets", 4, makePage<EntryPage, EntryKind::snippet, true>,    true },
+    { "Midi",           5, makePage<ScenesMidi>,                             true },
 };
+
+// The console's show pages "HOME", "SCENES", "BITS", "PARSAFE", "CHNSAFE" and "MIDI" by tab.
+constexpr int consolePageTabs[] = { 4, 5, 6, 3, 3, 7 };
 // clang-format on
+
+/** The tabs before the first of the console's; -1 when one of the others comes after it. */
+constexpr int countOfflineTabs()
+{
+    const int all = (int) std::size (showTabs);
+    int count = 0;
+    while (count < all && ! showTabs[count].needsConsole)
+        ++count;
+    for (int i = count; i < all; ++i)
+        if (! showTabs[i].needsConsole)
+            return -1;
+    return count;
+}
+static_assert (countOfflineTabs() == ShowControlModule::firstConsoleTab, "the console's tabs follow the others");
 
 int valueOf (const Cparam* p, int fallback = 0) { return p != nullptr ? p->getValue() : fallback; }
 } // namespace
@@ -46,17 +74,16 @@ ShowControlModule::ShowControlModule (const PageContext& context) : TabbedModule
                 getBuiltinImage (ImageNames::showTabIconName (tab.icon, true).c_str()));
 
     setStepsWithShiftArrows (true);
-    watch ({ "local/setup/network/status" }, [this] { connectionChanged(); });
-    connectionChanged();
+    watch ({ "local/setup/network/status" }, [this] { connectionChanged (false); });
+    connectionChanged (true);
+
+    // Only a connected console's show pages choose the tab.
+    followConsolePage (console().stat != nullptr ? console().stat->pages[ScreenScene] : nullptr, [this] (int page) {
+        return connected() && page >= 0 && page < (int) std::size (consolePageTabs) ? consolePageTabs[page] : -1;
+    });
 }
 
-int ShowControlModule::offlineTabCount()
-{
-    int count = 0;
-    for (const auto& tab : showTabs)
-        count += tab.needsConsole ? 0 : 1;
-    return count;
-}
+int ShowControlModule::offlineTabCount() { return countOfflineTabs(); }
 
 std::unique_ptr<Page> ShowControlModule::make (const PageContext& context)
 {
@@ -72,17 +99,19 @@ bool ShowControlModule::connected() const
 int ShowControlModule::startTab() const
 {
     // The list the show-control selection steps: the editor's cues, scenes or snippets, or the
-    // console's when it is chosen and connected.
+    // console's (its tabs follow the editor's in the same order) when it is chosen and connected.
     const int selection = valueOf (console().guiprefs->show_control[0]);
     if (selection <= 2)
         return selection;
-    return valueOf (console().prefs->show_control) + (connected() ? offlineTabCount() : 0);
+    return valueOf (console().prefs->show_control) + (connected() ? firstConsoleTab : 0);
 }
 
-void ShowControlModule::connectionChanged()
+void ShowControlModule::connectionChanged (bool building)
 {
+    // The tabs are offered and the start tab chosen as the module is built and again whenever a
+    // console comes or goes; any other change of the network's status leaves the tab alone.
     const int count = connected() ? getTabCount() : offlineTabCount();
-    if (count == getTabsShown() && getCurrentTab() >= 0)
+    if (! building && count == getTabsShown())
         return;
     setTabsShown (count);
     const int start = juce::jlimit (0, getTabsShown() - 1, startTab());

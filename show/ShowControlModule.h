@@ -2,7 +2,9 @@
 // the console show's safes, and while a console is connected the cue, scene and snippet pages of
 // the console's show and the cue MIDI page. It is made at start-up and lives as long as the
 // program, so the show stepping keys are answered while its window is closed; a connect or a
-// disconnect only offers or withdraws the console's tabs, every page keeps its state.
+// disconnect only offers or withdraws the console's tabs, every page keeps its state. While
+// connected, the page the console's show screen shows picks the tab. The current tab is kept in
+// the local scene state's "tabidx".
 #pragma once
 
 #include "controls/pages/TabbedModule.h"
@@ -17,9 +19,11 @@ public:
 
     /** Tabs offered while no console is connected (the console's pages follow them). */
     static int offlineTabCount();
+    /** The console's cue page; its scene and snippet pages follow it. */
+    static constexpr int firstConsoleTab = 4;
 
 private:
-    void connectionChanged();
+    void connectionChanged (bool building);
     void tabChanged (int index) override;
     int startTab() const;
     bool connected() const;

@@ -1,7 +1,7 @@
 // The Edit Assigns window's module: the configuration pages of the three user-control sets as
 // the tabs "Set A", "Set B" and "Set C", each with the same icon pair, lit for the current tab.
 // It lives from start-up and hands every record to its three pages; Shift with the left or
-// right arrow steps through the tabs.
+// right arrow steps through the tabs, and the set the console's assign screen shows picks one.
 #pragma once
 
 #include "controls/pages/TabbedModule.h"

@@ -20,8 +20,8 @@ MonitorModule::MonitorModule (const PageContext& context)
     addTab ("Oscillator", std::make_unique<OscControl> (context), icon (ImageNames::oscillatorTab), icon (ImageNames::oscillatorTabOn));
     selectTab (0);
 
-    auto* monitorScreenPage = console().stat->pages[ScreenMon];
-    watch ({ ParamLocator (monitorScreenPage) }, [this, monitorScreenPage] { selectTab (monitorScreenPage->getValue()); });
+    // The console's monitor pages are the tabs in order.
+    followConsolePage (console().stat->pages[ScreenMon], [] (int page) { return page; });
 }
 
 std::unique_ptr<Page> MonitorModule::make (const PageContext& context) { return std::make_unique<MonitorModule> (context); }

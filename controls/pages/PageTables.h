@@ -15,6 +15,7 @@ enum class PageTargets
     strips,      // strips first..last (0..71)
     effectSlots, // effect slots first..last (0..7), paths relative to "/fx/N"
     talkbackPaths, // talkback paths first..last (0 A, 1 B), paths relative to "/config/talk/A" or "B"
+    consoleCues, // the console show's cues first..last (0..499), paths relative to the cue
 };
 
 struct PageTable

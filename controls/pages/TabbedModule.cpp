@@ -1,5 +1,7 @@
 #include "controls/pages/TabbedModule.h"
 
+#include "model/core/Cparam.h"
+
 namespace
 {
 constexpr juce::uint32 panelColour = 0xff111111;
@@ -105,6 +107,16 @@ void TabbedModule::setCurrentTab (int tab, bool notify)
     else if (notify)
         reportTabChange (tab);
     lightCurrentIcon();
+}
+
+void TabbedModule::followConsolePage (Cparam* page, std::function<int (int)> tabOf)
+{
+    if (page == nullptr || ! tabOf)
+        return;
+    watch ({ ParamLocator (page) }, [this, page, tabOf = std::move (tabOf)] {
+        if (const int tab = tabOf (page->getValue()); tab >= 0)
+            selectTab (tab);
+    });
 }
 
 void TabbedModule::reportTabChange (int tab)

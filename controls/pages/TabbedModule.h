@@ -54,6 +54,11 @@ public:
         too); the module takes the keyboard focus when its window opens. */
     void setStepsWithShiftArrows (bool steps) noexcept { shiftArrowsStep = steps; }
 
+    /** The console's page of one of its screens chooses the tab: when `page` changes, the tab
+        `tabOf` gives for its value is selected as the user's choice would be (reported); a
+        value it answers with -1 for, or a tab not offered, leaves the tab as it is. */
+    void followConsolePage (Cparam* page, std::function<int (int value)> tabOf);
+
     /** The module's own bound controls and reactions first, then every page, shown or not. */
     void update (const ChangeRecord& record) override;
     /** Runs the reactions the module and its pages marked (tests; the end of a delivery does this). */

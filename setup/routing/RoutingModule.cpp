@@ -68,8 +68,7 @@ RoutingModule::RoutingModule (const PageContext& c) : TabbedModule (c, width, he
                 getBuiltinImage (ImageNames::routingTabName (tab.icon, true).c_str()));
     selectTab (0);
 
-    if (auto* page = c.console.stat != nullptr ? c.console.stat->pages[ScreenRoute] : nullptr)
-        watch ({ ParamLocator (page) }, [this] { followConsolePage(); });
+    followConsolePage (c.console.stat != nullptr ? c.console.stat->pages[ScreenRoute] : nullptr, tabOfConsolePage);
 }
 
 std::unique_ptr<Page> RoutingModule::make (const PageContext& context)
@@ -80,13 +79,6 @@ std::unique_ptr<Page> RoutingModule::make (const PageContext& context)
 int RoutingModule::tabOfConsolePage (int page) noexcept
 {
     return page >= 0 && page < (int) std::size (consolePageTabs) ? consolePageTabs[page] : -1;
-}
-
-void RoutingModule::followConsolePage()
-{
-    const auto* page = console().stat->pages[ScreenRoute];
-    if (const int tab = tabOfConsolePage (page->getValue()); tab >= 0)
-        selectTab (tab);
 }
 
 void RoutingModule::tabChanged (int)

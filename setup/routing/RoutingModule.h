@@ -24,7 +24,4 @@ public:
 
 protected:
     void tabChanged (int tab) override;
-
-private:
-    void followConsolePage();
 };

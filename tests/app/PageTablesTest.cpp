@@ -9,6 +9,9 @@
 #include "model/core/Cparam.h"
 #include "model/fx/Cfxunit.h"
 #include "model/local/Clocal.h"
+#include "model/show/Cshow.h"
+#include "model/show/Cshowfile.h"
+#include "model/show/ShowEntries.h"
 #include "tests/support/InstalledTreesFixture.h"
 
 #include <algorithm>
@@ -27,6 +30,7 @@ protected:
             case PageTargets::strips: return { console.strips[index], index };
             case PageTargets::effectSlots: return { console.fxUnits[index], index };
             case PageTargets::talkbackPaths: return { console.findPath (index == 0 ? "config/talk/A" : "config/talk/B"), index };
+            case PageTargets::consoleCues: return { console.mixerShow->showfile->cues[index], index };
             case PageTargets::console: break;
         }
         return {};

@@ -2,12 +2,19 @@
 // application-data folder (the show manager's and the show operations'), the copy buffers,
 // recorders in place of the console link's show side and the user's dialogs, and the page on
 // the desktop for real mouse clicks. Records reach a page as the fan-out hands them.
+// ShowPageOnConsole links the pages to a fake console instead, through the program's own link.
 #pragma once
 
 #include "controls/pages/PageActions.h"
 #include "controls/pages/TabbedModule.h"
+#include "link/ConsoleCommands.h"
+#include "link/OscCom.h"
+#include "link/UdpConnection.h"
+#include "model/local/Clocal.h"
+#include "model/local/LocalSetupNodes.h"
 #include "model/local/LocalSceneNodes.h"
 #include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
@@ -18,6 +25,7 @@
 #include "show/store/ShowFiles.h"
 #include "tests/support/AnsweringDialogs.h"
 #include "tests/support/DesktopMouse.h"
+#include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/InstalledTreesFixture.h"
 #include "tests/support/RecordingShowLink.h"
@@ -137,4 +145,50 @@ protected:
     InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
     RecordingActions actions { link };
     PageContext context { console, *local, actions };
+};
+
+/** The show pages connected to a fake console on 127.0.0.N: a page's direct sends go out
+    through the program's link object as they do in the program. */
+class ShowPageOnConsole : public ShowPageTest
+{
+protected:
+    explicit ShowPageOnConsole (int host) : fake (host)
+    {
+        gConsoleAddress = {}; // an address kept from an earlier test would not be opened again
+        com = std::make_unique<osc::OscCom>();
+        gOscCom = com.get();
+        setConsoleAddress (fake.getAddress().toRawUTF8());
+        com->connected = 1;
+        local->setup->network->status->setValue (2);
+        takeRecords();
+    }
+
+    ~ShowPageOnConsole() override
+    {
+        gOscCom = nullptr;
+        com.reset();
+        gConsoleAddress = {};
+    }
+
+    /** What the console received since the last call, as "address arguments" lines in order
+        of arrival: a marker is sent last and waited for, so everything sent before it is in. */
+    std::vector<std::string> received()
+    {
+        sendNodeNow (console.stat->selidx);
+        EXPECT_TRUE (fake.waitForAddress (marker, FakeConsole::patientMs));
+        std::vector<std::string> lines;
+        for (const auto& message : fake.getLog())
+            if (message.address != marker)
+                lines.push_back ((message.address + " " + message.arguments.joinIntoString (" ")).toStdString());
+        fake.clearLog();
+        return lines;
+    }
+
+    PageActions linkActions; // sends through the link
+    PageContext consoleContext { console, *local, linkActions };
+    FakeConsole fake;
+    std::unique_ptr<osc::OscCom> com;
+
+private:
+    static constexpr const char* marker = "/-stat/selidx";
 };

@@ -111,6 +111,9 @@ inline constexpr Entry table[] = {
     // tests/show/ShowPagesInProgramTest.cpp
     { "ShowPages.MixerPaste", 160 },
     { "ShowPages.MixerAddCue", 161 },
+    // tests/show/SceneSafesTest.cpp, tests/show/ScenesMidiTest.cpp
+    { "SceneSafes.Console", 152 },
+    { "ScenesMidi.Console", 153 },
     // tests/link/OscSubTest.cpp: core fixes
     { "StaleLoss", 100 },
     { "WrittenNodeRequest", 101 },

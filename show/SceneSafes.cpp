@@ -1,0 +1,52 @@
+#include "show/SceneSafes.h"
+
+#include "model/core/Cparam.h"
+#include "show/SceneSafesTable.h"
+#include "show/ShowListLook.h"
+
+SceneSafes::SceneSafes (const PageContext& context) : TablePage (context, sceneSafesRows())
+{
+    const auto groups = sceneSafeGroups();
+    for (int group = 0; group < (int) groups.size(); ++group)
+    {
+        for (int bit = 0; bit < (int) groups[(size_t) group].labels.size(); ++bit)
+            if (auto* toggle = getToggle (group, bit))
+                // The tick has written its mask by now.
+                toggle->onClick = [this, toggle] { send (toggle->getParam()); };
+
+        // Its own state follows its own clicks only, never the mask.
+        auto all = std::make_unique<xButton> ("All", juce::Colour (showLook::accent));
+        all->setClickingTogglesState (true);
+        all->setBounds (juce::Rectangle<int> (40, 26).withPosition (groups[(size_t) group].allButton));
+        all->onClick = [this, group] { allClicked (group); };
+        addAndMakeVisible (*all);
+        allButtons.push_back (std::move (all));
+    }
+}
+
+MaskBitTick* SceneSafes::getToggle (int group, int bit) const
+{
+    const int row = sceneSafeRowOf (group, bit);
+    return row >= 0 ? dynamic_cast<MaskBitTick*> (controlAt (row)) : nullptr;
+}
+
+xButton* SceneSafes::getAllButton (int group) const
+{
+    return group >= 0 && group < (int) allButtons.size() ? allButtons[(size_t) group].get() : nullptr;
+}
+
+void SceneSafes::allClicked (int group)
+{
+    auto* toggle = getToggle (group, 0);
+    auto* mask = toggle != nullptr ? toggle->getParam() : nullptr;
+    if (mask == nullptr)
+        return;
+    mask->setValue (allButtons[(size_t) group]->getToggleState() ? sceneSafeGroups()[(size_t) group].allOnes : 0);
+    send (mask);
+}
+
+void SceneSafes::send (Cparam* mask)
+{
+    if (mask != nullptr)
+        actions().sendNodeNow (*mask);
+}
