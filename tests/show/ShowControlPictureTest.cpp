@@ -1,11 +1,12 @@
-// The show control window's module as drawn, on each tab, with a few cues, scenes and snippets:
-// the current cue filled blue, the selected row dark between its blue lines, the panels and the
-// tab bar. With ZENTA_SNAPSHOT_DIR set each tab is kept as showcontrol_<n>.png for a look.
+// The show control window's module as drawn, on each tab, with a few cues, scenes, snippets, safes
+// and MIDI events: the current cue filled blue, the selected row dark between its blue lines, the
+// panels and the tab bar. With ZENTA_SNAPSHOT_DIR set each tab is kept as showcontrol_<n>.png for a look.
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/local/LocalSetupNodes.h"
 #include "show/CuePage.h"
 #include "show/EntryPage.h"
+#include "show/ScenesMidi.h"
 #include "show/ShowControlModule.h"
 #include "tests/show/ShowPageFixture.h"
 #include "tests/support/SnapshotProbe.h"
@@ -54,6 +55,7 @@ protected:
         console.guiprefs->show_control[0]->setValue (0);
         console.editShow->current->setValue (3);
         console.mixerShow->current->setValue (1);
+        prefs().show_control->setValue (0); // the console steps its cues
         local->setup->network->status->setValue (2); // connected: every tab is offered
     }
 };
@@ -67,6 +69,11 @@ TEST_F (ShowControlPicture, EveryTabIsDrawnWithItsEntries)
     module.setSize (880, 570);
     settle (module);
     ASSERT_EQ (module.getTabsShown(), module.getTabCount());
+    // The MIDI page's editors show the event of a cue that sends a note.
+    auto* midi = dynamic_cast<ScenesMidi*> (&module.getPage (7));
+    ASSERT_NE (midi, nullptr);
+    midi->getList().selectRow (4);
+    settle (module);
 
     const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});
     for (int tab = 0; tab < module.getTabCount(); ++tab)
