@@ -92,7 +92,6 @@ bool Cfxgeq::ownsAnalyser() const
 
 void Cfxgeq::attach (int fxSlot, int page, int fxType)
 {
-    const bool otherHalf = fxSlot == getSlot() && fxType == getEffectType() && page != getEffectPage();
     CEffectContent::attach (fxSlot, page, fxType);
     const bool dual = isDual();
     const int offset = dual ? 32 * page : 0;
@@ -100,8 +99,9 @@ void Cfxgeq::attach (int fxSlot, int page, int fxType)
         faders[(size_t) i]->attachParam (unit() != nullptr ? unit()->pars[offset + i] : nullptr);
     abSwitch.setVisible (dual);
     abSwitch.attachParam (dual ? effectsNode()->fxlayer : nullptr);
-    // The analyser listens to the half whose faders show over it.
-    if (dual && otherHalf)
+    // The analyser listens to the half whose faders show over it, not to the other one.
+    const int otherHalf = firstEqSource + 2 * getSlot() + (page == 1 ? 0 : 1);
+    if (dual && console().stat->rtasource->getValue() % rtaSourceCount == otherHalf)
         followSource();
     repaint();
 }
