@@ -28,6 +28,28 @@ namespace
 constexpr int effectSlots = 8;
 constexpr int pairedStrips = 70; // the mains have no link
 
+int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
+
+/** The strip's processing chain as a row of icons, lit while the stage is on; a stage the strip
+    lacks has none. */
+struct StageIcon
+{
+    int icon;            // the stage's icon pair (ImageNames::librarySectionIcons)
+    const char* onParam; // what lights it (null: the head amplifier's phantom power)
+    int x, xDynamicsFirst, width;
+};
+// clang-format off
+constexpr StageIcon stageIcons[] = {
+    // icon          lit by           x    x, dynamics first   width
+    { 0 /*headamp*/, nullptr,         527, 527,                30 },
+    { 1 /*delay*/,   "delay/on",      561, 561,                30 },
+    { 2 /*lowcut*/,  "preamp/hpon",   595, 595,                30 },
+    { 3 /*gate*/,    "gate/on",       629, 629,                30 },
+    { 4 /*eq*/,      "eq/on",         663, 697,                63 },
+    { 5 /*dyn*/,     "dyn/on",        731, 663,                30 },
+};
+// clang-format on
+
 /** The delay as the distance sound travels in it (343 m/s): a distance per step of the
     delay's time, from the distance of its first step. */
 struct Distance
@@ -124,6 +146,7 @@ ChannelConfig::ChannelConfig (const ChannelPageContext& context) : ChannelPage (
     for (int a = 1; a <= 6; ++a)
         inserts.emplace_back ("/outputs/aux/0" + std::to_string (a) + "/src");
     watch (std::move (inserts), [this] { refreshInsert(); });
+    // The stage icons and the insert's position arrows.
     watch ({ "preamp/hpon", "delay/on", "gate/on", "eq/on", "dyn/on", "dyn/pos" }, [this] { repaint(); });
 }
 
@@ -136,6 +159,14 @@ void ChannelConfig::bind (int s)
     ChannelPage::bind (s);
     refreshLink();
     repaint();
+}
+
+void ChannelConfig::update (const ChangeRecord& record)
+{
+    ChannelPage::update (record);
+    // The head amplifier's stage icon lights with the phantom power the page shows.
+    if (record.kind == ChangeLocal && record.pointer != nullptr && record.pointer == phantom.getParam())
+        repaint();
 }
 
 void ChannelConfig::refreshLink()
@@ -200,25 +231,29 @@ void ChannelConfig::paint (juce::Graphics& g)
     ChannelPage::paint (g);
     if (getTarget().node == nullptr)
         return;
-    // The insert's position: the arrow on the side where it sits is bright.
-    if (auto* pos = locateParam ("insert/pos"))
-    {
-        const bool pre = pos->getValue() == 0;
-        for (int side = 0; side < 2; ++side)
-        {
-            const bool bright = (side == 0) == pre;
-            const float x = side == 0 ? 650.0f : 750.0f;
-            juce::Path arrow;
-            arrow.addTriangle (x + 4.0f, 73.0f, x + 4.0f, 89.0f, x + 20.0f, 81.0f);
-            g.setColour (juce::Colour (bright ? ChannelPageLook::lit : ChannelPageLook::off));
-            g.fillPath (arrow);
-        }
-    }
+    paintStages (g);
     if (effect >= 0)
     {
         g.setColour (juce::Colour (0xffededed));
         g.setFont (juce::Font ("Arial", 20.0f, juce::Font::italic));
         g.drawText (fxLongName (effect), 538, 150, 240, 22, juce::Justification::centred, true);
+        drawEffectRackTile (g, effect, { 538, 180 });
+    }
+}
+
+void ChannelConfig::paintStages (juce::Graphics& g)
+{
+    // The dynamics come before or after the equaliser as dyn/pos says (0: before).
+    const bool dynamicsFirst = valueOf (locateParam ("dyn/pos")) == 0;
+    for (const auto& stage : stageIcons)
+    {
+        // The head amplifier's stage is the one whose phantom power the page shows.
+        auto* param = stage.onParam != nullptr ? locateParam (stage.onParam) : phantom.isVisible() ? phantom.getParam() : nullptr;
+        if (param == nullptr)
+            continue;
+        const auto picture = getBuiltinImage (ImageNames::librarySectionIconName (stage.icon, param->getValue() != 0).c_str());
+        const int x = dynamicsFirst ? stage.xDynamicsFirst : stage.x;
+        g.drawImage (picture, juce::Rectangle<float> ((float) x, 42.0f, (float) stage.width, 27.0f), juce::RectanglePlacement::stretchToFit);
     }
 }
 

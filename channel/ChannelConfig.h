@@ -1,7 +1,8 @@
 // The "Config" tab of the channel section: where the selected strip's signal comes from (the
 // source with the physical input behind it), its stereo link, head-amplifier gain or trim,
 // phantom power, polarity, low cut, input delay (also as the distance sound travels, in metres
-// and feet) and its insert.
+// and feet) and its insert (with the rack picture of the effect it runs), over a row of icons
+// of the strip's processing stages, lit while each is on.
 #pragma once
 
 #include "controls/buttons/iButton.h"
@@ -20,6 +21,7 @@ public:
     ~ChannelConfig() override;
 
     void bind (int strip) override;
+    void update (const ChangeRecord& record) override;
 
     iButton& linkSwitch() { return link; }
     iButton& phantomSwitch() { return phantom; }
@@ -36,6 +38,7 @@ private:
     void refreshSource();
     void refreshInsert();
     void refreshLink();
+    void paintStages (juce::Graphics& g);
 
     iButton link, phantom;
     xFader gain { 0 };

@@ -46,6 +46,9 @@ const ControlRow configRows[] = {
     { K::valueText,    "delayMetres",  nullptr,           { 450, 122, 62, 17 },    "delay/time" },
     { K::pictureSwitch, "insertOn",    nullptr,           { 562, 106, 24, 24 },    "insert/on",       { .picture = ImageNames::detailInsert, .picture2 = ImageNames::detailInsertDown } },
     { K::pictureSwitch, "insertPos",   nullptr,           { 730, 106, 24, 24 },    "insert/pos",      { .picture = ImageNames::positionPre, .picture2 = ImageNames::positionPost } },
+    // The arrows: the first points at the insert's place while it comes before, the second while after.
+    { K::pictureSwitch, "preArrow",    nullptr,           { 650, 69, 24, 24 },     "insert/pos",      { .picture = ImageNames::insertArrow, .picture2 = ImageNames::insertArrowOff } },
+    { K::pictureSwitch, "postArrow",   nullptr,           { 750, 69, 24, 24 },     "insert/pos",      { .picture = ImageNames::insertArrowOff, .picture2 = ImageNames::insertArrow } },
 };
 // clang-format on
 } // namespace

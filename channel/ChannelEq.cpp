@@ -178,8 +178,6 @@ void ChannelEq::bind (int strip)
         if (analyserOn() && isVisible())
             selectRtaSource();
     }
-    if (analyserOn())
-        useMeterBank (analyserBank);
 }
 
 void ChannelEq::update (const ChangeRecord& record)
@@ -315,6 +313,12 @@ void ChannelEq::refreshAnalyser()
     const auto& rta = *console().prefs->rta;
     const bool on = analyserOn();
     analyser.setVisible (on);
+    // However the switch moved (this page, a show load, a copy from the console), the page
+    // uses the analyser's bank exactly while it shows it.
+    if (on)
+        useMeterBank (analyserBank);
+    else
+        endMeterBank (analyserBank);
     if (! on)
         return;
     const bool spectrograph = console().stat->rtamodeeq->getValue() != 0;
@@ -330,10 +334,7 @@ void ChannelEq::refreshAnalyser()
 void ChannelEq::analyserSwitched()
 {
     // The link keeps the bank while the analyser window uses it too.
-    if (analyserOn())
-        useMeterBank (analyserBank);
-    else
-        endMeterBank (analyserBank);
+    refreshAnalyser();
     selectRtaSource();
 }
 

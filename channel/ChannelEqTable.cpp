@@ -45,7 +45,7 @@ const ControlRow rows[] = {
     { K::valueText,   "lowcutFreq", nullptr,     { 90, 258, 50, 17 },    "preamp/hpf" },
     { K::textSwitch,  "rta",       "RTA",        { 742, 196, 50, 20 },   "/-prefs/rta/rtaoneq" },
     { K::tickBox,     "pre",       "Pre",        { 702, 218, 40, 20 },   "/-stat/rtaeqpre" },
-    { K::tickBox,     "spectro",   "Sono",        { 744, 218, 50, 20 },   "/-stat/rtamodeeq" },
+    { K::tickBox,     "spectro",   "Spec",       { 744, 218, 50, 20 },   "/-stat/rtamodeeq" },
 };
 // clang-format on
 #undef EQ_COLUMN

@@ -109,8 +109,7 @@ bool lampOn (const iButton& lamp)
 Cchanfx::Cchanfx (const ChannelPageContext& context, EffectSlot::EditorFactory editors)
     : ChannelPage (context),
       bank (context.effectBank > 0 ? 1 : 0),
-      bankBase (bank * slotsPerPage),
-      rack (getBuiltinImage (ImageNames::effectRack))
+      bankBase (bank * slotsPerPage)
 {
     setName (bank == 0 ? "FX1 - 4" : "FX5 - 8");
     for (int row = 0; row < slotsPerPage; ++row)
@@ -398,12 +397,7 @@ void Cchanfx::paint (juce::Graphics& g)
         g.fillRect (x + 3, 3, 243, getHeight() - 6);
 
         const int type = console().fxUnits[bankBase + row]->currentType();
-        if (type >= 0)
-        {
-            const auto at = layout.picture.translated (x, 0);
-            const int w = ImageNames::effectRackTileWidth, h = ImageNames::effectRackTileHeight;
-            g.drawImage (rack, at.getX(), at.getY(), w, h, 0, h * type, w, h);
-        }
+        drawEffectRackTile (g, type, layout.picture.translated (x, 0).getPosition());
         g.setColour (juce::Colour (headingColour));
         g.drawText ("FX " + juce::String (bankBase + row + 1), layout.heading.translated (x, 0), juce::Justification::centredLeft);
     }

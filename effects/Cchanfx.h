@@ -67,7 +67,6 @@ private:
 
     const int bank;
     const int bankBase;
-    juce::Image rack;
     std::array<Column, slotsPerPage> columns;
     int followedFxPage = 0; // the console's effects screen page (1-8) whose window this page opened
 

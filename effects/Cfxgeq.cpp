@@ -10,6 +10,7 @@
 #include "model/local/LocalPageNodes.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
+#include "model/settings/RtaSourceNames.h"
 
 namespace
 {
@@ -17,8 +18,8 @@ constexpr const char* prePostLabels[2] = { "Pre", "Post" };
 constexpr int faderY = 40, faderWidth = 19, faderHeight = 126;
 constexpr int levelFaderX = 700;
 constexpr int rangeDb = 44, gainOffsetDb = 12;
-constexpr int monitorSource = 72, firstEqSource = 74, postTap = 98;
-constexpr int soloFollowsMonitor = 0x20, sourceFromPrefs = 0x04;
+constexpr int firstEqSource = 74;
+constexpr int sourceFromPrefs = 0x04;
 
 int faderX (int i) { return i < Cfxgeq::faderCount - 1 ? 35 + 21 * i : levelFaderX; }
 } // namespace
@@ -98,6 +99,10 @@ void Cfxgeq::attach (int fxSlot, int page, int fxType)
         faders[(size_t) i]->attachParam (unit() != nullptr ? unit()->pars[offset + i] : nullptr);
     abSwitch.setVisible (dual);
     abSwitch.attachParam (dual ? effectsNode()->fxlayer : nullptr);
+    // The analyser listens to the half whose faders show over it, not to the other one.
+    const int otherHalf = firstEqSource + 2 * getSlot() + (page == 1 ? 0 : 1);
+    if (dual && console().stat->rtasource->getValue() % rtaSourceCount == otherHalf)
+        followSource();
     repaint();
 }
 
@@ -106,6 +111,11 @@ void Cfxgeq::update (const ChangeRecord& record)
     if (record.kind == ChangeMeters && record.index == analyserBank)
         frameNew = true;
     CEffectContent::update (record);
+    // A solo (with solo priority) and the tap move the source of the slot's analyser; attaching
+    // the editor is no such change.
+    const auto& stat = *console().stat;
+    if (record.kind == ChangeLocal && (record.pointer == stat.solo || record.pointer == stat.rtageqpost))
+        followSource();
 }
 
 void Cfxgeq::resetBands()
@@ -121,22 +131,23 @@ void Cfxgeq::resetBands()
 
 int Cfxgeq::analyserSource (bool owner) const
 {
+    if (! owner)
+        return rtaWantedSource (console());
     const auto& rta = *console().prefs->rta;
-    const auto& stat = *console().stat;
-    const int options = rta.options->getValue();
-    auto fromPrefs = [&] {
-        const int source = rta.source->getValue();
-        return source == 0 ? console().selidx->getValue() : source == 1 ? monitorSource : source - 2;
-    };
     int b;
-    if ((options & soloFollowsMonitor) != 0 && stat.solo->getValue() != 0)
-        b = monitorSource;
-    else if (! owner || (options & sourceFromPrefs) != 0)
-        b = fromPrefs();
+    if (rtaSoloFirst (console()))
+        b = rtaMonitorSource;
+    else if ((rta.options->getValue() & sourceFromPrefs) != 0)
+        b = rtaChosenSource (console(), rta.source->getValue());
     else
         b = firstEqSource + 2 * getSlot() + (isDual() && getEffectPage() == 1 ? 1 : 0);
-    const bool post = owner ? stat.rtageqpost->getValue() != 0 : rta.pos->getValue() != 0;
-    return b + (post ? postTap : 0);
+    return b + (console().stat->rtageqpost->getValue() != 0 ? rtaSourceCount : 0);
+}
+
+void Cfxgeq::followSource()
+{
+    if (ownsAnalyser() && console().stat->rtasource->getValue() != analyserSource (true))
+        sendAnalyserSource (true);
 }
 
 void Cfxgeq::sendAnalyserSource (bool owner)

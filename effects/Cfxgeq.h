@@ -4,9 +4,11 @@
 //
 // The analyser is moved only by the user: "RTA" puts it on this slot or takes it off and sends
 // the console's analyser source once, and "Pre"/"Post" sends it again while this slot has it.
-// A change of the owner from elsewhere (another editor, the console, a file) only shows or
-// hides the curve here. Deleting the editor writes nothing: the analyser stays on the slot,
-// and the next equaliser editor of the slot shows it again.
+// While the slot has it, its source follows the half shown and the solo (with solo priority):
+// sent when it changes. A change of the owner from elsewhere (another editor, the console, a
+// file) only shows or hides the curve here. Deleting the editor writes nothing: the analyser
+// stays on the slot, and the next equaliser editor of the slot shows it again; the slot lets it
+// go when it becomes another kind of effect.
 #pragma once
 
 #include "controls/buttons/FxButton.h"
@@ -36,6 +38,7 @@ public:
     xButton& getResetButton() { return resetAll; }
     xButton& getRtaButton() { return rtaSwitch; }
     rButton& getPrePost() { return prePost; }
+    tButton& getSpectrographSwitch() { return spectrographSwitch; }
     CrtaCurve& getAnalyser() { return analyser; }
 
     /** True while the console's analyser shows on this slot. */
@@ -51,6 +54,8 @@ private:
     void resetBands();
     void rtaClicked();
     void sendAnalyserSource (bool owner);
+    /** While the slot has the analyser: sends its source when the console's is another. */
+    void followSource();
     void refreshAnalyser();
     bool isDual() const;
 
@@ -61,7 +66,7 @@ private:
     xButton resetAll { "Reset All", juce::Colour (0xff63a9ff) };
     xButton rtaSwitch { "RTA", juce::Colour (0xff63a9ff) };
     rButton prePost;
-    tButton spectrographSwitch { "Sono" }; // the sonogram (spectrograph) view
+    tButton spectrographSwitch { "Spec" }; // the spectrograph view
     bool frameNew = false;
     bool showing = false;
 };

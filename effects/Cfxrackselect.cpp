@@ -1,7 +1,6 @@
 #include "effects/Cfxrackselect.h"
 
 #include "controls/images/BuiltinImages.h"
-#include "controls/images/ImageNames.h"
 #include "model/fx/Cfxunit.h"
 
 namespace
@@ -10,7 +9,7 @@ constexpr int pictureColumn = 1, nameColumn = 2;
 constexpr juce::uint32 background = 0xff111111, outline = 0xff3e3e3e, textColour = 0xfffffaf8, selection = 0xff63a9ff;
 } // namespace
 
-Cfxrackselect::Cfxrackselect (Cfxunit& fxUnit) : unit (fxUnit), rack (getBuiltinImage (ImageNames::effectRack))
+Cfxrackselect::Cfxrackselect (Cfxunit& fxUnit) : unit (fxUnit)
 {
     addAndMakeVisible (list);
     auto& header = list.getHeader();
@@ -57,8 +56,7 @@ void Cfxrackselect::paintCell (juce::Graphics& g, int row, int columnId, int wid
         return;
     if (columnId == pictureColumn)
     {
-        const int w = ImageNames::effectRackTileWidth, h = ImageNames::effectRackTileHeight;
-        g.drawImage (rack, 1, 1, w, h, 0, h * type, w, h);
+        drawEffectRackTile (g, type, { 1, 1 });
         if (selected)
         {
             g.setColour (juce::Colour (selection));

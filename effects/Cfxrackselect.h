@@ -31,7 +31,6 @@ private:
 
     Cfxunit& unit;
     juce::TableListBox list { "Effects rack", this };
-    juce::Image rack;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Cfxrackselect)
 };

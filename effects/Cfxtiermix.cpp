@@ -121,6 +121,13 @@ int Cfxtiermix::shownBand() const
     const int soloed = parValue (soloParam);
     if (soloed > 0)
         return juce::jlimit (0, bandCount - 1, soloed - 1);
+    if (heldBand >= 0)
+        return heldBand;
+    return selectedBand();
+}
+
+int Cfxtiermix::selectedBand() const
+{
     const auto* node = effectsNode();
     return node != nullptr ? juce::jlimit (0, bandCount - 1, node->fxtiermixsel->getValue()) : 0;
 }
@@ -132,9 +139,12 @@ void Cfxtiermix::attach (int fxSlot, int page, int fxType)
     offset = fxType == dualType && page == 1 ? halfStride : 0;
     boundBand = -1;
     shownMode = -1;
+    if (fxSlot != getSlot())
+        heldBand = -1;
     CEffectContent::attach (fxSlot, page, fxType);
     if (getSlot() < 0)
         return;
+    seenSelection = selectedBand();
     const bool dual = fxType == dualType;
     abSwitch.setVisible (dual);
     abSwitch.attachParam (dual ? effectsNode()->fxlayer : nullptr);
@@ -169,6 +179,14 @@ void Cfxtiermix::showDerived()
 {
     if (getSlot() < 0)
         return;
+    // A band a solo showed stays shown when the solo ends, until a band is picked.
+    if (const int soloed = parValue (soloParam); soloed > 0)
+        heldBand = juce::jlimit (0, bandCount - 1, soloed - 1);
+    if (const int selection = selectedBand(); selection != seenSelection)
+    {
+        seenSelection = selection;
+        heldBand = -1;
+    }
     if (shownBand() != boundBand)
         bindControls();
     switches[solo]->setState (parValue (soloParam) > 0 ? 1 : 0);
@@ -192,6 +210,7 @@ void Cfxtiermix::showDerived()
 
 void Cfxtiermix::bandClicked (int band)
 {
+    heldBand = -1;
     if (auto* node = effectsNode())
         node->fxtiermixsel->setValue (band);
     // With a band soloed, the solo follows the band the user picks.
@@ -255,7 +274,7 @@ void Cfxtiermix::stepMeters()
         const float word = MeterBankWords::level (meterBank, 10 * getSlot() + 2 * k + half);
         auto& meter = *meters[(size_t) k];
         if (mode == 1)
-            meter.stepTo (levelStep (word));
+            meter.stepTo (levelStep (word), false); // the lamp the walk rests on stays as it is
         else if (mode == 2)
             meter.showOnly (positionLamp (word));
         else

@@ -4,10 +4,10 @@
 // selector names (gain, level or position of each band).
 //
 // What the editor shows is worked out from the console's parameters: the solo lamp is lit
-// while a band is soloed, the band shown is the soloed one while there is one, the meters'
-// mode is the meter selector. Only the user's clicks write: a band lamp picks the band (and
-// moves the solo with it), the meter area steps the meter mode, the solo switch solos the band
-// shown or ends the solo.
+// while a band is soloed, the band shown is the soloed one while there is one (and stays shown
+// when the solo ends, until a band is picked), the meters' mode is the meter selector. Only the
+// user's clicks write: a band lamp picks the band (and moves the solo with it), the meter area
+// steps the meter mode, the solo switch solos the band shown or ends the solo.
 #pragma once
 
 #include "controls/buttons/FxButton.h"
@@ -42,8 +42,8 @@ public:
     jButton& getBandSpot (int j) { return bandSpots[(size_t) j]; }
     jButton& getMeterSpot() { return meterSpot; }
 
-    /** The band whose threshold, gain and lock are shown: the soloed band, else the slot's
-        selection. */
+    /** The band whose threshold, gain and lock are shown: the soloed band, else the band the
+        last solo showed, else the slot's selection. */
     int shownBand() const;
     /** The meters' mode: 0 gain, 1 level, 2 position (the meter selector). */
     int meterMode() const;
@@ -62,6 +62,7 @@ public:
 private:
     Cfxpar* halfParam (int number) const;
     int parValue (int number) const;
+    int selectedBand() const;
     void bindControls();
     void showDerived();
     void bandClicked (int band);
@@ -77,6 +78,8 @@ private:
     jButton meterSpot;
     int offset = 0;
     int boundBand = -1;
+    int heldBand = -1;      // the band a solo showed, kept after it ends; -1 none
+    int seenSelection = -1; // the slot's selection when last looked at
     int shownMode = -1;
     std::array<int, bandCount> shownGains {};
 };

@@ -75,9 +75,15 @@ void EffectSlot::open (bool rebuild)
     oldPlaceholder = nullptr;
 
     const auto* entry = effectTypeEntry (type);
-    auto* onEq = context.console.prefs != nullptr && context.console.prefs->rta != nullptr ? context.console.prefs->rta->rtaongeq : nullptr;
+    auto* onEq = analyserOwner();
     if (entry != nullptr && entry->graphicEq && onEq != nullptr && onEq->getValue() == slot)
         syncPage(); // the graphic equaliser attaches again with the analyser on its slot
+}
+
+Cparam* EffectSlot::analyserOwner() const
+{
+    auto* prefs = context.console.prefs;
+    return prefs != nullptr && prefs->rta != nullptr ? prefs->rta->rtaongeq : nullptr;
 }
 
 int EffectSlot::shownPage() const
@@ -101,6 +107,12 @@ void EffectSlot::syncPage()
 
 void EffectSlot::typeChanged()
 {
+    // The equaliser's analyser overlay has nothing to show on another kind of effect.
+    const auto* entry = effectTypeEntry (fxUnit.currentType());
+    auto* onEq = analyserOwner();
+    if (onEq != nullptr && onEq->getValue() == slot && (entry == nullptr || ! entry->graphicEq))
+        onEq->setValue (-1);
+
     if (isWindowOpen())
         open (true);
     else

@@ -43,7 +43,8 @@ public:
     /** The slot's page ("fxlayer"), or 0 when the type has no such page. */
     int shownPage() const;
 
-    /** The slot's type changed: a new editor when the window is open, the tempo parameter. */
+    /** The slot's type changed: a new editor when the window is open, the tempo parameter;
+        the analyser overlay leaves a slot that stops being a graphic equaliser. */
     void typeChanged();
     /** The tempo parameter of the slot's type (none: both Tap buttons hide). */
     void bindTapTarget();
@@ -71,6 +72,8 @@ public:
 
 private:
     void showTapButtons (bool visible);
+    /** -prefs/rta/rtaongeq: the slot whose graphic equaliser shows the analyser. */
+    Cparam* analyserOwner() const;
     bool flashPreference() const;
 
     const PageContext context;

@@ -117,7 +117,13 @@ RtaModule::RtaModule (const PageContext& context) : TablePage (context, rtaModul
     // refreshes of the page send nothing back.
     auto& rta = *context.console.prefs->rta;
     if (auto* pos = get<rButton> ("pos"))
-        pos->setClickCallback ([this, &rta] (int) { sendSource(); sendNow (rta.pos); });
+        pos->setClickCallback ([this, &rta] (int) {
+            // The user's tap from now on; the source shown stays the one the console has.
+            if (shown)
+                shown->post = rta.pos->getValue() != 0;
+            sendSource();
+            sendNow (rta.pos);
+        });
     if (auto* det = get<rButton> ("det"))
         det->setClickCallback ([this, &rta] (int) { sendNow (rta.det); });
     for (int i = 0; i < 6; ++i)
@@ -133,7 +139,15 @@ RtaModule::RtaModule (const PageContext& context) : TablePage (context, rtaModul
     watch ({ rta.mode }, [this] { modeChanged(); });
     watch ({ rta.gain, rta.autogain }, [this] { applyRange(); });
     watch ({ rta.range }, [this] { rangeChanged(); });
-    watch ({ rta.source }, [this] { sourceBox.setSelectedId (getContext().console.prefs->rta->source->getValue() + 1, juce::dontSendNotification); });
+    watch ({ rta.source }, [this] {
+        // A choice of the preferences (the user's, or one from elsewhere) is shown from now on.
+        shown.reset();
+        sourceBox.setSelectedId (getContext().console.prefs->rta->source->getValue() + 1, juce::dontSendNotification);
+    });
+    watch ({ rta.pos }, [this] {
+        if (shown)
+            shown->post = getContext().console.prefs->rta->pos->getValue() != 0;
+    });
     watch ({ stat.rtasource }, [this] { curve.clearSpectrogram(); curve.repaint(); });
     watch ({ stat.solo }, [this] { soloChanged(); });
     watch ({ context.console.selidx }, [this] { selectionChanged(); });
@@ -165,13 +179,43 @@ void RtaModule::windowOpened()
     curve.setOpacity (displayOpacity);
     applyRange();
     curve.clearSpectrogram();
+    if (! isCompact())
+        showConsolesSource();
     useMeterBank (analyserBank);
 }
 
 void RtaModule::windowClosed()
 {
     open = false;
+    shown.reset();
     endMeterBank (analyserBank);
+}
+
+void RtaModule::showConsolesSource()
+{
+    // What the console analyses now, as the page's choices name it; the preferences keep
+    // theirs until the user chooses (a box pick writes the source, a tap click the tap).
+    const auto& console = getContext().console;
+    const auto& rta = *console.prefs->rta;
+    const int v = console.stat->rtasource->getValue();
+    const int s = v % rtaSourceCount;
+    const int own = rta.source->getValue();
+    int choice = s + 2;
+    if (s > rtaMonitorSource)
+        choice = -1; // talkback or an equaliser: no item of the box
+    else if (s == rtaMonitorSource)
+        choice = 1;
+    else if ((own == 0 && console.selidx->getValue() == s) || own == s + 2)
+        choice = own;
+    shown = Shown { choice, v >= rtaSourceCount };
+    sourceBox.setSelectedId (choice + 1, juce::dontSendNotification);
+    if (auto* pos = get<rButton> ("pos"))
+        pos->select (shown->post ? 1 : 0);
+}
+
+int RtaModule::chosenSource() const
+{
+    return shown ? shown->choice : getContext().console.prefs->rta->source->getValue();
 }
 
 void RtaModule::applyRange()
@@ -214,6 +258,7 @@ void RtaModule::sourceChosen()
     const int id = sourceBox.getSelectedId();
     if (id <= 0)
         return;
+    shown.reset(); // the user's choice from now on
     rta.source->setValue (id - 1);
     sendSource();
     sendNow (rta.source);
@@ -223,7 +268,7 @@ void RtaModule::sendSource()
 {
     auto& console = getContext().console;
     auto& stat = *console.stat;
-    const int target = rtaWantedSource (console);
+    const int target = shown ? rtaWantedSource (console, shown->choice, shown->post) : rtaWantedSource (console);
     if (stat.rtasource->getValue() == target)
         return;
     stat.rtasource->setValue (target);
@@ -237,14 +282,13 @@ void RtaModule::sendSource()
 void RtaModule::soloChanged()
 {
     const auto& console = getContext().console;
-    const auto& rta = *console.prefs->rta;
     const int source = console.stat->rtasource->getValue();
-    if (((rta.options->getValue() >> rtaSoloPriorityBit) & 1) != 0 && on (console.stat->solo))
+    if (rtaSoloFirst (console))
     {
         if (source == rtaMonitorSource)
             return;
         // Released, the solo gives the analyser back only when it had the page's own source.
-        soloRestore = rta.source->getValue() - 2 == source % rtaSourceCount;
+        soloRestore = chosenSource() - 2 == source % rtaSourceCount;
         sendSource();
     }
     else if (soloRestore)
@@ -256,10 +300,7 @@ void RtaModule::soloChanged()
 
 void RtaModule::selectionChanged()
 {
-    const auto& console = getContext().console;
-    const auto& rta = *console.prefs->rta;
-    const bool soloFirst = ((rta.options->getValue() >> rtaSoloPriorityBit) & 1) != 0 && on (console.stat->solo);
-    if (rta.source->getValue() == 0 && ! soloFirst)
+    if (chosenSource() == 0 && ! rtaSoloFirst (getContext().console))
         sendSource();
 }
 

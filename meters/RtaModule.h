@@ -12,6 +12,7 @@
 #include "controls/text/xCombobox.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 class RtaModule : public TablePage
@@ -26,11 +27,13 @@ public:
     static std::unique_ptr<Page> make (const PageContext& context);
 
     /** The window opened: a fresh display (no bars, a clear spectrogram) at the preferences'
-        range, and the analyser's bank used while it stays open. */
+        range, the console's current source and tap shown (nothing written), and the analyser's
+        bank used while it stays open. */
     void windowOpened() override;
     void windowClosed() override;
 
-    /** Asks the console for the source the preferences name, when it is not the one it has. */
+    /** Asks the console for the source the page shows (the preferences' choice, or the
+        console's own since the window opened), when it is not the one it has. */
     void sendSource();
 
     CrtaCurve& getCurve() noexcept { return curve; }
@@ -54,6 +57,9 @@ private:
     void sourceChosen();
     void gainMoved (juce::Slider& slider);
     void sendNow (Cparam* param);
+    void showConsolesSource();
+    /** The choice of -prefs/rta/source the page acts on: the one it shows. */
+    int chosenSource() const;
     void paintFrequencies (juce::Graphics& g, bool compact);
     /** Whether a row shows in the layout (compact: the compact switch alone) and range. */
     static bool rowWanted (std::string_view id, bool compact, bool wide);
@@ -63,6 +69,14 @@ private:
     std::array<int16_t, CrtaCurve::bandCount> frame {};
     bool soloRestore = false; // a solo took the analyser from the page's own source
     bool open = false;
+    /** The console's source and tap as shown since the window opened, while the user has
+        chosen neither (the preferences are not written for a look). */
+    struct Shown
+    {
+        int choice; // as -prefs/rta/source counts; -1 none of the box's items
+        bool post;
+    };
+    std::optional<Shown> shown;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RtaModule)
 };

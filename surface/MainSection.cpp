@@ -101,6 +101,10 @@ ShownStripControls::ShownStripControls (const PageContext& context)
     getBoundControls().add (panFader.getBinding());
     addAndMakeVisible (panFader);
     setSize (width, height);
+
+    // The pictures follow the shown strip's own records; showStrip redraws both at once.
+    watch ({ "eq" }, [this] { refreshEqCurve(); });
+    watch ({ "dyn" }, [this] { refreshDynGraph(); });
 }
 
 ShownStripControls::~ShownStripControls()

@@ -272,6 +272,9 @@ void UserAssigns::update (const ChangeRecord& record)
         if (engine != nullptr && engine->currentSet() == set)
             for (int e = 0; e < 4; ++e)
                 engine->updateEncoderTarget (e);
+        // So do the lamps of the jumps to a strip.
+        if (engine != nullptr)
+            engine->onUserControlNodeChanged (set, record.category, record.index, node);
         return;
     }
     if (stat != nullptr && node == stat->userbank)

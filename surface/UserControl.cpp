@@ -147,7 +147,11 @@ bool UserControl::readButton (const std::string& text, Choice& c)
         case K::sdSelect:
             c = f[0] <= 99 ? Choice { 13, { { 39, 100, f[0] } }, 1 } : Choice { 14, { { 40, 100, f[0] - 100 } }, 1 };
             return true;
-        case K::automix: c = { 15, { { 42, 2, f[0] } }, 1 }; return true;
+        case K::automix:
+            if (f[0] > 1)
+                break; // the page's choices name groups X and Y by 0 and 1 only
+            c = { 15, { { 42, 2, f[0] } }, 1 };
+            return true;
         default: break;
     }
     if (! text.empty() && isUserCodeLetter (text[0], true))

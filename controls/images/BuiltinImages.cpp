@@ -1,6 +1,8 @@
 // Finds compiled-in pictures by name and decodes each once through the image cache.
 #include "controls/images/BuiltinImages.h"
 
+#include "controls/images/ImageNames.h"
+
 #include <cstring>
 
 const BuiltinImageData* findBuiltinImage (const char* name)
@@ -33,4 +35,13 @@ juce::Image getImageFrame (const juce::Image& strip, int frames, int index, Fram
     }
     const int h = strip.getHeight() / frames;
     return h > 0 ? strip.getClippedImage ({ 0, h * index, strip.getWidth(), h }) : juce::Image();
+}
+
+void drawEffectRackTile (juce::Graphics& g, int type, juce::Point<int> at)
+{
+    const auto rack = getBuiltinImage (ImageNames::effectRack);
+    const int w = ImageNames::effectRackTileWidth, h = ImageNames::effectRackTileHeight;
+    if (type < 0 || ! rack.isValid() || rack.getHeight() < h * (type + 1))
+        return;
+    g.drawImage (rack, at.x, at.y, w, h, 0, h * type, w, h);
 }

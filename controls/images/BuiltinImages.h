@@ -27,3 +27,7 @@ juce::Image getBuiltinImage (const char* name);
 
 /** Frame `index` of `frames` equal frames; a null image when the strip cannot hold them. */
 juce::Image getImageFrame (const juce::Image& strip, int frames, int index, FrameLayout layout);
+
+/** Draws the rack picture of effect type `type` (its tile of the effect rack, 240 x 67) with
+    its top left at `at`; nothing for a type the rack has no tile of. */
+void drawEffectRackTile (juce::Graphics& g, int type, juce::Point<int> at);

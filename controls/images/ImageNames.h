@@ -74,6 +74,10 @@ inline constexpr const char* detailMainMono = "detail_main_mc";
 inline constexpr const char* detailMainMonoDown = "detail_main_mc_on";
 inline constexpr const char* positionPre = "position_pre";      // bright: PRE
 inline constexpr const char* positionPost = "position_pre_off"; // dark: POST
+// The configuration page's insert-position arrows (16 x 48, shown in 24 x 24): the bright one
+// points where the insert sits (before or after), the grey one where it does not.
+inline constexpr const char* insertArrow = "insert_arrow";
+inline constexpr const char* insertArrowOff = "insert_arrow_off";
 inline constexpr const char* sendPower = "send_power";
 inline constexpr const char* sendPowerDown = "send_power_on";
 // The sends page's switch that makes tap changes reach every input (72 x 72, shown at 36 x 36).
@@ -315,8 +319,9 @@ inline std::string libraryButtonName (const char* button, bool pressed)
     return std::string ("lib_") + button + (pressed ? "_down" : "");
 }
 
-// A channel preset's sections in its slot's Flags column, in flag bit order (headamp, delay,
-// preamp, gate, eq, dyn): 40 x 36 (the equaliser 84 x 36), unlit and lit "<name>_on".
+// A strip's processing stages in flag bit order (headamp, delay, preamp, gate, eq, dyn): 40 x 36
+// (the equaliser 84 x 36), unlit and lit "<name>_on". A channel preset's slot shows its sections
+// with them, the configuration page the strip's chain.
 inline constexpr const char* librarySectionIcons[6] = { "libsec_headamp", "libsec_delay", "libsec_preamp",
                                                         "libsec_gate",    "libsec_eq",    "libsec_dyn" };
 inline std::string librarySectionIconName (int section, bool lit)

@@ -46,10 +46,10 @@ void LampMeter::showRange (int first, int last)
         setLamp (i, i >= first && i <= last);
 }
 
-void LampMeter::stepTo (int n)
+void LampMeter::stepTo (int n, bool restingLampLights)
 {
     n = juce::jlimit (0, lampCount(), n);
-    if (n == boundary)
+    if (n == boundary && restingLampLights)
         setLamp (boundary, true);
     for (; n < boundary; --boundary)
         setLamp (boundary, true);

@@ -3,7 +3,8 @@
 // that show where a value stands. One class, told by its look where each lamp sits and how it
 // looks, and by its owner's rule which lamps burn:
 //   - a threshold rule (lamps n .. last lit), at once or with hysteresis: the boundary walks
-//     one lamp per passed threshold and the lamp it stops on lights at the next step there;
+//     one lamp per passed threshold and (for some meters) the lamp it stops on lights at the
+//     next step there;
 //   - a linear rule (lamps first .. last lit, a column that fills);
 //   - a position rule (one lamp lit).
 // A lamp repaints only when its state changes. The rules' numbers come from LampRules.
@@ -46,9 +47,10 @@ public:
     /** Threshold rule at once: lamps n .. last lit. */
     void showFrom (int n) { showRange (n, lampCount() - 1); }
     /** Threshold rule with hysteresis: the boundary walks to n, lighting the lamps it passes
-        on the way up and darkening those it passes on the way down; the lamp it rests on lights
-        when the next step finds n there again. n = lampCount() darkens the meter. */
-    void stepTo (int n);
+        on the way up and darkening those it passes on the way down; with `restingLampLights`
+        the lamp it rests on lights when the next step finds n there again. n = lampCount()
+        darkens the meter. */
+    void stepTo (int n, bool restingLampLights = true);
     /** Every lamp dark and the boundary back at the last lamp. */
     void darken();
     int getBoundary() const noexcept { return boundary; }

@@ -212,3 +212,5 @@ void NameColourSelector::textEditorFocusLost (juce::TextEditor&)
 {
     commitName();
 }
+
+void NameColourSelector::popupClosing() { commitName(); }

@@ -1,8 +1,9 @@
 // The small pop-up in which a strip gets its scribble-strip name and colour: a name box that
 // takes the typed name at once (at most 12 characters of the console's set), a list of name
 // suggestions and the sixteen colours as rows. A pick, Return or Escape writes and closes it;
-// the name box losing the focus writes a typed name and leaves it open. It lives in a
-// call-out box pointing at the name plate that asked, which owns and deletes it.
+// the name box losing the focus writes a typed name and leaves it open, and a click outside
+// that closes the box writes it too. It lives in a call-out box pointing at the name plate that
+// asked, which owns and deletes it.
 #pragma once
 
 #include "controls/popups/PopupPanel.h"
@@ -41,6 +42,9 @@ public:
     void resized() override;
     void buttonClicked (juce::Button*) override;
     void parentHierarchyChanged() override;
+    /** A click outside closes the box: a name typed and not yet written is written now, while
+        the strip is there (the name box's focus-loss message may come after the box is gone). */
+    void popupClosing() override;
 
     juce::TextEditor& getNameBox() noexcept { return nameBox; }
     juce::ComboBox& getSuggestions() noexcept { return suggestions; }

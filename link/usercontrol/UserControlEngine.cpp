@@ -338,6 +338,12 @@ bool UserControlEngine::onUserControlNodeChanged (int set, int category, int ind
         write (local.urec->etime, valueOf (nodes.urecTime));
         return false;
     }
+    if (isConsoleView (node))
+    {
+        // The jump and sends-on-fader lamps say where the console is: they follow it.
+        refreshPageButtons (set);
+        return false;
+    }
 
     bool matched = false;
     for (int e = 0; e < encoderCount; ++e)
@@ -483,14 +489,33 @@ bool UserControlEngine::pageLitOf (const UserButtonState& b) const
 void UserControlEngine::refreshUserPageButtons()
 {
     for (int set = 0; set < setCount; ++set)
-        for (int button = 0; button < buttonCount; ++button)
-        {
-            auto& b = buttons[(size_t) set][(size_t) button];
-            if (b.code.kind != K::pageJump && b.code.kind != K::sendsOnFader)
-                continue;
-            b.pageLit = pageLitOf (b);
-            setLed (set, button, b.pageLit);
-        }
+        refreshPageButtons (set);
+}
+
+void UserControlEngine::refreshPageButtons (int set)
+{
+    for (int button = 0; button < buttonCount; ++button)
+    {
+        auto& b = buttons[(size_t) set][(size_t) button];
+        if (b.code.kind != K::pageJump && b.code.kind != K::sendsOnFader)
+            continue;
+        b.pageLit = pageLitOf (b);
+        setLed (set, button, b.pageLit);
+    }
+}
+
+bool UserControlEngine::isConsoleView (const Cnode* node) const
+{
+    auto* stat = console.stat;
+    if (stat == nullptr || node == nullptr)
+        return false;
+    if (node == stat->screen || node == console.selidx || node == console.sendsonfader)
+        return true;
+    if (std::find (std::begin (stat->pages), std::end (stat->pages), node) != std::end (stat->pages))
+        return true;
+    // An effects screen's page lights by the layer the slot shows.
+    return std::any_of (std::begin (local.effects), std::end (local.effects),
+                        [node] (const auto* effects) { return effects != nullptr && node == effects->fxlayer; });
 }
 
 bool UserControlEngine::hasBlinkingButtons (int set) const
@@ -568,8 +593,14 @@ void UserControlEngine::pressUserButton (int set, int button)
         case K::usbRecorder: pressTape (n); break;
         case K::sdRecorder: pressSdRecorder (n); break;
         case K::fxButton: tap (b); break;
-        case K::sendsOnFader: pressSendsOnFader (n); break;
-        case K::pageJump: pressPageJump (b.code.argument()); break;
+        case K::sendsOnFader:
+            pressSendsOnFader (n);
+            refreshUserPageButtons(); // lit at once, not only when the console's view comes back
+            break;
+        case K::pageJump:
+            pressPageJump (b.code.argument());
+            refreshUserPageButtons();
+            break;
         default: break;
     }
 }

@@ -61,8 +61,9 @@ public:
     /** Reads encoders 0-3, then buttons 0-7 of a set. */
     void decodeUserControlSet (int set);
 
-    /** A change record for set 0..2's page: a code changed, a lamp's parameter or the
-        recorders moved. True when the set's controls changed (captions and targets again). */
+    /** A change record for set 0..2's page: a code changed, a lamp's parameter, the recorders
+        or the console's view (screen, page, selection, sends on fader, an effect slot's layer)
+        moved. True when the set's controls changed (captions and targets again). */
     bool onUserControlNodeChanged (int set, int category, int index, Cnode* node);
 
     void pressUserButton (int set, int button);
@@ -119,6 +120,10 @@ private:
     void pressSendsOnFader (int strip);
     void pressPageJump (int argument);
     bool pageLitOf (const UserButtonState& b) const;
+    void refreshPageButtons (int set);
+    /** A node the page-jump lamps read: the console's screen, a screen's page, the selection,
+        sends on fader, an effect slot's layer. */
+    bool isConsoleView (const Cnode* node) const;
     int fxLayerOf (int slot) const;
     void setUrecState (int state);
     void setOnConsole (Cparam* p, int value);

@@ -1,6 +1,6 @@
 // What the user-control engine asks of the rest of the program: direct sends, the recorders'
 // commands, show recalls, the clock and the control surface's encoder display. The default
-// reaches the link, the show commands and the SD recorder's commands; tests pass a recorder.
+// reaches the link, the show commands and the recording card's commands; tests pass a recorder.
 #pragma once
 
 #include <cstdint>
@@ -21,10 +21,10 @@ public:
     virtual void loadSnippet (int index);
     virtual void loadCue (int cue);
 
-    // The SD-card recorder; marker and session numbers are 1-based.
+    // The SD-card recorder (link/CardRecorder); marker and session numbers are 1-based.
     virtual void addMarker();
-    virtual void previousMarker() {}
-    virtual void nextMarker() {}
+    virtual void previousMarker();
+    virtual void nextMarker();
     virtual void locateMarker (int marker);
     virtual void selectSession (int session);
 

@@ -37,21 +37,29 @@ const char* const RtaSourceNames[rtaSourceChoiceCount] = {
 
 const char* const RtaOptionNames[6] = { "Pre EQ", "Spectrograph", "Use RTA Source", "Post GEQ", "Spectrograph", "Solo Priority" };
 
+bool rtaSoloFirst (const Croot& console)
+{
+    return ((console.prefs->rta->options->getValue() >> rtaSoloPriorityBit) & 1) != 0 && console.stat->solo->getValue() != 0;
+}
+
+int rtaChosenSource (const Croot& console, int chosen)
+{
+    if (chosen < 0)
+        return console.stat->rtasource->getValue() % rtaSourceCount;
+    if (rtaSoloFirst (console))
+        return rtaMonitorSource;
+    if (chosen == 0)
+        return console.selidx->getValue();
+    return chosen == 1 ? rtaMonitorSource : chosen - 2;
+}
+
+int rtaWantedSource (const Croot& console, int chosen, bool post)
+{
+    return rtaChosenSource (console, chosen) + (post ? rtaSourceCount : 0);
+}
+
 int rtaWantedSource (const Croot& console)
 {
     const auto& rta = *console.prefs->rta;
-    const auto& stat = *console.stat;
-    const int chosen = rta.source->getValue();
-    int source = 0;
-    if (chosen < 0)
-        source = stat.rtasource->getValue() % rtaSourceCount;
-    else if (((rta.options->getValue() >> rtaSoloPriorityBit) & 1) != 0 && stat.solo->getValue() != 0)
-        source = rtaMonitorSource;
-    else if (chosen == 0)
-        source = console.selidx->getValue();
-    else if (chosen == 1)
-        source = rtaMonitorSource;
-    else
-        source = chosen - 2;
-    return source + (rta.pos->getValue() != 0 ? rtaSourceCount : 0);
+    return rtaWantedSource (console, rta.source->getValue(), rta.pos->getValue() != 0);
 }

@@ -20,7 +20,16 @@ constexpr int rtaSoloPriorityBit = 5;
 
 class Croot;
 
-/** The /-stat/rtasource the analyser preferences ask for: the monitor while a solo is on and
-    solo priority is set, else the selected strip, the monitor or the strip chosen; with no
-    choice (-1) the console's own source stays. Post-fader sources count 98 on. */
+/** True while a solo is on and solo priority is set: the analyser listens to the monitor. */
+bool rtaSoloFirst (const Croot& console);
+
+/** The source a choice of -prefs/rta/source names, before the tap: the monitor while the solo
+    comes first, else the selected strip (0), the monitor (1) or strip chosen - 2; with no
+    choice (-1) the console's own source stays, whatever the solo. */
+int rtaChosenSource (const Croot& console, int chosen);
+
+/** The /-stat/rtasource the analyser preferences ask for: their choice and their tap
+    (post-fader sources count 98 on). */
 int rtaWantedSource (const Croot& console);
+/** The same for a choice and a tap that are not (yet) the preferences' own. */
+int rtaWantedSource (const Croot& console, int chosen, bool post);

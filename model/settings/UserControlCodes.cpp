@@ -66,7 +66,7 @@ const CodeForm codeForms[] = {
     { true,  K::usbRecorder,  "T1",       { { 0, 9 } } },
     { true,  K::sdRecorder,   "U11",      { { 0, 13 } } },
     { true,  K::sdSelect,     "L111",     { { 0, 199 } } },
-    { true,  K::automix,      "A1",       { { 0, 1 } } },
+    { true,  K::automix,      "A1",       { { 0, 9 } } }, // 0 group X, any other digit Y
     { false, K::fader,        "F11",      { { 0, 79 } } },
     { false, K::pan,          "P11",      { { 0, 71 } } },
     { false, K::send,         "S1122",    { { 0, 71 }, { 0, 15 } }, nullptr, fitsSend },

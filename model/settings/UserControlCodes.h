@@ -28,7 +28,7 @@ enum class UserCodeKind : uint8_t
     usbRecorder,  // "T" d: USB recorder function 0-9
     sdRecorder,   // "U" NN: SD recorder function 0-13
     sdSelect,     // "L" NNN: session 0-99, marker 100-199
-    automix,      // "A" d: automix group X (0) or Y (1)
+    automix,      // "A" d: automix group X (0) or Y (any other digit)
     // Encoders.
     fader,         // "F" NN: strip 0-71 or DCA 72-79
     pan,           // "P" NN: strip 0-71

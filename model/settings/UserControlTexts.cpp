@@ -184,7 +184,8 @@ std::string userButtonCaption (const std::string& text, const Croot& console)
     const auto& f = code.fields;
     switch (code.kind)
     {
-        case K::automix: return format ("Automix Group %c", f[0] == 0 ? 'X' : 'Y');
+        // Digits 2..9 act on group Y too, but only 0 and 1 are captioned as a group.
+        case K::automix: return f[0] <= 1 ? format ("Automix Group %c", f[0] == 0 ? 'X' : 'Y') : text;
         case K::insert: return format ("%4s: Insert", captionShortName (f[0]));
         case K::mute: return format ("%4s: ON", captionShortName (f[0]));
         case K::sendsOnFader: return format ("%4s %s", captionShortName (f[0]), "SoF");

@@ -1,17 +1,22 @@
 // The configuration page: the delay in milliseconds, metres and feet at one index (typed
 // distances set the delay; the console's delay writes nothing back), the source texts
-// following the routing, the head amplifier or trim by the source, and the link question
+// following the routing, the head amplifier or trim by the source, the stage icons in the
+// chain's order with the insert's rack picture and position arrows, and the link question
 // acting on the pair it asked about.
 #include "channel/ChannelConfig.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
+#include "model/console/Cchinsert.h"
+#include "model/console/Cheadamp.h"
 #include "model/local/Clocal.h"
 #include "model/routing/ChannelSourceNames.h"
 #include "model/settings/Cconfig.h"
 #include "model/settings/Cprefs.h"
 #include "tests/channel/ChannelPageFixture.h"
 #include "tests/support/AnsweringDialogs.h"
+#include "tests/support/ClickButton.h"
 #include "tests/support/DispatchUntil.h"
+#include "tests/support/SnapshotProbe.h"
 
 namespace
 {
@@ -21,10 +26,87 @@ protected:
     ChannelConfig& configPage() { return pageOf<ChannelConfig> (ChannelTab::config); }
     juce::String sourceText (int value) { return configPage().sourceSelector().getItemText (value); }
 
+    /** How the stage icon at x shows: 'L' lit, 'g' grey, '-' none. */
+    static char stageAt (const SnapshotProbe& probe, int x)
+    {
+        const auto brightness = juce::Colour (probe.at (x + 4, 47)).getBrightness();
+        return brightness > 0.6f ? 'L' : brightness > 0.15f ? 'g' : '-';
+    }
+    static std::string stages (juce::Component& page)
+    {
+        const SnapshotProbe probe (page);
+        std::string row;
+        for (int x : { 527, 561, 595, 629, 663, 697, 731 })
+            row += stageAt (probe, x);
+        return row;
+    }
+    /** True when the rack picture's area shows more than the panel. */
+    static bool showsRackTile (juce::Component& page)
+    {
+        const SnapshotProbe probe (page);
+        for (int y = 182; y < 245; y += 4)
+            for (int x = 540; x < 776; x += 4)
+                if (probe.at (x, y) != 0xff111111u)
+                    return true;
+        return false;
+    }
+
     AnsweringDialogs dialogs;
     InstalledSeam<FileDialogSteps>::Installer installed { fileDialogStepsSeam, dialogs };
 };
 } // namespace
+
+TEST_F (ChannelConfigTest, StageIconsShowTheChainInItsOrderAndTheInsertItsEffect)
+{
+    const char* onOff[] = { "delay/on", "preamp/hpon", "gate/on", "eq/on", "dyn/on" };
+    for (const char* path : onOff)
+        stripParam (4, path).setValueIncoming (0);
+    stripParam (4, "insert/sel").setValueIncoming (0);
+    console.config->routswitch->setValueIncoming (0);
+    console.config->blocks[BlockIn1]->setValueIncoming (0); // AN1-8: the local inputs
+    stripParam (4, "config/source").setValueIncoming (5);
+    console.headamps[4]->remoteType = 1; // a local preamp the editor controls
+    showStrip (ChannelTab::config, 4);
+    auto& page = configPage();
+    ASSERT_TRUE (page.phantomSwitch().isVisible()) << "channel 5 has a head amplifier";
+    page.phantomSwitch().getParam()->setValueIncoming (1);
+    stripParam (4, "eq/on").setValueIncoming (1);
+    stripParam (4, "dyn/pos").setValueIncoming (0);
+    settleNoting();
+    // Head amplifier, delay, low cut, gate; the dynamics (grey) before the equaliser (lit).
+    EXPECT_EQ (stages (page), "LggggLL");
+
+    stripParam (4, "dyn/pos").setValueIncoming (1);
+    stripParam (4, "dyn/on").setValueIncoming (1);
+    stripParam (4, "gate/on").setValueIncoming (1);
+    settleNoting();
+    EXPECT_EQ (stages (page), "LggLLLL") << "after the equaliser the dynamics come last";
+    EXPECT_FALSE (showsRackTile (page)) << "no insert";
+
+    // The insert on effect slot 1: its name and rack picture; the arrows switch its place.
+    stripParam (4, "insert/sel").setValueIncoming (1);
+    settleNoting();
+    ASSERT_GE (page.insertEffect(), 0);
+    EXPECT_TRUE (showsRackTile (page));
+    auto* before = page.get<iButton> ("preArrow");
+    auto* after = page.get<iButton> ("postArrow");
+    ASSERT_NE (before, nullptr);
+    ASSERT_NE (after, nullptr);
+    auto& pos = stripParam (4, "insert/pos");
+    pos.setValueIncoming (0);
+    settleNoting();
+    EXPECT_FALSE (before->getToggleState()) << "bright while the insert comes before";
+    ASSERT_TRUE (clickFromMessageLoop (*after));
+    EXPECT_EQ (pos.getValue(), 1);
+    settleNoting();
+    EXPECT_TRUE (after->getToggleState());
+    EXPECT_TRUE (before->getToggleState());
+    EXPECT_TRUE (wrote (pos));
+
+    // A bus has no head amplifier, delay, low cut or gate.
+    showStrip (ChannelTab::config, 50);
+    EXPECT_EQ (stages (page).substr (0, 4), "----");
+}
 
 TEST_F (ChannelConfigTest, TheDelayShowsOneIndexInThreeUnitsAndOnlyATypedDistanceWrites)
 {

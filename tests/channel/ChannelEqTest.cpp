@@ -296,6 +296,26 @@ TEST_F (ChannelEqTest, TheAnalyserSourceIsSentOnlyWhenTheUserChoosesIt)
     EXPECT_EQ (actions.sent.size(), 4u) << "switched off: the analyser's own source again";
 }
 
+TEST_F (ChannelEqTest, TheAnalyserSwitchedFromElsewhereTakesOrReleasesItsBankQuietly)
+{
+    selectStrip (4);
+    EXPECT_EQ (page->get<tButton> ("spectro")->getButtonText(), "Spec");
+    ASSERT_FALSE (page->getAnalyser().isVisible());
+    actions.banks.clear();
+
+    // A show load or a copy from the console switches the analyser on, then off.
+    fromConsole ([&] { console.prefs->rta->rtaoneq->setValueIncoming (1); });
+    EXPECT_TRUE (page->getAnalyser().isVisible());
+    EXPECT_EQ (actions.banks, std::vector<int> { 15 }) << "the shown analyser gets its frames";
+    fromConsole ([&] { console.prefs->rta->visibility->setValueIncoming (4); });
+    EXPECT_EQ (actions.banks.size(), 1u) << "used once however often it refreshes";
+    fromConsole ([&] { console.prefs->rta->rtaoneq->setValueIncoming (0); });
+    EXPECT_FALSE (page->getAnalyser().isVisible());
+    EXPECT_EQ (actions.ended, std::vector<int> { 15 }) << "nothing subscribed while it is off";
+    EXPECT_TRUE (actions.sent.empty()) << "the console's source is left alone";
+    EXPECT_TRUE (takeRecords().empty());
+}
+
 TEST_F (ChannelEqTest, TheTabTableMakesThePage)
 {
     auto made = makeChannelEq ({ { console, *local, actions }, -1 });

@@ -18,6 +18,7 @@
 #include "link/UdpConnection.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchdynamics.h"
+#include "model/console/Cchinsert.h"
 #include "model/console/Cchmix.h"
 #include "model/console/Croot.h"
 #include "model/settings/Cstate.h"
@@ -152,6 +153,11 @@ TEST_F (ChannelPagesInProgram, EachPagePaintsItsPanelsForTheSelectedStrip)
         { ChannelTab::main, 70, "channel_main_lr.png" },
     };
     const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});
+    // Channel 5 with its equaliser and dynamics on and an effect in its insert.
+    auto& channel = *gConsoleRoot->strips[4];
+    channel.eq->on->setValue (1);
+    channel.dyn->on->setValue (1);
+    channel.insert->sel->setValue (1);
     for (const auto& c : cases)
     {
         showStrip (c.tab, c.strip);

@@ -1,8 +1,9 @@
 // The name and colour selector in a call-out box, driven by real keys and clicks: the name box
 // takes the keys at once and keeps only the console's characters, at most twelve; Return and
-// Escape write and close, a suggestion or a colour row writes and closes, "- select -" does
-// nothing; the rows are drawn in the strip colours with the chosen one framed; and a name left
-// as it opened never overwrites one the console gave the strip meanwhile.
+// Escape write and close, a click outside writes as the box closes, a suggestion or a colour
+// row writes and closes, "- select -" does nothing; the rows are drawn in the strip colours
+// with the chosen one framed; and a name left as it opened never overwrites one the console
+// gave the strip meanwhile.
 #include "controls/popups/ChannelNameSuggestions.h"
 #include "controls/popups/NameColourSelector.h"
 #include "model/console/Cchannel.h"
@@ -104,6 +105,29 @@ TEST_F (NameSelectorTest, SuggestionsAndColourRowsWriteAndCloseButSelectDoesNoth
     EXPECT_EQ (config (5).color->getValue(), 12);
     EXPECT_FALSE (isOpen());
     EXPECT_EQ (nameOf (5), "Kick Drum") << "the untouched name box wrote nothing";
+}
+
+TEST_F (NameSelectorTest, AClickOutsideWritesATypedNameAsTheBoxCloses)
+{
+    config (6).name->parseText ("Old", 3);
+    openFor (6);
+    type ("Tom 2");
+    takeRecords();
+    clickOutside();
+    EXPECT_FALSE (isOpen());
+    // The program closes the box at once, before the name box's focus-loss message runs.
+    closeBox();
+    EXPECT_EQ (nameOf (6), "Tom 2");
+    EXPECT_EQ (takeRecords().size(), 1u) << "written once";
+
+    // A box left untouched writes nothing when a click outside closes it.
+    openFor (6);
+    config (6).name->parseTextIncoming ("Console", 7);
+    takeRecords();
+    clickOutside();
+    closeBox();
+    EXPECT_EQ (nameOf (6), "Console");
+    EXPECT_TRUE (takeRecords().empty());
 }
 
 TEST_F (NameSelectorTest, ANameTheConsoleChangesMeanwhileIsNotOverwrittenByAnUntouchedBox)

@@ -1,7 +1,8 @@
 // The effect pages as the host of the effect windows: the keys toggle a slot's window and the
 // edit button rebuilds it; a type change renames an open window and swaps its editor; records
 // reach an editor only while its window is open (console state and preferences always); the
-// console's effects screen opens and closes the window it asked for, never one the user closed.
+// console's effects screen opens and closes the window it asked for, never one the user closed;
+// the analyser overlay leaves a slot that stops being a graphic equaliser.
 #include "tests/effects/EffectPagesFixture.h"
 
 #include "model/console/Cchannel.h"
@@ -13,7 +14,7 @@
 
 namespace
 {
-constexpr int concertSpace = 0, vaultSpace = 1, sheetSpace = 4, retroStudio = 8, stereoEcho = 20, dualBandEq = 24,
+constexpr int concertSpace = 0, vaultSpace = 1, sheetSpace = 4, retroStudio = 8, stereoEcho = 20, stereoBandEq = 23, dualBandEq = 24,
               dualSibilance = 43;
 } // namespace
 
@@ -87,6 +88,23 @@ TEST_F (EffectSlotPages, AConsoleTypeChangeRenamesAnOpenWindowAndSwapsItsEditor)
     consoleSetsType (0, sheetSpace);
     EXPECT_EQ (editor (0), nullptr);
     EXPECT_EQ (ProbeEditor::alive, 0);
+}
+
+TEST_F (EffectSlotPages, TheAnalyserLeavesASlotThatStopsBeingAGraphicEqualiser)
+{
+    auto& onEq = *console.prefs->rta->rtaongeq;
+    consoleSetsType (1, dualBandEq);
+    consoleSetsType (2, dualBandEq);
+    onEq.setValue (2);
+    settle();
+    consoleSetsType (2, stereoBandEq);
+    EXPECT_EQ (onEq.getValue(), 2) << "another graphic equaliser keeps it";
+    consoleSetsType (1, concertSpace);
+    EXPECT_EQ (onEq.getValue(), 2) << "another slot's change leaves it";
+    section->openEffectEditor (2, true);
+    consoleSetsType (2, sheetSpace);
+    EXPECT_EQ (onEq.getValue(), -1);
+    EXPECT_EQ (window (2).title, "FX 3 - Sheet Space");
 }
 
 TEST_F (EffectSlotPages, AnEditorHearsItsSlotWhileOpenAndConsoleStateAlways)

@@ -1,7 +1,8 @@
 // The graphic equaliser editor on the program's trees: which half its faders show, "Reset All"
 // and the double click that return bands to 0 dB, a console change that moves a fader without
-// an echo, and the analyser: moved and its source sent only by the user's clicks, shown or
-// hidden when another owner takes it, and never released by the editor's end.
+// an echo, and the analyser: moved only by the user's clicks, its source following the half
+// shown and the solo while the slot has it, shown or hidden when another owner takes it, and
+// never released by the editor's end.
 #include "effects/Cfxgeq.h"
 #include "model/console/Caction.h"
 #include "model/fx/Cfxunit.h"
@@ -119,13 +120,17 @@ TEST_F (GraphicEqEditorTest, TheAnalyserButtonSelectsTheSlotsSourceOnce)
     EXPECT_EQ (console.action->setrtasrc->getValue(), stat.rtasource->getValue());
     EXPECT_NE (std::find (actions.banks.begin(), actions.banks.end(), Cfxgeq::analyserBank), actions.banks.end());
 
-    // Refreshes send nothing: the analyser's look, a console echo, a solo, attaching again.
+    EXPECT_EQ (editor->getSpectrographSwitch().getButtonText(), "Spec");
+
+    // Refreshes that leave the source as it is send nothing: the analyser's look, a console
+    // echo, a solo without solo priority, attaching the same half again.
     fromConsole ([&] { rta.visibility->setValueIncoming (8); });
     fromConsole ([&] { par (2, 40).setValueIncoming (12); });
     fromConsole ([&] { stat.solo->setValueIncoming (1); });
     editor->attach (2, 1, dualGeq);
     written();
     EXPECT_EQ (actions.sent.size(), 1u);
+    fromConsole ([&] { stat.solo->setValueIncoming (0); });
 
     // The tap is a choice: sent again while the slot has the analyser.
     click (*editor->getPrePost().getButton (0));
@@ -141,17 +146,68 @@ TEST_F (GraphicEqEditorTest, TheAnalyserButtonSelectsTheSlotsSourceOnce)
     EXPECT_EQ (actions.sent.size(), 3u) << "off: the source the preferences name";
 }
 
-TEST_F (GraphicEqEditorTest, SoloingWithTheMonitorOptionListensToTheMonitor)
+TEST_F (GraphicEqEditorTest, TheSlotsSourceFollowsTheHalfShownAndTheSoloPriority)
 {
     auto& rta = *console.prefs->rta;
+    auto& stat = *console.stat;
     rta.options->setValue (0x20);
-    console.stat->solo->setValue (1);
+    stat.solo->setValue (1);
+    stat.rtageqpost->setValue (0);
+    onEq().setValue (-1);
+    takeRecords();
+    auto editor = open<Cfxgeq> (1, dualGeq, 0);
+    click (editor->getRtaButton());
+    written();
+    EXPECT_EQ (stat.rtasource->getValue(), 72) << "soloing with solo priority: the monitor";
+
+    // Each step as the console or the host brings it: the source the console is asked for.
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        int source;
+    };
+    const Step steps[] = {
+        { "the solo ends", [&] { fromConsole ([&] { stat.solo->setValueIncoming (0); }); }, 74 + 2 },
+        { "half B shown", [&] { local->effects[1]->fxlayer->setValue (1); editor->attach (1, 1, dualGeq); }, 74 + 2 + 1 },
+        { "a solo again", [&] { fromConsole ([&] { stat.solo->setValueIncoming (1); }); }, 72 },
+        { "solo released", [&] { fromConsole ([&] { stat.solo->setValueIncoming (0); }); }, 74 + 2 + 1 },
+        { "back to half A", [&] { local->effects[1]->fxlayer->setValue (0); editor->attach (1, 0, dualGeq); }, 74 + 2 },
+    };
+    for (const auto& step : steps)
+    {
+        const auto sentBefore = actions.sent.size();
+        step.change();
+        written();
+        EXPECT_EQ (stat.rtasource->getValue(), step.source) << step.what;
+        EXPECT_EQ (console.action->setrtasrc->getValue(), step.source) << step.what;
+        EXPECT_EQ (actions.sent.size(), sentBefore + 1) << step.what << ": sent once";
+    }
+
+    // With the analyser taken off the slot, the half shown changes nothing.
+    click (editor->getRtaButton());
+    written();
+    const auto sent = actions.sent.size();
+    editor->attach (1, 1, dualGeq);
+    EXPECT_EQ (actions.sent.size(), sent);
+}
+
+TEST_F (GraphicEqEditorTest, ThePreferencesSourceIsTheAnalysersOwnRuleWithNoChoiceKeepingTheConsoles)
+{
+    auto& rta = *console.prefs->rta;
+    auto& stat = *console.stat;
+    rta.options->setValue (0x04); // the preferences name the source
+    rta.source->setValue (-1);
+    stat.rtasource->setValue (73 + 98);
+    stat.rtageqpost->setValue (0);
     onEq().setValue (-1);
     takeRecords();
     auto editor = open<Cfxgeq> (0, stereoGeq);
-    click (editor->getRtaButton());
-    written();
-    EXPECT_EQ (console.stat->rtasource->getValue() % 98, 72);
+    EXPECT_EQ (editor->analyserSource (true), 73) << "no choice: the console's source, the equaliser's tap";
+    rta.source->setValue (5 + 2);
+    EXPECT_EQ (editor->analyserSource (true), 5);
+    rta.pos->setValue (1);
+    EXPECT_EQ (editor->analyserSource (false), 5 + 98) << "not the owner: the preferences' tap";
 }
 
 TEST_F (GraphicEqEditorTest, AnotherOwnerHidesTheCurveAndTheEditorsEndWritesNothing)

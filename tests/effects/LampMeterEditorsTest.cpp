@@ -126,10 +126,16 @@ TEST_F (LampMeterEditorsTest, ATiermixBandLampPicksTheBandAndTheSoloFollowsIt)
     EXPECT_EQ (editor->shownBand(), 2);
     EXPECT_EQ (editor->getKnob (8).getParam(), &par (0, 19));
     EXPECT_EQ (selection.getValue(), selected);
+    // The console ends the solo: the band it showed stays, until the user picks one.
     fromConsole ([&] { par (0, 1).setValueIncoming (0); });
     EXPECT_FALSE (editor->getSwitch (Cfxtiermix::solo).getToggleState());
-    EXPECT_EQ (editor->shownBand(), selected);
+    EXPECT_EQ (editor->shownBand(), 2);
+    EXPECT_EQ (editor->getKnob (8).getParam(), &par (0, 19));
     EXPECT_TRUE (written().empty());
+    click (editor->getBandSpot (3)); // band 2
+    written();
+    EXPECT_EQ (editor->shownBand(), 1);
+    EXPECT_EQ (selection.getValue(), 1);
 }
 
 TEST_F (LampMeterEditorsTest, TheDualTiermixShowsHalfBAndItsMeterWords)
@@ -159,7 +165,9 @@ TEST_F (LampMeterEditorsTest, TiermixMeterWordsLightTheLampsOfEachMode)
         { 0, 10.0f, { -10.0f }, lamps (21, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 }) },
         { 0, -10.0f, { nan }, lamps (21, {}) },
         { 1, 0.0f, { 1.0f }, ".####################" },      // the boundary walks up at once ...
-        { 1, 0.0f, { 1.0f, 1.0f }, "#####################" }, // ... and lights its lamp next step
+        { 1, 0.0f, { 1.0f, 1.0f }, ".####################" }, // ... and the lamp it rests on stays dark
+        { 1, 0.0f, { 1.0f, 0.25f }, ".......##############" }, // -12 dB: a fall darkens the lamps above it
+        { 1, 0.0f, { 0.25f, 0.25f }, "........#############" }, // a rise from dark: up to the lamp below
         { 1, 0.0f, { 0.001f }, lamps (21, {}) },              // -60 dB: below the last threshold
         { 2, 0.0f, { 0.0f }, lamps (21, { 10 }) },
         { 2, 0.0f, { -1.0f }, lamps (21, { 5 }) },           // 10 + trunc (-5.5)

@@ -4,6 +4,9 @@
 // back without being sent again, and the show display follows the console's current entry.
 #include "controls/buttons/MaskBitButton.h"
 #include "app/windows/ToolWindows.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchdynamics.h"
+#include "model/console/Cchpeq.h"
 #include "model/local/Clocal.h"
 #include "model/local/LocalSceneNodes.h"
 #include "model/settings/Cconfig.h"
@@ -136,6 +139,15 @@ TEST_F (MainSectionInProgram, PicturesOfTheMainSectionAndTheMonitorPages)
         juce::PNGImageFormat().writeImageToStream (c.createComponentSnapshot (c.getLocalBounds()), out);
     };
     write (content(), "main_window.png");
+    // Bus 3 shown, its equaliser (a band raised) and dynamics (a low threshold) on.
+    auto& bus = *gConsoleRoot->strips[50];
+    bus.eq->on->setValue (1);
+    bus.eq->bands[2]->g->setFromFloat (9.0f);
+    bus.dyn->on->setValue (1);
+    bus.dyn->thr->setFromFloat (-30.0f);
+    section().getSelectButton (2).triggerClick();
+    EXPECT_TRUE (dispatchUntil ([&] { return section().getShownStrip() == 50; }));
+    write (section(), "main_section_bus.png");
     const char* names[] = { "monitor_page.png", "talkback_a_page.png", "talkback_b_page.png", "oscillator_page.png" };
     for (int tab = 0; tab < MonitorModule::tabCount; ++tab)
     {

@@ -6,6 +6,7 @@
 #include "model/console/Caction.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
+#include "model/console/Cchdynamics.h"
 #include "model/console/Cchmix.h"
 #include "model/console/Cchpeq.h"
 #include "model/console/Croot.h"
@@ -70,6 +71,7 @@ protected:
         {
             total += n;
             section().runPendingReactions();
+            section().getStripControls().runPendingReactions();
         }
         return total;
     }
@@ -188,6 +190,47 @@ TEST_F (MainSectionTest, TheBusSelectorChoosesTheSendsOnFaderBusAndFollowsTheSel
     click (s.getSelectButton (5));
     settle();
     EXPECT_EQ (console.selidx->getValue(), 53);
+}
+
+TEST_F (MainSectionTest, TheShownBussPicturesFollowItsEqualiserAndDynamics)
+{
+    auto& s = section();
+    auto& controls = s.getStripControls();
+    auto& bus = *console.strips[50];
+    bus.eq->on->setValueIncoming (0);
+    bus.dyn->on->setValueIncoming (0);
+    settle();
+    click (s.getSelectButton (2));
+    settle();
+    ASSERT_EQ (s.getShownStrip(), 50);
+    EXPECT_EQ (controls.getEqCurve().getCurveMode(), 0) << "showing the bus draws its pictures";
+    EXPECT_EQ (controls.getDynGraph().getCurveColour(), juce::Colour (0xff808080));
+
+    // The console turns the bus's equaliser and dynamics on and moves a band and the threshold.
+    const float before = controls.getEqCurve().magnitudeDb (1000.0f);
+    const float kneeBefore = controls.getDynGraph().pointAt (30);
+    bus.eq->on->setValueIncoming (1);
+    bus.eq->bands[2]->type->setValueIncoming (2); // PEQ
+    bus.eq->bands[2]->f->setFromFloatIncoming (1000.0f);
+    bus.eq->bands[2]->g->setFromFloatIncoming (9.0f);
+    bus.dyn->on->setValueIncoming (1);
+    bus.dyn->thr->setFromFloatIncoming (-40.0f);
+    settle();
+    EXPECT_EQ (controls.getEqCurve().getCurveMode(), 1);
+    EXPECT_GT (controls.getEqCurve().magnitudeDb (1000.0f), before + 6.0f) << "the band's boost shows";
+    EXPECT_EQ (controls.getDynGraph().getCurveColour(), juce::Colour (0xff63a9ff));
+    EXPECT_FLOAT_EQ (controls.getDynGraph().getLineThickness(), 2.2f);
+    EXPECT_NE (controls.getDynGraph().pointAt (30), kneeBefore) << "the new threshold bends the curve";
+    EXPECT_TRUE (controls.getEqOverlay().getToggleState());
+
+    // Another bus's changes leave the pictures alone; nothing is written back.
+    console.strips[51]->eq->on->setValueIncoming (0);
+    console.strips[51]->dyn->on->setValueIncoming (0);
+    settle();
+    EXPECT_EQ (controls.getEqCurve().getCurveMode(), 1);
+    EXPECT_EQ (controls.getDynGraph().getCurveColour(), juce::Colour (0xff63a9ff));
+    EXPECT_TRUE (takeRecords().empty());
+    EXPECT_TRUE (actions.sent.empty());
 }
 
 TEST_F (MainSectionTest, BusNamesRelabelTheSelectorWhileTheOptionIsOn)

@@ -7,6 +7,7 @@
 #include "model/settings/Cconfig.h"
 #include "model/settings/Cstate.h"
 #include "surface/AssignModule.h"
+#include "tests/support/ClickButton.h"
 #include "tests/support/InstalledTreesFixture.h"
 #include "tests/support/RecordingSurface.h"
 
@@ -203,4 +204,40 @@ TEST_F (UserAssignPages, AssignSetButtonsPressTheEngineAndShowItsLamps)
     EXPECT_EQ (page.getLabel (0).getColourIndex(), 9);
     EXPECT_EQ ((int) page.getFader (0).getValue(), 700);
     writeSnapshot (page, "assign_set_b.png");
+}
+
+TEST_F (UserAssignPages, AJumpsLampFollowsTheConsolesViewOnThePageAndTheSurface)
+{
+    RecordingSurface surface;
+    console.config->btn[8 + 0]->parseText ("P0010"); // METER page 0
+    console.config->btn[8 + 1]->parseText ("P040S"); // sends on fader for channel 5
+    param ("/-stat/userbank").setValue (1);
+    console.remoteEnable->setValue (1);
+    param ("/-stat/screen/screen").setValue (0);
+    auto& page = assignSet (1);
+    settle();
+    EXPECT_FALSE (page.getButton (0).getToggleState());
+    surface.calls.clear();
+
+    // The console shows its METER screen, then sends on fader for the selected channel 5.
+    param ("/-stat/screen/METER/page").setValueIncoming (0);
+    param ("/-stat/screen/screen").setValueIncoming (1);
+    settle();
+    EXPECT_TRUE (page.getButton (0).getToggleState());
+    EXPECT_NE (std::find (surface.calls.begin(), surface.calls.end(), "showUserButton 0 1"), surface.calls.end());
+    param ("/-stat/selidx").setValueIncoming (4);
+    param ("/-stat/sendsonfader").setValueIncoming (1);
+    settle();
+    EXPECT_TRUE (page.getButton (1).getToggleState());
+    param ("/-stat/selidx").setValueIncoming (6);
+    settle();
+    EXPECT_FALSE (page.getButton (1).getToggleState()) << "another selection";
+    EXPECT_NE (std::find (surface.calls.begin(), surface.calls.end(), "showUserButton 1 0"), surface.calls.end());
+
+    // Pressed on the page, the jump lights at once.
+    ASSERT_TRUE (clickFromMessageLoop (page.getButton (1)));
+    EXPECT_EQ (param ("/-stat/selidx").getValue(), 4);
+    EXPECT_TRUE (local->user->buttonstate[8 + 1]->getValue() != 0);
+    settle();
+    EXPECT_TRUE (page.getButton (1).getToggleState());
 }

@@ -2,8 +2,8 @@
 // symbol that glows in the accent colour when lit (phantom power glows red), as the desk
 // strips' switches do. The symbols name the function: band bypass (a bell crossed out), low
 // cut (a slope rising from the left), stereo link L and R, 48 V, polarity, delay (delta t),
-// insert (FX), main stereo (LR), mono/centre (M/C), the position switch's PRE and the sends'
-// power symbol.
+// insert (FX), main stereo (LR), mono/centre (M/C), the position switch's PRE, the insert
+// position's arrows and the sends' power symbol.
 #include "controls/images/ImageNames.h"
 #include "tools/artwork/DeskStyle.h"
 #include "tools/artwork/Glyph.h"
@@ -123,6 +123,16 @@ void positionKey (Graphics& g, Rectangle<float> f, bool bright)
     textGlyph ("PRE", 10.0f).fill (g, f.reduced (f.getWidth() * 0.16f), bright ? DeskStyle::accent : Colour (0xff5a5a5a));
 }
 
+// An arrow pointing down at the insert's place: in the accent colour where the insert sits,
+// grey where it does not. No key: it stands on the page's panel.
+void insertArrow (Graphics& g, Rectangle<float> f, bool bright)
+{
+    Path arrow;
+    arrow.addRectangle (6.0f, 2.0f, 4.0f, 28.0f);
+    arrow.addTriangle (1.0f, 30.0f, 15.0f, 30.0f, 8.0f, 46.0f);
+    DeskStyle::fillFitted (g, arrow, f, bright ? DeskStyle::accent : Colour (0xff5a5a5a));
+}
+
 // The power symbol in grey when off, in the accent colour when on; no key, it sits on a slider row.
 void powerSymbol (Graphics& g, Rectangle<float> f, bool on)
 {
@@ -152,5 +162,8 @@ std::vector<Picture> channelPagePictures()
     pair (ImageNames::sendPower, ImageNames::sendPowerDown, 36, powerSymbol);
     pair (ImageNames::sendsLinkButton, ImageNames::sendsLinkButtonDown, 72, glyphKey<sendsLinkGlyph>);
     pair (ImageNames::groupEdit, ImageNames::groupEditDown, 72, checkMark);
+    for (bool bright : { true, false })
+        all.push_back ({ bright ? ImageNames::insertArrow : ImageNames::insertArrowOff, 16, 48, 1, FrameLayout::across,
+                         [bright] (Graphics& g, Rectangle<float> f, int) { insertArrow (g, f, bright); } });
     return all;
 }

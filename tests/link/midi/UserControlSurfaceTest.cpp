@@ -1,9 +1,14 @@
 // The surface's user buttons and encoders reach the user-control engine through recorded MIDI
-// bytes, and the engine shows the current set's encoders on the surface.
+// bytes, the engine shows the current set's encoders on the surface, and the recorder buttons
+// reach the recording card's commands through the program's services.
 #include "link/midi/UserControlSurfacePages.h"
 #include "link/midi/MidiSurface.h"
 #include "link/usercontrol/UserControlEngine.h"
+#include "model/console/Caction.h"
+#include "model/console/Croot.h"
+#include "model/console/Curechelper.h"
 #include "model/settings/Cconfig.h"
+#include "model/settings/Cstate.h"
 #include "tests/link/midi/SurfaceFixture.h"
 
 #include <gtest/gtest.h>
@@ -64,4 +69,26 @@ TEST_F (UserControlSurfaceTest, UserEncodersTurnAndShowTheirTarget)
     pages.refreshUserEncoders (0);
     const auto sent = rig.sent();
     EXPECT_EQ (SurfaceRig::segmentText (sent, 0, 0).substr (0, 4), "Ch06");
+}
+
+TEST_F (UserControlSurfaceTest, PrevAndNextMarkerButtonsStepTheRecordingCardsMarkers)
+{
+    // The program's services are these pages: the card's marker steps are theirs.
+    auto& root = *rig.console.root;
+    code (root.config->btn[0], "U07", 0); // "Prev Marker"
+    code (root.config->btn[1], "U08", 0); // "Next Marker"
+    rig.param ("/-stat/userbank")->setValue (0);
+    root.urec->markermax->setValue (3);
+    const int times[] = { 1000, 5000, 9000 };
+    for (int k = 0; k < 3; ++k)
+        root.urec->markers[k]->time->setValue (times[k]);
+    root.stat->urec->state->setValue (0);
+    root.stat->urec->etime->setValue (6000);
+
+    rig.feed ({ 0x90, 85, 0x7f }); // next: the marker at 9 s
+    EXPECT_EQ (root.action->selmarker->getValue(), 3);
+    EXPECT_EQ (root.urec->markerpos->getValue(), 3);
+    rig.feed ({ 0x90, 84, 0x7f }); // previous: the marker at 5 s
+    EXPECT_EQ (root.action->selmarker->getValue(), 2);
+    EXPECT_EQ (root.urec->markerpos->getValue(), 2);
 }

@@ -99,7 +99,7 @@ struct UserControlEngineTest : ::testing::Test
 TEST_F (UserControlEngineTest, CodesThatCannotBeReadDoNothing)
 {
     param ("/ch/01/mix/on")->setValue (1);
-    for (const char* code : { "X0-1", "O-5", "O", "F", "", "O05O05O05O0", "I35", "S150", "L200", "A7", "T", "P7200" })
+    for (const char* code : { "X0-1", "O-5", "O", "F", "", "O05O05O05O0", "I35", "S150", "L200", "A12", "T", "P7200" })
     {
         button (0, 2, code);
         const auto before = consoleText();
@@ -199,6 +199,24 @@ TEST_F (UserControlEngineTest, MuteLampsAndToggles)
     EXPECT_EQ (led (0, 1), 1); // lit while muted
 }
 
+TEST_F (UserControlEngineTest, AutomixCodesToggleGroupXForZeroAndGroupYForAnyOtherDigit)
+{
+    auto* x = param ("/config/amixenable/X");
+    auto* y = param ("/config/amixenable/Y");
+    const std::pair<const char*, Cparam*> cases[] = { { "A0", x }, { "A1", y }, { "A2", y }, { "A9", y } };
+    for (const auto& [code, group] : cases)
+    {
+        x->setValue (0);
+        y->setValue (0);
+        button (1, 4, code);
+        engine.pressUserButton (1, 4);
+        EXPECT_EQ (group->getValue(), 1) << code;
+        EXPECT_EQ ((group == x ? y : x)->getValue(), 0) << code;
+        engine.onUserControlNodeChanged (1, 0, 0, group);
+        EXPECT_EQ (led (1, 4), 1) << code;
+    }
+}
+
 TEST_F (UserControlEngineTest, MidiPushAndToggle)
 {
     button (1, 3, "Mc01010");
@@ -231,8 +249,7 @@ TEST_F (UserControlEngineTest, SendsOnFaderAndPageJumps)
     EXPECT_EQ (sof->getValue(), 1);
     EXPECT_EQ (param ("/-stat/screen/CHAN/page")->getValue(), 5);
     EXPECT_EQ (local.busmaster->getValue(), 16);
-    engine.refreshUserPageButtons();
-    EXPECT_EQ (led (0, 0), 1);
+    EXPECT_EQ (led (0, 0), 1) << "lit right after the press";
 
     // FX page 1 at layer 1 and back to where it came from; the console is told every step.
     param ("/-prefs/viewrtn")->setValue (1);
@@ -248,8 +265,8 @@ TEST_F (UserControlEngineTest, SendsOnFaderAndPageJumps)
     const auto sent = services.take();
     EXPECT_NE (std::find (sent.begin(), sent.end(), "send /-stat/screen/screen"), sent.end());
     EXPECT_NE (std::find (sent.begin(), sent.end(), "send /-stat/screen/FX/page"), sent.end());
-    engine.refreshUserPageButtons();
     EXPECT_EQ (led (0, 1), 1);
+    EXPECT_EQ (led (0, 0), 0) << "the other jump's lamp went out with the view";
     engine.pressUserButton (0, 1);
     EXPECT_EQ (screen->getValue(), 0);
     EXPECT_EQ (param ("/-stat/screen/CHAN/page")->getValue(), 3);
@@ -269,6 +286,46 @@ TEST_F (UserControlEngineTest, SendsOnFaderAndPageJumps)
     screen->setValue (1);
     engine.restoreConsoleScreenPage (1);
     EXPECT_EQ (screen->getValue(), 0);
+}
+
+TEST_F (UserControlEngineTest, JumpLampsFollowTheConsolesViewWhereverItChanges)
+{
+    // The console moves by itself; its records reach the hook of a set's page.
+    auto* screen = param ("/-stat/screen/screen");
+    auto* meterPage = param ("/-stat/screen/METER/page");
+    auto* selected = param ("/-stat/selidx");
+    auto* sof = param ("/-stat/sendsonfader");
+    button (2, 0, "P0010"); // METER page 0
+    button (2, 1, "P0304"); // channel 4's EQ page
+    button (2, 2, "P030S"); // sends on fader for channel 4
+    button (2, 3, "P0251"); // FX page 1 at layer 2
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        Cnode* node;
+        int lit[4];
+    };
+    auto* chanPage = param ("/-stat/screen/CHAN/page");
+    auto* fxPage = param ("/-stat/screen/FX/page");
+    auto* layer = local.effects[0]->fxlayer;
+    const Step steps[] = {
+        { "METER screen", [&] { meterPage->setValue (0); screen->setValue (1); }, screen, { 1, 0, 0, 0 } },
+        { "another METER page", [&] { meterPage->setValue (2); }, meterPage, { 0, 0, 0, 0 } },
+        { "CHAN EQ of channel 4", [&] { selected->setValue (3); chanPage->setValue (4); screen->setValue (0); }, screen, { 0, 1, 0, 0 } },
+        { "another selection", [&] { selected->setValue (5); }, selected, { 0, 0, 0, 0 } },
+        { "back to channel 4", [&] { selected->setValue (3); }, selected, { 0, 1, 0, 0 } },
+        { "sends on fader", [&] { sof->setValue (1); }, sof, { 0, 1, 1, 0 } },
+        { "FX page 1 at layer 1", [&] { layer->setValue (0); fxPage->setValue (1); screen->setValue (5); }, screen, { 0, 0, 1, 0 } },
+        { "layer 2", [&] { layer->setValue (1); }, layer, { 0, 0, 1, 1 } },
+    };
+    for (const auto& step : steps)
+    {
+        step.change();
+        EXPECT_FALSE (engine.onUserControlNodeChanged (2, 0, 0, step.node)) << step.what << ": the captions stay";
+        for (int b = 0; b < 4; ++b)
+            EXPECT_EQ (led (2, b), step.lit[b]) << step.what << ", button " << b;
+    }
 }
 
 TEST_F (UserControlEngineTest, EncoderTurns)

@@ -39,6 +39,7 @@ const Good goodCodes[] = {
     { "U13",     true,  K::sdRecorder,    { 13, 0, 0 },  0,   13 },
     { "L199",    true,  K::sdSelect,      { 199, 0, 0 }, 0,   199 },
     { "A1",      true,  K::automix,       { 1, 0, 0 },   0,   1 },
+    { "A9",      true,  K::automix,       { 9, 0, 0 },   0,   9 }, // any digit but 0: group Y
     { "F79",     false, K::fader,         { 79, 0, 0 },  0,   79 },
     { "P71",     false, K::pan,           { 71, 0, 0 },  0,   71 },
     { "S4715",   false, K::send,          { 47, 15, 0 }, 0,   47 << 8 | 15 },
@@ -64,7 +65,7 @@ const Bad badCodes[] = {
     { "X800", true },     { "X064", false },    { "Mc17001", true }, { "MC00001", true }, { "MC01128", true },
     { "Mc01001", false }, { "MX01001", true },  { "R035", true },    { "R009", false },   { "S150", true },
     { "S900", true },     { "S300", true },     { "T", true },       { "U14", true },     { "L200", true },
-    { "A2", true },       { "F80", false },     { "P72", false },    { "S6400", false },  { "S4806", false },
+    { "A12", true },      { "F80", false },     { "P72", false },    { "S6400", false },  { "S4806", false },
     { "S0016", false },   { "D?", false },      { "DM", false },     { "U3", false },     { "P0A10", true },
     { "P07S0", true },    { "P720S", true },    { "P0017", true },   { "P7200", true },   { "P0555", true },
     { "Q01", true },      { "F05 ", false },    { "F05F05F05F05", false }, { "F 5", false },

@@ -1,0 +1,92 @@
+// The analyser window's page on the program's trees: opening it shows the source and tap the
+// console analyses (a source the box does not list clears the box) and writes nothing, and the
+// next tap click keeps the console on that source.
+#include "controls/buttons/rButton.h"
+#include "meters/RtaModule.h"
+#include "model/console/Caction.h"
+#include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
+#include "tests/support/ClickButton.h"
+#include "tests/support/InstalledTreesFixture.h"
+
+namespace
+{
+struct RecordingRtaActions : PageActions
+{
+    void useMeterBank (int) override {}
+    void endMeterBank (int) override {}
+    void sendNodeNow (Cparam& p) override { sent.push_back (&p); }
+    std::vector<Cparam*> sent;
+};
+
+class RtaModuleTest : public InstalledTreesFixture
+{
+protected:
+    RtaModuleTest() : InstalledTreesFixture (false) {}
+
+    Cparam& source() { return *console.prefs->rta->source; }
+    Cparam& pos() { return *console.prefs->rta->pos; }
+    Cparam& rtasource() { return *console.stat->rtasource; }
+    rButton& tap() { return *page->get<rButton> ("pos"); }
+
+    RecordingRtaActions actions;
+    std::unique_ptr<RtaModule> page = std::make_unique<RtaModule> (PageContext { console, *local, actions });
+};
+} // namespace
+
+TEST_F (RtaModuleTest, OpeningShowsTheConsolesSourceAndTapWithoutWritingThePreferences)
+{
+    struct Case
+    {
+        const char* what;
+        int consoles, chosen, selected;
+        int boxId; // 0: no item
+        int tapLit;
+    };
+    const Case cases[] = {
+        { "an equaliser half", 92, 7, 0, 0, 0 },
+        { "talkback after the fader", 73 + 98, 7, 0, 0, 1 },
+        { "the monitor", 72 + 98, 7, 0, 2, 1 },
+        { "the selected channel", 4, 0, 4, 1, 0 },
+        { "a channel not selected", 4, 0, 7, 4 + 3, 0 },
+        { "the chosen bus", 50 + 98, 52, 0, 53, 1 },
+    };
+    for (const auto& c : cases)
+    {
+        page->windowClosed();
+        source().setValue (c.chosen);
+        pos().setValue (0);
+        console.selidx->setValue (c.selected);
+        rtasource().setValue (c.consoles);
+        takeRecords(); // the state the window finds as it opens
+
+        page->windowOpened();
+        EXPECT_EQ (page->getSourceBox().getSelectedId(), c.boxId) << c.what;
+        EXPECT_TRUE (tap().getButton (c.tapLit)->getToggleState()) << c.what;
+        EXPECT_TRUE (takeRecords().empty()) << c.what << ": a look writes nothing";
+        EXPECT_EQ (source().getValue(), c.chosen) << c.what;
+        EXPECT_TRUE (actions.sent.empty()) << c.what;
+    }
+}
+
+TEST_F (RtaModuleTest, TheNextTapClickKeepsTheConsoleOnTheSourceItHas)
+{
+    source().setValue (5 + 2); // "Chan 05"
+    pos().setValue (0);
+    rtasource().setValue (92); // the console analyses an equaliser half
+    takeRecords();
+    page->windowOpened();
+
+    ASSERT_TRUE (clickFromMessageLoop (*tap().getButton (1))); // "Post"
+    EXPECT_EQ (pos().getValue(), 1) << "the tap is the user's choice";
+    EXPECT_EQ (rtasource().getValue(), 92 + 98) << "the source stays the console's";
+    ASSERT_EQ (actions.sent.size(), 2u);
+    EXPECT_EQ (actions.sent[0], console.action->setrtasrc);
+    EXPECT_EQ (console.action->setrtasrc->getValue(), 92 + 98);
+    EXPECT_EQ (source().getValue(), 5 + 2);
+
+    // Choosing a source in the box is the user's choice: the page follows the preferences again.
+    page->getSourceBox().setSelectedId (1 + 2 + 3, juce::sendNotificationSync); // "Chan 04"
+    EXPECT_EQ (source().getValue(), 5);
+    EXPECT_EQ (rtasource().getValue(), 3 + 98);
+}
