@@ -1,8 +1,9 @@
 // The setup module and its pages on the program's trees: the console's setup screen page picks
 // the tab (also while closed, and the pages hear nothing of it), Shift with the arrows steps
-// through the tabs, the MIDI page lists the devices by name and keeps a stored device that is
-// absent, the preamp page shows its block's head amplifiers, the card page shows only its card's
-// settings, and each tab as drawn (ZENTA_SNAPSHOT_DIR keeps the pictures).
+// through the tabs, the MIDI page lists the devices by name, keeps a stored device that is
+// absent and tries a device that failed again when it is chosen, the preamp page shows its
+// block's head amplifiers, the card page shows only its card's settings, and each tab as drawn
+// (ZENTA_SNAPSHOT_DIR keeps the pictures).
 #include "controls/buttons/rButton.h"
 #include "controls/buttons/xButton.h"
 #include "link/midi/MidiSurface.h"
@@ -132,6 +133,36 @@ TEST_F (SetupPages, TheMidiPageListsTheDevicesAndKeepsAnAbsentOne)
     deliver ([&] (const ChangeRecord& r) { page.update (r); });
     page.runPendingReactions();
     EXPECT_EQ (local->midi->channel->getMaxValue(), 72);
+}
+
+// A device that would not open (another program holds it) is not shown chosen, so choosing it
+// again, once free, is a choice the page acts on: it opens it, stored name unchanged or not.
+TEST_F (SetupPages, ChoosingAMidiDeviceThatFailedToOpenTriesItAgain)
+{
+    auto& ports = *actions.ports;
+    ports.devices = { "Surface A", "Surface B" };
+    ports.busy = { "Surface B" };
+    auto& prefs = *console.guiprefs;
+    prefs.midiin->parseText ("Surface B", 9);
+    MidiSetup page (context);
+    auto& input = page.getInputCombo();
+    EXPECT_EQ (input.getSelectedId(), 0) << "the stored device did not open";
+    EXPECT_EQ (juce::String (prefs.midiin->textCopy()), "Surface B");
+
+    const struct
+    {
+        int item;
+        bool busy;
+        const char* open;
+    } choices[] = { { 2, false, "Surface B" }, { 1, true, "" }, { 1, false, "Surface A" } };
+    for (const auto& c : choices)
+    {
+        ports.busy = c.busy ? juce::StringArray { "Surface A", "Surface B" } : juce::StringArray();
+        input.setSelectedId (c.item, juce::sendNotificationSync);
+        EXPECT_EQ (ports.input, c.open) << c.item;
+        EXPECT_EQ (input.getSelectedId(), c.busy ? 0 : c.item) << c.item;
+        EXPECT_EQ (juce::String (prefs.midiin->textCopy()), input.getItemText (c.item - 1)) << c.item;
+    }
 }
 
 TEST_F (SetupPages, ThePreampPageShowsItsBlock)
