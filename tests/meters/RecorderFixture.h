@@ -191,6 +191,22 @@ protected:
         setConsoleValue (console, "local/rec/usb/dir/maxpos", i, *usb.maxpos);
     }
 
+    /** The names the console streams for the first chunk of the stick's folder once it is
+        asked for (32 bytes each), as its status reports the folder's size. */
+    void streamFolder (FakeConsole& console, std::initializer_list<const char*> names)
+    {
+        std::vector<juce::uint32> words;
+        for (const char* name : names)
+        {
+            char text[32] {};
+            std::strncpy (text, name, sizeof (text) - 1);
+            for (int w = 0; w < 8; ++w)
+                words.push_back (juce::ByteOrder::littleEndianInt (text + 4 * w));
+        }
+        console.setStreamedWords ("usb/dirnames1", words);
+        setConsoleValue (console, "local/rec/usb/dir/maxpos", (int) names.size(), *gLocalRoot->rec->usb->maxpos);
+    }
+
     /** The page of this class inside the module (null: none). */
     template <typename P>
     static P* findIn (juce::Component& c)
