@@ -160,6 +160,7 @@ TEST_F (CuePageTest, CuesBehindAnEmptySlotStayAndJoinTheListOnlyInOrder)
     click (*page, CueAction::add);
     EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100, 200, 300, 400, 500 }));
     EXPECT_EQ (namesOf (editShow()).back(), "Late");
+    console.guiprefs->show_control[0]->setValue (0); // the editor's cues
     EXPECT_EQ (showControlStep (ShowStepNext), ShowStepResult::moved) << "the stepping keys reach it";
 }
 

@@ -186,10 +186,12 @@ TEST_F (LibraryAes50PageTest, TheSourceBoxesFollowTheChannelThroughTheRouting)
 
 TEST_F (LibraryAes50PageTest, ThePortTheUserChoosesLinksThePairsItsRoutingMakesStereo)
 {
-    // Port B carries local inputs 1-8, whose strips 5 and 6 (4 and 5 from 0) are a linked pair;
-    // port A carries the card's inputs, which no strip takes.
+    // Port B carries local inputs 1-8 first, whose strips 5 and 6 (4 and 5 from 0) are a linked
+    // pair; everything else on both ports is the card's inputs, which no strip takes.
+    for (int block = 0; block < 6; ++block)
+        for (int first : { BlockAes50A1, BlockAes50B1 })
+            console.config->blocks[first + block]->setValue (16);
     console.config->blocks[BlockAes50B1]->setValue (0);
-    console.config->blocks[BlockAes50A1]->setValue (16);
     for (int strip : { 4, 5 })
         console.strips[strip]->config->source->setValue (strip + 1);
     console.strips[4]->link->setValue (1);
