@@ -177,8 +177,8 @@ protected:
         click (list, area.getCentre(), clicks);
     }
 
-    /** The stick's folder: its names as the console's directory replies leave them, and its
-        size as the console's status reports it. */
+    /** The stick's folder: its names as the console's directory replies leave them (and as it
+        goes on streaming them), and its size as the console's status reports it. */
     void fillStick (FakeConsole& console, std::initializer_list<const char*> names)
     {
         auto& usb = *gLocalRoot->rec->usb;
@@ -188,7 +188,7 @@ protected:
             usb.entries[i]->name->parseText (name, (int) std::strlen (name));
             ++i;
         }
-        setConsoleValue (console, "local/rec/usb/dir/maxpos", i, *usb.maxpos);
+        streamFolder (console, names);
     }
 
     /** The names the console streams for the first chunk of the stick's folder once it is
