@@ -195,7 +195,8 @@ KvliveControl::KvliveControl (const PageContext& context)
     // A marker moved with the seek keys stays chosen until another is, or the list changes.
     watch ({ ParamLocator (urec.sessionpos), ParamLocator (urec.markermax) }, [this] { movedMarker = -1; });
     watch ({ ParamLocator (urec.markerpos) }, [this] {
-        if (valueOf (console().urec->markerpos) != movedMarker + 1)
+        // Another marker located; a report that the position is on none leaves the moved one.
+        if (const int pos = valueOf (console().urec->markerpos); pos != 0 && pos != movedMarker + 1)
             movedMarker = -1;
     });
     watch ({ "/-guiprefs/reccompact" }, [this] {
