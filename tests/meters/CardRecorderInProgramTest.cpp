@@ -27,10 +27,7 @@ protected:
     /** Connected to the console with a recording card in, the recorder window open. */
     void openWithCard (FakeConsole& console, int preferredTab = 1)
     {
-        openConnectedTo (console.getAddress());
-        // The console answers whoever spoke to it last: the program speaks first.
-        sendAddressOnly ("/sentinel");
-        ASSERT_TRUE (console.waitForAddress ("/sentinel", FakeConsole::patientMs));
+        connectTo (console);
         setConsoleValue (console, "/-stat/xcardtype", 12, *gConsoleRoot->stat->xcardtype);
         gConsoleRoot->guiprefs->show_control[1]->setValue (preferredTab);
         openRecorder();
@@ -80,10 +77,7 @@ protected:
 TEST_F (CardRecorderInProgram, TabsFollowTheCardAndTheTransportInEveryCardState)
 {
     FakeConsole console (loopback::host ("Recorder.CardTransport"));
-    ASSERT_TRUE (console.isBound());
-    openConnectedTo (console.getAddress());
-    sendAddressOnly ("/sentinel");
-    ASSERT_TRUE (console.waitForAddress ("/sentinel", FakeConsole::patientMs));
+    connectTo (console);
 
     // No recording card: one tab, whatever the preference asks for.
     gConsoleRoot->guiprefs->show_control[1]->setValue (1);
@@ -295,10 +289,7 @@ TEST_F (CardRecorderInProgram, FormattingAsksFirstAndEndsWhenTheCardIsDone)
 TEST_F (CardRecorderInProgram, CardAlertsAreShownAndAcknowledgedWithTheWindowClosed)
 {
     FakeConsole console (loopback::host ("Recorder.CardAlerts"));
-    ASSERT_TRUE (console.isBound());
-    openConnectedTo (console.getAddress());
-    sendAddressOnly ("/sentinel");
-    ASSERT_TRUE (console.waitForAddress ("/sentinel", FakeConsole::patientMs));
+    connectTo (console);
     setConsoleValue (console, "/-stat/xcardtype", 12, *gConsoleRoot->stat->xcardtype);
     setCardState (console, 3);
     ASSERT_FALSE (content().getToolWindows().isOpen (ToolWindowId::recorder));

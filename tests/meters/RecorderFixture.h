@@ -44,6 +44,16 @@ protected:
         dispatchPending();
     }
 
+    /** Connected to the console, which has heard from the program: it answers whoever spoke
+        to it last, and streams its subscriptions there. */
+    void connectTo (FakeConsole& console)
+    {
+        ASSERT_TRUE (console.isBound());
+        openConnectedTo (console.getAddress());
+        sendAddressOnly ("/sentinel");
+        ASSERT_TRUE (console.waitForAddress ("/sentinel", FakeConsole::patientMs));
+    }
+
     bool invoke (int command) { return getCommandManager()->invokeDirectly (command, false); }
 
     /** The console changes a parameter; returns once the program shows it. Values the console

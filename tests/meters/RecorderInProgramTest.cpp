@@ -94,10 +94,7 @@ TEST_F (RecorderInProgram, TransportKeysInEveryTapeStateNeverPlayWhileRecording)
 TEST_F (RecorderInProgram, TheFolderIsAskedForAtOpeningInChunksAndEndedWithTheWindow)
 {
     FakeConsole console (loopback::host ("Recorder.UsbFolder"));
-    ASSERT_TRUE (console.isBound());
-    openConnectedTo (console.getAddress());
-    sendAddressOnly ("/sentinel"); // the console answers whoever spoke to it last
-    ASSERT_TRUE (console.waitForAddress ("/sentinel", FakeConsole::patientMs));
+    connectTo (console);
 
     // A stick already in, playing its second file: the window opens on its names, the file marked.
     setConsoleValue (console, "/-stat/usbmounted", 1, *gConsoleRoot->stat->usbmounted);
