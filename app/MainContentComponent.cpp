@@ -12,6 +12,7 @@
 #include "link/CmessageQueue.h"
 #include "link/ConsoleCommands.h"
 #include "link/OscCom.h"
+#include "meters/CardAlerts.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Cdca.h"
 #include "model/console/Cinshelper.h"
@@ -133,6 +134,7 @@ MainContentComponent::~MainContentComponent()
     commands = nullptr;
     windows = nullptr;
     modules = nullptr;
+    cardAlerts = nullptr;
     userControlPages.setEngine (nullptr);
     userControlEngineSeam.release (programUserControls);
     theUserControls = nullptr;
@@ -262,7 +264,10 @@ void MainContentComponent::createPageModules()
 {
     if (gConsoleRoot == nullptr || gLocalRoot == nullptr)
         return;
-    modules = std::make_unique<PageModules> (PageContext { *gConsoleRoot, *gLocalRoot, actions }, fanOut);
+    const PageContext context { *gConsoleRoot, *gLocalRoot, actions };
+    modules = std::make_unique<PageModules> (context, fanOut);
+    cardAlerts = std::make_unique<CardAlerts> (context);
+    fanOut.join (FanOutSlot::cardAlerts, *cardAlerts);
 }
 
 void MainContentComponent::createToolWindows()

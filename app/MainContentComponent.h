@@ -36,6 +36,7 @@ namespace osc
 class OscCom;
 }
 
+class CardAlerts;
 class MainCommands;
 class ToolWindows;
 
@@ -165,6 +166,7 @@ private:
     std::unique_ptr<UserControlEngine> userControls; // on the trees; the assign pages and the surface call it
     std::unique_ptr<ChannelSection> channelSection;
     std::unique_ptr<PageModules> modules;
+    std::unique_ptr<CardAlerts> cardAlerts; // the recording card's alerts, window open or not
     std::unique_ptr<ToolWindows> windows;
     std::unique_ptr<MainCommands> commands;
     ConsoleScreenFollower screenFollower;

@@ -26,6 +26,7 @@ enum class FanOutSlot
     assignSetB,
     assignSetC,
     recorderPages,
+    cardAlerts,
     meterModule,
     rtaModule,
     mainMeterPanel,

@@ -320,11 +320,6 @@ void cardClearAlert()
     sendAction (&Caction::clearalert, 1);
 }
 
-void cardFormat()
-{
-    sendAction (&Caction::formatcard, 1);
-}
-
 int cardSizeOfInfo (const char* info, int length)
 {
     int size = 0;

@@ -84,8 +84,6 @@ void cardDeleteSession (int n);
 
 /** -action/clearalert := 1, sent. */
 void cardClearAlert();
-/** -action/formatcard := 1, sent. */
-void cardFormat();
 
 /** The size in GB a card's description begins with (its first three characters), 0 when they
     are not digits. */

@@ -7,7 +7,6 @@
 #include "controls/text/xCombobox.h"
 #include "controls/text/xTextbox.h"
 #include "link/CardRecorder.h"
-#include "meters/CardFormatProgress.h"
 #include "meters/RecorderLook.h"
 #include "model/console/Croot.h"
 #include "model/console/Curechelper.h"
@@ -27,8 +26,6 @@ using K = ControlKind;
 constexpr juce::uint32 titleColour = 0xfffffaf8;
 constexpr juce::uint32 blue = 0xff63a9ff;
 constexpr int listSize = Curechelper::listSize;
-constexpr int dropoutAlert = 12;
-constexpr int informationAlerts = 34; // codes above this are information, not errors
 
 const char* const playbackItems[] = { "SD-Card", "USB-Interface" };
 const char* const routingItems[] = { "Recording", "Playback", "Automatic" };
@@ -168,7 +165,7 @@ KvliveControl::KvliveControl (const PageContext& context)
     // What the console's state changes on the page, as reactions.
     watch ({ ParamLocator (urec.sessionlen), ParamLocator (stat.urec->rtime) }, [this] { showRemaining(); });
     watch ({ ParamLocator (stat.urec->etime) }, [this] {
-        timeline.setValue ((double) valueOf (console().stat->urec->etime), juce::dontSendNotification);
+        showPosition();
         markerTable.refresh();
         repaint();
     });
@@ -190,27 +187,32 @@ KvliveControl::KvliveControl (const PageContext& context)
                refreshLists();
            });
     watch ({ ParamLocator (stat.urec->state) }, [this] {
+        if (state() == UrecPlay || state() == UrecRecord)
+            movedMarker = -1; // the position leaves any marker
         showPlayState();
         repaint();
+    });
+    // A marker moved with the seek keys stays chosen until another is, or the list changes.
+    watch ({ ParamLocator (urec.sessionpos), ParamLocator (urec.markermax) }, [this] { movedMarker = -1; });
+    watch ({ ParamLocator (urec.markerpos) }, [this] {
+        // Another marker located; a report that the position is on none leaves the moved one.
+        if (const int pos = valueOf (console().urec->markerpos); pos != 0 && pos != movedMarker + 1)
+            movedMarker = -1;
     });
     watch ({ "/-guiprefs/reccompact" }, [this] {
         actions().resetWindowSizes();
         resized();
         repaint();
     });
-    watch ({ ParamLocator (urec.errorcode) }, [this] { showErrorAlert(); });
-    watch ({ ParamLocator (urec.sessionspan) }, [this] { showSpanAlert(); });
 
     showFormatText();
     showRemaining();
     showPlayState();
-    lastSpan = valueOf (urec.sessionspan);
     setSize (880, 510);
 }
 
 KvliveControl::~KvliveControl()
 {
-    progress = nullptr; // stops watching the card while the page's nodes still exist
     timeline.removeListener (this);
 }
 
@@ -242,8 +244,8 @@ void KvliveControl::buildTransport()
 
 void KvliveControl::buildMarkerKeys()
 {
-    seekBack.onClick = [] { cardSeek (-10); };
-    seekForward.onClick = [] { cardSeek (10); };
+    seekBack.onClick = [this] { moveChosenMarker (-10); };
+    seekForward.onClick = [this] { moveChosenMarker (10); };
     prelisten.onClick = [this] { prelistenPressed (true); };
     prelisten.addMouseListener (this, false);
     for (auto* key : { &seekBack, &seekForward, &prelisten })
@@ -291,7 +293,7 @@ void KvliveControl::buildSettings()
             });
 
     formatButton.setTriggeredOnMouseDown (false);
-    formatButton.onClick = [this] { askFormat(); };
+    formatButton.onClick = [this] { format.start(); };
     addAndMakeVisible (formatButton);
 }
 
@@ -307,7 +309,7 @@ int KvliveControl::state() const
 
 bool KvliveControl::isFormatting() const
 {
-    return progress != nullptr && progress->isRunning();
+    return format.isRunning();
 }
 
 // ---- the transport ----------------------------------------------------------------------
@@ -344,13 +346,23 @@ int KvliveControl::sessionRow() const
 
 int KvliveControl::markerRow() const
 {
-    // The console's marker position stays on its marker only while the play position is there.
+    // The console's marker position stays on its marker while the play position is there, or
+    // while the user moves it off with the seek keys to store it elsewhere ("Move", "Save").
     auto& urec = *console().urec;
     const int count = std::min (valueOf (urec.markermax), listSize);
-    const int pos = valueOf (urec.markerpos);
-    if (pos < 1 || pos > count || state() == UrecPlay)
+    if (state() == UrecPlay)
         return -1;
-    return valueOf (urec.markers[pos - 1]->time) == valueOf (console().stat->urec->etime) ? pos - 1 : -1;
+    const int pos = valueOf (urec.markerpos);
+    if (pos >= 1 && pos <= count && valueOf (urec.markers[pos - 1]->time) == valueOf (console().stat->urec->etime))
+        return pos - 1;
+    return movedMarker < count ? movedMarker : -1;
+}
+
+void KvliveControl::moveChosenMarker (int delta)
+{
+    if (const int row = markerRow(); row >= 0)
+        movedMarker = row;
+    cardSeek (delta);
 }
 
 juce::String KvliveControl::sessionCellText (int row, int column) const
@@ -471,42 +483,48 @@ void KvliveControl::mouseUp (const juce::MouseEvent& e)
 void KvliveControl::sliderValueChanged (juce::Slider*)
 {
     // While the thumb is dragged the position is only shown; it is sent when the drag ends.
-    if (timeline.isMouseButtonDown())
+    if (seeking || timeline.isMouseButtonDown())
         return;
-    auto* etime = console().stat->urec->etime;
-    etime->setValue ((int) timeline.getValue());
-    cardSetPosition (etime->getValue());
+    seekTo ((int) timeline.getValue());
 }
+
+void KvliveControl::sliderDragStarted (juce::Slider*) { seeking = true; }
 
 void KvliveControl::sliderDragEnded (juce::Slider*)
 {
+    seeking = false;
+    seekTo ((int) timeline.getValue());
+}
+
+void KvliveControl::seekTo (int position)
+{
     auto* etime = console().stat->urec->etime;
-    etime->setValue ((int) timeline.getValue());
+    etime->setValue (position);
     cardSetPosition (etime->getValue());
+}
+
+void KvliveControl::showPosition()
+{
+    // The console's position never moves the thumb under the user's mouse: the release sends
+    // where the user put it.
+    if (! seeking)
+        timeline.setValue ((double) valueOf (console().stat->urec->etime), juce::dontSendNotification);
 }
 
 void KvliveControl::showRemaining()
 {
     const int length = valueOf (console().urec->sessionlen);
-    timeline.setRange (0.0, (double) std::max (1, length), 1.0);
-    timeline.setValue ((double) valueOf (console().stat->urec->etime), juce::dontSendNotification);
+    if (! seeking)
+        timeline.setRange (0.0, (double) std::max (1, length), 1.0);
+    showPosition();
     repaint();
 }
 
 // ---- the cards --------------------------------------------------------------------------
 
-int KvliveControl::cardSize (int card) const
-{
-    // Read from the console's description each time, never written back as a value of its own.
-    auto& urec = *console().urec;
-    const auto info = (card == 0 ? urec.sd1info : urec.sd2info)->textCopy();
-    return cardSizeOfInfo (info.c_str(), (int) info.size());
-}
-
 void KvliveControl::showFormatText()
 {
-    const int card = valueOf (console().prefs->card->URECsdsel);
-    formatButton.setButtonText (cardSize (card) > 32 ? "Erase" : "Format");
+    formatButton.setButtonText (format.buttonText());
     repaint();
 }
 
@@ -514,68 +532,6 @@ void KvliveControl::refuseWhileBusy (Cparam& node)
 {
     showInfoBox ("SD-Card in use!", "Please stop recorder first...");
     node.repostValue();
-}
-
-void KvliveControl::askFormat()
-{
-    auto& urec = *console().urec;
-    const int card = valueOf (console().prefs->card->URECsdsel) == 0 ? 0 : 1;
-    const int cardState = valueOf (card == 0 ? urec.sd1state : urec.sd2state);
-    if (cardState != 1)
-    {
-        showInfoBox ("Can't format SD-Card!", juce::String ((card == 0 ? urec.sd1info : urec.sd2info)->textCopy()));
-        return;
-    }
-    if (state() == UrecPlay || state() == UrecRecord)
-    {
-        showInfoBox ("SD-Card in use!", "Please stop recorder first.");
-        return;
-    }
-    const bool erase = cardSize (card) > 32;
-    const juce::String name = card == 0 ? "SD-1?" : "SD-2?";
-    const juce::String verb = erase ? "Erase" : "Format";
-    ask ({ verb + " " + name, "All data will be deleted!", { verb, "Cancel" } }, [this, card] (int button) {
-        if (button != 0)
-            return;
-        cardFormat();
-        auto& u = *console().urec;
-        progress = std::make_unique<CardFormatProgress> (*(card == 0 ? u.sd1state : u.sd2state));
-        progress->start();
-    });
-}
-
-// ---- alerts -----------------------------------------------------------------------------
-
-void KvliveControl::showErrorAlert()
-{
-    auto& urec = *console().urec;
-    const int code = valueOf (urec.errorcode);
-    if (code == 0)
-        return;
-    const juce::String message (urec.errormessage->textCopy());
-    if (code == dropoutAlert)
-    {
-        ask ({ "Session dropout occured!", "Do you want to STOP recording?", { "STOP", "Continue" } }, [] (int button) {
-            if (button == 0)
-                cardRecorderTransport (CardStop);
-            cardClearAlert();
-        });
-        return;
-    }
-    if (message.isNotEmpty())
-        showInfoBox (code > informationAlerts ? "SD-Card Information:" : "SD-Card ERROR:", message);
-    cardClearAlert();
-}
-
-void KvliveControl::showSpanAlert()
-{
-    const int span = valueOf (console().urec->sessionspan);
-    const bool continued = span == 3 && lastSpan != 3 && state() == UrecRecord;
-    lastSpan = span;
-    if (! continued)
-        return;
-    showInfoBox ("Recorded Session continued", "on other SD-Card!");
-    cardClearAlert();
 }
 
 // ---- the tick ---------------------------------------------------------------------------

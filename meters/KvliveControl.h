@@ -1,14 +1,15 @@
 // The "Live SD-Recorder" tab of the recorder window, shown while the console reports a
 // recording card: the card's sessions (newest first) and the selected session's markers, the
 // play position with the markers on it, the transport, seeking and prelistening, the marker and
-// session commands, the card's settings and the state of both SD cards, formatting or erasing
-// the selected card, and the card's alerts. All of it is console state; every action is an
-// -action node (or the recorder's state) sent at once.
+// session commands, the card's settings and the state of both SD cards, and formatting or
+// erasing the selected card (the card's alerts are CardAlerts', which lives from start-up). All
+// of it is console state; every action is an -action node (or the recorder's state) sent at once.
 #pragma once
 
 #include "controls/buttons/holdButton.h"
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/pages/CardFormat.h"
 #include "controls/pages/TablePage.h"
 #include "controls/text/xTable.h"
 #include "link/OscSub.h"
@@ -16,7 +17,6 @@
 #include <array>
 #include <memory>
 
-class CardFormatProgress;
 
 class KvliveControl : public TablePage,
                       private juce::Slider::Listener
@@ -42,10 +42,12 @@ public:
     xButton& getFormatButton() noexcept { return formatButton; }
     /** True while the format or erase progress window runs. */
     bool isFormatting() const;
+    CardFormat& getFormat() noexcept { return format; }
 
     /** The session row the console's selected session stands in, -1 none. */
     int sessionRow() const;
-    /** The marker row the console's position is on, -1 none. */
+    /** The chosen marker's row: the one the console's position is on, or the one the seek keys
+        moved the position off; -1 none. */
     int markerRow() const;
     juce::String sessionCellText (int row, int column) const;
     juce::String markerCellText (int row, int column) const;
@@ -75,19 +77,20 @@ private:
     void refreshLists();
     void showRemaining();
     void showFormatText();
-    int cardSize (int card) const;
-    void askFormat();
     void deleteSelectedMarker();
     void deleteSelectedSession();
     void saveSelectedMarker();
     void refuseWhileBusy (Cparam& node);
-    void showErrorAlert();
-    void showSpanAlert();
     void tick();
     void prelistenPressed (bool down);
 
     void sliderValueChanged (juce::Slider*) override;
+    void sliderDragStarted (juce::Slider*) override;
     void sliderDragEnded (juce::Slider*) override;
+    void seekTo (int position);
+    void showPosition();
+    /** A seek key: the marker the position is on stays chosen while it moves off it. */
+    void moveChosenMarker (int delta);
 
     void paintDisplay (juce::Graphics& g);
     void paintSessionInfo (juce::Graphics& g, bool recording);
@@ -102,11 +105,12 @@ private:
     std::array<std::unique_ptr<iButton>, 6> fullTransport;
     std::array<std::unique_ptr<iButton>, 6> compactTransport;
     xButton formatButton { "Format", juce::Colour (0xff63a9ff) };
-    std::unique_ptr<CardFormatProgress> progress;
+    CardFormat format { *this };
     int activityPhase = 0;
     int prelistenPosition = 0;
     int seekRepeat = 6;
-    int lastSpan = 0;
+    int movedMarker = -1; // the marker row the seek keys moved the position off, -1 none
+    bool seeking = false; // the user drags the timeline
     juce::Image digitFrames[10];
     juce::Image stateFrames[4];
 

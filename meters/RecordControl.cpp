@@ -254,6 +254,14 @@ void RecordControl::requestDirectory()
     entryTable.repaint();
 }
 
+void RecordControl::windowOpened()
+{
+    // The stick may have been in for long: its folder is asked for now, and the names already
+    // known mark the file playing at once.
+    requestDirectory();
+    findCurrentEntry();
+}
+
 void RecordControl::windowClosed()
 {
     // The names stream for as long as they are subscribed: nobody reads them once the page goes.

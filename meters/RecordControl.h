@@ -44,6 +44,8 @@ public:
     /** Starts the selected file, or toggles play and pause. */
     void playSelectedEntry();
 
+    /** Opened, the page asks for the stick's folder; closed, it ends the names' stream. */
+    void windowOpened() override;
     void windowClosed() override;
 
     void paint (juce::Graphics& g) override;

@@ -35,6 +35,8 @@ RecorderModule::RecorderModule (const PageContext& context) : TabbedModule (cont
     auto* preferred = context.console.guiprefs->show_control[1];
     watch ({ ParamLocator (preferred) }, [this] { showPreferredTab(); });
     showPreferredTab();
+    // The module takes the keys as its window opens: the arrows (with Shift too) step the tabs.
+    setStepsWithShiftArrows (true);
     setSize (width, height);
 }
 

@@ -1,7 +1,8 @@
 // The recorder window's module, made each time the window opens: the "USB Recorder" tab always,
 // and the "Live SD-Recorder" tab when the console reports a recording card at that moment, so a
 // card put in or taken out while the window is closed shows at the next opening. The first tab
-// shown is the one the recorder preference names; the arrow keys step through the tabs.
+// shown is the one the recorder preference names; the arrow keys, alone or with Shift as in
+// every module, step through the tabs from the moment the window opens.
 #pragma once
 
 #include "controls/pages/TabbedModule.h"

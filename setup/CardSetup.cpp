@@ -57,18 +57,8 @@ const char* const comboIds[] = { "ufmode", "usbmode", "adatsync", "madiin", "mad
 const char* const trackCounts[] = { "32-Channel", "16-Channel", "8-Channel" };
 
 /** The card's size in GB: the number its info text starts with (at most three digits). */
-int cardSize (const Cparam* info)
-{
-    const auto text = info != nullptr ? info->textCopy() : std::string();
-    int size = 0;
-    for (size_t i = 0; i < text.size() && i < 3 && text[i] >= '0' && text[i] <= '9'; ++i)
-        size = size * 10 + (text[i] - '0');
-    return size;
-}
-
-constexpr int sdReady = 1, sdErasing = 3;
-constexpr int recorderPlaying = 2, recorderRecording = 3;
-constexpr int largeCardGb = 32; // above it the card is erased rather than formatted
+constexpr int sdReady = 1;
+constexpr int recorderRecording = 3;
 
 struct TextLine
 {
@@ -76,33 +66,6 @@ struct TextLine
     const char* text;
 };
 } // namespace
-
-/** The progress window of a format: it waits for the console to end the card's erasing state,
-    at most formatTimeoutMs, and can be cancelled. */
-class CardSetup::FormatProgress : public juce::ThreadWithProgressWindow
-{
-public:
-    explicit FormatProgress (const Cparam& cardState)
-        : ThreadWithProgressWindow ("Erasing SD-Card...", true, true), state (cardState)
-    {
-    }
-    ~FormatProgress() override { stopThread (2000); }
-
-    void run() override
-    {
-        setProgress (-1.0); // the bar runs without end
-        wait (500);
-        const auto start = juce::Time::getMillisecondCounter();
-        while (! threadShouldExit() && state.getValue() == sdErasing
-               && juce::Time::getMillisecondCounter() - start < (juce::uint32) formatTimeoutMs)
-            wait (200);
-        setProgress (1.0);
-        wait (1000);
-    }
-
-private:
-    const Cparam& state;
-};
 
 const char* CardSetup::cardDescription (int type) { return type >= 0 && type < cardTypeCount ? cardDescriptions[type] : ""; }
 
@@ -155,10 +118,9 @@ CardSetup::CardSetup (const PageContext& context) : TablePage (context, SetupTab
 CardSetup::~CardSetup()
 {
     formatButton.removeListener (this);
-    progress = nullptr; // its thread ends before the parameters it reads can go
 }
 
-bool CardSetup::isFormatRunning() const { return progress != nullptr && progress->isThreadRunning(); }
+bool CardSetup::isFormatRunning() const { return format.isRunning(); }
 
 void CardSetup::refreshCard()
 {
@@ -172,12 +134,7 @@ void CardSetup::refreshCard()
     repaint();
 }
 
-void CardSetup::showFormatText()
-{
-    const auto& urec = *console().urec;
-    const bool second = console().prefs->card->URECsdsel->getValue() == 1;
-    formatButton.setButtonText (cardSize (second ? urec.sd2info : urec.sd1info) > largeCardGb ? "Erase" : "Format");
-}
+void CardSetup::showFormatText() { formatButton.setButtonText (format.buttonText()); }
 
 void CardSetup::resized()
 {
@@ -204,37 +161,7 @@ void CardSetup::recorderChoice (Cparam* param, int index, bool refusedWhileRunni
 void CardSetup::buttonClicked (juce::Button* button)
 {
     if (button == &formatButton)
-        formatClicked();
-}
-
-void CardSetup::formatClicked()
-{
-    if (isFormatRunning())
-        return;
-    auto& urec = *console().urec;
-    auto* selection = console().prefs->card->URECsdsel;
-    const int card = selection->getValue() == 1 ? 1 : 0;
-    auto* state = card == 0 ? urec.sd1state : urec.sd2state;
-    auto* info = card == 0 ? urec.sd1info : urec.sd2info;
-    if (state->getValue() != sdReady)
-        return showWarningBox ("Can't format SD-Card!", juce::String (info->textCopy()));
-    const int recorder = console().stat->urec->state->getValue();
-    if (recorder == recorderPlaying || recorder == recorderRecording)
-        return showWarningBox ("SD-Card in use!", "Please stop recorder first.");
-
-    const bool erase = cardSize (info) > largeCardGb;
-    const juce::String verb (erase ? "Erase" : "Format");
-    ask ({ verb + " SD-" + juce::String (card + 1) + "?", "All data will be deleted!", { verb, "Cancel" } },
-         [this, selection, card, state] (int answer) {
-             // The console formats the card selected now: only the card asked about.
-             if (answer != 0 || selection->getValue() != card || isFormatRunning())
-                 return;
-             auto* formatcard = console().action->formatcard;
-             formatcard->setValue (1);
-             actions().sendNodeNow (*formatcard);
-             progress = std::make_unique<FormatProgress> (*state);
-             progress->launchThread();
-         });
+        format.start();
 }
 
 void CardSetup::paint (juce::Graphics& g)

@@ -8,6 +8,7 @@
 
 #include "controls/buttons/rButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/pages/CardFormat.h"
 #include "controls/pages/TablePage.h"
 
 #include <memory>
@@ -16,9 +17,6 @@ class CardSetup : public TablePage,
                   private juce::Button::Listener
 {
 public:
-    /** The longest the format's progress window waits for the card to leave its erasing state. */
-    static constexpr int formatTimeoutMs = 10 * 60 * 1000;
-
     explicit CardSetup (const PageContext& context);
     ~CardSetup() override;
 
@@ -30,17 +28,15 @@ public:
     rButton& getTrackCountButtons() noexcept { return *trackCountButtons; }
     /** True while the format's progress window is up. */
     bool isFormatRunning() const;
+    CardFormat& getFormat() noexcept { return format; }
 
     void paint (juce::Graphics& g) override;
     void resized() override;
 
 private:
-    class FormatProgress;
-
     void refreshCard();
     void showFormatText();
     void buttonClicked (juce::Button* button) override;
-    void formatClicked();
     /** The recorder's card settings: refused with a box while the recorder runs. */
     void recorderChoice (Cparam* param, int index, bool refusedWhileRunning);
     void paintTexts (juce::Graphics& g) const;
@@ -49,7 +45,7 @@ private:
     int cardType = -1;
     std::unique_ptr<rButton> trackCountButtons;
     xButton formatButton { "Format", juce::Colour (0xff63a9ff) };
-    std::unique_ptr<FormatProgress> progress;
+    CardFormat format { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CardSetup)
 };

@@ -68,15 +68,24 @@ void MidiSetup::refreshDeviceLists()
     auto* surface = actions().getMidiSurface();
     const auto& prefs = *console().guiprefs;
     fillBox (inputCombo, inputNames, surface != nullptr ? surface->midi().inputDeviceNames() : juce::StringArray(),
-             prefs.midiin->textCopy());
+             prefs.midiin->textCopy(), true);
     fillBox (outputCombo, outputNames, surface != nullptr ? surface->midi().outputDeviceNames() : juce::StringArray(),
-             prefs.midiout->textCopy());
+             prefs.midiout->textCopy(), false);
 }
 
-void MidiSetup::fillBox (xCombobox& box, juce::StringArray& itemNames, const juce::StringArray& devices, const juce::String& stored)
+bool MidiSetup::openDevice (bool input, const juce::String& name)
+{
+    auto* surface = actions().getMidiSurface();
+    return surface != nullptr && (input ? surface->openInput (name) : surface->openOutput (name));
+}
+
+void MidiSetup::fillBox (xCombobox& box, juce::StringArray& itemNames, const juce::StringArray& devices, const juce::String& stored, bool input)
 {
     // Item k names itemNames[k - 1]: a device without a name gets no item, so the box's item
     // and the list's index may differ; the choice is read back by the item, never the index.
+    // The stored device is opened and shown chosen only when it did open: a box that shows a
+    // device means the surface has it, and choosing one that failed is a new choice that
+    // tries it again.
     box.clear (juce::dontSendNotification);
     itemNames.clear();
     for (const auto& name : devices)
@@ -85,7 +94,7 @@ void MidiSetup::fillBox (xCombobox& box, juce::StringArray& itemNames, const juc
             continue;
         itemNames.add (name);
         box.addItem (name, itemNames.size());
-        if (name == stored)
+        if (name == stored && openDevice (input, name))
             box.setSelectedId (itemNames.size(), juce::dontSendNotification);
     }
 }
@@ -98,10 +107,14 @@ void MidiSetup::deviceChosen (bool input)
     if (id < 1 || id > names.size())
         return;
     // A new device switches the surface off; the user switches it on again with "Enable". The
-    // surface opens the device when its stored name changes.
+    // device is opened now, also when it is the stored one (a retry after it failed); one that
+    // does not open leaves the box at "select...", so that choosing it again tries again.
     console().remoteEnable->setValue (0);
     auto& prefs = *console().guiprefs;
-    storeName (input ? *prefs.midiin : *prefs.midiout, names[id - 1]);
+    const auto name = names[id - 1];
+    storeName (input ? *prefs.midiin : *prefs.midiout, name);
+    if (! openDevice (input, name))
+        box.setSelectedId (0, juce::dontSendNotification);
 }
 
 void MidiSetup::enableClicked()

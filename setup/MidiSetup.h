@@ -13,9 +13,10 @@ class MidiSetup : public TablePage
 public:
     explicit MidiSetup (const PageContext& context);
 
-    /** Lists the devices there are now; the stored device of each side is shown chosen when it
-        is there. A stored name whose device is absent stays stored (it is opened by name when
-        it comes back) and the box says "select...". */
+    /** Lists the devices there are now and opens the stored device of each side, shown chosen
+        when it opened. A stored name whose device is absent stays stored (it is opened by name
+        when it comes back) and the box says "select...", as it does for a device that would not
+        open. */
     void refreshDeviceLists();
 
     xCombobox& getInputCombo() noexcept { return inputCombo; }
@@ -25,7 +26,9 @@ public:
     const juce::StringArray& getOutputNames() const noexcept { return outputNames; }
 
 private:
-    void fillBox (xCombobox& box, juce::StringArray& itemNames, const juce::StringArray& devices, const juce::String& stored);
+    void fillBox (xCombobox& box, juce::StringArray& itemNames, const juce::StringArray& devices, const juce::String& stored, bool input);
+    /** Opens the input (or output) by name through the surface; true when it is open. */
+    bool openDevice (bool input, const juce::String& name);
     void deviceChosen (bool input);
     void enableClicked();
     void bankRangeChanged();

@@ -291,4 +291,12 @@ Layout remove (std::span<const int> list, int row)
             layout.push_back ({ i, list[(size_t) i] });
     return layout;
 }
+
+int firstJoinedOutOfOrder (std::span<const int> slots, int joined)
+{
+    for (int i = std::max (joined, 1); i < (int) slots.size() && slots[(size_t) i] != 0; ++i)
+        if (slots[(size_t) i] <= slots[(size_t) i - 1])
+            return i;
+    return -1;
+}
 } // namespace cuelist

@@ -108,4 +108,11 @@ InsertPlan planInsert (std::span<const int> list, int row, int number);
 
 /** The list without cue `row`. */
 Layout remove (std::span<const int> list, int row);
+
+/** A show's cue slots (0 an empty slot) after an operation wrote its list over the slots up to
+    `joined`: cues kept behind an empty slot that the list now reaches join it only as far as
+    they carry its order on. The first slot from `joined` on whose number is not above the one
+    before it (it must be emptied, and the cues after it stay kept behind it), -1 when every
+    cue the list reaches is in order. */
+int firstJoinedOutOfOrder (std::span<const int> slots, int joined);
 } // namespace cuelist

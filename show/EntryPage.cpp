@@ -96,8 +96,9 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
             undo->setToggleState (valueOf (local().undopoint) > 0, juce::dontSendNotification);
         });
 
-    // A load request left from before the page existed is not answered.
-    positionChanged();
+    // A load request left from before the page existed is not answered, and the filter keeps
+    // what it held when the program stopped.
+    showPosition();
     showChanged();
     if (auto* undo = getButton (EntryAction::undo))
         undo->setToggleState (valueOf (local().undopoint) > 0, juce::dontSendNotification);
@@ -258,6 +259,17 @@ void EntryPage::showChanged()
 
 void EntryPage::positionChanged()
 {
+    const int before = selectedRow;
+    showPosition();
+    // Moved from elsewhere (the show stepping keys, a recalled cue, an import), the selection
+    // brings its snippet's scope into the filter, as a click does: a Save then writes a snippet
+    // with its own scope, never with the one of the snippet selected before.
+    if (kind == EntryKind::snippet && selectedRow != before)
+        takeFilterOf (selectedRow);
+}
+
+void EntryPage::showPosition()
+{
     selectedRow = juce::jlimit (0, entryCount - 1, valueOf (pageState (false)));
     selectQuietly (selectedRow);
 }
@@ -322,11 +334,7 @@ void EntryPage::act (EntryAction action)
         case EntryAction::undo: closeEditors(); showControlStep (ShowStepRestore); return;
         case EntryAction::copy:
             closeEditors();
-            if (! hasData (row))
-                return;
-            copied = way->copy (kind, row);
-            if (auto* paste = getButton (EntryAction::paste))
-                paste->setToggleState (true, juce::dontSendNotification);
+            copyEntry (row);
             return;
         case EntryAction::paste: pasteClicked (row); return;
         case EntryAction::remove: deleteClicked (row); return;
@@ -364,6 +372,15 @@ void EntryPage::loadClicked (int row)
     if (hasData (row))
         confirmThen (isOn (console().prefs->confirm_sceneload), { layout.texts.loadTitle, juce::String (row) + ": " + nameText (row) },
                      [this, row] { loadEntry (row); });
+}
+
+void EntryPage::copyEntry (int row)
+{
+    if (! hasData (row))
+        return;
+    copied = way->copy (kind, row);
+    if (auto* paste = getButton (EntryAction::paste))
+        paste->setToggleState (true, juce::dontSendNotification);
 }
 
 void EntryPage::pasteClicked (int row)
@@ -409,8 +426,9 @@ void EntryPage::exportEntries()
     const int row = selectedRow;
     if (! hasData (row) || gPreset == nullptr)
         return;
-    // The file goes out under the header of the copy buffer, as its own name.
-    way->copy (kind, row);
+    // The file goes out under the header of the copy buffer, as its own name; the entry
+    // exported is also the one Paste writes next, as after a copy.
+    copyEntry (row);
     auto& store = presetFileStore();
     const auto name = nameText (row);
     if (kind == EntryKind::scene)

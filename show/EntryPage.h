@@ -62,6 +62,7 @@ private:
     // What the records concern, run once per delivery.
     void showChanged();
     void positionChanged();
+    void showPosition();
     void loadRequested();
     void selectModeChanged();
 
@@ -69,6 +70,7 @@ private:
     void act (EntryAction action);
     void saveClicked (int row);
     void loadClicked (int row);
+    void copyEntry (int row);
     void pasteClicked (int row);
     void deleteClicked (int row);
     void exportEntries();

@@ -1,5 +1,6 @@
 #include "show/LibraryAes50Page.h"
 
+#include "controls/buttons/rButton.h"
 #include "controls/dialogs/QuestionBoxes.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
@@ -10,6 +11,7 @@
 #include "model/console/Croot.h"
 #include "model/core/ParamText.h"
 #include "model/routing/Aes50DeviceTable.h"
+#include "model/routing/Crouting.h"
 #include "model/seams/ConsoleConnection.h"
 #include "model/settings/Cconfig.h"
 #include "model/settings/ConfigSections.h"
@@ -110,6 +112,10 @@ LibraryAes50Page::LibraryAes50Page (const PageContext& pageContext)
     bindControl (linkButton, cfg().link[0]);
     linkButton.onClick = [this] { linkClicked(); };
     addAndMakeVisible (linkButton);
+
+    // The user's choice of port brings that port's stereo pairs; a port the console reports only shows.
+    if (auto* portSelector = get<rButton> ("port"))
+        portSelector->setClickCallback ([this] (int) { linkPairsByRouting(); });
 
     auto& c = cfg();
     std::vector<ParamLocator> assigns, routing { "/config/lumera/aesAB", "/config/userrout", "/outputs" };
@@ -235,6 +241,24 @@ void LibraryAes50Page::linkClicked()
     // Linking a pair gives the partner the group of the channel being edited.
     if (linked (selectedChannel))
         cfg().assign[selectedChannel ^ 1]->setValue (assignOf (selectedChannel));
+    repaint();
+}
+
+void LibraryAes50Page::linkPairsByRouting()
+{
+    // A pair the console routes two linked strips to is linked, its second channel in the
+    // group of its first; every other pair is unlinked.
+    const bool portB = port() == 1;
+    auto stripLinked = [this] (int strip) { return strip >= 0 && strip < Croot::stripCount && isSwitchOn (console().strips[strip]->link); };
+    for (int pair = 0; pair < channelCount / 2; ++pair)
+    {
+        const bool stereo = monitorPairIsStereo (channelOfAes50Input (*console().config, portB, 2 * pair),
+                                                 channelOfAes50Input (*console().config, portB, 2 * pair + 1), stripLinked);
+        if (stereo)
+            cfg().assign[2 * pair + 1]->setValue (assignOf (2 * pair));
+        cfg().link[pair]->setValue (stereo ? 1 : 0);
+    }
+    refreshSourceInfo();
     repaint();
 }
 

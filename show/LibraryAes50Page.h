@@ -4,7 +4,8 @@
 // them where the channel being edited comes from, and the devices on both ports.
 //
 // Assignments and links are console parameters written only by the user's clicks, keys and
-// wheel: a routing report or a link the console reports only shows.
+// wheel, and by the user's choice of port, which links the pairs its routing makes stereo: a
+// routing report or a link the console reports only shows.
 #pragma once
 
 #include "controls/buttons/iButton.h"
@@ -61,6 +62,8 @@ private:
     void broadcastClicked();
     void initClicked();
     void linkClicked();
+    /** The user chose the port: its pairs are linked as the console's routing pairs strips. */
+    void linkPairsByRouting();
     void paintDevices (juce::Graphics& g);
 
     // TableListBoxModel

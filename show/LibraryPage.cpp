@@ -160,9 +160,13 @@ void LibraryPage::saveClicked()
         return;
     if (! hasData (row))
         return showNameEditor (row);
-    // With the question switched off a used slot is overwritten all the same, under its name.
-    confirmThen (prefOn (console().prefs->confirm_overwrite), { "Overwrite preset: ", message (row, slotName (row)) },
-                 [this, row] { store (row, slotName (row)); });
+    if (prefOn (console().prefs->confirm_overwrite))
+        return confirmThen (true, { "Overwrite preset: ", message (row, slotName (row)) }, [this, row] { store (row, slotName (row)); });
+    // Without the question the click is the user's consent: the slot is overwritten under its
+    // name, and the name editor opens on it for a rename, as the question's answer would have
+    // let the user keep or change the name. A Save never ends without saving.
+    store (row, slotName (row));
+    showNameEditor (row);
 }
 
 void LibraryPage::loadClicked()

@@ -126,3 +126,11 @@ MonitorSource monitorSourceOf (const Croot& root, int port, int channel)
     }
     return source;
 }
+
+bool monitorPairIsStereo (int first, int second, const std::function<bool (int)>& stripLinked)
+{
+    constexpr int mainStrip = 70;
+    if (first == mainStrip && second == mainStrip)
+        return true;
+    return first >= 0 && first < mainStrip && first % 2 == 0 && second == first + 1 && stripLinked && stripLinked (first);
+}

@@ -5,6 +5,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 class Croot;
 
 struct MonitorSource
@@ -16,6 +18,11 @@ struct MonitorSource
 
 /** Channel 0..47 of AES50 port 0 (A) or 1 (B). */
 MonitorSource monitorSourceOf (const Croot& root, int port, int channel);
+
+/** A pair of monitor channels is stereo by the strips the console routes to them (-1 none):
+    both the main L/R strip, or an even strip of 0..69 and the next one while `stripLinked` says
+    that strip's pair is stereo-linked. */
+bool monitorPairIsStereo (int first, int second, const std::function<bool (int)>& stripLinked);
 
 /** The strips by the labels this page shows ("Channel 1" .. "DCA 8"); "" outside 0..79. */
 juce::String monitorStripLabel (int strip);

@@ -212,7 +212,10 @@ public:
 
 private:
     /** Writes the list a cue operation leads to over the used part of the cue list; slots it
-        no longer fills are emptied. Cues after the used part (behind an empty slot) stay. */
+        no longer fills are emptied. Cues after the used part (behind an empty slot) stay, and
+        join the list when it grows into that slot as far as they keep its order: the first
+        that would not is emptied, so the list stays sorted (the operations and the show
+        stepping rely on that) and the cues after it stay kept. */
     void apply (int oldCount, const cuelist::Layout& layout, const EntryValues& newCue)
     {
         auto& file = entries();
@@ -234,6 +237,13 @@ private:
         }
         for (int i = count; i < oldCount; ++i)
             clearCueEntry (context.console, i);
+        if (count <= oldCount)
+            return;
+        std::vector<int> slots;
+        for (int i = 0; i < Cshowfile::cueCount; ++i)
+            slots.push_back (file.cues[i]->numb->getValue());
+        if (const int stray = cuelist::firstJoinedOutOfOrder (slots, count); stray >= 0)
+            clearCueEntry (context.console, stray);
     }
 };
 

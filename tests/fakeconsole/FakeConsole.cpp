@@ -290,6 +290,9 @@ bool FakeConsole::keepSubscription (const OscMessageView& message, const juce::S
         if (n < 5 || ! message[0].isString() || message[n - 1].type != 'i')
             return true;
         subscription.words = formattedWords (text (0), n - 4);
+        // The stick's folder names: 32 bytes (8 words) for each entry from first up to last.
+        if (text (0).startsWith ("usb/dirnames") && message[n - 2].type == 'i' && message[n - 3].type == 'i')
+            subscription.words = 8 * juce::jlimit (0, 42, message[n - 2].intValue - message[n - 3].intValue);
         subscription.interval = (juce::uint32) (streamTickMs * juce::jmax (1, message[n - 1].intValue));
     }
     else

@@ -13,8 +13,9 @@
 //                        little-endian) every 50 ms x rate
 //   "/formatsubscribe" s alias, s paths..., i first, i last, i factor
 //                     -> streams "alias" b blob every 50 ms x factor: 50 words for
-//                        "hidden/states", 15 for "hidden/prefs", 80 for "hidden/solo", else
-//                        one word per path; zeros, or the words set with setStreamedWords
+//                        "hidden/states", 15 for "hidden/prefs", 80 for "hidden/solo", 8 per
+//                        entry for "usb/dirnamesN", else one word per path; zeros, or the
+//                        words set with setStreamedWords
 //   "/renew" s alias  -> the subscription lives another 10 s
 //   "/unsubscribe" [s alias] -> ends that subscription, or all of them
 // A subscription that is not renewed ends 10 s after its subscribe or last renewal.

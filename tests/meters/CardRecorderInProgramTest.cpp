@@ -1,7 +1,9 @@
 // The SD-card recorder's tab inside the whole program, connected to a fake console with a
-// recording card: the tab shown first, the transport in each card state (keys and keyboard),
-// the sample-rate refusal, sessions and markers chosen by clicks and stepped at the list's ends,
-// and formatting a card, which asks first and ends when the card is done.
+// recording card: the tab shown first and the tabs stepped by the keys at once, the transport in
+// each card state (keys and keyboard), the sample-rate refusal, sessions and markers chosen by
+// clicks and stepped at the list's ends, a marker moved and stored, the timeline dragged, the
+// card's alerts with the window closed, and formatting a card, which asks first and ends when
+// the card is done or the user cancels it.
 #include "app/commands/CommandIds.h"
 #include "link/CardRecorder.h"
 #include "meters/KvliveControl.h"
@@ -25,10 +27,7 @@ protected:
     /** Connected to the console with a recording card in, the recorder window open. */
     void openWithCard (FakeConsole& console, int preferredTab = 1)
     {
-        openConnectedTo (console.getAddress());
-        // The console answers whoever spoke to it last: the program speaks first.
-        sendAddressOnly ("/sentinel");
-        ASSERT_TRUE (console.waitForAddress ("/sentinel", FakeConsole::patientMs));
+        connectTo (console);
         setConsoleValue (console, "/-stat/xcardtype", 12, *gConsoleRoot->stat->xcardtype);
         gConsoleRoot->guiprefs->show_control[1]->setValue (preferredTab);
         openRecorder();
@@ -58,6 +57,18 @@ protected:
         setConsoleValue (console, "/-urec/markermax", k, *urec().markermax);
     }
 
+    /** The mouse on the timeline as the user moves it: pressed (or dragged) to `at`, or let go. */
+    void dragTimeline (juce::Component& timeline, juce::Point<int> at, bool down)
+    {
+        auto* peer = timeline.getPeer();
+        ASSERT_NE (peer, nullptr);
+        const juce::ModifierKeys mods (down ? (int) juce::ModifierKeys::leftButtonModifier : 0);
+        juce::ModifierKeys::currentModifiers = mods;
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, peer->getComponent().getLocalPoint (&timeline, at).toFloat(),
+                                mods, juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, time += 20);
+        dispatchPending();
+    }
+
     AnsweringDialogs dialogs;
     InstalledSeam<FileDialogSteps>::Installer installed { fileDialogStepsSeam, dialogs };
 };
@@ -66,10 +77,7 @@ protected:
 TEST_F (CardRecorderInProgram, TabsFollowTheCardAndTheTransportInEveryCardState)
 {
     FakeConsole console (loopback::host ("Recorder.CardTransport"));
-    ASSERT_TRUE (console.isBound());
-    openConnectedTo (console.getAddress());
-    sendAddressOnly ("/sentinel");
-    ASSERT_TRUE (console.waitForAddress ("/sentinel", FakeConsole::patientMs));
+    connectTo (console);
 
     // No recording card: one tab, whatever the preference asks for.
     gConsoleRoot->guiprefs->show_control[1]->setValue (1);
@@ -85,6 +93,15 @@ TEST_F (CardRecorderInProgram, TabsFollowTheCardAndTheTransportInEveryCardState)
     ASSERT_EQ (module().getTabCount(), 2);
     EXPECT_EQ (module().getCurrentTab(), 1);
     EXPECT_TRUE (TickDemand::isWanted()) << "the card page's seek repeat and activity run on the tick";
+
+    // The keys reach the module as soon as its window is up: Shift with an arrow steps the tabs.
+    ASSERT_TRUE (dispatchUntil ([&] { return module().hasKeyboardFocus (true); }));
+    auto* peer = content().getToolWindows().get (ToolWindowId::recorder)->getPeer();
+    ASSERT_NE (peer, nullptr);
+    EXPECT_TRUE (peer->handleKeyPress (juce::KeyPress (juce::KeyPress::leftKey, juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_EQ (module().getCurrentTab(), 0);
+    EXPECT_TRUE (peer->handleKeyPress (juce::KeyPress (juce::KeyPress::rightKey, juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_EQ (module().getCurrentTab(), 1);
     EXPECT_TRUE (module().keyPressed (juce::KeyPress (juce::KeyPress::rightKey)));
     EXPECT_EQ (module().getCurrentTab(), 1) << "nothing after the last tab";
     module().keyPressed (juce::KeyPress (juce::KeyPress::leftKey));
@@ -177,7 +194,7 @@ TEST_F (CardRecorderInProgram, SessionsAndMarkersByClicksAndAtTheListsEnds)
     click (card().fullKey (CardPreviousMarker));
     expectSentInOrder (console, { "/-stat/urec/state 0" }, "nothing before the first marker");
 
-    // Save and delete with no marker on the position: nothing.
+    // Save and delete with no marker chosen: nothing.
     console.clearLog();
     click (card().saveMarkerButton());
     click (card().deleteMarkerButton());
@@ -190,11 +207,37 @@ TEST_F (CardRecorderInProgram, SessionsAndMarkersByClicksAndAtTheListsEnds)
     setConsoleValue (console, "/-urec/markerpos", 2, *urec().markerpos);
     setConsoleValue (console, "/-stat/urec/etime", 5000, *gConsoleRoot->stat->urec->etime);
     EXPECT_EQ (card().markerRow(), 1);
+
+    // "Move" takes the position off the marker, which stays chosen: "Save" stores it there.
+    console.clearLog();
+    click (card().seekForwardButton());
+    expectSentInOrder (console, { "/-action/setposition 5010" }, "moved on by 10 ms");
+    EXPECT_EQ (card().markerRow(), 1) << "the marker moved off stays chosen";
+    click (card().saveMarkerButton());
+    expectSentInOrder (console, { "/-action/savemarker 2" }, "marker 2 stored at the new position");
+
     gConsoleRoot->prefs->confirm_overwrite->setValueIncoming (1);
     dialogs.questionAnswer = 0;
     click (card().deleteMarkerButton());
     expectSentInOrder (console, { "/-action/delmarker 2" }, "delete marker 2");
     EXPECT_TRUE (dialogs.asked.contains ("question|Delete selected Marker? |   M2|Ok/Cancel"));
+
+    // The timeline: the console's position reports never move the thumb under the user's
+    // mouse, and the release sends where the user put it.
+    auto& timeline = card().getTimeline();
+    const auto y = timeline.getHeight() / 2;
+    dragTimeline (timeline, { timeline.getWidth() / 4, y }, true);
+    setConsoleValue (console, "/-stat/urec/etime", 50000, *gConsoleRoot->stat->urec->etime);
+    dragTimeline (timeline, { timeline.getWidth() / 2, y }, true);
+    const int chosen = (int) timeline.getValue();
+    setConsoleValue (console, "/-stat/urec/etime", 55000, *gConsoleRoot->stat->urec->etime);
+    EXPECT_EQ ((int) timeline.getValue(), chosen) << "a report moved the thumb being dragged";
+    EXPECT_NEAR (chosen, 30000, 1500) << "the middle of a minute";
+    console.clearLog();
+    dragTimeline (timeline, { timeline.getWidth() / 2, y }, false);
+    expectSentInOrder (console, { "/-action/setposition " + juce::String (chosen) }, "the user's position");
+    setConsoleValue (console, "/-stat/urec/etime", 40000, *gConsoleRoot->stat->urec->etime);
+    EXPECT_EQ ((int) timeline.getValue(), 40000) << "released, the thumb follows the console again";
 }
 
 TEST_F (CardRecorderInProgram, FormattingAsksFirstAndEndsWhenTheCardIsDone)
@@ -210,7 +253,7 @@ TEST_F (CardRecorderInProgram, FormattingAsksFirstAndEndsWhenTheCardIsDone)
     console.clearLog();
     click (button);
     expectOnlySent (console, nullptr, nullptr, "not ready");
-    EXPECT_TRUE (dialogs.asked.contains ("info|Can't format SD-Card!|064GB no card"));
+    EXPECT_TRUE (dialogs.asked.contains ("warning|Can't format SD-Card!|064GB no card"));
 
     // Cancel changes nothing; the answer "Erase" sends the command and runs the progress window.
     setConsoleValue (console, "/-urec/sd1state", 1, *urec().sd1state);
@@ -226,8 +269,78 @@ TEST_F (CardRecorderInProgram, FormattingAsksFirstAndEndsWhenTheCardIsDone)
     setConsoleValue (console, "/-urec/sd1state", 1, *urec().sd1state);
     EXPECT_TRUE (dispatchUntil ([&] { return ! card().isFormatting(); })) << "the window ends with the erasing";
 
+    // The user may stop watching a card that stays erasing (the console goes on with it).
+    click (button);
+    expectSentInOrder (console, { "/-action/formatcard 1" }, "erase again");
+    setConsoleValue (console, "/-urec/sd1state", 3, *urec().sd1state);
+    auto* progress = card().getFormat().getProgressWindow();
+    ASSERT_NE (progress, nullptr);
+    progress->triggerButtonClick ("Cancel");
+    EXPECT_TRUE (dispatchUntil ([&] { return ! card().isFormatting(); })) << "cancelled";
+    EXPECT_EQ (urec().sd1state->getValue(), 3);
+    setConsoleValue (console, "/-urec/sd1state", 1, *urec().sd1state);
+
     ASSERT_TRUE (console.sendString ("/-urec/sd1info", "016GB SDHC"));
     ASSERT_TRUE (dispatchUntil ([&] { return button.getButtonText() == "Format"; }));
+}
+
+// The card's alerts reach the user whether the recorder window was ever opened or not, and
+// each is acknowledged once; the dropout offers to stop the recording.
+TEST_F (CardRecorderInProgram, CardAlertsAreShownAndAcknowledgedWithTheWindowClosed)
+{
+    FakeConsole console (loopback::host ("Recorder.CardAlerts"));
+    connectTo (console);
+    setConsoleValue (console, "/-stat/xcardtype", 12, *gConsoleRoot->stat->xcardtype);
+    setCardState (console, 3);
+    ASSERT_FALSE (content().getToolWindows().isOpen (ToolWindowId::recorder));
+
+    struct Case
+    {
+        const char* what;
+        int code, span;
+        const char* message;
+        int answer;
+        juce::StringArray sent;
+        const char* asked;
+    };
+    const Case cases[] = {
+        { "an error", 7, 0, "SD-1 write error", 0, { "/-action/clearalert 1" }, "info|SD-Card ERROR:|SD-1 write error" },
+        { "information", 35, 0, "SD-2 full", 0, { "/-action/clearalert 1" }, "info|SD-Card Information:|SD-2 full" },
+        { "a dropout, recording on", 12, 0, "", 1, { "/-action/clearalert 1" },
+          "question|Session dropout occured!|Do you want to STOP recording?|STOP/Continue" },
+        { "continued on the other card", 0, 3, "", 0, { "/-action/clearalert 1" }, "info|Recorded Session continued|on other SD-Card!" },
+        { "a dropout, stopped", 12, 0, "", 0, { "/-stat/urec/state 0", "/-action/clearalert 1" },
+          "question|Session dropout occured!|Do you want to STOP recording?|STOP/Continue" },
+    };
+    for (const auto& c : cases)
+    {
+        // The console has cleared the last alert: the next one is a change.
+        setConsoleValue (console, "/-urec/errorcode", 0, *urec().errorcode);
+        setConsoleValue (console, "/-urec/sessionspan", 0, *urec().sessionspan);
+        ASSERT_TRUE (console.sendString ("/-urec/errormessage", c.message));
+        ASSERT_TRUE (dispatchUntil ([&] { return juce::String (urec().errormessage->textCopy()) == c.message; }));
+        dialogs.asked.clear();
+        dialogs.questionAnswer = c.answer;
+        console.clearLog();
+        if (c.code != 0)
+            setConsoleValue (console, "/-urec/errorcode", c.code, *urec().errorcode);
+        else
+            setConsoleValue (console, "/-urec/sessionspan", c.span, *urec().sessionspan);
+        expectSentInOrder (console, c.sent, c.what);
+        EXPECT_EQ (dialogs.asked.joinIntoString (", "), c.asked) << c.what;
+    }
+
+    // With the window open too, an alert is shown once.
+    setCardState (console, 3);
+    openRecorder();
+    setConsoleValue (console, "/-urec/errorcode", 0, *urec().errorcode);
+    ASSERT_TRUE (console.sendString ("/-urec/errormessage", "SD-2 full"));
+    ASSERT_TRUE (dispatchUntil ([&] { return juce::String (urec().errormessage->textCopy()) == "SD-2 full"; }));
+    dialogs.asked.clear();
+    console.clearLog();
+    setConsoleValue (console, "/-urec/errorcode", 35, *urec().errorcode);
+    expectSentInOrder (console, { "/-action/clearalert 1" }, "with the window open");
+    EXPECT_EQ (dialogs.asked.size(), 1);
 }
 
 // Both tabs as the user sees them, with a folder on the stick and a session with markers; with

@@ -44,6 +44,16 @@ protected:
         dispatchPending();
     }
 
+    /** Connected to the console, which has heard from the program: it answers whoever spoke
+        to it last, and streams its subscriptions there. */
+    void connectTo (FakeConsole& console)
+    {
+        ASSERT_TRUE (console.isBound());
+        openConnectedTo (console.getAddress());
+        sendAddressOnly ("/sentinel");
+        ASSERT_TRUE (console.waitForAddress ("/sentinel", FakeConsole::patientMs));
+    }
+
     bool invoke (int command) { return getCommandManager()->invokeDirectly (command, false); }
 
     /** The console changes a parameter; returns once the program shows it. Values the console
@@ -177,8 +187,8 @@ protected:
         click (list, area.getCentre(), clicks);
     }
 
-    /** The stick's folder: its names as the console's directory replies leave them, and its
-        size as the console's status reports it. */
+    /** The stick's folder: its names as the console's directory replies leave them (and as it
+        goes on streaming them), and its size as the console's status reports it. */
     void fillStick (FakeConsole& console, std::initializer_list<const char*> names)
     {
         auto& usb = *gLocalRoot->rec->usb;
@@ -188,7 +198,23 @@ protected:
             usb.entries[i]->name->parseText (name, (int) std::strlen (name));
             ++i;
         }
-        setConsoleValue (console, "local/rec/usb/dir/maxpos", i, *usb.maxpos);
+        streamFolder (console, names);
+    }
+
+    /** The names the console streams for the first chunk of the stick's folder once it is
+        asked for (32 bytes each), as its status reports the folder's size. */
+    void streamFolder (FakeConsole& console, std::initializer_list<const char*> names)
+    {
+        std::vector<juce::uint32> words;
+        for (const char* name : names)
+        {
+            char text[32] {};
+            std::strncpy (text, name, sizeof (text) - 1);
+            for (int w = 0; w < 8; ++w)
+                words.push_back (juce::ByteOrder::littleEndianInt (text + 4 * w));
+        }
+        console.setStreamedWords ("usb/dirnames1", words);
+        setConsoleValue (console, "local/rec/usb/dir/maxpos", (int) names.size(), *gLocalRoot->rec->usb->maxpos);
     }
 
     /** The page of this class inside the module (null: none). */

@@ -1,6 +1,6 @@
 // The recorder window inside the whole program, connected to a fake console: the transport keys
-// and the deck's keys in every tape state, the stick's folder asked for in chunks and ended with
-// the window, the entry list's clicks, and the pictures of both recorder tabs.
+// and the deck's keys in every tape state, the stick's folder asked for in chunks when the window
+// opens and ended with it, the entry list's clicks, and the pictures of both recorder tabs.
 #include "app/commands/CommandIds.h"
 #include "app/commands/MainCommands.h"
 #include "app/windows/ToolWindows.h"
@@ -91,13 +91,18 @@ TEST_F (RecorderInProgram, TransportKeysInEveryTapeStateNeverPlayWhileRecording)
     EXPECT_FALSE (usbPage().deckKey (DeckStop).getToggleState()) << "stop never stays lit";
 }
 
-TEST_F (RecorderInProgram, TheFolderIsAskedForInChunksAndEndedWithTheWindow)
+TEST_F (RecorderInProgram, TheFolderIsAskedForAtOpeningInChunksAndEndedWithTheWindow)
 {
     FakeConsole console (loopback::host ("Recorder.UsbFolder"));
-    ASSERT_TRUE (console.isBound());
-    openConnectedTo (console.getAddress());
-    openRecorder();
+    connectTo (console);
+
+    // A stick already in, playing its second file: the window opens on its names, the file marked.
     setConsoleValue (console, "/-stat/usbmounted", 1, *gConsoleRoot->stat->usbmounted);
+    setConsoleText (console, "/-stat/tape/title", "Song two.wav");
+    streamFolder (console, { "[Live]", "Song one.wav", "Song two.wav" });
+    openRecorder();
+    ASSERT_TRUE (dispatchUntil ([&] { return usbPage().getCurrentEntry() == 2; })) << "the names streamed in and the file is marked";
+    EXPECT_EQ (juce::String (gLocalRoot->rec->usb->entries[1]->name->textCopy()), "Song one.wav");
     console.clearLog();
 
     setConsoleValue (console, "local/rec/usb/dir/maxpos", 100, *gLocalRoot->rec->usb->maxpos);

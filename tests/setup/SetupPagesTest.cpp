@@ -1,8 +1,10 @@
 // The setup module and its pages on the program's trees: the console's setup screen page picks
 // the tab (also while closed, and the pages hear nothing of it), Shift with the arrows steps
-// through the tabs, the MIDI page lists the devices by name and keeps a stored device that is
-// absent, the preamp page shows its block's head amplifiers, the card page shows only its card's
-// settings, and each tab as drawn (ZENTA_SNAPSHOT_DIR keeps the pictures).
+// through the tabs, the MIDI page lists the devices by name, keeps a stored device that is
+// absent and tries a device that failed again when it is chosen, the preamp page shows its
+// block's head amplifiers, the card page shows only its card's settings, a card format from it
+// or the SD recorder page ends when cancelled or at its timeout, and each tab as drawn
+// (ZENTA_SNAPSHOT_DIR keeps the pictures).
 #include "controls/buttons/rButton.h"
 #include "controls/buttons/xButton.h"
 #include "link/midi/MidiSurface.h"
@@ -14,6 +16,9 @@
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "model/console/Curechelper.h"
+#include "controls/pages/CardFormat.h"
+#include "meters/KvliveControl.h"
+#include "platform/Clock.h"
 #include "setup/CardSetup.h"
 #include "setup/GuiScaleSelect.h"
 #include "setup/MidiSetup.h"
@@ -25,6 +30,8 @@
 #include "tests/support/AnsweringDialogs.h"
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/InstalledTreesFixture.h"
+
+#include <atomic>
 
 namespace
 {
@@ -43,6 +50,19 @@ struct SurfaceActions : PageActions
     RecordingMidiPorts* ports = nullptr;
     std::unique_ptr<MidiSurface> surface;
     std::vector<std::string> sent;
+};
+
+/** A clock a minute further on at each reading: a window that waits for minutes ends in ticks. */
+struct HurriedClock
+{
+    static inline std::atomic<uint32_t> now { 0 };
+    static uint32_t read() { return now += 60 * 1000; }
+    HurriedClock()
+    {
+        now = platform::millisecondCounter();
+        platform::clockSeam.install (read);
+    }
+    ~HurriedClock() { platform::clockSeam.release (read); }
 };
 
 class SetupPages : public InstalledTreesFixture
@@ -132,6 +152,36 @@ TEST_F (SetupPages, TheMidiPageListsTheDevicesAndKeepsAnAbsentOne)
     deliver ([&] (const ChangeRecord& r) { page.update (r); });
     page.runPendingReactions();
     EXPECT_EQ (local->midi->channel->getMaxValue(), 72);
+}
+
+// A device that would not open (another program holds it) is not shown chosen, so choosing it
+// again, once free, is a choice the page acts on: it opens it, stored name unchanged or not.
+TEST_F (SetupPages, ChoosingAMidiDeviceThatFailedToOpenTriesItAgain)
+{
+    auto& ports = *actions.ports;
+    ports.devices = { "Surface A", "Surface B" };
+    ports.busy = { "Surface B" };
+    auto& prefs = *console.guiprefs;
+    prefs.midiin->parseText ("Surface B", 9);
+    MidiSetup page (context);
+    auto& input = page.getInputCombo();
+    EXPECT_EQ (input.getSelectedId(), 0) << "the stored device did not open";
+    EXPECT_EQ (juce::String (prefs.midiin->textCopy()), "Surface B");
+
+    const struct
+    {
+        int item;
+        bool busy;
+        const char* open;
+    } choices[] = { { 2, false, "Surface B" }, { 1, true, "" }, { 1, false, "Surface A" } };
+    for (const auto& c : choices)
+    {
+        ports.busy = c.busy ? juce::StringArray { "Surface A", "Surface B" } : juce::StringArray();
+        input.setSelectedId (c.item, juce::sendNotificationSync);
+        EXPECT_EQ (ports.input, c.open) << c.item;
+        EXPECT_EQ (input.getSelectedId(), c.busy ? 0 : c.item) << c.item;
+        EXPECT_EQ (juce::String (prefs.midiin->textCopy()), input.getItemText (c.item - 1)) << c.item;
+    }
 }
 
 TEST_F (SetupPages, ThePreampPageShowsItsBlock)
@@ -278,4 +328,47 @@ TEST_F (SetupPages, TheScalePopupSetsTheScale)
     for (const auto& c : { Case { 500, true, 0.5f }, Case { 577, true, 0.5f }, Case { 578, true, 578.0f / 1172.0f },
                            Case { 356, false, 0.5f }, Case { 357, false, 357.0f / 712.0f }, Case { 2344, true, 2.0f } })
         EXPECT_NEAR (GuiScaleSelect::fitScale (c.pixels, c.byWidth), c.scale, 1e-5f) << c.pixels;
+}
+
+// Formatting a recording card from either page that offers it: the question about the selected
+// card, the command, and the progress window, which ends when the user cancels it or, with the
+// card erasing on and on, at its timeout.
+TEST_F (SetupPages, TheCardFormatOfEitherPageEndsWhenCancelledOrAtItsTimeout)
+{
+    console.urec->sd1info->parseText ("064GB SDXC", 10);
+    KvliveControl recorder (context);
+    CardSetup setup (context);
+    const struct
+    {
+        const char* page;
+        CardFormat& format;
+    } pages[] = { { "recorder", recorder.getFormat() }, { "setup", setup.getFormat() } };
+
+    for (const auto& p : pages)
+        for (const bool cancel : { true, false })
+        {
+            SCOPED_TRACE (juce::String (p.page) + (cancel ? " cancelled" : " timed out"));
+            console.urec->sd1state->setValue (1);
+            dialogs.asked.clear();
+            actions.sent.clear();
+            EXPECT_EQ (p.format.buttonText(), "Erase");
+            p.format.start();
+            EXPECT_EQ (dialogs.asked.joinIntoString (", "), "question|Erase SD-1?|All data will be deleted!|Erase/Cancel");
+            EXPECT_EQ (actions.sent, (std::vector<std::string> { "formatcard" }));
+            ASSERT_TRUE (p.format.isRunning());
+            console.urec->sd1state->setValue (3); // erasing, and never done
+
+            if (cancel)
+            {
+                saveSnapshot (*p.format.getProgressWindow(), "card_format_progress");
+                p.format.getProgressWindow()->triggerButtonClick ("Cancel");
+                EXPECT_TRUE (dispatchMessagesUntil ([&] { return ! p.format.isRunning(); }, 30000));
+            }
+            else
+            {
+                HurriedClock clock;
+                EXPECT_TRUE (dispatchMessagesUntil ([&] { return ! p.format.isRunning(); }, 30000));
+            }
+            EXPECT_EQ (p.format.getProgressWindow(), nullptr);
+        }
 }

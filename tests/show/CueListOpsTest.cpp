@@ -222,3 +222,23 @@ TEST (CueListInsert, AFullListNeverGrowsPastItsLastSlot)
     EXPECT_EQ (indexAfter (remove (std::vector<int> { 100, 200, 300 }, 1), 2), 1);
     EXPECT_EQ (indexAfter (remove (std::vector<int> { 100, 200, 300 }, 1), 1), -1);
 }
+
+TEST (CueListKeptCues, CuesBehindAnEmptySlotJoinOnlyWhileTheyKeepTheOrder)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<int> slots;
+        int joined, stray;
+    } cases[] = {
+        { "joined in order", { 100, 200, 300, 400, 500, 0 }, 3, -1 },
+        { "the first kept cue below the list's end", { 100, 200, 300, 400, 150, 500 }, 4, 4 },
+        { "the same number again", { 100, 200, 300, 300 }, 3, 3 },
+        { "out of order further on", { 100, 200, 300, 400, 500, 450, 600 }, 4, 5 },
+        { "nothing reached: an empty slot first", { 100, 200, 0, 150 }, 2, -1 },
+        { "the list's own part is not looked at", { 300, 200, 400, 500 }, 2, -1 },
+        { "a list of one slot", { 100 }, 0, -1 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (firstJoinedOutOfOrder (c.slots, c.joined), c.stray) << c.what;
+}

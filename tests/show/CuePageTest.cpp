@@ -1,8 +1,9 @@
 // The cue page on both shows, driven by its buttons, its list and its number selector: the
 // editor's list is added to, inserted into, renumbered and deleted from in place with the
-// current cue following its cue; a typed number out of range changes nothing; building the page
-// deletes nothing; the console's show gets one command per action and a renumbered cue's old
-// slot is deleted where the console reports it; a full list never grows past its last slot.
+// current cue following its cue; a typed number out of range changes nothing; cues behind an
+// empty slot stay and join the list only in order; the console's show gets one command per
+// action and a renumbered cue's old slot is deleted where the console reports it; a full list
+// never grows past its last slot.
 #include "show/CuePage.h"
 #include "model/local/Clocalprefs.h"
 #include "show/store/ConsoleShowCommands.h"
@@ -135,19 +136,32 @@ TEST_F (CuePageTest, ATypedNumberOutOfItsRangeChangesNothing)
     EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100, 300 }));
 }
 
-TEST_F (CuePageTest, BuildingThePageLeavesCuesBehindAnEmptySlot)
+TEST_F (CuePageTest, CuesBehindAnEmptySlotStayAndJoinTheListOnlyInOrder)
 {
-    setCues (editShow(), { 100, 200, 0, 400 }, { "A", "B", "", "Kept" });
+    setCues (editShow(), { 100, 200, 0, 150, 500 }, { "A", "B", "", "Early", "Late" });
     auto page = makePage (false);
     settle (*page);
     EXPECT_EQ (page->getCueCount(), 2);
-    EXPECT_EQ (editShow().cues[3]->numb->getValue(), 400);
-    EXPECT_EQ (editShow().cues[3]->name->textCopy(), "Kept");
+    EXPECT_EQ (editShow().cues[3]->numb->getValue(), 150) << "building the page deletes nothing";
+    EXPECT_EQ (editShow().cues[3]->name->textCopy(), "Early");
 
     // A click past the used part selects its last cue.
     DesktopMouse mouse (*page);
     selectRow (*page, mouse, 3);
     EXPECT_EQ (page->getSelectedRow(), 1);
+
+    // 3.0.0 fills the empty slot: 1.5 would follow it out of order and goes; 5.0.0 stays kept.
+    click (*page, CueAction::add);
+    EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100, 200, 300 }));
+    EXPECT_EQ (editShow().cues[4]->numb->getValue(), 500);
+    EXPECT_EQ (editShow().cues[4]->name->textCopy(), "Late");
+
+    // 4.0.0 fills the next one: 5.0.0 carries the order on and joins the list.
+    click (*page, CueAction::add);
+    EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100, 200, 300, 400, 500 }));
+    EXPECT_EQ (namesOf (editShow()).back(), "Late");
+    console.guiprefs->show_control[0]->setValue (0); // the editor's cues
+    EXPECT_EQ (showControlStep (ShowStepNext), ShowStepResult::moved) << "the stepping keys reach it";
 }
 
 TEST_F (CuePageTest, TheConsolesShowGetsOneCommandPerActionAndItsReportDecidesTheOldSlot)

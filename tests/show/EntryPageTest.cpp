@@ -263,3 +263,66 @@ TEST_F (EntryPageTest, MarkedScenesGoAfterOneQuestionAndAnEmptySceneIsNeverMarke
     EXPECT_FALSE (temp.file (sceneFile (1)).exists());
     EXPECT_FALSE (page->isMarked (1));
 }
+
+TEST_F (EntryPageTest, TheFilterFollowsTheSnippetSelectedHoweverTheSelectionMoves)
+{
+    struct Scope
+    {
+        int row, eventtyp, channels;
+        const char* name;
+    };
+    const Scope faders { 1, 1 << 6, 1 << 0, "Faders" }, mutes { 4, 1 << 7, 1 << 2, "Mutes" };
+    for (const auto& s : { faders, mutes })
+    {
+        storeSnippet (editShow(), s.row, s.name);
+        editShow().snippets[s.row]->eventtyp->setValue (s.eventtyp);
+        editShow().snippets[s.row]->channels->setValue (s.channels);
+    }
+    console.guiprefs->show_control[0]->setValue (2); // the editor's snippets
+    auto page = makePage (EntryKind::snippet, false);
+    DesktopMouse mouse (*page);
+    mouse.click (cellCentre (page->getList(), faders.row, 2));
+
+    // The stepping keys move the selection over the empty snippets, and the scope comes along.
+    const struct
+    {
+        int step;
+        Scope shown;
+    } steps[] = { { ShowStepNext, mutes }, { ShowStepPrevious, faders }, { ShowStepNext, mutes } };
+    auto& filter = *scenes().savebits;
+    for (const auto& s : steps)
+    {
+        EXPECT_EQ (showControlStep (s.step), ShowStepResult::moved);
+        settle (*page);
+        EXPECT_EQ (page->getSelectedRow(), s.shown.row);
+        EXPECT_EQ (filter.eventtyp[6]->getValue(), (s.shown.eventtyp >> 6) & 1) << s.shown.name;
+        EXPECT_EQ (filter.eventtyp[7]->getValue(), (s.shown.eventtyp >> 7) & 1) << s.shown.name;
+        EXPECT_EQ (filter.channels[0]->getValue(), s.shown.channels & 1) << s.shown.name;
+        EXPECT_EQ (filter.channels[2]->getValue(), (s.shown.channels >> 2) & 1) << s.shown.name;
+        EXPECT_EQ (page->getFilterToggle (1, 2)->getToggleState(), s.shown.row == mutes.row);
+    }
+
+    // Saved over, the snippet keeps its own scope.
+    ASSERT_TRUE (press (*page->getButton (EntryAction::save), [&] { return page->getNameEditor().isVisible(); }));
+    EXPECT_EQ (header (snippetFile (mutes.row)), padded ("#4.0# \"Mutes\" 128 4 0 0 1"));
+    EXPECT_EQ (body (snippetFile (mutes.row)).rfind ("/ch/03/mix/on ", 0), 0u);
+}
+
+TEST_F (EntryPageTest, AnExportedSceneIsWhatPasteWritesNext)
+{
+    storeScene (editShow(), 2, "Verse", "/ch/04/mix/fader -7\n");
+    auto page = makePage (EntryKind::scene, false);
+    DesktopMouse mouse (*page);
+    mouse.click (cellCentre (page->getList(), 2, 2));
+    dialogs.saveAnswer = temp.folder.getChildFile ("Verse.scn");
+    auto* paste = page->getButton (EntryAction::paste);
+    ASSERT_TRUE (press (*page->getButton (EntryAction::exportEntries), [&] { return dialogs.saveAnswer.existsAsFile(); }));
+    EXPECT_TRUE (paste->getToggleState()) << "Paste is armed";
+
+    mouse.click (cellCentre (page->getList(), 6, 2));
+    dialogs.asked.clear();
+    ASSERT_TRUE (press (*paste, [&] { return temp.file (sceneFile (6)).exists(); }));
+    EXPECT_EQ (dialogs.asked[0], "question|Copy scene #2|to scene #6|Ok/Cancel");
+    EXPECT_EQ (body (sceneFile (6)), "/ch/04/mix/fader -7\n");
+    EXPECT_EQ (editShow().scenes[6]->hasdata->getValue(), 1);
+}

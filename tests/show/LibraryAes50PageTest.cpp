@@ -1,6 +1,10 @@
 // The personal-monitor page driven by the mouse, keys and wheel: channels put into and taken
 // out of groups (a linked partner with them), the selection moved by keys, the broadcast scope
-// rule, a broadcast sent on every click, and assignments and links that only the user writes.
+// rule, a broadcast sent on every click, assignments and links that only the user writes, and
+// the port the user chooses linking the pairs its routing makes stereo.
+#include "controls/buttons/rButton.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
 #include "model/settings/Cconfig.h"
 #include "model/settings/ConfigSections.h"
 #include "model/settings/Cprefs.h"
@@ -178,4 +182,43 @@ TEST_F (LibraryAes50PageTest, TheSourceBoxesFollowTheChannelThroughTheRouting)
     console.config->blocks[BlockAes50A1]->setValue (0); // Local 1-8
     settle (*page);
     EXPECT_EQ ("Local In 1", page->getSourceBox (0).getText());
+}
+
+TEST_F (LibraryAes50PageTest, ThePortTheUserChoosesLinksThePairsItsRoutingMakesStereo)
+{
+    // Port B carries local inputs 1-8 first, whose strips 5 and 6 (4 and 5 from 0) are a linked
+    // pair; everything else on both ports is the card's inputs, which no strip takes.
+    for (int block = 0; block < 6; ++block)
+        for (int first : { BlockAes50A1, BlockAes50B1 })
+            console.config->blocks[first + block]->setValue (16);
+    console.config->blocks[BlockAes50B1]->setValue (0);
+    for (int strip : { 4, 5 })
+        console.strips[strip]->config->source->setValue (strip + 1);
+    console.strips[4]->link->setValue (1);
+    cfg().assign[4]->setValue (3);
+    cfg().link[0]->setValue (1);
+    auto page = makePage();
+
+    // The console reports the port: shown, nothing written.
+    cfg().aesAB->setValueIncoming (1);
+    settle (*page);
+    EXPECT_TRUE (page->get<rButton> ("port")->getButton (1)->getToggleState());
+    EXPECT_EQ (0, cfg().link[2]->getValue());
+    EXPECT_EQ (1, cfg().link[0]->getValue());
+    EXPECT_TRUE (takeRecords().empty());
+
+    const struct
+    {
+        int port;
+        std::vector<int> linkedPairs;
+    } choices[] = { { 0, {} }, { 1, { 2 } } };
+    for (const auto& c : choices)
+    {
+        press (*page->get<rButton> ("port")->getButton (c.port));
+        EXPECT_EQ (c.port, cfg().aesAB->getValue());
+        for (int pair = 0; pair < 24; ++pair)
+            EXPECT_EQ (std::count (c.linkedPairs.begin(), c.linkedPairs.end(), pair), cfg().link[pair]->getValue())
+                << "port " << c.port << " pair " << pair;
+    }
+    EXPECT_EQ (3, assignOf (5)) << "a new pair's second channel joins the group of its first";
 }

@@ -1,7 +1,8 @@
 // The channel, effects and routing library pages driven by the mouse and keys: a strip saved
-// into an empty slot under the name typed for it, a used slot overwritten with or without the
-// question, a slot renamed whole and only by the user, recalls within the routing scope or
-// into the active effect unit, marks, and the shared channel preset left alone.
+// into an empty slot under the name typed for it, a used slot overwritten with the question or
+// without it and then offered for a rename, a slot renamed whole and only by the user, recalls
+// within the routing scope or into the active effect unit, marks, and the shared channel preset
+// left alone.
 #include "model/console/Cchannel.h"
 #include "model/console/Coutputs.h"
 #include "model/core/ParamText.h"
@@ -113,10 +114,11 @@ TEST_F (LibraryPageTest, AStripSavedIntoAnEmptySlotTakesTheNameTypedAndItsSectio
     EXPECT_NE (0, flags & (SectionGate << SectionPresentShift));
 }
 
-TEST_F (LibraryPageTest, SaveOverAUsedSlotOverwritesItUnderItsNameWithOrWithoutTheQuestion)
+TEST_F (LibraryPageTest, SaveOverAUsedSlotOverwritesItAndWithoutTheQuestionOffersItsNameForARename)
 {
     console.selidx->setValue (5);
     auto page = makePage (channelLibrary);
+    auto& editor = page->getNameEditor();
 
     for (int confirm : { 1, 0 })
     {
@@ -125,12 +127,20 @@ TEST_F (LibraryPageTest, SaveOverAUsedSlotOverwritesItUnderItsNameWithOrWithoutT
         console.prefs->confirm_overwrite->setValue (confirm);
         press (*page->getButton (LibraryAction::save));
         EXPECT_EQ (confirm == 1, dialogs.asked.contains ("question|Overwrite preset: |1: Old|Ok/Cancel")) << confirm;
-        EXPECT_FALSE (page->getNameEditor().isVisible()) << "no rename instead of the overwrite";
         const auto file = slotFile ("libchan", 0);
         EXPECT_EQ (std::string::npos, file.find ("/old line")) << confirm;
         EXPECT_NE (std::string::npos, file.find ("/config ")) << "the selected strip is stored: " << confirm;
         EXPECT_EQ ("Old", slot (0, 0).name->textCopy());
+        EXPECT_EQ (confirm == 0, editor.isVisible()) << "the name is offered for a rename without the question";
     }
+
+    // The editor is in rename mode: the slot's name, and a new one renames the stored slot.
+    EXPECT_EQ ("Old", editor.getText());
+    const auto stored = slotFile ("libchan", 0).substr (EntryHeaderSize);
+    typeAndReturn (editor, "New");
+    EXPECT_TRUE (dialogs.asked.contains ("question|Rename preset?|1: New|Ok/Cancel"));
+    EXPECT_EQ ("New", slot (0, 0).name->textCopy());
+    EXPECT_EQ (stored, slotFile ("libchan", 0).substr (EntryHeaderSize)) << "the stored strip stays";
 }
 
 TEST_F (LibraryPageTest, ARenameIsAskedOnlyForTheUsersEditAndKeepsTheWholeFile)

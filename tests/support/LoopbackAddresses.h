@@ -208,6 +208,8 @@ inline constexpr Entry table[] = {
     { "Recorder.CardSessions", 6 },
     { "Recorder.CardFormat", 7 },
     { "Recorder.Pictures", 8 },
+    // tests/meters/CardRecorderInProgramTest.cpp: the card's alerts with the window closed
+    { "Recorder.CardAlerts", 162 },
     { "BM_WatchdogSoak", 224 },
     { "TickDemands", 225 },
 };

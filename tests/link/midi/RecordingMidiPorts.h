@@ -12,6 +12,7 @@ struct RecordingMidiPorts : MidiPorts
     using Bytes = std::vector<int>;
 
     juce::StringArray devices { "Surface" };
+    juce::StringArray busy; // devices there are that refuse to open (another program holds them)
     juce::String output;
     juce::String input;
     juce::MidiInputCallback* callback = nullptr;
@@ -21,7 +22,7 @@ struct RecordingMidiPorts : MidiPorts
 
     bool openOutput (const juce::String& name) override
     {
-        if (! devices.contains (name))
+        if (! devices.contains (name) || busy.contains (name))
             return false;
         output = name;
         return true;
@@ -38,7 +39,7 @@ struct RecordingMidiPorts : MidiPorts
     bool openInput (const juce::String& name, juce::MidiInputCallback& cb) override
     {
         closeInput();
-        if (! devices.contains (name))
+        if (! devices.contains (name) || busy.contains (name))
             return false;
         input = name;
         callback = &cb;
