@@ -2,22 +2,19 @@
 // its window by naming its maker in its row (`page`, with `life` saying when it is made);
 // until then the window shows an empty page of the row's page size.
 #include "app/windows/ToolWindowSpec.h"
-#include "surface/AssignModule.h"
-#include "show/ShowControlModule.h"
 
 #include "meters/MainSoloMeter.h"
 #include "meters/MeterModule.h"
+#include "meters/RecorderModule.h"
 #include "meters/RtaModule.h"
+#include "setup/SetupModule.h"
 #include "setup/routing/RoutingModule.h"
 #include "show/LibraryModule.h"
 #include "show/ShowControlModule.h"
 #include "surface/AssignModule.h"
 #include "surface/MonitorModule.h"
-
 #include "surface/StripSection.h"
 #include "surface/UserSection.h"
-#include "setup/SetupModule.h"
-#include "meters/RecorderModule.h"
 
 namespace
 {
