@@ -2,7 +2,7 @@
 # program as bytes and found again by its number (platform/BuiltinResources.h).
 
 file(GLOB ZENTA_RESOURCE_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/resources/builtin/*")
-set(generated)
+set(embedded)
 set(entries "")
 set(declarations "")
 foreach(file IN LISTS ZENTA_RESOURCE_FILES)
@@ -11,22 +11,18 @@ foreach(file IN LISTS ZENTA_RESOURCE_FILES)
         message(FATAL_ERROR "built-in resource ${name} must be named <number>_<name>")
     endif()
     set(number "${CMAKE_MATCH_1}")
-    set(out "${CMAKE_BINARY_DIR}/resources/builtin_${number}.cpp")
-    add_custom_command(OUTPUT "${out}"
-        COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${out} -DSYMBOL=builtin_${number}
-                -P "${PROJECT_SOURCE_DIR}/cmake/EmbedBytes.cmake"
-        DEPENDS "${file}" "${PROJECT_SOURCE_DIR}/cmake/EmbedBytes.cmake"
-        VERBATIM)
-    list(APPEND generated "${out}")
-    string(APPEND declarations "extern const unsigned char builtin_${number}[]; extern const unsigned long builtin_${number}_size;\n")
-    string(APPEND entries "    { ${number}, builtin_${number}, builtin_${number}_size },\n")
+    set(symbol "zenta_builtin_${number}")
+    list(APPEND embedded "${symbol}=${file}")
+    string(APPEND declarations "extern \"C\" const unsigned char ${symbol}[]; extern \"C\" const unsigned long ${symbol}_size;\n")
+    string(APPEND entries "    { ${number}, ${symbol}, ${symbol}_size },\n")
 endforeach()
+zenta_embed_files(builtin_bytes builtin_bytes ${embedded})
 
 set(index "${CMAKE_BINARY_DIR}/resources/builtin_index.cpp")
 file(CONFIGURE OUTPUT "${index}" CONTENT "// Generated: the table of built-in texts by number.
 #include \"platform/BuiltinResources.h\"
-namespace zenta_builtin {
 ${declarations}
+namespace zenta_builtin {
 const platform::BuiltinEntry entries[] = {
 ${entries}    { -1, nullptr, 0 }
 };
@@ -34,5 +30,5 @@ ${entries}    { -1, nullptr, 0 }
 namespace platform { const BuiltinEntry* builtinTable() { return zenta_builtin::entries; } }
 ")
 
-add_library(zenta_resources STATIC "${index}" ${generated})
+add_library(zenta_resources STATIC "${index}" "${builtin_bytes}")
 target_include_directories(zenta_resources PRIVATE "${PROJECT_SOURCE_DIR}")
