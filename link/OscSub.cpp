@@ -144,6 +144,11 @@ void unsubscribeSlot (int slot)
 void unsubscribeAllSlots()
 {
     unsubscribeAll();
+    forgetSubscriptions();
+}
+
+void forgetSubscriptions()
+{
     const juce::ScopedLock lock (gSubscriptionLock);
     std::fill (std::begin (gSubscriptionCount), std::end (gSubscriptionCount), 0);
     std::fill (std::begin (gSubscriptionTime), std::end (gSubscriptionTime), 0u);

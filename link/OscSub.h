@@ -133,6 +133,9 @@ void endMeterBank (int bank);
 void renewSubscription (int slot);
 void unsubscribeSlot (int slot);
 void unsubscribeAllSlots();
+/** Every slot counted as not subscribed, sending nothing: a console just connected holds
+    none of this editor's subscriptions, whatever the last one held. */
+void forgetSubscriptions();
 /** The status data (slot 26) and the solo switches (slot 28). */
 void subscribeStatus();
 /** Banks 0, 16, 5, 2 and 6, in this order, then every other bank a page uses. */

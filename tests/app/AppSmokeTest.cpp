@@ -37,16 +37,17 @@ TEST_P (AppQuitsOnSignal, StartsQuitsThroughTheNormalPathAndWritesItsFiles)
     ProgramProcess program ({}, homeIn (home));
     ASSERT_TRUE (program.started());
 
-    // Up and running: the model start-up has written the factory library.
+    // Up and running: the model start-up has written the factory library (the signals are
+    // watched from before that; one that comes before the message loop runs waits for it).
     const auto start = std::chrono::steady_clock::now();
-    while (! home.file (".config/Zenta-Edit/Xlib").isDirectory() && std::chrono::steady_clock::now() - start < std::chrono::seconds (30))
+    while (! home.file (".config/Zenta-Edit/Xlib").isDirectory() && std::chrono::steady_clock::now() - start < std::chrono::milliseconds (patientWaitMs))
         ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (50)), ProgramProcess::stillRunning);
-    ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (1000)), ProgramProcess::stillRunning);
+    ASSERT_TRUE (home.file (".config/Zenta-Edit/Xlib").isDirectory());
     for (const char* name : writtenOnQuit)
         EXPECT_FALSE (home.file (name).exists()) << name << " before the quit";
 
     program.signal (GetParam());
-    EXPECT_EQ (program.waitForExit (std::chrono::milliseconds (30000)), 0);
+    EXPECT_EQ (program.waitForExit (std::chrono::milliseconds (patientWaitMs)), 0);
     for (const char* name : writtenOnQuit)
         EXPECT_GT (home.file (name).getSize(), 0) << name;
     EXPECT_NE (home.read (".config/Zenta-Edit/ZentaEdit.prefs").find ("-guiprefs/windows/main"), std::string::npos);
@@ -108,11 +109,11 @@ TEST_F (ProgramRun, AddressAndSyncOptionsSetThePreferencesAndTheConsoleAddress)
 TEST_F (ProgramRun, ConnectsToTheConsoleNamedOnTheCommandLineAndSubscribesItsMeters)
 {
     startAgainst (loopback::host ("ProgramRun.ConnectsToTheNamedConsole"));
-    EXPECT_TRUE (console->waitForAddress ("/status", 30000));
-    EXPECT_TRUE (console->waitForAddress ("/batchsubscribe", 30000)) << "connected, the main meters are asked for";
+    EXPECT_TRUE (console->waitForAddress ("/status", patientWaitMs));
+    EXPECT_TRUE (console->waitForAddress ("/batchsubscribe", patientWaitMs)) << "connected, the main meters are asked for";
 
     quit();
-    EXPECT_TRUE (console->waitForAddress ("/unsubscribe", 5000)) << "a quit ends the subscriptions";
+    EXPECT_TRUE (console->waitForAddress ("/unsubscribe", patientWaitMs)) << "a quit ends the subscriptions";
     EXPECT_NE (prefs().find ("-guiprefs/mixername \"FakeConsole\""), std::string::npos) << prefs();
 }
 
@@ -121,7 +122,7 @@ TEST_F (ProgramRun, AQuitDuringATransferCancelsItAndStillWritesTheFiles)
     // -x: once connected, copy everything from the console (which answers no node request,
     // so the copy is still waiting when the quit comes).
     startAgainst (loopback::host ("ProgramRun.QuitDuringATransfer"), { "-x" });
-    ASSERT_TRUE (console->waitForAddress ("/node", 30000));
+    ASSERT_TRUE (console->waitForAddress ("/node", patientWaitMs));
 
     quit();
     for (const char* name : writtenOnQuit)

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/UsageText.h"
 #include "tests/app/ProgramProcess.h"
+#include "tests/support/PatientWait.h"
 #include "tests/support/TempAppData.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST_P (FirstPassEnds, TheProgramBeforeAnyWindowOrFile)
     TempAppData home;
     ProgramProcess program (GetParam().args, { { "HOME", home.folder.getFullPathName().toStdString() }, { "DISPLAY", "" } });
     ASSERT_TRUE (program.started());
-    const int status = program.waitForExit (std::chrono::milliseconds (30000));
+    const int status = program.waitForExit (std::chrono::milliseconds (patientWaitMs));
 
     EXPECT_EQ (status, GetParam().verdict == CommandLineVerdict::help ? 0 : 2);
     EXPECT_EQ (program.getOutput(), expectedOutput (GetParam()));

@@ -117,7 +117,7 @@ protected:
     {
         page().getManualAddressEditor().setText (text);
         page().getButton ("Manual IP").triggerClick();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (50); // the click is posted
+        ASSERT_TRUE (dispatchPostedMessages()); // the click is posted
     }
 
 };
@@ -369,12 +369,12 @@ TEST_F (ConnectionOn, CopyFromTheConsoleThenLiveChangesReachABoundControl)
 
     openProbing (loopback::host ("ConnectPage.CopyAndLiveChange"), { "-i", console.getAddress(), "-x" });
     ProgressWatch watch (window->getContent());
-    ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged ("/showdump") > 0 && ! gOscCom->isThreadRunning(); }, 120000));
+    ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged ("/showdump") > 0 && ! gOscCom->isThreadRunning(); }));
     EXPECT_TRUE (watch.seen) << "the copy ran in its progress window";
     EXPECT_EQ (SyncNodePathTable::count, gSyncProgressCount.load());
     EXPECT_FALSE (dialogs.wasAsked ("Synchronize (recommended)")) << "no question with -x";
 
-    const bool same = dispatchUntil ([&] { return synchronisedStateOf (console) == synchronisedStateOf (*gConsoleRoot); }, 60000);
+    const bool same = dispatchUntil ([&] { return synchronisedStateOf (console) == synchronisedStateOf (*gConsoleRoot); });
     if (! same)
     {
         const auto a = juce::StringArray::fromLines (synchronisedStateOf (console)), b = juce::StringArray::fromLines (synchronisedStateOf (*gConsoleRoot));
