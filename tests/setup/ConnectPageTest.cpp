@@ -140,7 +140,10 @@ TEST_F (ConnectionOn, TwoConsolesAreEachListedOnce)
     typeAddress (b.getAddress());
     ASSERT_TRUE (listed (b));
     ASSERT_TRUE (dispatchUntil ([&] { return b.countLogged ("/xinfo") >= 2 && page().getDevices().size() == 2; }));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (100); // the last answer handled too
+    // Every answer the two have sent so far handled too.
+    const int answers = a.getSentCount() + b.getSentCount();
+    ASSERT_TRUE (dispatchUntil ([&] { return gUdpConnection->getPostedCount() >= answers; }));
+    ASSERT_TRUE (dispatchPostedMessages());
 
     const auto& devices = page().getDevices();
     ASSERT_EQ (2, devices.size());
@@ -293,7 +296,7 @@ TEST_F (ConnectionOn, TheStoredConsoleIsOfferedAndCancelForgetsIt)
     EXPECT_EQ (-1, page().getSelectedRow());
     EXPECT_FALSE (page().getButton ("Connect").isEnabled());
     ASSERT_TRUE (listed (console));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    ASSERT_TRUE (dispatchPostedMessages());
     EXPECT_EQ (1, dialogs.timesAsked ("Connect to KorvoC")) << "asked once";
 }
 
