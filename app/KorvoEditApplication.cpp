@@ -32,6 +32,7 @@ void KorvoEditApplication::watchQuitSignals()
     juce::LinuxEventLoop::registerFdCallback (quitPipe[0], [this] (int fd) {
         char bytes[16];
         while (read (fd, bytes, sizeof (bytes)) > 0) {}
+        quittingBySignal = true;
         systemRequestedQuit();
     });
 
@@ -101,8 +102,13 @@ void KorvoEditApplication::writeFilesOnce (bool tell)
         return;
     filesWritten = true;
     mainWindow->writeFilesAtQuit();
-    if (tell)
-        fileNoticeBoard.tellUser();
+    if (! tell)
+        return;
+    // A quit by a signal may have nobody at the screen (a log-out, a script): the box says
+    // what failed, and the program still ends when nobody answers it.
+    if (quittingBySignal)
+        juce::Timer::callAfterDelay (unattendedQuitBoxMs, [] { juce::JUCEApplicationBase::quit(); });
+    fileNoticeBoard.tellUser();
 }
 
 void KorvoEditApplication::systemRequestedQuit()

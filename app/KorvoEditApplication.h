@@ -27,7 +27,8 @@ public:
     void shutdown() override;
     /** Writes the files and tells what could not be written, then posts the quit; a running
         transfer is cancelled instead (it winds down before the link is deleted) and the files
-        are written once the loop has ended. A second request while a box is up just quits. */
+        are written once the loop has ended. A second request while a box is up just quits,
+        and so does a quit by a signal whose box nobody answers. */
     void systemRequestedQuit() override;
     void anotherInstanceStarted (const juce::String&) override {}
     void memoryWarningReceived() override {}
@@ -52,5 +53,8 @@ private:
     FileNoticeBoard fileNoticeBoard;
     std::unique_ptr<InstalledSeam<FileNotices>::Installer> noticesInstalled;
     bool filesWritten = false;
+    bool quittingBySignal = false;
+    /** How long a box of a quit by a signal waits for an answer before the program ends. */
+    static constexpr int unattendedQuitBoxMs = 15000;
     std::unique_ptr<MainWindow> mainWindow;
 };

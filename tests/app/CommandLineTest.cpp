@@ -4,7 +4,6 @@
 #include "app/CommandLine.h"
 #include "app/UsageText.h"
 #include "tests/app/ProgramProcess.h"
-#include "tests/support/PatientWait.h"
 #include "tests/support/TempAppData.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +119,7 @@ TEST_P (FirstPassEnds, TheProgramBeforeAnyWindowOrFile)
     TempAppData home;
     ProgramProcess program (GetParam().args, { { "HOME", home.folder.getFullPathName().toStdString() }, { "DISPLAY", "" } });
     ASSERT_TRUE (program.started());
-    const int status = program.waitForExit (std::chrono::milliseconds (patientWaitMs));
+    const int status = program.waitForExit (std::chrono::milliseconds (programWaitMs));
 
     EXPECT_EQ (status, GetParam().verdict == CommandLineVerdict::help ? 0 : 2);
     EXPECT_EQ (program.getOutput(), expectedOutput (GetParam()));

@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr int generousMs = patientWaitMs;
+constexpr int generousMs = programWaitMs;
 
 /** Waits for `address` for as long as the console keeps getting node requests: a whole copy
     on a loaded machine takes minutes, a copy that stalls fails after a patient while. */
@@ -27,7 +27,7 @@ bool waitWhileCopying (const FakeConsole& console, const char* address)
     for (;;)
     {
         const int requests = console.countLogged ("/node");
-        if (console.waitForAddress (address, patientWaitMs))
+        if (console.waitForAddress (address, programWaitMs))
             return true;
         if (console.countLogged ("/node") == requests)
             return false;

@@ -23,15 +23,6 @@
 
 namespace
 {
-std::vector<std::string> linesOf (const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in (text);
-    for (std::string line; std::getline (in, line);)
-        lines.push_back (line);
-    return lines;
-}
-
 void setName (Cparam* p, const juce::String& name)
 {
     p->parseText (name.toRawUTF8(), (int) name.getNumBytesAsUTF8());
