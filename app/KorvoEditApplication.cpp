@@ -4,8 +4,6 @@
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
 #include "link/OscCom.h"
-#include "model/startup/ModelStartup.h"
-#include "show/store/ModelFiles.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -34,6 +32,7 @@ void KorvoEditApplication::watchQuitSignals()
     juce::LinuxEventLoop::registerFdCallback (quitPipe[0], [this] (int fd) {
         char bytes[16];
         while (read (fd, bytes, sizeof (bytes)) > 0) {}
+        quittingBySignal = true;
         systemRequestedQuit();
     });
 
@@ -78,6 +77,8 @@ void KorvoEditApplication::initialise (const juce::String& commandLine)
 
     watchQuitSignals();
     dialogsInstalled = std::make_unique<InstalledSeam<FileDialogSteps>::Installer> (fileDialogStepsSeam, dialogSteps);
+    // Damaged files the start finds are told once the window shows and the loop runs.
+    noticesInstalled = std::make_unique<InstalledSeam<FileNotices>::Installer> (fileNoticesSeam, fileNoticeBoard);
     mainWindow = std::make_unique<MainWindow> (args);
 }
 
@@ -87,14 +88,27 @@ void KorvoEditApplication::shutdown()
     if (mainWindow == nullptr)
         return;
 
-    // Nothing changes the model while it is written: the threads stop first.
-    mainWindow->getContent().stopThreads();
-    mainWindow->storeWindowState();
-    saveInitFile();
-    savePrefsFile();
-    saveShowFile();
+    // After a quit during a transfer: no box can show any more, so a failure goes to
+    // standard error.
+    noticesInstalled = nullptr;
+    writeFilesOnce (false);
     mainWindow = nullptr;
     dialogsInstalled = nullptr;
+}
+
+void KorvoEditApplication::writeFilesOnce (bool tell)
+{
+    if (filesWritten || mainWindow == nullptr)
+        return;
+    filesWritten = true;
+    mainWindow->writeFilesAtQuit();
+    if (! tell)
+        return;
+    // A quit by a signal may have nobody at the screen (a log-out, a script): the box says
+    // what failed, and the program still ends when nobody answers it.
+    if (quittingBySignal)
+        juce::Timer::callAfterDelay (unattendedQuitBoxMs, [] { juce::JUCEApplicationBase::quit(); });
+    fileNoticeBoard.tellUser();
 }
 
 void KorvoEditApplication::systemRequestedQuit()
@@ -102,5 +116,7 @@ void KorvoEditApplication::systemRequestedQuit()
     // A transfer in progress winds down first; its progress window then lets the loop end.
     if (gOscCom != nullptr && gOscCom->isThreadRunning())
         gOscCom->cancelTransfer();
+    else
+        writeFilesOnce (true);
     quit();
 }

@@ -1,9 +1,11 @@
-// The application object: checks the command line, owns the main window and, once the
-// message loop has ended, stores the main window's place and writes the settings and show
-// files. SIGINT and SIGTERM end the program through the same quit path as the close button.
+// The application object: checks the command line, owns the main window and, when a quit is
+// asked for, stores the main window's place and writes the settings and show files while
+// the message loop still runs, so that a file that could not be written is told in the
+// window. SIGINT and SIGTERM end the program through the same quit path as the close button.
 #pragma once
 
 #include "controls/dialogs/ModalDialogSteps.h"
+#include "show/store/FileNoticeBoard.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -23,7 +25,10 @@ public:
 
     void initialise (const juce::String& commandLine) override;
     void shutdown() override;
-    /** Cancels a running transfer (it winds down before the link is deleted) and posts the quit. */
+    /** Writes the files and tells what could not be written, then posts the quit; a running
+        transfer is cancelled instead (it winds down before the link is deleted) and the files
+        are written once the loop has ended. A second request while a box is up just quits,
+        and so does a quit by a signal whose box nobody answers. */
     void systemRequestedQuit() override;
     void anotherInstanceStarted (const juce::String&) override {}
     void memoryWarningReceived() override {}
@@ -36,10 +41,20 @@ private:
         itself then runs on the message thread. */
     void watchQuitSignals();
     void stopWatchingQuitSignals();
+    /** The files of the session's end, once; `tell` shows what failed (the loop still runs). */
+    void writeFilesOnce (bool tell);
 
     // The questions of the pages and the show operations, asked in the framework's boxes
     // while the program runs.
     ModalDialogSteps dialogSteps;
     std::unique_ptr<InstalledSeam<FileDialogSteps>::Installer> dialogsInstalled;
+    // What the user must hear about the program's files: damaged ones found at the start,
+    // saves that failed.
+    FileNoticeBoard fileNoticeBoard;
+    std::unique_ptr<InstalledSeam<FileNotices>::Installer> noticesInstalled;
+    bool filesWritten = false;
+    bool quittingBySignal = false;
+    /** How long a box of a quit by a signal waits for an answer before the program ends. */
+    static constexpr int unattendedQuitBoxMs = 15000;
     std::unique_ptr<MainWindow> mainWindow;
 };

@@ -10,6 +10,8 @@
 #include "setup/ConnectPage.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
+#include "model/startup/ModelStartup.h"
+#include "show/store/ModelFiles.h"
 
 namespace
 {
@@ -201,6 +203,15 @@ void KorvoEditApplication::MainWindow::closeButtonPressed()
     if (auto* app = juce::JUCEApplication::getInstance())
         app->systemRequestedQuit();
     releaseCommands();
+}
+
+void KorvoEditApplication::MainWindow::writeFilesAtQuit()
+{
+    content->stopThreads();
+    storeWindowState();
+    saveInitFile();
+    savePrefsFile();
+    saveShowFile();
 }
 
 void KorvoEditApplication::MainWindow::storeWindowState()

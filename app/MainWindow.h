@@ -26,6 +26,11 @@ public:
         of the tool windows still open into theirs. */
     void storeWindowState();
 
+    /** The end of a session: the threads stop (nothing changes the model while it is
+        written), the places are stored, and the initial-state, preference and show files are
+        written; a file that could not be written is told through the file notices. */
+    void writeFilesAtQuit();
+
     /** The interface scale preference, applied to the whole desktop (once: the same scale
         again changes nothing). */
     static void applyInterfaceScale();

@@ -39,6 +39,8 @@ public:
 
     /** Records waiting, the overflow included. */
     int getNumWaiting() const;
+    /** Pushes under way on any thread; a producer waiting for room in a full ring is one. */
+    int getPushesInProgress() const noexcept { return pushesInside.load(); }
 
     void run() override;
 

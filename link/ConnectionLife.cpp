@@ -78,6 +78,7 @@ void onConsoleConnected()
         return;
 
     forgetNodeRequests(); // also one a thread made while the last connection ended
+    forgetSubscriptions(); // so every bank in use is subscribed with this console
     ++gOscCom->connectionNumber;
     gOscCom->connected = 1;
 

@@ -16,6 +16,7 @@ juce::CriticalSection gSubscriptionLock;
 int32_t gSubscriptionCount[subscriptionSlotCount] {};
 uint32_t gSubscriptionTime[subscriptionSlotCount] {};
 int32_t gMeterBanks[meterBankCount][meterBankCapacity] {};
+MeterBankAim gMeterBankAims[meterBankCount] {};
 
 namespace
 {
@@ -47,6 +48,31 @@ int updateRate (int which)
 {
     auto* prefs = editorPreferences();
     return 1 + (prefs != nullptr ? juce::jlimit (0, 1, paramValueOr (prefs->updrate[which], 0)) : 0);
+}
+
+/** What bank `bank` would be subscribed with now: bank 5 has fixed arguments, every other
+    bank follows the selected strip; the analyser has a rate of its own. */
+MeterBankAim currentAim (int bank)
+{
+    MeterBankAim aim { 3, 0, updateRate (bank == 15 ? 1 : 0) };
+    if (bank != 5)
+    {
+        auto* root = gConsoleRoot;
+        aim.first = aim.second = root != nullptr ? juce::jmax (0, root->selectedStrip()) : 0;
+    }
+    return aim;
+}
+
+/** Subscribes the bank with `aim` whether or not it is subscribed already. */
+void sendMeterSubscription (int bank, const MeterBankAim& aim)
+{
+    {
+        const juce::ScopedLock lock (gSubscriptionLock);
+        gSubscriptionCount[bank] = 1;
+        gSubscriptionTime[bank] = now();
+        gMeterBankAims[bank] = aim;
+    }
+    sendBatchSubscribe (gSubscriptionAliases[bank], gMeterBankPaths[bank], aim.first, aim.second, aim.rate);
 }
 } // namespace
 
@@ -85,14 +111,15 @@ void subscribeMeterBank (int bank)
     if (bank < 0 || bank >= meterBankCount || ! isConsoleConnected())
         return;
 
-    int a = 3, b = 0;
-    if (bank != 5)
+    // A bank subscribed already, at the same strip and rate, is kept alive by its renewals:
+    // asking again (a tab change, a second page, a window shown again) sends nothing.
+    const auto aim = currentAim (bank);
     {
-        auto* root = gConsoleRoot;
-        a = b = root != nullptr ? juce::jmax (0, root->selectedStrip()) : 0;
+        const juce::ScopedLock lock (gSubscriptionLock);
+        if (gSubscriptionCount[bank] != 0 && gMeterBankAims[bank] == aim)
+            return;
     }
-    markSlot (bank, 1, now());
-    sendBatchSubscribe (gSubscriptionAliases[bank], gMeterBankPaths[bank], a, b, updateRate (bank == 15 ? 1 : 0));
+    sendMeterSubscription (bank, aim);
 }
 
 void renewSubscription (int slot)
@@ -117,6 +144,11 @@ void unsubscribeSlot (int slot)
 void unsubscribeAllSlots()
 {
     unsubscribeAll();
+    forgetSubscriptions();
+}
+
+void forgetSubscriptions()
+{
     const juce::ScopedLock lock (gSubscriptionLock);
     std::fill (std::begin (gSubscriptionCount), std::end (gSubscriptionCount), 0);
     std::fill (std::begin (gSubscriptionTime), std::end (gSubscriptionTime), 0u);
@@ -239,21 +271,34 @@ void OscSub::renewSlots (uint32_t t)
         if (gSubscriptionCount[slot] == 0 || platform::ageMs (t, gSubscriptionTime[slot]) <= renewAfterMs)
             continue;
 
-        // A renewal keeps a subscription alive only so often; then it is made afresh.
+        // After five renewals a meter bank is looked at: one that streams, aimed where it
+        // should be, goes on being renewed; one the console fell silent on (its subscribe
+        // lost on the way, or dropped) or that still follows an earlier selection is made
+        // afresh. Every other slot is only renewed.
         if (gSubscriptionCount[slot] <= 5)
         {
             renewSubscription (slot);
             ++gSubscriptionCount[slot];
+            continue;
+        }
+        if (slot < meterBankCount)
+        {
+            const auto aim = currentAim (slot);
+            if (isMeterBankStreaming (slot, t) && gMeterBankAims[slot] == aim)
+                renewSubscription (slot);
+            else
+                sendMeterSubscription (slot, aim);
         }
         else
-        {
-            if (slot < meterBankCount)
-                subscribeMeterBank (slot);
-            else
-                renewSubscription (slot);
-            gSubscriptionCount[slot] = 2;
-        }
+            renewSubscription (slot);
+        gSubscriptionCount[slot] = 2;
     }
+}
+
+bool OscSub::isMeterBankStreaming (int bank, uint32_t t) const
+{
+    const uint32_t last = bankReplyTimes[bank].load();
+    return last != 0 && platform::ageMs (t, last) <= renewAfterMs;
 }
 
 void OscSub::keepAlive (uint32_t t)

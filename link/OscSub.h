@@ -80,11 +80,15 @@ private:
     void handleMessage (const juce::Message& message) override;
     void queueTick();
     void renewSlots (uint32_t now);
+    /** A reply of the bank arrived within the last renewal interval. */
+    bool isMeterBankStreaming (int bank, uint32_t now) const;
     void keepAlive (uint32_t now);
     void watchConnection (uint32_t now);
     void sendNodeRequest();
 
     int bankUses[meterBankCount] {};
+    /** When a reply of each bank was last handled (never 0 once one was); 0 before. */
+    std::atomic<uint32_t> bankReplyTimes[meterBankCount] {};
     juce::MessageListener* const meterListener;
     const MessageMailbox::Target meterTarget;
     InstalledSeam<LinkUserInterface> userInterface;
@@ -103,10 +107,21 @@ extern uint32_t gSubscriptionTime[subscriptionSlotCount];
 /** The last values received per meter bank, in host order; message thread only. */
 extern int32_t gMeterBanks[meterBankCount][meterBankCapacity];
 
+/** The strip arguments and rate a meter bank was last subscribed with. */
+struct MeterBankAim
+{
+    int first = 0, second = 0, rate = 0;
+    bool operator== (const MeterBankAim&) const = default;
+};
+/** Per meter bank; under gSubscriptionLock. */
+extern MeterBankAim gMeterBankAims[meterBankCount];
+
 /** n from 1 to 22 paths build a message; another n marks the slot and sends nothing. */
 void formatSubscribe (int slot, const char* const paths[], int n, int first, int last, int factor);
-/** Sends the subscription of meter bank 0..16 now (again: a bank that follows the selected
-    strip re-aims), counting no use: renewals, the main meters, pages that keep a bank. */
+/** Subscribes meter bank 0..16, counting no use (the main meters, a page that shows a bank
+    while it is shown): sent when the bank is not subscribed, or to re-aim it when the
+    selected strip or the update rate changed since; a bank subscribed already as it would
+    be now is left to its renewals. */
 void subscribeMeterBank (int bank);
 /** A page uses meter bank 0..16 once more: counted, and subscribed now. Offline the use is
     kept, and the bank is subscribed with the main meters of the next connection. */
@@ -118,6 +133,9 @@ void endMeterBank (int bank);
 void renewSubscription (int slot);
 void unsubscribeSlot (int slot);
 void unsubscribeAllSlots();
+/** Every slot counted as not subscribed, sending nothing: a console just connected holds
+    none of this editor's subscriptions, whatever the last one held. */
+void forgetSubscriptions();
 /** The status data (slot 26) and the solo switches (slot 28). */
 void subscribeStatus();
 /** Banks 0, 16, 5, 2 and 6, in this order, then every other bank a page uses. */

@@ -55,6 +55,9 @@ void OscSub::handleMeterBlob (int bank, const void* words, int count)
 
     for (int i = 0; i < count; ++i)
         gMeterBanks[bank][i] = wordAt (words, i);
+    // The renewals see the bank stream, so they keep it rather than make it again.
+    const uint32_t t = platform::millisecondCounter();
+    bankReplyTimes[bank] = t != 0 ? t : 1;
 
     // Meters go straight to the interface, never through the change queue. On the message
     // thread (where the banks of a meter step arrive together) the record is handed over at

@@ -105,6 +105,10 @@ public:
         when the file cannot be read. */
     bool applyTextFile (const juce::File& file, TextSource source = TextSource::Editor);
 
+    /** A settings file read as applyTextFile reads it, but for a last line without a line end
+        (a file cut short), which is left unapplied; says what it found. */
+    TextFileReading readTextFile (const juce::File& file, TextSource source = TextSource::Editor);
+
     /** Queues the text as a TextParseJob on this node, one line per queue turn. An owned
         text must come from new char[]; it is freed with the job (also when no queue exists). */
     void queueTextJob (const char* data, int length, bool owned, TextSource source = TextSource::Editor);

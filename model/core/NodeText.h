@@ -25,5 +25,25 @@ constexpr int dumpLineReserve = 512;
 /** What the fixed-buffer dump returns when the subtree does not fit whole. */
 constexpr int dumpTextFailed = -1;
 
+/** What reading a file of node text found. A file counts as damaged when it could not be
+    read, holds no line at all, holds a byte no node text has (a NUL or a control byte other
+    than tab, line feed and carriage return: every writer turns those into blanks), ends in the
+    middle of a line, or when most of its lines name no node or carry a refused value. A few
+    refused lines alone (a file of another version, with nodes this one does not have) are no
+    damage. */
+struct TextFileReading
+{
+    bool opened = false;      // its bytes could be read
+    int lines = 0;            // lines with an address (comments and blank lines not counted)
+    int refused = 0;          // of those, lines naming no node or with a value refused
+    bool strayBytes = false;  // a byte no node text holds
+    bool cutShort = false;    // no line end after the last line, which was left unapplied
+
+    bool isDamaged() const noexcept
+    {
+        return ! opened || lines == 0 || strayBytes || cutShort || refused * 2 > lines;
+    }
+};
+
 /** Held by the block reader for a whole block, so that two blocks never interleave. */
 extern juce::CriticalSection gTextParseLock;

@@ -257,16 +257,33 @@ bool Cnode::applyTextBlock (const char* text, int length, TextSource source)
     return result;
 }
 
+namespace
+{
+// Settings and show files are small; anything this large is not one of ours.
+constexpr juce::int64 maxTextFileSize = 256 * 1024 * 1024;
+
+bool loadTextFile (const juce::File& file, juce::MemoryBlock& bytes)
+{
+    return file.existsAsFile() && file.getSize() <= maxTextFileSize && file.loadFileAsData (bytes);
+}
+
+bool isStrayByte (char c) noexcept
+{
+    return isControlByte (c) && c != '\t' && c != '\n' && c != '\r';
+}
+
+bool isCommentOrBlank (const char* line, int length) noexcept
+{
+    int pos = 0;
+    skipBlanks (line, length, pos);
+    return pos >= length || line[pos] == '#';
+}
+} // namespace
+
 bool Cnode::applyTextFile (const juce::File& file, TextSource source)
 {
-    // Settings and show files are small; anything this large is not one of ours.
-    constexpr juce::int64 maxFileSize = 256 * 1024 * 1024;
-
-    if (! file.existsAsFile() || file.getSize() > maxFileSize)
-        return false;
-
     juce::MemoryBlock bytes;
-    if (! file.loadFileAsData (bytes))
+    if (! loadTextFile (file, bytes))
         return false;
 
     bool result = true;
@@ -277,4 +294,36 @@ bool Cnode::applyTextFile (const juce::File& file, TextSource source)
                          result = false;
                  });
     return result;
+}
+
+TextFileReading Cnode::readTextFile (const juce::File& file, TextSource source)
+{
+    TextFileReading reading;
+    juce::MemoryBlock bytes;
+    if (! loadTextFile (file, bytes))
+        return reading;
+    reading.opened = true;
+
+    const auto* text = static_cast<const char*> (bytes.getData());
+    int length = (int) bytes.getSize();
+    for (int i = 0; i < length && ! reading.strayBytes; ++i)
+        reading.strayBytes = isStrayByte (text[i]);
+
+    // A file cut short may end inside a value ("-12" of "-12.5"): that line is not trusted.
+    if (length > 0 && ! isControlByte (text[length - 1]))
+    {
+        reading.cutShort = true;
+        while (length > 0 && ! isControlByte (text[length - 1]))
+            --length;
+    }
+
+    Cnode* context = this;
+    forEachLine (text, length, length, [&] (const char* line, int lineLength) {
+        if (isCommentOrBlank (line, lineLength))
+            return;
+        ++reading.lines;
+        if (! applyTextLine (line, lineLength, &context, source))
+            ++reading.refused;
+    });
+    return reading;
 }

@@ -12,10 +12,10 @@
 #include "model/core/FatalError.h"
 #include "model/core/FormatText.h"
 #include "model/startup/InitStateText.h"
+#include "model/startup/SettingsFiles.h"
 #include "model/show/ShowEntries.h"
 #include "model/show/ShowOperations.h"
 #include "model/local/UserBankDefaults.h"
-#include "platform/AtomicFile.h"
 #include "platform/BuiltinResources.h"
 
 #include <cstdio>
@@ -56,11 +56,6 @@ void setConsoleValue (const char* path, int value)
 {
     if (auto* p = consoleParam (path))
         p->setValue (value);
-}
-
-bool replaceFileWith (const juce::File& target, const std::string& text)
-{
-    return platform::replaceFileAtomically (target, text.data(), text.size());
 }
 
 void setConsoleStartValues()
@@ -115,16 +110,15 @@ void createModelTrees()
 
 bool loadPrefsFile()
 {
+    // The built-in banks first: a file gives every bank's entries, and a file that cannot be
+    // read whole leaves those it could not give as a first run has them, never empty.
+    for (int bank = 0; bank < builtInUserBankCount; ++bank)
+        initUserBank (bank);
+
     const auto file = modelSettingsFile (PrefsFileName);
     if (isMissingSettingsFile (file))
-    {
-        for (int bank = 0; bank < builtInUserBankCount; ++bank)
-            initUserBank (bank);
         return false;
-    }
-
-    gConsoleRoot->applyTextFile (file);
-    return true;
+    return readSettingsFile (*gConsoleRoot, file);
 }
 
 bool loadInitResource()
@@ -144,15 +138,15 @@ bool loadInitResource()
 
 bool loadInitFile()
 {
+    // The built-in state first: a whole file replaces every value of it, and one that cannot
+    // be read whole leaves what it could not give as a first run has it, not at the tree's
+    // bare values, which a later copy to the console would send.
+    loadInitResource();
+
     const auto file = modelSettingsFile (InitFileName);
     if (isMissingSettingsFile (file))
-    {
-        loadInitResource();
         return false;
-    }
-
-    gConsoleRoot->applyTextFile (file);
-    return true;
+    return readSettingsFile (*gConsoleRoot, file);
 }
 
 void setIpAddressText()
@@ -220,7 +214,7 @@ bool saveInitFile()
     if (gConsoleRoot == nullptr)
         return false;
     // Its own text, not gStateBuffer: a snapshot taken before survives the write.
-    return replaceFileWith (modelSettingsFile (InitFileName), makeInitStateText());
+    return writeSettingsFile (modelSettingsFile (InitFileName), makeInitStateText());
 }
 
 bool savePrefsFile()
@@ -230,7 +224,7 @@ bool savePrefsFile()
 
     std::string text;
     gConsoleRoot->guiprefs->dumpText (text, 1);
-    return replaceFileWith (modelSettingsFile (PrefsFileName), text);
+    return writeSettingsFile (modelSettingsFile (PrefsFileName), text);
 }
 
 void releaseModelTrees()
@@ -250,5 +244,6 @@ void releaseModelTrees()
     delete root;
 
     releaseStateBuffer();
+    forgetHeldBackFiles();
     settingsFolder = juce::File();
 }

@@ -35,11 +35,12 @@ bool initModelTrees();
 /** A console tree into gConsoleRoot and a local tree on it into gLocalRoot, paths built. */
 void createModelTrees();
 
-/** Preferences: applies the preference file, or gives the six built-in user banks their
-    contents when it is missing; true when the file was read. */
+/** Preferences: the six built-in user banks get their contents, then the preference file,
+    when there is one, gives its values (readSettingsFile: a damaged file is kept aside and
+    told); true when the file was read. */
 bool loadPrefsFile();
-/** The initial-state file onto the console tree, or the built-in state when it is missing;
-    true when the file was read. */
+/** The built-in state onto the console tree, then the initial-state file, when there is
+    one, over it (as the preference file); true when the file was read. */
 bool loadInitFile();
 /** The built-in initial state of gConsoleModel; true when it was applied. */
 bool loadInitResource();
@@ -58,7 +59,8 @@ bool applyEqInitText (Cnode& strip, int bands);
 std::string makeInitStateText();
 
 // Shut-down writers, in the order the application calls them; each writes a temporary file
-// that replaces the old one, so a failed write leaves the old file. True when written.
+// that replaces the old one, so a failed write leaves the old file, and the user hears of a
+// failure (writeSettingsFile). True when written.
 bool saveInitFile();
 bool savePrefsFile();
 

@@ -5,6 +5,7 @@
 #include "model/show/Cshow.h"
 #include "model/show/ShowOperations.h"
 #include "model/startup/ModelStartup.h"
+#include "model/startup/SettingsFiles.h"
 #include "show/store/Cfilestore.h"
 #include "show/store/EntryPaths.h"
 #include "show/store/FactoryLibrary.h"
@@ -45,7 +46,8 @@ void loadShowFile()
     const auto file = modelFileStore().resolve (ShowFileName);
     if (! isMissingSettingsFile (file))
     {
-        gConsoleRoot->editShow->applyTextFile (file);
+        // The show the tree starts with stands in for what a damaged file could not give.
+        readSettingsFile (*gConsoleRoot->editShow, file);
         copyShowSafesToMixer (*gConsoleRoot);
     }
     refreshEditSceneFlags (*gConsoleRoot);

@@ -10,6 +10,7 @@
 #include "model/show/ShowEntries.h"
 #include "model/seams/ShowFileStore.h"
 #include "model/show/ShowOperations.h"
+#include "model/startup/SettingsFiles.h"
 #include "show/store/Cfilestore.h"
 #include "show/store/EntryHeader.h"
 #include "show/store/EntryPaths.h"
@@ -63,8 +64,11 @@ bool writeShowFile (Cfilestore& store, Croot& root)
     std::string text;
     root.editShow->showfile->dumpText (text, root.editShow->getPathLength() + 1);
 
-    const bool written = store.writeFile (ShowFileName, text.data(), (int) text.size(), false);
-    if (! written)
+    // Not through the store's buffer-sized writes: a show of long names may be larger, and a
+    // failure is told to the user naming the file, as for the settings files.
+    const auto file = store.resolve (ShowFileName);
+    const bool written = writeSettingsFile (file, text);
+    if (! written && file != juce::File())
         warnFileError();
     return written;
 }

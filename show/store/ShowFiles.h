@@ -10,7 +10,7 @@ class Croot;
 
 /** Copies the Mixer show's ten masks into the Edit show, then writes the Edit show as
     "Zenta-Edit/Xshow/showfile.shw" (lines "showfile/..."). A failed write is reported
-    ("FILE I/O ERROR!") and leaves the old show file. */
+    ("FILE I/O ERROR!" and to the user, writeSettingsFile) and leaves the old show file. */
 bool writeShowFile (Cfilestore& store, Croot& root);
 /** The same with the program's store and gConsoleRoot. */
 bool writeShowFile();

@@ -24,7 +24,15 @@ const char* const writtenOnQuit[] = { ".config/Zenta-Edit/ZentaEdit.prefs", ".co
                                       ".config/Zenta-Edit/Xshow/showfile.shw" };
 } // namespace
 
-class AppQuitsOnSignal : public ::testing::TestWithParam<int>
+struct QuitCase
+{
+    const char* name;
+    int signal;
+    /** A file the quit cannot write, a folder standing in its place; empty for none. */
+    const char* blocked;
+};
+
+class AppQuitsOnSignal : public ::testing::TestWithParam<QuitCase>
 {
 };
 
@@ -34,25 +42,50 @@ TEST_P (AppQuitsOnSignal, StartsQuitsThroughTheNormalPathAndWritesItsFiles)
         GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
 
     TempAppData home;
+    const std::string blocked = GetParam().blocked;
+    if (! blocked.empty())
+    {
+        ASSERT_TRUE (home.file (blocked).createDirectory().wasOk());
+    }
     ProgramProcess program ({}, homeIn (home));
     ASSERT_TRUE (program.started());
 
-    // Up and running: the model start-up has written the factory library.
+    // Up and running: the model start-up has written the factory library (the signals are
+    // watched from before that; one that comes before the message loop runs waits for it).
     const auto start = std::chrono::steady_clock::now();
-    while (! home.file (".config/Zenta-Edit/Xlib").isDirectory() && std::chrono::steady_clock::now() - start < std::chrono::seconds (30))
+    while (! home.file (".config/Zenta-Edit/Xlib").isDirectory() && std::chrono::steady_clock::now() - start < std::chrono::milliseconds (programWaitMs))
         ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (50)), ProgramProcess::stillRunning);
-    ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (1000)), ProgramProcess::stillRunning);
+    ASSERT_TRUE (home.file (".config/Zenta-Edit/Xlib").isDirectory());
     for (const char* name : writtenOnQuit)
-        EXPECT_FALSE (home.file (name).exists()) << name << " before the quit";
+    {
+        if (name != blocked)
+        {
+            EXPECT_FALSE (home.file (name).exists()) << name << " before the quit";
+        }
+    }
 
-    program.signal (GetParam());
-    EXPECT_EQ (program.waitForExit (std::chrono::milliseconds (30000)), 0);
+    // A save that fails puts up a box naming the file; with nobody at the screen to answer
+    // it, the program still ends, having written all it could.
+    program.signal (GetParam().signal);
+    EXPECT_EQ (program.waitForExit (std::chrono::milliseconds (programWaitMs)), 0);
     for (const char* name : writtenOnQuit)
-        EXPECT_GT (home.file (name).getSize(), 0) << name;
+    {
+        if (name == blocked)
+        {
+            EXPECT_TRUE (home.file (name).isDirectory()) << name << " left as it is";
+        }
+        else
+        {
+            EXPECT_GT (home.file (name).getSize(), 0) << name;
+        }
+    }
     EXPECT_NE (home.read (".config/Zenta-Edit/ZentaEdit.prefs").find ("-guiprefs/windows/main"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P (Signals, AppQuitsOnSignal, ::testing::Values (SIGTERM, SIGINT));
+INSTANTIATE_TEST_SUITE_P (Signals, AppQuitsOnSignal,
+                          ::testing::Values (QuitCase { "Term", SIGTERM, "" }, QuitCase { "Int", SIGINT, "" },
+                                             QuitCase { "TermWithAFileThatCannotBeSaved", SIGTERM, ".config/Zenta-Edit/ZentaEdit.init" }),
+                          [] (const auto& info) { return std::string (info.param.name); });
 
 // The program started against a fake console on 127.0.0.N, quit by SIGTERM.
 class ProgramRun : public ::testing::Test
@@ -78,7 +111,7 @@ protected:
     void quit()
     {
         program->signal (SIGTERM);
-        ASSERT_EQ (program->waitForExit (std::chrono::milliseconds (patientWaitMs)), 0);
+        ASSERT_EQ (program->waitForExit (std::chrono::milliseconds (programWaitMs)), 0);
     }
 
     std::string prefs() const { return home.read (".config/Zenta-Edit/ZentaEdit.prefs"); }
@@ -94,10 +127,10 @@ TEST_F (ProgramRun, AddressAndSyncOptionsSetThePreferencesAndTheConsoleAddress)
     home.write (".config/Zenta-Edit/ZentaEdit.prefs", "-guiprefs/syncdirection 1\n");
     startAgainst (loopback::host ("ProgramRun.AddressAndSyncOptions"), { "-x" });
     // Not connected yet, the program looks for its console at the address it was given.
-    EXPECT_TRUE (console->waitForAddress ("/xinfo", patientWaitMs));
+    EXPECT_TRUE (console->waitForAddress ("/xinfo", programWaitMs));
     // The quit comes once the copy from the console is under way (the console answers no
     // node request, so it waits there), not at whatever step of the connect it has reached.
-    EXPECT_TRUE (console->waitForAddress ("/node", patientWaitMs)) << "-x copies from the console";
+    EXPECT_TRUE (console->waitForAddress ("/node", programWaitMs)) << "-x copies from the console";
 
     quit();
     const auto address = console->getAddress().toStdString();
@@ -108,11 +141,11 @@ TEST_F (ProgramRun, AddressAndSyncOptionsSetThePreferencesAndTheConsoleAddress)
 TEST_F (ProgramRun, ConnectsToTheConsoleNamedOnTheCommandLineAndSubscribesItsMeters)
 {
     startAgainst (loopback::host ("ProgramRun.ConnectsToTheNamedConsole"));
-    EXPECT_TRUE (console->waitForAddress ("/status", 30000));
-    EXPECT_TRUE (console->waitForAddress ("/batchsubscribe", 30000)) << "connected, the main meters are asked for";
+    EXPECT_TRUE (console->waitForAddress ("/status", programWaitMs));
+    EXPECT_TRUE (console->waitForAddress ("/batchsubscribe", programWaitMs)) << "connected, the main meters are asked for";
 
     quit();
-    EXPECT_TRUE (console->waitForAddress ("/unsubscribe", 5000)) << "a quit ends the subscriptions";
+    EXPECT_TRUE (console->waitForAddress ("/unsubscribe", programWaitMs)) << "a quit ends the subscriptions";
     EXPECT_NE (prefs().find ("-guiprefs/mixername \"FakeConsole\""), std::string::npos) << prefs();
 }
 
@@ -121,7 +154,7 @@ TEST_F (ProgramRun, AQuitDuringATransferCancelsItAndStillWritesTheFiles)
     // -x: once connected, copy everything from the console (which answers no node request,
     // so the copy is still waiting when the quit comes).
     startAgainst (loopback::host ("ProgramRun.QuitDuringATransfer"), { "-x" });
-    ASSERT_TRUE (console->waitForAddress ("/node", 30000));
+    ASSERT_TRUE (console->waitForAddress ("/node", programWaitMs));
 
     quit();
     for (const char* name : writtenOnQuit)

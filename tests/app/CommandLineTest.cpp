@@ -119,7 +119,7 @@ TEST_P (FirstPassEnds, TheProgramBeforeAnyWindowOrFile)
     TempAppData home;
     ProgramProcess program (GetParam().args, { { "HOME", home.folder.getFullPathName().toStdString() }, { "DISPLAY", "" } });
     ASSERT_TRUE (program.started());
-    const int status = program.waitForExit (std::chrono::milliseconds (30000));
+    const int status = program.waitForExit (std::chrono::milliseconds (programWaitMs));
 
     EXPECT_EQ (status, GetParam().verdict == CommandLineVerdict::help ? 0 : 2);
     EXPECT_EQ (program.getOutput(), expectedOutput (GetParam()));

@@ -286,7 +286,7 @@ TEST_F (WholeProgram, PagesThatJoinGetRecordsAndLeaveWhenDeleted)
     page = nullptr;
     prefs().midibank->setValue (prefs().midibank->getValue() == 0 ? 1 : 0);
     // The record is handed on with nobody in the slot; the loop keeps running.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    ASSERT_TRUE (settleRecords());
     EXPECT_EQ (content().getFanOut().consumerAt (FanOutSlot::setupModule), nullptr);
 }
 
@@ -329,7 +329,7 @@ TEST_F (WholeProgram, TheTransferWindowShowsTheCopyAndItsCancelEndsIt)
     EXPECT_TRUE (cancelPressed);
     EXPECT_EQ (transferWindow.getOpenWindow(), nullptr);
     EXPECT_FALSE (gOscCom->isThreadRunning());
-    EXPECT_TRUE (console.waitForAddress ("/showdump", 10000)) << "a cancelled copy still ends as a copy does";
+    EXPECT_TRUE (console.waitForAddress ("/showdump", patientWaitMs)) << "a cancelled copy still ends as a copy does";
 }
 
 TEST_F (WholeProgram, AQuitAskedForJustBeforeTheCopyStartsCancelsIt)

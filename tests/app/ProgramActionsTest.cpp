@@ -5,6 +5,7 @@
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
 #include "tests/support/ConsoleControlFixture.h"
+#include "tests/support/DispatchUntil.h"
 #include "tests/support/InstalledTrees.h"
 
 class ProgramActionsTest : public ConsoleControlFixture
@@ -41,8 +42,6 @@ TEST_F (ProgramActionsTest, TheIconChoiceOpensAtThePlate)
 
     icons->buttonClicked (dynamic_cast<juce::Button*> (icons->getChildComponent (12)));
     EXPECT_EQ (console.strips[9]->config->icon->getValue(), 13);
-    for (int i = 0; i < 500 && box != nullptr; ++i)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-    EXPECT_EQ (box.getComponent(), nullptr); // the choice closed and deleted the box
+    EXPECT_TRUE (dispatchMessagesUntil ([&] { return box == nullptr; })); // the choice closed and deleted the box
     plate.removeFromDesktop();
 }

@@ -3,6 +3,8 @@
 // and waited for with generous bounds.
 #pragma once
 
+#include "tests/support/PatientWait.h"
+
 #include <juce_core/juce_core.h>
 
 #include <chrono>
@@ -16,6 +18,11 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+/** How long a test waits for a program of its own to start, connect, copy or end: on a loaded
+    machine it shares one test display with every other test that opens windows, which slows
+    a whole start far more than the work inside one process. */
+inline constexpr int programWaitMs = 2 * patientWaitMs;
 
 extern char** environ;
 

@@ -57,10 +57,5 @@ protected:
     }
 
     /** Runs the message loop until everything posted before this call has been handled. */
-    static bool drain()
-    {
-        auto done = std::make_shared<std::atomic<bool>> (false);
-        juce::MessageManager::callAsync ([done] { *done = true; });
-        return dispatchUntil ([done] { return done->load(); });
-    }
+    static bool drain() { return dispatchPostedMessages(); }
 };

@@ -174,11 +174,11 @@ TEST_F (ChannelConfigTest, TheLinkQuestionActsOnThePairItAskedAbout)
     showStrip (ChannelTab::config, 5);
     dialogs.questionAnswer = 0;
     configPage().linkSwitch().triggerClick();
-    ASSERT_TRUE (dispatchMessagesUntil ([&] { return link.getValue() == 1; }, 5000));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return link.getValue() == 1; }, patientWaitMs));
     ASSERT_EQ (dialogs.asked.size(), 1);
     EXPECT_EQ (dialogs.asked[0], "question|Do you want to LINK |Channel 05 and Channel 06 ?|Ok/Cancel");
     // Unlinking is never asked, and one click toggles once.
     configPage().linkSwitch().triggerClick();
-    ASSERT_TRUE (dispatchMessagesUntil ([&] { return link.getValue() == 0; }, 5000));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return link.getValue() == 0; }, patientWaitMs));
     EXPECT_EQ (dialogs.asked.size(), 1);
 }

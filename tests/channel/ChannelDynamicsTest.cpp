@@ -163,7 +163,7 @@ TEST_F (ChannelDynamicsTest, TheKeySoloTurnsTheConsolesScreenToTheProcessor)
     actions.sent.clear();
     auto& solo = *gatePage().get<xButton> ("solo");
     solo.triggerClick();
-    ASSERT_TRUE (dispatchMessagesUntil ([&] { return ! actions.sent.empty(); }, 5000));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return ! actions.sent.empty(); }, patientWaitMs));
     EXPECT_EQ (console.stat->keysolo->getValue(), 1) << "one click toggles once";
     auto expected = screenSends();
     expected.push_back (console.stat->keysolo);
@@ -192,7 +192,7 @@ TEST_F (ChannelDynamicsTest, TheKeySoloTurnsTheConsolesScreenToTheProcessor)
     // A second click turns it off (and still sends the four).
     actions.sent.clear();
     dynPage().get<xButton> ("solo")->triggerClick();
-    ASSERT_TRUE (dispatchMessagesUntil ([&] { return ! actions.sent.empty(); }, 5000));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return ! actions.sent.empty(); }, patientWaitMs));
     EXPECT_EQ (console.stat->keysolo->getValue(), 0);
     EXPECT_EQ (actions.sent.size(), 4u);
 }

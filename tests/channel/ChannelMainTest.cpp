@@ -128,9 +128,9 @@ TEST_F (ChannelMainTest, GroupSwitchesWriteTheMasksAndDcasTakeTheirGroupsColours
     dca.setValueIncoming (0b1);
     settleNoting();
     page.get<MaskBitButton> ("dca3")->triggerClick();
-    ASSERT_TRUE (dispatchMessagesUntil ([&] { return dca.getValue() == 0b101; }, 5000));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return dca.getValue() == 0b101; }, patientWaitMs));
     page.automixSwitch (1).triggerClick();
-    ASSERT_TRUE (dispatchMessagesUntil ([&] { return stripParam (5, "automix/group").getValue() == 2; }, 5000));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return stripParam (5, "automix/group").getValue() == 2; }, patientWaitMs));
     settleNoting();
     EXPECT_TRUE (page.automixSwitch (1).getToggleState());
 

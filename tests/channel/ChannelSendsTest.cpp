@@ -31,7 +31,7 @@ protected:
         auto* taps = grid().get<rButton> ("tap" + std::to_string (send));
         ASSERT_NE (taps, nullptr);
         taps->getButton (tap)->triggerClick();
-        dispatchMessagesUntil ([] { return false; }, 50);
+        ASSERT_TRUE (dispatchPostedMessages());
         settleNoting();
     }
 

@@ -36,7 +36,6 @@ struct ClickCounter : juce::Button::Listener
     bool wasDown = false;
 };
 
-void runMessagesFor (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
 } // namespace
 
 class BoundButtonTest : public ControlFixture
@@ -201,14 +200,14 @@ TEST_F (BoundButtonTest, ATalkKeyReportsItsPressDownAndItsReleaseUp)
     mouse.move ({ 5, 5 });
     mouse.press ({ 5, 5 });
     mouse.release ({ 5, 5 }); // before the press was handled: the release must not overtake it
-    dispatchMessagesUntil ([&] { return downWhenHandled.size() >= 2; }, 5000);
+    dispatchMessagesUntil ([&] { return downWhenHandled.size() >= 2; }, patientWaitMs);
     EXPECT_EQ (downWhenHandled, (std::vector<bool> { true, false }));
 
     mouse.press ({ 5, 5 });
-    dispatchMessagesUntil ([&] { return downWhenHandled.size() >= 3; }, 5000);
+    dispatchMessagesUntil ([&] { return downWhenHandled.size() >= 3; }, patientWaitMs);
     mouse.drag ({ 60, 5 });
     mouse.release ({ 60, 5 });
-    runMessagesFor (50);
+    ASSERT_TRUE (dispatchPostedMessages());
     EXPECT_EQ (downWhenHandled.size(), 3u) << "a release away from the key reports nothing";
 }
 
@@ -224,15 +223,15 @@ TEST_F (BoundButtonTest, ATalkKeyReleasedAwayTellsItsOwnerAfterThePress)
     mouse.press ({ 5, 5 });
     mouse.drag ({ 60, 5 });
     mouse.release ({ 60, 5 }); // before the press was handled: the end must not overtake it
-    dispatchMessagesUntil ([&] { return events.size() >= 2; }, 5000);
+    dispatchMessagesUntil ([&] { return events.size() >= 2; }, patientWaitMs);
     EXPECT_EQ (events, (std::vector<juce::String> { "press", "away" }));
     EXPECT_FALSE (talk.isDown());
 
     mouse.move ({ 5, 5 });
     mouse.press ({ 5, 5 });
     mouse.release ({ 5, 5 });
-    dispatchMessagesUntil ([&] { return events.size() >= 4; }, 5000);
-    runMessagesFor (50);
+    dispatchMessagesUntil ([&] { return events.size() >= 4; }, patientWaitMs);
+    ASSERT_TRUE (dispatchPostedMessages());
     EXPECT_EQ (events, (std::vector<juce::String> { "press", "away", "press", "release" })) << "a release over the key is not also away";
 }
 
@@ -248,11 +247,11 @@ TEST_F (BoundButtonTest, MomentaryKeysClickOncePerPressWithTheKeyDown)
         DesktopMouse mouse (*key);
         mouse.move ({ 5, 5 });
         mouse.press ({ 5, 5 });
-        dispatchMessagesUntil ([&] { return counter.clicks >= 1; }, 5000);
+        dispatchMessagesUntil ([&] { return counter.clicks >= 1; }, patientWaitMs);
         EXPECT_EQ (counter.clicks, 1) << key->getName() << ": the click follows the press";
         EXPECT_TRUE (counter.wasDown) << key->getName() << ": handled with the key down";
         mouse.release ({ 5, 5 });
-        runMessagesFor (50);
+        ASSERT_TRUE (dispatchPostedMessages());
         EXPECT_EQ (counter.clicks, 1) << key->getName() << ": the release adds none";
         key->removeListener (&counter);
     }

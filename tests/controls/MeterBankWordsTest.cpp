@@ -37,7 +37,7 @@ TEST (MeterClock, StepsOnTheMessageThreadUntilStopped)
         ++steps;
     });
     clock.setRunning (true);
-    EXPECT_TRUE (dispatchMessagesUntil ([&steps] { return steps >= 2; }, 10000));
+    EXPECT_TRUE (dispatchMessagesUntil ([&steps] { return steps >= 2; }, patientWaitMs));
     clock.setRunning (false);
     EXPECT_FALSE (clock.isRunning());
 }

@@ -25,7 +25,7 @@ protected:
     NameColourSelector& openFor (int s)
     {
         auto& selector = open<NameColourSelector> (config (s));
-        EXPECT_TRUE (dispatchMessagesUntil ([&] { return selector.getNameBox().hasKeyboardFocus (false); }, 30000))
+        EXPECT_TRUE (dispatchMessagesUntil ([&] { return selector.getNameBox().hasKeyboardFocus (false); }, patientWaitMs))
             << "the name box takes the keys when the pop-up shows";
         return selector;
     }
@@ -36,7 +36,7 @@ protected:
     void pressToClose (int keyCode)
     {
         press (juce::KeyPress (keyCode));
-        EXPECT_TRUE (dispatchMessagesUntil ([this] { return ! isOpen(); }, 30000));
+        EXPECT_TRUE (dispatchMessagesUntil ([this] { return ! isOpen(); }, patientWaitMs));
     }
 
     void type (const juce::String& text)

@@ -82,7 +82,7 @@ TEST_F (ParamBindingTest, ARefreshFromAnotherThreadArrivesOnTheMessageThread)
 
     std::thread other ([&] { binding.refreshFromAnyThread(); });
     other.join();
-    EXPECT_TRUE (dispatchMessagesUntil ([&] { return onMessageThread.load(); }, 5000));
+    EXPECT_TRUE (dispatchMessagesUntil ([&] { return onMessageThread.load(); }, patientWaitMs));
 }
 
 TEST_F (ParamBindingTest, APageRefreshesExactlyTheControlsOfARecord)

@@ -38,13 +38,7 @@ protected:
         drainMessages();
     }
 
-    // Messages arrive in order: once a marker posted now has come, so has everything before it.
-    static void drainMessages()
-    {
-        bool arrived = false;
-        juce::MessageManager::callAsync ([&arrived] { arrived = true; });
-        ASSERT_TRUE (dispatchMessagesUntil ([&arrived] { return arrived; }, 5000));
-    }
+    static void drainMessages() { ASSERT_TRUE (dispatchPostedMessages()); }
 };
 
 TEST_F (TextComboTableTest, TypedTextIsReadByTheParameter)
@@ -311,12 +305,12 @@ TEST_F (TextComboTableTest, OnlyTheBoxWithTheFocusHasACaret)
     EXPECT_FALSE (second.isCaretVisible());
 
     first.grabKeyboardFocus();
-    ASSERT_TRUE (dispatchMessagesUntil ([&] { return first.hasKeyboardFocus (false); }, 30000));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return first.hasKeyboardFocus (false); }, patientWaitMs));
     EXPECT_TRUE (first.isCaretVisible());
     EXPECT_FALSE (second.isCaretVisible());
 
     second.grabKeyboardFocus();
-    ASSERT_TRUE (dispatchMessagesUntil ([&] { return second.hasKeyboardFocus (false); }, 30000));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return second.hasKeyboardFocus (false); }, patientWaitMs));
     EXPECT_FALSE (first.isCaretVisible()) << "the caret goes with the focus";
     EXPECT_TRUE (second.isCaretVisible());
 }

@@ -13,6 +13,7 @@
 #include "model/local/Clocalprefs.h"
 #include "surface/ChannelSection.h"
 #include "tests/support/InstalledTreesFixture.h"
+#include "tests/support/DispatchUntil.h"
 
 #include <array>
 #include <memory>
@@ -181,7 +182,7 @@ protected:
     static void click (juce::Button& button)
     {
         button.triggerClick();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        dispatchPostedMessages();
     }
 
     EffectWindowActions actions;

@@ -7,6 +7,7 @@
 #include "controls/sliders/FxRotary.h"
 #include "model/fx/Cfxunit.h"
 #include "tests/support/InstalledTreesFixture.h"
+#include "tests/support/DispatchUntil.h"
 
 namespace
 {
@@ -95,7 +96,7 @@ TEST_F (EffectUserEdit, ASwitchClickedIsMirroredAndOtherParametersAreLeftAlone)
     button.attachParam (unit.pars[onSwitch]);
     const int before = unit.pars[onSwitch]->getValue();
     button.triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    ASSERT_TRUE (dispatchPostedMessages()); // the click is posted
     ASSERT_NE (unit.pars[onSwitch]->getValue(), before);
     EXPECT_EQ (unit.pars[partner]->getValue(), unit.pars[onSwitch]->getValue());
 

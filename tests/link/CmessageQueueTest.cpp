@@ -197,7 +197,7 @@ TEST (CmessageQueue, TextJobsAdvanceAlternatelyOneLinePerTurn)
         EXPECT_EQ (queue.getNumWaiting(), 2);
         queue.startThread();
         ASSERT_TRUE (recorder.waitForDelivered (5));
-        juce::Thread::sleep (20);
+        ASSERT_TRUE (queue.stopThread (patientWaitMs)); // what it delivered is all it does
     }
 
     // Each line's change is handled before the job's next line: the records interleave.
@@ -232,8 +232,8 @@ TEST (CmessageQueue, AFullRingMakesProducersWaitUntilThereIsRoom)
         queue.push (tick (60000), false);
         pushed = true;
     });
-    juce::Thread::sleep (50);
-    EXPECT_FALSE (pushed.load());
+    ASSERT_TRUE (QueueRecorder::waitUntil ([&] { return queue.getPushesInProgress() == 1; }));
+    EXPECT_FALSE (pushed.load()) << "the producer waits inside its push";
 
     queue.startThread();
     producer.join();
@@ -269,7 +269,7 @@ TEST (CmessageQueue, StoppingReleasesProducersWaitingOnAFullRing)
             queue.push (received ("/ch/01/mix/fader", 0.5f), false); // dropped and freed
             returned.fetch_add (1);
         });
-    juce::Thread::sleep (20);
+    ASSERT_TRUE (QueueRecorder::waitUntil ([&] { return queue.getPushesInProgress() == 3; }));
     EXPECT_EQ (returned.load(), 0);
 
     // The stop itself releases them: the rules never let go of the first record before it.

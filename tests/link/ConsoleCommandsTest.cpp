@@ -141,13 +141,14 @@ TEST_F (ConcurrentSenders, ThreadsSendingAtOnceNeverMixTheirDatagrams)
     threads.emplace_back ([clockParam] { for (int i = 0; i < perThread; ++i) sendNodeNow (clockParam); });
     threads.emplace_back ([&] { for (int i = 0; i < perThread; ++i) { sendRenameCommand ("scene", i, longName.toRawUTF8(), "x"); juce::Thread::sleep (1); } });
     threads.emplace_back ([] { for (int i = 0; i < perThread; ++i) { renewSubscription (i % 17); juce::Thread::sleep (1); } });
-    threads.emplace_back ([] { for (int i = 0; i < perThread; ++i) { subscribeMeterBank (i % 17); juce::Thread::sleep (1); } });
+    // A bank subscribed already is not sent again: each is given up before it is asked for.
+    threads.emplace_back ([] { for (int i = 0; i < perThread; ++i) { unsubscribeSlot (i % 17); subscribeMeterBank (i % 17); juce::Thread::sleep (1); } });
     for (auto& t : threads)
         t.join();
 
     // Loopback drops datagrams only when the receiver falls behind; every sender paces itself.
-    ASSERT_TRUE (settle (6 * perThread)) << console.getLogSize();
-    int tape = 0, rename = 0, renew = 0, batch = 0, fader = 0, clock = 0;
+    ASSERT_TRUE (settle (7 * perThread)) << console.getLogSize();
+    int tape = 0, rename = 0, renew = 0, batch = 0, unsubscribe = 0, fader = 0, clock = 0;
     for (const auto& r : console.getLog())
     {
         if (r.address == "/-stat/tape/state")
@@ -162,6 +163,8 @@ TEST_F (ConcurrentSenders, ThreadsSendingAtOnceNeverMixTheirDatagrams)
             renew += r.typeTags == "s" && r.arguments[0].startsWith ("meters/");
         else if (r.address == "/batchsubscribe")
             batch += r.typeTags == "ssiii" && r.arguments[1] == "/" + r.arguments[0];
+        else if (r.address == "/unsubscribe")
+            unsubscribe += r.typeTags == "s" && r.arguments[0].startsWith ("meters/");
         else
             ADD_FAILURE() << "unexpected datagram '" << r.address << "'";
     }
@@ -169,6 +172,7 @@ TEST_F (ConcurrentSenders, ThreadsSendingAtOnceNeverMixTheirDatagrams)
     EXPECT_EQ (perThread, rename);
     EXPECT_EQ (perThread, renew);
     EXPECT_EQ (perThread, batch);
+    EXPECT_EQ (perThread, unsubscribe);
     EXPECT_EQ (perThread, fader);
     EXPECT_EQ (perThread, clock);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "link/OscCom.h"
+#include "link/OscSub.h"
 #include "link/UdpConnection.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/link/LinkTestSupport.h"
@@ -35,6 +36,8 @@ protected:
         com->setReplyHandlers (handlers);
         gOscCom = com.get();
         setConsoleAddress (console.getAddress().toRawUTF8());
+        // What an earlier test subscribed is no subscription with this console.
+        forgetSubscriptions();
     }
 
     /** Ends the link object; fixtures with threads that feed it stop them around this. */

@@ -38,6 +38,7 @@ using ReplyNewerThanPass = SubscriptionOn<loopback::host ("ReplyNewerThanPass")>
 using RequestsAcrossDisconnect = SubscriptionOn<loopback::host ("RequestsAcrossDisconnect")>;
 using MeterBankUses = SubscriptionOn<loopback::host ("MeterBankUses")>;
 using TickDemands = SubscriptionOn<loopback::host ("TickDemands")>;
+using SubscriptionsSentOnce = SubscriptionOn<loopback::host ("SubscriptionsSentOnce")>;
 
 /** A reply whose one blob holds `countWord` and then `words` data words (little-endian). */
 Bytes blobReply (const char* address, int32_t countWord, const std::vector<int32_t>& words)
@@ -123,23 +124,92 @@ TEST_F (ConnectOrder, FirstSubscriptionsInOrderThenTheStreamsFillTheModel)
     EXPECT_TRUE (waitUntil ([this] { return console.getSubscriptions().isEmpty(); }));
 }
 
-TEST_F (Renewals, FiveRenewalsAfterTheFirstSubscribeThenAFreshOneAfterEveryFour)
+// A bank is renewed five times after its subscribe; then, every fifth renewal, a bank the
+// console fell silent on, or one aimed at an earlier selection, is subscribed afresh, and a
+// bank that streams as it should goes on being renewed.
+TEST_F (Renewals, ABankThatStreamsIsRenewedOneThatFellSilentOrFollowsAnOldSelectionIsMadeAgain)
 {
-    TestClock clock (100000);
+    const struct
+    {
+        const char* name;
+        bool streaming;
+        int selectAtPass; // the selected strip becomes 4 at this pass; -1 never
+        const char* traffic;
+    } cases[] = {
+        { "silent console", false, -1, "B0 R R R R R B0 R R R R B0" },
+        { "streaming", true, -1, "B0 R R R R R R R R R R R" },
+        { "streaming, selection moved", true, 200, "B0 R R R R R B4 R R R R R" },
+    };
+    const std::vector<int32_t> words ((size_t) gMeterBankSizes[2], 7);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TestClock clock (100000);
+        clearLog();
+        unsubscribeAllSlots();
+        root->selidx->setValue (0);
+        com->connected = 1;
+        sub->startKeepAliveClock (clock.now());
+        subscribeMeterBank (2);
+
+        for (int pass = 0; pass < 460; ++pass) // 23 s: a renewal every 2050 ms
+        {
+            clock.advance (50);
+            if (c.streaming)
+                sub->handleMeterBlob (2, words.data(), (int) words.size());
+            if (pass == c.selectAtPass)
+                root->selidx->setValue (4);
+            sub->runPass (clock.now());
+        }
+        ASSERT_TRUE (settle (1));
+
+        juce::StringArray slotTraffic;
+        for (const auto& r : console.getLog())
+            if (r.arguments.size() > 0 && r.arguments[0] == "meters/2")
+                slotTraffic.add (r.address == "/renew" ? "R" : r.address == "/batchsubscribe" ? "B" + r.arguments[2] : r.address);
+        EXPECT_EQ (c.traffic, slotTraffic.joinIntoString (" "));
+        EXPECT_EQ (11, aliasesSent ("/xremote").size());
+        EXPECT_EQ (0, aliasesSent ("/xinfo").size());
+    }
+}
+
+// A bank is subscribed when it starts being used; asking again for a bank subscribed as it
+// would be now (a tab change, a second page, the desk shown again) sends nothing, and only a
+// new selected strip or update rate aims it anew.
+TEST_F (SubscriptionsSentOnce, ABankSubscribedAlreadyIsNotSentAgainUnlessItsAimMoved)
+{
     com->connected = 1;
-    sub->startKeepAliveClock (clock.now());
-    subscribeMeterBank (2);
+    subscribeMainMeters();
+    const int tabChangeBanks[] = { 6, 9, 14, 10 };
+    for (int round = 0; round < 3; ++round)
+        for (int bank : tabChangeBanks)
+            subscribeMeterBank (bank);
+    useMeterBank (9);
+    useMeterBank (11);
+    useMeterBank (11);
+    ASSERT_TRUE (settle (9));
+    EXPECT_EQ (aliasesSent ("/batchsubscribe"), juce::StringArray ({ "meters/0", "meters/16", "meters/5", "meters/2", "meters/6",
+                                                                     "meters/9", "meters/14", "meters/10", "meters/11" }));
 
-    runPasses (*sub, clock, 460); // 23 s: a renewal every 2050 ms
-    ASSERT_TRUE (settle (12 + 11));
+    // A new selection re-aims what follows it when it is asked for; bank 5 follows nothing.
+    clearLog();
+    root->selidx->setValue (3);
+    for (int bank : { 6, 5, 6 })
+        subscribeMeterBank (bank);
+    ASSERT_TRUE (settle (1));
+    ASSERT_EQ (aliasesSent ("/batchsubscribe"), juce::StringArray ({ "meters/6" }));
+    EXPECT_EQ (console.getLog()[0].arguments.joinIntoString (" "), "meters/6 /meters/6 3 3 1");
 
-    juce::StringArray slotTraffic;
-    for (const auto& r : console.getLog())
-        if (r.arguments.size() > 0 && r.arguments[0] == "meters/2")
-            slotTraffic.add (r.address == "/renew" ? "R" : r.address == "/batchsubscribe" ? "B" : r.address);
-    EXPECT_EQ ("B R R R R R B R R R R B", slotTraffic.joinIntoString (" "));
-    EXPECT_EQ (11, aliasesSent ("/xremote").size());
-    EXPECT_EQ (0, aliasesSent ("/xinfo").size());
+    // So does a new update rate; and a bank given up and used again is subscribed again.
+    clearLog();
+    root->guiprefs->updrate[0]->setValue (1);
+    subscribeMeterBank (0);
+    endMeterBank (11);
+    endMeterBank (11);
+    useMeterBank (11);
+    ASSERT_TRUE (settle (3));
+    EXPECT_EQ (aliasesSent ("/batchsubscribe"), juce::StringArray ({ "meters/0", "meters/11" }));
+    EXPECT_EQ (console.getLog()[0].arguments.joinIntoString (" "), "meters/0 /meters/0 3 3 2");
 }
 
 // Two pages showing one bank: the first to end leaves it subscribed for the other; the main
@@ -149,23 +219,25 @@ TEST_F (MeterBankUses, ABankEndsWithItsLastUseTheMainBanksNeverAndOfflineUsesCom
     useMeterBank (11); // offline: counted, nothing sent
     com->connected = 1;
     useMeterBank (9);
-    useMeterBank (9);
+    useMeterBank (9); // subscribed already: counted, nothing sent
     endMeterBank (9);
     useMeterBank (6);
     endMeterBank (6);
-    subscribeMeterBank (9); // sending again counts no use
+    subscribeMeterBank (9); // asking again counts no use
     endMeterBank (9);
-    ASSERT_TRUE (settle (5));
-    EXPECT_EQ (aliasesSent ("/batchsubscribe"), juce::StringArray ({ "meters/9", "meters/9", "meters/6", "meters/9" }));
+    ASSERT_TRUE (settle (3));
+    EXPECT_EQ (aliasesSent ("/batchsubscribe"), juce::StringArray ({ "meters/9", "meters/6" }));
     EXPECT_EQ (aliasesSent ("/unsubscribe"), juce::StringArray ({ "meters/9" }));
     EXPECT_EQ (sub->meterBankUses (9), 0);
 
-    console.clearLog();
+    // The main meters of a new connection, and the use made offline with them; bank 6, kept
+    // by the link after its page ended it, needs nothing.
+    clearLog();
     subscribeMainMeters();
-    ASSERT_TRUE (settle (6));
-    EXPECT_EQ (aliasesSent ("/batchsubscribe"), juce::StringArray ({ "meters/0", "meters/16", "meters/5", "meters/2", "meters/6", "meters/11" }));
+    ASSERT_TRUE (settle (5));
+    EXPECT_EQ (aliasesSent ("/batchsubscribe"), juce::StringArray ({ "meters/0", "meters/16", "meters/5", "meters/2", "meters/11" }));
     endMeterBank (11);
-    ASSERT_TRUE (settle (7));
+    ASSERT_TRUE (settle (6));
     EXPECT_EQ (aliasesSent ("/unsubscribe"), juce::StringArray ({ "meters/11" }));
 }
 
@@ -228,8 +300,7 @@ TEST_F (MeterReplies, OnlyBlobsOfTheBanksSizeFillTheBank)
         meters.records.clear();
         std::vector<int32_t> words ((size_t) c.words, ++value);
         const auto reply = blobReply (c.address, c.countWord, words);
-        com->handleDatagram (reply.data(), reply.size());
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        com->handleDatagram (reply.data(), reply.size()); // handed over at once, on this thread
 
         const int bank = juce::String (c.address).fromFirstOccurrenceOf ("/", false, false).getIntValue();
         if (c.taken)
@@ -252,7 +323,6 @@ TEST_F (MeterReplies, OnlyBlobsOfTheBanksSizeFillTheBank)
     meters.records.clear();
     const auto notABlob = oscMessage ("meters/2", (osc::int32) 49);
     com->handleDatagram (notABlob.data(), notABlob.size());
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
     EXPECT_TRUE (meters.records.empty());
 }
 

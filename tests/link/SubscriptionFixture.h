@@ -96,13 +96,24 @@ protected:
         return aliases;
     }
 
-    /** Waits until the console logged `count` messages, then gives stragglers a moment. */
+    /** Waits until the console logged every datagram the editor sent so far (so a message
+        that should not have been sent is there to see); true when it did and the log holds
+        at least `count`. */
     bool settle (int count)
     {
-        const bool arrived = console.waitForMessages (count, patientWaitMs);
-        juce::Thread::sleep (20);
-        return arrived;
+        const int unlogged = sentCount() - sentBeforeLog;
+        return console.waitForMessages (std::max (count, unlogged), patientWaitMs) && console.getLogSize() >= count;
     }
+
+    /** Empties the console's log once everything sent so far is in it. */
+    void clearLog()
+    {
+        EXPECT_TRUE (settle (0));
+        sentBeforeLog = sentCount();
+        console.clearLog();
+    }
+
+    static int sentCount() { return gUdpConnection != nullptr ? gUdpConnection->getSentCount() : 0; }
 
     /** Polls until `done` holds; false when even a patient wait did not see it. */
     static bool waitUntil (const std::function<bool()>& done)
@@ -126,6 +137,7 @@ protected:
     RecordListener meters;
     RecordingUserInterface ui;
     std::unique_ptr<OscSub> sub;
+    int sentBeforeLog = 0; // what the editor had sent when the log was last emptied
 };
 
 /** The subscription fixture on the test's own console address 127.0.0.N. */

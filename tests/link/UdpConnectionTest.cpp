@@ -100,8 +100,7 @@ TEST_F (UdpLoopback, OtherSendersAreIgnoredOnceTheConsoleAddressIsSet)
 
     ASSERT_TRUE (dispatchUntilPosted (1));
     EXPECT_EQ (oscMessage ("/ch/01/mix/fader", 0.5f), listener.datagrams[0]);
-    EXPECT_EQ (1, connection->getDroppedCount());
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_EQ (1, connection->getDroppedCount()); // the stranger's, handled already
     EXPECT_EQ (1u, listener.datagrams.size());
 }
 
@@ -205,10 +204,11 @@ TEST_F (LinkWithConsole, NodeAndUploadRepliesCompleteThePendingRequest)
     ASSERT_TRUE (dispatchUntil ([&] { return gRequestPending.load() == 0 && ! handlers.calls.empty(); }));
     EXPECT_EQ (std::vector<std::string> { "node /ch/01/mix ON -oo OFF +0 OFF -oo" }, handlers.calls);
 
+    const int posted = gUdpConnection->getPostedCount();
     makeRequest ("/", "ch/02/mix OFF -10");
     ASSERT_TRUE (sendRequest());
-    ASSERT_TRUE (dispatchUntil ([] { return gRequestPending.load() == 0; }));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+    ASSERT_TRUE (dispatchUntil ([&] { return gRequestPending.load() == 0 && gUdpConnection->getPostedCount() > posted; }));
+    ASSERT_TRUE (dispatchPostedMessages()); // the answer handed on
     EXPECT_EQ ("/ch/02/mix OFF -10", console.getNodeText ("ch/02/mix"));
     EXPECT_EQ (0u, sink.size());
 }
@@ -223,7 +223,7 @@ TEST_F (LinkWithConsole, AnUnansweredRequestStaysPending)
     makeRequest ("/node", "ch/01/mix");
     ASSERT_TRUE (sendRequest());
     ASSERT_TRUE (console.waitForAddress ("/node", patientWaitMs));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+    ASSERT_TRUE (dispatchPostedMessages());
     EXPECT_EQ (1, (int) gRequestPending.load());
 }
 
@@ -268,14 +268,12 @@ TEST_F (LinkWithConsole, DiscoveryThroughTheProbeAddress)
 
 TEST_F (UdpLoopback, SendingToNoConsoleKeepsTheConnection)
 {
-    // Nothing listens on the address yet: the port-unreachable answer must not end the thread.
+    // Nothing listens on the address yet: the port-unreachable answers must not end the
+    // thread; a datagram sent after them still gets through.
     open (loopback::address (loopback::host ("UdpLoopback.SendingToNoConsole")));
     const auto message = oscMessage ("/xinfo");
     for (int i = 0; i < 3; ++i)
-    {
         EXPECT_TRUE (connection->send (message.data(), (int) message.size()));
-        juce::Thread::sleep (20);
-    }
     EXPECT_TRUE (connection->hasSocket());
     EXPECT_TRUE (connection->isThreadRunning());
 

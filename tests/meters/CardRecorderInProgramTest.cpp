@@ -139,7 +139,7 @@ TEST_F (CardRecorderInProgram, TabsFollowTheCardAndTheTransportInEveryCardState)
     // (A status blob still on its way may carry the last state: the stream's next one settles it.)
     // (Recording from stop cleared the marker count: the console reports it again.)
     setCardState (console, 0);
-    dispatchUntil ([] { return false; }, 400);
+    settleConsole (console);
     ASSERT_EQ (gConsoleRoot->stat->urec->state->getValue(), 0);
     EXPECT_EQ (urec().markermax->getValue(), 0) << "a recording from stop starts without markers";
     setMarkers (console, { 1000, 5000 });

@@ -72,7 +72,6 @@ protected:
         auto& mark = *gConsoleRoot->strips[31]->mix->fader;
         mark.setValue (mark.getValue() == 100 ? 101 : 100);
         ASSERT_TRUE (console.waitForAddress ("/ch/32/mix/fader", FakeConsole::patientMs, ++marks));
-        dispatchUntil ([] { return false; }, 50);
     }
 
     /** Bank `bank` as the console sends it: its count word, then `words`. */
@@ -148,7 +147,7 @@ TEST_F (MetersInProgram, ATabIconWritesTheMeterScreenPageAndTheConsolesPageChoos
     page.setValue (2);
     ASSERT_TRUE (dispatchUntil ([&] { return meters().getCurrentTab() == MeterModule::auxFxTab; }));
     page.setValue (4);
-    dispatchUntil ([] { return false; }, 100);
+    ASSERT_TRUE (settleRecords());
     EXPECT_EQ (meters().getCurrentTab(), MeterModule::auxFxTab);
 }
 
@@ -284,10 +283,14 @@ TEST_F (MetersInProgram, MeterFramesDriveTheBarsOfTheirBankAlone)
 
         std::vector<juce::uint32> words ((size_t) gMeterBankSizes[c.bank], 0);
         words[(size_t) c.value] = std::bit_cast<juce::uint32> (0.5f);
-        // Short by one word: dropped whole.
+        // Short by one word: dropped whole. A whole bank of another number sent after it is
+        // handed over in the same meter step or a later one, so once it is in, so was this.
         ASSERT_TRUE (sendBank (console, c.bank, std::vector<juce::uint32> (words.begin(), words.end() - 1)));
-        flush (console);
-        dispatchUntil ([] { return false; }, 150);
+        const int marker = c.bank == 0 ? 1 : 0;
+        const auto markWord = (juce::uint32) (gMeterBanks[marker][0] + 1);
+        ASSERT_TRUE (sendBank (console, marker, std::vector<juce::uint32> ((size_t) gMeterBankSizes[marker], markWord)));
+        ASSERT_TRUE (dispatchUntil ([&] { return (juce::uint32) gMeterBanks[marker][0] == markWord; }));
+        ASSERT_TRUE (dispatchPostedMessages());
         EXPECT_EQ (moved.getLevel (0), floor);
 
         ASSERT_TRUE (sendBank (console, c.bank, words));
@@ -342,8 +345,9 @@ TEST_F (MetersInProgram, EachPagePaintsItsMetersWhileTheConsoleStreams)
                         words[i] = (juce::uint32) db ((int) i * 2) | ((juce::uint32) db ((int) i * 2 + 1) << 16);
                     }
                 ASSERT_TRUE (sendBank (console, bank, words));
+                // Each step shown: the page's meters take the bank before the next comes.
+                ASSERT_TRUE (dispatchUntil ([&] { return (juce::uint32) gMeterBanks[bank][0] == words[0]; }));
             }
-            dispatchUntil ([] { return false; }, 60);
         }
     };
     const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});

@@ -13,6 +13,7 @@
 #include "link/SubscriptionTables.h"
 #include "meters/RecordControl.h"
 #include "meters/RecorderModule.h"
+#include "model/console/Cchconfig.h"
 #include "model/core/Cparam.h"
 #include "model/local/Clocal.h"
 #include "model/local/LocalRecorderNodes.h"
@@ -121,10 +122,24 @@ protected:
         return console.sendBlob ("hidden/states", blob.data(), (int) (blob.size() * 4));
     }
 
-    /** Runs what waits for the message thread (the pages' reactions) now. */
-    static void dispatchPending()
+    /** Runs what the program still has to do for what happened so far: the records of the
+        changes made go round (the console has what they send) and the pages react. */
+    void dispatchPending() { ASSERT_TRUE (settleRecords()); }
+
+    /** Everything the console sent before this call has been handled: a colour it sends now
+        arrives behind it, and shows once it was applied. A status blob of the stream may be on
+        its way with the fields as they were: the console's next two blobs carry the new ones. */
+    void settleConsole (FakeConsole& console)
     {
-        dispatchUntil ([] { return false; }, 50);
+        const int streamed = console.getStreamedTotal ("hidden/states");
+        ASSERT_TRUE (dispatchUntil ([&] {
+            return ! console.getSubscriptions().contains ("hidden/states") || console.getStreamedTotal ("hidden/states") >= streamed + 2;
+        }));
+        auto& mark = *gConsoleRoot->strips[31]->config->color;
+        const int colour = mark.getValue() == 3 ? 4 : 3;
+        ASSERT_TRUE (console.sendInt ("/ch/32/config/color", colour));
+        ASSERT_TRUE (dispatchUntil ([&] { return mark.getValue() == colour; }));
+        dispatchPending();
     }
 
     /** After an action: the console got exactly one message to `address` with `argument`, or

@@ -117,7 +117,7 @@ protected:
     {
         page().getManualAddressEditor().setText (text);
         page().getButton ("Manual IP").triggerClick();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (50); // the click is posted
+        ASSERT_TRUE (dispatchPostedMessages()); // the click is posted
     }
 
 };
@@ -140,7 +140,10 @@ TEST_F (ConnectionOn, TwoConsolesAreEachListedOnce)
     typeAddress (b.getAddress());
     ASSERT_TRUE (listed (b));
     ASSERT_TRUE (dispatchUntil ([&] { return b.countLogged ("/xinfo") >= 2 && page().getDevices().size() == 2; }));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (100); // the last answer handled too
+    // Every answer the two have sent so far handled too.
+    const int answers = a.getSentCount() + b.getSentCount();
+    ASSERT_TRUE (dispatchUntil ([&] { return gUdpConnection->getPostedCount() >= answers; }));
+    ASSERT_TRUE (dispatchPostedMessages());
 
     const auto& devices = page().getDevices();
     ASSERT_EQ (2, devices.size());
@@ -293,7 +296,7 @@ TEST_F (ConnectionOn, TheStoredConsoleIsOfferedAndCancelForgetsIt)
     EXPECT_EQ (-1, page().getSelectedRow());
     EXPECT_FALSE (page().getButton ("Connect").isEnabled());
     ASSERT_TRUE (listed (console));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    ASSERT_TRUE (dispatchPostedMessages());
     EXPECT_EQ (1, dialogs.timesAsked ("Connect to KorvoC")) << "asked once";
 }
 
@@ -369,12 +372,12 @@ TEST_F (ConnectionOn, CopyFromTheConsoleThenLiveChangesReachABoundControl)
 
     openProbing (loopback::host ("ConnectPage.CopyAndLiveChange"), { "-i", console.getAddress(), "-x" });
     ProgressWatch watch (window->getContent());
-    ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged ("/showdump") > 0 && ! gOscCom->isThreadRunning(); }, 120000));
+    ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged ("/showdump") > 0 && ! gOscCom->isThreadRunning(); }));
     EXPECT_TRUE (watch.seen) << "the copy ran in its progress window";
     EXPECT_EQ (SyncNodePathTable::count, gSyncProgressCount.load());
     EXPECT_FALSE (dialogs.wasAsked ("Synchronize (recommended)")) << "no question with -x";
 
-    const bool same = dispatchUntil ([&] { return synchronisedStateOf (console) == synchronisedStateOf (*gConsoleRoot); }, 60000);
+    const bool same = dispatchUntil ([&] { return synchronisedStateOf (console) == synchronisedStateOf (*gConsoleRoot); });
     if (! same)
     {
         const auto a = juce::StringArray::fromLines (synchronisedStateOf (console)), b = juce::StringArray::fromLines (synchronisedStateOf (*gConsoleRoot));

@@ -18,7 +18,21 @@
 
 namespace
 {
-constexpr int generousMs = 60000;
+constexpr int generousMs = programWaitMs;
+
+/** Waits for `address` for as long as the console keeps getting node requests: a whole copy
+    on a loaded machine takes minutes, a copy that stalls fails after a patient while. */
+bool waitWhileCopying (const FakeConsole& console, const char* address)
+{
+    for (;;)
+    {
+        const int requests = console.countLogged ("/node");
+        if (console.waitForAddress (address, programWaitMs))
+            return true;
+        if (console.countLogged ("/node") == requests)
+            return false;
+    }
+}
 
 std::map<std::string, std::string> environmentFor (const TempAppData& home, const FakeConsole& console)
 {
@@ -91,7 +105,7 @@ TEST (ConnectProgramCopy, ConnectsCopiesFromTheConsoleAndKeepsItsState)
     ProgramProcess program ({ "-i", console.getAddress().toStdString(), "-x" }, environmentFor (home, console));
     ASSERT_TRUE (program.started());
 
-    ASSERT_TRUE (console.waitForAddress ("/showdump", 180000)) << "the whole copy ran";
+    ASSERT_TRUE (waitWhileCopying (console, "/showdump")) << "the whole copy ran";
     std::set<juce::String> asked; // a request resent on a slow machine counts once
     for (const auto& message : console.getLog())
         if (message.address == "/node" && message.arguments.size() == 1)

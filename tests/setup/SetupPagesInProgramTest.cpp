@@ -49,7 +49,8 @@ protected:
     void click (juce::Button& button)
     {
         button.triggerClick();
-        dispatchUntil ([] { return false; }, 100);
+        ASSERT_TRUE (dispatchPostedMessages());
+        ASSERT_TRUE (settleRecords());
     }
     void chooseRadio (rButton& group, int index) { click (*group.getButton (index)); }
 
@@ -93,7 +94,7 @@ TEST_F (SetupInProgram, ChoosingASampleRateSendsTheRateAction)
     // The window's first tab: the program's connection page, connected (kept for a look by eye
     // with ZENTA_SNAPSHOT_DIR).
     module().selectTab (SetupModule::connectionTab);
-    dispatchUntil ([] { return false; }, 200);
+    ASSERT_TRUE (dispatchPostedMessages());
     if (const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {}); folder.isNotEmpty())
     {
         const auto file = juce::File (folder).getChildFile ("setup_connection.png");
@@ -139,14 +140,14 @@ TEST_F (SetupInProgram, AConsoleReportIsShownAndNeverSentBack)
     ASSERT_TRUE (dispatchUntil ([&] { return midi.get<juce::Button> ("io1")->getToggleState(); }));
     EXPECT_TRUE (mixer.get<tButton> ("hardmute")->getToggleState());
     EXPECT_FALSE (midi.get<juce::Button> ("io0")->getToggleState()) << "bit 2 has no switch; MIDI In/Out is bit 0";
-    dispatchUntil ([] { return false; }, 300);
+    ASSERT_TRUE (flushToConsole (console));
     for (const char* address : { "/-prefs/scene_advance", "/-prefs/hardmute", "/-prefs/invertmutes", "/-prefs/remote/ioenable" })
         EXPECT_EQ (console.countLogged (address), 0) << address;
 
     click (sceneAdvance);
     ASSERT_TRUE (console.waitForAddress ("/-prefs/scene_advance", FakeConsole::patientMs));
     EXPECT_EQ (lastValue (console, "/-prefs/scene_advance"), "0");
-    dispatchUntil ([] { return false; }, 200);
+    ASSERT_TRUE (flushToConsole (console));
     EXPECT_EQ (console.countLogged ("/-prefs/scene_advance"), 1) << "sent once, by the click";
 
     // "Channel ON buttons" shows the console's third value as off and a click writes 1.

@@ -249,12 +249,12 @@ TEST_F (SetupPages, TheCardPageShowsOnlyItsCardsSettings)
     page.runPendingReactions();
     console.stat->urec->state->setValue (3);
     page.getTrackCountButtons().getButton (2)->triggerClick();
-    dispatchMessagesUntil ([] { return false; }, 50);
+    ASSERT_TRUE (dispatchPostedMessages());
     EXPECT_EQ (console.prefs->card->URECtracks->getValue(), 0);
     EXPECT_TRUE (dialogs.asked.contains ("warning|SD-Card in use!|Please stop recorder first..."));
     console.stat->urec->state->setValue (0);
     page.getTrackCountButtons().getButton (2)->triggerClick();
-    dispatchMessagesUntil ([] { return false; }, 50);
+    ASSERT_TRUE (dispatchPostedMessages());
     EXPECT_EQ (console.prefs->card->URECtracks->getValue(), 2);
     EXPECT_EQ (actions.sent.back(), "URECtracks");
 }
@@ -301,22 +301,22 @@ TEST_F (SetupPages, TheScalePopupSetsTheScale)
     scale.setFromFloat (1.0f);
     takeRecords();
     popup.getScaleButton (0).triggerClick();
-    dispatchMessagesUntil ([] { return false; }, 50);
+    ASSERT_TRUE (dispatchPostedMessages());
     auto records = takeRecords();
     EXPECT_TRUE (std::any_of (records.begin(), records.end(), [&] (const ChangeRecord& r) { return r.pointer == &scale; }))
         << "the same scale is posted again";
     EXPECT_EQ (designSizes, 1);
     popup.getScaleButton (3).triggerClick();
-    dispatchMessagesUntil ([] { return false; }, 50);
+    ASSERT_TRUE (dispatchPostedMessages());
     EXPECT_NEAR (scale.toFloat(), 2.0f, 1e-3f);
     EXPECT_EQ (designSizes, 2);
 
     popup.getFitWidthButton().triggerClick();
-    dispatchMessagesUntil ([] { return false; }, 50);
+    ASSERT_TRUE (dispatchPostedMessages());
     EXPECT_NEAR (scale.toFloat(), 1.5f, 1e-3f) << "1758 wide on a desktop scale of 1";
     EXPECT_EQ (designSizes, 2) << "fitting leaves the window as it is";
     popup.getFitHeightButton().triggerClick();
-    dispatchMessagesUntil ([] { return false; }, 50);
+    ASSERT_TRUE (dispatchPostedMessages());
     EXPECT_NEAR (scale.toFloat(), 500.0f / 712.0f, 1e-3f);
 
     struct Case

@@ -87,8 +87,8 @@ protected:
     }
 
     /** The message loop until `done` (button clicks and editor commits arrive through it). */
-    static bool until (const std::function<bool()>& done) { return dispatchMessagesUntil (done, 5000); }
-    static void drain() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
+    static bool until (const std::function<bool()>& done) { return dispatchMessagesUntil (done, patientWaitMs); }
+    static void drain() { dispatchPostedMessages(); }
 
     /** The centre of a list cell in the page's coordinates. */
     static juce::Point<int> cellCentre (juce::TableListBox& list, int row, int column)

@@ -17,7 +17,7 @@ inline bool clickFromMessageLoop (juce::Button& button)
         done = true;
     };
     button.triggerClick();
-    const bool clicked = dispatchMessagesUntil ([&] { return done; }, 5000);
+    const bool clicked = dispatchMessagesUntil ([&] { return done; }, patientWaitMs);
     button.onClick = own;
     return clicked;
 }

@@ -212,6 +212,10 @@ inline constexpr Entry table[] = {
     { "Recorder.CardAlerts", 162 },
     { "BM_WatchdogSoak", 224 },
     { "TickDemands", 225 },
+    // bench/gui/SubscriptionTrafficBench.cpp
+    { "SubscriptionTraffic.EveryWindowOpen", 104 },
+    // tests/link/OscSubTest.cpp
+    { "SubscriptionsSentOnce", 105 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */

@@ -38,7 +38,11 @@ struct TempAppData
     {
         auto f = file (relative);
         f.getParentDirectory().createDirectory();
-        f.replaceWithData (text.data(), text.size());
+        // The framework's replace deletes the file for no bytes; an empty file is a file.
+        if (text.empty())
+            f.deleteFile() && f.create().wasOk();
+        else
+            f.replaceWithData (text.data(), text.size());
     }
 
     juce::File folder;

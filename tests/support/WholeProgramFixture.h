@@ -8,8 +8,12 @@
 #include "link/OscCom.h"
 #include "link/UdpConnection.h"
 #include "model/console/Croot.h"
+#include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchmix.h"
 #include "show/store/Cfilestore.h"
+#include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/TempAppData.h"
 #include "tests/support/TestDisplay.h"
@@ -55,9 +59,48 @@ protected:
     Clocalprefs& prefs() { return *gConsoleRoot->guiprefs; }
 
     /** Runs the message loop until `done` holds; false after a generous bound. */
-    static bool dispatchUntil (const std::function<bool()>& done, int timeoutMs = 30000)
+    static bool dispatchUntil (const std::function<bool()>& done, int timeoutMs = patientWaitMs)
     {
         return dispatchMessagesUntil (done, timeoutMs);
+    }
+
+    /** Runs the message loop until every change made before this call has reached the pages
+        (and the console, when connected) and what they posted meanwhile has run: a record
+        pushed now goes through the change queue and the mailbox behind all earlier ones, so
+        once it is delivered, so are they. The marker is an editor-only value shown nowhere,
+        posted again unchanged into an empty slot of the fan-out. */
+    bool settleRecords()
+    {
+        struct Marker : RecordConsumer
+        {
+            void update (const ChangeRecord& r) override { seen = seen || r.pointer == watched; }
+            const void* watched = nullptr;
+            bool seen = false;
+        } marker;
+        auto& fanOut = content().getFanOut();
+        int slot = (int) FanOutSlot::count - 1;
+        while (slot >= 0 && fanOut.consumerAt ((FanOutSlot) slot) != nullptr)
+            --slot;
+        if (slot < 0)
+            return false;
+        fanOut.join ((FanOutSlot) slot, marker);
+        marker.watched = gLocalRoot->sendsolo;
+        gLocalRoot->sendsolo->repostValue();
+        return dispatchUntil ([&] { return marker.seen; }) && dispatchPostedMessages();
+    }
+
+    /** Everything the program had to send before this call has reached `console` (which it
+        is connected to): a fader moved now goes out through the change queue behind every
+        earlier change, so once the console has it, an echo or a second send would have come
+        first. The marker is the last strip's fader, which the tests leave alone. */
+    bool flushToConsole (FakeConsole& console)
+    {
+        if (! settleRecords())
+            return false;
+        auto& mark = *gConsoleRoot->strips[71]->mix->fader;
+        const int before = console.countLogged (mark.getPath());
+        mark.setValue (mark.getValue() == 100 ? 101 : 100);
+        return console.waitForAddress (mark.getPath(), patientWaitMs, before + 1);
     }
 
     TempAppData home;

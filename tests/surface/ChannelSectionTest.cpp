@@ -229,7 +229,7 @@ TEST_F (ChannelSectionTest, IconsSelectTabsAndEscapeSelectsMixerAndIsPassedOn)
 {
     channelSection();
     section->getTabIcon (sends).triggerClick(); // delivered from the message loop
-    ASSERT_TRUE (dispatchMessagesUntil ([&] { return section->getCurrentTab() == sends; }, 20000));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return section->getCurrentTab() == sends; }, patientWaitMs));
     settle();
     EXPECT_EQ (section->getCurrentTab(), sends);
     EXPECT_TRUE (section->getTabIcon (sends).getToggleState());

@@ -32,7 +32,8 @@ protected:
     void click (juce::Button& button)
     {
         button.triggerClick();
-        dispatchUntil ([] { return false; }, 100);
+        ASSERT_TRUE (dispatchPostedMessages());
+        ASSERT_TRUE (settleRecords());
     }
 };
 } // namespace
@@ -120,7 +121,7 @@ TEST_F (MainSectionInProgram, PicturesOfTheMainSectionAndTheMonitorPages)
     gConsoleRoot->config->talk->enable->setValue (1);
     gConsoleRoot->config->mute[1]->setValue (1);
     gConsoleRoot->strips[50]->link->setValue (1);
-    dispatchUntil ([] { return false; }, 300);
+    ASSERT_TRUE (settleRecords());
     EXPECT_EQ (section().getWidth(), MainSectionLayout::fullWidth);
     EXPECT_EQ (section().getRight(), content().getWidth());
 
@@ -152,10 +153,10 @@ TEST_F (MainSectionInProgram, PicturesOfTheMainSectionAndTheMonitorPages)
     for (int tab = 0; tab < MonitorModule::tabCount; ++tab)
     {
         module->selectTab (tab);
-        dispatchUntil ([] { return false; }, 100);
+        ASSERT_TRUE (dispatchPostedMessages());
         write (*module, names[tab]);
     }
     gConsoleRoot->guiprefs->maincompact->setValue (1);
-    dispatchUntil ([] { return false; }, 300);
+    ASSERT_TRUE (settleRecords());
     write (content(), "main_window_compact.png");
 }

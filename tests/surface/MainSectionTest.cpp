@@ -80,7 +80,7 @@ protected:
     static void click (juce::Button& button)
     {
         button.triggerClick();
-        dispatchMessagesUntil ([] { return false; }, 30);
+        dispatchPostedMessages();
     }
 
     Clocalprefs& prefs() { return *console.guiprefs; }

@@ -107,7 +107,7 @@ TEST_F (MonitorPages, TheModuleFollowsTheConsolesMonitorScreenAndStepsWithShiftA
 
     // A click on a tab's picture selects it.
     module.getTabIcon (1).triggerClick();
-    EXPECT_TRUE (dispatchMessagesUntil ([&] { return module.getCurrentTab() == 1; }, 5000));
+    EXPECT_TRUE (dispatchMessagesUntil ([&] { return module.getCurrentTab() == 1; }, patientWaitMs));
     EXPECT_TRUE (takeRecords().empty()) << "following the console writes nothing";
 }
 
@@ -120,7 +120,7 @@ TEST_F (MonitorPages, DestinationsWriteTheirBitAndShowTheConsolesMaskWithoutWrit
     EXPECT_EQ (mainMono->getParam(), &mask);
 
     mainMono->triggerClick();
-    ASSERT_TRUE (dispatchMessagesUntil ([&] { return mask.getValue() != 0; }, 5000));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return mask.getValue() != 0; }, patientWaitMs));
     EXPECT_EQ (mask.getValue(), 1 << 17) << "Main M/C of talkback B sets bit 17 only";
     EXPECT_EQ (console.config->talk->destmap[0]->getValue(), 0);
     settle (page);
@@ -150,24 +150,24 @@ TEST_F (MonitorPages, ATalkKeyLetGoAwayFromItEndsAnUnlatchedTalk)
         DesktopMouse mouse (page);
         mouse.move (centre);
         mouse.press (centre);
-        ASSERT_TRUE (dispatchMessagesUntil ([&] { return state.getValue() == 1; }, 5000)) << "talks while held";
+        ASSERT_TRUE (dispatchMessagesUntil ([&] { return state.getValue() == 1; }, patientWaitMs)) << "talks while held";
         mouse.drag ({ 5, 5 });
         mouse.release ({ 5, 5 });
-        EXPECT_TRUE (dispatchMessagesUntil ([&] { return state.getValue() == 0; }, 5000)) << "no open microphone";
+        EXPECT_TRUE (dispatchMessagesUntil ([&] { return state.getValue() == 0; }, patientWaitMs)) << "no open microphone";
 
         // Latched: a press switches on, a release anywhere keeps it, the next press ends it.
         talk.latch[0]->setValue (1);
         mouse.move (centre);
         mouse.press (centre);
-        ASSERT_TRUE (dispatchMessagesUntil ([&] { return state.getValue() == 1; }, 5000));
+        ASSERT_TRUE (dispatchMessagesUntil ([&] { return state.getValue() == 1; }, patientWaitMs));
         mouse.drag ({ 5, 5 });
         mouse.release ({ 5, 5 });
-        dispatchMessagesUntil ([] { return false; }, 100);
+        ASSERT_TRUE (dispatchPostedMessages());
         EXPECT_EQ (state.getValue(), 1) << "a latched talk stays on";
         mouse.move (centre);
         mouse.press (centre);
         mouse.release (centre);
-        EXPECT_TRUE (dispatchMessagesUntil ([&] { return state.getValue() == 0; }, 5000));
+        EXPECT_TRUE (dispatchMessagesUntil ([&] { return state.getValue() == 0; }, patientWaitMs));
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F (MonitorPages, TheToneIsSentWhenClickedAndNeverWhenTheConsoleReportsIt)
     OscControl page (context);
     auto& on = *console.stat->oscOn;
     page.getTone().triggerClick();
-    ASSERT_TRUE (dispatchMessagesUntil ([&] { return on.getValue() == 1; }, 5000));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return on.getValue() == 1; }, patientWaitMs));
     ASSERT_EQ (actions.sent.size(), 1u);
     EXPECT_EQ (actions.sent[0], &on);
     settle (page);

@@ -20,7 +20,7 @@ inline void clickNow (juce::Button& button)
     button.triggerClick();
     auto handled = std::make_shared<bool> (false);
     juce::MessageManager::callAsync ([handled] { *handled = true; });
-    dispatchMessagesUntil ([handled] { return *handled; }, 30000);
+    dispatchMessagesUntil ([handled] { return *handled; }, patientWaitMs);
 }
 
 struct SectionActions : PageActions

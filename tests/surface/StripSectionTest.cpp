@@ -180,7 +180,7 @@ TEST_F (StripSectionTest, EachSectionReadsItsOwnMeterValues)
         putLevel (c.bank, c.value, 0.5f);
         s.update ({ ChangeMeters, 1, (uint16_t) c.bank, gMeterBanks[c.bank] });
         auto& lit = s.getStrip (c.column).getFader();
-        EXPECT_TRUE (dispatchMessagesUntil ([&] { return lit.getLevel (c.bar) > -60.0f; }, 30000));
+        EXPECT_TRUE (dispatchMessagesUntil ([&] { return lit.getLevel (c.bar) > -60.0f; }, patientWaitMs));
         const int other = c.column == 0 ? 1 : 0;
         EXPECT_LT (s.getStrip (other).getFader().getLevel (0), -60.0f);
         std::fill (std::begin (gMeterBanks[c.bank]), std::end (gMeterBanks[c.bank]), 0);
@@ -190,6 +190,6 @@ TEST_F (StripSectionTest, EachSectionReadsItsOwnMeterValues)
     DesktopMouse shown (buses);
     gMeterBanks[16][(64 + 5) / 2] = 20000 << 16; // bus 6's gain reduction: value 69, high half
     buses.update ({ ChangeMeters, 1, 16, gMeterBanks[16] });
-    EXPECT_TRUE (dispatchMessagesUntil ([&] { return buses.getDynMeter (5)->getLevel (0) != buses.getDynMeter (4)->getLevel (0); }, 30000));
+    EXPECT_TRUE (dispatchMessagesUntil ([&] { return buses.getDynMeter (5)->getLevel (0) != buses.getDynMeter (4)->getLevel (0); }, patientWaitMs));
     std::fill (std::begin (gMeterBanks[16]), std::end (gMeterBanks[16]), 0);
 }

@@ -9,6 +9,7 @@
 #include "surface/AssignModule.h"
 #include "tests/support/ClickButton.h"
 #include "tests/support/InstalledTreesFixture.h"
+#include "tests/support/DispatchUntil.h"
 #include "tests/support/RecordingSurface.h"
 
 #include <memory>
@@ -145,7 +146,7 @@ TEST_F (UserAssignPages, ChoicesWriteTheirCodes)
     EXPECT_EQ (page.getBox (6, 1).getNumItems(), 2);
 
     page.getColourButton (9).triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    ASSERT_TRUE (dispatchPostedMessages());
     EXPECT_EQ (console.config->colours[0]->getValue(), 9);
     EXPECT_EQ (page.getShownColour(), 9);
     writeSnapshot (editAssigns(), "edit_assigns.png");
@@ -182,7 +183,7 @@ TEST_F (UserAssignPages, AssignSetButtonsPressTheEngineAndShowItsLamps)
     EXPECT_TRUE (page.getFader (0).isVisible());
 
     page.getButton (2).triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    ASSERT_TRUE (dispatchPostedMessages());
     settle();
     EXPECT_EQ (console.config->mute[0]->getValue(), 1);
     EXPECT_TRUE (page.getButton (2).getToggleState());

@@ -55,7 +55,7 @@ protected:
     static void click (juce::Button& button, const std::function<bool()>& landed)
     {
         button.triggerClick();
-        EXPECT_TRUE (dispatchMessagesUntil (landed, 5000));
+        EXPECT_TRUE (dispatchMessagesUntil (landed, patientWaitMs));
     }
 };
 } // namespace

@@ -153,7 +153,7 @@ TEST_F (CMidiComOnMessageThread, RealAlsaPortCarriesTheSurfaceMessages)
     midi.setListener (&recorder);
     ASSERT_TRUE (midi.openMidiInput ("Zenta Test Surface"));
     surfaceOut->sendMessageNow (juce::MidiMessage (0x90, 0x12, 0x7f));
-    ASSERT_TRUE (dispatchUntil ([&] { return ! recorder.received.empty(); }, 5000));
+    ASSERT_TRUE (dispatchUntil ([&] { return ! recorder.received.empty(); }, patientWaitMs));
     EXPECT_EQ (recorder.received.front(), (std::vector<int> { 0x90, 0x12, 0x7f }));
     midi.stop();
 }

@@ -15,6 +15,19 @@
 #include <juce_core/juce_core.h>
 
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+/** A text's lines, without their line ends. */
+inline std::vector<std::string> linesOf (const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in (text);
+    for (std::string line; std::getline (in, line);)
+        lines.push_back (line);
+    return lines;
+}
 
 struct ModelStartupFixture : TempAppData
 {

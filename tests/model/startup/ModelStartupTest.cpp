@@ -22,15 +22,6 @@
 
 namespace
 {
-std::vector<std::string> linesOf (const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in (text);
-    for (std::string line; std::getline (in, line);)
-        lines.push_back (line);
-    return lines;
-}
-
 std::string relativeText (Cnode& node) { return dumpOf (node, node.getPathLength() + 1); }
 
 // Every string of the subtree at its longest, every byte a visible one.

@@ -59,7 +59,7 @@ protected:
     static void closeTapSelectors()
     {
         juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
-        dispatchMessagesUntil ([] { return openTapSelector() == nullptr; }, 5000);
+        dispatchMessagesUntil ([] { return openTapSelector() == nullptr; }, patientWaitMs);
     }
 
     Coutputs& output (int index) { return *console.outputs[index]; }
@@ -120,7 +120,7 @@ TEST_F (RoutControlTest, ARightPressOpensTheTapSelectorAndItsClickWritesTheTap)
     }
 
     selector->getButton (7).triggerClick();
-    ASSERT_TRUE (dispatchMessagesUntil ([] { return openTapSelector() == nullptr; }, 10000)) << "the box closes";
+    ASSERT_TRUE (dispatchMessagesUntil ([] { return openTapSelector() == nullptr; }, patientWaitMs)) << "the box closes";
     EXPECT_EQ (out.pos->getValue(), 7);
 
     // The AES rows have taps too; a held press opens the list after the source was written.
@@ -128,7 +128,7 @@ TEST_F (RoutControlTest, ARightPressOpensTheTapSelectorAndItsClickWritesTheTap)
     aes.src->setValueIncoming (0);
     mouse->press (grid->cellCentre (3, 6));
     EXPECT_EQ (aes.src->getValue(), 2);
-    ASSERT_TRUE (dispatchMessagesUntil ([] { return openTapSelector() != nullptr; }, 10000)) << "held 750 ms";
+    ASSERT_TRUE (dispatchMessagesUntil ([] { return openTapSelector() != nullptr; }, patientWaitMs)) << "held 750 ms";
     mouse->release (grid->cellCentre (3, 6));
 }
 

@@ -261,7 +261,7 @@ TEST_F (RoutingPages, TheLoudspeakerPageListsTheOutputsAndOffersTheTypesModels)
     page.selectRow (3);
     EXPECT_EQ (page.getTypeCombo().getBinding().getParam(), speaker.speaker);
     page.getTypeCombo().setSelectedId (3); // Sonex10: a user's choice
-    ASSERT_TRUE (dispatchMessagesUntil ([&] { return speaker.speaker->getValue() == 2; }, 5000));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return speaker.speaker->getValue() == 2; }, patientWaitMs));
     settle (module());
     auto& models = page.getModelCombo();
     ASSERT_EQ (models.getNumItems(), 5);
@@ -285,12 +285,12 @@ TEST_F (RoutingPages, TheModuleFollowsTheConsolesRoutingScreenAndResetsTheDefaul
     {
         page.setValueIncoming (screenPage);
         settle (m);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        ASSERT_TRUE (dispatchPostedMessages());
         EXPECT_EQ (m.getCurrentTab(), tab) << "console page " << screenPage;
     }
     local->routing->routtapsel->setValue (5);
     m.selectTab (4);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    ASSERT_TRUE (dispatchPostedMessages());
     EXPECT_EQ (local->routing->routtapsel->getValue(), 0);
     EXPECT_EQ (RoutingModule::tabOfConsolePage (9), -1);
     EXPECT_EQ (RoutingModule::tabOfConsolePage (-1), -1);
@@ -335,7 +335,7 @@ TEST_F (RoutingPages, EachTabPaintsItsPageInTheModule)
     {
         m.selectTab (t);
         settle (m);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        ASSERT_TRUE (dispatchPostedMessages());
         auto& page = m.getPage (t);
         ASSERT_TRUE (page.isVisible()) << t;
         const auto image = page.createComponentSnapshot (page.getLocalBounds());

@@ -1,0 +1,22 @@
+#include "model/seams/FileNotices.h"
+
+#include <iostream>
+
+void FileNotices::damagedFileKept (const juce::File& file, const juce::File& kept)
+{
+    std::cerr << "Zenta-Edit: " << file.getFullPathName() << " could not be read whole; "
+              << (kept == juce::File() ? juce::String ("it is left as it is") : "its original is kept as " + kept.getFullPathName())
+              << std::endl;
+}
+
+void FileNotices::fileNotSaved (const juce::File& file, const juce::String& reason)
+{
+    std::cerr << "Zenta-Edit: " << file.getFullPathName() << " was not saved: " << reason << std::endl;
+}
+
+namespace
+{
+FileNotices toStandardError;
+}
+
+constinit InstalledSeam<FileNotices> fileNoticesSeam { toStandardError };

@@ -1,0 +1,56 @@
+#include "model/startup/SettingsFiles.h"
+
+#include "model/core/Cnode.h"
+#include "model/seams/FileNotices.h"
+#include "platform/AtomicFile.h"
+
+namespace
+{
+juce::CriticalSection heldBackLock;
+juce::Array<juce::File> heldBack;
+} // namespace
+
+bool readSettingsFile (Cnode& node, const juce::File& file)
+{
+    const auto reading = node.readTextFile (file);
+    if (! reading.isDamaged())
+        return true;
+
+    // The copy is made now, at the start: whatever the session does, the original survives.
+    const auto kept = platform::keepDamagedCopy (file);
+    if (kept == juce::File())
+    {
+        const juce::ScopedLock lock (heldBackLock);
+        heldBack.addIfNotAlreadyThere (file);
+    }
+    fileNotices().damagedFileKept (file, kept);
+    return reading.opened;
+}
+
+bool writeSettingsFile (const juce::File& file, const std::string& text)
+{
+    if (file == juce::File())
+        return false;
+    if (isHeldBack (file))
+    {
+        fileNotices().fileNotSaved (file, "it could not be read and no copy of it could be kept, so it is left as it is");
+        return false;
+    }
+
+    const auto written = platform::replaceFile (file, text.data(), text.size());
+    if (written.failed())
+        fileNotices().fileNotSaved (file, written.getErrorMessage());
+    return written.wasOk();
+}
+
+bool isHeldBack (const juce::File& file)
+{
+    const juce::ScopedLock lock (heldBackLock);
+    return heldBack.contains (file);
+}
+
+void forgetHeldBackFiles()
+{
+    const juce::ScopedLock lock (heldBackLock);
+    heldBack.clear();
+}
