@@ -177,7 +177,7 @@ void ChannelConfig::refreshLink()
     link.setImages (getBuiltinImage (odd ? ImageNames::detailLinkRight : ImageNames::detailLinkLeft),
                     getBuiltinImage (odd ? ImageNames::detailLinkRightDown : ImageNames::detailLinkLeftDown));
     link.setBounds (96, 32, 24, 24);
-    link.setParam (param); // shows only: the click asks first
+    link.showParam (param); // shows only: the click asks first
     link.setVisible (param != nullptr);
     setRowShown ("linkCaption", param != nullptr);
 }

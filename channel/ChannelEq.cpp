@@ -209,7 +209,7 @@ void ChannelEq::rebuildColumns()
 
         auto& box = *typeBoxes[(size_t) k];
         auto* type = shown ? band (k)->type : nullptr;
-        box.setParam (nullptr);
+        box.showParam (nullptr);
         box.clear (juce::dontSendNotification);
         if (type != nullptr)
             for (int i = 0; i < type->stepCount() && i < (int) std::size (gEqBandTypeItems); ++i)

@@ -93,7 +93,7 @@ void Cfxdeesser::attach (int fxSlot, int page, int fxType)
     {
         auto* p = effectParam (i);
         knobs[(size_t) i]->attachParam (p);
-        lamps[(size_t) i]->setParam (p);
+        lamps[(size_t) i]->showParam (p);
     }
     bindRightBands();
     switches[0]->attachParam (effectParam (maleParam));
@@ -114,7 +114,7 @@ void Cfxdeesser::bindRightBands()
     {
         auto* p = effectParam (first + i - 2);
         knobs[(size_t) i]->attachParam (p);
-        lamps[(size_t) i]->setParam (p);
+        lamps[(size_t) i]->showParam (p);
     }
 }
 

@@ -166,7 +166,7 @@ void KnobPanelEditor::bindSwitches()
         else
         {
             // Lamps and choices show their parameter; their clicks are the panel's.
-            button.setParam (p);
+            button.showParam (p);
             getBoundControls().add (button.getBinding());
         }
         button.setVisible (p != nullptr);

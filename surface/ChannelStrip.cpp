@@ -114,7 +114,7 @@ void ChannelStrip::buildControls()
     sendOn.setImages (getBuiltinImage (ImageNames::sendOnButton), getBuiltinImage (ImageNames::sendOnButtonDown));
     addChildComponent (sendOn);
 
-    for (auto* binding : { &solo.getBinding(), &levelBox.getBinding(), &fader.getFaderBinding(),
+    for (auto* binding : { &solo.getBinding(), &levelBox.getBinding(), &fader.getBinding(),
                            &fader.getAutoBinding(), &onButton.getBinding(), &sendOn.getBinding() })
         bound.add (*binding);
     resized();
@@ -141,7 +141,7 @@ void ChannelStrip::setChannel (int s)
     selected = console.selectedStrip() == strip;
     plate.setChannel (strip);
 
-    solo.setParam (console.stat != nullptr ? console.stat->solosw[strip] : nullptr);
+    solo.showParam (console.stat != nullptr ? console.stat->solosw[strip] : nullptr);
     solo.setVisible (solo.getParam() != nullptr);
     for (auto& b : muteGroups)
         b.setToggleState (false, juce::dontSendNotification);
@@ -197,7 +197,7 @@ void ChannelStrip::bindByKind()
 
     levelBox.attachParam (level);
     levelBox.setVisible (level != nullptr);
-    fader.attachFaderParam (level);
+    fader.attachParam (level);
     fader.setVisible (level != nullptr);
     onButton.attachParam (on);
     onButton.setVisible (on != nullptr);

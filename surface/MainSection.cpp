@@ -116,8 +116,8 @@ ShownStripControls::~ShownStripControls()
 void ShownStripControls::showStrip (int strip)
 {
     auto* channel = console().strips[strip];
-    eqOverlay.setParam (channel->eq != nullptr ? channel->eq->on : nullptr);
-    dynOverlay.setParam (channel->dyn != nullptr ? channel->dyn->on : nullptr);
+    eqOverlay.showParam (channel->eq != nullptr ? channel->eq->on : nullptr);
+    dynOverlay.showParam (channel->dyn != nullptr ? channel->dyn->on : nullptr);
     panFader.attachParam (channel->mix != nullptr ? channel->mix->pan : nullptr);
     panFader.setDoubleClickReturnValue (true, std::floor ((panFader.getMaximum() + panFader.getMinimum()) / 2.0));
     setTarget ({ channel, strip });
@@ -206,7 +206,7 @@ void MainSection::buildTools()
         if (row.openFlag != nullptr)
         {
             // Lit while its window is open; the click opens or closes the window.
-            button.setParam (locateParam (row.openFlag));
+            button.showParam (locateParam (row.openFlag));
             getBoundControls().add (button.getBinding());
         }
     }

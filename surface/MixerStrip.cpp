@@ -95,14 +95,14 @@ void MixerStrip::createSwitches()
     if (channel->insert != nullptr)
     {
         insertSwitch = pictureSwitch (ImageNames::insertSwitch, ImageNames::insertSwitchDown);
-        insertSwitch->setParam (channel->insert->on);
+        insertSwitch->showParam (channel->insert->on);
     }
     if (isChannel (strip))
         phantomSwitch = pictureSwitch (ImageNames::phantomSwitch, ImageNames::phantomSwitchDown);
     if (channel->preamp != nullptr && channel->preamp->invert != nullptr)
     {
         invertSwitch = pictureSwitch (ImageNames::invertSwitch, ImageNames::invertSwitchDown);
-        invertSwitch->setParam (channel->preamp->invert);
+        invertSwitch->showParam (channel->preamp->invert);
     }
     for (auto* b : { insertSwitch.get(), phantomSwitch.get(), invertSwitch.get() })
         if (b != nullptr)
@@ -177,7 +177,7 @@ void MixerStrip::createThumbnails()
         gateGraph = std::make_unique<Cdyngraph> (console, 0, L::graphPoints);
         gateMeter = std::make_unique<gMeter> (6);
         gateButton = makeThumbnailSwitch();
-        gateButton->setParam (channel->gate->on);
+        gateButton->showParam (channel->gate->on);
     }
     if (channel->eq != nullptr)
     {
@@ -185,7 +185,7 @@ void MixerStrip::createThumbnails()
         eqCurve->setThumbnailLook();
         eqCurve->setInterceptsMouseClicks (false, false);
         eqButton = makeThumbnailSwitch();
-        eqButton->setParam (channel->eq->on);
+        eqButton->showParam (channel->eq->on);
         refreshEqThumbnail();
     }
     if (channel->dyn != nullptr)
@@ -193,7 +193,7 @@ void MixerStrip::createThumbnails()
         dynGraph = std::make_unique<Cdyngraph> (console, 1, L::graphPoints);
         dynMeter = std::make_unique<gMeter> (5);
         dynButton = makeThumbnailSwitch();
-        dynButton->setParam (channel->dyn->on);
+        dynButton->showParam (channel->dyn->on);
     }
     for (juce::Component* c : { (juce::Component*) gateGraph.get(), (juce::Component*) gateMeter.get(),
                                 (juce::Component*) eqCurve.get(), (juce::Component*) dynGraph.get(),
@@ -262,7 +262,7 @@ void MixerStrip::bindGain()
     }
     if (phantomSwitch != nullptr)
     {
-        phantomSwitch->setParam (headamp != nullptr ? headamp->phantom : nullptr);
+        phantomSwitch->showParam (headamp != nullptr ? headamp->phantom : nullptr);
         phantomSwitch->setEnabled (headamp != nullptr);
     }
 }
@@ -291,7 +291,7 @@ void MixerStrip::bindBusSends()
         }
         else
         {
-            on.setParam (nullptr);
+            on.showParam (nullptr);
             fader.setColour (juce::Slider::rotarySliderFillColourId, isSwitchOn (send.on) ? c : juce::Colour (switchedOff));
             fader.attachParam (send.level);
         }

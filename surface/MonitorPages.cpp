@@ -166,7 +166,7 @@ OscControl::OscControl (const PageContext& context) : TablePage (context, Monito
     tone.setTriggeredOnMouseDown (true);
     addAndMakeVisible (tone);
     tone.addListener (this);
-    tone.setParam (console().stat->oscOn);
+    tone.showParam (console().stat->oscOn);
     getBoundControls().add (tone.getBinding());
     onMeters ({ monitorBank }, [this] { feedMeterRows(); });
 }

@@ -91,7 +91,7 @@ void StripSection::buildHeads (int c)
         column.eq->setInterceptsMouseClicks (false, false);
         addAndMakeVisible (*column.eq);
         column.eqButton = makeThumbnailSwitch();
-        column.eqButton->setParam (ch->eq->on);
+        column.eqButton->showParam (ch->eq->on);
         getBoundControls().add (column.eqButton->getBinding());
         watch ({ ParamLocator (ch->eq) }, [this, c] { showEq (c); });
     }
@@ -104,7 +104,7 @@ void StripSection::buildHeads (int c)
         column.dynMeter->setInterceptsMouseClicks (false, false);
         addAndMakeVisible (*column.dynMeter);
         column.dynButton = makeThumbnailSwitch();
-        column.dynButton->setParam (ch->dyn->on);
+        column.dynButton->showParam (ch->dyn->on);
         getBoundControls().add (column.dynButton->getBinding());
         watch ({ ParamLocator (ch->dyn) }, [this, c] { showDyn (c); });
     }

@@ -1,6 +1,5 @@
 #include "controls/pages/Page.h"
 
-#include "controls/sliders/mFader.h"
 #include "model/core/Cparam.h"
 
 Page::Page (const PageContext& pageContext) : context (pageContext) {}
@@ -10,10 +9,6 @@ Page::~Page()
     cancelPendingUpdate();
     endMeterBanks();
 }
-
-void Page::attachControl (mFader& control, Cparam* p) { control.attachFaderParam (p); }
-
-ParamBinding& Page::bindingOf (mFader& control) { return control.getFaderBinding(); }
 
 void Page::setTarget (const PageTarget& newTarget)
 {

@@ -3,6 +3,7 @@
 // changes.
 //
 //   bindControl (thresholdFader, gate->thr);     // shown now, refreshed by every record of thr
+//   bindControl (linkButton, strip->link, true); // shown only: the page's onClick writes
 //   watch ({ "gate/thr", "gate/range" }, [this] { curve.update(); });
 //
 // A record refreshes the controls bound to its parameter at once and quietly (nothing is
@@ -12,6 +13,7 @@
 // per record. Watched paths are looked up against the page's target and again when it changes.
 #pragma once
 
+#include "controls/binding/BoundControl.h"
 #include "controls/binding/BoundControls.h"
 #include "controls/binding/ParamBinding.h"
 #include "controls/meters/MeterClock.h"
@@ -26,8 +28,6 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-class mFader;
 
 class Page : public juce::Component,
              public RecordConsumer,
@@ -81,15 +81,11 @@ public:
     void confirmThen (bool confirm, const Question& question, std::function<void()> then, std::function<void()> afterwards = {});
 
 protected:
-    /** Binds a control (any control with attachParam and a binding) to p, null unbinds; the
-        control is refreshed by every record of its parameter from then on. */
-    template <typename Control>
-    Control& bindControl (Control& control, Cparam* p)
-    {
-        attachControl (control, p);
-        bound.add (bindingOf (control));
-        return control;
-    }
+    /** The one way a page binds a control (any BoundControl) to p, null unbinds: the control
+        shows p and is refreshed by every record of it from then on; the user's edits write p,
+        unless showOnly (the page's own click handler decides what to write). Call it again
+        whenever the control should show another parameter. */
+    void bindControl (BoundControl& control, Cparam* p, bool showOnly = false) { bound.bind (control, p, showOnly); }
 
     /** The reaction runs when one of the places changes; a container stands for every
         parameter below it. Returns the reaction's number. */
@@ -112,12 +108,6 @@ protected:
     /** The node a path names for the current target (see ParamLocator). */
     Cnode* locate (const ParamLocator& where) const { return where.find (context, target); }
     Cparam* locateParam (const ParamLocator& where) const { return where.findParam (context, target); }
-
-    static void attachControl (auto& control, Cparam* p) { control.attachParam (p); }
-    static ParamBinding& bindingOf (auto& control) { return control.getBinding(); }
-    // The strip fader binds its main slider.
-    static void attachControl (mFader& control, Cparam* p);
-    static ParamBinding& bindingOf (mFader& control);
 
 private:
     struct Reaction
