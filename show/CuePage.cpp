@@ -527,7 +527,7 @@ void CuePage::openEditor (int column)
             numberCombo.showPopup();
             return;
         case nameColumn:
-            nameEditor.attachParam (cue->name);
+            bindControl (nameEditor, cue->name);
             placeOverCell (nameEditor, row, column);
             nameEditor.grabKeyboardFocus();
             return;
@@ -609,7 +609,7 @@ void CuePage::bindSafes()
     auto* safes = scene >= 0 && scene < Cshowfile::sceneCount ? way->entries().scenes[scene]->safes : nullptr;
     for (auto& toggle : safeToggles)
     {
-        toggle->attachParam (safes);
+        bindControl (*toggle, safes);
         if (safes == nullptr)
             toggle->setToggleState (false, juce::dontSendNotification);
     }

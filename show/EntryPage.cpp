@@ -281,7 +281,7 @@ void EntryPage::selectQuietly (int row)
         list.selectRow (row);
     for (auto& toggle : safeToggles)
         if (toggle != nullptr)
-            toggle->attachParam (way->entries().scenes[row]->safes);
+            bindControl (*toggle, way->entries().scenes[row]->safes);
     list.repaint();
 }
 
@@ -484,9 +484,9 @@ void EntryPage::openNameEditor (int row)
     editRow = row;
     // An entry with data is renamed; an empty one takes a name and is saved under it.
     if (hasData (row))
-        nameEditor.attachParam (way->nameOf (kind, row));
+        bindControl (nameEditor, way->nameOf (kind, row));
     else
-        nameEditor.attachParam (newName());
+        bindControl (nameEditor, newName());
     placeEditor (nameEditor, row, nameColumn);
 }
 
@@ -498,7 +498,7 @@ void EntryPage::openNotesEditor (int row)
         return openNameEditor (row);
     nameEditor.setVisible (false);
     editRow = row;
-    notesEditor.attachParam (way->entries().scenes[row]->notes);
+    bindControl (notesEditor, way->entries().scenes[row]->notes);
     placeEditor (notesEditor, row, notesColumn);
 }
 
