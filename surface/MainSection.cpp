@@ -94,11 +94,9 @@ ShownStripControls::ShownStripControls (const PageContext& context)
         overlay->setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
         overlay->setColour (juce::TextButton::textColourOnId, juce::Colour (blue));
         overlay->addListener (this);
-        getBoundControls().add (overlay->getBinding());
         addAndMakeVisible (*overlay);
     }
     panFader.setName ("");
-    getBoundControls().add (panFader.getBinding());
     addAndMakeVisible (panFader);
     setSize (width, height);
 
@@ -116,9 +114,9 @@ ShownStripControls::~ShownStripControls()
 void ShownStripControls::showStrip (int strip)
 {
     auto* channel = console().strips[strip];
-    eqOverlay.showParam (channel->eq != nullptr ? channel->eq->on : nullptr);
-    dynOverlay.showParam (channel->dyn != nullptr ? channel->dyn->on : nullptr);
-    panFader.attachParam (channel->mix != nullptr ? channel->mix->pan : nullptr);
+    bindControl (eqOverlay, channel->eq != nullptr ? channel->eq->on : nullptr, true);
+    bindControl (dynOverlay, channel->dyn != nullptr ? channel->dyn->on : nullptr, true);
+    bindControl (panFader, channel->mix != nullptr ? channel->mix->pan : nullptr);
     panFader.setDoubleClickReturnValue (true, std::floor ((panFader.getMaximum() + panFader.getMinimum()) / 2.0));
     setTarget ({ channel, strip });
 }
@@ -206,8 +204,7 @@ void MainSection::buildTools()
         if (row.openFlag != nullptr)
         {
             // Lit while its window is open; the click opens or closes the window.
-            button.showParam (locateParam (row.openFlag));
-            getBoundControls().add (button.getBinding());
+            bindControl (button, locateParam (row.openFlag), true);
         }
     }
     for (int i = 0; i < L::presetCount; ++i)
