@@ -103,10 +103,12 @@ MadeControl makeRowControl (const ControlRow& row)
     switch (row.kind)
     {
         case K::textSwitch:
+        case K::textButton:
             return made (makeTextSwitch (row));
         case K::tickBox:
             return made (std::make_unique<tButton> (text));
         case K::pictureSwitch:
+        case K::pictureButton:
             return made (makePictureButton (row));
         case K::maskBit:
             return made (std::make_unique<MaskBitButton> (text, row.look.number));
@@ -146,6 +148,7 @@ struct TablePage::Built
     BoundControl* bound = nullptr;  // a bound row's control
     gMeter* meter = nullptr;        // a meter row's meter
     Cparam* colouredBy = nullptr;   // a caption with an off colour: its parameter
+    std::function<Cparam* (const PageTarget&)> chosen; // the page's choice of parameter
     bool exists = true; // the target has the row's parameter, or the row needs none
     bool pageShown = true;
     std::optional<juce::Rectangle<int>> moved; // where the page put it instead of the table's place
@@ -159,7 +162,7 @@ TablePage::TablePage (const PageContext& pageContext, std::span<const ControlRow
         build (rows[i], built[i]);
         // A caption coloured by its parameter is painted again when the parameter changes.
         if (rows[i].kind == ControlKind::caption && rows[i].look.offColour != 0 && ! rows[i].param.isEmpty())
-            watch ({ rows[i].param }, [this, area = rows[i].bounds] { repaint (area); });
+            watch ({ rows[i].param }, [this, i] { repaint (paintedBoundsOf (i)); });
     }
     // Controls of console-wide parameters are bound at once; a page with a target binds again.
     setTarget ({});
@@ -199,7 +202,7 @@ void TablePage::bindRow (size_t i, const PageTarget& target)
     const auto& context = getContext();
     if (isBoundKind (row.kind))
     {
-        auto* p = row.param.findParam (context, target);
+        auto* p = b.chosen ? b.chosen (target) : row.param.findParam (context, target);
         b.exists = p != nullptr;
         if (b.bound != nullptr)
             bindControl (*b.bound, p, row.look.ownerClicks);
@@ -213,16 +216,55 @@ void TablePage::bindRow (size_t i, const PageTarget& target)
     applyShown ((int) i);
 }
 
+template <typename Function>
+void TablePage::forEachRow (std::string_view id, Function&& function)
+{
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].id != nullptr && id == rows[i].id)
+            function (i);
+}
+
+void TablePage::onAction (std::string_view id, std::function<void()> action)
+{
+    forEachRow (id, [&] (size_t i) {
+        if (auto* button = rowControlAs<juce::Button> (built[i].typed))
+            button->onClick = action;
+    });
+}
+
+void TablePage::chooseParam (std::string_view id, std::function<Cparam* (const PageTarget&)> choose)
+{
+    forEachRow (id, [&] (size_t i) {
+        built[i].chosen = choose;
+        bindRow (i, getTarget());
+    });
+}
+
+void TablePage::rebindRow (std::string_view id)
+{
+    forEachRow (id, [this] (size_t i) { bindRow (i, getTarget()); });
+}
+
+juce::Rectangle<int> TablePage::paintedBoundsOf (size_t i) const
+{
+    return compactLayout ? rows[i].look.compact : rows[i].bounds;
+}
+
+bool TablePage::placedInLayout (size_t i) const
+{
+    return ! compactLayout || ! rows[i].look.compact.isEmpty();
+}
+
 juce::Rectangle<int> TablePage::boundsOf (size_t i) const
 {
-    return built[i].moved.value_or (rows[i].bounds);
+    return built[i].moved.value_or (paintedBoundsOf (i));
 }
 
 void TablePage::applyShown (int index)
 {
     auto& b = built[(size_t) index];
     if (b.component != nullptr)
-        b.component->setVisible (b.exists && b.pageShown);
+        b.component->setVisible (b.exists && b.pageShown && placedInLayout ((size_t) index));
 }
 
 int TablePage::indexOf (std::string_view id) const
@@ -251,15 +293,14 @@ RowControl TablePage::typedControl (int row) const
 
 void TablePage::setRowShown (std::string_view id, bool shown)
 {
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        if (rows[i].id == nullptr || id != rows[i].id || built[i].pageShown == shown)
-            continue;
+    forEachRow (id, [&] (size_t i) {
+        if (built[i].pageShown == shown)
+            return;
         built[i].pageShown = shown;
         applyShown ((int) i);
         if (isPaintedKind (rows[i].kind))
-            repaint (rows[i].bounds);
-    }
+            repaint (paintedBoundsOf (i));
+    });
 }
 
 void TablePage::setRowBounds (std::string_view id, juce::Rectangle<int> bounds)
@@ -282,10 +323,24 @@ void TablePage::restoreRowBounds (std::string_view id)
         c->setBounds (boundsOf ((size_t) i));
 }
 
+void TablePage::setCompactLayout (bool compact)
+{
+    if (compact == compactLayout)
+        return;
+    compactLayout = compact;
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        if (auto* c = built[i].component.get())
+            c->setBounds (boundsOf (i));
+        applyShown ((int) i);
+    }
+    repaint();
+}
+
 bool TablePage::isRowShown (std::string_view id) const
 {
     const int i = indexOf (id);
-    return i >= 0 && built[(size_t) i].exists && built[(size_t) i].pageShown;
+    return i >= 0 && built[(size_t) i].exists && built[(size_t) i].pageShown && placedInLayout ((size_t) i);
 }
 
 void TablePage::feedMeterRows()
@@ -312,7 +367,7 @@ void TablePage::paint (juce::Graphics& g)
     for (size_t i = 0; i < rows.size(); ++i)
     {
         const auto& row = rows[i];
-        const auto bounds = row.bounds;
+        const auto bounds = paintedBoundsOf (i);
         if (! isPaintedKind (row.kind) || ! built[i].exists || ! built[i].pageShown || ! bounds.intersects (clip))
             continue;
         const auto* by = built[i].colouredBy;

@@ -2,7 +2,8 @@
 // bounds, binds it to the row's parameter of the page's target and hides it when the target has
 // no such parameter (it is never bound to anything else meanwhile); captions, panels and frames
 // it paints itself. A page of the channel section or a tool window is a table plus the few
-// reactions (watch) and meter feeds that are not a parameter's own refresh.
+// reactions (watch), requests (onRequest), actions (onAction) and meter feeds that are not a
+// parameter's own refresh.
 #pragma once
 
 #include "controls/buttons/MaskBitButton.h"
@@ -73,6 +74,18 @@ public:
         return rowControlAs<Control> (typedControl (row));
     }
 
+    /** The click of every button row with this id runs `action` (a textButton or pictureButton
+        row, which has no parameter, or a switch whose clicks the page takes: ownerClicks). */
+    void onAction (std::string_view id, std::function<void()> action);
+
+    /** The parameter of the rows with this id is the page's choice, not the table's path (the
+        trim or the head amplifier's gain, whichever feeds the strip): `choose` is asked at
+        every target and at rebindRow; a row it gives nothing is hidden, like a row whose
+        parameter the target lacks. Binds the rows at once. */
+    void chooseParam (std::string_view id, std::function<Cparam* (const PageTarget&)> choose);
+    /** Binds the rows with this id again (their chosen parameter, or the table's path). */
+    void rebindRow (std::string_view id);
+
     /** Hides or shows a row by id for the page's own reasons (a mode that has no such control);
         a row whose parameter the target lacks stays hidden either way. */
     void setRowShown (std::string_view id, bool shown);
@@ -80,6 +93,11 @@ public:
         a mode); the table's bounds hold again after restoreRowBounds. */
     void setRowBounds (std::string_view id, juce::Rectangle<int> bounds);
     void restoreRowBounds (std::string_view id);
+
+    /** The page's compact layout: every row sits at its `compact` bounds, and a row without
+        them is hidden; false goes back to the table's bounds. */
+    void setCompactLayout (bool compact);
+    bool isCompactLayout() const noexcept { return compactLayout; }
 
     /** True when the row is visible (bound kinds) or would be painted. */
     bool isRowShown (std::string_view id) const;
@@ -104,13 +122,18 @@ private:
     int indexOf (std::string_view id) const;
     /** Row `row`'s control by type (nothing for a painted row or one out of the table). */
     RowControl typedControl (int row) const;
+    template <typename Function>
+    void forEachRow (std::string_view id, Function&& function);
     void bindRow (size_t index, const PageTarget& target);
     juce::Rectangle<int> boundsOf (size_t index) const;
+    juce::Rectangle<int> paintedBoundsOf (size_t index) const;
+    bool placedInLayout (size_t index) const;
     void applyShown (int index);
 
     std::span<const ControlRow> rows;
     std::vector<Built> built;
     juce::uint32 background = 0;
+    bool compactLayout = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TablePage)
 };
