@@ -89,7 +89,7 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
     watch ({ &way->getShow(), "/-prefs/show_control", "local/setup/network/status" }, [this] { showChanged(); });
     watch ({ static_cast<Cnode*> (console().guiprefs->show_control[0]) }, [this] { showChanged(); });
     watch ({ static_cast<Cnode*> (pageState (false)) }, [this] { positionChanged(); });
-    watch ({ static_cast<Cnode*> (pageState (true)) }, [this] { loadRequested(); });
+    onRequest (ParamLocator (pageState (true)), [this] { loadRequested(); });
     watch ({ static_cast<Cnode*> (scenes.select) }, [this] { selectModeChanged(); });
     if (auto* undo = getButton (EntryAction::undo))
         watch ({ static_cast<Cnode*> (local().undopoint) }, [this, undo] {
@@ -287,11 +287,6 @@ void EntryPage::selectQuietly (int row)
 
 void EntryPage::loadRequested()
 {
-    auto* request = pageState (true);
-    if (valueOf (request) == 0)
-        return;
-    request->setValue (0);
-
     const int row = selectedRow;
     if (! hasData (row))
         return showInfoBox (layout.texts.emptyTitle, " ");

@@ -295,7 +295,9 @@ void MainSection::watchConsole()
     auto& l = local();
 
     watch ({ "/-stat/solosw", ParamLocator (stat->keysolo) }, [this] { refreshClearSolo(); });
-    watch ({ ParamLocator (c.action->pastepreset) }, [this] { pastePresetRequested(); });
+    // A channel preset file was read (the load pop-up, Ctrl+L, or the console): offer its paste.
+    onRequest (ParamLocator (c.action->pastepreset), [this] { actions().openPasteSelect (presets[3], -1); });
+    onRequest (ParamLocator (c.action->homescreen), [this] { actions().showChannelTab (0); });
     watch ({ ParamLocator (stat->talkA), ParamLocator (stat->talkB) }, [this] { refreshTalkKeys(); });
     watch ({ "/config/talk/enable", ParamLocator (prefs->maincompact) }, [this] {
         applyCompactMode();
@@ -308,7 +310,7 @@ void MainSection::watchConsole()
         for (int bus = 0; bus < busCount; ++bus)
             relabelBusButton (bus);
     });
-    watch ({ ParamLocator (c.sendsonfader) }, [this] { sendsOnFaderChanged(); });
+    writeOnChange ({ ParamLocator (c.sendsonfader) }, [this] { sendsOnFaderChanged(); });
     watch ({ "local/setup/network/status", "local/setup/network/sync" }, [this] { refreshConnection(); });
     watch ({ "/config/amixenable" }, [this] { repaint(); });
 
@@ -474,14 +476,6 @@ void MainSection::changeRecord (const ChangeRecord& record)
                 if (node == c.config->mute[k] && isSwitchOn (c.remoteEnable))
                     getSurfaceFeedback().showMuteGroup (k, valueOf (c.config->mute[k]) == 1);
             break;
-        case KindAction:
-            if (node == c.action->homescreen && valueOf (c.action->homescreen) != 0)
-            {
-                // A one-shot request of the console: taken once, then cleared here.
-                c.action->homescreen->setValue (0);
-                actions().showChannelTab (0);
-            }
-            break;
         case KindGuiPrefs:
             if (node == c.guiprefs->mousewheeloff)
                 mainStrip.getFader().resized();
@@ -634,16 +628,6 @@ void MainSection::setPresetScope()
     // Tabs 1..7 show one section of the strip; the others take every section.
     const int tab = actions().currentChannelTab();
     local().lib->chanscope->setValue (tab >= 1 && tab <= 7 ? 1 << (tab - 1) : ScopeAll);
-}
-
-void MainSection::pastePresetRequested()
-{
-    // A channel preset file was read (the load pop-up, Ctrl+L, or the console): offer its paste.
-    auto* request = console().action->pastepreset;
-    if (request->getValue() == 0)
-        return;
-    request->setValue (0);
-    actions().openPasteSelect (presets[3], -1);
 }
 
 void MainSection::setPasteLit (bool lit) { presets[3].setToggleState (lit, juce::dontSendNotification); }

@@ -31,6 +31,22 @@ int Page::watch (std::vector<ParamLocator> places, std::function<void()> reactio
     return number;
 }
 
+int Page::onRequest (const ParamLocator& flag, std::function<void()> fn)
+{
+    return writeOnChange ({ flag }, [this, flag, fn = std::move (fn)] {
+        auto* request = locateParam (flag);
+        if (request == nullptr || request->getValue() == 0)
+            return;
+        request->setValue (0);
+        fn();
+    });
+}
+
+int Page::writeOnChange (std::initializer_list<ParamLocator> places, std::function<void()> fn)
+{
+    return watch (places, std::move (fn));
+}
+
 void Page::indexReactions()
 {
     reactionsByParam.clear();

@@ -5,6 +5,7 @@
 //   bindControl (thresholdFader, gate->thr);     // shown now, refreshed by every record of thr
 //   bindControl (linkButton, strip->link, true); // shown only: the page's onClick writes
 //   watch ({ "gate/thr", "gate/range" }, [this] { curve.update(); });
+//   onRequest (ParamLocator (action->pastepreset), [this] { openPaste(); }); // cleared, then run
 //
 // A record refreshes the controls bound to its parameter at once and quietly (nothing is
 // written back; only the user's click, drag or commit writes). The reactions a record touches
@@ -91,6 +92,15 @@ protected:
         parameter below it. Returns the reaction's number. */
     int watch (std::initializer_list<ParamLocator> places, std::function<void()> reaction);
     int watch (std::vector<ParamLocator> places, std::function<void()> reaction);
+
+    /** A one-shot request flag (a key, the console or another window sets it): once it is set,
+        the page clears it and runs `fn`. A reaction that writes anything else on purpose uses
+        writeOnChange: between them they are every write a reaction makes. */
+    int onRequest (const ParamLocator& flag, std::function<void()> fn);
+    /** A reaction that writes on purpose (an acknowledgement the console waits for, a value
+        remembered and put back, a delete once the console reported a copy): runs like watch,
+        under a name a reader finds each exception to "a refresh never writes" by. */
+    int writeOnChange (std::initializer_list<ParamLocator> places, std::function<void()> fn);
 
     /** The step runs every meter period (50 ms) while records of one of the meter banks 0..16
         arrive and the page is on screen; it reads the latest values (MeterBankWords) and hands

@@ -11,6 +11,7 @@
 #include "controls/pages/TablePage.h"
 #include "controls/sliders/xFader.h"
 #include "controls/text/xTextbox.h"
+#include "model/console/Caction.h"
 #include "model/console/Cchannel.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
@@ -283,6 +284,39 @@ TEST_F (PageKit, TheCompactLayoutPlacesRowsAtTheirSecondBoundsAndHidesTheRest)
     page.setCompactLayout (true);
     EXPECT_FALSE (lightAt ({ 8, 198, 40, 16 }));
     EXPECT_TRUE (lightAt ({ 8, 42, 40, 16 }));
+}
+
+// A one-shot flag another window or the console sets: the page takes it once, clears it, and
+// a reaction that runs again for another reason (a new target) does not take it twice.
+TEST_F (PageKit, ARequestIsTakenOnceAndCleared)
+{
+    struct RequestPage : GatePage
+    {
+        explicit RequestPage (const PageContext& c) : GatePage (c)
+        {
+            onRequest (ParamLocator (console().action->pastepreset), [this] {
+                seen.push_back (console().action->pastepreset->getValue());
+            });
+        }
+        std::vector<int> seen;
+    } page (context);
+    auto* flag = console.action->pastepreset;
+    page.show (1);
+    EXPECT_TRUE (page.seen.empty()) << "an unset flag is no request";
+
+    flag->setValue (1);
+    deliver ([&] (const ChangeRecord& r) { page.update (r); });
+    page.runPendingReactions();
+    EXPECT_EQ (page.seen, std::vector<int> { 0 }) << "cleared before the page acts on it";
+    EXPECT_EQ (flag->getValue(), 0);
+    const auto cleared = takeRecords();
+    ASSERT_EQ (cleared.size(), 1u) << "the clearing is the one write";
+    EXPECT_EQ (cleared[0].pointer, flag);
+
+    page.show (2);
+    deliver ([&] (const ChangeRecord& r) { page.update (r); });
+    page.runPendingReactions();
+    EXPECT_EQ (page.seen.size(), 1u);
 }
 
 TEST_F (PageKit, AValueInOtherUnitsIsWrittenOnlyByACommit)
