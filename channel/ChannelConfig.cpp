@@ -119,10 +119,6 @@ ChannelConfig::ChannelConfig (const ChannelPageContext& context) : ChannelPage (
         if (auto* s = strip())
             StripChoices::chooseInsert (*this, *s, boundStrip(), insertChoice.getSelectedId() - 1, [this] { refreshInsert(); });
     };
-    // The link, head amplifier and choices are refreshed by their records like the rows.
-    for (auto* binding : { &link.getBinding(), &phantom.getBinding(), &gain.getBinding(), &gainText.getBinding(),
-                           &source.getBinding(), &insertChoice.getBinding() })
-        getBoundControls().add (*binding);
     ChannelPageLook::styleBoxes (*this);
     if (auto* box = get<xTextbox> ("delayMetres"))
         box->setConversion (distanceConversion (metres));
@@ -177,7 +173,7 @@ void ChannelConfig::refreshLink()
     link.setImages (getBuiltinImage (odd ? ImageNames::detailLinkRight : ImageNames::detailLinkLeft),
                     getBuiltinImage (odd ? ImageNames::detailLinkRightDown : ImageNames::detailLinkLeftDown));
     link.setBounds (96, 32, 24, 24);
-    link.setParam (param); // shows only: the click asks first
+    bindControl (link, param, true); // shows only: the click asks first
     link.setVisible (param != nullptr);
     setRowShown ("linkCaption", param != nullptr);
 }
@@ -189,14 +185,14 @@ void ChannelConfig::refreshSource()
     if (sourceParam != nullptr && console().config != nullptr)
         for (int v = 0; v < channelSourceCount; ++v)
             source.changeItemText (v + 1, channelSourceName (*console().config, v, gConsoleModel.load()));
-    source.attachParam (sourceParam);
+    bindControl (source, sourceParam);
     source.setVisible (sourceParam != nullptr);
 
     // A head amplifier feeding the source shows its gain and phantom power, else the trim.
     auto* headamp = sourceParam != nullptr ? headampOfChannel (consolePartsOf (console()), sourceParam->getValue() - 1, true) : nullptr;
-    gain.attachParam (headamp != nullptr ? headamp->gain : nullptr);
-    gainText.attachParam (headamp != nullptr ? headamp->gain : nullptr);
-    phantom.attachParam (headamp != nullptr ? headamp->phantom : nullptr);
+    bindControl (gain, headamp != nullptr ? headamp->gain : nullptr);
+    bindControl (gainText, headamp != nullptr ? headamp->gain : nullptr);
+    bindControl (phantom, headamp != nullptr ? headamp->phantom : nullptr);
     for (juce::Component* c : { (juce::Component*) &gain, (juce::Component*) &gainText, (juce::Component*) &gainScale, (juce::Component*) &phantom })
         c->setVisible (headamp != nullptr);
     setRowShown ("gainCaption", headamp != nullptr);

@@ -125,14 +125,12 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
         level->setColour (juce::Slider::backgroundColourId, juce::Colour (0xff4b4b4b));
         level->setBounds (706, 24 + 17 * i, 110, 20);
         addChildComponent (*level);
-        getBoundControls().add (level->getBinding());
 
         auto& sw = sendSwitches[(size_t) i];
         sw = std::make_unique<iButton>();
         sw->setImages (getBuiltinImage (ImageNames::sendPower), getBuiltinImage (ImageNames::sendPowerDown));
         sw->setBounds (749, 24 + 17 * i, 20, 20);
         addChildComponent (*sw);
-        getBoundControls().add (sw->getBinding());
     }
     for (int k = 0; k < sendPans; ++k)
     {
@@ -141,7 +139,6 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
         makePanBar (*bar);
         bar->setBounds (715, 44 + 34 * k, 92, 14);
         addChildComponent (*bar);
-        getBoundControls().add (bar->getBinding());
     }
     if (auto* pan = get<xFader> ("panBar"))
         makePanBar (*pan);

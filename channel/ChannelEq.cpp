@@ -93,7 +93,6 @@ ChannelEq::ChannelEq (const ChannelPageContext& context)
         type->setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffe0e0e0));
         type->setBounds (x, 218, 66, 19);
         addChildComponent (*type);
-        getBoundControls().add (type->getBinding());
     }
     for (int i = 0; i < 3; ++i)
     {
@@ -101,7 +100,6 @@ ChannelEq::ChannelEq (const ChannelPageContext& context)
         fader = std::make_unique<xFader> (1);
         fader->setBounds (703, faderY[i], 89, 17);
         addChildComponent (*fader);
-        getBoundControls().add (fader->getBinding());
     }
     // The analyser's source changes only when the user chooses it: these clicks, a new selection.
     if (auto* rta = get<xButton> ("rta"))
@@ -209,7 +207,7 @@ void ChannelEq::rebuildColumns()
 
         auto& box = *typeBoxes[(size_t) k];
         auto* type = shown ? band (k)->type : nullptr;
-        box.setParam (nullptr);
+        bindControl (box, nullptr);
         box.clear (juce::dontSendNotification);
         if (type != nullptr)
             for (int i = 0; i < type->stepCount() && i < (int) std::size (gEqBandTypeItems); ++i)

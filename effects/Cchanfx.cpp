@@ -183,10 +183,7 @@ void Cchanfx::buildColumn (int row, EffectSlot::EditorFactory editors)
     for (auto* lamp : { &c.returnA, &c.returnB })
         lampPictures (*lamp, ImageNames::effectReturnLamp, ImageNames::effectReturnLampDown);
     for (auto* lamp : { &c.insertA, &c.insertB, &c.returnA, &c.returnB })
-    {
-        getBoundControls().add (lamp->getBinding());
         addChildComponent (*lamp);
-    }
 
     for (auto* meter : { &c.meterA, &c.meterB })
     {
@@ -239,17 +236,17 @@ void Cchanfx::sidesChanged (int row)
         if (source > 0)
         {
             // Fed from a bus: the lamp is the effect return's mute switch.
-            insertLamp.attachParam (nullptr);
+            bindControl (insertLamp, nullptr);
             insertLamp.setVisible (false);
             auto* back = console().strips[firstReturnStrip + 2 * (bankBase + row) + side];
-            returnLamp.attachParam (back != nullptr ? back->mix->on : nullptr);
+            bindControl (returnLamp, back != nullptr ? back->mix->on : nullptr);
             returnLamp.setVisible (back != nullptr);
         }
         else
         {
-            returnLamp.attachParam (nullptr);
+            bindControl (returnLamp, nullptr);
             returnLamp.setVisible (false);
-            insertLamp.attachParam (insertOn);
+            bindControl (insertLamp, insertOn);
             insertLamp.setVisible (insertOn != nullptr);
         }
 

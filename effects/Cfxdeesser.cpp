@@ -53,7 +53,6 @@ Cfxdeesser::Cfxdeesser (const PageContext& context) : CEffectContent (context)
         knob->setBounds (juce::Rectangle<int> (35, 35).withPosition (knobAt[i]));
         addAndMakeVisible (*knob);
         knob->setAlwaysOnTop (true);
-        getBoundControls().add (knob->getBinding());
 
         // A band's lamp only shows whether the band works.
         auto& lamp = lamps[(size_t) i];
@@ -61,7 +60,6 @@ Cfxdeesser::Cfxdeesser (const PageContext& context) : CEffectContent (context)
         lamp->setBounds (juce::Rectangle<int> (18, 18).withPosition (lampAt[i]));
         lamp->setInterceptsMouseClicks (false, false);
         addAndMakeVisible (*lamp);
-        getBoundControls().add (lamp->getBinding());
     }
     for (int i = 0; i < 3; ++i)
     {
@@ -69,7 +67,6 @@ Cfxdeesser::Cfxdeesser (const PageContext& context) : CEffectContent (context)
         button = std::make_unique<FxButton> (getBuiltinImage (i < 2 ? deesserMaleSwitch : deesserMidSideSwitch), FxButton::Frames::stacked);
         button->setBounds (juce::Rectangle<int> (18, 18).withPosition (switchAt[i]));
         addAndMakeVisible (*button);
-        getBoundControls().add (button->getBinding());
     }
     watch ({ effectParamPath (midSideParam) }, [this] {
         bindRightBands();
@@ -92,14 +89,14 @@ void Cfxdeesser::attach (int fxSlot, int page, int fxType)
     for (int i = 0; i < 2; ++i)
     {
         auto* p = effectParam (i);
-        knobs[(size_t) i]->attachParam (p);
-        lamps[(size_t) i]->setParam (p);
+        bindControl (*knobs[(size_t) i], p);
+        bindControl (*lamps[(size_t) i], p, true);
     }
     bindRightBands();
-    switches[0]->attachParam (effectParam (maleParam));
-    switches[1]->attachParam (effectParam (isDual() ? midSideParam : maleParam));
+    bindControl (*switches[0], effectParam (maleParam));
+    bindControl (*switches[1], effectParam (isDual() ? midSideParam : maleParam));
     switches[2]->setVisible (! isDual());
-    switches[2]->attachParam (isDual() ? nullptr : effectParam (midSideParam));
+    bindControl (*switches[2], isDual() ? nullptr : effectParam (midSideParam));
     repaint();
 }
 
@@ -113,8 +110,8 @@ void Cfxdeesser::bindRightBands()
     for (int i = 2; i < knobCount; ++i)
     {
         auto* p = effectParam (first + i - 2);
-        knobs[(size_t) i]->attachParam (p);
-        lamps[(size_t) i]->setParam (p);
+        bindControl (*knobs[(size_t) i], p);
+        bindControl (*lamps[(size_t) i], p, true);
     }
 }
 

@@ -44,11 +44,9 @@ Cfxgeq::Cfxgeq (const PageContext& context)
         // A double click or an Alt-click returns a band to 0 dB (the middle of its 61 steps).
         fader->getFader().setDoubleClickReturnValue (true, 30.0, juce::ModifierKeys::altModifier);
         addAndMakeVisible (*fader);
-        getBoundControls().add (fader->getFader().getBinding());
     }
     abSwitch.setBounds (33, 9, abSwitch.frameSize().x, abSwitch.frameSize().y);
     addChildComponent (abSwitch);
-    getBoundControls().add (abSwitch.getBinding());
 
     resetAll.setBounds (140, 10, 80, 20);
     resetAll.onClick = [this] { resetBands(); };
@@ -96,9 +94,9 @@ void Cfxgeq::attach (int fxSlot, int page, int fxType)
     const bool dual = isDual();
     const int offset = dual ? 32 * page : 0;
     for (int i = 0; i < faderCount; ++i)
-        faders[(size_t) i]->attachParam (unit() != nullptr ? unit()->pars[offset + i] : nullptr);
+        bindControl (*faders[(size_t) i], unit() != nullptr ? unit()->pars[offset + i] : nullptr);
     abSwitch.setVisible (dual);
-    abSwitch.attachParam (dual ? effectsNode()->fxlayer : nullptr);
+    bindControl (abSwitch, dual ? effectsNode()->fxlayer : nullptr);
     // The analyser listens to the half whose faders show over it, not to the other one.
     const int otherHalf = firstEqSource + 2 * getSlot() + (page == 1 ? 0 : 1);
     if (dual && console().stat->rtasource->getValue() % rtaSourceCount == otherHalf)

@@ -23,7 +23,6 @@ Cfxhallrev::Cfxhallrev (const PageContext& context) : CEffectContent (context)
         fader = std::make_unique<FxFader> (scaleTypes[i], 0, 160);
         fader->setBounds (faderX[i], faderY, faderWidth, faderHeight);
         addChildComponent (*fader);
-        getBoundControls().add (fader->getFader().getBinding());
     }
 }
 
@@ -47,9 +46,9 @@ void Cfxhallrev::attach (int fxSlot, int page, int fxType)
         auto& fader = *faders[(size_t) i];
         fader.setVisible (p != nullptr);
         if (p != nullptr)
-            fader.attachParam (p);
+            bindControl (fader, p);
         else
-            fader.getFader().attachParam (nullptr); // a hidden fader keeps no parameter
+            bindControl (fader.getFader(), nullptr); // a hidden fader keeps no parameter
     }
     repaint();
 }

@@ -23,7 +23,6 @@ Cfxlimiter::Cfxlimiter (const PageContext& context) : CEffectContent (context)
         fader = std::make_unique<FxFader> (11, 0, 160);
         fader->setBounds (faderX[i], 27, 20, 156);
         addAndMakeVisible (*fader);
-        getBoundControls().add (fader->getFader().getBinding());
     }
     for (int i = 0; i < 2; ++i)
     {
@@ -31,7 +30,6 @@ Cfxlimiter::Cfxlimiter (const PageContext& context) : CEffectContent (context)
         button = std::make_unique<FxButton> (getBuiltinImage (EffectEditorNames::limiterSwitch), FxButton::Frames::stacked);
         button->setBounds (juce::Rectangle<int> (button->frameSize().x, button->frameSize().y).withPosition (switchAt[i]));
         addAndMakeVisible (*button);
-        getBoundControls().add (button->getBinding());
 
         auto& meter = meters[(size_t) i];
         meter = std::make_unique<LampMeter> (reductionColumn);
@@ -46,10 +44,10 @@ void Cfxlimiter::attach (int fxSlot, int page, int fxType)
     CEffectContent::attach (fxSlot, page, fxType);
     for (int i = 0; i < faderCount; ++i)
         if (auto* p = effectParam (i))
-            faders[(size_t) i]->attachParam (p);
+            bindControl (*faders[(size_t) i], p);
     for (int i = 0; i < 2; ++i)
         if (auto* p = effectParam (6 + i))
-            switches[(size_t) i]->attachParam (p);
+            bindControl (*switches[(size_t) i], p);
 }
 
 int Cfxlimiter::litLamps (float word) noexcept { return LampRules::scaled (word, 32.0f * 6.0f, 0, 20); }

@@ -67,7 +67,6 @@ Cfxtiermix::Cfxtiermix (const PageContext& context)
         knob = std::make_unique<FxRotary> (getBuiltinImage (ImageNames::fxKnob38x34), knobFrames);
         knob->setBounds (juce::Rectangle<int> (38, 34).withPosition (knobTable[i].at));
         addAndMakeVisible (*knob);
-        getBoundControls().add (knob->getBinding());
     }
     for (int i = 0; i < switchCount; ++i)
     {
@@ -75,13 +74,11 @@ Cfxtiermix::Cfxtiermix (const PageContext& context)
         button = std::make_unique<FxButton> (getBuiltinImage (tiermixSwitch), FxButton::Frames::stacked);
         button->setBounds (juce::Rectangle<int> (19, 13).withPosition (switchTable[i].at));
         addAndMakeVisible (*button);
-        getBoundControls().add (button->getBinding());
     }
     // The solo switch shows the soloed band; its click is the editor's.
     switches[solo]->onClick = [this] { soloClicked(); };
     abSwitch.setBounds (juce::Rectangle<int> (55, 36).withPosition ({ 0, 88 }));
     addChildComponent (abSwitch);
-    getBoundControls().add (abSwitch.getBinding());
 
     for (int k = 0; k < bandCount; ++k)
     {
@@ -147,7 +144,7 @@ void Cfxtiermix::attach (int fxSlot, int page, int fxType)
     seenSelection = selectedBand();
     const bool dual = fxType == dualType;
     abSwitch.setVisible (dual);
-    abSwitch.attachParam (dual ? effectsNode()->fxlayer : nullptr);
+    bindControl (abSwitch, dual ? effectsNode()->fxlayer : nullptr);
     abSwitch.setVisible (dual);
     bindControls();
     for (auto& meter : meters)
@@ -162,14 +159,14 @@ void Cfxtiermix::bindControls()
     for (int i = 0; i < knobCount; ++i)
     {
         const int param = knobTable[i].param;
-        knobs[(size_t) i]->attachParam (halfParam (param == bandThreshold ? bandThrParam (band) : param == bandGain ? bandGainParam (band) : param));
+        bindControl (*knobs[(size_t) i], halfParam (param == bandThreshold ? bandThrParam (band) : param == bandGain ? bandGainParam (band) : param));
     }
     for (int i = 0; i < switchCount; ++i)
     {
         const int param = switchTable[i].param;
         if (param == -2)
             continue;
-        switches[(size_t) i]->attachParam (halfParam (param == -1 ? bandLockParam (band) : param));
+        bindControl (*switches[(size_t) i], halfParam (param == -1 ? bandLockParam (band) : param));
     }
 }
 

@@ -83,7 +83,6 @@ Cfxvntrev::Cfxvntrev (const PageContext& context)
         fader = std::make_unique<FxFader> (i == 0 ? 8 : 9, 0, 160);
         fader->setBounds (faderBounds[i]);
         addAndMakeVisible (*fader);
-        getBoundControls().add (fader->getFader().getBinding());
     }
     for (int c = 0; c < columnCount; ++c)
     {
@@ -97,10 +96,7 @@ Cfxvntrev::Cfxvntrev (const PageContext& context)
     levelLamps.setBounds (37, 60, 9, 33);
     addAndMakeVisible (levelLamps);
     for (auto* button : { &vintage, &output, &outputOther })
-    {
         addAndMakeVisible (*button);
-        getBoundControls().add (button->getBinding());
-    }
     vintage.setBounds (37, 37, 9, 9);
     output.setBounds (37, 119, 9, 9);
     outputOther.setBounds (37, 107, 9, 9);
@@ -134,11 +130,11 @@ void Cfxvntrev::attach (int fxSlot, int page, int fxType)
     CEffectContent::attach (fxSlot, page, fxType);
     for (int i = 0; i < faderCount; ++i)
         if (auto* p = unit() != nullptr ? unit()->pars[pageParams[page == 1 ? 1 : 0][i]] : nullptr)
-            faders[(size_t) i]->attachParam (p);
+            bindControl (*faders[(size_t) i], p);
     levelLamps.darken();
-    vintage.attachParam (effectParam (3));
-    output.attachParam (effectParam (4));
-    outputOther.attachParam (effectParam (4));
+    bindControl (vintage, effectParam (3));
+    bindControl (output, effectParam (4));
+    bindControl (outputOther, effectParam (4));
 }
 
 void Cfxvntrev::stepMeters()

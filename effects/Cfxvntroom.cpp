@@ -49,7 +49,6 @@ Cfxvntroom::Cfxvntroom (const PageContext& context) : CEffectContent (context)
         display = std::make_unique<SevenSegmentDisplay> (displayRules[i], retroFace);
         display->setBounds (displayBounds (i));
         addAndMakeVisible (*display);
-        getBoundControls().add (display->getBinding());
 
         // Dragging on a display turns its parameter one step per step of the drag.
         auto& drag = drags[(size_t) i];
@@ -58,7 +57,6 @@ Cfxvntroom::Cfxvntroom (const PageContext& context) : CEffectContent (context)
         drag->setColour (juce::Slider::thumbColourId, juce::Colour (0x00000000));
         drag->setBounds (display->getBounds().withWidth (100));
         addChildComponent (*drag);
-        getBoundControls().add (drag->getBinding());
     }
     for (int j = 0; j < meterCount; ++j)
     {
@@ -78,8 +76,8 @@ void Cfxvntroom::attach (int fxSlot, int page, int fxType)
     for (int i = 0; i < displayCount; ++i)
     {
         auto* p = effectParam (i);
-        displays[(size_t) i]->attachParam (p);
-        drags[(size_t) i]->attachParam (p);
+        bindControl (*displays[(size_t) i], p);
+        bindControl (*drags[(size_t) i], p);
         drags[(size_t) i]->setVisible (p != nullptr);
     }
     repaint();

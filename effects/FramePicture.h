@@ -4,20 +4,21 @@
 // the change comes back, like every bound control's.
 #pragma once
 
-#include "controls/binding/ParamBinding.h"
+#include "controls/binding/BoundControl.h"
 #include "controls/images/FrameLayout.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class FramePicture : public juce::Component
+class FramePicture : public juce::Component,
+                     public BoundControl
 {
 public:
     FramePicture (const juce::Image& strip, int frames, FrameLayout layout, bool cyclesOnClick);
 
     /** Shows the frame of p's value from now on; null: the first frame. */
-    void attachParam (Cparam* p);
+    void attachParam (Cparam* p) override;
     void update() { binding.refresh(); }
-    ParamBinding& getBinding() noexcept { return binding; }
+    ParamBinding& getBinding() noexcept override { return binding; }
     Cparam* getParam() const noexcept { return binding.getParam(); }
 
     /** The frame shown, -1 for none. */

@@ -166,8 +166,7 @@ void KnobPanelEditor::bindSwitches()
         else
         {
             // Lamps and choices show their parameter; their clicks are the panel's.
-            button.setParam (p);
-            getBoundControls().add (button.getBinding());
+            bindControl (button, p, true);
         }
         button.setVisible (p != nullptr);
     }

@@ -35,7 +35,6 @@ VuCompressorEditor::VuCompressorEditor (const PageContext& context, const VuComp
             knob->setVerticalDrag();
         knob->setBounds (juce::Rectangle<int> (frameSize (strip, k.frames).x, strip.getHeight()).withPosition (k.at));
         addChildComponent (*knob);
-        getBoundControls().add (knob->getBinding());
         knobs.push_back (std::move (knob));
     }
     for (int i = 0; i < (int) row.switches.size(); ++i)
@@ -43,9 +42,7 @@ VuCompressorEditor::VuCompressorEditor (const PageContext& context, const VuComp
         const auto& s = row.switches[(size_t) i];
         auto button = std::make_unique<FxButton> (getBuiltinImage (s.picture), FxButton::Frames::stacked);
         button->setBounds (juce::Rectangle<int> (button->frameSize().x, button->frameSize().y).withPosition (s.at));
-        if (s.rule == VuSwitchRule::param)
-            getBoundControls().add (button->getBinding());
-        else
+        if (s.rule != VuSwitchRule::param)
             button->onClick = [this, i] { switchClicked (i); };
         addAndMakeVisible (*button);
         switches.push_back (std::move (button));
@@ -55,7 +52,6 @@ VuCompressorEditor::VuCompressorEditor (const PageContext& context, const VuComp
         auto button = std::make_unique<FxButton> (getBuiltinImage (layer.picture), FxButton::Frames::sideBySide);
         button->setBounds (juce::Rectangle<int> (button->frameSize().x, button->frameSize().y).withPosition (layer.at));
         addChildComponent (*button);
-        getBoundControls().add (button->getBinding());
         layerSwitches.push_back (std::move (button));
     }
     if (row.needle.strip != nullptr)
@@ -93,14 +89,14 @@ void VuCompressorEditor::bindAll()
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         auto* p = pageParam (row.knobs[i].param, true);
-        knobs[i]->attachParam (p);
+        bindControl (*knobs[i], p);
         knobs[i]->setVisible (p != nullptr);
     }
     for (size_t i = 0; i < switches.size(); ++i)
         if (row.switches[i].rule == VuSwitchRule::param)
         {
             auto* p = pageParam (row.switches[i].param, false);
-            switches[i]->attachParam (p);
+            bindControl (*switches[i], p);
             switches[i]->setVisible (p != nullptr);
         }
     layerSwitch = nullptr;
@@ -108,7 +104,7 @@ void VuCompressorEditor::bindAll()
     {
         const bool shown = row.layers[i].type == getEffectType();
         layerSwitches[i]->setVisible (shown);
-        layerSwitches[i]->attachParam (shown ? effectsNode()->fxlayer : nullptr);
+        bindControl (*layerSwitches[i], shown ? effectsNode()->fxlayer : nullptr);
         layerSwitches[i]->setVisible (shown);
         if (shown)
             layerSwitch = layerSwitches[i].get();

@@ -10,8 +10,9 @@
 CardAlerts::CardAlerts (const PageContext& context) : Page (context)
 {
     auto& urec = *context.console.urec;
-    watch ({ ParamLocator (urec.errorcode) }, [this] { errorReported(); });
-    watch ({ ParamLocator (urec.sessionspan) }, [this] { spanReported(); });
+    // Each alert shown is acknowledged to the console, which waits for it.
+    writeOnChange ({ ParamLocator (urec.errorcode) }, [this] { errorReported(); });
+    writeOnChange ({ ParamLocator (urec.sessionspan) }, [this] { spanReported(); });
     lastSpan = urec.sessionspan->getValue();
 }
 

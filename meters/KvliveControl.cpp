@@ -128,21 +128,19 @@ KvliveControl::KvliveControl (const PageContext& context)
     sessionTable.setName ("sessions");
     sessionTable.getList().getHeader().addColumn ("No", 1, 36, 36, 36, juce::TableHeaderComponent::visible);
     sessionTable.getList().getHeader().addColumn ("Name", 2, 244, 244, 244, juce::TableHeaderComponent::visible);
-    sessionTable.setRowCountParam (urec.sessionmax);
+    bindControl (sessionTable, urec.sessionmax);
     sessionTable.setCellTextFunction ([this] (int row, int column) { return sessionCellText (row, column); });
     sessionTable.setHighlightFunction ([this] { return sessionRow(); });
     sessionTable.setRowClickHandler ([this] (int row) { sessionClicked (row); });
-    getBoundControls().add (sessionTable.getRowCountBinding());
     addAndMakeVisible (sessionTable);
 
     markerTable.setName ("markers");
     markerTable.getList().getHeader().addColumn ("No", 1, 44, 44, 44, juce::TableHeaderComponent::visible);
     markerTable.getList().getHeader().addColumn ("Time", 2, 124, 124, 124, juce::TableHeaderComponent::visible);
-    markerTable.setRowCountParam (urec.markermax);
+    bindControl (markerTable, urec.markermax);
     markerTable.setCellTextFunction ([this] (int row, int column) { return markerCellText (row, column); });
     markerTable.setHighlightFunction ([this] { return markerRow(); });
     markerTable.setRowClickHandler ([this] (int row) { markerClicked (row); });
-    getBoundControls().add (markerTable.getRowCountBinding());
     addAndMakeVisible (markerTable);
 
     buildTransport();

@@ -23,6 +23,6 @@ gMeter* MeterBankPage::meterOf (int value) const
     const auto rows = getRows();
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].kind == ControlKind::meter && rows[i].look.meterValue == value)
-            return dynamic_cast<gMeter*> (controlAt ((int) i));
+            return getAt<gMeter> ((int) i);
     return nullptr;
 }

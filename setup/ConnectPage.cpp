@@ -148,12 +148,10 @@ void ConnectPage::createTable()
 
 void ConnectPage::bindControls()
 {
-    autoConnect.attachParam (pref().autoconnect);
-    autoSync.attachParam (pref().autosync);
-    nameEditor.attachParam (console->prefs != nullptr ? console->prefs->name : nullptr);
+    bound.bind (autoConnect, pref().autoconnect);
+    bound.bind (autoSync, pref().autosync);
+    bound.bind (nameEditor, console->prefs != nullptr ? console->prefs->name : nullptr);
     nameEditor.setVisible (false); // shown while connected
-    for (auto* binding : { &autoConnect.getBinding(), &autoSync.getBinding(), &nameEditor.getBinding() })
-        bound.add (*binding);
 }
 
 juce::Button& ConnectPage::getButton (const juce::String& text)

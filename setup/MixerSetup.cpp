@@ -78,7 +78,7 @@ MixerSetup::MixerSetup (const PageContext& context) : TablePage (context, SetupT
     createBootButton.setBounds (420, 236, 92, 24);
     syncClockButton.setBounds (420, 302, 92, 24);
     noPopUpToggle.setBounds (518, 236, 72, 24);
-    noPopUpToggle.attachParam (nullptr); // its own toggle state only, off at start
+    bindControl (noPopUpToggle, nullptr); // its own toggle state only, off at start
     addAndMakeVisible (noPopUpToggle);
 
     initialiseCombo.addItemList ({ "Mixer", "Show Data", "Libraries" }, InitMixer);

@@ -79,8 +79,10 @@ CuePage::CuePage (const PageContext& pageContext, bool mixer)
     auto& state = *local().scenes->cuecontrol[pageSet];
     watch ({ &way->getShow(), "/-prefs/show_control", "local/setup/network/status" }, [this] { showChanged(); });
     watch ({ static_cast<Cnode*> (console().guiprefs->show_control[0]) }, [this] { showChanged(); });
+    // The console reported its list: a renumbered cue's old slot may now go.
+    writeOnChange ({ &way->getShow() }, [this] { way->cuesChanged(); });
     watch ({ static_cast<Cnode*> (state.pos) }, [this] { positionChanged(); });
-    watch ({ static_cast<Cnode*> (state.go) }, [this] { goRequested(); });
+    onRequest (ParamLocator (state.go), [this] { goRequested(); });
     watch ({ static_cast<Cnode*> (local().undopoint) }, [this] {
         if (auto* undo = getButton (CueAction::undo))
             undo->setToggleState (valueOf (local().undopoint) > 0, juce::dontSendNotification);
@@ -184,8 +186,6 @@ void CuePage::showChanged()
 {
     const int mode = effectiveShowMode (getContext(), way->isMixer());
     currentCue = mode == 0 ? valueOf (way->getShow().current, -1) : -1;
-    // The console reported its list: a renumbered cue's old slot may now go.
-    way->cuesChanged();
     bindSafes();
     list.updateContent();
     list.repaint();
@@ -199,11 +199,6 @@ void CuePage::positionChanged()
 
 void CuePage::goRequested()
 {
-    auto* go = local().scenes->cuecontrol[pageSet]->go;
-    if (valueOf (go) == 0)
-        return;
-    go->setValue (0);
-
     const int row = selectedRow;
     auto* cue = way->cue (row);
     if (cue == nullptr || ! way->hasNumber (row))
@@ -527,7 +522,7 @@ void CuePage::openEditor (int column)
             numberCombo.showPopup();
             return;
         case nameColumn:
-            nameEditor.attachParam (cue->name);
+            bindControl (nameEditor, cue->name);
             placeOverCell (nameEditor, row, column);
             nameEditor.grabKeyboardFocus();
             return;
@@ -609,7 +604,7 @@ void CuePage::bindSafes()
     auto* safes = scene >= 0 && scene < Cshowfile::sceneCount ? way->entries().scenes[scene]->safes : nullptr;
     for (auto& toggle : safeToggles)
     {
-        toggle->attachParam (safes);
+        bindControl (*toggle, safes);
         if (safes == nullptr)
             toggle->setToggleState (false, juce::dontSendNotification);
     }

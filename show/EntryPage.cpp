@@ -89,7 +89,7 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
     watch ({ &way->getShow(), "/-prefs/show_control", "local/setup/network/status" }, [this] { showChanged(); });
     watch ({ static_cast<Cnode*> (console().guiprefs->show_control[0]) }, [this] { showChanged(); });
     watch ({ static_cast<Cnode*> (pageState (false)) }, [this] { positionChanged(); });
-    watch ({ static_cast<Cnode*> (pageState (true)) }, [this] { loadRequested(); });
+    onRequest (ParamLocator (pageState (true)), [this] { loadRequested(); });
     watch ({ static_cast<Cnode*> (scenes.select) }, [this] { selectModeChanged(); });
     if (auto* undo = getButton (EntryAction::undo))
         watch ({ static_cast<Cnode*> (local().undopoint) }, [this, undo] {
@@ -281,17 +281,12 @@ void EntryPage::selectQuietly (int row)
         list.selectRow (row);
     for (auto& toggle : safeToggles)
         if (toggle != nullptr)
-            toggle->attachParam (way->entries().scenes[row]->safes);
+            bindControl (*toggle, way->entries().scenes[row]->safes);
     list.repaint();
 }
 
 void EntryPage::loadRequested()
 {
-    auto* request = pageState (true);
-    if (valueOf (request) == 0)
-        return;
-    request->setValue (0);
-
     const int row = selectedRow;
     if (! hasData (row))
         return showInfoBox (layout.texts.emptyTitle, " ");
@@ -484,9 +479,9 @@ void EntryPage::openNameEditor (int row)
     editRow = row;
     // An entry with data is renamed; an empty one takes a name and is saved under it.
     if (hasData (row))
-        nameEditor.attachParam (way->nameOf (kind, row));
+        bindControl (nameEditor, way->nameOf (kind, row));
     else
-        nameEditor.attachParam (newName());
+        bindControl (nameEditor, newName());
     placeEditor (nameEditor, row, nameColumn);
 }
 
@@ -498,7 +493,7 @@ void EntryPage::openNotesEditor (int row)
         return openNameEditor (row);
     nameEditor.setVisible (false);
     editRow = row;
-    notesEditor.attachParam (way->entries().scenes[row]->notes);
+    bindControl (notesEditor, way->entries().scenes[row]->notes);
     placeEditor (notesEditor, row, notesColumn);
 }
 

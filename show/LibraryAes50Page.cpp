@@ -159,7 +159,7 @@ void LibraryAes50Page::assign (int channel, int group)
 void LibraryAes50Page::selectChannel (int channel)
 {
     selectedChannel = (channel % channelCount + channelCount) % channelCount;
-    linkButton.attachParam (cfg().link[selectedChannel / 2]);
+    bindControl (linkButton, cfg().link[selectedChannel / 2]);
     refreshSourceInfo();
     repaint();
 }
@@ -324,7 +324,7 @@ void LibraryAes50Page::mouseWheelMove (const juce::MouseEvent&, const juce::Mous
 
 void LibraryAes50Page::showNameEditor (int row)
 {
-    groupNameEditor.attachParam (cfg().grpname[row]);
+    bindControl (groupNameEditor, cfg().grpname[row]);
     const auto cell = groupTable.getCellPosition (2, row, true).translated (groupTable.getX(), groupTable.getY());
     groupNameEditor.setBounds (cell);
     groupNameEditor.setVisible (true);
@@ -337,7 +337,7 @@ void LibraryAes50Page::closeEditor()
     if (! groupNameEditor.isVisible())
         return refreshChannelTexts();
     groupNameEditor.setVisible (false);
-    groupNameEditor.attachParam (nullptr);
+    bindControl (groupNameEditor, nullptr);
 }
 
 void LibraryAes50Page::selectedRowsChanged (int lastRow)

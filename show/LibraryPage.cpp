@@ -240,7 +240,7 @@ void LibraryPage::showNameEditor (int row)
     saveTarget = hasData (row) ? -1 : row;
     nameBefore = saveTarget < 0 ? slotName (row) : juce::String();
     setParamText (name, nameBefore);
-    nameEditor.attachParam (name);
+    bindControl (nameEditor, name);
     const auto cell = list.getCellPosition (nameColumn, row, true).translated (list.getX(), list.getY());
     nameEditor.setBounds (cell);
     nameEditor.setVisible (true);
@@ -274,7 +274,7 @@ void LibraryPage::closeEditor()
     auto* name = family.nameParam (getContext());
     if (! name->textCopy().empty())
         name->parseText ("", 0);
-    nameEditor.attachParam (nullptr);
+    bindControl (nameEditor, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -27,7 +27,7 @@ SceneSafes::SceneSafes (const PageContext& context) : TablePage (context, sceneS
 MaskBitTick* SceneSafes::getToggle (int group, int bit) const
 {
     const int row = sceneSafeRowOf (group, bit);
-    return row >= 0 ? dynamic_cast<MaskBitTick*> (controlAt (row)) : nullptr;
+    return getAt<MaskBitTick> (row);
 }
 
 xButton* SceneSafes::getAllButton (int group) const

@@ -114,9 +114,8 @@ void ChannelStrip::buildControls()
     sendOn.setImages (getBuiltinImage (ImageNames::sendOnButton), getBuiltinImage (ImageNames::sendOnButtonDown));
     addChildComponent (sendOn);
 
-    for (auto* binding : { &solo.getBinding(), &levelBox.getBinding(), &fader.getFaderBinding(),
-                           &fader.getAutoBinding(), &onButton.getBinding(), &sendOn.getBinding() })
-        bound.add (*binding);
+    // The automix weight is the fader's second binding: filed once, it follows every rebind.
+    bound.add (fader.getAutoBinding());
     resized();
 }
 
@@ -141,7 +140,7 @@ void ChannelStrip::setChannel (int s)
     selected = console.selectedStrip() == strip;
     plate.setChannel (strip);
 
-    solo.setParam (console.stat != nullptr ? console.stat->solosw[strip] : nullptr);
+    bound.bind (solo, console.stat != nullptr ? console.stat->solosw[strip] : nullptr, true);
     solo.setVisible (solo.getParam() != nullptr);
     for (auto& b : muteGroups)
         b.setToggleState (false, juce::dontSendNotification);
@@ -195,13 +194,13 @@ void ChannelStrip::bindByKind()
         }
     }
 
-    levelBox.attachParam (level);
+    bound.bind (levelBox, level);
     levelBox.setVisible (level != nullptr);
-    fader.attachFaderParam (level);
+    bound.bind (fader, level);
     fader.setVisible (level != nullptr);
-    onButton.attachParam (on);
+    bound.bind (onButton, on);
     onButton.setVisible (on != nullptr);
-    sendOn.attachParam (sendSwitch);
+    bound.bind (sendOn, sendSwitch);
     sendOn.setVisible (sendSwitch != nullptr);
     for (auto& b : muteGroups)
         b.setVisible (groups);

@@ -94,11 +94,9 @@ ShownStripControls::ShownStripControls (const PageContext& context)
         overlay->setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
         overlay->setColour (juce::TextButton::textColourOnId, juce::Colour (blue));
         overlay->addListener (this);
-        getBoundControls().add (overlay->getBinding());
         addAndMakeVisible (*overlay);
     }
     panFader.setName ("");
-    getBoundControls().add (panFader.getBinding());
     addAndMakeVisible (panFader);
     setSize (width, height);
 
@@ -116,9 +114,9 @@ ShownStripControls::~ShownStripControls()
 void ShownStripControls::showStrip (int strip)
 {
     auto* channel = console().strips[strip];
-    eqOverlay.setParam (channel->eq != nullptr ? channel->eq->on : nullptr);
-    dynOverlay.setParam (channel->dyn != nullptr ? channel->dyn->on : nullptr);
-    panFader.attachParam (channel->mix != nullptr ? channel->mix->pan : nullptr);
+    bindControl (eqOverlay, channel->eq != nullptr ? channel->eq->on : nullptr, true);
+    bindControl (dynOverlay, channel->dyn != nullptr ? channel->dyn->on : nullptr, true);
+    bindControl (panFader, channel->mix != nullptr ? channel->mix->pan : nullptr);
     panFader.setDoubleClickReturnValue (true, std::floor ((panFader.getMaximum() + panFader.getMinimum()) / 2.0));
     setTarget ({ channel, strip });
 }
@@ -206,8 +204,7 @@ void MainSection::buildTools()
         if (row.openFlag != nullptr)
         {
             // Lit while its window is open; the click opens or closes the window.
-            button.setParam (locateParam (row.openFlag));
-            getBoundControls().add (button.getBinding());
+            bindControl (button, locateParam (row.openFlag), true);
         }
     }
     for (int i = 0; i < L::presetCount; ++i)
@@ -298,7 +295,9 @@ void MainSection::watchConsole()
     auto& l = local();
 
     watch ({ "/-stat/solosw", ParamLocator (stat->keysolo) }, [this] { refreshClearSolo(); });
-    watch ({ ParamLocator (c.action->pastepreset) }, [this] { pastePresetRequested(); });
+    // A channel preset file was read (the load pop-up, Ctrl+L, or the console): offer its paste.
+    onRequest (ParamLocator (c.action->pastepreset), [this] { actions().openPasteSelect (presets[3], -1); });
+    onRequest (ParamLocator (c.action->homescreen), [this] { actions().showChannelTab (0); });
     watch ({ ParamLocator (stat->talkA), ParamLocator (stat->talkB) }, [this] { refreshTalkKeys(); });
     watch ({ "/config/talk/enable", ParamLocator (prefs->maincompact) }, [this] {
         applyCompactMode();
@@ -311,7 +310,7 @@ void MainSection::watchConsole()
         for (int bus = 0; bus < busCount; ++bus)
             relabelBusButton (bus);
     });
-    watch ({ ParamLocator (c.sendsonfader) }, [this] { sendsOnFaderChanged(); });
+    writeOnChange ({ ParamLocator (c.sendsonfader) }, [this] { sendsOnFaderChanged(); });
     watch ({ "local/setup/network/status", "local/setup/network/sync" }, [this] { refreshConnection(); });
     watch ({ "/config/amixenable" }, [this] { repaint(); });
 
@@ -477,14 +476,6 @@ void MainSection::changeRecord (const ChangeRecord& record)
                 if (node == c.config->mute[k] && isSwitchOn (c.remoteEnable))
                     getSurfaceFeedback().showMuteGroup (k, valueOf (c.config->mute[k]) == 1);
             break;
-        case KindAction:
-            if (node == c.action->homescreen && valueOf (c.action->homescreen) != 0)
-            {
-                // A one-shot request of the console: taken once, then cleared here.
-                c.action->homescreen->setValue (0);
-                actions().showChannelTab (0);
-            }
-            break;
         case KindGuiPrefs:
             if (node == c.guiprefs->mousewheeloff)
                 mainStrip.getFader().resized();
@@ -637,16 +628,6 @@ void MainSection::setPresetScope()
     // Tabs 1..7 show one section of the strip; the others take every section.
     const int tab = actions().currentChannelTab();
     local().lib->chanscope->setValue (tab >= 1 && tab <= 7 ? 1 << (tab - 1) : ScopeAll);
-}
-
-void MainSection::pastePresetRequested()
-{
-    // A channel preset file was read (the load pop-up, Ctrl+L, or the console): offer its paste.
-    auto* request = console().action->pastepreset;
-    if (request->getValue() == 0)
-        return;
-    request->setValue (0);
-    actions().openPasteSelect (presets[3], -1);
 }
 
 void MainSection::setPasteLit (bool lit) { presets[3].setToggleState (lit, juce::dontSendNotification); }

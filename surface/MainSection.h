@@ -149,7 +149,6 @@ private:
     void clearSoloClicked();
     void transportClicked (int k);
     void setPresetScope();
-    void pastePresetRequested();
     void setPasteLit (bool lit);
 
     bool compact = false;

@@ -87,29 +87,26 @@ void MixerStrip::createSwitches()
         gainBox = std::make_unique<xTextbox>();
         gainBox->setJustification (juce::Justification::centred);
         addChildComponent (*gainBox);
-        bound.add (gainBox->getBinding());
         gainBar = makeBarSlider (false);
         addChildComponent (*gainBar);
-        bound.add (gainBar->getBinding());
     }
     if (channel->insert != nullptr)
     {
         insertSwitch = pictureSwitch (ImageNames::insertSwitch, ImageNames::insertSwitchDown);
-        insertSwitch->setParam (channel->insert->on);
+        bound.bind (*insertSwitch, channel->insert->on, true);
     }
     if (isChannel (strip))
         phantomSwitch = pictureSwitch (ImageNames::phantomSwitch, ImageNames::phantomSwitchDown);
     if (channel->preamp != nullptr && channel->preamp->invert != nullptr)
     {
         invertSwitch = pictureSwitch (ImageNames::invertSwitch, ImageNames::invertSwitchDown);
-        invertSwitch->setParam (channel->preamp->invert);
+        bound.bind (*invertSwitch, channel->preamp->invert, true);
     }
     for (auto* b : { insertSwitch.get(), phantomSwitch.get(), invertSwitch.get() })
         if (b != nullptr)
         {
             addAndMakeVisible (*b);
             b->addListener (this);
-            bound.add (b->getBinding());
         }
 }
 
@@ -144,10 +141,7 @@ void MixerStrip::createSends()
     }
     auto addFader = [this] (std::unique_ptr<xFader>& f) {
         if (f != nullptr)
-        {
             addChildComponent (*f);
-            bound.add (f->getBinding());
-        }
     };
     std::for_each (sendFaders.begin(), sendFaders.end(), addFader);
     std::for_each (sendPans.begin(), sendPans.end(), addFader);
@@ -155,18 +149,14 @@ void MixerStrip::createSends()
     std::for_each (matrixPans.begin(), matrixPans.end(), addFader);
     for (auto& b : sendOns)
         if (b != nullptr)
-        {
             addChildComponent (*b);
-            bound.add (b->getBinding());
-        }
 
     if (mix->pan != nullptr)
     {
         pan = makeBarSlider (true);
         addAndMakeVisible (*pan);
-        pan->attachParam (mix->pan);
+        bound.bind (*pan, mix->pan);
         pan->setDoubleClickReturnValue (true, (double) (mix->pan->stepCount() / 2));
-        bound.add (pan->getBinding());
     }
 }
 
@@ -177,7 +167,7 @@ void MixerStrip::createThumbnails()
         gateGraph = std::make_unique<Cdyngraph> (console, 0, L::graphPoints);
         gateMeter = std::make_unique<gMeter> (6);
         gateButton = makeThumbnailSwitch();
-        gateButton->setParam (channel->gate->on);
+        bound.bind (*gateButton, channel->gate->on, true);
     }
     if (channel->eq != nullptr)
     {
@@ -185,7 +175,7 @@ void MixerStrip::createThumbnails()
         eqCurve->setThumbnailLook();
         eqCurve->setInterceptsMouseClicks (false, false);
         eqButton = makeThumbnailSwitch();
-        eqButton->setParam (channel->eq->on);
+        bound.bind (*eqButton, channel->eq->on, true);
         refreshEqThumbnail();
     }
     if (channel->dyn != nullptr)
@@ -193,7 +183,7 @@ void MixerStrip::createThumbnails()
         dynGraph = std::make_unique<Cdyngraph> (console, 1, L::graphPoints);
         dynMeter = std::make_unique<gMeter> (5);
         dynButton = makeThumbnailSwitch();
-        dynButton->setParam (channel->dyn->on);
+        bound.bind (*dynButton, channel->dyn->on, true);
     }
     for (juce::Component* c : { (juce::Component*) gateGraph.get(), (juce::Component*) gateMeter.get(),
                                 (juce::Component*) eqCurve.get(), (juce::Component*) dynGraph.get(),
@@ -208,7 +198,6 @@ void MixerStrip::createThumbnails()
         {
             addAndMakeVisible (*b);
             b->addListener (this);
-            bound.add (b->getBinding());
         }
 }
 
@@ -255,14 +244,14 @@ void MixerStrip::bindGain()
     {
         Cparam* gain = headamp != nullptr ? headamp->gain : channel->preamp->trim;
         gainBar->setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (headamp != nullptr ? headampGain : accent));
-        gainBar->attachParam (gain);
+        bound.bind (*gainBar, gain);
         gainBar->setVisible (gain != nullptr);
-        gainBox->attachParam (gain);
+        bound.bind (*gainBox, gain);
         gainBox->setVisible (gain != nullptr);
     }
     if (phantomSwitch != nullptr)
     {
-        phantomSwitch->setParam (headamp != nullptr ? headamp->phantom : nullptr);
+        bound.bind (*phantomSwitch, headamp != nullptr ? headamp->phantom : nullptr, true);
         phantomSwitch->setEnabled (headamp != nullptr);
     }
 }
@@ -283,17 +272,17 @@ void MixerStrip::bindBusSends()
         on.setVisible (subgroup);
         if (subgroup)
         {
-            fader.attachParam (nullptr);
+            bound.bind (fader, nullptr);
             fader.setVisible (false);
             on.setColour (juce::TextButton::buttonOnColourId, c);
             on.setColour (juce::TextButton::textColourOnId, c);
-            on.attachParam (send.on);
+            bound.bind (on, send.on);
         }
         else
         {
-            on.setParam (nullptr);
+            bound.bind (on, nullptr, true);
             fader.setColour (juce::Slider::rotarySliderFillColourId, isSwitchOn (send.on) ? c : juce::Colour (switchedOff));
-            fader.attachParam (send.level);
+            bound.bind (fader, send.level);
         }
     }
     for (int j = 0; j < busPanCount && sendPans[(size_t) j] != nullptr && 2 * j + 1 < mix->sendCount; ++j)
@@ -319,7 +308,7 @@ void MixerStrip::bindMatrixSends()
         auto& fader = *matrixSends[(size_t) k];
         const auto c = juce::Colour (stripColour (colourOfStrip (console, StripIndex::firstMatrix + k)));
         fader.setColour (juce::Slider::rotarySliderFillColourId, isSwitchOn (send.on) ? c : juce::Colour (switchedOff));
-        fader.attachParam (send.level);
+        bound.bind (fader, send.level);
         fader.setVisible (true);
     }
     for (int j = 0; j < matrixPanCount && matrixPans[(size_t) j] != nullptr && 2 * j + 1 < mix->sendCount; ++j)
@@ -337,13 +326,13 @@ void MixerStrip::bindPanBar (xFader& bar, const Cchsend& firstSend, bool linked)
 {
     if (! linked)
     {
-        bar.attachParam (nullptr);
+        bound.bind (bar, nullptr);
         bar.setVisible (false);
         return;
     }
     const bool follows = isSwitchOn (firstSend.panFollow);
     Cparam* p = follows ? channel->mix->pan : firstSend.pan;
-    bar.attachParam (p);
+    bound.bind (bar, p);
     bar.setEnabled (! follows);
     bar.setVisible (p != nullptr);
     if (p != nullptr)

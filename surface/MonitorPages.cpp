@@ -166,8 +166,7 @@ OscControl::OscControl (const PageContext& context) : TablePage (context, Monito
     tone.setTriggeredOnMouseDown (true);
     addAndMakeVisible (tone);
     tone.addListener (this);
-    tone.setParam (console().stat->oscOn);
-    getBoundControls().add (tone.getBinding());
+    bindControl (tone, console().stat->oscOn, true);
     onMeters ({ monitorBank }, [this] { feedMeterRows(); });
 }
 

@@ -91,8 +91,7 @@ void StripSection::buildHeads (int c)
         column.eq->setInterceptsMouseClicks (false, false);
         addAndMakeVisible (*column.eq);
         column.eqButton = makeThumbnailSwitch();
-        column.eqButton->setParam (ch->eq->on);
-        getBoundControls().add (column.eqButton->getBinding());
+        bindControl (*column.eqButton, ch->eq->on, true);
         watch ({ ParamLocator (ch->eq) }, [this, c] { showEq (c); });
     }
     if (ch->dyn != nullptr)
@@ -104,8 +103,7 @@ void StripSection::buildHeads (int c)
         column.dynMeter->setInterceptsMouseClicks (false, false);
         addAndMakeVisible (*column.dynMeter);
         column.dynButton = makeThumbnailSwitch();
-        column.dynButton->setParam (ch->dyn->on);
-        getBoundControls().add (column.dynButton->getBinding());
+        bindControl (*column.dynButton, ch->dyn->on, true);
         watch ({ ParamLocator (ch->dyn) }, [this, c] { showDyn (c); });
     }
     for (auto* button : { column.eqButton.get(), column.dynButton.get() })

@@ -108,10 +108,9 @@ UserAssigns::UserAssigns (const PageContext& c, int s)
         addAndMakeVisible (*button);
         button->setBounds (8 + 60 * (b % 4), b < 4 ? 190 : 240, 52, 32);
         // The button shows the engine's lamp; a click is a press of the engine's button.
-        button->setParam (local().user != nullptr ? local().user->buttonstate[8 * set + b] : nullptr);
+        bindControl (*button, local().user != nullptr ? local().user->buttonstate[8 * set + b] : nullptr, true);
         button->setTriggeredOnMouseDown (true);
         button->addListener (this);
-        getBoundControls().add (button->getBinding());
     }
 
     if (engine != nullptr)

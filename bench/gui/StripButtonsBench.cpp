@@ -122,8 +122,7 @@ void BM_RefreshOneRecordOnABusyPage (benchmark::State& state)
     {
         auto* p = strip.add (new Cparam ("p", i, 0, 1));
         auto& b = *buttons.emplace_back (std::make_unique<xButton>());
-        b.attachParam (p);
-        bound.add (b.getBinding());
+        bound.bind (b, p);
     }
     auto* target = static_cast<Cparam*> (strip.firstChild()->nextSibling());
     const ChangeRecord record { ChangeLocal, 1, 0, target };

@@ -1,6 +1,7 @@
 // The bound controls of one page by the parameter they show.
 #include "controls/binding/BoundControls.h"
 
+#include "controls/binding/BoundControl.h"
 #include "controls/binding/ParamBinding.h"
 #include "model/core/ChangeRecord.h"
 
@@ -10,6 +11,15 @@ BoundControls::~BoundControls()
 {
     for (auto& [key, binding] : byParam)
         binding->index = nullptr;
+}
+
+void BoundControls::bind (BoundControl& control, Cparam* p, bool showOnly)
+{
+    if (showOnly)
+        control.showParam (p);
+    else
+        control.attachParam (p);
+    add (control.getBinding());
 }
 
 void BoundControls::add (ParamBinding& binding)

@@ -2,7 +2,7 @@
 // exactly the controls it concerns with one lookup instead of a scan of every control:
 //
 //   BoundControls bound;                  // declared before the controls it holds
-//   bound.add (muteButton.getBinding());  // follows every later rebind of the control
+//   bound.bind (muteButton, on);          // binds and files it; it follows every later rebind
 //   void Page::update (const ChangeRecord& r) { bound.refresh (r); ... }
 //
 // When a full copy from the console floods the page, refreshAll() shows everything once.
@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 struct ChangeRecord;
+class BoundControl;
 class Cparam;
 class ParamBinding;
 
@@ -24,6 +25,10 @@ public:
 
     BoundControls (const BoundControls&) = delete;
     BoundControls& operator= (const BoundControls&) = delete;
+
+    /** Binds the control to p (null unbinds), to write or, with showOnly, to show only (see
+        BoundControl), and files it here. */
+    void bind (BoundControl& control, Cparam* p, bool showOnly = false);
 
     /** Files the binding under its parameter now and after every rebind. A binding belongs
         to one index at a time. */

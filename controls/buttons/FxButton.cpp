@@ -30,7 +30,7 @@ void FxButton::attachParam (Cparam* p)
     setVisible (true);
 }
 
-void FxButton::setParam (Cparam* p) { binding.bind (p); }
+void FxButton::showParam (Cparam* p) { binding.bind (p); }
 
 void FxButton::update() { binding.refresh(); }
 

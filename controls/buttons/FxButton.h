@@ -5,11 +5,12 @@
 // owner gives it; frameSize() is the natural size of one frame.
 #pragma once
 
-#include "controls/binding/ParamBinding.h"
+#include "controls/binding/BoundControl.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class FxButton : public juce::ImageButton,
+                 public BoundControl,
                  public juce::Button::Listener
 {
 public:
@@ -23,9 +24,9 @@ public:
     FxButton (const juce::Image& off, const juce::Image& on);
 
     /** Binds, shows the state, takes its own clicks from now on and becomes visible. */
-    void attachParam (Cparam* p);
+    void attachParam (Cparam* p) override;
     /** Binds and shows the state only; the visibility is left as it is. */
-    void setParam (Cparam* p);
+    void showParam (Cparam* p) override;
     void update();
     /** Shows a state without notification. */
     void setState (int v);
@@ -36,7 +37,7 @@ public:
     void buttonClicked (juce::Button*) override;
 
     Cparam* getParam() const noexcept { return binding.getParam(); }
-    ParamBinding& getBinding() noexcept { return binding; }
+    ParamBinding& getBinding() noexcept override { return binding; }
     juce::Point<int> frameSize() const noexcept { return frameSizeValue; }
 
 private:

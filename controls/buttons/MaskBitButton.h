@@ -5,13 +5,14 @@
 // button (and takes its click on mouse-down), MaskBitTick like a tick box with its caption.
 #pragma once
 
-#include "controls/binding/ParamBinding.h"
+#include "controls/binding/BoundControl.h"
 #include "controls/look/Palette.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 template <typename ButtonBase>
-class MaskBitControl : public ButtonBase
+class MaskBitControl : public ButtonBase,
+                       public BoundControl
 {
 public:
     MaskBitControl (const juce::String& text, int maskBit, bool onMouseDown)
@@ -22,7 +23,7 @@ public:
     }
 
     /** Binds the mask (null unbinds) and shows the bit. */
-    void attachParam (Cparam* p)
+    void attachParam (Cparam* p) override
     {
         binding.bind (p);
         if (p != nullptr)
@@ -32,7 +33,7 @@ public:
 
     int getBit() const noexcept { return bit; }
     Cparam* getParam() const noexcept { return binding.getParam(); }
-    ParamBinding& getBinding() noexcept { return binding; }
+    ParamBinding& getBinding() noexcept override { return binding; }
 
     void clicked() override
     {

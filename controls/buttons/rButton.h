@@ -4,7 +4,7 @@
 // group shows the parameter again, so a click that changed nothing lights nothing new.
 #pragma once
 
-#include "controls/binding/ParamBinding.h"
+#include "controls/binding/BoundControl.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -22,6 +22,7 @@ struct RadioGroupSpec
 };
 
 class rButton : public juce::Component,
+                public BoundControl,
                 public juce::Button::Listener
 {
 public:
@@ -31,7 +32,7 @@ public:
     ~rButton() override;
 
     /** Binds, lights the value's toggle and is shown only when the value lights one. */
-    void attachParam (Cparam* p);
+    void attachParam (Cparam* p) override;
     void update();
     /** Lights toggle `index` without writing anything. */
     void select (int index);
@@ -49,7 +50,7 @@ public:
     int getCount() const noexcept { return count; }
     juce::ToggleButton* getButton (int index) const;
     Cparam* getParam() const noexcept { return binding.getParam(); }
-    ParamBinding& getBinding() noexcept { return binding; }
+    ParamBinding& getBinding() noexcept override { return binding; }
 
 private:
     /** Lights `index`; false (and nothing lit) when it is outside the group. */

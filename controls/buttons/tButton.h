@@ -3,24 +3,25 @@
 // so it changes when the change record comes back and the page calls update().
 #pragma once
 
-#include "controls/binding/ParamBinding.h"
+#include "controls/binding/BoundControl.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class tButton : public juce::ToggleButton,
+                public BoundControl,
                 public juce::Button::Listener
 {
 public:
     explicit tButton (const char* label);
     ~tButton() override;
 
-    void attachParam (Cparam* p);
+    void attachParam (Cparam* p) override;
     void update();
 
     void buttonClicked (juce::Button*) override;
 
     Cparam* getParam() const noexcept { return binding.getParam(); }
-    ParamBinding& getBinding() noexcept { return binding; }
+    ParamBinding& getBinding() noexcept override { return binding; }
 
 private:
     ParamBinding binding { [this] (const Cparam& p) { setToggleState (p.getValue() == 1, juce::dontSendNotification); } };

@@ -7,7 +7,7 @@
 //   bindControl (time, unit.pars[0]);   // reads 50.00 for 50 ms, 1500 for 1500 ms
 #pragma once
 
-#include "controls/binding/ParamBinding.h"
+#include "controls/binding/BoundControl.h"
 #include "controls/digits/DigitRules.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -21,7 +21,8 @@ struct SevenSegmentFace
     juce::Point<int> firstPoint; // where point 1 (after cell 0) sits; the others follow by pitch
 };
 
-class SevenSegmentDisplay : public juce::Component
+class SevenSegmentDisplay : public juce::Component,
+                            public BoundControl
 {
 public:
     static constexpr int cells = 4;
@@ -34,9 +35,9 @@ public:
     SevenSegmentDisplay (DigitRule rule, const SevenSegmentFace& face);
 
     /** Binds p and shows its value; null unbinds and leaves the digits as they are. */
-    void attachParam (Cparam* p);
+    void attachParam (Cparam* p) override;
     void update() { binding.refresh(); }
-    ParamBinding& getBinding() noexcept { return binding; }
+    ParamBinding& getBinding() noexcept override { return binding; }
     Cparam* getParam() const noexcept { return binding.getParam(); }
 
     /** Shows an engineering value by the display's rule. */

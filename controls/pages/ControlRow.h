@@ -7,6 +7,7 @@
 //   { K::textSwitch,    "on",    "Active", { 100, 30, 78, 26 },   "gate/on" },
 //   { K::stripFader,    "thr",   nullptr,  { 208, 160, 44, 114 }, "gate/thr",      { .number = 1 } },
 //   { K::caption,       nullptr, "Mode",   { 336, 120, 50, 18 } },
+//   { K::pictureButton, "save",  "Save",   { 10, 162, 36, 36 },   {},              { .picture = N::save } },
 #pragma once
 
 #include "controls/pages/ParamLocator.h"
@@ -31,7 +32,10 @@ enum class ControlKind : uint8_t
     valueText,     // xTextbox: shows and takes typed values
     readout,       // xTextbox that only shows
     combo,         // xCombobox of `items` (a null item is a separator)
-    // Not bound to a parameter.
+    // Not bound to a parameter (shown only when the row's parameter, if it names one, exists).
+    textButton,    // xButton of the caption `text` (lit colour `colour`), no parameter: its click
+                   // runs the page's action of the row's id (TablePage::onAction)
+    pictureButton, // iButton of the pictures `picture` and `picture2`, no parameter, the same
     meter,         // gMeter of type `number`, fed from `meterBank`/`meterValue` by the page
     scale,         // FaderScale of type `number`
     caption,       // painted text: `fontSize`, `bold`, `justification`, `colour` (0: 0xffededed);
@@ -67,10 +71,12 @@ struct RowLook
     int meterBank = -1, meterValue = -1;     // meters: the bank word they show
     uint8_t meterFlags = 0;                  // meters: MeterFlag bits (0: the type's own)
     juce::uint32 offColour = 0;              // captions: the colour while the parameter is 0
-    const char* picture = nullptr;           // pictureSwitch: normal and pressed pictures
+    const char* picture = nullptr;           // picture kinds: normal and pressed pictures
     const char* picture2 = nullptr;
     bool ownerClicks = false;                // switches and combos: bound to show the value only;
-                                             // a click reaches the page's own listener, which writes
+                                             // a click reaches the page's own handler, which writes
+    juce::Rectangle<int> compact {};         // where the row sits in the page's compact layout
+                                             // (TablePage::setCompactLayout); empty: hidden there
 };
 
 struct ControlRow

@@ -1,6 +1,5 @@
 #include "controls/pages/Page.h"
 
-#include "controls/sliders/mFader.h"
 #include "model/core/Cparam.h"
 
 Page::Page (const PageContext& pageContext) : context (pageContext) {}
@@ -10,10 +9,6 @@ Page::~Page()
     cancelPendingUpdate();
     endMeterBanks();
 }
-
-void Page::attachControl (mFader& control, Cparam* p) { control.attachFaderParam (p); }
-
-ParamBinding& Page::bindingOf (mFader& control) { return control.getFaderBinding(); }
 
 void Page::setTarget (const PageTarget& newTarget)
 {
@@ -34,6 +29,22 @@ int Page::watch (std::vector<ParamLocator> places, std::function<void()> reactio
     for (auto& place : reactions.back().places)
         fileNode (locate (place), number);
     return number;
+}
+
+int Page::onRequest (const ParamLocator& flag, std::function<void()> fn)
+{
+    return writeOnChange ({ flag }, [this, flag, fn = std::move (fn)] {
+        auto* request = locateParam (flag);
+        if (request == nullptr || request->getValue() == 0)
+            return;
+        request->setValue (0);
+        fn();
+    });
+}
+
+int Page::writeOnChange (std::initializer_list<ParamLocator> places, std::function<void()> fn)
+{
+    return watch (places, std::move (fn));
 }
 
 void Page::indexReactions()

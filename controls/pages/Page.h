@@ -3,7 +3,9 @@
 // changes.
 //
 //   bindControl (thresholdFader, gate->thr);     // shown now, refreshed by every record of thr
+//   bindControl (linkButton, strip->link, true); // shown only: the page's onClick writes
 //   watch ({ "gate/thr", "gate/range" }, [this] { curve.update(); });
+//   onRequest (ParamLocator (action->pastepreset), [this] { openPaste(); }); // cleared, then run
 //
 // A record refreshes the controls bound to its parameter at once and quietly (nothing is
 // written back; only the user's click, drag or commit writes). The reactions a record touches
@@ -12,6 +14,7 @@
 // per record. Watched paths are looked up against the page's target and again when it changes.
 #pragma once
 
+#include "controls/binding/BoundControl.h"
 #include "controls/binding/BoundControls.h"
 #include "controls/binding/ParamBinding.h"
 #include "controls/meters/MeterClock.h"
@@ -26,8 +29,6 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-class mFader;
 
 class Page : public juce::Component,
              public RecordConsumer,
@@ -81,20 +82,25 @@ public:
     void confirmThen (bool confirm, const Question& question, std::function<void()> then, std::function<void()> afterwards = {});
 
 protected:
-    /** Binds a control (any control with attachParam and a binding) to p, null unbinds; the
-        control is refreshed by every record of its parameter from then on. */
-    template <typename Control>
-    Control& bindControl (Control& control, Cparam* p)
-    {
-        attachControl (control, p);
-        bound.add (bindingOf (control));
-        return control;
-    }
+    /** The one way a page binds a control (any BoundControl) to p, null unbinds: the control
+        shows p and is refreshed by every record of it from then on; the user's edits write p,
+        unless showOnly (the page's own click handler decides what to write). Call it again
+        whenever the control should show another parameter. */
+    void bindControl (BoundControl& control, Cparam* p, bool showOnly = false) { bound.bind (control, p, showOnly); }
 
     /** The reaction runs when one of the places changes; a container stands for every
         parameter below it. Returns the reaction's number. */
     int watch (std::initializer_list<ParamLocator> places, std::function<void()> reaction);
     int watch (std::vector<ParamLocator> places, std::function<void()> reaction);
+
+    /** A one-shot request flag (a key, the console or another window sets it): once it is set,
+        the page clears it and runs `fn`. A reaction that writes anything else on purpose uses
+        writeOnChange: between them they are every write a reaction makes. */
+    int onRequest (const ParamLocator& flag, std::function<void()> fn);
+    /** A reaction that writes on purpose (an acknowledgement the console waits for, a value
+        remembered and put back, a delete once the console reported a copy): runs like watch,
+        under a name a reader finds each exception to "a refresh never writes" by. */
+    int writeOnChange (std::initializer_list<ParamLocator> places, std::function<void()> fn);
 
     /** The step runs every meter period (50 ms) while records of one of the meter banks 0..16
         arrive and the page is on screen; it reads the latest values (MeterBankWords) and hands
@@ -112,12 +118,6 @@ protected:
     /** The node a path names for the current target (see ParamLocator). */
     Cnode* locate (const ParamLocator& where) const { return where.find (context, target); }
     Cparam* locateParam (const ParamLocator& where) const { return where.findParam (context, target); }
-
-    static void attachControl (auto& control, Cparam* p) { control.attachParam (p); }
-    static ParamBinding& bindingOf (auto& control) { return control.getBinding(); }
-    // The strip fader binds its main slider.
-    static void attachControl (mFader& control, Cparam* p);
-    static ParamBinding& bindingOf (mFader& control);
 
 private:
     struct Reaction

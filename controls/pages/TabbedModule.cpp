@@ -61,8 +61,7 @@ iButton& TabbedModule::getTabIcon (int tab) const
 
 iButton* TabbedModule::iconOf (int tab) const
 {
-    auto* button = tabbed.getTabbedButtonBar().getTabButton (tab);
-    return button != nullptr ? dynamic_cast<iButton*> (button->getExtraComponent()) : nullptr;
+    return tab >= 0 && tab < tabbed.getNumTabs() && tab < (int) tabs.size() ? tabs[(size_t) tab].shownIcon : nullptr;
 }
 
 void TabbedModule::setTabsShown (int count)
@@ -79,6 +78,8 @@ void TabbedModule::rebuildTabs()
     const juce::ScopedValueSetter<bool> quiet (tabbed.quiet, true);
     const int current = juce::jlimit (0, juce::jmax (0, shown - 1), tabbed.getCurrentTabIndex());
     tabbed.clearTabs();
+    for (auto& tab : tabs)
+        tab.shownIcon = nullptr;
     for (int i = 0; i < shown; ++i)
     {
         auto& tab = tabs[(size_t) i];
@@ -90,7 +91,10 @@ void TabbedModule::rebuildTabs()
         icon->setSize (iconSize, iconSize);
         icon->onClick = [this, i] { selectTab (i); };
         if (auto* button = tabbed.getTabbedButtonBar().getTabButton (i))
+        {
+            tab.shownIcon = icon.get();
             button->setExtraComponent (icon.release(), juce::TabBarButton::beforeText);
+        }
     }
     if (shown > 0)
         tabbed.setCurrentTabIndex (current, false);

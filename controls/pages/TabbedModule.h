@@ -80,6 +80,7 @@ private:
         juce::String name;
         std::unique_ptr<Page> page;
         juce::Image icon, litIcon;
+        iButton* shownIcon = nullptr; // the icon in its tab button (the tab bar owns it)
     };
 
     class Tabs : public juce::TabbedComponent

@@ -1,19 +1,7 @@
 #include "controls/pages/TablePage.h"
 
-#include "controls/buttons/MaskBitButton.h"
-#include "controls/buttons/iButton.h"
-#include "controls/buttons/rButton.h"
-#include "controls/buttons/tButton.h"
-#include "controls/buttons/xButton.h"
 #include "controls/images/BuiltinImages.h"
-#include "controls/meters/FaderScale.h"
 #include "controls/meters/MeterBankWords.h"
-#include "controls/meters/gMeter.h"
-#include "controls/sliders/mFader.h"
-#include "controls/sliders/xFader.h"
-#include "controls/sliders/xRotary.h"
-#include "controls/text/xCombobox.h"
-#include "controls/text/xTextbox.h"
 #include "model/core/Cparam.h"
 
 #include <optional>
@@ -22,7 +10,21 @@ namespace
 {
 constexpr juce::uint32 captionColour = 0xffededed;
 
-std::unique_ptr<juce::Component> makeRadio (const ControlRow& row)
+/** A made control and its type. */
+struct MadeControl
+{
+    std::unique_ptr<juce::Component> component;
+    RowControl typed = nullptr;
+};
+
+template <typename Control>
+MadeControl made (std::unique_ptr<Control> control)
+{
+    RowControl typed = control.get();
+    return { std::move (control), typed };
+}
+
+std::unique_ptr<rButton> makeRadio (const ControlRow& row)
 {
     RadioGroupSpec group;
     group.vertical = row.look.vertical;
@@ -34,7 +36,7 @@ std::unique_ptr<juce::Component> makeRadio (const ControlRow& row)
     return std::make_unique<rButton> (group);
 }
 
-std::unique_ptr<juce::Component> makeCombo (const ControlRow& row)
+std::unique_ptr<xCombobox> makeCombo (const ControlRow& row)
 {
     auto box = std::make_unique<xCombobox>();
     int id = 1;
@@ -48,7 +50,7 @@ std::unique_ptr<juce::Component> makeCombo (const ControlRow& row)
     return box;
 }
 
-std::unique_ptr<juce::Component> makeTextSwitch (const ControlRow& row)
+std::unique_ptr<xButton> makeTextSwitch (const ControlRow& row)
 {
     auto button = row.look.colour != 0 ? std::make_unique<xButton> (row.text != nullptr ? row.text : "", juce::Colour (row.look.colour))
                                        : std::make_unique<xButton>();
@@ -56,145 +58,101 @@ std::unique_ptr<juce::Component> makeTextSwitch (const ControlRow& row)
         button->setButtonText (row.text);
     return button;
 }
-} // namespace
 
-std::unique_ptr<juce::Component> makeRowControl (const ControlRow& row)
+std::unique_ptr<iButton> makePictureButton (const ControlRow& row)
+{
+    auto button = std::make_unique<iButton>();
+    if (row.look.picture != nullptr)
+        button->setImages (getBuiltinImage (row.look.picture),
+                           getBuiltinImage (row.look.picture2 != nullptr ? row.look.picture2 : row.look.picture));
+    return button;
+}
+
+std::unique_ptr<gMeter> makeMeter (const ControlRow& row)
+{
+    auto meter = std::make_unique<gMeter> (row.look.number);
+    if ((row.look.meterFlags & MeterFlag::set) != 0)
+    {
+        meter->labelsLevel = (row.look.meterFlags & MeterFlag::leftScale) != 0;
+        meter->light = (row.look.meterFlags & MeterFlag::showTicks) != 0;
+        meter->labelsReduction = (row.look.meterFlags & MeterFlag::rightLabels) != 0;
+    }
+    return meter;
+}
+
+std::unique_ptr<xFader> makeFader (const ControlRow& row)
+{
+    auto fader = std::make_unique<xFader> (row.look.number);
+    if (row.look.colour != 0)
+        fader->setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (row.look.colour));
+    return fader;
+}
+
+std::unique_ptr<xTextbox> makeReadout()
+{
+    auto box = std::make_unique<xTextbox>();
+    box->setDisplayOnly();
+    return box;
+}
+
+/** The control a row's kind makes (nothing for a painted row). */
+MadeControl makeRowControl (const ControlRow& row)
 {
     using K = ControlKind;
+    const char* text = row.text != nullptr ? row.text : "";
     switch (row.kind)
     {
         case K::textSwitch:
-            return makeTextSwitch (row);
+        case K::textButton:
+            return made (makeTextSwitch (row));
         case K::tickBox:
-            return std::make_unique<tButton> (row.text != nullptr ? row.text : "");
+            return made (std::make_unique<tButton> (text));
         case K::pictureSwitch:
-        {
-            auto button = std::make_unique<iButton>();
-            if (row.look.picture != nullptr)
-                button->setImages (getBuiltinImage (row.look.picture),
-                                   getBuiltinImage (row.look.picture2 != nullptr ? row.look.picture2 : row.look.picture));
-            return button;
-        }
+        case K::pictureButton:
+            return made (makePictureButton (row));
         case K::maskBit:
-            return std::make_unique<MaskBitButton> (row.text != nullptr ? row.text : "", row.look.number);
+            return made (std::make_unique<MaskBitButton> (text, row.look.number));
         case K::maskTick:
-            return std::make_unique<MaskBitTick> (row.text != nullptr ? row.text : "", row.look.number);
+            return made (std::make_unique<MaskBitTick> (text, row.look.number));
         case K::radio:
-            return makeRadio (row);
+            return made (makeRadio (row));
         case K::stripFader:
-            return std::make_unique<mFader> (row.look.number);
+            return made (std::make_unique<mFader> (row.look.number));
         case K::fader:
-        {
-            auto fader = std::make_unique<xFader> (row.look.number);
-            if (row.look.colour != 0)
-                fader->setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (row.look.colour));
-            return fader;
-        }
+            return made (makeFader (row));
         case K::rotary:
-            return std::make_unique<xRotary>();
+            return made (std::make_unique<xRotary>());
         case K::valueText:
-            return std::make_unique<xTextbox>();
+            return made (std::make_unique<xTextbox>());
         case K::readout:
-        {
-            auto box = std::make_unique<xTextbox>();
-            box->setDisplayOnly();
-            return box;
-        }
+            return made (makeReadout());
         case K::combo:
-            return makeCombo (row);
+            return made (makeCombo (row));
         case K::meter:
-        {
-            auto meter = std::make_unique<gMeter> (row.look.number);
-            if ((row.look.meterFlags & MeterFlag::set) != 0)
-            {
-                meter->labelsLevel = (row.look.meterFlags & MeterFlag::leftScale) != 0;
-                meter->light = (row.look.meterFlags & MeterFlag::showTicks) != 0;
-                meter->labelsReduction = (row.look.meterFlags & MeterFlag::rightLabels) != 0;
-            }
-            return meter;
-        }
+            return made (makeMeter (row));
         case K::scale:
-            return std::make_unique<FaderScale> (row.look.number);
+            return made (std::make_unique<FaderScale> (row.look.number));
         case K::caption:
         case K::panel:
         case K::frame:
-            return nullptr;
+            return {};
     }
-    return nullptr;
+    return {};
 }
+} // namespace
 
 struct TablePage::Built
 {
     std::unique_ptr<juce::Component> component;
-    ParamBinding* binding = nullptr;
-    std::function<void (Cparam*)> attach;
-    gMeter* meter = nullptr;       // a meter row's meter
-    Cparam* colouredBy = nullptr;  // a caption with an off colour: its parameter
+    RowControl typed = nullptr;
+    BoundControl* bound = nullptr;  // a bound row's control
+    gMeter* meter = nullptr;        // a meter row's meter
+    Cparam* colouredBy = nullptr;   // a caption with an off colour: its parameter
+    std::function<Cparam* (const PageTarget&)> chosen; // the page's choice of parameter
     bool exists = true; // the target has the row's parameter, or the row needs none
     bool pageShown = true;
     std::optional<juce::Rectangle<int>> moved; // where the page put it instead of the table's place
 };
-
-namespace
-{
-template <typename Control>
-bool fillBinding (juce::Component* component, ParamBinding*& binding, std::function<void (Cparam*)>& attach,
-                  void (*attachTo) (Control&, Cparam*), ParamBinding& (*bindingOf) (Control&))
-{
-    auto* control = dynamic_cast<Control*> (component);
-    if (control == nullptr)
-        return false;
-    binding = &bindingOf (*control);
-    attach = [control, attachTo] (Cparam* p) { attachTo (*control, p); };
-    return true;
-}
-
-template <typename Control>
-void attachParamOf (Control& control, Cparam* p)
-{
-    control.attachParam (p);
-}
-
-template <typename Control>
-ParamBinding& bindingOfControl (Control& control)
-{
-    return control.getBinding();
-}
-
-template <typename Control>
-void showParamOf (Control& control, Cparam* p)
-{
-    control.setParam (p);
-}
-
-void attachStripFader (mFader& fader, Cparam* p) { fader.attachFaderParam (p); }
-ParamBinding& stripFaderBinding (mFader& fader) { return fader.getFaderBinding(); }
-
-/** The binding and attach function of a row whose clicks the page takes itself: the control
-    only shows its parameter. */
-bool findShowingBinding (juce::Component* c, ParamBinding*& binding, std::function<void (Cparam*)>& attach)
-{
-    return fillBinding<xButton> (c, binding, attach, showParamOf<xButton>, bindingOfControl<xButton>)
-           || fillBinding<iButton> (c, binding, attach, showParamOf<iButton>, bindingOfControl<iButton>)
-           || fillBinding<xCombobox> (c, binding, attach, showParamOf<xCombobox>, bindingOfControl<xCombobox>);
-}
-
-/** The binding and attach function of a bound row's control. */
-void findBinding (juce::Component* c, ParamBinding*& binding, std::function<void (Cparam*)>& attach)
-{
-    fillBinding<xButton> (c, binding, attach, attachParamOf<xButton>, bindingOfControl<xButton>)
-        || fillBinding<tButton> (c, binding, attach, attachParamOf<tButton>, bindingOfControl<tButton>)
-        || fillBinding<iButton> (c, binding, attach, attachParamOf<iButton>, bindingOfControl<iButton>)
-        || fillBinding<MaskBitButton> (c, binding, attach, attachParamOf<MaskBitButton>, bindingOfControl<MaskBitButton>)
-        || fillBinding<MaskBitTick> (c, binding, attach, attachParamOf<MaskBitTick>, bindingOfControl<MaskBitTick>)
-        || fillBinding<rButton> (c, binding, attach, attachParamOf<rButton>, bindingOfControl<rButton>)
-        || fillBinding<mFader> (c, binding, attach, attachStripFader, stripFaderBinding)
-        || fillBinding<xFader> (c, binding, attach, attachParamOf<xFader>, bindingOfControl<xFader>)
-        || fillBinding<xRotary> (c, binding, attach, attachParamOf<xRotary>, bindingOfControl<xRotary>)
-        || fillBinding<xTextbox> (c, binding, attach, attachParamOf<xTextbox>, bindingOfControl<xTextbox>)
-        || fillBinding<xCombobox> (c, binding, attach, attachParamOf<xCombobox>, bindingOfControl<xCombobox>);
-}
-} // namespace
 
 TablePage::TablePage (const PageContext& pageContext, std::span<const ControlRow> tableRows)
     : Page (pageContext), rows (tableRows), built (tableRows.size())
@@ -204,7 +162,7 @@ TablePage::TablePage (const PageContext& pageContext, std::span<const ControlRow
         build (rows[i], built[i]);
         // A caption coloured by its parameter is painted again when the parameter changes.
         if (rows[i].kind == ControlKind::caption && rows[i].look.offColour != 0 && ! rows[i].param.isEmpty())
-            watch ({ rows[i].param }, [this, area = rows[i].bounds] { repaint (area); });
+            watch ({ rows[i].param }, [this, i] { repaint (paintedBoundsOf (i)); });
     }
     // Controls of console-wide parameters are bound at once; a page with a target binds again.
     setTarget ({});
@@ -214,60 +172,99 @@ TablePage::~TablePage() = default;
 
 void TablePage::build (const ControlRow& row, Built& b)
 {
-    b.component = makeRowControl (row);
-    if (b.component == nullptr)
+    auto control = makeRowControl (row);
+    if (control.component == nullptr)
         return;
-    b.meter = dynamic_cast<gMeter*> (b.component.get());
+    b.component = std::move (control.component);
+    b.typed = control.typed;
+    b.meter = rowControlAs<gMeter> (b.typed);
+    if (isBoundKind (row.kind))
+        b.bound = rowControlAs<BoundControl> (b.typed);
     if (row.id != nullptr)
         b.component->setComponentID (row.id);
-    if (isBoundKind (row.kind))
-    {
-        if (! row.look.ownerClicks || ! findShowingBinding (b.component.get(), b.binding, b.attach))
-            findBinding (b.component.get(), b.binding, b.attach);
-        if (b.binding != nullptr)
-            getBoundControls().add (*b.binding);
-    }
     addChildComponent (*b.component);
     b.component->setBounds (row.bounds);
-}
-
-bool TablePage::exists (const ControlRow& row) const
-{
-    return row.param.isEmpty() || locate (row.param) != nullptr;
 }
 
 void TablePage::setTarget (const PageTarget& newTarget)
 {
     // The base first looks the watched paths up again; the reactions then see the new bindings.
-    const auto& context = getContext();
     for (size_t i = 0; i < rows.size(); ++i)
-    {
-        auto& b = built[i];
-        const auto& row = rows[i];
-        if (isBoundKind (row.kind))
-        {
-            auto* p = row.param.findParam (context, newTarget);
-            b.exists = p != nullptr;
-            if (b.attach)
-                b.attach (p);
-        }
-        else
-        {
-            b.exists = row.param.isEmpty() || row.param.find (context, newTarget) != nullptr;
-            if (row.look.offColour != 0)
-                b.colouredBy = row.param.findParam (context, newTarget);
-        }
-        applyShown ((int) i);
-    }
+        bindRow (i, newTarget);
     Page::setTarget (newTarget);
     repaint();
+}
+
+void TablePage::bindRow (size_t i, const PageTarget& target)
+{
+    auto& b = built[i];
+    const auto& row = rows[i];
+    const auto& context = getContext();
+    if (isBoundKind (row.kind))
+    {
+        auto* p = b.chosen ? b.chosen (target) : row.param.findParam (context, target);
+        b.exists = p != nullptr;
+        if (b.bound != nullptr)
+            bindControl (*b.bound, p, row.look.ownerClicks);
+    }
+    else
+    {
+        b.exists = row.param.isEmpty() || row.param.find (context, target) != nullptr;
+        if (row.look.offColour != 0)
+            b.colouredBy = row.param.findParam (context, target);
+    }
+    applyShown ((int) i);
+}
+
+template <typename Function>
+void TablePage::forEachRow (std::string_view id, Function&& function)
+{
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].id != nullptr && id == rows[i].id)
+            function (i);
+}
+
+void TablePage::onAction (std::string_view id, std::function<void()> action)
+{
+    forEachRow (id, [&] (size_t i) {
+        if (auto* button = rowControlAs<juce::Button> (built[i].typed))
+            button->onClick = action;
+    });
+}
+
+void TablePage::chooseParam (std::string_view id, std::function<Cparam* (const PageTarget&)> choose)
+{
+    forEachRow (id, [&] (size_t i) {
+        built[i].chosen = choose;
+        bindRow (i, getTarget());
+    });
+}
+
+void TablePage::rebindRow (std::string_view id)
+{
+    forEachRow (id, [this] (size_t i) { bindRow (i, getTarget()); });
+}
+
+juce::Rectangle<int> TablePage::paintedBoundsOf (size_t i) const
+{
+    return compactLayout ? rows[i].look.compact : rows[i].bounds;
+}
+
+bool TablePage::placedInLayout (size_t i) const
+{
+    return ! compactLayout || ! rows[i].look.compact.isEmpty();
+}
+
+juce::Rectangle<int> TablePage::boundsOf (size_t i) const
+{
+    return built[i].moved.value_or (paintedBoundsOf (i));
 }
 
 void TablePage::applyShown (int index)
 {
     auto& b = built[(size_t) index];
     if (b.component != nullptr)
-        b.component->setVisible (b.exists && b.pageShown);
+        b.component->setVisible (b.exists && b.pageShown && placedInLayout ((size_t) index));
 }
 
 int TablePage::indexOf (std::string_view id) const
@@ -289,17 +286,21 @@ juce::Component* TablePage::controlAt (int row) const
     return row >= 0 && row < (int) built.size() ? built[(size_t) row].component.get() : nullptr;
 }
 
+RowControl TablePage::typedControl (int row) const
+{
+    return row >= 0 && row < (int) built.size() ? built[(size_t) row].typed : RowControl (nullptr);
+}
+
 void TablePage::setRowShown (std::string_view id, bool shown)
 {
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        if (rows[i].id == nullptr || id != rows[i].id || built[i].pageShown == shown)
-            continue;
+    forEachRow (id, [&] (size_t i) {
+        if (built[i].pageShown == shown)
+            return;
         built[i].pageShown = shown;
         applyShown ((int) i);
         if (isPaintedKind (rows[i].kind))
-            repaint (rows[i].bounds);
-    }
+            repaint (paintedBoundsOf (i));
+    });
 }
 
 void TablePage::setRowBounds (std::string_view id, juce::Rectangle<int> bounds)
@@ -319,13 +320,27 @@ void TablePage::restoreRowBounds (std::string_view id)
         return;
     built[(size_t) i].moved.reset();
     if (auto* c = built[(size_t) i].component.get())
-        c->setBounds (rows[(size_t) i].bounds);
+        c->setBounds (boundsOf ((size_t) i));
+}
+
+void TablePage::setCompactLayout (bool compact)
+{
+    if (compact == compactLayout)
+        return;
+    compactLayout = compact;
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        if (auto* c = built[i].component.get())
+            c->setBounds (boundsOf (i));
+        applyShown ((int) i);
+    }
+    repaint();
 }
 
 bool TablePage::isRowShown (std::string_view id) const
 {
     const int i = indexOf (id);
-    return i >= 0 && built[(size_t) i].exists && built[(size_t) i].pageShown;
+    return i >= 0 && built[(size_t) i].exists && built[(size_t) i].pageShown && placedInLayout ((size_t) i);
 }
 
 void TablePage::feedMeterRows()
@@ -352,7 +367,8 @@ void TablePage::paint (juce::Graphics& g)
     for (size_t i = 0; i < rows.size(); ++i)
     {
         const auto& row = rows[i];
-        if (! isPaintedKind (row.kind) || ! built[i].exists || ! built[i].pageShown || ! row.bounds.intersects (clip))
+        const auto bounds = paintedBoundsOf (i);
+        if (! isPaintedKind (row.kind) || ! built[i].exists || ! built[i].pageShown || ! bounds.intersects (clip))
             continue;
         const auto* by = built[i].colouredBy;
         const bool off = by != nullptr && by->getValue() == 0;
@@ -361,14 +377,14 @@ void TablePage::paint (juce::Graphics& g)
         switch (row.kind)
         {
             case ControlKind::panel:
-                g.fillRect (row.bounds);
+                g.fillRect (bounds);
                 break;
             case ControlKind::frame:
-                g.drawRect (row.bounds, 1);
+                g.drawRect (bounds, 1);
                 break;
             case ControlKind::caption:
                 g.setFont (juce::Font ("Arial", row.look.fontSize, row.look.bold ? juce::Font::bold : juce::Font::plain));
-                g.drawText (row.text != nullptr ? row.text : "", row.bounds, juce::Justification (row.look.justification), false);
+                g.drawText (row.text != nullptr ? row.text : "", bounds, juce::Justification (row.look.justification), false);
                 break;
             default:
                 break;
@@ -380,5 +396,5 @@ void TablePage::resized()
 {
     for (size_t i = 0; i < rows.size(); ++i)
         if (auto* c = built[i].component.get())
-            c->setBounds (built[i].moved.value_or (rows[i].bounds));
+            c->setBounds (boundsOf (i));
 }

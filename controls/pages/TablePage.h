@@ -2,16 +2,49 @@
 // bounds, binds it to the row's parameter of the page's target and hides it when the target has
 // no such parameter (it is never bound to anything else meanwhile); captions, panels and frames
 // it paints itself. A page of the channel section or a tool window is a table plus the few
-// reactions (watch) and meter feeds that are not a parameter's own refresh.
+// reactions (watch), requests (onRequest), actions (onAction) and meter feeds that are not a
+// parameter's own refresh.
 #pragma once
 
+#include "controls/buttons/MaskBitButton.h"
+#include "controls/buttons/iButton.h"
+#include "controls/buttons/rButton.h"
+#include "controls/buttons/tButton.h"
+#include "controls/buttons/xButton.h"
+#include "controls/meters/FaderScale.h"
+#include "controls/meters/gMeter.h"
 #include "controls/pages/ControlRow.h"
 #include "controls/pages/Page.h"
+#include "controls/sliders/mFader.h"
+#include "controls/sliders/xFader.h"
+#include "controls/sliders/xRotary.h"
+#include "controls/text/xCombobox.h"
+#include "controls/text/xTextbox.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
+
+/** The control a row made, by its type (nothing for a painted row): what the page binds,
+    feeds and hands out typed, with no cast. */
+using RowControl = std::variant<std::nullptr_t, xButton*, tButton*, iButton*, MaskBitButton*, MaskBitTick*, rButton*, mFader*,
+                                xFader*, xRotary*, xTextbox*, xCombobox*, gMeter*, FaderScale*>;
+
+/** The row's control as a Control (its own type or a base of it), else null. */
+template <typename Control>
+Control* rowControlAs (const RowControl& control)
+{
+    return std::visit ([] (auto made) -> Control* {
+        if constexpr (std::is_convertible_v<decltype (made), Control*>)
+            return made;
+        else
+            return nullptr;
+    }, control);
+}
 
 class TablePage : public Page
 {
@@ -26,13 +59,32 @@ public:
 
     /** The control of the row with this id (null: no such row, or a painted one). */
     juce::Component* find (std::string_view id) const;
+    /** The same as a Control: null also when the row's control is not one. */
     template <typename Control>
     Control* get (std::string_view id) const
     {
-        return dynamic_cast<Control*> (find (id));
+        const int i = indexOf (id);
+        return i >= 0 ? getAt<Control> (i) : nullptr;
     }
     /** The control of row `row` in table order (null for painted rows). */
     juce::Component* controlAt (int row) const;
+    template <typename Control>
+    Control* getAt (int row) const
+    {
+        return rowControlAs<Control> (typedControl (row));
+    }
+
+    /** The click of every button row with this id runs `action` (a textButton or pictureButton
+        row, which has no parameter, or a switch whose clicks the page takes: ownerClicks). */
+    void onAction (std::string_view id, std::function<void()> action);
+
+    /** The parameter of the rows with this id is the page's choice, not the table's path (the
+        trim or the head amplifier's gain, whichever feeds the strip): `choose` is asked at
+        every target and at rebindRow; a row it gives nothing is hidden, like a row whose
+        parameter the target lacks. Binds the rows at once. */
+    void chooseParam (std::string_view id, std::function<Cparam* (const PageTarget&)> choose);
+    /** Binds the rows with this id again (their chosen parameter, or the table's path). */
+    void rebindRow (std::string_view id);
 
     /** Hides or shows a row by id for the page's own reasons (a mode that has no such control);
         a row whose parameter the target lacks stays hidden either way. */
@@ -41,6 +93,11 @@ public:
         a mode); the table's bounds hold again after restoreRowBounds. */
     void setRowBounds (std::string_view id, juce::Rectangle<int> bounds);
     void restoreRowBounds (std::string_view id);
+
+    /** The page's compact layout: every row sits at its `compact` bounds, and a row without
+        them is hidden; false goes back to the table's bounds. */
+    void setCompactLayout (bool compact);
+    bool isCompactLayout() const noexcept { return compactLayout; }
 
     /** True when the row is visible (bound kinds) or would be painted. */
     bool isRowShown (std::string_view id) const;
@@ -63,15 +120,20 @@ private:
 
     void build (const ControlRow& row, Built& built);
     int indexOf (std::string_view id) const;
-    bool exists (const ControlRow& row) const;
+    /** Row `row`'s control by type (nothing for a painted row or one out of the table). */
+    RowControl typedControl (int row) const;
+    template <typename Function>
+    void forEachRow (std::string_view id, Function&& function);
+    void bindRow (size_t index, const PageTarget& target);
+    juce::Rectangle<int> boundsOf (size_t index) const;
+    juce::Rectangle<int> paintedBoundsOf (size_t index) const;
+    bool placedInLayout (size_t index) const;
     void applyShown (int index);
 
     std::span<const ControlRow> rows;
     std::vector<Built> built;
     juce::uint32 background = 0;
+    bool compactLayout = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TablePage)
 };
-
-/** The component a row's kind makes, as the page would (for tests of tables and galleries). */
-std::unique_ptr<juce::Component> makeRowControl (const ControlRow& row);

@@ -5,13 +5,14 @@
 #include "controls/sliders/FxFaderTypes.h"
 #include "controls/sliders/xFader.h"
 
-class FxFader : public juce::Component
+class FxFader : public juce::Component,
+                public BoundControl
 {
 public:
     /** The second argument is kept for the editors that pass it; it changes nothing. */
     FxFader (int scaleType, int unused, int top);
 
-    void attachParam (Cparam* p);
+    void attachParam (Cparam* p) override;
     void update();
     /** The index at the top of the scale; the thumb moves pixelsPerStep per index. */
     void setScaleRange (int top);
@@ -20,6 +21,7 @@ public:
     int thumbOffset();
     float getPixelsPerStep() const noexcept { return pixelsPerStep; }
     xFader& getFader() noexcept { return fader; }
+    ParamBinding& getBinding() noexcept override { return fader.getBinding(); }
 
     void paint (juce::Graphics& g) override;
 

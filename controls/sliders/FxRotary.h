@@ -5,13 +5,14 @@
 
 #include "controls/sliders/xRotary.h"
 
-class FxRotary : public juce::Component
+class FxRotary : public juce::Component,
+                 public BoundControl
 {
 public:
     /** range: frames per value step when an offset is given; offset: the frame of value 0. */
     FxRotary (const juce::Image& filmstrip, int frameCount, int range = 1, int offset = 0);
 
-    void attachParam (Cparam* p);
+    void attachParam (Cparam* p) override;
     void update();
     void setVerticalDrag();
     void hideKnob();
@@ -20,7 +21,7 @@ public:
     int frameFor (int v) const;
     int getFrameIndex() const noexcept { return frameIndex; }
     xRotary& getRotary() noexcept { return rotary; }
-    ParamBinding& getBinding() noexcept { return rotary.getBinding(); }
+    ParamBinding& getBinding() noexcept override { return rotary.getBinding(); }
     Cparam* getParam() const noexcept { return rotary.getParam(); }
 
     void paint (juce::Graphics& g) override;

@@ -6,27 +6,27 @@
 #pragma once
 
 #include "controls/sliders/PopupDisplayComponent.h"
-#include "controls/binding/ParamBinding.h"
+#include "controls/binding/BoundControl.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
 #include <memory>
 
-class ParamSlider : public juce::Slider, private juce::Slider::Listener
+class ParamSlider : public juce::Slider, public BoundControl, private juce::Slider::Listener
 {
 public:
     ~ParamSlider() override;
 
     /** Binds p (null unbinds), sets the range to its indexes and shows its value. */
-    void attachParam (Cparam* p);
+    void attachParam (Cparam* p) override;
     /** Shows the bound parameter's value again. */
     void update();
     /** Shows index v without writing anything. */
     void setValue (int v);
     using juce::Slider::setValue;
 
-    ParamBinding& getBinding() noexcept { return binding; }
+    ParamBinding& getBinding() noexcept override { return binding; }
     Cparam* getParam() const noexcept { return binding.getParam(); }
     /** The value bubble, made on first use (a desk has thousands of sliders, most never
         hovered). Only for a slider that has one. */

@@ -76,7 +76,7 @@ mFader::~mFader()
     autoSlider.removeListener (this);
 }
 
-void mFader::attachFaderParam (Cparam* p)
+void mFader::attachParam (Cparam* p)
 {
     faderBinding.bind (p);
     if (p != nullptr)

@@ -4,18 +4,19 @@
 #pragma once
 
 #include "controls/sliders/StripFaderModes.h"
-#include "controls/binding/ParamBinding.h"
+#include "controls/binding/BoundControl.h"
 #include "controls/meters/xMeter.h"
 
 #include <cstdint>
 
-class mFader : public juce::Component, private juce::Slider::Listener
+class mFader : public juce::Component, public BoundControl, private juce::Slider::Listener
 {
 public:
     explicit mFader (int mode);
     ~mFader() override;
 
-    void attachFaderParam (Cparam* p);
+    /** Binds the main slider (BoundControl: a page binds a strip fader as any control). */
+    void attachParam (Cparam* p) override;
     void attachAutoParam (Cparam* p);
     void updateFader();
     void updateAuto();
@@ -40,7 +41,7 @@ public:
     juce::Slider& getAutoSlider() noexcept { return autoSlider; }
     xMeter& getLevelBar (int bar) noexcept { return bar == 1 ? level1 : level0; }
     xMeter& getReductionBar() noexcept { return reductionBar; }
-    ParamBinding& getFaderBinding() noexcept { return faderBinding; }
+    ParamBinding& getBinding() noexcept override { return faderBinding; }
     ParamBinding& getAutoBinding() noexcept { return autoBinding; }
 
     // The owner sets these and lays the fader out again.

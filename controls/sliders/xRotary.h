@@ -10,5 +10,5 @@ public:
     xRotary();
 
     /** Binds p and hides the knob's own drawing (the filmstrip shows instead). */
-    void attachParam (Cparam* p);
+    void attachParam (Cparam* p) override;
 };

@@ -27,7 +27,7 @@ void xCombobox::attachParam (Cparam* p)
     listening = true;
 }
 
-void xCombobox::setParam (Cparam* p)
+void xCombobox::showParam (Cparam* p)
 {
     binding.bind (p);
 }

@@ -2,23 +2,23 @@
 // bottom of its range). The owner adds the items.
 #pragma once
 
-#include "controls/binding/ParamBinding.h"
+#include "controls/binding/BoundControl.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class xCombobox : public juce::ComboBox, private juce::ComboBox::Listener
+class xCombobox : public juce::ComboBox, public BoundControl, private juce::ComboBox::Listener
 {
 public:
     xCombobox();
     ~xCombobox() override;
 
     /** Binds p, shows it and writes the user's choices to it. */
-    void attachParam (Cparam* p);
-    /** Binds p and shows it; the choices reach only the owner's listener. */
-    void setParam (Cparam* p);
+    void attachParam (Cparam* p) override;
+    /** Binds p and shows it; the choices reach only the owner. */
+    void showParam (Cparam* p) override;
     void update();
 
-    ParamBinding& getBinding() noexcept { return binding; }
+    ParamBinding& getBinding() noexcept override { return binding; }
 
 private:
     void show (const Cparam& p);

@@ -4,13 +4,13 @@
 // parameter when its change comes back.
 #pragma once
 
-#include "controls/binding/ParamBinding.h"
+#include "controls/binding/BoundControl.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
 
-class xTable : public juce::Component, public juce::TableListBoxModel
+class xTable : public juce::Component, public BoundControl, public juce::TableListBoxModel
 {
 public:
     using CellText = std::function<juce::String (int row, int column)>;
@@ -26,10 +26,12 @@ public:
         selection parameter. */
     void setRowClickHandler (std::function<void (int row)> handler) { rowClicked = std::move (handler); }
     void setSelectionParam (Cparam* p) { selectionBinding.bindQuietly (p); }
-    void setRowCountParam (Cparam* p) { rowCountBinding.bindQuietly (p); }
-    /** Pages file these with their bound controls: a record of either parameter refreshes. */
     ParamBinding& getSelectionBinding() noexcept { return selectionBinding; }
-    ParamBinding& getRowCountBinding() noexcept { return rowCountBinding; }
+
+    /** The table is bound to its row count: attached quietly (the next refresh reads it), and a
+        record of it refreshes the table once a page files it (bindControl). */
+    void attachParam (Cparam* p) override { rowCountBinding.bindQuietly (p); }
+    ParamBinding& getBinding() noexcept override { return rowCountBinding; }
 
     /** Selects the row in the list and scrolls it into view (the parameter is not written). */
     void selectRow (int row);

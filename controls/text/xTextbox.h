@@ -6,20 +6,20 @@
 // narrows, then shrinks, until the text fits the box, and it is shown from its start.
 #pragma once
 
-#include "controls/binding/ParamBinding.h"
+#include "controls/binding/BoundControl.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
 #include <optional>
 
-class xTextbox : public juce::TextEditor, private juce::TextEditor::Listener
+class xTextbox : public juce::TextEditor, public BoundControl, private juce::TextEditor::Listener
 {
 public:
     xTextbox();
     ~xTextbox() override;
 
-    void attachParam (Cparam* p);
+    void attachParam (Cparam* p) override;
     /** Shows the bound parameter's text again (an unbound box keeps its text). */
     void update();
     /** Parses the typed text into the parameter (unless locked) and shows its text again. */
@@ -41,7 +41,7 @@ public:
         `units` (a delay in feet or metres of a delay time): `units` is only read, never written. */
     static Conversion inUnitsOf (const Cparam& units);
 
-    ParamBinding& getBinding() noexcept { return binding; }
+    ParamBinding& getBinding() noexcept override { return binding; }
 
     /** The font values are shown in when they fit (hides the editor's own: the box fits
         each shown value to its width from this one). */

@@ -1,6 +1,6 @@
 // Every table of control rows in the program, row by row: a bound row finds its parameter on at
 // least one target its table is shown for (a misspelt path finds none anywhere), every row
-// lies inside its page, a choice has as many items as its parameter has values and a radio
+// lies inside its page (in both layouts), a choice has as many items as its parameter has values and a radio
 // group no more captions than values.
 #include "controls/pages/PageActions.h"
 #include "controls/pages/PageTables.h"
@@ -55,6 +55,7 @@ TEST_F (PageTables, EveryRowFindsItsParameterLiesInsideItsPageAndHasItsItems)
         {
             const juce::String where = juce::String (table.name) + " row " + (row.id != nullptr ? row.id : row.text != nullptr ? row.text : "?");
             EXPECT_TRUE (table.area.contains (row.bounds)) << where;
+            EXPECT_TRUE (row.look.compact.isEmpty() || table.area.contains (row.look.compact)) << where << " (compact)";
 
             Cparam* found = nullptr;
             for (int t = table.first; t <= last && found == nullptr; ++t)

@@ -43,7 +43,7 @@ TEST_F (ChannelDynamicsTest, AStripWithoutTheProcessorHidesThePageAndBindsNothin
     showStrip (gate, 3);
     auto& page = gatePage();
     EXPECT_TRUE (page.isVisible());
-    EXPECT_EQ (page.get<mFader> ("thr")->getFaderBinding().getParam(), &stripParam (3, "gate/thr"));
+    EXPECT_EQ (page.get<mFader> ("thr")->getBinding().getParam(), &stripParam (3, "gate/thr"));
     EXPECT_EQ (page.get<xCombobox> ("keysrc")->getBinding().getParam(), &stripParam (3, "gate/keysrc"));
 
     struct Case { int tab, strip; bool shown; };
@@ -57,7 +57,7 @@ TEST_F (ChannelDynamicsTest, AStripWithoutTheProcessorHidesThePageAndBindsNothin
         EXPECT_EQ (shown.hasProcessor(), c.shown);
         if (! c.shown)
         {
-            EXPECT_EQ (shown.get<mFader> ("thr")->getFaderBinding().getParam(), nullptr);
+            EXPECT_EQ (shown.get<mFader> ("thr")->getBinding().getParam(), nullptr);
             EXPECT_EQ (shown.get<xButton> ("on")->getParam(), nullptr);
         }
     }

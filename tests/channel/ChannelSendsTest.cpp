@@ -64,12 +64,12 @@ TEST_F (ChannelSendsTest, EachStripKindShowsItsGridOrNone)
         EXPECT_EQ (page.getMatrixGrid().isVisible(), c.page && ! c.buses) << c.strip;
         // The grid not shown is bound to nothing.
         auto& other = c.buses ? page.getMatrixGrid() : page.getBusGrid();
-        EXPECT_EQ (other.get<mFader> ("level0")->getFaderBinding().getParam(), nullptr) << c.strip;
+        EXPECT_EQ (other.get<mFader> ("level0")->getBinding().getParam(), nullptr) << c.strip;
     }
     showStrip (sends, 70);
     auto& matrix = sendsPage().getMatrixGrid();
     EXPECT_EQ (matrix.get<rButton> ("tap0")->getCount(), 5) << "no subgroup tap on the matrix sends";
-    EXPECT_EQ (matrix.get<mFader> ("level5")->getFaderBinding().getParam(), &stripParam (70, "mix/06/level"));
+    EXPECT_EQ (matrix.get<mFader> ("level5")->getBinding().getParam(), &stripParam (70, "mix/06/level"));
     EXPECT_EQ (matrix.getDestinationName (5).getStrip(), 69);
     EXPECT_EQ (matrix.find ("sendsLink"), nullptr) << "the sends link is not on the matrix grid";
 }
@@ -186,5 +186,5 @@ TEST_F (ChannelSendsTest, ADestinationsChangeRedrawsOnlyWhatItConcerns)
     stripParam (51, "mix/fader").setValueIncoming (300);
     settleNoting();
     EXPECT_EQ (levelFader.getLevel (0), level) << "a bus record rebinds nothing and resets no meter";
-    EXPECT_EQ (levelFader.getFaderBinding().getParam(), &stripParam (4, "mix/04/level"));
+    EXPECT_EQ (levelFader.getBinding().getParam(), &stripParam (4, "mix/04/level"));
 }

@@ -116,7 +116,7 @@ TEST_F (BoundButtonTest, ClicksOnUnboundButtonsChangeNothing)
     FxButton fx (solid (20, 20, juce::Colours::grey), solid (20, 20, juce::Colours::blue));
     x.attachParam (onSwitch);
     x.attachParam (nullptr);
-    fx.setParam (nullptr);
+    fx.showParam (nullptr);
     for (juce::Button* b : std::initializer_list<juce::Button*> { &x, &i, &fx })
     {
         b->setBounds (0, 0, 20, 20);

@@ -121,7 +121,7 @@ TEST_F (MeterControlsTest, FineFaderDragAndSelectOnMove)
     {
         console.guiprefs->fdrfine->setValueIncoming (fine);
         mFader fader (0);
-        fader.attachFaderParam (&param ("ch/01/mix/fader"));
+        fader.attachParam (&param ("ch/01/mix/fader"));
         fader.setSize (40, 300);
         EXPECT_EQ (fader.getMainSlider().getMouseDragSensitivity(), fine ? 600 : 264);
     }
@@ -131,7 +131,7 @@ TEST_F (MeterControlsTest, FineFaderDragAndSelectOnMove)
         console.prefs->autosel->setValueIncoming (autosel);
         param ("-stat/selidx").setValueIncoming (0);
         mFader fader (0);
-        fader.attachFaderParam (&param ("ch/05/mix/fader"));
+        fader.attachParam (&param ("ch/05/mix/fader"));
         takeRecords();
         fader.getMainSlider().setValue (700.0, juce::sendNotificationSync);
         EXPECT_EQ (param ("ch/05/mix/fader").getValue(), 700);

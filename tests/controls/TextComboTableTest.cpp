@@ -220,7 +220,7 @@ TEST_F (TextComboTableTest, TableHighlightsAndWritesTheSelection)
     table.getList().getHeader().addColumn ("n", 1, 50);
     table.getList().getHeader().addColumn ("name", 2, 100);
     table.setCellTextFunction ([] (int row, int column) { return juce::String (row * 10 + column); });
-    table.setRowCountParam (rows);
+    table.attachParam (rows);
     table.setSelectionParam (selected);
     table.setBounds (0, 0, 150, 200);
     EXPECT_EQ (table.getNumRows(), 5);
@@ -263,7 +263,7 @@ TEST_F (TextComboTableTest, TableWithTheOwnersHighlightAndClicks)
     xTable table;
     table.getList().getHeader().addColumn ("n", 1, 50);
     table.getList().getHeader().addColumn ("name", 2, 100);
-    table.setRowCountParam (rows);
+    table.attachParam (rows);
     table.setSelectionParam (selected);
     table.setHighlightFunction ([&] { return owners; });
     table.setRowClickHandler ([&] (int row) { clicks.push_back (row); });

@@ -118,7 +118,7 @@ TEST_F (DeskStripsTest, AMixerStripHasOnlyTheControlsOfItsStripKind)
 TEST_F (DeskStripsTest, AChannelStripHidesWhatItsStripKindLacks)
 {
     auto dca = channelStrip (75);
-    EXPECT_EQ (dca->getFader().getFaderBinding().getParam(), &param ("/dca/4/fader"));
+    EXPECT_EQ (dca->getFader().getBinding().getParam(), &param ("/dca/4/fader"));
     EXPECT_EQ (dca->getOnButton().getParam(), &param ("/dca/4/on"));
     for (int i = 0; i < 6; ++i)
         EXPECT_FALSE (dca->getMuteGroupButton (i).isVisible());
@@ -139,21 +139,21 @@ TEST_F (DeskStripsTest, SendsOnFaderBindTheStripToTheSend)
     local->busmaster->setValue (3); // bus 4
     takeRecords();
     auto input = channelStrip (0);
-    EXPECT_EQ (input->getFader().getFaderBinding().getParam(), &param ("/ch/01/mix/04/level"));
+    EXPECT_EQ (input->getFader().getBinding().getParam(), &param ("/ch/01/mix/04/level"));
     EXPECT_EQ (input->getSendOnButton().getParam(), &param ("/ch/01/mix/04/on"));
     EXPECT_TRUE (input->getSendOnButton().isVisible());
     EXPECT_FALSE (input->getOnButton().isVisible());
     EXPECT_FALSE (input->getMuteGroupButton (2).isVisible());
 
     auto bus = channelStrip (50); // buses follow only the mono/centre send
-    EXPECT_EQ (bus->getFader().getFaderBinding().getParam(), &param ("/bus/03/mix/fader"));
+    EXPECT_EQ (bus->getFader().getBinding().getParam(), &param ("/bus/03/mix/fader"));
 
     local->busmaster->setValue (17);
     bus->setSendsOnFaderBus (17);
     bus->setChannel (50);
-    EXPECT_EQ (bus->getFader().getFaderBinding().getParam(), &param ("/bus/03/mix/mlevel"));
+    EXPECT_EQ (bus->getFader().getBinding().getParam(), &param ("/bus/03/mix/mlevel"));
     auto matrix = channelStrip (66);
-    EXPECT_EQ (matrix->getFader().getFaderBinding().getParam(), &param ("/mtx/03/mix/fader"));
+    EXPECT_EQ (matrix->getFader().getBinding().getParam(), &param ("/mtx/03/mix/fader"));
 }
 
 TEST_F (DeskStripsTest, AThumbnailClickOpensItsPageAndSelectsACtrlClickOnlyToggles)

@@ -1,13 +1,17 @@
 // The page kit on the program's trees: a table page binds its rows to the target strip and hides
 // what the strip lacks, a refresh shows quietly and writes nothing, only a click writes, the
 // reactions a delivery touches run once at its end, a row of flags writes the mask as it is at
-// the click, and a question answered after its page went calls nothing.
+// the click, a button row runs the page's action, a row may bind what the page chooses, the
+// compact layout moves rows, a request is taken once and cleared, and a question answered
+// after its page went calls nothing.
 #include "controls/buttons/MaskBitButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/dialogs/QuestionBoxes.h"
+#include "controls/images/ImageNames.h"
 #include "controls/pages/TablePage.h"
 #include "controls/sliders/xFader.h"
 #include "controls/text/xTextbox.h"
+#include "model/console/Caction.h"
 #include "model/console/Cchannel.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
@@ -30,6 +34,16 @@ const ControlRow gateRows[] = {
     { K::textSwitch, "missing", "Nothing", { 10, 10, 20, 20 }, "gate/nosuchparameter" },
 };
 
+// The rows a hand-laid page needs: buttons with no parameter, a switch whose click is the
+// page's, a row whose parameter the page chooses, and a second place for a compact layout.
+const ControlRow toolRows[] = {
+    { K::pictureButton, "save", "Save", { 10, 162, 36, 36 }, {}, { .picture = ImageNames::mainSave, .compact = { 10, 6, 36, 36 } } },
+    { K::textButton, "clear", "Clear Solo", { 12, 374, 68, 24 } },
+    { K::textSwitch, "eq", "EQ", { 100, 10, 43, 22 }, "eq/on", { .ownerClicks = true, .compact = { 5, 40, 43, 22 } } },
+    { K::fader, "gain", nullptr, { 200, 160, 32, 114 } },
+    { K::caption, "saveCaption", "Save", { 8, 198, 40, 16 }, {}, { .compact = { 8, 42, 40, 16 } } },
+};
+
 class PageKit : public InstalledTreesFixture
 {
 protected:
@@ -47,6 +61,25 @@ protected:
         }
         void show (int strip) { setTarget ({ console().strips[strip], strip }); }
         int curveRedraws = 0;
+    };
+
+    struct ToolPage : TablePage
+    {
+        explicit ToolPage (const PageContext& c) : TablePage (c, toolRows)
+        {
+            onAction ("save", [this] { ++saves; });
+            onAction ("clear", [this] { ++clears; });
+            onAction ("eq", [this] { ++eqClicks; });
+            // The gain row binds the threshold or the range, as the page decides.
+            chooseParam ("gain", [this] (const PageTarget& t) -> Cparam* {
+                if (t.node == nullptr || choice == nullptr)
+                    return nullptr;
+                return static_cast<Cparam*> (t.node->findPath (choice));
+            });
+        }
+        void show (int strip) { setTarget ({ console().strips[strip], strip }); }
+        const char* choice = "gate/thr";
+        int saves = 0, clears = 0, eqClicks = 0;
     };
 
     Cparam& gateParam (int strip, const char* name) { return *static_cast<Cparam*> (console.strips[strip]->findPath (name)); }
@@ -157,6 +190,133 @@ TEST_F (PageKit, AFlagOfAMaskWritesTheMaskAsItIsAtTheClick)
     click (tick, [&] { return wide.getValue() != 0b0101; });
     EXPECT_EQ (wide.getValue(), 0b0001);
     EXPECT_TRUE (tick.getToggleState()) << "the tick shows the mask when its change comes back, not before";
+}
+
+TEST_F (PageKit, AButtonRowRunsThePagesActionAndWritesNothingItself)
+{
+    ToolPage page (context);
+    page.show (4);
+    auto* save = page.get<iButton> ("save");
+    auto* clear = page.get<xButton> ("clear");
+    ASSERT_NE (save, nullptr);
+    ASSERT_NE (clear, nullptr);
+    EXPECT_TRUE (page.isRowShown ("save")) << "a row with no parameter is always there";
+    EXPECT_EQ (page.get<xButton> ("save"), nullptr) << "a row's control is found only as what it is";
+    EXPECT_EQ (page.get<juce::Button> ("save"), save);
+
+    click (*save, [&] { return page.saves == 1; });
+    click (*clear, [&] { return page.clears == 1; });
+    EXPECT_EQ (page.saves, 1);
+
+    // A switch whose click is the page's shows its parameter and leaves the writing to the page.
+    auto& eqOn = gateParam (4, "eq/on");
+    eqOn.setValueIncoming (1);
+    auto* eq = page.get<xButton> ("eq");
+    deliver ([&] (const ChangeRecord& r) { page.update (asShown (r)); });
+    EXPECT_TRUE (eq->getToggleState());
+    click (*eq, [&] { return page.eqClicks == 1; });
+    EXPECT_EQ (eqOn.getValue(), 1);
+    EXPECT_TRUE (takeRecords().empty()) << "the page's action decides what is written";
+}
+
+TEST_F (PageKit, ARowBindsTheParameterThePageChoosesAndIsHiddenWithoutOne)
+{
+    ToolPage page (context);
+    page.show (2);
+    auto* gain = page.get<xFader> ("gain");
+    EXPECT_EQ (gain->getParam(), &gateParam (2, "gate/thr"));
+    EXPECT_TRUE (gain->isVisible());
+
+    // The choice follows the page's reason (the source changed), and the target.
+    page.choice = "gate/range";
+    page.rebindRow ("gain");
+    EXPECT_EQ (gain->getParam(), &gateParam (2, "gate/range"));
+    page.show (5);
+    EXPECT_EQ (gain->getParam(), &gateParam (5, "gate/range"));
+    EXPECT_TRUE (takeRecords().empty()) << "binding writes nothing";
+
+    // A record of the chosen parameter refreshes the row; the one it left does not.
+    auto& range = gateParam (5, "gate/range");
+    range.setValueIncoming (range.getMinValue() + 3);
+    takeRecords();
+    EXPECT_EQ (page.getBoundControls().refresh (&range), 1);
+    EXPECT_EQ (page.getBoundControls().refresh (&gateParam (5, "gate/thr")), 0);
+
+    page.choice = nullptr;
+    page.rebindRow ("gain");
+    EXPECT_EQ (gain->getParam(), nullptr);
+    EXPECT_FALSE (gain->isVisible()) << "nothing chosen: hidden, like a parameter the target lacks";
+    EXPECT_FALSE (page.isRowShown ("gain"));
+    EXPECT_TRUE (takeRecords().empty()) << "binding writes nothing";
+}
+
+TEST_F (PageKit, TheCompactLayoutPlacesRowsAtTheirSecondBoundsAndHidesTheRest)
+{
+    ToolPage page (context);
+    page.setSize (200, 420);
+    page.show (1);
+    auto* save = page.find ("save");
+    EXPECT_EQ (save->getBounds(), juce::Rectangle<int> (10, 162, 36, 36));
+
+    page.setCompactLayout (true);
+    EXPECT_EQ (save->getBounds(), juce::Rectangle<int> (10, 6, 36, 36));
+    EXPECT_EQ (page.find ("eq")->getBounds(), juce::Rectangle<int> (5, 40, 43, 22));
+    EXPECT_FALSE (page.find ("clear")->isVisible()) << "a row without compact bounds is not in the compact layout";
+    EXPECT_FALSE (page.isRowShown ("clear"));
+    EXPECT_TRUE (page.isRowShown ("saveCaption"));
+    page.resized();
+    EXPECT_EQ (save->getBounds(), juce::Rectangle<int> (10, 6, 36, 36)) << "a new size keeps the layout";
+
+    page.setCompactLayout (false);
+    EXPECT_EQ (save->getBounds(), juce::Rectangle<int> (10, 162, 36, 36));
+    EXPECT_TRUE (page.find ("clear")->isVisible());
+
+    // The painted caption moves with it: drawn at its compact place, not at the full one.
+    auto lightAt = [&] (juce::Rectangle<int> area) {
+        const auto image = page.createComponentSnapshot (area);
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (image.getPixelAt (x, y).getBrightness() > 0.5f)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE (lightAt ({ 8, 198, 40, 16 }));
+    page.setCompactLayout (true);
+    EXPECT_FALSE (lightAt ({ 8, 198, 40, 16 }));
+    EXPECT_TRUE (lightAt ({ 8, 42, 40, 16 }));
+}
+
+// A one-shot flag another window or the console sets: the page takes it once, clears it, and
+// a reaction that runs again for another reason (a new target) does not take it twice.
+TEST_F (PageKit, ARequestIsTakenOnceAndCleared)
+{
+    struct RequestPage : GatePage
+    {
+        explicit RequestPage (const PageContext& c) : GatePage (c)
+        {
+            onRequest (ParamLocator (console().action->pastepreset), [this] {
+                seen.push_back (console().action->pastepreset->getValue());
+            });
+        }
+        std::vector<int> seen;
+    } page (context);
+    auto* flag = console.action->pastepreset;
+    page.show (1);
+    EXPECT_TRUE (page.seen.empty()) << "an unset flag is no request";
+
+    flag->setValue (1);
+    deliver ([&] (const ChangeRecord& r) { page.update (r); });
+    page.runPendingReactions();
+    EXPECT_EQ (page.seen, std::vector<int> { 0 }) << "cleared before the page acts on it";
+    EXPECT_EQ (flag->getValue(), 0);
+    const auto cleared = takeRecords();
+    ASSERT_EQ (cleared.size(), 1u) << "the clearing is the one write";
+    EXPECT_EQ (cleared[0].pointer, flag);
+
+    page.show (2);
+    deliver ([&] (const ChangeRecord& r) { page.update (r); });
+    page.runPendingReactions();
+    EXPECT_EQ (page.seen.size(), 1u);
 }
 
 TEST_F (PageKit, AValueInOtherUnitsIsWrittenOnlyByACommit)
