@@ -134,18 +134,18 @@ TEST_F (ParamBindingTest, RecordsOfOneDeliveryBatchShowAControlOnceWithTheLatest
 {
     BoundControls bound;
     std::vector<int> shown;
-    ParamBinding modeControl { [&] (const Cparam& p) { shown.push_back (p.getValue()); } };
+    ParamBinding choiceControl { [&] (const Cparam& p) { shown.push_back (p.getValue()); } };
     auto goesMidBatch = std::make_unique<ParamBinding> ([&] (const Cparam&) { ADD_FAILURE() << "shown after it went"; });
-    for (auto* b : { &modeControl, goesMidBatch.get() })
+    for (auto* b : { &choiceControl, goesMidBatch.get() })
     {
         bound.add (*b);
-        b->bindQuietly (mode);
+        b->bindQuietly (choice);
     }
     {
         const DeliveryBatch batch;
         for (int value : { 1, 2, 3 })
         {
-            mode->setValue (value);
+            choice->setValue (value);
             deliver ([&] (const ChangeRecord& r) { bound.refresh (r); });
         }
         goesMidBatch.reset();
@@ -154,7 +154,7 @@ TEST_F (ParamBindingTest, RecordsOfOneDeliveryBatchShowAControlOnceWithTheLatest
     EXPECT_EQ (shown, std::vector<int> { 3 });
 
     // Outside a batch (a page fed by hand) a record shows at once, as before.
-    mode->setValue (4);
+    choice->setValue (4);
     deliver ([&] (const ChangeRecord& r) { bound.refresh (r); });
     EXPECT_EQ (shown, (std::vector<int> { 3, 4 }));
 }
