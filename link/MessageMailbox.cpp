@@ -1,5 +1,7 @@
 #include "link/MessageMailbox.h"
 
+#include "model/core/DeliveryBatch.h"
+
 /** Delivers the mailbox's entries when the message thread gets to it. A wake-up that is thrown
     away undelivered (the message manager went away) lets the next post send a new one. */
 class MessageMailbox::WakeUp : public juce::MessageManager::MessageBase
@@ -76,6 +78,8 @@ void MessageMailbox::deliverWaiting()
         wakePending = false;
     }
 
+    // Controls that several of these entries concern show their parameter once, at the end.
+    const DeliveryBatch batch;
     Entry entry;
     while (takeFront (entry))
     {

@@ -93,7 +93,7 @@ int BoundControls::refresh (const Cparam* param)
     {
         if (! isFiled (param, binding))
             continue;
-        binding->refresh();
+        binding->refreshForRecord();
         ++refreshed;
     }
     return refreshed;

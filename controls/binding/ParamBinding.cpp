@@ -3,14 +3,30 @@
 
 #include "controls/binding/BoundControls.h"
 #include "model/core/ChangeRecord.h"
+#include "model/core/DeliveryBatch.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
+
+namespace
+{
+// The bindings that records of the open delivery batch concern, in the order of their first
+// record; an entry is null once its binding is gone. Message thread only.
+std::vector<ParamBinding*>& waitingForBatch()
+{
+    static std::vector<ParamBinding*> waiting;
+    return waiting;
+}
+} // namespace
 
 ParamBinding::ParamBinding (ShowFunction showValue) : show (std::move (showValue)) {}
 
 ParamBinding::~ParamBinding()
 {
     cancelPendingUpdate();
+    if (waitsForBatch)
+        std::replace (waitingForBatch().begin(), waitingForBatch().end(), this, static_cast<ParamBinding*> (nullptr));
     if (index != nullptr)
         index->remove (*this);
 }
@@ -78,6 +94,35 @@ void ParamBinding::refreshFromAnyThread()
     {
         triggerAsyncUpdate();
     }
+}
+
+void ParamBinding::refreshForRecord()
+{
+    if (! DeliveryBatch::isOpen())
+        return refresh();
+    if (std::exchange (waitsForBatch, true))
+        return;
+    auto& waiting = waitingForBatch();
+    if (waiting.empty())
+        DeliveryBatch::atClose (refreshBatchWaiting);
+    waiting.push_back (this);
+}
+
+void ParamBinding::refreshBatchWaiting()
+{
+    // A refresh may delete or rebind other controls of the list: the list stays in place while
+    // it runs (a binding that goes leaves a null), and each shows what it is bound to by then.
+    auto& waiting = waitingForBatch();
+    for (size_t i = 0; i < waiting.size(); ++i)
+    {
+        if (auto* binding = waiting[i])
+        {
+            waiting[i] = nullptr;
+            binding->waitsForBatch = false;
+            binding->refresh();
+        }
+    }
+    waiting.clear();
 }
 
 bool ParamBinding::write (int value)

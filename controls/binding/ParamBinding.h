@@ -59,6 +59,9 @@ public:
     void refresh();
     /** The same from any thread: the refresh runs later on the message thread. */
     void refreshFromAnyThread();
+    /** A record concerns the parameter: shows it at once, or once when the delivery batch
+        that brought the record closes (see DeliveryBatch). Message thread only. */
+    void refreshForRecord();
 
     /** True while the show function runs: a control's change callback must not write then. */
     bool isShowing() const noexcept { return showing; }
@@ -87,6 +90,7 @@ private:
     friend class BoundControls;
 
     void handleAsyncUpdate() override { refresh(); }
+    static void refreshBatchWaiting();
     void rebind (Cparam* p);
     bool canWrite() const noexcept { return param != nullptr && ! showing && ! abandonedGesture; }
 
@@ -97,4 +101,5 @@ private:
     bool showing = false;
     bool refreshWaiting = false;
     bool abandonedGesture = false;
+    bool waitsForBatch = false; // in the list of bindings shown when the delivery batch closes
 };

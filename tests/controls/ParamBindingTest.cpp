@@ -2,8 +2,11 @@
 // refreshes back, pages find a control by its parameter, and either side may go first.
 #include "controls/binding/BoundControls.h"
 #include "controls/binding/ParamBinding.h"
+#include "model/core/DeliveryBatch.h"
 #include "tests/support/ControlFixture.h"
 #include "tests/support/DispatchUntil.h"
+
+#include <vector>
 
 namespace
 {
@@ -125,6 +128,35 @@ TEST_F (ParamBindingTest, AControlDeletedByAnotherControlsRefreshIsNotReached)
     EXPECT_EQ (bound.refresh (mode), 1);
     EXPECT_EQ (shows, 1);
     EXPECT_EQ (bound.size(), 1);
+}
+
+TEST_F (ParamBindingTest, RecordsOfOneDeliveryBatchShowAControlOnceWithTheLatestValue)
+{
+    BoundControls bound;
+    std::vector<int> shown;
+    ParamBinding choiceControl { [&] (const Cparam& p) { shown.push_back (p.getValue()); } };
+    auto goesMidBatch = std::make_unique<ParamBinding> ([&] (const Cparam&) { ADD_FAILURE() << "shown after it went"; });
+    for (auto* b : { &choiceControl, goesMidBatch.get() })
+    {
+        bound.add (*b);
+        b->bindQuietly (choice);
+    }
+    {
+        const DeliveryBatch batch;
+        for (int value : { 1, 2, 3 })
+        {
+            choice->setValue (value);
+            deliver ([&] (const ChangeRecord& r) { bound.refresh (r); });
+        }
+        goesMidBatch.reset();
+        EXPECT_TRUE (shown.empty()) << "nothing is shown before the batch closes";
+    }
+    EXPECT_EQ (shown, std::vector<int> { 3 });
+
+    // Outside a batch (a page fed by hand) a record shows at once, as before.
+    choice->setValue (4);
+    deliver ([&] (const ChangeRecord& r) { bound.refresh (r); });
+    EXPECT_EQ (shown, (std::vector<int> { 3, 4 }));
 }
 
 TEST_F (ParamBindingTest, AnIndexThatGoesFirstLetsGoOfItsControls)
