@@ -216,6 +216,7 @@ bool OscCom::prepareNodeRequest (const char* path)
 
     const juce::ScopedLock lock (gRequestLock);
     dropPendingRequest();
+    pendingIsCopyItem = false;
     return installPendingRequest (*this, "/node", path);
 }
 } // namespace osc

@@ -42,7 +42,8 @@ public:
         known, is the address it came from: a discovery answer that names another address
         is not listed. `answeredOnArrival`: the receive thread already matched it against
         the outstanding request, so it must not complete the next one. */
-    void handleDatagram (const void* data, size_t size, const juce::String& sender = {}, bool answeredOnArrival = false);
+    void handleDatagram (const void* data, size_t size, const juce::String& sender = {}, bool answeredOnArrival = false,
+                         bool answeredCopyItem = false);
 
     /** Null restores the built-in handlers that do nothing. Message thread only. */
     void setReplyHandlers (ReplyHandlers* handlers);
@@ -104,11 +105,13 @@ private:
     void dropPendingRequest();
     /** The answers the transfer waits for ("/" and node replies), matched on the receive
         thread as they arrive. */
-    bool completesRequestOnArrival (const void* data, int size) override;
+    bool completesRequestOnArrival (const void* data, int size, bool& copyItem) override;
     /** The bank of the connected console's meter replies, held for the next meter step. */
     int meterBankOf (const void* data, int size) override;
     /** Set while the message being handled was matched on arrival; message thread only. */
     bool handlingAnsweredMessage = false;
+    /** ... and while the request it answered was a node of a copy from the console. */
+    bool handlingCopyItem = false;
 
     InstalledSeam<ReplyHandlers> replyHandlers;
     std::unique_ptr<UdpConnection> udpConnection;
@@ -141,6 +144,8 @@ private:
     /** The copy from the console: the next path of gSyncNodePaths to request once the
         outstanding one is answered, -1 while no copy runs; under gRequestLock. */
     int chainNext = -1;
+    /** The outstanding request is a node of the copy from the console; under gRequestLock. */
+    bool pendingIsCopyItem = false;
     /** When the outstanding request of the chain last went out; under gRequestLock. */
     juce::uint32 chainSentAt = 0;
     std::atomic<double> progress { 0.0 };

@@ -77,7 +77,7 @@ struct RecordingHandlers : osc::ReplyHandlers
     void handleSoloReply (const OscMessageView&) override { calls.push_back ("solo"); }
     void handleUsbDirectoryReply (const OscMessageView& m) override { calls.push_back (std::string ("usb ") + m.getAddress()); }
 
-    void queueNodeText (char* text, int length) override
+    void queueNodeText (char* text, int length, bool) override
     {
         calls.push_back ("node " + std::string (text, (size_t) length));
         delete[] text;
