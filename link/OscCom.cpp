@@ -237,9 +237,10 @@ void OscCom::matchPendingRequest (const OscMessageView& message)
 
 bool OscCom::answersPendingRequest (const OscMessageView& message) const
 {
-    OscMessageView request;
-    if (! gRequestPending.load() || ! readPendingRequest (request))
+    const auto* pending = gRequestPending.load() ? readPendingRequest() : nullptr;
+    if (pending == nullptr)
         return false;
+    const auto& request = *pending;
 
     const char* address = message.getAddress();
     if (address[0] == '/')
@@ -305,15 +306,14 @@ void OscCom::handleWhileNotConnected (const OscMessageView& message, const juce:
     }
 }
 
-bool OscCom::readPendingRequest (OscMessageView& request) const
+const OscMessageView* OscCom::readPendingRequest() const
 {
-    return pendingRequest != nullptr && request.parse (pendingRequest->Data(), pendingRequest->Size());
+    return pendingRequest != nullptr ? &pendingView : nullptr;
 }
 
 void OscCom::dropPendingRequest()
 {
-    delete pendingRequest;
-    pendingRequest = nullptr;
+    pendingRequest = nullptr; // the stream stays for the next request
     gRequestPending = 0;
 }
 

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 namespace osc
 {
@@ -56,8 +57,13 @@ public:
     /** Counts the connections made: a loss found on one connection belongs to it and never
         ends a later one. */
     std::atomic<uint32_t> connectionNumber { 0 };
-    /** The outstanding request, valid while gRequestPending is 1; guarded by gRequestLock. */
+    /** The outstanding request, valid while gRequestPending is 1; guarded by gRequestLock.
+        It is always `requestStream` (or null): one stream built over again per request. */
     OutboundPacketStream* pendingRequest = nullptr;
+    std::unique_ptr<OutboundPacketStream> requestStream;
+    /** The outstanding request as read once when it was made, so that an answer is matched
+        without reading the request again; valid with pendingRequest. */
+    OscMessageView pendingView;
     std::atomic<uint8_t> showdumpAfterTransfer { 0 };
     std::atomic<uint8_t> ignorePanEchoes { 0 };
 
@@ -94,7 +100,8 @@ private:
     bool keepsHiddenMessage (const OscMessageView& message);
     void handleNodeReply (const OscMessageView& message);
     /** The outstanding request read back as a message; false when there is none. */
-    bool readPendingRequest (OscMessageView& request) const;
+    /** The outstanding request as read when it was made; null when there is none. */
+    const OscMessageView* readPendingRequest() const;
     /** Whether a parameter message (same address) or a node reply (its text begins with the
         requested path) answers the outstanding request; under gRequestLock. */
     bool answersPendingRequest (const OscMessageView& message) const;

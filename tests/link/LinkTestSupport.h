@@ -2,6 +2,7 @@
 // and message listeners that record what reached them.
 #pragma once
 
+#include "link/ConsoleCommands.h"
 #include "link/MessageMailbox.h"
 #include "link/MyMessage.h"
 #include "link/OscCom.h"
@@ -155,14 +156,10 @@ protected:
     void makeRequest (const char* address, const char* argument)
     {
         const juce::ScopedLock lock (gRequestLock);
-        delete com->pendingRequest;
-        com->pendingRequest = new osc::OutboundPacketStream (requestBuffer, sizeof (requestBuffer));
-        *com->pendingRequest << osc::BeginMessage (address) << argument << osc::EndMessage;
-        gRequestPending = 1;
+        ASSERT_TRUE (installPendingRequest (*com, address, argument));
     }
 
     OscRecordSink sink;
     RecordingHandlers handlers;
     std::unique_ptr<osc::OscCom> com;
-    char requestBuffer[1500];
 };
