@@ -36,6 +36,14 @@ struct Deferred
             c();
     }
 };
+
+/** A CMidiCom on recording ports whose calls for the message thread wait in `deferred`. */
+struct RecordedMidiCom
+{
+    RecordingMidiPorts* ports = new RecordingMidiPorts(); // owned by midi
+    Deferred deferred;
+    CMidiCom midi { std::unique_ptr<MidiPorts> (ports), deferred.poster() };
+};
 } // namespace
 
 TEST (CMidiCom, KeepsOnlyThreeByteChannelMessages)
@@ -64,10 +72,9 @@ TEST (CMidiCom, KeepsOnlyThreeByteChannelMessages)
 
 TEST (CMidiCom, AbsentDevicesKeepTheirNamesAndNothingIsSent)
 {
-    auto recording = std::make_unique<RecordingMidiPorts>();
-    auto* ports = recording.get();
-    Deferred deferred;
-    CMidiCom midi (std::move (recording), deferred.poster());
+    RecordedMidiCom recorded;
+    auto& midi = recorded.midi;
+    auto* ports = recorded.ports;
 
     EXPECT_FALSE (midi.openMidiOutput ("Gone"));
     EXPECT_FALSE (midi.openMidiInput ("Gone too"));
@@ -89,10 +96,9 @@ TEST (CMidiCom, TheThreadSendsTheLatestRowKeptOnceAnOutputIsOpen)
 {
     // The thread sleeps while there is nothing to send; a row kept with no output open waits
     // for the output and then goes out in its latest form, and a row kept later goes out too.
-    auto recording = std::make_unique<RecordingMidiPorts>();
-    auto* ports = recording.get();
-    Deferred deferred;
-    CMidiCom midi (std::move (recording), deferred.poster());
+    RecordedMidiCom recorded;
+    auto& midi = recorded.midi;
+    auto* ports = recorded.ports;
     EXPECT_FALSE (midi.openMidiOutput ("Gone"));
     const juce::uint8 first[] = { 0xf0, 1, 0xf7 }, latest[] = { 0xf0, 2, 0xf7 }, later[] = { 0xf0, 3, 0xf7 };
     midi.sendLater (first, 3);
