@@ -191,16 +191,24 @@ bool sendPendingRequest()
 
 bool installPendingRequest (osc::OscCom& com, const char* address, const char* argument)
 {
-    auto request = std::make_unique<osc::OutboundPacketStream> (gRequestBuffer, sizeof (gRequestBuffer));
+    // One stream over the one request buffer, cleared and built again for each request: the
+    // copy makes two thousand of them, one per answer on the receive thread.
+    if (com.requestStream == nullptr)
+        com.requestStream = std::make_unique<osc::OutboundPacketStream> (gRequestBuffer, sizeof (gRequestBuffer));
+    auto& request = *com.requestStream;
+    com.pendingRequest = nullptr;
+    request.Clear();
     try
     {
-        *request << osc::BeginMessage (address) << argument << osc::EndMessage;
+        request << osc::BeginMessage (address) << argument << osc::EndMessage;
     }
     catch (const osc::Exception&)
     {
         return false;
     }
-    com.pendingRequest = request.release();
+    if (! com.pendingView.parse (request.Data(), request.Size()))
+        return false;
+    com.pendingRequest = &request;
     gRequestPending = 1;
     return true;
 }
@@ -216,6 +224,7 @@ bool OscCom::prepareNodeRequest (const char* path)
 
     const juce::ScopedLock lock (gRequestLock);
     dropPendingRequest();
+    pendingIsCopyItem = false;
     return installPendingRequest (*this, "/node", path);
 }
 } // namespace osc

@@ -61,11 +61,19 @@ void MessageMailbox::wakeLost()
 
 bool MessageMailbox::takeFront (Entry& entry)
 {
-    const juce::ScopedLock sl (lock);
-    if (waiting.empty())
-        return false;
-    entry = std::move (waiting.front());
-    waiting.pop_front();
+    if (inHand.empty())
+    {
+        // One take of the lock moves the whole batch over; the posting threads then never
+        // wait on the message thread entry by entry.
+        const juce::ScopedLock sl (lock);
+        inHand.swap (waiting);
+        numInHand = (int) inHand.size();
+        if (inHand.empty())
+            return false;
+    }
+    entry = std::move (inHand.front());
+    inHand.pop_front();
+    --numInHand;
     return true;
 }
 
@@ -73,7 +81,8 @@ void MessageMailbox::deliverWaiting()
 {
     {
         // From here on a post wakes the message thread again: whatever this pass has not
-        // taken when a listener runs a loop of its own is then delivered by that loop.
+        // delivered when a listener runs a loop of its own is then delivered by that loop,
+        // the batch in hand first, so the order holds.
         const juce::ScopedLock sl (lock);
         wakePending = false;
     }
@@ -101,7 +110,7 @@ void MessageMailbox::deliverWaiting()
 int MessageMailbox::getNumWaiting() const
 {
     const juce::ScopedLock sl (lock);
-    return (int) waiting.size();
+    return (int) waiting.size() + numInHand.load();
 }
 
 MessageMailbox& messageMailbox()

@@ -55,6 +55,8 @@ private:
 
     juce::CriticalSection lock;
     std::deque<Entry> waiting;
+    std::deque<Entry> inHand;           // taken in one batch, being delivered; message thread only
+    std::atomic<int> numInHand { 0 };   // its size, for getNumWaiting from any thread
     bool wakePending = false; // a wake-up is on its way and will deliver everything waiting
     std::atomic<int> wakeUps { 0 };
 

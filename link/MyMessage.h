@@ -33,4 +33,6 @@ public:
     const juce::String sender; // empty when not known
     /** A datagram that already completed the outstanding request as it arrived. */
     bool answeredRequest = false;
+    /** ... and that request was a node of a copy from the console. */
+    bool answeredCopyItem = false;
 };

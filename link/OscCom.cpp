@@ -114,7 +114,7 @@ void OscCom::handleMessage (const juce::Message& message)
     if (posted == nullptr)
         return;
     if (posted->kind == MsgDatagram)
-        handleDatagram (posted->data.getData(), posted->data.getSize(), posted->sender, posted->answeredRequest);
+        handleDatagram (posted->data.getData(), posted->data.getSize(), posted->sender, posted->answeredRequest, posted->answeredCopyItem);
     else if (posted->kind == MsgMeterStep && udpConnection != nullptr)
         udpConnection->takeHeldMeterBanks ([this] (const void* data, int size) { handleDatagram (data, (size_t) size); });
 }
@@ -133,7 +133,8 @@ int OscCom::meterBankOf (const void* data, int size)
     return bank >= 0 && bank < UdpConnection::meterBankSlots ? bank : -1;
 }
 
-void OscCom::handleDatagram (const void* data, size_t size, const juce::String& sender, bool answeredOnArrival)
+void OscCom::handleDatagram (const void* data, size_t size, const juce::String& sender, bool answeredOnArrival,
+                             bool answeredCopyItem)
 {
     if (size > (size_t) UdpConnection::maxDatagramSize)
         return;
@@ -143,11 +144,13 @@ void OscCom::handleDatagram (const void* data, size_t size, const juce::String& 
         return;
 
     handlingAnsweredMessage = answeredOnArrival;
+    handlingCopyItem = answeredOnArrival && answeredCopyItem;
     if (connected.load())
         handleWhileConnected (message, data, size);
     else
         handleWhileNotConnected (message, sender);
     handlingAnsweredMessage = false;
+    handlingCopyItem = false;
 }
 
 void OscCom::handleWhileConnected (const OscMessageView& message, const void* data, size_t size)
@@ -217,7 +220,7 @@ void OscCom::handleNodeReply (const OscMessageView& message)
         auto* copy = new char[(size_t) lineLength + 1];
         std::memcpy (copy, text, (size_t) lineLength);
         copy[lineLength] = 0;
-        replyHandlers.get().queueNodeText (copy, lineLength);
+        replyHandlers.get().queueNodeText (copy, lineLength, handlingCopyItem);
     }
 
     matchPendingRequest (message);
@@ -234,9 +237,10 @@ void OscCom::matchPendingRequest (const OscMessageView& message)
 
 bool OscCom::answersPendingRequest (const OscMessageView& message) const
 {
-    OscMessageView request;
-    if (! gRequestPending.load() || ! readPendingRequest (request))
+    const auto* pending = gRequestPending.load() ? readPendingRequest() : nullptr;
+    if (pending == nullptr)
         return false;
+    const auto& request = *pending;
 
     const char* address = message.getAddress();
     if (address[0] == '/')
@@ -255,7 +259,7 @@ bool OscCom::answersPendingRequest (const OscMessageView& message) const
            && std::strncmp (text + 1, request[0].text, (size_t) request[0].textLength) == 0;
 }
 
-bool OscCom::completesRequestOnArrival (const void* data, int size)
+bool OscCom::completesRequestOnArrival (const void* data, int size, bool& copyItem)
 {
     if (! connected.load() || ! gRequestPending.load())
         return false;
@@ -272,6 +276,7 @@ bool OscCom::completesRequestOnArrival (const void* data, int size)
     const juce::ScopedLock lock (gRequestLock);
     if (! answersPendingRequest (message))
         return false;
+    copyItem = pendingIsCopyItem;
     answerPendingRequest();
     return true;
 }
@@ -301,15 +306,14 @@ void OscCom::handleWhileNotConnected (const OscMessageView& message, const juce:
     }
 }
 
-bool OscCom::readPendingRequest (OscMessageView& request) const
+const OscMessageView* OscCom::readPendingRequest() const
 {
-    return pendingRequest != nullptr && request.parse (pendingRequest->Data(), pendingRequest->Size());
+    return pendingRequest != nullptr ? &pendingView : nullptr;
 }
 
 void OscCom::dropPendingRequest()
 {
-    delete pendingRequest;
-    pendingRequest = nullptr;
+    pendingRequest = nullptr; // the stream stays for the next request
     gRequestPending = 0;
 }
 

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 namespace osc
 {
@@ -42,7 +43,8 @@ public:
         known, is the address it came from: a discovery answer that names another address
         is not listed. `answeredOnArrival`: the receive thread already matched it against
         the outstanding request, so it must not complete the next one. */
-    void handleDatagram (const void* data, size_t size, const juce::String& sender = {}, bool answeredOnArrival = false);
+    void handleDatagram (const void* data, size_t size, const juce::String& sender = {}, bool answeredOnArrival = false,
+                         bool answeredCopyItem = false);
 
     /** Null restores the built-in handlers that do nothing. Message thread only. */
     void setReplyHandlers (ReplyHandlers* handlers);
@@ -55,8 +57,13 @@ public:
     /** Counts the connections made: a loss found on one connection belongs to it and never
         ends a later one. */
     std::atomic<uint32_t> connectionNumber { 0 };
-    /** The outstanding request, valid while gRequestPending is 1; guarded by gRequestLock. */
+    /** The outstanding request, valid while gRequestPending is 1; guarded by gRequestLock.
+        It is always `requestStream` (or null): one stream built over again per request. */
     OutboundPacketStream* pendingRequest = nullptr;
+    std::unique_ptr<OutboundPacketStream> requestStream;
+    /** The outstanding request as read once when it was made, so that an answer is matched
+        without reading the request again; valid with pendingRequest. */
+    OscMessageView pendingView;
     std::atomic<uint8_t> showdumpAfterTransfer { 0 };
     std::atomic<uint8_t> ignorePanEchoes { 0 };
 
@@ -93,7 +100,8 @@ private:
     bool keepsHiddenMessage (const OscMessageView& message);
     void handleNodeReply (const OscMessageView& message);
     /** The outstanding request read back as a message; false when there is none. */
-    bool readPendingRequest (OscMessageView& request) const;
+    /** The outstanding request as read when it was made; null when there is none. */
+    const OscMessageView* readPendingRequest() const;
     /** Whether a parameter message (same address) or a node reply (its text begins with the
         requested path) answers the outstanding request; under gRequestLock. */
     bool answersPendingRequest (const OscMessageView& message) const;
@@ -104,11 +112,13 @@ private:
     void dropPendingRequest();
     /** The answers the transfer waits for ("/" and node replies), matched on the receive
         thread as they arrive. */
-    bool completesRequestOnArrival (const void* data, int size) override;
+    bool completesRequestOnArrival (const void* data, int size, bool& copyItem) override;
     /** The bank of the connected console's meter replies, held for the next meter step. */
     int meterBankOf (const void* data, int size) override;
     /** Set while the message being handled was matched on arrival; message thread only. */
     bool handlingAnsweredMessage = false;
+    /** ... and while the request it answered was a node of a copy from the console. */
+    bool handlingCopyItem = false;
 
     InstalledSeam<ReplyHandlers> replyHandlers;
     std::unique_ptr<UdpConnection> udpConnection;
@@ -141,6 +151,8 @@ private:
     /** The copy from the console: the next path of gSyncNodePaths to request once the
         outstanding one is answered, -1 while no copy runs; under gRequestLock. */
     int chainNext = -1;
+    /** The outstanding request is a node of the copy from the console; under gRequestLock. */
+    bool pendingIsCopyItem = false;
     /** When the outstanding request of the chain last went out; under gRequestLock. */
     juce::uint32 chainSentAt = 0;
     std::atomic<double> progress { 0.0 };

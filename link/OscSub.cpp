@@ -232,7 +232,7 @@ void OscSub::run()
     {
         const uint32_t t = now();
         const uint32_t sinceLastPass = platform::elapsedMs (t, lastTick);
-        if (sinceLastPass > passIntervalMs)
+        if (sinceLastPass >= passIntervalMs)
         {
             lastTick = t;
             runPass (t);
@@ -241,7 +241,7 @@ void OscSub::run()
         }
         // Sleeps until the next pass is due rather than waking every few milliseconds to
         // find that it is not; an idle link then costs next to nothing.
-        wait (juce::jlimit (wakeIntervalMs, (int) passIntervalMs, (int) (passIntervalMs - sinceLastPass) + 1));
+        wait (juce::jlimit (wakeIntervalMs, (int) passIntervalMs, (int) (passIntervalMs - sinceLastPass)));
     }
 }
 

@@ -272,6 +272,7 @@ void OscCom::syncMixerToPc()
         const juce::ScopedLock lock (gRequestLock);
         if (! prepareNodeRequest (gSyncNodePaths[0]))
             return;
+        pendingIsCopyItem = true;
         chainNext = 1;
         countItem();
         sendPendingRequest();
@@ -294,6 +295,7 @@ void OscCom::answerPendingRequest()
         completePendingRequest();
         return;
     }
+    pendingIsCopyItem = true;
     countItem();
     sendPendingRequest();
     chainSentAt = juce::Time::getMillisecondCounter();

@@ -205,7 +205,7 @@ void UdpConnection::handOn (const char* data, int count, const juce::String& sen
     {
         auto message = std::make_unique<MyMessage> (MsgDatagram, data, (size_t) count, sender);
         if (watcher != nullptr)
-            message->answeredRequest = watcher->completesRequestOnArrival (data, count);
+            message->answeredRequest = watcher->completesRequestOnArrival (data, count, message->answeredCopyItem);
         messageMailbox().post (listenerTarget, std::move (message));
     }
     ++posted;

@@ -19,8 +19,9 @@ class DatagramWatcher
 {
 public:
     virtual ~DatagramWatcher() = default;
-    /** True when the datagram completed the outstanding request; the posted message says so. */
-    virtual bool completesRequestOnArrival (const void* data, int size) = 0;
+    /** True when the datagram completed the outstanding request; the posted message says so,
+        and whether that request was a node of a copy from the console (`copyItem`). */
+    virtual bool completesRequestOnArrival (const void* data, int size, bool& copyItem) = 0;
     /** The meter bank a datagram brings, or -1: a bank is held and handed on once per meter
         step (see UdpConnection::meterStepMs), in its latest form. */
     virtual int meterBankOf (const void*, int) { return -1; }

@@ -82,7 +82,6 @@ LibraryPage::LibraryPage (const PageContext& pageContext, const LibraryFamily& l
     watch ({ "/-libs" }, [this] { list.repaint(); });
     if (family.kind == LibraryEffectsKind)
     {
-        effectRack = getBuiltinImage (ImageNames::effectRack);
         std::vector<ParamLocator> places { "local/lib/actfx" };
         for (auto* unit : console().fxUnits)
             if (unit != nullptr)
@@ -414,7 +413,10 @@ void LibraryPage::paintActiveEffect (juce::Graphics& g)
     g.setColour (juce::Colour (showLook::text));
     g.setFont (uiFont (15.0f).italicised());
     g.drawText (FxLongNames[type], effectNameArea, juce::Justification::centred, true);
-    // The rack picture stacks one tile per catalogue type.
+    // The rack picture stacks one tile per catalogue type; at 240 x 4087 it is decoded when the
+    // page first shows it, not while the program starts with the page hidden.
+    if (! effectRack.isValid())
+        effectRack = getBuiltinImage (ImageNames::effectRack);
     if (effectRack.isValid() && effectRack.getHeight() >= rackTileHeight * (type + 1))
         g.drawImage (effectRack, effectTileArea.getX(), effectTileArea.getY(), effectTileArea.getWidth(), effectTileArea.getHeight(),
                      0, rackTileHeight * type, rackTileWidth, rackTileHeight);

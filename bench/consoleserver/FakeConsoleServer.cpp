@@ -1,8 +1,9 @@
 // The test suite's fake console as a program of its own, for the whole-program benchmark:
 // listens on 127.0.0.N:10023 until SIGTERM/SIGINT (or the time limit) with a whole console's
 // node text, so a copy from it runs as from a console, then reports which subscriptions it
-// streamed, how many blobs each got over the whole run, and how long the node requests of
-// each copy took from the first to the last.
+// streamed, how many blobs each got over the whole run, and how long each copy took from its
+// first node request to the last one of its walk (whose answer ends the copy), with the node
+// requests that came after the walk beside it.
 //
 // zenta_fake_console N [SECONDS]
 // zenta_fake_console --floor N [COUNT]   mean round trip of a bare "/node" request to a
@@ -71,11 +72,18 @@ int main (int argc, char** argv)
     std::signal (SIGINT, onStop);
 
     std::map<juce::String, int> streamed, requests;
-    // Each copy starts with the first node of the walk; its requests are timed from there.
+    // Each copy starts with the first node of the walk and ends with the walk's last node; its
+    // requests are timed between the two, and what is asked after the walk counted apart.
     const juce::String firstPath (juce::String (gSyncNodePaths[0]).substring (1));
+    const juce::String lastPath (juce::String (gSyncNodePaths[gSyncNodePaths.size() - 1]).substring (1));
     std::mutex copiesLock;
-    std::vector<std::pair<double, double>> copies; // first and last request of each copy
-    std::vector<int> copyRequests;
+    struct Copy
+    {
+        double first = 0, last = 0;
+        int requests = 0, after = 0;
+        bool walked = false;
+    };
+    std::vector<Copy> copies;
     {
         FakeConsole console (n);
         if (! console.isBound())
@@ -92,17 +100,21 @@ int main (int argc, char** argv)
             if (std::strcmp (message.getAddress(), "/node") == 0 && message.hasStringArguments (1))
             {
                 const double now = juce::Time::getMillisecondCounterHiRes();
+                const auto path = juce::String::fromUTF8 (message[0].text, message[0].textLength);
                 const std::lock_guard<std::mutex> lock (copiesLock);
-                if (firstPath == juce::String::fromUTF8 (message[0].text, message[0].textLength))
+                if (path == firstPath)
+                    copies.push_back ({ now, now });
+                if (copies.empty())
+                    return true;
+                auto& copy = copies.back();
+                if (copy.walked)
                 {
-                    copies.emplace_back (now, now);
-                    copyRequests.push_back (0);
+                    ++copy.after;
+                    return true;
                 }
-                if (! copies.empty())
-                {
-                    copies.back().second = now;
-                    ++copyRequests.back();
-                }
+                copy.last = now;
+                ++copy.requests;
+                copy.walked = path == lastPath;
             }
             return true;
         });
@@ -128,7 +140,8 @@ int main (int argc, char** argv)
     for (const auto& [alias, count] : streamed)
         std::printf ("streamed %s: %d blobs\n", alias.toRawUTF8(), count);
     for (size_t i = 0; i < copies.size(); ++i)
-        std::printf ("copy %d: %d node requests in %.1f ms (first to last)\n", (int) i + 1, copyRequests[i],
-                     copies[i].second - copies[i].first);
+        std::printf ("copy %d: %d node requests in %.1f ms (first to the walk's last)%s, %d node requests after it\n",
+                     (int) i + 1, copies[i].requests, copies[i].last - copies[i].first,
+                     copies[i].walked ? "" : " UNFINISHED", copies[i].after);
     return 0;
 }

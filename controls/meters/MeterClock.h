@@ -1,27 +1,34 @@
 // The step of a page's meters: every 50 ms, the rate at which the console sends its meter
 // banks, it runs the page's function, which reads the latest bank values and hands them to its
 // meters. Meters therefore move and repaint at most once per step however the banks arrive, and
-// their fall (counted per step) keeps its speed in dB per second.
+// their fall (counted per step) keeps its speed in dB per second. All running clocks share one
+// beat: one timer steps every shown meter together, so open pages neither wake the message
+// thread each on its own nor drift out of step with one another.
 #pragma once
 
 #include <juce_events/juce_events.h>
 
 #include <functional>
 
-class MeterClock : private juce::Timer
+class MeterClock
 {
 public:
     static constexpr int meterStepMs = 50;
 
     explicit MeterClock (std::function<void()> step);
-    ~MeterClock() override;
+    ~MeterClock();
 
     /** Runs the step from now on (a shown page), or stops it (a hidden one). */
     void setRunning (bool shouldRun);
-    bool isRunning() const noexcept { return isTimerRunning(); }
+    bool isRunning() const noexcept { return running; }
 
 private:
-    void timerCallback() override;
+    class Beat;
+    friend class Beat;
 
+    juce::SharedResourcePointer<Beat> beat;
     std::function<void()> step;
+    bool running = false;
+
+    JUCE_DECLARE_NON_COPYABLE (MeterClock)
 };

@@ -39,6 +39,7 @@ bool CMidiCom::openMidiOutput (const juce::String& name)
     }
     if (! isThreadRunning())
         startThread();
+    notify(); // a row kept while no output was open goes out now
     return isMidiOutputOpen();
 }
 
@@ -116,6 +117,13 @@ void CMidiCom::sendLater (const juce::uint8* data, int size)
     const juce::ScopedLock lock (outputLock);
     pending.assign (data, data + size);
     hasPending = true;
+    notify();
+}
+
+bool CMidiCom::hasRowToSend() const
+{
+    const juce::ScopedLock lock (outputLock);
+    return hasPending && ports->isOutputOpen();
 }
 
 void CMidiCom::flushPending()
@@ -129,10 +137,20 @@ void CMidiCom::flushPending()
 
 void CMidiCom::run()
 {
+    // Sleeps until a row is kept for an open output (or a stop), so an idle surface or none at
+    // all costs no wake-ups; after each send it rests for the interval, and a row kept meanwhile
+    // goes out in its latest form when the rest ends.
     while (! threadShouldExit())
     {
+        if (! hasRowToSend())
+        {
+            wait (-1);
+            continue;
+        }
         flushPending();
-        wait (flushIntervalMs);
+        const auto restEnd = juce::Time::getMillisecondCounter() + (juce::uint32) flushIntervalMs;
+        for (int left = flushIntervalMs; left > 0 && ! threadShouldExit(); left = (int) (restEnd - juce::Time::getMillisecondCounter()))
+            wait (left);
     }
 }
 

@@ -58,6 +58,7 @@ public:
 
 private:
     void run() override;
+    bool hasRowToSend() const;
     void received (int status, int data1, int data2);
     void sendLocked (const juce::MidiMessage& message);
 
@@ -68,7 +69,7 @@ private:
     juce::String outputName;
     mutable juce::CriticalSection nameLock;
 
-    juce::CriticalSection outputLock;
+    mutable juce::CriticalSection outputLock;
     std::vector<juce::uint8> pending;
     bool hasPending = false;
 

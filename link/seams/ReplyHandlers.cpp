@@ -7,14 +7,14 @@
 
 namespace osc
 {
-void ReplyHandlers::queueNodeText (char* text, int length)
+void ReplyHandlers::queueNodeText (char* text, int length, bool broughtByCopy)
 {
     if (gConsoleRoot == nullptr)
     {
         delete[] text;
         return;
     }
-    gConsoleRoot->queueTextJob (text, length, true, TextSource::Console);
+    gConsoleRoot->queueTextJob (text, length, true, broughtByCopy ? TextSource::ConsoleCopy : TextSource::Console);
 }
 
 bool ReplyHandlers::isAwaitingConnectReply()

@@ -25,8 +25,10 @@ public:
 
     /** One line of node text from a "node" reply, to be applied on the console tree on the
         queue thread. The handler owns `text` (allocated with new[], NUL-terminated). By
-        default it becomes a text job on gConsoleRoot, read as text from the console. */
-    virtual void queueNodeText (char* text, int length);
+        default it becomes a text job on gConsoleRoot, read as text from the console, and as
+        a node the copy brought when `broughtByCopy` (the answer to a node of a copy from the
+        console). */
+    virtual void queueNodeText (char* text, int length, bool broughtByCopy);
 
     // Discovery answers, while not connected.
     /** "/xinfo": lists the console (the link has set the Local network status to 1). */

@@ -27,6 +27,16 @@ void queueNodeRequest (const char* path)
     waitingRequests.emplace_back (path);
 }
 
+bool dropNodeRequest (const std::string& path)
+{
+    const std::lock_guard<std::mutex> lock (requestMutex);
+    const auto found = std::find (waitingRequests.begin(), waitingRequests.end(), path);
+    if (found == waitingRequests.end())
+        return false;
+    waitingRequests.erase (found);
+    return true;
+}
+
 bool takeNodeRequest (std::string& path)
 {
     const std::lock_guard<std::mutex> lock (requestMutex);

@@ -9,6 +9,10 @@
     already waiting is ignored. Safe from any thread. */
 void queueNodeRequest (const char* path);
 
+/** Forgets the waiting request for `path`, if there is one (its text has come); true when
+    one was waiting. */
+bool dropNodeRequest (const std::string& path);
+
 /** Takes the oldest waiting request; false when none waits. */
 bool takeNodeRequest (std::string& path);
 

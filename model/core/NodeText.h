@@ -13,7 +13,11 @@ enum class TextSource
 {
     Editor,  // files, built-in texts, snapshots, recalls
     Console, // node replies and anything else the console sent
+    ConsoleCopy, // node replies of a copy from the console: each also answers a node request
+                 // for the same node made while the copy ran (an effect unit the copy re-typed)
 };
+
+inline bool isFromConsole (TextSource source) noexcept { return source != TextSource::Editor; }
 
 /** The block and job readers take lines of at most this many bytes; a longer line goes on
     as the next line. The file reader has no limit. */

@@ -4,10 +4,12 @@
 #include "model/core/Cnode.h"
 
 #include "model/core/Cparam.h"
+#include "model/seams/ConsoleContext.h"
 
 #include <juce_core/juce_core.h>
 
 #include <cstring>
+#include <string>
 
 juce::CriticalSection gTextParseLock;
 
@@ -102,7 +104,7 @@ bool applyParamValue (Cparam& param, const LineValues& line, int& pos)
 
     // What the console sent is shown and runs the rules, but is never echoed back to it: an
     // echo could undo a move made on the desk in the meantime.
-    if (line.source == TextSource::Console)
+    if (isFromConsole (line.source))
         return param.parseTextIncoming (text + start, valueLength);
     return param.parseText (text + start, valueLength);
 }
@@ -113,7 +115,7 @@ bool applyParamValue (Cparam& param, const LineValues& line, int& pos)
 // filled-in value as much as the values it read, so it is never echoed back to the desk.
 void fillOldDynamicsMix (Cparam& mix, const LineValues& line)
 {
-    if (line.source == TextSource::Console)
+    if (isFromConsole (line.source))
         mix.setFromFloatIncoming (100.0f);
     else
         mix.setFromFloat (100.0f);
@@ -131,7 +133,7 @@ bool applyContainerValues (Cnode& node, const LineValues& line, int& pos)
         if (usedUp && dynamics && c->isParam() && std::strcmp (c->getName(), "mix") == 0)
             fillOldDynamicsMix (*static_cast<Cparam*> (c), line);
 
-        if (! c->isParam() && line.source == TextSource::Console && isEditorOwnedName (*c))
+        if (! c->isParam() && isFromConsole (line.source) && isEditorOwnedName (*c))
         {
             if (usedUp)
                 continue;
@@ -214,10 +216,15 @@ bool Cnode::applyTextLine (const char* line, int length, Cnode** context, TextSo
         return true;
     }
 
-    if (source == TextSource::Console && isInEditorOwnedSubtree (node))
+    if (isFromConsole (source) && isInEditorOwnedSubtree (node))
         return false;
 
-    return applyValues (*node, { line, length, source, node }, pos);
+    const bool applied = applyValues (*node, { line, length, source, node }, pos);
+    // A re-typing earlier in the same copy asked for this node again: the copy has just
+    // brought it, so the request need not go out after the copy.
+    if (applied && source == TextSource::ConsoleCopy)
+        consoleContext().nodeTextBrought (std::string (address, (size_t) addressLength));
+    return applied;
 }
 
 bool Cnode::applyTextValues (const char* text, int* position)

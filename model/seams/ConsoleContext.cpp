@@ -36,6 +36,14 @@ public:
             local->nodereqeuest->parseText (address);
     }
 
+    void nodeTextBrought (const std::string& address) override
+    {
+        dropNodeRequest (address);
+        // The local text may still hold it, not yet taken into the queue by the next pass.
+        if (auto* local = gLocalRoot; local != nullptr && local->nodereqeuest != nullptr && local->nodereqeuest->textCopy() == address)
+            local->nodereqeuest->parseText ("", 0);
+    }
+
     int stripDcaMask (int s) const override
     {
         const auto* strip = consoleStrip (s);

@@ -4,7 +4,10 @@
 // surface (and does nothing where they do not exist); tests install a recorder.
 #pragma once
 
+#include "model/core/NodeRequests.h"
 #include "platform/InstalledSeam.h"
+
+#include <string>
 
 class ConsoleContext
 {
@@ -15,6 +18,9 @@ public:
     virtual bool isConsoleConnected() const { return false; }
     /** Asks the console for a subtree's values (an address without the leading "/"). */
     virtual void requestNodeText (const char* address) { (void) address; }
+    /** A copy from the console brought the node at `address` (no leading "/"): a request for
+        it made meanwhile is answered. */
+    virtual void nodeTextBrought (const std::string& address) { dropNodeRequest (address); }
 
     // The strips 0-71.
     /** The strip's grp "dca" mask. */

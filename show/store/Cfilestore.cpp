@@ -74,6 +74,13 @@ bool Cfilestore::writeFile (const juce::String& path, const char* data, int coun
     return target != juce::File() && writeResolved (target, data, count, FileStoreBufferSize);
 }
 
+bool Cfilestore::addFileToBatch (platform::AtomicFileBatch& batch, const juce::String& path, const char* data, int count)
+{
+    const auto target = path.isNotEmpty() ? resolve (path) : juce::File();
+    return target != juce::File() && data != nullptr && count >= 1 && count < FileStoreBufferSize
+           && batch.add (target, data, (size_t) count);
+}
+
 bool Cfilestore::writeFile (const juce::File& file, const char* data, int count)
 {
     return file != juce::File() && writeResolved (file, data, count, FileStoreBufferSize);

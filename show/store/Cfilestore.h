@@ -7,6 +7,11 @@
 
 #include <memory>
 
+namespace platform
+{
+class AtomicFileBatch;
+}
+
 class Cnode;
 
 /** Length of an entry file's header line: values, blanks, a line feed at byte 127. */
@@ -45,6 +50,10 @@ public:
         no base, an empty path, a path that names a folder, a bad length, a failed write. */
     bool writeFile (const juce::String& path, const char* data, int count, bool absolute);
     bool writeFile (const juce::File& file, const char* data, int count);
+
+    /** As writeFile (path below the base), but into `batch`: the file takes its place when
+        the batch is committed, together with the others. */
+    bool addFileToBatch (platform::AtomicFileBatch& batch, const juce::String& path, const char* data, int count);
 
     /** Writes the first `count` bytes of the buffer to `file`. */
     bool writeBufferTo (const juce::File& file, int count);

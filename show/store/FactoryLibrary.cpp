@@ -3,6 +3,7 @@
 #include "model/core/Cparam.h"
 #include "model/console/Croot.h"
 #include "model/core/FormatText.h"
+#include "platform/AtomicFile.h"
 #include "platform/BuiltinResources.h"
 #include "show/store/Cfilestore.h"
 #include "show/store/PresetWarning.h"
@@ -65,7 +66,10 @@ void refreshLibrarySlots (Cfilestore& store, Cnode& consoleRoot)
     }
 }
 
-bool installFactoryLibrary (Cfilestore& store, int kind, int count)
+namespace
+{
+// The presets of a kind join one batch: a first start makes its 134 files durable together.
+bool addFactoryLibrary (Cfilestore& store, platform::AtomicFileBatch& batch, int kind, int count)
 {
     if (kind < 0 || kind > 2)
         return false;
@@ -76,16 +80,33 @@ bool installFactoryLibrary (Cfilestore& store, int kind, int count)
         if (text.data() == nullptr)
             return false;
 
-        if (! store.writeFile (libraryFileName (kind, i), text.data(), (int) text.size(), false))
+        if (! store.addFileToBatch (batch, libraryFileName (kind, i), text.data(), (int) text.size()))
             warnFileError();
     }
     return true;
 }
 
+void commitLibrary (platform::AtomicFileBatch& batch)
+{
+    if (! batch.commit())
+        warnFileError();
+}
+} // namespace
+
+bool installFactoryLibrary (Cfilestore& store, int kind, int count)
+{
+    platform::AtomicFileBatch batch;
+    const bool known = addFactoryLibrary (store, batch, kind, count);
+    commitLibrary (batch);
+    return known;
+}
+
 bool installFactoryLibraries (Cfilestore& store)
 {
+    platform::AtomicFileBatch batch;
     for (int kind = 0; kind < 3; ++kind)
-        installFactoryLibrary (store, kind, FactoryPresetCount[kind]);
+        addFactoryLibrary (store, batch, kind, FactoryPresetCount[kind]);
+    commitLibrary (batch);
     return true;
 }
 

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <algorithm>
 #include <bit>
+#include <memory>
+#include <string>
 
 TEST (MeterBankWords, FloatsAndHalfWordsWithinTheirBank)
 {
@@ -40,4 +43,27 @@ TEST (MeterClock, StepsOnTheMessageThreadUntilStopped)
     EXPECT_TRUE (dispatchMessagesUntil ([&steps] { return steps >= 2; }, patientWaitMs));
     clock.setRunning (false);
     EXPECT_FALSE (clock.isRunning());
+}
+
+TEST (MeterClock, ClocksStartedApartStepTogetherAndMayEndEachOther)
+{
+    // Every running clock is stepped in the same beat: once the second one runs, the steps
+    // alternate strictly whenever each started. A step that deletes another clock ends its
+    // steps at once, within the same beat too.
+    TestDisplay display;
+    juce::ScopedJuceInitialiser_GUI gui;
+    std::string log;
+    auto second = std::make_unique<MeterClock> ([&log] { log += 'b'; });
+    MeterClock first ([&] {
+        log += 'a';
+        if (log.size() == 2)
+            second->setRunning (true);
+        if (std::count (log.begin(), log.end(), 'b') == 3)
+            second.reset();
+    });
+    first.setRunning (true);
+    ASSERT_TRUE (dispatchMessagesUntil ([&log] { return std::count (log.begin(), log.end(), 'a') >= 7; }, 10000));
+    first.setRunning (false);
+    EXPECT_EQ (log.substr (0, 9), "aaabababa") << log;
+    EXPECT_EQ (std::count (log.begin(), log.end(), 'b'), 3) << log;
 }

@@ -2,6 +2,7 @@
 // and message listeners that record what reached them.
 #pragma once
 
+#include "link/ConsoleCommands.h"
 #include "link/MessageMailbox.h"
 #include "link/MyMessage.h"
 #include "link/OscCom.h"
@@ -77,7 +78,7 @@ struct RecordingHandlers : osc::ReplyHandlers
     void handleSoloReply (const OscMessageView&) override { calls.push_back ("solo"); }
     void handleUsbDirectoryReply (const OscMessageView& m) override { calls.push_back (std::string ("usb ") + m.getAddress()); }
 
-    void queueNodeText (char* text, int length) override
+    void queueNodeText (char* text, int length, bool) override
     {
         calls.push_back ("node " + std::string (text, (size_t) length));
         delete[] text;
@@ -155,14 +156,10 @@ protected:
     void makeRequest (const char* address, const char* argument)
     {
         const juce::ScopedLock lock (gRequestLock);
-        delete com->pendingRequest;
-        com->pendingRequest = new osc::OutboundPacketStream (requestBuffer, sizeof (requestBuffer));
-        *com->pendingRequest << osc::BeginMessage (address) << argument << osc::EndMessage;
-        gRequestPending = 1;
+        ASSERT_TRUE (installPendingRequest (*com, address, argument));
     }
 
     OscRecordSink sink;
     RecordingHandlers handlers;
     std::unique_ptr<osc::OscCom> com;
-    char requestBuffer[1500];
 };

@@ -12,6 +12,8 @@
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/core/Cparam.h"
+#include "model/core/NodeRequests.h"
+#include "model/fx/Cfxunit.h"
 #include "model/console/Croot.h"
 #include "model/settings/Cstate.h"
 #include "model/console/Curechelper.h"
@@ -211,6 +213,12 @@ TEST_F (ConsoleToComputer, AsksForEveryNodeInOrderAndEndsWithTheSameState)
     settleThroughText (consoleState);
     loadSynchronisedState (console, consoleState);
     setDirection (0);
+    // Units the copy re-types ask for their parameters again, but the copy brings those itself.
+    int retyped = 0;
+    for (int u = 0; u < Croot::fxUnitCount; ++u)
+        retyped += consoleState.fxUnits[u]->type->getValue() != root->fxUnits[u]->type->getValue();
+    ASSERT_GT (retyped, 0);
+    clearNodeRequests();
 
     ProgressRecorder window;
     com->setTransferUi (&window);
@@ -239,6 +247,9 @@ TEST_F (ConsoleToComputer, AsksForEveryNodeInOrderAndEndsWithTheSameState)
     root->dumpText (editorDump, 0);
     consoleState.dumpText (consoleDump, 0);
     EXPECT_EQ (consoleDump, editorDump);
+
+    EXPECT_FALSE (hasNodeRequestWaiting()) << "no request for parameters the copy brought";
+    EXPECT_EQ ("", local->nodereqeuest->textCopy());
 
     EXPECT_EQ (1, syncFlag()->getValue());
     EXPECT_EQ (0.0, com->getProgress());

@@ -13,6 +13,8 @@
 #include "tests/show/ShowPageFixture.h"
 #include "tests/support/SnapshotProbe.h"
 
+#include <set>
+
 namespace
 {
 class LibraryPictures : public ShowPageTest
@@ -61,6 +63,18 @@ TEST_F (LibraryPictures, EveryTabIsDrawnWithTheFactoryPresets)
             juce::PNGImageFormat().writeImageToStream (probe.image, out);
         }
     }
+
+    // The effect tab, hidden while the module was built, draws the active unit's rack tile
+    // (decoded when first painted) beside the list.
+    auto& effects = dynamic_cast<LibraryPage&> (module.getPage (1));
+    ASSERT_EQ (effects.getFamily().kind, LibraryEffectsKind);
+    module.setCurrentTab (1, false);
+    SnapshotProbe tile (effects);
+    std::set<uint32_t> colours;
+    for (int y = 326; y < 360; y += 2)
+        for (int x = 540; x < 660; x += 2)
+            colours.insert (tile.at (x, y));
+    EXPECT_GT (colours.size(), 8u) << "the rack tile of the active effect";
 
     // The channel list: the selected first row dark between its blue lines.
     module.setCurrentTab (0, false);

@@ -3,6 +3,7 @@
 #include "link/midi/CMidiCom.h"
 #include "link/midi/MidiSurface.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/link/QueueRecorder.h"
 #include "tests/link/midi/RecordingMidiPorts.h"
 #include "tests/link/midi/SurfaceFixture.h"
 
@@ -35,6 +36,14 @@ struct Deferred
             c();
     }
 };
+
+/** A CMidiCom on recording ports whose calls for the message thread wait in `deferred`. */
+struct RecordedMidiCom
+{
+    RecordingMidiPorts* ports = new RecordingMidiPorts(); // owned by midi
+    Deferred deferred;
+    CMidiCom midi { std::unique_ptr<MidiPorts> (ports), deferred.poster() };
+};
 } // namespace
 
 TEST (CMidiCom, KeepsOnlyThreeByteChannelMessages)
@@ -63,10 +72,9 @@ TEST (CMidiCom, KeepsOnlyThreeByteChannelMessages)
 
 TEST (CMidiCom, AbsentDevicesKeepTheirNamesAndNothingIsSent)
 {
-    auto recording = std::make_unique<RecordingMidiPorts>();
-    auto* ports = recording.get();
-    Deferred deferred;
-    CMidiCom midi (std::move (recording), deferred.poster());
+    RecordedMidiCom recorded;
+    auto& midi = recorded.midi;
+    auto* ports = recorded.ports;
 
     EXPECT_FALSE (midi.openMidiOutput ("Gone"));
     EXPECT_FALSE (midi.openMidiInput ("Gone too"));
@@ -82,6 +90,34 @@ TEST (CMidiCom, AbsentDevicesKeepTheirNamesAndNothingIsSent)
     EXPECT_TRUE (midi.openMidiInput ("Gone too"));
     EXPECT_TRUE (midi.openMidiInput ("Gone too"));
     EXPECT_EQ (ports->inputOpens, 1);
+}
+
+TEST (CMidiCom, TheThreadSendsTheLatestRowKeptOnceAnOutputIsOpen)
+{
+    // The thread sleeps while there is nothing to send; a row kept with no output open waits
+    // for the output and then goes out in its latest form, and a row kept later goes out too.
+    RecordedMidiCom recorded;
+    auto& midi = recorded.midi;
+    auto* ports = recorded.ports;
+    EXPECT_FALSE (midi.openMidiOutput ("Gone"));
+    const juce::uint8 first[] = { 0xf0, 1, 0xf7 }, latest[] = { 0xf0, 2, 0xf7 }, later[] = { 0xf0, 3, 0xf7 };
+    midi.sendLater (first, 3);
+    midi.sendLater (latest, 3);
+
+    std::vector<RecordingMidiPorts::Bytes> sent;
+    auto sentUntil = [&] (size_t n) {
+        return QueueRecorder::waitUntil ([&] {
+            for (auto& m : ports->takeSent())
+                sent.push_back (m);
+            return sent.size() >= n;
+        });
+    };
+    ASSERT_TRUE (midi.openMidiOutput ("Surface"));
+    ASSERT_TRUE (sentUntil (1));
+    midi.sendLater (later, 3);
+    ASSERT_TRUE (sentUntil (2));
+    EXPECT_EQ (sent, (std::vector<RecordingMidiPorts::Bytes> { { 0xf0, 2, 0xf7 }, { 0xf0, 3, 0xf7 } }));
+    midi.stop();
 }
 
 TEST (CMidiCom, AbsentDevicesInThePreferencesStayThere)
