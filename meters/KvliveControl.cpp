@@ -560,10 +560,9 @@ void KvliveControl::tick()
     activityPhase = 0;
     if (state() == UrecPlay || state() == UrecRecord)
     {
-        static int counter = 0; // the animation goes on where the last page left it
-        counter += 2;
-        if (counter > 8) counter = 0;
-        activityPhase = counter > 6 ? 3 : counter > 4 ? 2 : counter > 2 ? 1 : 0;
+        activityCounter += 2;
+        if (activityCounter > 8) activityCounter = 0;
+        activityPhase = activityCounter > 6 ? 3 : activityCounter > 4 ? 2 : activityCounter > 2 ? 1 : 0;
     }
     if (activityPhase != before)
         repaint (370, 10, 494, 104);

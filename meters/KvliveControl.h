@@ -107,6 +107,7 @@ private:
     xButton formatButton { "Format", juce::Colour (0xff63a9ff) };
     CardFormat format { *this };
     int activityPhase = 0;
+    int activityCounter = 0; // the activity animation's step while the card plays or records
     int prelistenPosition = 0;
     int seekRepeat = 6;
     int movedMarker = -1; // the marker row the seek keys moved the position off, -1 none

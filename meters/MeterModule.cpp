@@ -37,7 +37,7 @@ MeterModule::MeterModule (const PageContext& context) : Page (context)
         icon->setImages (getBuiltinImage (ImageNames::meterTabIconName (tab, false).c_str()),
                          getBuiltinImage (ImageNames::meterTabIconName (tab, true).c_str()));
         icon->setSize (iconSize, iconSize);
-        icon->addListener (this);
+        icon->onClick = [this, tab] { iconClicked (tab); };
         icons[(size_t) tab] = icon;
         tabs.getTabbedButtonBar().getTabButton (tab)->setExtraComponent (icon, juce::TabBarButton::beforeText);
     }
@@ -132,17 +132,12 @@ void MeterModule::lightIcon (int tab)
         icons[(size_t) i]->setToggleState (i == tab, juce::dontSendNotification);
 }
 
-void MeterModule::buttonClicked (juce::Button* button)
+void MeterModule::iconClicked (int tab)
 {
-    for (int tab = 0; tab < tabCount; ++tab)
-    {
-        if (button != icons[(size_t) tab])
-            continue;
-        selectTab (tab);
-        // Only the picture tells the rest of the editor: a click on the tab's name does not.
-        console().stat->pages[ScreenMeter]->setValue (tab == automixTab ? automixScreenPage : tab);
-        lightIcon (tab);
-    }
+    selectTab (tab);
+    // Only the picture tells the rest of the editor: a click on the tab's name does not.
+    console().stat->pages[ScreenMeter]->setValue (tab == automixTab ? automixScreenPage : tab);
+    lightIcon (tab);
 }
 
 bool MeterModule::keyPressed (const juce::KeyPress& key)

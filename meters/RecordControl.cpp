@@ -27,9 +27,6 @@ using K = ControlKind;
 constexpr juce::uint32 blue = 0xff63a9ff;
 constexpr int entryCount = 256;
 
-// The reels turn by this counter across pages: a rebuilt page goes on where the last one was.
-int gReelCounter = 0;
-
 const std::span<const char* const> sourceItems { OutputSourceNames, outputSourceCount };
 const std::span<const char* const> tapItems { TapShortNames, tapCount };
 
@@ -508,7 +505,7 @@ void RecordControl::meterStep()
 
 void RecordControl::advanceReels()
 {
-    auto& c = gReelCounter;
+    auto& c = reelCounter;
     reelPhase = 0;
     switch (tapeState())
     {

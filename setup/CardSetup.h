@@ -13,12 +13,10 @@
 
 #include <memory>
 
-class CardSetup : public TablePage,
-                  private juce::Button::Listener
+class CardSetup : public TablePage
 {
 public:
     explicit CardSetup (const PageContext& context);
-    ~CardSetup() override;
 
     /** The card's name by type 0..13 ("" beyond). */
     static const char* cardDescription (int type);
@@ -36,7 +34,6 @@ public:
 private:
     void refreshCard();
     void showFormatText();
-    void buttonClicked (juce::Button* button) override;
     /** The recorder's card settings: refused with a box while the recorder runs. */
     void recorderChoice (Cparam* param, int index, bool refusedWhileRunning);
     void paintTexts (juce::Graphics& g) const;

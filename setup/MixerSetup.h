@@ -11,7 +11,6 @@
 #include "controls/text/xCombobox.h"
 
 class MixerSetup : public TablePage,
-                   private juce::Button::Listener,
                    private juce::Timer
 {
 public:
@@ -27,7 +26,6 @@ public:
     static constexpr int initialiseWaitMs = 500;
 
     explicit MixerSetup (const PageContext& context);
-    ~MixerSetup() override;
 
     /** Carries out a confirmed initialisation. */
     void initialise (InitialiseChoice what);
@@ -49,7 +47,7 @@ public:
     void windowClosed() override;
 
 private:
-    void buttonClicked (juce::Button* button) override;
+    void syncClock();
     void timerCallback() override;
     void sendWhenClicked (const char* id);
     void initialiseChosen();

@@ -1,6 +1,7 @@
 #include "show/ShowListLook.h"
 
 #include "controls/look/UiFont.h"
+#include "controls/text/EditorStyle.h"
 
 namespace
 {
@@ -65,4 +66,12 @@ void paintShowCell (juce::Graphics& g, const juce::String& text, int width, int 
     g.setFont (uiFont (14.0f));
     g.drawText (text, 2, 0, width - 4, height, justification, true);
     paintShowCellLines (g, width, height);
+}
+
+void styleNameEditor (xTextbox& editor, int maxLength)
+{
+    styleEditor (editor);
+    editor.setIndents (4, 4);
+    editor.setInputRestrictions (maxLength, showLook::nameCharacters);
+    editor.showUnit = false;
 }

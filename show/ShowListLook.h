@@ -6,7 +6,13 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class xTextbox;
+
 #include <span>
+
+/** A show page's name editor: the page editors' look, the names' characters up to
+    `maxLength`, inset by 4, no unit. */
+void styleNameEditor (xTextbox& editor, int maxLength);
 
 struct ListColumn
 {

@@ -93,7 +93,7 @@ RoutRouting::~RoutRouting() = default;
 
 int RoutRouting::consoleModel() const
 {
-    return juce::jlimit (0, consoleModelCount - 1, gConsoleModel.load());
+    return juce::jlimit (0, consoleModelCount - 1, actions().consoleModel());
 }
 
 void RoutRouting::followConsoleModel()

@@ -22,21 +22,16 @@ public:
 
 TapSelector::TapSelector (Cparam& tap) : tapParam (tap)
 {
-    for (auto& button : buttons)
+    for (int i = 0; i < tapRows; ++i)
     {
+        auto& button = buttons[(size_t) i];
         button = std::make_unique<TapButton>();
-        button->addListener (this);
+        button->onClick = [this, i] { chooseTap (i); };
         addAndMakeVisible (*button);
     }
     currentTap = tapParam.getValue();
     setSize (136, 194);
     setAlwaysOnTop (true);
-}
-
-TapSelector::~TapSelector()
-{
-    for (auto& button : buttons)
-        button->removeListener (this);
 }
 
 void TapSelector::resized()
@@ -64,16 +59,10 @@ void TapSelector::paint (juce::Graphics& g)
     }
 }
 
-void TapSelector::buttonClicked (juce::Button* clicked)
+void TapSelector::chooseTap (int tap)
 {
-    for (int i = 0; i < tapRows; ++i)
-    {
-        if (buttons[(size_t) i].get() != clicked)
-            continue;
-        currentTap = i;
-        tapParam.setValue (i);
-        if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
-            box->dismiss();
-        return;
-    }
+    currentTap = tap;
+    tapParam.setValue (tap);
+    if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
+        box->dismiss();
 }
