@@ -2,14 +2,15 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "model/console/Croot.h"
 #include "model/core/Cparam.h"
 #include "model/settings/Cstate.h"
 
 namespace
 {
-constexpr juce::uint32 tabColour = 0xff3e3e3e, pageBackground = 0xff000000;
-constexpr juce::uint32 moduleColour = 0xff111111, outlineColour = 0xffbdbbba;
+constexpr juce::uint32 tabColour = Palette::tab, pageBackground = 0xff000000;
+constexpr juce::uint32 moduleColour = Palette::panel, outlineColour = Palette::windowFrame;
 
 const MeterBankLayout* const bankLayouts[] = { &channelMeterLayout, &mixBusMeterLayout, &auxFxMeterLayout, &inOutMeterLayout };
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "controls/buttons/rButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/look/Palette.h"
 #include "controls/pages/CardFormat.h"
 #include "controls/pages/TablePage.h"
 
@@ -41,7 +42,7 @@ private:
 
     int cardType = -1;
     std::unique_ptr<rButton> trackCountButtons;
-    xButton formatButton { "Format", juce::Colour (0xff63a9ff) };
+    xButton formatButton { "Format", juce::Colour (Palette::accent) };
     CardFormat format { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CardSetup)

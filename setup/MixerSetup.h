@@ -7,6 +7,7 @@
 
 #include "controls/buttons/tButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/look/Palette.h"
 #include "controls/pages/TablePage.h"
 #include "controls/text/xCombobox.h"
 
@@ -53,8 +54,8 @@ private:
     void initialiseChosen();
     void copyInitialisedConsole();
 
-    xButton syncClockButton { "Sync Mixer", juce::Colour (0xff63a9ff) };
-    xButton createBootButton { "Create", juce::Colour (0xff63a9ff) };
+    xButton syncClockButton { "Sync Mixer", juce::Colour (Palette::accent) };
+    xButton createBootButton { "Create", juce::Colour (Palette::accent) };
     tButton noPopUpToggle { "NoPopUp" };
     tButton invertMutesToggle { "Channel ON buttons" };
     xCombobox initialiseCombo; // no parameter: the page acts on the choice

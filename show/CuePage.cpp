@@ -3,6 +3,7 @@
 #include "controls/dialogs/QuestionBoxes.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/console/Caction.h"
 #include "model/console/Croot.h"
@@ -37,8 +38,8 @@ void styleCombo (juce::ComboBox& combo)
 {
     combo.setColour (juce::ComboBox::backgroundColourId, juce::Colour (showLook::panel));
     combo.setColour (juce::ComboBox::outlineColourId, juce::Colour (showLook::editorOutline));
-    combo.setColour (juce::ComboBox::textColourId, juce::Colour (0xffe0e0e0));
-    combo.setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffe0e0e0));
+    combo.setColour (juce::ComboBox::textColourId, juce::Colour (Palette::buttonText));
+    combo.setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::buttonText));
 }
 } // namespace
 

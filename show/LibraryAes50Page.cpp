@@ -5,6 +5,7 @@
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
 #include "controls/images/ScribbleIcons.h"
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
@@ -24,9 +25,9 @@
 
 namespace
 {
-constexpr juce::uint32 inGroupText = 0xff63a9ff;
-constexpr juce::uint32 otherText = 0xffe0e0e0;
-constexpr juce::uint32 pairFill = 0xff3e3e3e;
+constexpr juce::uint32 inGroupText = Palette::accent;
+constexpr juce::uint32 otherText = Palette::buttonText;
+constexpr juce::uint32 pairFill = Palette::tab;
 constexpr juce::uint32 devicePanel = 0xff808080;
 constexpr int groupNameLength = 8;
 

@@ -1,5 +1,6 @@
 #include "show/ShowListLook.h"
 
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "controls/text/EditorStyle.h"
 
@@ -8,10 +9,10 @@ namespace
 constexpr int headerHeight = 24;
 constexpr int rowHeight = 20;
 constexpr juce::uint32 listBackground = 0xff2a2a2a;
-constexpr juce::uint32 selectedFill = 0xff3e3e3e;
+constexpr juce::uint32 selectedFill = Palette::tab;
 constexpr juce::uint32 markedFill = 0xff808080;
-constexpr juce::uint32 cellLine = 0xff8a8a8a;
-constexpr juce::uint32 darkText = 0xff111111;
+constexpr juce::uint32 cellLine = Palette::buttonOff;
+constexpr juce::uint32 darkText = Palette::panel;
 } // namespace
 
 void setUpShowList (juce::TableListBox& list, std::span<const ListColumn> columns)

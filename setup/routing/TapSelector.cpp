@@ -1,5 +1,6 @@
 #include "setup/routing/TapSelector.h"
 
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/core/Cparam.h"
 #include "model/routing/RoutingTables.h"
@@ -7,9 +8,9 @@
 
 namespace
 {
-constexpr juce::uint32 background = 0xff111111;
+constexpr juce::uint32 background = Palette::panel;
 constexpr juce::uint32 textColour = 0xfffffaf8;
-constexpr juce::uint32 frameColour = 0xff63a9ff;
+constexpr juce::uint32 frameColour = Palette::accent;
 
 /** A transparent click area over one row of the list, which the selector paints itself. */
 class TapButton : public juce::Button
