@@ -146,6 +146,7 @@ MainContentComponent::~MainContentComponent()
     oscSub = nullptr;
     gOscCom = nullptr;
     oscCom = nullptr;
+    actions.showManager = nullptr;
     gPreset = nullptr;
     preset = nullptr;
     actions.midiSurface = nullptr;
@@ -204,6 +205,7 @@ void MainContentComponent::createLink()
     // The show manager works on the program's file store, the one the model reads its files from.
     preset = std::make_unique<Preset>();
     gPreset = preset.get();
+    actions.showManager = preset.get();
 
     midiSurface = std::make_unique<MidiSurface> (nullptr, CMidiCom::MessageThreadPoster {}, &userControlPages);
     userControlPages.setSurface (&midiSurface->surface());

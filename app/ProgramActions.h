@@ -43,6 +43,7 @@ public:
     void openKeyMapEditor (juce::Component& anchor) override;
     void openScaleSelect (juce::Component& anchor) override;
     MidiSurface* getMidiSurface() override { return midiSurface; }
+    Preset* getShowManager() override { return showManager; }
     bool copyFromConsole() override;
 
     // Where the parts are (null: not built, or gone).
@@ -51,6 +52,7 @@ public:
     FaderSection* faderSection = nullptr;
     Croot* console = nullptr;
     MidiSurface* midiSurface = nullptr;
+    Preset* showManager = nullptr;
     /** The main content, whose size the scale pop-up fits to, and the main window's return to
         the design size. */
     juce::Component* mainContent = nullptr;

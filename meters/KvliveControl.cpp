@@ -4,6 +4,7 @@
 #include "controls/dialogs/QuestionBoxes.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/RecorderImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/text/xCombobox.h"
 #include "controls/text/xTextbox.h"
 #include "link/CardRecorder.h"
@@ -24,7 +25,7 @@ namespace N = RecorderImageNames;
 using K = ControlKind;
 
 constexpr juce::uint32 titleColour = 0xfffffaf8;
-constexpr juce::uint32 blue = 0xff63a9ff;
+constexpr juce::uint32 blue = Palette::accent;
 constexpr int listSize = Curechelper::listSize;
 
 const char* const playbackItems[] = { "SD-Card", "USB-Interface" };
@@ -560,10 +561,9 @@ void KvliveControl::tick()
     activityPhase = 0;
     if (state() == UrecPlay || state() == UrecRecord)
     {
-        static int counter = 0; // the animation goes on where the last page left it
-        counter += 2;
-        if (counter > 8) counter = 0;
-        activityPhase = counter > 6 ? 3 : counter > 4 ? 2 : counter > 2 ? 1 : 0;
+        activityCounter += 2;
+        if (activityCounter > 8) activityCounter = 0;
+        activityPhase = activityCounter > 6 ? 3 : activityCounter > 4 ? 2 : activityCounter > 2 ? 1 : 0;
     }
     if (activityPhase != before)
         repaint (370, 10, 494, 104);
@@ -615,7 +615,7 @@ void KvliveControl::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (RecorderLook::background));
     if (isCompact())
     {
-        g.setColour (juce::Colour (0xff111111));
+        g.setColour (juce::Colour (Palette::panel));
         g.fillRect (7, 150, 358, 5);
     }
     else
@@ -628,11 +628,11 @@ void KvliveControl::paint (juce::Graphics& g)
 void KvliveControl::paintDisplay (juce::Graphics& g)
 {
     auto& urec = *console().urec;
-    g.setColour (juce::Colour (0xff111111));
+    g.setColour (juce::Colour (Palette::panel));
     g.fillRect (376, 13, 482, 98);
     g.setColour (juce::Colour (0xff212121));
     g.drawRect (373, 10, 488, 104, 3);
-    g.setColour (juce::Colour (0xff111111));
+    g.setColour (juce::Colour (Palette::panel));
     g.fillRect (370, 188, 494, 5);
     g.fillRect (370, 250, 494, 5);
     const int battery = valueOf (urec.batterystate);
@@ -772,9 +772,9 @@ void KvliveControl::paintMarkerTicks (juce::Graphics& g)
         const bool twoDigits = k + 1 >= 10;
         g.setColour (juce::Colour (lit ? blue : RecorderLook::text));
         g.fillRect (x, 158, 1, 10);
-        g.setColour (juce::Colour (lit ? blue : 0xff111111u));
+        g.setColour (juce::Colour (lit ? blue : Palette::panel));
         g.fillRect (twoDigits ? x - 8 : x - 4, 168, twoDigits ? 17 : 9, 14);
-        g.setColour (juce::Colour (lit ? 0xff111111u : RecorderLook::text));
+        g.setColour (juce::Colour (lit ? Palette::panel : RecorderLook::text));
         g.drawText (juce::String (k + 1), x - 14, 165, 29, 20, juce::Justification::centred);
     };
     for (int k = 0; k < count; ++k)

@@ -9,6 +9,7 @@
 #include "controls/buttons/holdButton.h"
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/look/Palette.h"
 #include "controls/pages/CardFormat.h"
 #include "controls/pages/TablePage.h"
 #include "controls/text/xTable.h"
@@ -104,9 +105,10 @@ private:
     iButton deleteSession, deleteMarker, saveMarker;
     std::array<std::unique_ptr<iButton>, 6> fullTransport;
     std::array<std::unique_ptr<iButton>, 6> compactTransport;
-    xButton formatButton { "Format", juce::Colour (0xff63a9ff) };
+    xButton formatButton { "Format", juce::Colour (Palette::accent) };
     CardFormat format { *this };
     int activityPhase = 0;
+    int activityCounter = 0; // the activity animation's step while the card plays or records
     int prelistenPosition = 0;
     int seekRepeat = 6;
     int movedMarker = -1; // the marker row the seek keys moved the position off, -1 none

@@ -1,5 +1,7 @@
 #include "meters/MainSoloMeter.h"
 
+#include "controls/look/Palette.h"
+
 namespace
 {
 using K = ControlKind;
@@ -34,8 +36,8 @@ MainSoloMeter::MainSoloMeter (const PageContext& context) : TablePage (context, 
 
 void MainSoloMeter::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff111111));
-    g.setColour (juce::Colour (0xffbdbbba));
+    g.fillAll (juce::Colour (Palette::panel));
+    g.setColour (juce::Colour (Palette::windowFrame));
     g.drawRect (getLocalBounds(), 2);
     TablePage::paint (g);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
 #include "controls/meters/gMeter.h"
 #include "controls/sliders/mFader.h"
@@ -16,7 +17,7 @@
 
 namespace
 {
-constexpr juce::uint32 frameColour = 0xff3e3e3e, panelColour = 0xff808080;
+constexpr juce::uint32 frameColour = Palette::tab, panelColour = 0xff808080;
 constexpr int groupX = 1, groupY = 2;
 
 int columnX (int c) { return 340 + 56 * c; }
@@ -46,7 +47,7 @@ MeterAutomix::MeterAutomix (const PageContext& context) : TablePage (context, me
             weight->setDoubleClickReturnValue (true, (double) (weight->getParam()->stepCount() / 2), juce::ModifierKeys::altModifier);
         if (auto* box = get<xTextbox> ("weightText" + n))
         {
-            box->setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff111111));
+            box->setColour (juce::TextEditor::outlineColourId, juce::Colour (Palette::panel));
             box->setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
             box->setFont (juce::Font (12.0f));
         }
@@ -57,7 +58,7 @@ MeterAutomix::MeterAutomix (const PageContext& context) : TablePage (context, me
             button->setButtonText (group == groupX ? "X" : "Y");
             button->setColour (juce::TextButton::buttonColourId, juce::Colour (0xff515050));
             button->setColour (juce::TextButton::textColourOffId, juce::Colour (0xffa0a5ab));
-            button->setColour (juce::TextButton::textColourOnId, juce::Colour (0xff111111));
+            button->setColour (juce::TextButton::textColourOnId, juce::Colour (Palette::panel));
             button->setColour (juce::TextButton::buttonOnColourId, juce::Colour (groupColours[group]));
             button->setBounds (columnX (c) + 16, group == groupX ? 338 : 368, 24, 24);
             button->onClick = [this, c, group] { groupClicked (c, group); };
@@ -67,8 +68,8 @@ MeterAutomix::MeterAutomix (const PageContext& context) : TablePage (context, me
     for (const char* name : { "enableX", "enableY" })
         if (auto* enable = find (name))
         {
-            enable->setColour (juce::TextButton::buttonColourId, juce::Colour (0xff111111));
-            enable->setColour (juce::TextButton::textColourOffId, juce::Colour (0xffe0e0e0));
+            enable->setColour (juce::TextButton::buttonColourId, juce::Colour (Palette::panel));
+            enable->setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::buttonText));
         }
 
     std::vector<ParamLocator> groups, colours;

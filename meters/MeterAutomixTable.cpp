@@ -2,6 +2,7 @@
 // fader, weight slider, box and scale; the two group enables; then what the page paints: the
 // information panel, the captions' boxes, the rows of the group buttons and their connector,
 // each channel's boxes, its "GR" label and number.
+#include "controls/look/Palette.h"
 #include "meters/MeterAutomix.h"
 
 #include <deque>
@@ -11,7 +12,7 @@
 namespace
 {
 using K = ControlKind;
-constexpr juce::uint32 dark = 0xff111111, black = 0xff000000, light = 0xfffffaf8;
+constexpr juce::uint32 dark = Palette::panel, black = 0xff000000, light = 0xfffffaf8;
 
 const char* keep (std::string text)
 {
@@ -35,8 +36,8 @@ std::vector<ControlRow> automixRows()
     for (int c = 0; c < MeterAutomix::channels; ++c)
         rows.push_back ({ K::meter, id ("gr", c), nullptr, { x (c) + 32, 228, 24, 54 }, {},
                           { .number = 4, .meterFlags = MeterFlag::set | MeterFlag::showTicks } });
-    rows.push_back ({ K::textSwitch, "enableX", "X", { 298, 340, 32, 20 }, "/config/amixenable/X", { .colour = 0xff63a9ff } });
-    rows.push_back ({ K::textSwitch, "enableY", "Y", { 298, 370, 32, 20 }, "/config/amixenable/Y", { .colour = 0xff63a9ff } });
+    rows.push_back ({ K::textSwitch, "enableX", "X", { 298, 340, 32, 20 }, "/config/amixenable/X", { .colour = Palette::accent } });
+    rows.push_back ({ K::textSwitch, "enableY", "Y", { 298, 370, 32, 20 }, "/config/amixenable/Y", { .colour = Palette::accent } });
     for (int c = 0; c < MeterAutomix::channels; ++c)
         rows.push_back ({ K::stripFader, id ("fader", c), nullptr, { x (c) + 4, 36, 40, 110 }, channelPath (c, "mix/fader"), { .number = 3 } });
     for (int c = 0; c < MeterAutomix::channels; ++c)

@@ -3,6 +3,7 @@
 // and numbers; a strip's number turns red while the strip is muted.
 #pragma once
 
+#include "controls/look/Palette.h"
 #include "controls/pages/TablePage.h"
 
 #include <span>
@@ -27,8 +28,8 @@ extern const MeterBankLayout inOutMeterLayout;
 class MeterBankPage : public TablePage
 {
 public:
-    static constexpr juce::uint32 frameColour = 0xff3e3e3e;
-    static constexpr juce::uint32 backColour = 0xff111111;
+    static constexpr juce::uint32 frameColour = Palette::tab;
+    static constexpr juce::uint32 backColour = Palette::panel;
     static constexpr juce::uint32 mutedColour = 0xffff4242;
 
     MeterBankPage (const PageContext& context, const MeterBankLayout& layout);

@@ -2,14 +2,15 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "model/console/Croot.h"
 #include "model/core/Cparam.h"
 #include "model/settings/Cstate.h"
 
 namespace
 {
-constexpr juce::uint32 tabColour = 0xff3e3e3e, pageBackground = 0xff000000;
-constexpr juce::uint32 moduleColour = 0xff111111, outlineColour = 0xffbdbbba;
+constexpr juce::uint32 tabColour = Palette::tab, pageBackground = 0xff000000;
+constexpr juce::uint32 moduleColour = Palette::panel, outlineColour = Palette::windowFrame;
 
 const MeterBankLayout* const bankLayouts[] = { &channelMeterLayout, &mixBusMeterLayout, &auxFxMeterLayout, &inOutMeterLayout };
 } // namespace
@@ -37,7 +38,7 @@ MeterModule::MeterModule (const PageContext& context) : Page (context)
         icon->setImages (getBuiltinImage (ImageNames::meterTabIconName (tab, false).c_str()),
                          getBuiltinImage (ImageNames::meterTabIconName (tab, true).c_str()));
         icon->setSize (iconSize, iconSize);
-        icon->addListener (this);
+        icon->onClick = [this, tab] { iconClicked (tab); };
         icons[(size_t) tab] = icon;
         tabs.getTabbedButtonBar().getTabButton (tab)->setExtraComponent (icon, juce::TabBarButton::beforeText);
     }
@@ -132,17 +133,12 @@ void MeterModule::lightIcon (int tab)
         icons[(size_t) i]->setToggleState (i == tab, juce::dontSendNotification);
 }
 
-void MeterModule::buttonClicked (juce::Button* button)
+void MeterModule::iconClicked (int tab)
 {
-    for (int tab = 0; tab < tabCount; ++tab)
-    {
-        if (button != icons[(size_t) tab])
-            continue;
-        selectTab (tab);
-        // Only the picture tells the rest of the editor: a click on the tab's name does not.
-        console().stat->pages[ScreenMeter]->setValue (tab == automixTab ? automixScreenPage : tab);
-        lightIcon (tab);
-    }
+    selectTab (tab);
+    // Only the picture tells the rest of the editor: a click on the tab's name does not.
+    console().stat->pages[ScreenMeter]->setValue (tab == automixTab ? automixScreenPage : tab);
+    lightIcon (tab);
 }
 
 bool MeterModule::keyPressed (const juce::KeyPress& key)

@@ -14,8 +14,7 @@
 #include <memory>
 
 class MeterModule : public Page,
-                    private juce::ChangeListener,
-                    private juce::Button::Listener
+                    private juce::ChangeListener
 {
 public:
     enum Tab
@@ -61,7 +60,7 @@ public:
 
 private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
-    void buttonClicked (juce::Button* button) override;
+    void iconClicked (int tab);
     void followScreenPage();
     void tabChanged();
     void lightIcon (int tab);

@@ -2,6 +2,7 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/RecorderImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
 #include "controls/text/xCombobox.h"
 #include "controls/text/xTextbox.h"
@@ -24,11 +25,8 @@ namespace
 namespace N = RecorderImageNames;
 using K = ControlKind;
 
-constexpr juce::uint32 blue = 0xff63a9ff;
+constexpr juce::uint32 blue = Palette::accent;
 constexpr int entryCount = 256;
-
-// The reels turn by this counter across pages: a rebuilt page goes on where the last one was.
-int gReelCounter = 0;
 
 const std::span<const char* const> sourceItems { OutputSourceNames, outputSourceCount };
 const std::span<const char* const> tapItems { TapShortNames, tapCount };
@@ -103,9 +101,9 @@ RecordControl::RecordControl (const PageContext& context) : TablePage (context, 
     auto& header = entryTable.getHeader();
     header.addColumn ("No", 1, 30, 30, 30, juce::TableHeaderComponent::visible);
     header.addColumn ("Title", 2, 300, 300, 300, juce::TableHeaderComponent::visible);
-    entryTable.setColour (juce::ListBox::outlineColourId, juce::Colour (0xff4b4b4b));
+    entryTable.setColour (juce::ListBox::outlineColourId, juce::Colour (Palette::outline));
     entryTable.setColour (juce::ListBox::backgroundColourId, juce::Colour (0xff2a2a2a));
-    entryTable.setColour (juce::ListBox::textColourId, juce::Colour (0xffededed));
+    entryTable.setColour (juce::ListBox::textColourId, juce::Colour (Palette::caption));
     entryTable.setOutlineThickness (1);
     entryTable.setMultipleSelectionEnabled (false);
     addAndMakeVisible (entryTable);
@@ -132,12 +130,12 @@ RecordControl::RecordControl (const PageContext& context) : TablePage (context, 
         if (auto* fader = get<xFader> (id))
         {
             fader->setName (id[4] == 'L' ? "L" : "R");
-            fader->setColour (juce::Slider::backgroundColourId, juce::Colour (0xff4b4b4b));
+            fader->setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::outline));
         }
     for (const char* id : { "trimLText", "trimRText" })
         if (auto* box = get<xTextbox> (id))
         {
-            box->setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff111111));
+            box->setColour (juce::TextEditor::outlineColourId, juce::Colour (Palette::panel));
             box->setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
         }
 
@@ -339,7 +337,7 @@ void RecordControl::paintRowBackground (juce::Graphics& g, int row, int width, i
     if (row == currentEntry)
         g.fillAll (juce::Colour (blue));
     else if (selected)
-        g.fillAll (juce::Colour (0xff3e3e3e));
+        g.fillAll (juce::Colour (Palette::tab));
     if (selected)
     {
         g.setColour (juce::Colour (blue));
@@ -358,11 +356,11 @@ void RecordControl::paintCell (juce::Graphics& g, int row, int column, int width
     }
     else
     {
-        g.setColour (juce::Colour (selected ? blue : row == currentEntry ? 0xff111111u : 0xffedededu));
+        g.setColour (juce::Colour (selected ? blue : row == currentEntry ? Palette::panel : Palette::caption));
         g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
         g.drawText (entryName (row), 2, 0, width - 4, height, juce::Justification::centredLeft, true);
     }
-    g.setColour (juce::Colour (0xff8a8a8a));
+    g.setColour (juce::Colour (Palette::buttonOff));
     g.drawLine ((float) width, 0.0f, (float) width, (float) height);
     g.drawLine (0.0f, (float) height, (float) width, (float) height);
 }
@@ -508,7 +506,7 @@ void RecordControl::meterStep()
 
 void RecordControl::advanceReels()
 {
-    auto& c = gReelCounter;
+    auto& c = reelCounter;
     reelPhase = 0;
     switch (tapeState())
     {
@@ -595,7 +593,7 @@ void RecordControl::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (RecorderLook::background));
     g.setColour (juce::Colour (RecorderLook::outline));
     g.drawRect (getLocalBounds(), 2);
-    g.setColour (juce::Colour (0xff111111));
+    g.setColour (juce::Colour (Palette::panel));
     g.fillRect (entryTable.getBounds().expanded (5));
     if (! isCompact())
     {
@@ -607,7 +605,7 @@ void RecordControl::paint (juce::Graphics& g)
         if (tapeState() == TapeStateRecord)
             g.drawImageAt (getBuiltinImage (N::recordLamp), 774, 261);
         g.drawImageAt (reelFrames[juce::jlimit (0, 2, reelPhase)], 536, 128);
-        g.setColour (juce::Colour (0xff111111));
+        g.setColour (juce::Colour (Palette::panel));
         g.setFont (juce::Font ("Arial", 16.0f, juce::Font::bold | juce::Font::italic));
         g.drawText (titleText, 506, 86, 244, 20, juce::Justification::centredLeft, true);
         g.setColour (juce::Colour (RecorderLook::text));

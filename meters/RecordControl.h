@@ -86,6 +86,7 @@ private:
     std::array<std::unique_ptr<gMeter>, 2> levelMeters;
     int currentEntry = noEntry;
     int reelPhase = 0;
+    int reelCounter = 0; // the reels' turn, stepped each meter period while the tape moves
     int requestedChunks = 0;
     juce::String titleText;
     juce::Image reelFrames[3];

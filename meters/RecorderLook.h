@@ -2,29 +2,30 @@
 // the dark time boxes and combo boxes.
 #pragma once
 
+#include "controls/look/Palette.h"
 #include "controls/text/xCombobox.h"
 #include "controls/text/xTextbox.h"
 
 namespace RecorderLook
 {
-inline constexpr juce::uint32 background = 0xff3e3e3e;
-inline constexpr juce::uint32 outline = 0xffbdbbba;
-inline constexpr juce::uint32 text = 0xffededed;
-inline constexpr juce::uint32 accent = 0xff63a9ff;
+inline constexpr juce::uint32 background = Palette::tab;
+inline constexpr juce::uint32 outline = Palette::windowFrame;
+inline constexpr juce::uint32 text = Palette::caption;
+inline constexpr juce::uint32 accent = Palette::accent;
 
 inline void styleTimeBox (xTextbox& box)
 {
     box.setDisplayOnly();
-    box.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff111111));
-    box.setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff111111));
+    box.setColour (juce::TextEditor::backgroundColourId, juce::Colour (Palette::panel));
+    box.setColour (juce::TextEditor::outlineColourId, juce::Colour (Palette::panel));
     box.setColour (juce::TextEditor::textColourId, juce::Colour (text));
 }
 
 inline void styleCombo (juce::ComboBox& box)
 {
     box.setColour (juce::ComboBox::backgroundColourId, juce::Colour (0xff515050));
-    box.setColour (juce::ComboBox::outlineColourId, juce::Colour (0xff4b4b4b));
-    box.setColour (juce::ComboBox::textColourId, juce::Colour (0xffe0e0e0));
-    box.setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffe0e0e0));
+    box.setColour (juce::ComboBox::outlineColourId, juce::Colour (Palette::outline));
+    box.setColour (juce::ComboBox::textColourId, juce::Colour (Palette::buttonText));
+    box.setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::buttonText));
 }
 } // namespace RecorderLook

@@ -1,6 +1,7 @@
 #include "meters/RtaModule.h"
 
 #include "controls/binding/ParamIndexRange.h"
+#include "controls/look/Palette.h"
 #include "controls/meters/FaderScale.h"
 #include "controls/meters/MeterBankWords.h"
 #include "controls/buttons/MaskBitButton.h"
@@ -20,7 +21,7 @@
 
 namespace
 {
-constexpr juce::uint32 pageColour = 0xff111111, outline = 0xffbdbbba, textColour = 0xffededed;
+constexpr juce::uint32 pageColour = Palette::panel, outline = Palette::windowFrame, textColour = Palette::caption;
 constexpr float displayOpacity = 0.7f;
 constexpr int silentBand = -32768; // -128 dB
 

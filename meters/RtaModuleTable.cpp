@@ -4,6 +4,7 @@
 // gain, visibility; the gain on either range's parameter). Where each sits depends on the
 // page's size: placeOf is the one place of that rule, the table holds the default size's.
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "meters/RtaModule.h"
 #include "model/settings/RtaSourceNames.h"
 
@@ -12,7 +13,7 @@
 namespace
 {
 using K = ControlKind;
-constexpr juce::uint32 accent = 0xff63a9ff, text = 0xffededed;
+constexpr juce::uint32 accent = Palette::accent, text = Palette::caption;
 
 const char* const prePost[] = { "Pre", "Post" };
 const char* const peakRms[] = { "Peak", "RMS" };

@@ -100,7 +100,7 @@ CardSetup::CardSetup (const PageContext& context) : TablePage (context, SetupTab
     bindControl (*trackCountButtons, card.URECtracks);
     trackCountButtons->setChoiceHandler ([this, &card] (int i) { recorderChoice (card.URECtracks, i, false); });
 
-    formatButton.addListener (this);
+    formatButton.onClick = [this] { format.start(); };
     formatButton.setBounds (512, 190, 60, 20);
     addChildComponent (formatButton);
 
@@ -113,11 +113,6 @@ CardSetup::CardSetup (const PageContext& context) : TablePage (context, SetupTab
                repaint();
            });
     refreshCard();
-}
-
-CardSetup::~CardSetup()
-{
-    formatButton.removeListener (this);
 }
 
 bool CardSetup::isFormatRunning() const { return format.isRunning(); }
@@ -156,12 +151,6 @@ void CardSetup::recorderChoice (Cparam* param, int index, bool refusedWhileRunni
     }
     param->setValue (juce::jlimit (param->getMinValue(), param->getMaxValue(), index));
     actions().sendNodeNow (*param);
-}
-
-void CardSetup::buttonClicked (juce::Button* button)
-{
-    if (button == &formatButton)
-        format.start();
 }
 
 void CardSetup::paint (juce::Graphics& g)

@@ -8,17 +8,16 @@
 
 #include "controls/buttons/rButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/look/Palette.h"
 #include "controls/pages/CardFormat.h"
 #include "controls/pages/TablePage.h"
 
 #include <memory>
 
-class CardSetup : public TablePage,
-                  private juce::Button::Listener
+class CardSetup : public TablePage
 {
 public:
     explicit CardSetup (const PageContext& context);
-    ~CardSetup() override;
 
     /** The card's name by type 0..13 ("" beyond). */
     static const char* cardDescription (int type);
@@ -36,7 +35,6 @@ public:
 private:
     void refreshCard();
     void showFormatText();
-    void buttonClicked (juce::Button* button) override;
     /** The recorder's card settings: refused with a box while the recorder runs. */
     void recorderChoice (Cparam* param, int index, bool refusedWhileRunning);
     void paintTexts (juce::Graphics& g) const;
@@ -44,7 +42,7 @@ private:
 
     int cardType = -1;
     std::unique_ptr<rButton> trackCountButtons;
-    xButton formatButton { "Format", juce::Colour (0xff63a9ff) };
+    xButton formatButton { "Format", juce::Colour (Palette::accent) };
     CardFormat format { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CardSetup)

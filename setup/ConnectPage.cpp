@@ -5,6 +5,7 @@
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
 #include "controls/look/UiFont.h"
+#include "controls/text/EditorStyle.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
@@ -29,15 +30,6 @@ void styleLabel (juce::Label& label, const juce::String& text, const juce::Font&
     label.setFont (font);
     label.setColour (juce::Label::textColourId, juce::Colour (textColour));
     label.setJustificationType (juce::Justification::centredLeft);
-}
-
-void styleEditor (xTextbox& editor)
-{
-    editor.setMultiLine (false);
-    editor.setFont (uiFont (16.0f));
-    editor.setJustification (juce::Justification::centredLeft);
-    editor.setColour (juce::TextEditor::backgroundColourId, juce::Colour (panelColour));
-    editor.setColour (juce::TextEditor::outlineColourId, juce::Colour (outlineColour));
 }
 } // namespace
 
@@ -98,7 +90,6 @@ void ConnectPage::createControls()
     for (auto [button, text] : buttons)
     {
         button->setButtonText (text);
-        button->addListener (this);
         addAndMakeVisible (*button);
     }
     for (auto* button : { &connectButton, &syncButton, &renameButton })
@@ -122,10 +113,10 @@ void ConnectPage::createControls()
     {
         toggle->setRadioGroupId (1);
         toggle->setColour (juce::ToggleButton::textColourId, juce::Colour (textColour));
-        toggle->addListener (this);
         addAndMakeVisible (*toggle);
     }
     mixerToPc.setToggleState (true, juce::dontSendNotification);
+    handleClicks();
     addAndMakeVisible (autoConnect);
     addAndMakeVisible (autoSync);
 }

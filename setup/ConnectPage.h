@@ -28,7 +28,6 @@ class ConnectPage : public juce::Component,
                     public RecordConsumer,
                     public juce::TableListBoxModel,
                     private juce::TextEditor::Listener,
-                    private juce::Button::Listener,
                     private juce::Timer
 {
 public:
@@ -103,7 +102,7 @@ private:
     void textEditorTextChanged (juce::TextEditor&) override;
     void textEditorReturnKeyPressed (juce::TextEditor&) override;
     void textEditorFocusLost (juce::TextEditor&) override;
-    void buttonClicked (juce::Button*) override;
+    void handleClicks();
     void timerCallback() override;
 
     void useTypedAddress();

@@ -280,30 +280,34 @@ void ConnectPage::textEditorFocusLost (juce::TextEditor& editor)
         manualAddress.setCaretPosition (0);
 }
 
-void ConnectPage::buttonClicked (juce::Button* button)
+void ConnectPage::handleClicks()
 {
-    if (! hasModel())
-        return;
-    if (button == &rescanButton)
-        rescan();
-    else if (button == &connectButton)
-        isConsoleConnected() ? disconnectPressed() : connectPressed();
-    else if (button == &syncButton)
-    {
+    // The page exists before the model: a click does nothing until the trees are there.
+    const auto onClick = [this] (juce::Button& button, std::function<void()> action) {
+        button.onClick = [this, action = std::move (action)] {
+            if (hasModel())
+                action();
+        };
+    };
+    onClick (rescanButton, [this] { rescan(); });
+    onClick (connectButton, [this] { isConsoleConnected() ? disconnectPressed() : connectPressed(); });
+    onClick (syncButton, [this] {
         if (net().status->getValue() == 2)
         {
             net().sync->setValue (0);
             startTransfer();
         }
-    }
-    else if (button == &mixerToPc && mixerToPc.getToggleState())
-        pref().syncdir->setValue (0);
-    else if (button == &pcToMixer && pcToMixer.getToggleState())
-        pref().syncdir->setValue (1);
-    else if (button == &manualButton)
-        useTypedAddress();
-    else if (button == &renameButton)
-        renameMixer();
+    });
+    onClick (mixerToPc, [this] {
+        if (mixerToPc.getToggleState())
+            pref().syncdir->setValue (0);
+    });
+    onClick (pcToMixer, [this] {
+        if (pcToMixer.getToggleState())
+            pref().syncdir->setValue (1);
+    });
+    onClick (manualButton, [this] { useTypedAddress(); });
+    onClick (renameButton, [this] { renameMixer(); });
 }
 
 void ConnectPage::cellClicked (int row, int, const juce::MouseEvent& event)

@@ -4,6 +4,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include "controls/look/Palette.h"
+
 namespace connectPageLayout
 {
 enum class Place
@@ -83,14 +85,14 @@ inline constexpr int headerHeight = 24;
 
 // What the page paints around its controls.
 inline constexpr juce::uint32 pageColour = 0xff2f2f2f;
-inline constexpr juce::uint32 panelColour = 0xff111111;
+inline constexpr juce::uint32 panelColour = Palette::panel;
 inline constexpr juce::uint32 pictureBoxColour = 0xff808080;
-inline constexpr juce::uint32 textColour = 0xffededed;
-inline constexpr juce::uint32 accentColour = 0xff63a9ff;
-inline constexpr juce::uint32 selectedRowColour = 0xff3e3e3e;
-inline constexpr juce::uint32 cellLineColour = 0xff8a8a8a;
+inline constexpr juce::uint32 textColour = Palette::caption;
+inline constexpr juce::uint32 accentColour = Palette::accent;
+inline constexpr juce::uint32 selectedRowColour = Palette::tab;
+inline constexpr juce::uint32 cellLineColour = Palette::buttonOff;
 inline constexpr juce::uint32 tableBackground = 0xff2a2a2a;
-inline constexpr juce::uint32 outlineColour = 0xff4b4b4b;
+inline constexpr juce::uint32 outlineColour = Palette::outline;
 inline constexpr juce::uint32 refusedTextColour = 0xffff5a5a;
 inline constexpr int pictureX = 325, pictureY = 15;
 

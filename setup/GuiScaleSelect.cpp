@@ -1,5 +1,6 @@
 #include "setup/GuiScaleSelect.h"
 
+#include "controls/look/Palette.h"
 #include "model/core/Cparam.h"
 #include "model/local/Clocalprefs.h"
 
@@ -68,8 +69,8 @@ void GuiScaleSelect::resized()
 
 void GuiScaleSelect::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff111111));
-    g.setColour (juce::Colour (0xffededed));
+    g.fillAll (juce::Colour (Palette::panel));
+    g.setColour (juce::Colour (Palette::caption));
     g.setFont (juce::Font ("Arial", 13.0f, juce::Font::bold));
     g.drawText ("Fit current:", 2, 118, juce::jmax (0, getWidth() - 4), 18, juce::Justification::centred);
 }

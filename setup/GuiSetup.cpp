@@ -13,25 +13,14 @@ GuiSetup::GuiSetup (const PageContext& context) : TablePage (context, SetupTable
     initializeButton.setButtonText (juce::translate ("Initialize"));
     shortcutKeysButton.setBounds (220, 86, 100, 26);
     initializeButton.setBounds (220, 170, 100, 26);
-    for (auto* button : { &shortcutKeysButton, &initializeButton })
-    {
-        button->addListener (this);
-        addAndMakeVisible (*button);
-    }
+    shortcutKeysButton.onClick = [this] { actions().openKeyMapEditor (shortcutKeysButton); };
+    initializeButton.onClick = [this] { initializeWindows(); };
+    addAndMakeVisible (shortcutKeysButton);
+    addAndMakeVisible (initializeButton);
 }
 
-GuiSetup::~GuiSetup()
+void GuiSetup::initializeWindows()
 {
-    for (auto* button : { &shortcutKeysButton, &initializeButton })
-        button->removeListener (this);
-}
-
-void GuiSetup::buttonClicked (juce::Button* button)
-{
-    if (button == &shortcutKeysButton)
-        return actions().openKeyMapEditor (shortcutKeysButton);
-    if (button != &initializeButton)
-        return;
     ask ({ juce::translate ("Initialize windows?"), juce::translate ("Utility windows will be closed."),
            { juce::translate ("Ok"), juce::translate ("Cancel") } },
          [this] (int answer) {

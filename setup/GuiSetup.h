@@ -8,12 +8,10 @@
 #include "controls/buttons/xButton.h"
 #include "controls/pages/TablePage.h"
 
-class GuiSetup : public TablePage,
-                 private juce::Button::Listener
+class GuiSetup : public TablePage
 {
 public:
     explicit GuiSetup (const PageContext& context);
-    ~GuiSetup() override;
 
     xButton& getShortcutKeysButton() noexcept { return shortcutKeysButton; }
     xButton& getInitializeButton() noexcept { return initializeButton; }
@@ -21,7 +19,7 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
-    void buttonClicked (juce::Button* button) override;
+    void initializeWindows();
 
     xButton shortcutKeysButton, initializeButton;
 

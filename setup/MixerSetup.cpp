@@ -70,11 +70,10 @@ MixerSetup::MixerSetup (const PageContext& context) : TablePage (context, SetupT
     watch ({ ParamLocator (prefs->invertmutes) },
            [this, prefs] { invertMutesToggle.setToggleState (prefs->invertmutes->getValue() == 1, juce::dontSendNotification); });
 
-    for (auto* button : { &syncClockButton, &createBootButton })
-    {
-        button->addListener (this);
-        addAndMakeVisible (*button);
-    }
+    createBootButton.onClick = [this] { createCustomBootFile(); };
+    syncClockButton.onClick = [this] { syncClock(); };
+    addAndMakeVisible (syncClockButton);
+    addAndMakeVisible (createBootButton);
     createBootButton.setBounds (420, 236, 92, 24);
     syncClockButton.setBounds (420, 302, 92, 24);
     noPopUpToggle.setBounds (518, 236, 72, 24);
@@ -100,12 +99,6 @@ void MixerSetup::windowOpened()
 
 void MixerSetup::windowClosed() { stopTimer(); }
 
-MixerSetup::~MixerSetup()
-{
-    for (auto* button : { &syncClockButton, &createBootButton })
-        button->removeListener (this);
-}
-
 void MixerSetup::sendWhenClicked (const char* id)
 {
     // A click writes the preference through its binding first; only a click sends it, never a
@@ -117,11 +110,9 @@ void MixerSetup::sendWhenClicked (const char* id)
         };
 }
 
-void MixerSetup::buttonClicked (juce::Button* button)
+void MixerSetup::syncClock()
 {
-    if (button == &createBootButton)
-        return createCustomBootFile();
-    if (button == &syncClockButton && isConsoleConnected())
+    if (isConsoleConnected())
     {
         sendConsoleClock();
         syncClockButton.setToggleState (true, juce::dontSendNotification);

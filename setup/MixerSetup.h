@@ -7,11 +7,11 @@
 
 #include "controls/buttons/tButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/look/Palette.h"
 #include "controls/pages/TablePage.h"
 #include "controls/text/xCombobox.h"
 
 class MixerSetup : public TablePage,
-                   private juce::Button::Listener,
                    private juce::Timer
 {
 public:
@@ -27,7 +27,6 @@ public:
     static constexpr int initialiseWaitMs = 500;
 
     explicit MixerSetup (const PageContext& context);
-    ~MixerSetup() override;
 
     /** Carries out a confirmed initialisation. */
     void initialise (InitialiseChoice what);
@@ -49,14 +48,14 @@ public:
     void windowClosed() override;
 
 private:
-    void buttonClicked (juce::Button* button) override;
+    void syncClock();
     void timerCallback() override;
     void sendWhenClicked (const char* id);
     void initialiseChosen();
     void copyInitialisedConsole();
 
-    xButton syncClockButton { "Sync Mixer", juce::Colour (0xff63a9ff) };
-    xButton createBootButton { "Create", juce::Colour (0xff63a9ff) };
+    xButton syncClockButton { "Sync Mixer", juce::Colour (Palette::accent) };
+    xButton createBootButton { "Create", juce::Colour (Palette::accent) };
     tButton noPopUpToggle { "NoPopUp" };
     tButton invertMutesToggle { "Channel ON buttons" };
     xCombobox initialiseCombo; // no parameter: the page acts on the choice

@@ -68,7 +68,7 @@ PreampSetup::PreampSetup (const PageContext& context) : TablePage (context, Setu
     setBackground (SetupTables::pageColour);
 
     // The captions follow the console model the page was built for.
-    labels = blockLabels (gConsoleModel.load());
+    labels = blockLabels (actions().consoleModel());
     for (int i = 0; i < blockCount; ++i)
         labelTexts[(size_t) i] = labels[i].toRawUTF8();
     blockSelector = std::make_unique<rButton> (RadioGroupSpec { true, labelTexts.data(), blockCount, 18, SetupTables::captionColour });
@@ -168,7 +168,7 @@ void PreampSetup::optionClicked (int bit)
 char PreampSetup::deviceLetter() const
 {
     const int block = firstHeadamp / stripCount;
-    const int model = gConsoleModel.load();
+    const int model = actions().consoleModel();
     auto firstOf = [] (const Cparam* device) {
         const auto text = device != nullptr ? device->textCopy() : std::string();
         return text.empty() ? '\0' : text[0];

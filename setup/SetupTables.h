@@ -2,6 +2,7 @@
 // order the page is read, and the few texts and sizes the pages' code shares with its tests.
 #pragma once
 
+#include "controls/look/Palette.h"
 #include "controls/pages/ControlRow.h"
 
 #include <span>
@@ -12,10 +13,10 @@ namespace SetupTables
 inline constexpr int moduleWidth = 600, moduleHeight = 406;
 inline constexpr int pageWidth = 596, pageHeight = 366;
 
-inline constexpr juce::uint32 pageColour = 0xff3e3e3e;
-inline constexpr juce::uint32 panelColour = 0xff111111;
-inline constexpr juce::uint32 captionColour = 0xffededed;
-inline constexpr juce::uint32 blue = 0xff63a9ff;
+inline constexpr juce::uint32 pageColour = Palette::tab;
+inline constexpr juce::uint32 panelColour = Palette::panel;
+inline constexpr juce::uint32 captionColour = Palette::caption;
+inline constexpr juce::uint32 blue = Palette::accent;
 
 std::span<const ControlRow> mixerRows();
 std::span<const ControlRow> guiRows();

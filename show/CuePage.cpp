@@ -3,6 +3,7 @@
 #include "controls/dialogs/QuestionBoxes.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/console/Caction.h"
 #include "model/console/Croot.h"
@@ -37,19 +38,8 @@ void styleCombo (juce::ComboBox& combo)
 {
     combo.setColour (juce::ComboBox::backgroundColourId, juce::Colour (showLook::panel));
     combo.setColour (juce::ComboBox::outlineColourId, juce::Colour (showLook::editorOutline));
-    combo.setColour (juce::ComboBox::textColourId, juce::Colour (0xffe0e0e0));
-    combo.setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffe0e0e0));
-}
-
-void styleEditor (xTextbox& editor, int maxLength)
-{
-    editor.setFont (uiFont (16.0f));
-    editor.setJustification (juce::Justification::centredLeft);
-    editor.setIndents (4, 4);
-    editor.setColour (juce::TextEditor::backgroundColourId, juce::Colour (showLook::panel));
-    editor.setColour (juce::TextEditor::outlineColourId, juce::Colour (showLook::editorOutline));
-    editor.setInputRestrictions (maxLength, showLook::nameCharacters);
-    editor.showUnit = false;
+    combo.setColour (juce::ComboBox::textColourId, juce::Colour (Palette::buttonText));
+    combo.setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::buttonText));
 }
 } // namespace
 
@@ -112,7 +102,7 @@ void CuePage::buildButtons()
         button->setImages (getBuiltinImage (ImageNames::showButtonName (entry.picture, false).c_str()),
                            getBuiltinImage (ImageNames::showButtonName (entry.picture, true).c_str()));
         button->setBounds (entry.bounds);
-        button->addListener (this);
+        button->onClick = [this, action = entry.action] { act (action); };
         addAndMakeVisible (*button);
         buttons.emplace_back (entry.action, std::move (button));
     }
@@ -131,13 +121,13 @@ void CuePage::buildEditors()
     numberCombo.setEditableText (true);
     showChoices();
 
-    styleEditor (nameEditor, ConsoleEntryNameLength);
+    styleNameEditor (nameEditor, ConsoleEntryNameLength);
     nameEditor.hideOnExit = true;
     nameEditor.onCommit = [this] { way->cueRenamed (selectedRow); };
     bindControl (nameEditor, nullptr);
     addChildComponent (nameEditor);
 
-    styleEditor (showNameBox, 31);
+    styleNameEditor (showNameBox, 31);
     bindControl (showNameBox, way->entries().show->name);
     showNameBox.onCommit = [this] { way->fieldEdited (*way->entries().show->name); };
     showNameBox.setBounds (735, 458, 130, 24);
@@ -213,13 +203,6 @@ void CuePage::goRequested()
 
 // ---------------------------------------------------------------------------------------------
 // Actions
-
-void CuePage::buttonClicked (juce::Button* button)
-{
-    for (const auto& [action, b] : buttons)
-        if (b.get() == button)
-            return act (action);
-}
 
 void CuePage::act (CueAction action)
 {

@@ -40,7 +40,6 @@ enum class CueAction
 
 class CuePage : public TablePage,
                 private juce::TableListBoxModel,
-                private juce::Button::Listener,
                 private juce::ComboBox::Listener
 {
 public:
@@ -111,7 +110,6 @@ private:
     void deleteKeyPressed (int) override { act (CueAction::remove); }
     void listWasScrolled() override { closeEditors(); }
 
-    void buttonClicked (juce::Button*) override;
     void comboBoxChanged (juce::ComboBox*) override;
 
     const std::unique_ptr<ShowWay> way;

@@ -14,7 +14,6 @@
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
-#include "model/startup/ModelStartup.h"
 #include "show/store/Cfilestore.h"
 #include "show/store/ConsoleShowCommands.h"
 #include "show/store/EntryFiles.h"
@@ -31,18 +30,6 @@ constexpr int nameLength = ConsoleEntryNameLength;
 constexpr int notesLength = ConsoleSceneNotesLength;
 
 int valueOf (const Cparam* p, int fallback = 0) { return p != nullptr ? p->getValue() : fallback; }
-
-void styleEditor (xTextbox& editor, int maxLength)
-{
-    editor.setFont (uiFont (16.0f));
-    editor.setJustification (juce::Justification::centredLeft);
-    editor.setIndents (4, 4);
-    editor.setColour (juce::TextEditor::backgroundColourId, juce::Colour (showLook::panel));
-    editor.setColour (juce::TextEditor::outlineColourId, juce::Colour (showLook::editorOutline));
-    editor.setInputRestrictions (maxLength, showLook::nameCharacters);
-    editor.hideOnExit = true;
-    editor.showUnit = false;
-}
 
 juce::Image picture (const char* button, bool pressed)
 {
@@ -121,7 +108,7 @@ void EntryPage::buildButtons()
         auto button = std::make_unique<iButton>();
         button->setImages (picture (entry.picture, false), picture (entry.picture, true));
         button->setBounds (entry.bounds);
-        button->addListener (this);
+        button->onClick = [this, action = entry.action] { act (action); };
         addAndMakeVisible (*button);
         buttons.emplace_back (entry.action, std::move (button));
     }
@@ -129,8 +116,10 @@ void EntryPage::buildButtons()
 
 void EntryPage::buildEditors()
 {
-    styleEditor (nameEditor, nameLength);
-    styleEditor (notesEditor, notesLength);
+    styleNameEditor (nameEditor, nameLength);
+    styleNameEditor (notesEditor, notesLength);
+    nameEditor.hideOnExit = true;
+    notesEditor.hideOnExit = true;
     nameEditor.onCommit = [this] { nameCommitted(); };
     notesEditor.onCommit = [this] {
         if (editRow >= 0)
@@ -310,13 +299,6 @@ void EntryPage::selectModeChanged()
 // ---------------------------------------------------------------------------------------------
 // Actions
 
-void EntryPage::buttonClicked (juce::Button* button)
-{
-    for (const auto& [action, b] : buttons)
-        if (b.get() == button)
-            return act (action);
-}
-
 void EntryPage::act (EntryAction action)
 {
     const int row = selectedRow;
@@ -419,7 +401,8 @@ void EntryPage::exportEntries()
         return;
     }
     const int row = selectedRow;
-    if (! hasData (row) || gPreset == nullptr)
+    auto* showManager = actions().getShowManager();
+    if (! hasData (row) || showManager == nullptr)
         return;
     // The file goes out under the header of the copy buffer, as its own name; the entry
     // exported is also the one Paste writes next, as after a copy.
@@ -429,7 +412,7 @@ void EntryPage::exportEntries()
     if (kind == EntryKind::scene)
     {
         if (store.loadSceneFile (row))
-            gPreset->saveSceneAs (false, name.toRawUTF8());
+            showManager->saveSceneAs (false, name.toRawUTF8());
     }
     else if (store.loadSnippetFile (row))
     {

@@ -27,8 +27,7 @@
 class Cparam;
 
 class EntryPage : public TablePage,
-                  private juce::TableListBoxModel,
-                  private juce::Button::Listener
+                  private juce::TableListBoxModel
 {
 public:
     EntryPage (const PageContext& context, EntryKind kind, bool mixer);
@@ -103,7 +102,6 @@ private:
     void deleteKeyPressed (int lastRow) override;
     void listWasScrolled() override { closeEditors(); }
 
-    void buttonClicked (juce::Button*) override;
 
     const EntryKind kind;
     const EntryPageLayout& layout;

@@ -5,6 +5,7 @@
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
 #include "controls/images/ScribbleIcons.h"
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
@@ -24,9 +25,9 @@
 
 namespace
 {
-constexpr juce::uint32 inGroupText = 0xff63a9ff;
-constexpr juce::uint32 otherText = 0xffe0e0e0;
-constexpr juce::uint32 pairFill = 0xff3e3e3e;
+constexpr juce::uint32 inGroupText = Palette::accent;
+constexpr juce::uint32 otherText = Palette::buttonText;
+constexpr juce::uint32 pairFill = Palette::tab;
 constexpr juce::uint32 devicePanel = 0xff808080;
 constexpr int groupNameLength = 8;
 
@@ -82,6 +83,9 @@ LibraryAes50Page::LibraryAes50Page (const PageContext& pageContext)
         addChildComponent (box);
     }
 
+    saveButton.onClick = [this] { saveMonitorPreset(); };
+    loadButton.onClick = [this] { loadMonitorPreset(); };
+    initButton.onClick = [this] { initClicked(); };
     const std::pair<iButton*, const char*> pictureButtons[] = { { &saveButton, "save" }, { &loadButton, "load" }, { &initButton, "delete" } };
     int x = 540;
     for (auto [button, picture] : pictureButtons)
@@ -89,7 +93,6 @@ LibraryAes50Page::LibraryAes50Page (const PageContext& pageContext)
         button->setImages (getBuiltinImage (ImageNames::libraryButtonName (picture, false).c_str()),
                            getBuiltinImage (ImageNames::libraryButtonName (picture, true).c_str()));
         button->setBounds (x, 10, 36, 36);
-        button->addListener (this);
         addAndMakeVisible (*button);
         x += 42;
     }
@@ -99,13 +102,13 @@ LibraryAes50Page::LibraryAes50Page (const PageContext& pageContext)
         auto button = std::make_unique<xButton> ("", juce::Colours::black);
         button->setColour (juce::TextButton::buttonColourId, juce::Colours::black);
         button->setBounds (channelBounds (i));
-        button->addListener (this);
+        button->onClick = [this, i] { channelClicked (i); };
         addAndMakeVisible (*button);
         channelButtons[(size_t) i] = std::move (button);
     }
 
     broadcastButton.setBounds (540, 212, 120, 28);
-    broadcastButton.addListener (this);
+    broadcastButton.onClick = [this] { broadcastClicked(); };
     addAndMakeVisible (broadcastButton);
 
     linkButton.setBounds (288, 124, 100, 24);
@@ -211,28 +214,14 @@ void LibraryAes50Page::refreshSourceInfo()
 // ---------------------------------------------------------------------------------------------
 // The user's actions
 
-void LibraryAes50Page::buttonClicked (juce::Button* button)
+void LibraryAes50Page::channelClicked (int i)
 {
-    if (button == &saveButton)
-        return saveMonitorPreset();
-    if (button == &loadButton)
-        return loadMonitorPreset();
-    if (button == &initButton)
-        return initClicked();
-    if (button == &broadcastButton)
-        return broadcastClicked();
-    for (int i = 0; i < channelCount; ++i)
+    if (i == selectedChannel)
+        assign (i, assignOf (i) != 0 ? 0 : selectedGroup + 1);
+    else
     {
-        if (button != channelButtons[(size_t) i].get())
-            continue;
-        if (i == selectedChannel)
-            assign (i, assignOf (i) != 0 ? 0 : selectedGroup + 1);
-        else
-        {
-            assign (i, selectedGroup + 1);
-            selectChannel (i);
-        }
-        return;
+        assign (i, selectedGroup + 1);
+        selectChannel (i);
     }
 }
 

@@ -20,8 +20,7 @@
 class Clumeracfg;
 
 class LibraryAes50Page : public TablePage,
-                         private juce::TableListBoxModel,
-                         private juce::Button::Listener
+                         private juce::TableListBoxModel
 {
 public:
     static constexpr int channelCount = 48;
@@ -77,7 +76,7 @@ private:
     void deleteKeyPressed (int row) override;
     void listWasScrolled() override { closeEditor(); }
 
-    void buttonClicked (juce::Button*) override;
+    void channelClicked (int channel);
 
     int selectedGroup = 0;
     int selectedChannel = 0;

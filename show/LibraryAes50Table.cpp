@@ -1,9 +1,11 @@
 #include "show/LibraryAes50Table.h"
 
+#include "controls/look/Palette.h"
+
 namespace
 {
 using K = ControlKind;
-constexpr juce::uint32 panel = 0xff111111;
+constexpr juce::uint32 panel = Palette::panel;
 constexpr int centred = juce::Justification::centred;
 
 const char* const portNames[] = { "AES A", "AES B" };
@@ -27,7 +29,7 @@ const ControlRow rows[] = {
     { K::maskTick, "scope2", "- Channel Level", { 540, 144, 120, 26 }, "/config/lumera/scope", { .number = 2 } },
     { K::maskTick, "scope3", "- Channel Pan",   { 540, 164, 120, 26 }, "/config/lumera/scope", { .number = 3 } },
     { K::radio, "port", nullptr, { 570, 280, 60, 40 }, "/config/lumera/aesAB",
-      { .colour = 0xffededed, .items = portNames, .spacing = 20, .vertical = true } },
+      { .colour = Palette::caption, .items = portNames, .spacing = 20, .vertical = true } },
 };
 // clang-format on
 } // namespace

@@ -34,18 +34,6 @@ constexpr int sectionIconX[6] = { 10, 44, 78, 112, 146, 210 };
 constexpr int eqSection = 4;
 
 juce::String slotNumberText (int row) { return juce::String (row + 1).paddedLeft ('0', 2); }
-
-void styleEditor (xTextbox& editor)
-{
-    editor.setFont (uiFont (16.0f));
-    editor.setJustification (juce::Justification::centredLeft);
-    editor.setIndents (4, 4);
-    editor.setColour (juce::TextEditor::backgroundColourId, juce::Colour (showLook::panel));
-    editor.setColour (juce::TextEditor::outlineColourId, juce::Colour (showLook::editorOutline));
-    editor.setInputRestrictions (nameEditorLength, showLook::nameCharacters);
-    editor.hideOnExit = true;
-    editor.showUnit = false;
-}
 } // namespace
 
 LibraryPage::LibraryPage (const PageContext& pageContext, const LibraryFamily& libraryFamily)
@@ -61,12 +49,13 @@ LibraryPage::LibraryPage (const PageContext& pageContext, const LibraryFamily& l
         button->setImages (getBuiltinImage (ImageNames::libraryButtonName (entry.picture, false).c_str()),
                            getBuiltinImage (ImageNames::libraryButtonName (entry.picture, true).c_str()));
         button->setBounds (entry.bounds);
-        button->addListener (this);
+        button->onClick = [this, action = entry.action] { act (action); };
         addAndMakeVisible (*button);
         buttons.emplace_back (entry.action, std::move (button));
     }
 
-    styleEditor (nameEditor);
+    styleNameEditor (nameEditor, nameEditorLength);
+    nameEditor.hideOnExit = true;
     nameEditor.onCommit = [this] { nameCommitted(); };
     bindControl (nameEditor, nullptr);
     addChildComponent (nameEditor);
@@ -129,13 +118,6 @@ bool LibraryPage::isUnavailable (int row) const
 
 // ---------------------------------------------------------------------------------------------
 // Actions
-
-void LibraryPage::buttonClicked (juce::Button* button)
-{
-    for (const auto& [action, b] : buttons)
-        if (b.get() == button)
-            return act (action);
-}
 
 void LibraryPage::act (LibraryAction action)
 {

@@ -21,8 +21,7 @@
 class Clibpreset;
 
 class LibraryPage : public TablePage,
-                    private juce::TableListBoxModel,
-                    private juce::Button::Listener
+                    private juce::TableListBoxModel
 {
 public:
     static constexpr int slotCount = 100;
@@ -79,7 +78,6 @@ private:
     void deleteKeyPressed (int) override { act (LibraryAction::remove); }
     void listWasScrolled() override { closeEditor(); }
 
-    void buttonClicked (juce::Button*) override;
 
     const LibraryFamily& family;
     int selectedRow = 0;

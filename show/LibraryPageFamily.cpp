@@ -1,5 +1,6 @@
 #include "show/LibraryPageFamily.h"
 
+#include "controls/look/Palette.h"
 #include "model/console/Croot.h"
 #include "model/core/Cparam.h"
 #include "model/fx/Cfxunit.h"
@@ -16,7 +17,7 @@ namespace
 {
 using K = ControlKind;
 
-constexpr juce::uint32 panel = 0xff111111;
+constexpr juce::uint32 panel = Palette::panel;
 constexpr int centred = juce::Justification::centred;
 
 const ListColumn channelColumns[] = { { 1, "Pos", 40 }, { 2, "Name", 200 }, { 3, "Flags", 240 } };
@@ -55,7 +56,7 @@ const ControlRow effectsRows[] = {
     { K::caption, nullptr, "Select FX Slot", { 540, 116, 126, 20 }, {}, { .fontSize = 15.0f, .bold = true } },
     LIBRARY_BUTTON_CAPTIONS,
     { K::radio, "fxslot", nullptr, { 540, 134, 120, 208 }, "local/lib/actfx",
-      { .colour = 0xffededed, .items = fxSlotNames, .spacing = 20, .vertical = true } },
+      { .colour = Palette::caption, .items = fxSlotNames, .spacing = 20, .vertical = true } },
 };
 
 const ControlRow routingRows[] = {

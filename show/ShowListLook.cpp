@@ -1,16 +1,18 @@
 #include "show/ShowListLook.h"
 
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/text/EditorStyle.h"
 
 namespace
 {
 constexpr int headerHeight = 24;
 constexpr int rowHeight = 20;
 constexpr juce::uint32 listBackground = 0xff2a2a2a;
-constexpr juce::uint32 selectedFill = 0xff3e3e3e;
+constexpr juce::uint32 selectedFill = Palette::tab;
 constexpr juce::uint32 markedFill = 0xff808080;
-constexpr juce::uint32 cellLine = 0xff8a8a8a;
-constexpr juce::uint32 darkText = 0xff111111;
+constexpr juce::uint32 cellLine = Palette::buttonOff;
+constexpr juce::uint32 darkText = Palette::panel;
 } // namespace
 
 void setUpShowList (juce::TableListBox& list, std::span<const ListColumn> columns)
@@ -65,4 +67,12 @@ void paintShowCell (juce::Graphics& g, const juce::String& text, int width, int 
     g.setFont (uiFont (14.0f));
     g.drawText (text, 2, 0, width - 4, height, justification, true);
     paintShowCellLines (g, width, height);
+}
+
+void styleNameEditor (xTextbox& editor, int maxLength)
+{
+    styleEditor (editor);
+    editor.setIndents (4, 4);
+    editor.setInputRestrictions (maxLength, showLook::nameCharacters);
+    editor.showUnit = false;
 }

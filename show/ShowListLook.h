@@ -6,7 +6,15 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "controls/look/Palette.h"
+
+class xTextbox;
+
 #include <span>
+
+/** A show page's name editor: the page editors' look, the names' characters up to
+    `maxLength`, inset by 4, no unit. */
+void styleNameEditor (xTextbox& editor, int maxLength);
 
 struct ListColumn
 {
@@ -33,10 +41,10 @@ void paintShowCellLines (juce::Graphics& g, int width, int height);
 
 namespace showLook
 {
-inline constexpr juce::uint32 panel = 0xff111111;
-inline constexpr juce::uint32 text = 0xffededed;
-inline constexpr juce::uint32 accent = 0xff63a9ff;
-inline constexpr juce::uint32 editorOutline = 0xff4b4b4b;
+inline constexpr juce::uint32 panel = Palette::panel;
+inline constexpr juce::uint32 text = Palette::caption;
+inline constexpr juce::uint32 accent = Palette::accent;
+inline constexpr juce::uint32 editorOutline = Palette::outline;
 /** What the in-place name editors take (the console's names). */
 inline constexpr const char* nameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz\n1234567890.:_-,!#$%&'()*+[]?";
 } // namespace showLook

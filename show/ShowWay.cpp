@@ -11,7 +11,6 @@
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
 #include "model/show/ShowOperations.h"
-#include "model/startup/ModelStartup.h"
 #include "show/store/Cfilestore.h"
 #include "show/store/ConsoleShowCommands.h"
 #include "show/store/EntryPaths.h"
@@ -455,7 +454,7 @@ CopiedEntry ShowWay::copy (EntryKind kind, int index)
     copied.kind = kind;
     copied.source = index;
     copied.values = EntryValues::of (*source);
-    if (auto* buffer = kind == EntryKind::scene ? static_cast<Cnode*> (gSceneCopyBuffer) : static_cast<Cnode*> (gSnippetCopyBuffer))
+    if (auto* buffer = context.actions.entryCopyBuffer (kind == EntryKind::scene))
         copied.values.applyTo (*buffer);
     return copied;
 }

@@ -4,6 +4,9 @@
 #include "controls/dialogs/QuestionBoxes.h"
 #include "link/ConsoleCommands.h"
 #include "link/OscSub.h"
+#include "model/startup/ConsoleModels.h"
+#include "model/show/ShowEntries.h"
+#include "model/startup/ModelStartup.h"
 
 void PageActions::subscribeMeterBank (int bank) { ::subscribeMeterBank (bank); }
 
@@ -12,5 +15,12 @@ void PageActions::useMeterBank (int bank) { ::useMeterBank (bank); }
 void PageActions::endMeterBank (int bank) { ::endMeterBank (bank); }
 
 void PageActions::sendNodeNow (Cparam& param) { ::sendNodeNow (&param); }
+
+int PageActions::consoleModel() { return gConsoleModel.load(); }
+
+Cnode* PageActions::entryCopyBuffer (bool scene)
+{
+    return scene ? static_cast<Cnode*> (gSceneCopyBuffer) : static_cast<Cnode*> (gSnippetCopyBuffer);
+}
 
 int PageActions::ask (const Question& question) { return askQuestion (question.title, question.message, question.buttons); }

@@ -9,8 +9,10 @@
 
 #include <juce_core/juce_core.h>
 
+class Cnode;
 class Cparam;
 class MidiSurface;
+class Preset;
 
 namespace juce
 {
@@ -94,6 +96,16 @@ public:
     virtual void endMeterBank (int bank);
     /** Sends a parameter at once, "/-" paths included (the queue never sends those). */
     virtual void sendNodeNow (Cparam& param);
+
+    /** The model number 0..8 of the console in use (0 until one reported its model). */
+    virtual int consoleModel();
+
+    // The show.
+    /** The show manager (its scene and snippet files and the channel presets); null while
+        there is none. */
+    virtual Preset* getShowManager() { return nullptr; }
+    /** Where a copied scene (`scene`) or snippet is kept for the export and the next paste. */
+    virtual Cnode* entryCopyBuffer (bool scene);
 
     // The setup pages.
     /** Opens the shortcut-key editor pointing at the component that asked. */

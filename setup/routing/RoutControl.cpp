@@ -2,6 +2,7 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/core/Cparam.h"
 #include "model/local/LocalPageNodes.h"
@@ -15,9 +16,9 @@
 namespace
 {
 constexpr juce::uint32 lineColour = 0xff808080;
-constexpr juce::uint32 labelLineColour = 0xff8a8a8a;
-constexpr juce::uint32 textColour = 0xffededed;
-constexpr juce::uint32 markerColour = 0xff63a9ff;
+constexpr juce::uint32 labelLineColour = Palette::buttonOff;
+constexpr juce::uint32 textColour = Palette::caption;
+constexpr juce::uint32 markerColour = Palette::accent;
 constexpr int tapPoints = 9;
 
 struct GroupCaption

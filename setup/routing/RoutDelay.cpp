@@ -1,6 +1,7 @@
 #include "setup/routing/RoutDelay.h"
 
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/sliders/xFader.h"
 #include "model/local/Clocal.h"
 #include "controls/text/xTextbox.h"
@@ -14,8 +15,8 @@ namespace
 {
 using K = ControlKind;
 constexpr int outputs = 16;
-constexpr juce::uint32 lit = 0xff63a9ff;
-constexpr juce::uint32 boxColour = 0xff111111;
+constexpr juce::uint32 lit = Palette::accent;
+constexpr juce::uint32 boxColour = Palette::panel;
 constexpr juce::uint32 track = 0xff212121;
 
 /** Column k (0..7) of either row of eight outputs. */
@@ -82,7 +83,7 @@ RoutDelay::RoutDelay (const PageContext& c) : TablePage (c, rows())
                 box->setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (boxColour));
                 const bool isTime = juce::String (what) == "time";
                 box->setColour (juce::TextEditor::backgroundColourId, isTime ? juce::Colour (boxColour) : juce::Colours::transparentBlack);
-                const auto text = juce::Colour (isTime ? lit : 0xffededed);
+                const auto text = juce::Colour (isTime ? lit : Palette::caption);
                 box->setColour (juce::TextEditor::textColourId, text);
                 box->applyColourToAllText (text);
             }

@@ -2,6 +2,7 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
@@ -24,12 +25,12 @@ constexpr int unit = 21;         // row height of the grid and of the labels
 constexpr int labelLeft = 10;
 constexpr int labelRight = 100;
 constexpr int firstRowY = 52;    // two header rows below the top at 10
-constexpr juce::uint32 pageFill = 0xff111111;
-constexpr juce::uint32 labelLine = 0xff8a8a8a;
-constexpr juce::uint32 textColour = 0xffededed;
+constexpr juce::uint32 pageFill = Palette::panel;
+constexpr juce::uint32 labelLine = Palette::buttonOff;
+constexpr juce::uint32 textColour = Palette::caption;
 constexpr juce::uint32 panelColour = 0xff808080;
-constexpr juce::uint32 activeBankText = 0xff63a9ff;
-constexpr juce::uint32 footnoteColour = 0xffbdbbba;
+constexpr juce::uint32 activeBankText = Palette::accent;
+constexpr juce::uint32 footnoteColour = Palette::windowFrame;
 
 // Connected devices: slots 70 pixels apart from y 264, three small or one large and one small.
 constexpr int deviceTop = 264;
@@ -93,7 +94,7 @@ RoutRouting::~RoutRouting() = default;
 
 int RoutRouting::consoleModel() const
 {
-    return juce::jlimit (0, consoleModelCount - 1, gConsoleModel.load());
+    return juce::jlimit (0, consoleModelCount - 1, actions().consoleModel());
 }
 
 void RoutRouting::followConsoleModel()

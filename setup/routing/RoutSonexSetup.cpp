@@ -2,6 +2,7 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/console/Coutputs.h"
 #include "model/console/Croot.h"
@@ -14,10 +15,10 @@ namespace
 {
 constexpr int outputs = 16;
 constexpr int firstVeloxaOutput = 22; // personal-monitor outputs in the console's output order
-constexpr juce::uint32 pageFill = 0xff111111;
-constexpr juce::uint32 textColour = 0xffededed;
-constexpr juce::uint32 selectedText = 0xff63a9ff;
-constexpr juce::uint32 cellLine = 0xff8a8a8a;
+constexpr juce::uint32 pageFill = Palette::panel;
+constexpr juce::uint32 textColour = Palette::caption;
+constexpr juce::uint32 selectedText = Palette::accent;
+constexpr juce::uint32 cellLine = Palette::buttonOff;
 constexpr juce::uint32 panelGrey = 0xff808080;
 
 const char* const groupLabels[] = { "Off", "A", "B" };
@@ -51,7 +52,7 @@ RoutSonexSetup::RoutSonexSetup (const PageContext& c)
     table.setRowHeight (20);
     table.setOutlineThickness (1);
     table.setMultipleSelectionEnabled (false);
-    table.setColour (juce::ListBox::outlineColourId, juce::Colour (0xff4b4b4b));
+    table.setColour (juce::ListBox::outlineColourId, juce::Colour (Palette::outline));
     table.setColour (juce::ListBox::backgroundColourId, juce::Colour (0xff2a2a2a));
     table.setColour (juce::ListBox::textColourId, juce::Colour (textColour));
     addAndMakeVisible (table);
@@ -164,7 +165,7 @@ void RoutSonexSetup::paintRowBackground (juce::Graphics& g, int row, int width, 
 {
     if (row != selectedRow)
         return;
-    g.fillAll (juce::Colour (0xff3e3e3e));
+    g.fillAll (juce::Colour (Palette::tab));
     g.setColour (juce::Colour (selectedText));
     g.fillRect (0, 1, width, 1);
     g.fillRect (0, height - 1, width, 1);

@@ -1,5 +1,6 @@
 #include "setup/routing/RoutUser.h"
 
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/console/Croot.h"
 #include "model/core/Cparam.h"
@@ -11,9 +12,9 @@
 namespace
 {
 constexpr int unit = 19;
-constexpr juce::uint32 pageFill = 0xff111111;
-constexpr juce::uint32 lineColour = 0xff8a8a8a;
-constexpr juce::uint32 textColour = 0xffededed;
+constexpr juce::uint32 pageFill = Palette::panel;
+constexpr juce::uint32 lineColour = Palette::buttonOff;
+constexpr juce::uint32 textColour = Palette::caption;
 } // namespace
 
 RoutUser::RoutUser (const PageContext& c, int gridKind)

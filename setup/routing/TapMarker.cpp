@@ -1,10 +1,11 @@
 #include "setup/routing/TapMarker.h"
 
+#include "controls/look/Palette.h"
 #include "model/routing/RoutingTables.h"
 
 namespace
 {
-constexpr juce::uint32 routingBlue = 0xff63a9ff;
+constexpr juce::uint32 routingBlue = Palette::accent;
 constexpr float ringWidth = 2.4f;
 } // namespace
 

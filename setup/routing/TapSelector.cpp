@@ -1,5 +1,6 @@
 #include "setup/routing/TapSelector.h"
 
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/core/Cparam.h"
 #include "model/routing/RoutingTables.h"
@@ -7,9 +8,9 @@
 
 namespace
 {
-constexpr juce::uint32 background = 0xff111111;
+constexpr juce::uint32 background = Palette::panel;
 constexpr juce::uint32 textColour = 0xfffffaf8;
-constexpr juce::uint32 frameColour = 0xff63a9ff;
+constexpr juce::uint32 frameColour = Palette::accent;
 
 /** A transparent click area over one row of the list, which the selector paints itself. */
 class TapButton : public juce::Button
@@ -22,21 +23,16 @@ public:
 
 TapSelector::TapSelector (Cparam& tap) : tapParam (tap)
 {
-    for (auto& button : buttons)
+    for (int i = 0; i < tapRows; ++i)
     {
+        auto& button = buttons[(size_t) i];
         button = std::make_unique<TapButton>();
-        button->addListener (this);
+        button->onClick = [this, i] { chooseTap (i); };
         addAndMakeVisible (*button);
     }
     currentTap = tapParam.getValue();
     setSize (136, 194);
     setAlwaysOnTop (true);
-}
-
-TapSelector::~TapSelector()
-{
-    for (auto& button : buttons)
-        button->removeListener (this);
 }
 
 void TapSelector::resized()
@@ -64,16 +60,10 @@ void TapSelector::paint (juce::Graphics& g)
     }
 }
 
-void TapSelector::buttonClicked (juce::Button* clicked)
+void TapSelector::chooseTap (int tap)
 {
-    for (int i = 0; i < tapRows; ++i)
-    {
-        if (buttons[(size_t) i].get() != clicked)
-            continue;
-        currentTap = i;
-        tapParam.setValue (i);
-        if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
-            box->dismiss();
-        return;
-    }
+    currentTap = tap;
+    tapParam.setValue (tap);
+    if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
+        box->dismiss();
 }

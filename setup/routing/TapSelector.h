@@ -10,12 +10,10 @@
 
 class Cparam;
 
-class TapSelector : public juce::Component,
-                    private juce::Button::Listener
+class TapSelector : public juce::Component
 {
 public:
     explicit TapSelector (Cparam& tap);
-    ~TapSelector() override;
 
     static constexpr int rowHeight = 21;
     static constexpr int tapRows = 9;
@@ -27,7 +25,7 @@ public:
     void resized() override;
 
 private:
-    void buttonClicked (juce::Button*) override;
+    void chooseTap (int tap);
 
     std::array<std::unique_ptr<juce::Button>, tapRows> buttons;
     Cparam& tapParam;

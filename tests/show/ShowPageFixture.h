@@ -40,6 +40,7 @@ protected:
     ShowPageTest() : InstalledTreesFixture (false)
     {
         gPreset = &preset;
+        actions.showManager = &preset;
         installShowFileStore (store, console, local->scenes->sceneEntry);
         gSceneCopyBuffer = sceneCopy.get();
         gSnippetCopyBuffer = snippetCopy.get();
@@ -62,7 +63,9 @@ protected:
     {
         explicit RecordingActions (RecordingShowLink& l) : link (l) {}
         void sendNodeNow (Cparam& p) override { link.sendParamNow (&p); }
+        Preset* getShowManager() override { return showManager; }
         RecordingShowLink& link;
+        Preset* showManager = nullptr;
     };
 
     Cprefs& prefs() { return *console.prefs; }
