@@ -1,9 +1,14 @@
-// The defaults that reach the link and the installed dialog steps.
+// The defaults that reach the link, the show store and the installed dialog steps.
 #include "controls/pages/PageActions.h"
 
 #include "controls/dialogs/QuestionBoxes.h"
 #include "link/ConsoleCommands.h"
 #include "link/OscSub.h"
+#include "link/RecorderTransport.h"
+#include "link/TalkbackSwitch.h"
+#include "model/startup/ConsoleModels.h"
+#include "show/store/ChannelPreset.h"
+#include "show/store/ConsoleShowCommands.h"
 
 void PageActions::subscribeMeterBank (int bank) { ::subscribeMeterBank (bank); }
 
@@ -12,5 +17,15 @@ void PageActions::useMeterBank (int bank) { ::useMeterBank (bank); }
 void PageActions::endMeterBank (int bank) { ::endMeterBank (bank); }
 
 void PageActions::sendNodeNow (Cparam& param) { ::sendNodeNow (&param); }
+
+int PageActions::consoleModel() { return gConsoleModel.load(); }
+
+void PageActions::tapeRecorderTransport (int command) { recorderTransport (command); }
+
+void PageActions::talk (int key, bool pressed) { setTalkbackFromButton (key, pressed); }
+
+void PageActions::stepShow (int command) { showControlStep (command); }
+
+bool PageActions::copyChannelPreset (int strip) { return copyChannelToBuffer (strip); }
 
 int PageActions::ask (const Question& question) { return askQuestion (question.title, question.message, question.buttons); }
