@@ -7,6 +7,7 @@
 #include "controls/images/ImageNames.h"
 #include "controls/look/DefaultColours.h"
 #include "controls/look/DefaultLookAndFeel.h"
+#include "controls/look/Palette.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/popups/UserDcaSelect.h"
 #include "link/CmessageQueue.h"
@@ -46,8 +47,8 @@ constexpr int effectUnitsWithSources = 4;
 
 constexpr juce::uint32 backgroundColour = 0xff000000;
 constexpr juce::uint32 leftColumnColour = 0xff2f2f2f;
-constexpr juce::uint32 leftColumnLineColour = 0xff8a8a8a;
-constexpr juce::uint32 editTextColour = 0xffededed;
+constexpr juce::uint32 leftColumnLineColour = Palette::buttonOff;
+constexpr juce::uint32 editTextColour = Palette::caption;
 constexpr int leftColumnWidth = 45;
 constexpr int headerHeight = 36;
 
@@ -92,7 +93,7 @@ MainContentComponent::MainContentComponent()
     headerButton = std::make_unique<iButton>();
     addAndMakeVisible (*headerButton);
     headerButton->setImages (getBuiltinImage (ImageNames::headerButton), getBuiltinImage (ImageNames::headerButtonDown));
-    headerButton->addListener (this);
+    headerButton->onClick = [this] { headerClicked(); };
 
     createConnectPage();
     createLink();
@@ -231,7 +232,10 @@ void MainContentComponent::createBankButtons()
     {
         auto button = std::make_unique<xButton>();
         addAndMakeVisible (*button);
-        button->addListener (this);
+        button->onClick = [this, i] {
+            if (prefs() != nullptr)
+                bankButtonClicked (i);
+        };
         button->setRadioGroupId (bankRadioGroup, juce::dontSendNotification);
         if (preferences != nullptr)
             button->setButtonText (preferences->banks[i]->name->textValue());
@@ -288,7 +292,7 @@ void MainContentComponent::createMixerView()
     viewport->setScrollBarsShown (false, true, false, false);
     viewport->setScrollBarThickness (16);
     auto& bar = viewport->getHorizontalScrollBar();
-    bar.setColour (juce::ScrollBar::thumbColourId, juce::Colour (0xff63a9ff).withAlpha (0.2f));
+    bar.setColour (juce::ScrollBar::thumbColourId, juce::Colour (Palette::accent).withAlpha (0.2f));
     bar.setColour (juce::ScrollBar::backgroundColourId, juce::Colour (0x00000000));
     bar.setColour (juce::ScrollBar::trackColourId, juce::Colour (0xfffffaf8));
     viewport->setScrollOnDragEnabled (true);
@@ -405,26 +409,18 @@ bool MainContentComponent::keyPressed (const juce::KeyPress& key)
     return true;
 }
 
-void MainContentComponent::buttonClicked (juce::Button* button)
+void MainContentComponent::headerClicked()
 {
     auto* preferences = prefs();
     if (preferences == nullptr)
         return;
-
-    if (button == headerButton.get())
+    repost (preferences->activebank);
+    if (gLocalRoot != nullptr)
     {
-        repost (preferences->activebank);
-        if (gLocalRoot != nullptr)
-        {
-            const int bank = std::clamp (preferences->activebank->getValue(), 0, UserChannelSelect::spillBank);
-            launchPopup (std::make_unique<UserChannelSelect> (*gConsoleRoot, *gLocalRoot, bank), *headerButton);
-            gLocalRoot->activechannelsort->setValue (1);
-        }
-        return;
+        const int bank = std::clamp (preferences->activebank->getValue(), 0, UserChannelSelect::spillBank);
+        launchPopup (std::make_unique<UserChannelSelect> (*gConsoleRoot, *gLocalRoot, bank), *headerButton);
+        gLocalRoot->activechannelsort->setValue (1);
     }
-    for (int i = 0; i < bankCount; ++i)
-        if (button == bankButtons[(size_t) i].get())
-            bankButtonClicked (i);
 }
 
 void MainContentComponent::bankButtonClicked (int bank)

@@ -43,7 +43,6 @@ class ToolWindows;
 class MainContentComponent : public juce::Component,
                              public juce::ChangeListener,
                              public juce::MessageListener,
-                             public juce::Button::Listener,
                              public juce::ApplicationCommandTarget
 {
 public:
@@ -75,7 +74,6 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress& key) override;
-    void buttonClicked (juce::Button* button) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override { repaint(); }
     /** One change record from the queue or one meter record from the subscriptions. */
     void handleMessage (const juce::Message& message) override;
@@ -143,6 +141,7 @@ private:
     void activeBankChanged();
     void activeDcaChanged();
     void bankNameChanged (int bank);
+    void headerClicked();
     void bankButtonClicked (int bank);
 
     // Declared first: everything below draws with it, so it goes last.

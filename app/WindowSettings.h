@@ -1,6 +1,7 @@
 // The main window's fixed settings.
 #pragma once
 
+#include "controls/look/Palette.h"
 #include "surface/MainWindowTitle.h"
 
 #include <juce_graphics/juce_graphics.h>
@@ -9,8 +10,8 @@ namespace mainWindowSettings
 {
 /** The title until the channel section writes it (see MainWindowTitle). */
 inline constexpr const char* title = MainWindowTitle::base;
-inline constexpr juce::uint32 background = 0xff111111;
-inline constexpr juce::uint32 titleTextColour = 0xff63a9ff;
+inline constexpr juce::uint32 background = Palette::panel;
+inline constexpr juce::uint32 titleTextColour = Palette::accent;
 inline constexpr int minimumSize = 400;
 inline constexpr int maximumSize = 10000;
 /** Below this, the initial place is at least this large (before the content sets the size). */

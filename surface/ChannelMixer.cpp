@@ -3,6 +3,7 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "controls/meters/MeterBankWords.h"
 #include "controls/pages/ChannelPageMakers.h"
@@ -22,7 +23,7 @@ using K = ControlKind;
 const ControlRow mixerRows[] = {
     // kind       id       text     bounds                   parameter  look
     { K::panel,   nullptr, nullptr, { 0, 0, 43, 306 },       {},        { .colour = 0xff2f2f2f } },
-    { K::panel,   nullptr, nullptr, { 42, 0, 2, 306 },       {},        { .colour = 0xff8a8a8a } },
+    { K::panel,   nullptr, nullptr, { 42, 0, 2, 306 },       {},        { .colour = Palette::buttonOff } },
     { K::caption, nullptr, "Bank",  { 3, 132, 36, 16 },      {},        { .bold = true, .justification = juce::Justification::centred } },
     { K::caption, nullptr, "Save",  { 3, 184, 36, 16 },      {},        { .fontSize = 12.0f, .justification = juce::Justification::centred } },
     { K::caption, nullptr, "Load",  { 3, 236, 36, 16 },      {},        { .fontSize = 12.0f, .justification = juce::Justification::centred } },
@@ -52,10 +53,19 @@ ChannelMixer::ChannelMixer (const ChannelPageContext& context)
     setPictures (loadButton, ImageNames::bankLoad, ImageNames::bankLoadDown);
     moveButton.setClickingTogglesState (true);
     for (auto* button : { &saveButton, &loadButton, &moveButton })
-    {
         addAndMakeVisible (*button);
-        button->addListener (this);
-    }
+    moveButton.onClick = [this] { moveClicked(); };
+    saveButton.onClick = [this] {
+        endMoveMode();
+        const int bank = activeBank();
+        saveBankPreset (bank, juce::String (console().guiprefs->banks[bank]->name->textCopy()));
+    };
+    loadButton.onClick = [this] {
+        endMoveMode();
+        // The preset is in the model already: the desk lays out the loaded list now.
+        if (const int bank = activeBank(); bank < spillBank && loadBankPreset (bank))
+            console().guiprefs->activebank->repostValue();
+    };
 
     meter.setStereo (true);
     addAndMakeVisible (meter);
@@ -92,7 +102,7 @@ void ChannelMixer::resized()
 void ChannelMixer::paint (juce::Graphics& g)
 {
     ChannelPage::paint (g); // black, the column, its edge and the captions
-    g.setColour (juce::Colour (0xffededed));
+    g.setColour (juce::Colour (Palette::caption));
     g.setFont (uiFont (12.0f));
     g.drawText (stripLabel (console().selectedStrip()), 0, 30, 43, 20, juce::Justification::centred, true);
 }
@@ -123,26 +133,15 @@ void ChannelMixer::startMoveMode (int bank)
     local().activechannelsort->setValue (1);
 }
 
-void ChannelMixer::buttonClicked (juce::Button* button)
+void ChannelMixer::moveClicked()
 {
     const int bank = activeBank();
-    if (button == &moveButton)
-    {
-        if (bank == spillBank)
-            moveButton.setToggleState (false, juce::dontSendNotification);
-        else if (moveButton.getToggleState())
-            startMoveMode (bank);
-        else
-            endMoveMode();
-        return;
-    }
-
-    endMoveMode();
-    if (button == &saveButton)
-        saveBankPreset (bank, juce::String (console().guiprefs->banks[bank]->name->textCopy()));
-    else if (button == &loadButton && bank < spillBank && loadBankPreset (bank))
-        // The preset is in the model already: the desk lays out the loaded list now.
-        console().guiprefs->activebank->repostValue();
+    if (bank == spillBank)
+        moveButton.setToggleState (false, juce::dontSendNotification);
+    else if (moveButton.getToggleState())
+        startMoveMode (bank);
+    else
+        endMoveMode();
 }
 
 std::unique_ptr<ChannelPage> makeChannelMixer (const ChannelPageContext& context)

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-class ChannelMixer : public ChannelPage, private juce::Button::Listener
+class ChannelMixer : public ChannelPage
 {
 public:
     static constexpr int spillBank = 8;
@@ -40,7 +40,7 @@ public:
     MousePad* getMover() const noexcept { return mover.get(); }
 
 private:
-    void buttonClicked (juce::Button*) override;
+    void moveClicked();
     void startMoveMode (int bank);
     int activeBank() const;
 

@@ -2,6 +2,7 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "link/ConsoleCommands.h"
 #include "model/console/Caction.h"
 #include "model/console/Cchconfig.h"
@@ -15,7 +16,7 @@
 
 namespace
 {
-constexpr juce::uint32 tabColour = 0xff3e3e3e;
+constexpr juce::uint32 tabColour = Palette::tab;
 constexpr juce::uint32 pageBackground = 0xff000000;
 constexpr uint8_t meterCategory = 1;
 constexpr uint8_t tickCategory = 3;
@@ -62,7 +63,7 @@ void ChannelSection::addTabs (const TabTable& tabTable)
         icon->setImages (getBuiltinImage (ImageNames::channelTabIconName (tab, false).c_str()),
                          getBuiltinImage (ImageNames::channelTabIconName (tab, true).c_str()));
         icon->setSize (iconSize, iconSize);
-        icon->addListener (this);
+        icon->onClick = [this, tab] { selectTab (tab); };
         icons[(size_t) tab] = icon;
         tabs.getTabbedButtonBar().getTabButton (tab)->setExtraComponent (icon, juce::TabBarButton::beforeText);
     }
@@ -98,13 +99,6 @@ void ChannelSection::bindPage (int tab)
         return;
     boundStrips[(size_t) tab] = strip;
     pages[(size_t) tab]->bind (strip);
-}
-
-void ChannelSection::buttonClicked (juce::Button* button)
-{
-    for (int tab = 0; tab < ChannelTab::count; ++tab)
-        if (button == icons[(size_t) tab])
-            selectTab (tab);
 }
 
 bool ChannelSection::keyPressed (const juce::KeyPress& key)

@@ -15,8 +15,7 @@
 #include <optional>
 
 class ChannelSection : public Page,
-                       public juce::ChangeListener,
-                       public juce::Button::Listener
+                       public juce::ChangeListener
 {
 public:
     static constexpr int sectionWidth = 3926;
@@ -38,7 +37,6 @@ public:
 
     /** The tab-change handling; also run with no broadcaster when the console connects. */
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
-    void buttonClicked (juce::Button* button) override;
     /** Escape selects "Mixer"; every key goes on to the main content component. */
     bool keyPressed (const juce::KeyPress& key) override;
     void resized() override;

@@ -3,6 +3,7 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchautomix.h"
@@ -32,8 +33,7 @@ constexpr int automixStripCount = 8;
 const char* const AutomixGroupLabels[3] = { " ", "X", "Y" };
 
 constexpr uint32_t stripBack = 0xff212121;
-constexpr uint32_t selectedBack = 0xff3e3e3e;
-constexpr uint32_t accent = 0xff63a9ff;
+constexpr uint32_t selectedBack = Palette::tab;
 
 void setTextButtonColours (juce::Component& b, uint32_t button, uint32_t on, uint32_t textOn, uint32_t textOff)
 {
@@ -76,24 +76,24 @@ void ChannelStrip::buildControls()
     addAndMakeVisible (plate);
 
     addAndMakeVisible (solo);
-    solo.setColour (juce::TextButton::textColourOffId, juce::Colour (0xffbdbbba));
-    solo.addListener (this);
+    solo.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::windowFrame));
+    solo.onClick = [this] { pressSoloSwitch (strip); };
     solo.setTriggeredOnMouseDown (true);
 
     for (int i = 0; i < dcaButtonCount; ++i)
     {
         auto& b = dcaButtons[(size_t) i];
         b.setButtonText (" ");
-        setTextButtonColours (b, stripBack, stripBack, accent, 0xff4b4b4b);
-        b.addListener (this);
+        setTextButtonColours (b, stripBack, stripBack, Palette::accent, Palette::outline);
+        b.onClick = [this, i] { toggleMaskBit (dcaMask(), i); };
         addAndMakeVisible (b);
     }
     if (strip < automixStripCount)
     {
         automix = std::make_unique<gButton>();
         automix->setButtonText (" ");
-        setTextButtonColours (*automix, stripBack, accent, 0xff111111, 0xff4b4b4b);
-        automix->addListener (this);
+        setTextButtonColours (*automix, stripBack, Palette::accent, Palette::panel, Palette::outline);
+        automix->onClick = [this] { clickAutomix(); };
         addAndMakeVisible (*automix);
     }
 
@@ -103,11 +103,12 @@ void ChannelStrip::buildControls()
     addAndMakeVisible (fader);
     fader.setViewportIgnoreDragFlag (true); // a fader drag never scrolls the desk
 
-    for (auto& b : muteGroups)
+    for (int i = 0; i < muteGroupCount; ++i)
     {
+        auto& b = muteGroups[(size_t) i];
         b.setButtonText ("");
-        setTextButtonColours (b, 0xff4b4b4b, 0xffff4243, 0xffff4243, 0xff4b4b4b);
-        b.addListener (this);
+        setTextButtonColours (b, Palette::outline, 0xffff4243, 0xffff4243, Palette::outline);
+        b.onClick = [this, i] { toggleMaskBit (muteMask(), i); };
         addChildComponent (b);
     }
     addAndMakeVisible (onButton);
@@ -274,7 +275,7 @@ void ChannelStrip::showAutomix()
 void ChannelStrip::showSelection()
 {
     selected = console.selectedStrip() == strip;
-    levelBox.setColour (juce::TextEditor::textColourId, juce::Colour (selected ? accent : 0xffe0e0e0));
+    levelBox.setColour (juce::TextEditor::textColourId, juce::Colour (selected ? Palette::accent : Palette::buttonText));
     if (levelBox.getBinding().isInGesture())
         return; // the user is typing a level: the new colour shows with the next text
     levelBox.clear();
@@ -304,12 +305,12 @@ void ChannelStrip::refreshOnButton()
     if (inverted)
     {
         onButton.setButtonText ("On");
-        setTextButtonColours (onButton, 0xff515050, mutedByGroup ? 0xff515050 : 0xff22ff22, 0xff22ff22, 0xffbdbbba);
+        setTextButtonColours (onButton, 0xff515050, mutedByGroup ? 0xff515050 : 0xff22ff22, 0xff22ff22, Palette::windowFrame);
     }
     else
     {
         onButton.setButtonText ("Mute");
-        setTextButtonColours (onButton, 0xffff4242, 0xff515050, mutedByGroup ? 0xffff4242 : 0xffbdbbba, 0xffff4242);
+        setTextButtonColours (onButton, 0xffff4242, 0xff515050, mutedByGroup ? 0xffff4242 : Palette::windowFrame, 0xffff4242);
     }
 }
 
@@ -400,26 +401,6 @@ void ChannelStrip::allRecord (const ChangeRecord& record, const Cnode* node)
 
 // ---- clicks ---------------------------------------------------------------------------
 
-void ChannelStrip::buttonClicked (juce::Button* button)
-{
-    if (button == &solo)
-    {
-        pressSoloSwitch (strip);
-        return;
-    }
-    if (button == automix.get())
-    {
-        clickAutomix();
-        return;
-    }
-    for (int i = 0; i < dcaButtonCount; ++i)
-        if (button == &dcaButtons[(size_t) i])
-            toggleMaskBit (dcaMask(), i);
-    for (int i = 0; i < muteGroupCount; ++i)
-        if (button == &muteGroups[(size_t) i])
-            toggleMaskBit (muteMask(), i);
-}
-
 void ChannelStrip::toggleMaskBit (Cparam* mask, int bit)
 {
     if (mask != nullptr)
@@ -508,7 +489,7 @@ void ChannelStrip::paint (juce::Graphics& g)
         g.drawRect (L::sendsOnFaderFrame.rect(), 1);
     }
     else if (dca)
-        g.fillAll (juce::Colour (0xff4b4b4b).withAlpha (0.4f));
+        g.fillAll (juce::Colour (Palette::outline).withAlpha (0.4f));
 
     if (isSwitchOn (linkSwitch()))
     {
@@ -518,12 +499,12 @@ void ChannelStrip::paint (juce::Graphics& g)
     }
 
     g.setFont (uiFont (12.0f));
-    g.setColour (juce::Colour (dca ? 0xfffffaf8 : selected ? accent : 0xffededed));
+    g.setColour (juce::Colour (dca ? 0xfffffaf8 : selected ? Palette::accent : Palette::caption));
     g.drawText (stripLabel (strip), 0, getHeight() - 20, getWidth(), 18, juce::Justification::centred, true);
 
     if (selected)
     {
-        g.setColour (juce::Colour (accent));
+        g.setColour (juce::Colour (Palette::accent));
         g.drawRect (0, -1, getWidth(), getHeight() + 1, 1);
     }
 }

@@ -9,6 +9,7 @@
 #include "controls/buttons/gButton.h"
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/look/Palette.h"
 #include "controls/sliders/mFader.h"
 #include "controls/text/xTextbox.h"
 #include "controls/strips/NameField.h"
@@ -21,7 +22,7 @@ class Cnode;
 class PageActions;
 struct ChangeRecord;
 
-class ChannelStrip : public juce::Component, private juce::Button::Listener
+class ChannelStrip : public juce::Component
 {
 public:
     static constexpr int muteGroupCount = 6;
@@ -61,7 +62,6 @@ public:
     iButton& getSendOnButton() noexcept { return sendOn; }
 
 private:
-    void buttonClicked (juce::Button*) override;
     void buildControls();
     void bindByKind();
     void bindDcaButtons (bool withColours);
@@ -92,7 +92,7 @@ private:
 
     BoundControls bound;
     NameField plate;
-    xButton solo { "Solo", juce::Colour (0xfffed641) };
+    xButton solo { "Solo", juce::Colour (Palette::warning) };
     std::array<gButton, dcaButtonCount> dcaButtons;
     std::unique_ptr<gButton> automix;
     xTextbox levelBox;

@@ -5,12 +5,11 @@
 #include "controls/buttons/SwitchColours.h"
 #include "controls/curves/EqCurveFeed.h"
 #include "controls/images/BuiltinImages.h"
+#include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
 #include "controls/popups/AssignSelect.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/popups/UtilitySelect.h"
-#include "link/RecorderTransport.h"
-#include "link/TalkbackSwitch.h"
 #include "model/console/Caction.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
@@ -31,7 +30,6 @@
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "model/show/Cshow.h"
-#include "show/store/ChannelPreset.h"
 #include "show/store/ChannelPresetScope.h"
 #include "show/store/ConsoleShowCommands.h"
 
@@ -39,10 +37,6 @@ namespace L = MainSectionLayout;
 
 namespace
 {
-constexpr juce::uint32 blue = 0xff63a9ff;
-constexpr juce::uint32 panel = 0xff111111;
-constexpr juce::uint32 lightText = 0xffe0e0e0;
-constexpr juce::uint32 captionText = 0xffededed;
 constexpr int firstBus = 48;
 constexpr int busCount = 16;
 constexpr int mainStereo = 70;
@@ -53,9 +47,6 @@ constexpr int dynTab = 4;
 constexpr int graphPoints = 32;
 constexpr int levelBank = 2;
 constexpr int busBank = 5;
-
-/** The sends-on-fader bus kept while the console's sends-on-fader mode is on (16: none). */
-int gSavedBusmaster = 16;
 
 int valueOf (const Cparam* p, int otherwise = 0) { return p != nullptr ? p->getValue() : otherwise; }
 
@@ -92,10 +83,11 @@ ShownStripControls::ShownStripControls (const PageContext& context)
         overlay->setButtonText ("");
         overlay->setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
         overlay->setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
-        overlay->setColour (juce::TextButton::textColourOnId, juce::Colour (blue));
-        overlay->addListener (this);
+        overlay->setColour (juce::TextButton::textColourOnId, juce::Colour (Palette::accent));
         addAndMakeVisible (*overlay);
     }
+    eqOverlay.onClick = [this] { openTab (eqTab); };
+    dynOverlay.onClick = [this] { openTab (dynTab); };
     panFader.setName ("");
     addAndMakeVisible (panFader);
     setSize (width, height);
@@ -105,11 +97,7 @@ ShownStripControls::ShownStripControls (const PageContext& context)
     watch ({ "dyn" }, [this] { refreshDynGraph(); });
 }
 
-ShownStripControls::~ShownStripControls()
-{
-    eqOverlay.removeListener (this);
-    dynOverlay.removeListener (this);
-}
+ShownStripControls::~ShownStripControls() = default;
 
 void ShownStripControls::showStrip (int strip)
 {
@@ -138,9 +126,9 @@ void ShownStripControls::refreshDynGraph()
     dynGraph.repaint();
 }
 
-void ShownStripControls::buttonClicked (juce::Button* button)
+void ShownStripControls::openTab (int tab)
 {
-    actions().showChannelTab (button == &eqOverlay ? eqTab : dynTab);
+    actions().showChannelTab (tab);
     console().selidx->setValue (getTarget().index);
 }
 
@@ -199,7 +187,7 @@ void MainSection::buildTools()
         auto& button = tools[(size_t) row.tool];
         setImages (button, row.picture);
         button.setTooltip (row.caption != nullptr ? row.caption : "Show Control");
-        button.addListener (this);
+        button.onClick = [this, tool = row.tool] { toolClicked (tool); };
         addChildComponent (button);
         if (row.openFlag != nullptr)
         {
@@ -210,7 +198,7 @@ void MainSection::buildTools()
     for (int i = 0; i < L::presetCount; ++i)
     {
         setImages (presets[(size_t) i], L::presetPictures[(size_t) i]);
-        presets[(size_t) i].addListener (this);
+        presets[(size_t) i].onClick = [this, i] { presetClicked (i); };
         addChildComponent (presets[(size_t) i]);
     }
 }
@@ -220,12 +208,12 @@ void MainSection::buildShowAndRecorder()
     for (int i = 0; i < L::stepCount; ++i)
     {
         setImages (steps[(size_t) i], L::stepPictures[(size_t) i]);
-        steps[(size_t) i].addListener (this);
+        steps[(size_t) i].onClick = [this, i] { actions().stepShow (i); };
         addChildComponent (steps[(size_t) i]);
     }
     for (int k = 0; k < L::transportCount; ++k)
     {
-        transport[(size_t) k].addListener (this);
+        transport[(size_t) k].onClick = [this, k] { transportClicked (k); };
         addChildComponent (transport[(size_t) k]);
     }
     for (auto* display : { &showDisplay, &recorderTitle })
@@ -233,13 +221,13 @@ void MainSection::buildShowAndRecorder()
         display->setDisplayOnly();
         display->setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
         display->setJustification (juce::Justification::centredLeft);
-        display->setColour (juce::TextEditor::backgroundColourId, juce::Colour (panel));
-        display->setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff4b4b4b));
+        display->setColour (juce::TextEditor::backgroundColourId, juce::Colour (Palette::panel));
+        display->setColour (juce::TextEditor::outlineColourId, juce::Colour (Palette::outline));
         addChildComponent (*display);
     }
     recorderPosition.setEnabled (false);
     recorderPosition.setRange (0.0, 1.0, 1.0);
-    recorderPosition.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (blue));
+    recorderPosition.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (Palette::accent));
     addChildComponent (recorderPosition);
 }
 
@@ -259,30 +247,30 @@ void MainSection::buildSwitches()
     {
         auto& button = automix[(size_t) i];
         button.setButtonText (automixTexts[i]);
-        setSwitchColours (button, juce::Colour (blue));
-        colourSwitch (button, panel, lightText);
+        setSwitchColours (button, juce::Colour (Palette::accent));
+        colourSwitch (button, Palette::panel, Palette::buttonText);
         addChildComponent (button);
         bindControl (button, config != nullptr ? (i == 0 ? config->amixX : config->amixY) : nullptr);
     }
-    clearSolo.setColour (juce::TextButton::textColourOffId, juce::Colour (captionText));
-    clearSolo.addListener (this);
+    clearSolo.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::caption));
+    clearSolo.onClick = [this] { clearSoloClicked(); };
     addChildComponent (clearSolo);
 
     for (int j = 0; j < L::selectCount; ++j)
     {
         auto& button = selects[(size_t) j];
         button.setButtonText (j < busCount ? defaultBusText (j) : juce::String (j == L::selectMainLR ? "Main LR" : "M/C"));
-        setSwitchColours (button, juce::Colour (blue));
-        colourSwitch (button, panel, lightText);
-        button.addListener (this);
+        setSwitchColours (button, juce::Colour (Palette::accent));
+        colourSwitch (button, Palette::panel, Palette::buttonText);
+        button.onClick = [this, j] { selectClicked (j); };
         addChildComponent (button);
     }
     for (int i = 0; i < 2; ++i)
     {
         auto& key = getTalkKey (i);
-        key.addListener (this);
+        key.onClick = [this, i, &key] { actions().talk (i, key.isDown()); };
         // A key held for talking and let go elsewhere still ends the talk.
-        key.onReleasedAway = [i] { setTalkbackFromButton (i, false); };
+        key.onReleasedAway = [this, i] { actions().talk (i, false); };
         addChildComponent (key);
     }
 }
@@ -418,7 +406,7 @@ void MainSection::sendsOnFaderChanged()
     auto* busmaster = local().busmaster;
     if (valueOf (c.sendsonfader) != 0)
     {
-        gSavedBusmaster = busmaster->getValue();
+        savedBusmaster = busmaster->getValue();
         const int selected = valueOf (c.selidx);
         if (selected < firstBus)
         {
@@ -432,7 +420,7 @@ void MainSection::sendsOnFaderChanged()
     }
     else
     {
-        busmaster->setValue (gSavedBusmaster);
+        busmaster->setValue (savedBusmaster);
     }
 }
 
@@ -568,32 +556,6 @@ void MainSection::resized()
 
 // ---- clicks -----------------------------------------------------------------------------
 
-void MainSection::buttonClicked (juce::Button* button)
-{
-    for (int t = 0; t < L::toolCount; ++t)
-        if (button == &tools[(size_t) t])
-            return toolClicked ((Tool) t);
-    for (int i = 0; i < L::presetCount; ++i)
-        if (button == &presets[(size_t) i])
-            return presetClicked (i);
-    for (int i = 0; i < L::stepCount; ++i)
-        if (button == &steps[(size_t) i])
-        {
-            showControlStep (i);
-            return;
-        }
-    for (int k = 0; k < L::transportCount; ++k)
-        if (button == &transport[(size_t) k])
-            return transportClicked (k);
-    for (int j = 0; j < L::selectCount; ++j)
-        if (button == &selects[(size_t) j])
-            return selectClicked (j);
-    if (button == &clearSolo)
-        return clearSoloClicked();
-    if (button == &talkA || button == &talkB)
-        setTalkbackFromButton (button == &talkA ? 0 : 1, button->isDown());
-}
-
 void MainSection::toolClicked (Tool tool)
 {
     const auto& row = L::tools[(int) tool];
@@ -645,9 +607,9 @@ void MainSection::presetClicked (int i)
             actions().openChannelPresetSelect (button, i, actions().currentChannelTab());
             return;
         case 2: // Copy: Paste lights only when the strip was copied whole
-            if (copyChannelToBuffer())
+            if (const int strip = console().selectedStrip(); actions().copyChannelPreset (strip))
             {
-                copiedChannel = valueOf (console().selidx);
+                copiedChannel = strip;
                 setPasteLit (true);
             }
             return;
@@ -689,5 +651,5 @@ void MainSection::transportClicked (int k)
     if (isCardMode())
         actions().cardRecorderTransport (k);
     else
-        recorderTransport (k);
+        actions().tapeRecorderTransport (k);
 }

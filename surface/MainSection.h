@@ -15,6 +15,7 @@
 #include "controls/buttons/xButton.h"
 #include "controls/curves/Cdyngraph.h"
 #include "controls/curves/CeqCurve.h"
+#include "controls/look/Palette.h"
 #include "controls/meters/gMeter.h"
 #include "controls/pages/Page.h"
 #include "controls/sliders/xFader.h"
@@ -30,8 +31,7 @@
     pictures with their switches laid over them (a click opens that channel tab), the gain
     reduction meter and the pan fader. A page of its own whose target is the shown strip, so
     the pictures redraw once per delivery of that strip's records. */
-class ShownStripControls : public Page,
-                           private juce::Button::Listener
+class ShownStripControls : public Page
 {
 public:
     static constexpr int width = 46, height = 67;
@@ -50,7 +50,8 @@ public:
     Cdyngraph& getDynGraph() noexcept { return dynGraph; }
 
 private:
-    void buttonClicked (juce::Button* button) override;
+    /** Shows channel tab `tab` for the shown strip, which becomes the selected one. */
+    void openTab (int tab);
     void refreshEqCurve();
     void refreshDynGraph();
 
@@ -62,8 +63,7 @@ private:
     xFader panFader { 1 };
 };
 
-class MainSection : public Page,
-                    private juce::Button::Listener
+class MainSection : public Page
 {
 public:
     using Tool = MainSectionLayout::Tool;
@@ -103,8 +103,6 @@ public:
     const juce::String& getTransportPicture (int k) const noexcept { return transportPictures[(size_t) k]; }
 
 private:
-    void buttonClicked (juce::Button* button) override;
-
     // Building.
     void buildTools();
     void buildShowAndRecorder();
@@ -155,6 +153,8 @@ private:
     bool connected = false;
     int shownStrip = 70;
     int copiedChannel = -1;
+    /** The sends-on-fader bus kept while the console's sends-on-fader mode is on (16: none). */
+    int savedBusmaster = ChannelStrip::sendsOnFaderOff;
 
     std::array<iButton, MainSectionLayout::toolCount> tools;
     std::array<iButton, MainSectionLayout::presetCount> presets;
@@ -166,10 +166,10 @@ private:
     xFader recorderPosition { 1 };
     std::array<xButton, MainSectionLayout::muteGroupCount> muteGroups;
     std::array<xButton, 2> automix;
-    xButton clearSolo { "Clear Solo", juce::Colour (0xfffed641) };
+    xButton clearSolo { "Clear Solo", juce::Colour (Palette::warning) };
     std::array<xButton, MainSectionLayout::selectCount> selects;
-    talkButton talkA { "A", juce::Colour (0xff63a9ff) };
-    talkButton talkB { "B", juce::Colour (0xff63a9ff) };
+    talkButton talkA { "A", juce::Colour (Palette::accent) };
+    talkButton talkB { "B", juce::Colour (Palette::accent) };
 
     ChannelStrip mainStrip;
     ShownStripControls stripControls;

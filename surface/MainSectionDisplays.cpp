@@ -5,6 +5,7 @@
 #include "surface/MainSection.h"
 
 #include "controls/images/BuiltinImages.h"
+#include "controls/look/Palette.h"
 #include "controls/strips/StripColours.h"
 #include "link/CardRecorder.h"
 #include "model/console/Cchannel.h"
@@ -28,12 +29,9 @@ namespace L = MainSectionLayout;
 namespace
 {
 constexpr juce::uint32 background = 0xff2f2f2f;
-constexpr juce::uint32 edgeLine = 0xff8a8a8a;
-constexpr juce::uint32 captionColour = 0xffededed;
-constexpr juce::uint32 blue = 0xff63a9ff;
-constexpr juce::uint32 outline = 0xff4b4b4b;
+constexpr juce::uint32 edgeLine = Palette::buttonOff;
 constexpr juce::uint32 darkBox = 0xff212121;
-constexpr juce::uint32 selectedBox = 0xff3e3e3e;
+constexpr juce::uint32 selectedBox = Palette::tab;
 constexpr juce::uint32 green = 0xff00ff00;
 constexpr juce::uint32 red = 0xffff0000;
 constexpr juce::uint32 absentGrey = 0xffa0a5ab;
@@ -52,7 +50,7 @@ int valueOf (const Cparam* p, int otherwise = 0) { return p != nullptr ? p->getV
 void text (juce::Graphics& g, const juce::String& s, juce::Rectangle<int> area, float size, bool bold = false,
            juce::Justification justification = juce::Justification::centred)
 {
-    g.setColour (juce::Colour (captionColour));
+    g.setColour (juce::Colour (Palette::caption));
     g.setFont (juce::Font ("Arial", size, bold ? juce::Font::bold : juce::Font::plain));
     g.drawText (s, area, justification, false);
 }
@@ -101,7 +99,7 @@ void MainSection::paint (juce::Graphics& g)
     g.fillRect (w - 47, 272, 45, 72);
     if (selected)
     {
-        g.setColour (juce::Colour (blue));
+        g.setColour (juce::Colour (Palette::accent));
         g.drawRect (w - 48, 271, 47, 73, 1);
     }
     if (compact)
@@ -129,7 +127,7 @@ void MainSection::paintFull (juce::Graphics& g)
     // The status panel.
     g.setColour (juce::Colours::black);
     g.fillRect (7, 274, 128, 38);
-    g.setColour (juce::Colour (outline));
+    g.setColour (juce::Colour (Palette::outline));
     g.drawRect (6, 273, 130, 40, 1);
     g.fillRect (7, 293, 128, 1);
     g.fillRect (72, 274, 1, 40);
@@ -138,13 +136,13 @@ void MainSection::paintFull (juce::Graphics& g)
     const bool automixOn = isSwitchOn (c.config->amixX) || isSwitchOn (c.config->amixY);
     g.setColour (juce::Colour (darkBox));
     g.fillRect (7, 317, 128, 28);
-    g.setColour (juce::Colour (automixOn ? blue : outline));
+    g.setColour (juce::Colour (automixOn ? Palette::accent : Palette::outline));
     g.drawRect (6, 316, 130, 30, 1);
     text (g, "Auto Mix", { 20, 322, 100, 18 }, 14.0f, true);
 
     text (g, "Mute Groups", { 5, 672, 132, 18 }, 14.0f, true);
     text (g, "Select", { 12, 347, 70, 20 }, 14.0f, true);
-    g.setColour (juce::Colour (outline));
+    g.setColour (juce::Colour (Palette::outline));
     g.fillRect (4, 356, 20, 2);
     g.fillRect (w - 119, 356, 70, 2);
 
@@ -250,9 +248,9 @@ void MainSection::refreshShowDisplay()
             hasData = isSwitchOn (data);
         }
     }
-    showDisplay.setColour (juce::TextEditor::textColourId, juce::Colour (entry == current ? blue : captionColour));
+    showDisplay.setColour (juce::TextEditor::textColourId, juce::Colour (entry == current ? Palette::accent : Palette::caption));
     showDisplay.setText (shown, false);
-    showDisplay.applyColourToAllText (juce::Colour (entry == current ? blue : captionColour));
+    showDisplay.applyColourToAllText (juce::Colour (entry == current ? Palette::accent : Palette::caption));
     steps[(size_t) ShowStepGo].setToggleState (hasData && entry != current, juce::dontSendNotification);
 }
 

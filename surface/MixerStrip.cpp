@@ -6,6 +6,7 @@
 #include "controls/curves/EqCurveFeed.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
@@ -27,12 +28,12 @@
 #include "controls/strips/StripColours.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace L = MixerStripLayout;
 
 namespace
 {
-constexpr uint32_t accent = 0xff63a9ff;
 constexpr uint32_t switchedOff = 0xff808080;
 constexpr uint32_t headampGain = 0xfffb8c33;
 constexpr int subgroupSendType = 4; // send types above it are subgroup ("GRP") sends
@@ -106,7 +107,7 @@ void MixerStrip::createSwitches()
         if (b != nullptr)
         {
             addAndMakeVisible (*b);
-            b->addListener (this);
+            onSwitchClick (*b, configTab);
         }
 }
 
@@ -122,8 +123,8 @@ void MixerStrip::createSends()
             sendFaders[(size_t) k] = std::make_unique<xFader> (1);
             sendFaders[(size_t) k]->setViewportIgnoreDragFlag (true);
             sendFaders[(size_t) k]->setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
-            sendOns[(size_t) k] = std::make_unique<xButton> ("On", juce::Colour (accent));
-            sendOns[(size_t) k]->setColour (juce::TextButton::textColourOffId, juce::Colour (0xffededed));
+            sendOns[(size_t) k] = std::make_unique<xButton> ("On", juce::Colour (Palette::accent));
+            sendOns[(size_t) k]->setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::caption));
         }
         for (auto& bar : sendPans)
             bar = makeBarSlider (true);
@@ -193,11 +194,12 @@ void MixerStrip::createThumbnails()
             c->setInterceptsMouseClicks (false, false);
             addAndMakeVisible (*c);
         }
-    for (auto* b : { gateButton.get(), eqButton.get(), dynButton.get() })
+    const std::pair<xButton*, int> tabSwitches[] = { { gateButton.get(), gateTab }, { eqButton.get(), eqTab }, { dynButton.get(), dynTab } };
+    for (const auto& [b, tab] : tabSwitches)
         if (b != nullptr)
         {
             addAndMakeVisible (*b);
-            b->addListener (this);
+            onSwitchClick (*b, tab);
         }
 }
 
@@ -243,7 +245,7 @@ void MixerStrip::bindGain()
     if (gainBar != nullptr)
     {
         Cparam* gain = headamp != nullptr ? headamp->gain : channel->preamp->trim;
-        gainBar->setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (headamp != nullptr ? headampGain : accent));
+        gainBar->setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (headamp != nullptr ? headampGain : Palette::accent));
         bound.bind (*gainBar, gain);
         gainBar->setVisible (gain != nullptr);
         bound.bind (*gainBox, gain);
@@ -435,16 +437,9 @@ bool MixerStrip::ownRecord (int category, const Cnode* node)
 
 // ---- clicks ---------------------------------------------------------------------------
 
-void MixerStrip::buttonClicked (juce::Button* button)
+void MixerStrip::onSwitchClick (juce::Button& button, int tab)
 {
-    int tab = configTab;
-    if (button == gateButton.get())
-        tab = gateTab;
-    else if (button == dynButton.get())
-        tab = dynTab;
-    else if (button == eqButton.get())
-        tab = eqTab;
-    clickStripSwitch (*button, tab, strip, console, actions);
+    button.onClick = [this, &button, tab] { clickStripSwitch (button, tab, strip, console, actions); };
 }
 
 // ---- drawing --------------------------------------------------------------------------
@@ -493,17 +488,17 @@ juce::String MixerStrip::matrixLabel (int g) const
 void MixerStrip::paint (juce::Graphics& g)
 {
     const bool selected = console.selectedStrip() == strip;
-    g.setColour (juce::Colour (selected ? 0xff3e3e3e : 0xff212121));
+    g.setColour (juce::Colour (selected ? Palette::tab : 0xff212121));
     g.fillRect (1, 1, getWidth() - 2, getHeight() - 2);
     if (selected)
     {
-        g.setColour (juce::Colour (accent));
+        g.setColour (juce::Colour (Palette::accent));
         g.drawRect (0, 0, getWidth(), getHeight() + 1, 1);
     }
     if (channel == nullptr || ! isMatrixSender())
         return;
     g.setFont (uiFont (10.0f));
-    g.setColour (juce::Colour (0xffededed));
+    g.setColour (juce::Colour (Palette::caption));
     for (int k = 0; k < matrixSendCount; ++k)
         g.drawText (matrixLabel (k), L::matrixLabel (k).rect(), juce::Justification::centred, true);
 }

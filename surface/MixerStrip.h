@@ -26,7 +26,7 @@ class Croot;
 class PageActions;
 struct ChangeRecord;
 
-class MixerStrip : public juce::Component, private juce::Button::Listener
+class MixerStrip : public juce::Component
 {
 public:
     static constexpr int busSendCount = 16;
@@ -79,7 +79,8 @@ public:
     xFader* getPan() noexcept { return pan.get(); }
 
 private:
-    void buttonClicked (juce::Button*) override;
+    /** The switch's click acts on the strip's tab `tab`. */
+    void onSwitchClick (juce::Button& button, int tab);
     void createSwitches();
     void createSends();
     void createThumbnails();

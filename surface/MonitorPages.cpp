@@ -1,25 +1,22 @@
 #include "surface/MonitorPages.h"
 
+#include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
 #include "controls/meters/gMeter.h"
 #include "controls/sliders/xFader.h"
 #include "controls/text/xCombobox.h"
 #include "controls/text/xTextbox.h"
-#include "link/TalkbackSwitch.h"
 #include "model/console/Croot.h"
 #include "model/core/Cparam.h"
 #include "model/local/Clocal.h"
 #include "model/settings/Cstate.h"
-#include "model/startup/ConsoleModels.h"
 #include "surface/MonitorTables.h"
 
 namespace
 {
 constexpr int monitorBank = 11;
-constexpr juce::uint32 blue = 0xff63a9ff;
 constexpr juce::uint32 dark = 0xff212121;
-constexpr juce::uint32 boxColour = 0xff111111;
-constexpr juce::uint32 captionColour = 0xffededed;
+constexpr juce::uint32 boxColour = Palette::panel;
 
 void colourFader (xFader* fader, juce::uint32 fill, juce::uint32 track)
 {
@@ -44,15 +41,15 @@ void colourCombo (xCombobox* box)
     if (box == nullptr)
         return;
     box->setColour (juce::ComboBox::backgroundColourId, juce::Colour (0x00000000));
-    box->setColour (juce::ComboBox::outlineColourId, juce::Colour (0xff4b4b4b));
-    box->setColour (juce::ComboBox::textColourId, juce::Colour (0xffe0e0e0));
-    box->setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffe0e0e0));
+    box->setColour (juce::ComboBox::outlineColourId, juce::Colour (Palette::outline));
+    box->setColour (juce::ComboBox::textColourId, juce::Colour (Palette::buttonText));
+    box->setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::buttonText));
 }
 
 void caption (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area, float size, bool bold,
               juce::Justification justification)
 {
-    g.setColour (juce::Colour (captionColour));
+    g.setColour (juce::Colour (Palette::caption));
     g.setFont (juce::Font ("Arial", size, bold ? juce::Font::bold : juce::Font::plain));
     g.drawText (text, area, justification, false);
 }
@@ -65,12 +62,12 @@ MonitorControl::MonitorControl (const PageContext& context) : TablePage (context
     setName ("Monitor");
     colourCombo (get<xCombobox> ("source"));
     for (const char* id : { "delaytime", "sourcetrim", "level" })
-        colourFader (get<xFader> (id), blue, dark);
-    colourFader (get<xFader> ("dimatt"), dark, blue);
+        colourFader (get<xFader> (id), Palette::accent, dark);
+    colourFader (get<xFader> ("dimatt"), dark, Palette::accent);
     for (const char* id : { "delayFeet", "delayMetres", "delaytimeText", "dimattText", "sourcetrimText", "levelText" })
         colourBox (get<xTextbox> (id), false);
     if (auto* mute = find ("mute"))
-        mute->setColour (juce::TextButton::textColourOffId, juce::Colour (captionColour));
+        mute->setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::caption));
 
     // The delay also in feet and metres: the delay time's own index, never a copy of it.
     get<xTextbox> ("delayFeet")->setConversion (xTextbox::inUnitsOf (*local().mondel_ft));
@@ -97,16 +94,16 @@ TalkbackControl::TalkbackControl (const PageContext& context, int path)
 {
     setName (which == 0 ? "Talkback A" : "Talkback B");
     colourBox (get<xTextbox> ("levelText"), true);
-    colourFader (get<xFader> ("level"), blue, dark);
+    colourFader (get<xFader> ("level"), Palette::accent, dark);
 
     int keyIndex = 0;
     for (auto* key : { &talkA, &talkB })
     {
         const int keyPath = keyIndex++;
         addAndMakeVisible (*key);
-        key->addListener (this);
+        key->onClick = [this, key, keyPath] { actions().talk (keyPath, key->isDown()); };
         // A key held for talking and let go elsewhere still ends the talk.
-        key->onReleasedAway = [keyPath] { setTalkbackFromButton (keyPath, false); };
+        key->onReleasedAway = [this, keyPath] { actions().talk (keyPath, false); };
     }
     talkA.setBounds (30, 280, 53, 24);
     talkB.setBounds (100, 280, 53, 24);
@@ -116,17 +113,6 @@ TalkbackControl::TalkbackControl (const PageContext& context, int path)
     watch ({ ParamLocator (stat->talkA), ParamLocator (stat->talkB) }, [this] { showTalkStates(); });
     onMeters ({ monitorBank }, [this] { feedMeterRows(); });
     showTalkStates();
-}
-
-TalkbackControl::~TalkbackControl()
-{
-    talkA.removeListener (this);
-    talkB.removeListener (this);
-}
-
-void TalkbackControl::buttonClicked (juce::Button* button)
-{
-    setTalkbackFromButton (button == &talkA ? 0 : 1, button->isDown());
 }
 
 void TalkbackControl::showTalkStates()
@@ -143,7 +129,7 @@ void TalkbackControl::paint (juce::Graphics& g)
     caption (g, which == 0 ? "Microphone  A" : "Microphone B", { 186, 200, 100, 20 }, 15.0f, true, left);
     caption (g, which == 0 ? "Talkback Destination A" : "Talkback Destination B", { 430, 8, 200, 20 }, 15.0f, true, left);
     // Only the models with an external talkback input name the Ext switch's two choices.
-    if (const int model = gConsoleModel.load(); model == 0 || model == 3)
+    if (const int model = actions().consoleModel(); model == 0 || model == 3)
     {
         caption (g, "External", { 182, 270, 100, 20 }, 14.0f, false, juce::Justification::centred);
         caption (g, "Microphone", { 182, 290, 100, 20 }, 14.0f, false, juce::Justification::centred);
@@ -157,27 +143,22 @@ OscControl::OscControl (const PageContext& context) : TablePage (context, Monito
     setName ("Oscillator");
     colourCombo (get<xCombobox> ("dest"));
     for (const char* id : { "level", "f1", "f2" })
-        colourFader (get<xFader> (id), blue, dark);
+        colourFader (get<xFader> (id), Palette::accent, dark);
     for (const char* id : { "levelText", "f1Text", "f2Text" })
         colourBox (get<xTextbox> (id), true);
 
-    tone.setColour (juce::TextButton::textColourOffId, juce::Colour (captionColour));
+    tone.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::caption));
     tone.setBounds (140, 40, 43, 24);
     tone.setTriggeredOnMouseDown (true);
     addAndMakeVisible (tone);
-    tone.addListener (this);
     bindControl (tone, console().stat->oscOn, true);
+    tone.onClick = [this] {
+        // Console state: the queue never sends it, so the click does, once.
+        auto* on = tone.getParam();
+        if (on == nullptr)
+            return;
+        tone.toggleParam();
+        actions().sendNodeNow (*on);
+    };
     onMeters ({ monitorBank }, [this] { feedMeterRows(); });
-}
-
-OscControl::~OscControl() { tone.removeListener (this); }
-
-void OscControl::buttonClicked (juce::Button*)
-{
-    // Console state: the queue never sends it, so the click does, once.
-    auto* on = tone.getParam();
-    if (on == nullptr)
-        return;
-    tone.toggleParam();
-    actions().sendNodeNow (*on);
 }

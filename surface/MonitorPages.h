@@ -6,6 +6,7 @@
 
 #include "controls/buttons/talkButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/look/Palette.h"
 #include "controls/pages/TablePage.h"
 
 class MonitorControl : public TablePage
@@ -17,13 +18,11 @@ private:
     void feedMeter();
 };
 
-class TalkbackControl : public TablePage,
-                        private juce::Button::Listener
+class TalkbackControl : public TablePage
 {
 public:
     /** which: 0 talkback A, 1 talkback B. */
     TalkbackControl (const PageContext& context, int which);
-    ~TalkbackControl() override;
 
     int getWhich() const noexcept { return which; }
     talkButton& getTalkKey (int path) noexcept { return path == 0 ? talkA : talkB; }
@@ -31,26 +30,21 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
-    void buttonClicked (juce::Button* button) override;
     void showTalkStates();
     void showModelCaptions();
 
     const int which;
-    talkButton talkA { "Talk A", juce::Colour (0xff63a9ff) };
-    talkButton talkB { "Talk B", juce::Colour (0xff63a9ff) };
+    talkButton talkA { "Talk A", juce::Colour (Palette::accent) };
+    talkButton talkB { "Talk B", juce::Colour (Palette::accent) };
 };
 
-class OscControl : public TablePage,
-                   private juce::Button::Listener
+class OscControl : public TablePage
 {
 public:
     explicit OscControl (const PageContext& context);
-    ~OscControl() override;
 
     xButton& getTone() noexcept { return tone; }
 
 private:
-    void buttonClicked (juce::Button* button) override;
-
     xButton tone { "Tone", juce::Colour (0xffff4242) };
 };

@@ -1,13 +1,13 @@
 // The monitor module's pages as data, row by row in the order the pages are read.
 #include "surface/MonitorTables.h"
 
+#include "controls/look/Palette.h"
+
 namespace
 {
 using K = ControlKind;
 
-constexpr juce::uint32 panelColour = 0xff111111;
-constexpr juce::uint32 barColour = 0xff3e3e3e;
-constexpr juce::uint32 blue = 0xff63a9ff;
+constexpr juce::uint32 barColour = Palette::tab;
 constexpr juce::uint32 red = 0xffff4242;
 constexpr auto centred = juce::Justification::centred;
 
@@ -18,7 +18,7 @@ const char* const soloSources[] = { "OFF", "LR Bus", "LR + M/C", "LR PFL", "LR A
 // clang-format off
 const ControlRow monitorTable[] = {
     // kind          id             text                   bounds                     parameter                    look
-    { K::panel,      nullptr,       nullptr,               panel,                     {},                          { .colour = panelColour } },
+    { K::panel,      nullptr,       nullptr,               panel,                     {},                          { .colour = Palette::panel } },
     { K::caption,    nullptr,       "Solo Options",        { 100, 15, 160, 30 },      {},                          { .fontSize = 16.0f, .bold = true } },
     { K::caption,    nullptr,       "Monitor Source",      { 570, 15, 120, 30 },      {},                          { .fontSize = 16.0f, .bold = true } },
     { K::caption,    nullptr,       "Level",               { 0, 280, 90, 20 },        {},                          { .fontSize = 15.0f, .justification = centred } },
@@ -36,9 +36,9 @@ const ControlRow monitorTable[] = {
     { K::tickBox,    "dcamode",     "DCA Solo AFL",        { 100, 140, 200, 20 },     "/config/solo/dcamode" },
     { K::tickBox,    "dimpfl",      "Use DIM for PFL",     { 100, 160, 200, 20 },     "/config/solo/dimpfl" },
     { K::tickBox,    "masterctrl",  "Use Master Fader",    { 100, 180, 200, 20 },     "/config/solo/masterctrl" },
-    { K::textSwitch, "delay",       "Delay",               { 260, 40, 43, 24 },       "/config/solo/delay",        { .colour = blue } },
-    { K::textSwitch, "dim",         "Dim",                 { 370, 40, 43, 24 },       "/config/solo/dim",          { .colour = blue } },
-    { K::textSwitch, "mono",        "Mono",                { 480, 40, 43, 24 },       "/config/solo/mono",         { .colour = blue } },
+    { K::textSwitch, "delay",       "Delay",               { 260, 40, 43, 24 },       "/config/solo/delay",        { .colour = Palette::accent } },
+    { K::textSwitch, "dim",         "Dim",                 { 370, 40, 43, 24 },       "/config/solo/dim",          { .colour = Palette::accent } },
+    { K::textSwitch, "mono",        "Mono",                { 480, 40, 43, 24 },       "/config/solo/mono",         { .colour = Palette::accent } },
     { K::textSwitch, "mute",        "Mute",                { 590, 80, 43, 24 },       "/config/solo/mute",         { .colour = red } },
     // The delay in feet and in metres: the delay time's own index, shown in those units.
     { K::valueText,  "delayFeet",   nullptr,               { 260, 82, 62, 17 },       "/config/solo/delaytime" },
@@ -61,7 +61,7 @@ const ControlRow monitorTable[] = {
 // and those of the models with an external talkback input are painted by the page.
 const ControlRow talkbackTable[] = {
     // kind          id          text                 bounds                  parameter               look
-    { K::panel,      nullptr,    nullptr,             panel,                  {},                     { .colour = panelColour } },
+    { K::panel,      nullptr,    nullptr,             panel,                  {},                     { .colour = Palette::panel } },
     { K::panel,      nullptr,    nullptr,             { 170, 5, 5, MonitorTables::pageHeight - 10 }, {}, { .colour = barColour } },
     { K::caption,    nullptr,    "Talk Signal A/B",   { 40, 8, 100, 20 },     {},                     { .fontSize = 15.0f, .bold = true, .justification = centred } },
     { K::caption,    nullptr,    "Talkback A/B",      { 42, 200, 100, 20 },   {},                     { .fontSize = 15.0f, .bold = true, .justification = centred } },
@@ -74,10 +74,10 @@ const ControlRow talkbackTable[] = {
     { K::caption,    nullptr,    "Button Mode",       { 560, 270, 100, 20 },  {},                     { .fontSize = 14.0f, .justification = centred } },
     { K::meter,      "gr",       nullptr,             { 36, 37, 38, 120 },    {},                     { .number = 3, .meterBank = 11, .meterValue = 3 } },
     { K::meter,      "out",      nullptr,             { 108, 33, 34, 120 },   {},                     { .number = 1, .meterBank = 11, .meterValue = 2 } },
-    { K::textSwitch, "enable",   "Enable",            { 50, 230, 83, 24 },    "/config/talk/enable",  { .colour = blue } },
-    { K::textSwitch, "ext",      "Ext",               { 210, 230, 43, 24 },   "/config/talk/source",  { .colour = blue } },
-    { K::textSwitch, "auto",     "Auto",              { 328, 230, 43, 24 },   "dim",                  { .colour = blue } },
-    { K::textSwitch, "latch",    "Latch",             { 588, 230, 43, 24 },   "latch",                { .colour = blue } },
+    { K::textSwitch, "enable",   "Enable",            { 50, 230, 83, 24 },    "/config/talk/enable",  { .colour = Palette::accent } },
+    { K::textSwitch, "ext",      "Ext",               { 210, 230, 43, 24 },   "/config/talk/source",  { .colour = Palette::accent } },
+    { K::textSwitch, "auto",     "Auto",              { 328, 230, 43, 24 },   "dim",                  { .colour = Palette::accent } },
+    { K::textSwitch, "latch",    "Latch",             { 588, 230, 43, 24 },   "latch",                { .colour = Palette::accent } },
     { K::valueText,  "levelText", nullptr,            { 320, 70, 62, 17 },    "level" },
     { K::scale,      nullptr,    nullptr,             { 320, 94, 42, 106 },   {},                     { .number = 6 } },
     { K::fader,      "level",    nullptr,             { 332, 90, 32, 114 },   "level" },
@@ -114,7 +114,7 @@ const char* const oscillatorDestinations[] = {
 // "Tone" is the page's own button: the oscillator switch is console state, sent at the click.
 const ControlRow oscillatorTable[] = {
     // kind          id          text                 bounds                  parameter            look
-    { K::panel,      nullptr,    nullptr,             panel,                  {},                  { .colour = panelColour } },
+    { K::panel,      nullptr,    nullptr,             panel,                  {},                  { .colour = Palette::panel } },
     { K::caption,    nullptr,    "Destination",       { 570, 15, 120, 30 },   {},                  { .fontSize = 16.0f, .bold = true } },
     { K::caption,    nullptr,    "Oscillator Type",   { 500, 160, 160, 30 },  {},                  { .fontSize = 16.0f, .bold = true } },
     { K::caption,    nullptr,    "Oscillator Level",  { 26, 290, 100, 30 },   {},                  { .fontSize = 15.0f, .justification = centred } },

@@ -106,12 +106,14 @@ void StripSection::buildHeads (int c)
         bindControl (*column.dynButton, ch->dyn->on, true);
         watch ({ ParamLocator (ch->dyn) }, [this, c] { showDyn (c); });
     }
-    for (auto* button : { column.eqButton.get(), column.dynButton.get() })
-        if (button != nullptr)
-        {
-            addAndMakeVisible (*button);
-            button->addListener (this);
-        }
+    auto takeClicks = [this, strip = entry.strip] (xButton* button, int tab) {
+        if (button == nullptr)
+            return;
+        addAndMakeVisible (*button);
+        button->onClick = [this, button, tab, strip] { clickStripSwitch (*button, tab, strip, console(), &actions()); };
+    };
+    takeClicks (column.eqButton.get(), MixerStrip::eqTab);
+    takeClicks (column.dynButton.get(), MixerStrip::dynTab);
     if (entry.panBar && ch->mix != nullptr && ch->mix->pan != nullptr)
     {
         column.pan = makeBarSlider (true);
@@ -202,24 +204,6 @@ gMeter* StripSection::dynMeterOf (int strip)
 {
     const int c = columnOf (strip);
     return c >= 0 ? columns[(size_t) c].dynMeter.get() : nullptr;
-}
-
-// ---- clicks ---------------------------------------------------------------------------
-
-void StripSection::buttonClicked (juce::Button* button)
-{
-    for (int c = 0; c < columnCount; ++c)
-    {
-        auto& column = columns[(size_t) c];
-        const int strip = table.columns[(size_t) c].strip;
-        if (button == column.eqButton.get())
-            clickStripSwitch (*button, MixerStrip::eqTab, strip, console(), &actions());
-        else if (button == column.dynButton.get())
-            clickStripSwitch (*button, MixerStrip::dynTab, strip, console(), &actions());
-        else
-            continue;
-        return;
-    }
 }
 
 // ---- drawing --------------------------------------------------------------------------

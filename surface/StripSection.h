@@ -22,7 +22,6 @@ class gMeter;
 class xFader;
 
 class StripSection : public Page,
-                     private juce::Button::Listener,
                      private StripMeterTargets
 {
 public:
@@ -70,7 +69,6 @@ private:
     void showEq (int column);
     void showDyn (int column);
     void bindStrips();
-    void buttonClicked (juce::Button*) override;
     void feedMeters();
 
     mFader* faderOf (int strip) override;

@@ -1,5 +1,6 @@
 #include "surface/UserAssigns.h"
 
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "link/usercontrol/UserControlEngine.h"
 #include "model/console/Caction.h"
@@ -16,7 +17,6 @@
 namespace
 {
 constexpr juce::uint32 colours[8] = { 0xff000000, 0xfffb3333, 0xff63ff67, 0xffe6fb33, 0xff0060ff, 0xfffb33f4, 0xff80e0ff, 0xffffffff };
-constexpr juce::uint32 litColour = 0xff63a9ff;
 constexpr int surfaceButtons = 7; // button 8 has no key on the surface
 
 int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
@@ -104,13 +104,13 @@ UserAssigns::UserAssigns (const PageContext& c, int s)
     for (int b = 0; b < 8; ++b)
     {
         auto& button = buttons[(size_t) b];
-        button = std::make_unique<xButton> ("-", juce::Colour (litColour));
+        button = std::make_unique<xButton> ("-", juce::Colour (Palette::accent));
         addAndMakeVisible (*button);
         button->setBounds (8 + 60 * (b % 4), b < 4 ? 190 : 240, 52, 32);
         // The button shows the engine's lamp; a click is a press of the engine's button.
         bindControl (*button, local().user != nullptr ? local().user->buttonstate[8 * set + b] : nullptr, true);
         button->setTriggeredOnMouseDown (true);
-        button->addListener (this);
+        button->onClick = [this, b] { pressButton (b); };
     }
 
     if (engine != nullptr)
@@ -128,10 +128,10 @@ UserAssigns::~UserAssigns()
 
 void UserAssigns::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff111111));
-    g.setColour (juce::Colour (0xffbdbbba));
+    g.fillAll (juce::Colour (Palette::panel));
+    g.setColour (juce::Colour (Palette::windowFrame));
     g.drawRect (getLocalBounds(), 2);
-    g.setColour (juce::Colour (0xffededed));
+    g.setColour (juce::Colour (Palette::caption));
     g.setFont (uiFont (14.0f));
     for (int k = 0; k < 4; ++k)
     {
@@ -300,14 +300,12 @@ void UserAssigns::update (const ChangeRecord& record)
     updateBlinking();
 }
 
-void UserAssigns::buttonClicked (juce::Button* button)
+void UserAssigns::pressButton (int b)
 {
-    for (int b = 0; b < 8; ++b)
-        if (button == buttons[(size_t) b].get() && engine != nullptr)
-        {
-            engine->pressUserButton (set, b);
-            updateBlinking();
-        }
+    if (engine == nullptr)
+        return;
+    engine->pressUserButton (set, b);
+    updateBlinking();
 }
 
 void UserAssigns::sliderValueChanged (juce::Slider* slider)

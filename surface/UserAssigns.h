@@ -37,7 +37,6 @@ private:
 };
 
 class UserAssigns : public Page,
-                    private juce::Button::Listener,
                     private juce::Slider::Listener,
                     private juce::Timer
 {
@@ -73,7 +72,7 @@ private:
     bool sdRangeChanged (Cnode* node);
     void updateBlinking();
 
-    void buttonClicked (juce::Button* button) override;
+    void pressButton (int b);
     void sliderValueChanged (juce::Slider* slider) override;
     void timerCallback() override;
 

@@ -16,7 +16,7 @@ namespace
 {
 constexpr int allStrips = 80;
 constexpr int dcaCount = 8;
-constexpr uint32_t blankTextOn = 0xffe0e0e0;
+constexpr uint32_t blankTextOn = Palette::buttonText;
 } // namespace
 
 UserChannelSelect::UserChannelSelect (Croot& consoleRoot, Clocal& localRoot, int index)

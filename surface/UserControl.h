@@ -11,6 +11,8 @@
 #include <array>
 #include <memory>
 
+struct UserCode;
+
 /** One choice of a row: which list it shows and how many of its items. */
 class UserComboBox : public juce::ComboBox
 {
@@ -22,9 +24,7 @@ public:
     int count;
 };
 
-class UserControl : public Page,
-                    private juce::ComboBox::Listener,
-                    private juce::Button::Listener
+class UserControl : public Page
 {
 public:
     static constexpr int rows = 12;     // encoders 1-4, then buttons 1-8
@@ -59,13 +59,14 @@ private:
     };
 
     Cparam* codeOf (int row) const;
+    /** A code of a one-field type (userSingleChoices) read into its choice; false for others. */
+    static bool readSingle (const UserCode& code, bool button, Choice& c);
     bool readEncoder (const std::string& text, Choice& c);
     bool readButton (const std::string& text, Choice& c);
     void show (int row, const Choice& c);
     juce::String rowLabel (int row) const;
 
-    void comboBoxChanged (juce::ComboBox* box) override;
-    void buttonClicked (juce::Button* button) override;
+    void colourClicked (int k);
 
     const int set;
     int colour = 0;

@@ -49,11 +49,18 @@ UserSection::UserSection (const PageContext& context, int index, ToolWindowId sh
         moveButton.setClickingTogglesState (true);
     }
     setPictures (showMixerButton, ImageNames::bankShowMixer, ImageNames::bankShowMixerDown);
-    for (auto* button : { &editButton, &moveButton })
-    {
-        addAndMakeVisible (*button);
-        button->addListener (this);
-    }
+    addAndMakeVisible (editButton);
+    addAndMakeVisible (moveButton);
+    editButton.onClick = [this] {
+        setMoveMode (false);
+        launchPopup (std::make_unique<UserChannelSelect> (console(), local(), bankIndex), editButton);
+    };
+    moveButton.onClick = [this] {
+        if (bankIndex == spillBank)
+            launchPopup (std::make_unique<UserDcaSelect> (console(), false), moveButton);
+        else
+            setMoveMode (moveButton.getToggleState());
+    };
     addAndMakeVisible (showMixerButton);
     bindControl (showMixerButton, bank().showmix);
 
@@ -185,22 +192,6 @@ void UserSection::setMoveMode (bool on)
     addAndMakeVisible (*mover);
     mover->setBounds (2, 2, layout.columnCount * columnWidth, getHeight() - 2);
     mover->toFront (false);
-}
-
-void UserSection::buttonClicked (juce::Button* button)
-{
-    if (button == &editButton)
-    {
-        setMoveMode (false);
-        launchPopup (std::make_unique<UserChannelSelect> (console(), local(), bankIndex), editButton);
-    }
-    else if (button == &moveButton)
-    {
-        if (bankIndex == spillBank)
-            launchPopup (std::make_unique<UserDcaSelect> (console(), false), moveButton);
-        else
-            setMoveMode (moveButton.getToggleState());
-    }
 }
 
 // ---- records --------------------------------------------------------------------------

@@ -19,7 +19,7 @@
 
 class Cuserbank;
 
-class UserSection : public Page, private juce::Button::Listener
+class UserSection : public Page
 {
 public:
     static constexpr int spillBank = 8;
@@ -61,7 +61,6 @@ public:
 
 private:
     Cuserbank& bank() const;
-    void buttonClicked (juce::Button*) override;
     void setMoveMode (bool on);
     void countSpillColumns();
     /** The section's new size, the window fitted to it, a strip mover kept on top. */

@@ -1,10 +1,12 @@
 #include "app/commands/KeymapEditor.h"
 
+#include "controls/look/Palette.h"
+
 namespace
 {
 constexpr juce::uint32 backgroundColour = 0xff515050;
-constexpr juce::uint32 editorBackground = 0xff111111;
-constexpr juce::uint32 editorText = 0xffededed;
+constexpr juce::uint32 editorBackground = Palette::panel;
+constexpr juce::uint32 editorText = Palette::caption;
 } // namespace
 
 KeymapEditor::KeymapEditor (juce::KeyPressMappingSet& mappings)

@@ -1,9 +1,11 @@
 #include "app/windows/EmptyPage.h"
 
+#include "controls/look/Palette.h"
+
 namespace
 {
-constexpr juce::uint32 moduleBackground = 0xff111111;
-constexpr juce::uint32 moduleOutline = 0xffbdbbba;
+constexpr juce::uint32 moduleBackground = Palette::panel;
+constexpr juce::uint32 moduleOutline = Palette::windowFrame;
 constexpr float outlineThickness = 2.0f;
 } // namespace
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/windows/ToolWindowSpec.h"
+#include "controls/look/Palette.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -14,7 +15,7 @@ class ToolWindow : public juce::DocumentWindow
 {
 public:
     static constexpr juce::uint32 background = 0xff2f2f2f;
-    static constexpr juce::uint32 titleColour = 0xff63a9ff;
+    static constexpr juce::uint32 titleColour = Palette::accent;
 
     ToolWindow (const ToolWindowSpec& entry, const juce::String& title, ToolWindows& holders);
     /** Stores the window's place into its slot. */

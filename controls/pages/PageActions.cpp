@@ -1,12 +1,16 @@
-// The defaults that reach the link and the installed dialog steps.
+// The defaults that reach the link, the show store and the installed dialog steps.
 #include "controls/pages/PageActions.h"
 
 #include "controls/dialogs/QuestionBoxes.h"
 #include "link/ConsoleCommands.h"
 #include "link/OscSub.h"
-#include "model/startup/ConsoleModels.h"
+#include "link/RecorderTransport.h"
+#include "link/TalkbackSwitch.h"
 #include "model/show/ShowEntries.h"
+#include "model/startup/ConsoleModels.h"
 #include "model/startup/ModelStartup.h"
+#include "show/store/ChannelPreset.h"
+#include "show/store/ConsoleShowCommands.h"
 
 void PageActions::subscribeMeterBank (int bank) { ::subscribeMeterBank (bank); }
 
@@ -22,5 +26,13 @@ Cnode* PageActions::entryCopyBuffer (bool scene)
 {
     return scene ? static_cast<Cnode*> (gSceneCopyBuffer) : static_cast<Cnode*> (gSnippetCopyBuffer);
 }
+
+void PageActions::tapeRecorderTransport (int command) { recorderTransport (command); }
+
+void PageActions::talk (int key, bool pressed) { setTalkbackFromButton (key, pressed); }
+
+void PageActions::stepShow (int command) { showControlStep (command); }
+
+bool PageActions::copyChannelPreset (int strip) { return copyChannelToBuffer (strip); }
 
 int PageActions::ask (const Question& question) { return askQuestion (question.title, question.message, question.buttons); }

@@ -2,7 +2,8 @@
 // id, a channel tab, an effect editor, the name or icon selector, a meter bank subscribed or
 // ended, a console-state parameter sent at once, a question to the user. The program fills it
 // in once (app/ProgramActions); the defaults open nothing and ask nobody, and reach the link
-// for meters and sends (which does nothing offline), so a page works alone in a test.
+// for meters, sends and the console's commands (which send nothing offline), so a page works
+// alone in a test.
 #pragma once
 
 #include "controls/pages/ToolWindowId.h"
@@ -81,9 +82,17 @@ public:
     /** The interface-scale choice. */
     virtual void openScaleSelect (juce::Component& /*anchor*/) {}
 
-    // The recorders.
+    // The recorders, talkback, show stepping and the channel preset in memory.
     /** The recording card's transport: 0 stop, 1 play/pause, 2 previous, 3 next marker, 4 record. */
     virtual void cardRecorderTransport (int /*command*/) {}
+    /** The USB recorder's transport (a TapeCommand): the next tape state sent to the console. */
+    virtual void tapeRecorderTransport (int command);
+    /** Talk key 0 (A) or 1 (B) pressed or let go: the talkback state set and sent. */
+    virtual void talk (int key, bool pressed);
+    /** One step of show control (a ShowStepCommand) on the list the selection chooses. */
+    virtual void stepShow (int command);
+    /** Strip 0..71 copied into the channel preset in memory; false when it did not fit whole. */
+    virtual bool copyChannelPreset (int strip);
 
     // The console.
     /** Subscribes meter bank 0..16 now (again: the banks that follow the selection re-aim);
@@ -96,8 +105,7 @@ public:
     virtual void endMeterBank (int bank);
     /** Sends a parameter at once, "/-" paths included (the queue never sends those). */
     virtual void sendNodeNow (Cparam& param);
-
-    /** The model number 0..8 of the console in use (0 until one reported its model). */
+    /** The model of the console in use, 0..8 (ConsoleModelNames); 0 until one reports it. */
     virtual int consoleModel();
 
     // The show.

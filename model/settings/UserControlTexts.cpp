@@ -240,20 +240,47 @@ std::string userEncoderLabel (const std::string& text, const Croot& console)
     }
 }
 
+std::span<const UserSingleChoice> userSingleChoices() noexcept
+{
+    namespace E = UserEncoderType;
+    namespace B = UserButtonType;
+    // clang-format off
+    static constexpr UserSingleChoice rows[] = {
+        // button type            kind                 list                       first count
+        { false, E::fader,         K::fader,         UserList::strips,          0,    80 },
+        { false, E::pan,           K::pan,           UserList::strips,          0,    72 },
+        { false, E::remote,        K::remoteEncoder, UserList::remoteEncoders,  0,    9 },
+        { false, E::selectedParam, K::selectedParam, UserList::selectedParams,  0,    13 },
+        { false, E::sdRecorder,    K::sdEncoder,     UserList::sdEncoders,      0,    3 },
+        { true,  B::mute,          K::mute,          UserList::strips,          0,    86 },
+        { true,  B::remote,        K::remoteButton,  UserList::remoteButtons,   0,    35 },
+        { true,  B::cue,           K::showRecall,    UserList::cues,            400,  500 },
+        { true,  B::scene,         K::showRecall,    UserList::scenes,          0,    100 },
+        { true,  B::snippet,       K::showRecall,    UserList::snippets,        200,  100 },
+        { true,  B::usbRecorder,   K::usbRecorder,   UserList::usbFunctions,    0,    10 },
+        { true,  B::sdRecorder,    K::sdRecorder,    UserList::sdFunctions,     0,    14 },
+        { true,  B::sdSession,     K::sdSelect,      UserList::sdSessions,      0,    100 },
+        { true,  B::sdMarker,      K::sdSelect,      UserList::sdMarkers,       100,  100 },
+        { true,  B::automix,       K::automix,       UserList::automixGroups,   0,    2 },
+    };
+    // clang-format on
+    return rows;
+}
+
 std::string userControlItem (int list, int i, const Croot& console)
 {
     if (i < 0)
         return {};
-    if (list >= 10 && list <= 17)
-        return i < 64 ? (fxParamOf (console, list - 10, i).empty() ? format ("- Param %d -", i + 1) : fxParamOf (console, list - 10, i)) : "";
-    if (list >= 20 && list <= 27)
+    if (list >= UserList::fxParams && list < UserList::fxParams + 8)
+        return i < 64 ? (fxParamOf (console, list - UserList::fxParams, i).empty() ? format ("- Param %d -", i + 1) : fxParamOf (console, list - UserList::fxParams, i)) : "";
+    if (list >= UserList::fxButtonParams && list < UserList::fxButtonParams + 8)
     {
         if (i >= 64)
             return {};
-        const auto name = fxParamOf (console, list - 20, i);
+        const auto name = fxParamOf (console, list - UserList::fxButtonParams, i);
         if (name.empty())
             return format ("- Param %d -", i + 1);
-        const auto* unit = console.fxUnits[list - 20];
+        const auto* unit = console.fxUnits[list - UserList::fxButtonParams];
         const auto* p = unit != nullptr ? unit->pars[i] : nullptr;
         bool usable = p != nullptr && p->stepCount() == 2;
         if (p != nullptr && ! usable)
@@ -268,57 +295,57 @@ std::string userControlItem (int list, int i, const Croot& console)
     }
     switch (list)
     {
-        case 1: return itemOf (encoderTypes, i);
-        case 2: return itemOf (buttonTypes, i);
-        case 3: return stripItem (i);
-        case 4: return i < 16 ? format ("Send %02d", i + 1) : "";
-        case 5: return itemOf (selectedParamNames, i);
-        case 6: return i < 10 ? screenName (i) : i == 10 ? "SendsOnFdr" : "";
-        case 9: return i < 8 ? format ("FX %d Params", i + 1) : "";
-        case 28: return itemOf (midiTypes, i);
-        case 29: return i < 128 ? format ("%3d", i) : "";
-        case 30: return itemOf (remoteButtonNames, i);
-        case 31: return itemOf (remoteEncoderNames, i);
-        case 32: return i < 100 ? format ("%02d: ", i) + sceneName (console, i) : "";
-        case 33: return i < 32 ? stripItem (i) : i < 56 ? stripItem (i + 16) : "";
-        case 34: return itemOf (usbFunctions, i);
-        case 35: return itemOf (fxLayers, i);
-        case 36: return i < 100 ? format ("%02d: ", i) + snippetName (console, i) : "";
-        case 37: return i < 500 ? cueItem (console, i) : "";
-        case 38: return itemOf (sdFunctionNames, i);
-        case 39: return i < 100 ? format ("Session %3d", i + 1) : "";
-        case 40: return i < 100 ? format ("Marker %3d", i + 1) : "";
-        case 41: return itemOf (sdEncoderNames, i);
-        case 42: return itemOf (automixGroups, i);
+        case UserList::encoderTypes: return itemOf (encoderTypes, i);
+        case UserList::buttonTypes: return itemOf (buttonTypes, i);
+        case UserList::strips: return stripItem (i);
+        case UserList::sends: return i < 16 ? format ("Send %02d", i + 1) : "";
+        case UserList::selectedParams: return itemOf (selectedParamNames, i);
+        case UserList::screens: return i < 10 ? screenName (i) : i == 10 ? "SendsOnFdr" : "";
+        case UserList::fxSlots: return i < 8 ? format ("FX %d Params", i + 1) : "";
+        case UserList::midiTypes: return itemOf (midiTypes, i);
+        case UserList::midiNumbers: return i < 128 ? format ("%3d", i) : "";
+        case UserList::remoteButtons: return itemOf (remoteButtonNames, i);
+        case UserList::remoteEncoders: return itemOf (remoteEncoderNames, i);
+        case UserList::scenes: return i < 100 ? format ("%02d: ", i) + sceneName (console, i) : "";
+        case UserList::insertStrips: return i < 32 ? stripItem (i) : i < 56 ? stripItem (i + 16) : "";
+        case UserList::usbFunctions: return itemOf (usbFunctions, i);
+        case UserList::fxLayers: return itemOf (fxLayers, i);
+        case UserList::snippets: return i < 100 ? format ("%02d: ", i) + snippetName (console, i) : "";
+        case UserList::cues: return i < 500 ? cueItem (console, i) : "";
+        case UserList::sdFunctions: return itemOf (sdFunctionNames, i);
+        case UserList::sdSessions: return i < 100 ? format ("Session %3d", i + 1) : "";
+        case UserList::sdMarkers: return i < 100 ? format ("Marker %3d", i + 1) : "";
+        case UserList::sdEncoders: return itemOf (sdEncoderNames, i);
+        case UserList::automixGroups: return itemOf (automixGroups, i);
         default: return {};
     }
 }
 
 int userControlItemCount (int list)
 {
-    if ((list >= 10 && list <= 17) || (list >= 20 && list <= 27))
+    if ((list >= UserList::fxParams && list < UserList::fxParams + 8) || (list >= UserList::fxButtonParams && list < UserList::fxButtonParams + 8))
         return 64;
     switch (list)
     {
-        case 1: return (int) std::size (encoderTypes);
-        case 2: return (int) std::size (buttonTypes);
-        case 3: return 86;
-        case 4: return 16;
-        case 5: return (int) std::size (selectedParamNames);
-        case 6: return 11;
-        case 9: return 8;
-        case 28: return 3;
-        case 29: return 128;
-        case 30: return (int) std::size (remoteButtonNames);
-        case 31: return (int) std::size (remoteEncoderNames);
-        case 32: case 36: case 39: case 40: return 100;
-        case 33: return 56;
-        case 34: return (int) std::size (usbFunctions);
-        case 35: return (int) std::size (fxLayers);
-        case 37: return 500;
-        case 38: return (int) std::size (sdFunctionNames);
-        case 41: return 3;
-        case 42: return 2;
+        case UserList::encoderTypes: return (int) std::size (encoderTypes);
+        case UserList::buttonTypes: return (int) std::size (buttonTypes);
+        case UserList::strips: return 86;
+        case UserList::sends: return 16;
+        case UserList::selectedParams: return (int) std::size (selectedParamNames);
+        case UserList::screens: return 11;
+        case UserList::fxSlots: return 8;
+        case UserList::midiTypes: return 3;
+        case UserList::midiNumbers: return 128;
+        case UserList::remoteButtons: return (int) std::size (remoteButtonNames);
+        case UserList::remoteEncoders: return (int) std::size (remoteEncoderNames);
+        case UserList::scenes: case UserList::snippets: case UserList::sdSessions: case UserList::sdMarkers: return 100;
+        case UserList::insertStrips: return 56;
+        case UserList::usbFunctions: return (int) std::size (usbFunctions);
+        case UserList::fxLayers: return (int) std::size (fxLayers);
+        case UserList::cues: return 500;
+        case UserList::sdFunctions: return (int) std::size (sdFunctionNames);
+        case UserList::sdEncoders: return 3;
+        case UserList::automixGroups: return 2;
         default: return 0;
     }
 }

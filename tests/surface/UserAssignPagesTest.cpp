@@ -152,6 +152,40 @@ TEST_F (UserAssignPages, ChoicesWriteTheirCodes)
     writeSnapshot (editAssigns(), "edit_assigns.png");
 }
 
+// The types of one field: an item writes the code of its offset, and a code shows its type and item.
+TEST_F (UserAssignPages, OneFieldTypesWriteAndReadTheirCodes)
+{
+    auto& page = editAssigns().getSetPage (0);
+    struct Case
+    {
+        int row, type, item;
+        const char* code;
+    };
+    const Case cases[] = {
+        { 7, 8, 3, "S403" },   // button 4: "Cue Recall", cue 4
+        { 7, 10, 5, "S205" },  // "Snippet Recall"
+        { 7, 14, 2, "L102" },  // "SD Marker"
+        { 7, 15, 1, "A1" },    // "Automix", group Y
+        { 1, 6, 8, "R008" },   // encoder 2: "Remote", the jog wheel
+        { 1, 8, 2, "U2" },     // "SD Recorder"
+    };
+    for (const auto& c : cases)
+    {
+        choose (page.getBox (c.row, 0), c.type);
+        choose (page.getBox (c.row, 1), c.item);
+        const bool button = c.row >= 4;
+        EXPECT_EQ (code (button, 0, button ? c.row - 4 : c.row), c.code);
+
+        (button ? console.config->btn[c.row - 4] : console.config->enc[c.row])->parseText ("");
+        settle();
+        EXPECT_EQ (page.getBox (c.row, 0).getSelectedId(), 1) << c.code;
+        (button ? console.config->btn[c.row - 4] : console.config->enc[c.row])->parseText (c.code);
+        settle();
+        EXPECT_EQ (page.getBox (c.row, 0).getSelectedId(), c.type + 1) << c.code;
+        EXPECT_EQ (page.getBox (c.row, 1).getSelectedId(), c.item + 1) << c.code;
+    }
+}
+
 TEST_F (UserAssignPages, TheModuleStepsItsTabsWithShiftAndTheArrows)
 {
     auto& module = editAssigns();

@@ -49,3 +49,28 @@ TEST (UserControlTexts, ChoiceLists)
     for (int list : { 1, 2, 3, 4, 5, 6, 9, 28, 29, 30, 31, 33, 34, 35, 38, 41, 42 })
         EXPECT_FALSE (userControlItem (list, userControlItemCount (list) - 1, *console.root).empty()) << list;
 }
+
+TEST (UserControlTexts, EveryOneFieldTypeReadsBackTheCodesItsItemsWrite)
+{
+    ConsolePartsFixture console;
+    for (const auto& row : userSingleChoices())
+    {
+        const int types = row.button ? UserList::buttonTypes : UserList::encoderTypes;
+        EXPECT_FALSE (userControlItem (types, row.type, *console.root).empty()) << row.type;
+        EXPECT_LE (row.count, userControlItemCount (row.list)) << row.type;
+        for (int item : { 0, row.count - 1 })
+        {
+            UserCode code;
+            code.kind = row.kind;
+            code.fields[0] = row.first + item;
+            const auto text = buildUserCode (code);
+            const auto read = parseUserCode (text, row.button);
+            EXPECT_EQ (read.kind, row.kind) << text;
+            EXPECT_EQ (read.fields[0], row.first + item) << text;
+            // No other row of the kind claims the code.
+            for (const auto& other : userSingleChoices())
+                if (&other != &row && other.button == row.button && other.kind == row.kind)
+                    EXPECT_FALSE (read.fields[0] >= other.first && read.fields[0] < other.first + other.count) << text;
+        }
+    }
+}
