@@ -5,7 +5,7 @@
 #pragma once
 
 #include "controls/dialogs/ModalDialogSteps.h"
-#include "show/store/FileNoticeBoard.h"
+#include "store/FileNoticeBoard.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -29,8 +29,8 @@
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
 #include "model/startup/ModelStartup.h"
-#include "show/store/ModelFiles.h"
-#include "show/store/Preset.h"
+#include "store/ModelFiles.h"
+#include "store/Preset.h"
 #include "surface/FaderBankLayout.h"
 #include "surface/UserChannelSelect.h"
 

@@ -11,7 +11,7 @@
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
 #include "model/startup/ModelStartup.h"
-#include "show/store/ModelFiles.h"
+#include "store/ModelFiles.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 // Start-up cost of the libraries: installing the 134 factory presets into an empty folder
 // (first start), and re-reading the 300 slot headers (every start, and after a restore).
 #include "model/console/Croot.h"
-#include "show/store/Cfilestore.h"
-#include "show/store/FactoryLibrary.h"
+#include "store/Cfilestore.h"
+#include "store/FactoryLibrary.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // show and library files; and the memory the started model holds.
 #include "model/core/Cnode.h"
 #include "model/startup/ModelStartup.h"
-#include "show/store/ModelFiles.h"
-#include "show/store/Cfilestore.h"
+#include "store/ModelFiles.h"
+#include "store/Cfilestore.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_core/juce_core.h>

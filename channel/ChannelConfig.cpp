@@ -28,7 +28,6 @@ namespace
 constexpr int effectSlots = 8;
 constexpr int pairedStrips = 70; // the mains have no link
 
-int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
 
 /** The strip's processing chain as a row of icons, lit while the stage is on; a stage the strip
     lacks has none. */
@@ -240,7 +239,7 @@ void ChannelConfig::paint (juce::Graphics& g)
 void ChannelConfig::paintStages (juce::Graphics& g)
 {
     // The dynamics come before or after the equaliser as dyn/pos says (0: before).
-    const bool dynamicsFirst = valueOf (locateParam ("dyn/pos")) == 0;
+    const bool dynamicsFirst = valueOr (locateParam ("dyn/pos")) == 0;
     for (const auto& stage : stageIcons)
     {
         // The head amplifier's stage is the one whose phantom power the page shows.

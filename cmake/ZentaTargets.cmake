@@ -5,11 +5,10 @@ set(ZENTA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
 # The folders whose sources make the product; every source file below them must belong to
 # exactly one library (checked by zenta_check_every_source_built).
-set(ZENTA_PRODUCT_FOLDERS platform model link app controls surface channel effects show setup meters)
+set(ZENTA_PRODUCT_FOLDERS platform model store link app controls surface channel effects show setup meters)
 
 # zenta_add_folder_library(name "deps" folder... [EXCLUDE folder...])
-# A folder named after EXCLUDE is left to another library (show/store is headless while the
-# rest of show/ is window code).
+# A folder named after EXCLUDE is left to another library (link/midi is the MIDI library's).
 function(zenta_add_folder_library target deps)
     cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
     set(sources)

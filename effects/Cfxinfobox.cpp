@@ -7,7 +7,7 @@
 #include "model/console/Croot.h"
 #include "model/fx/Cfxunit.h"
 #include "model/local/Clocal.h"
-#include "show/store/LibraryFiles.h"
+#include "store/LibraryFiles.h"
 
 namespace
 {

@@ -30,21 +30,17 @@ Caction* actions()
     return gConsoleRoot != nullptr ? gConsoleRoot->action : nullptr;
 }
 
-int valueOf (const Cparam* p, int otherwise = 0)
-{
-    return p != nullptr ? p->getValue() : otherwise;
-}
 
 int currentState()
 {
     auto* t = transport();
-    return t != nullptr ? valueOf (t->state) : UrecStop;
+    return t != nullptr ? valueOr (t->state) : UrecStop;
 }
 
 int position()
 {
     auto* t = transport();
-    return t != nullptr ? valueOf (t->etime) : 0;
+    return t != nullptr ? valueOr (t->etime) : 0;
 }
 
 /** Sets an action to `value` and sends it, also when the value did not change. */
@@ -67,7 +63,7 @@ void repost (Cparam* p)
 int markerCount()
 {
     auto* u = lists();
-    return u != nullptr ? std::clamp (valueOf (u->markermax), 0, Curechelper::listSize) : 0;
+    return u != nullptr ? std::clamp (valueOr (u->markermax), 0, Curechelper::listSize) : 0;
 }
 
 /** The markers' times, as many as the count says. */
@@ -76,7 +72,7 @@ int markerTimes (int* times)
     auto* u = lists();
     const int count = markerCount();
     for (int k = 0; k < count; ++k)
-        times[k] = u->markers[k] != nullptr ? valueOf (u->markers[k]->time) : 0;
+        times[k] = u->markers[k] != nullptr ? valueOr (u->markers[k]->time) : 0;
     return count;
 }
 
@@ -91,7 +87,7 @@ bool cardRecorderShown()
     auto* root = gConsoleRoot;
     if (root == nullptr || root->guiprefs == nullptr || root->stat == nullptr)
         return false;
-    return cardRecorderShown (valueOf (root->guiprefs->show_control[1]), valueOf (root->stat->xcardtype));
+    return cardRecorderShown (valueOr (root->guiprefs->show_control[1]), valueOr (root->stat->xcardtype));
 }
 
 int cardTransportState (int command, int state)
@@ -133,7 +129,7 @@ CardTransportResult cardRecorderTransport (int command)
     {
         auto* u = lists();
         auto* prefs = gConsoleRoot->prefs;
-        if (u != nullptr && prefs != nullptr && valueOf (u->srate) != valueOf (prefs->clockrate))
+        if (u != nullptr && prefs != nullptr && valueOr (u->srate) != valueOr (prefs->clockrate))
         {
             result.sentState = UrecStop;
             result.sampleRateRefused = true;
@@ -171,7 +167,7 @@ void cardSelectSession (int n)
     auto* u = lists();
     if (u == nullptr)
         return;
-    if (currentState() > UrecPause || n < 1 || n > valueOf (u->sessionmax))
+    if (currentState() > UrecPause || n < 1 || n > valueOr (u->sessionmax))
     {
         repost (u->sessionmax);
         return;
@@ -264,7 +260,7 @@ void cardSeek (int delta)
         return;
     const auto stepped = std::clamp ((long long) t->etime->getValue() + delta, (long long) t->etime->getMinValue(),
                                      (long long) t->etime->getMaxValue());
-    const int kept = cardClampPosition ((int) stepped, valueOf (u->sessionspan), valueOf (u->sessionlen), valueOf (u->sessionoffs));
+    const int kept = cardClampPosition ((int) stepped, valueOr (u->sessionspan), valueOr (u->sessionlen), valueOr (u->sessionoffs));
     t->etime->setValue (kept);
     cardSetPosition (t->etime->getValue());
 }
@@ -295,7 +291,7 @@ bool cardMayDeleteSession (int n)
     auto* u = lists();
     if (u == nullptr)
         return false;
-    if (currentState() != UrecStop || n < 1 || n > std::min (valueOf (u->sessionmax), Curechelper::listSize))
+    if (currentState() != UrecStop || n < 1 || n > std::min (valueOr (u->sessionmax), Curechelper::listSize))
     {
         repost (u->sessionmax);
         return false;

@@ -24,7 +24,7 @@ uint32_t stampNow()
 bool preferenceOn (Cparam* Clocalprefs::*member)
 {
     auto* prefs = editorPreferences();
-    return prefs != nullptr && paramValueOr (prefs->*member, 0) != 0;
+    return prefs != nullptr && valueOr (prefs->*member, 0) != 0;
 }
 
 void resetStatusNodes()

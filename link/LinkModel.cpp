@@ -36,10 +36,6 @@ Clocalprefs* editorPreferences()
     return gConsoleRoot != nullptr ? dynamic_cast<Clocalprefs*> (gConsoleRoot->guiprefs) : nullptr;
 }
 
-int paramValueOr (const Cparam* param, int fallback)
-{
-    return param != nullptr ? param->getValue() : fallback;
-}
 
 void setParamValue (Cparam* param, int value)
 {

@@ -16,8 +16,6 @@ Csetnetwork* localNetwork();
 /** The editor preferences ("-guiprefs" of the console tree), or null. */
 Clocalprefs* editorPreferences();
 
-/** The value of a parameter, or `fallback` when it does not exist. */
-int paramValueOr (const Cparam* param, int fallback);
 /** Sets a number (clamped, notified when it changed); nothing for a missing parameter. */
 void setParamValue (Cparam* param, int value);
 /** Sets a text through the parameter's text parser; at most `maxLength` bytes, up to the first zero. */

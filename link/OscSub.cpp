@@ -47,7 +47,7 @@ void markSlot (int slot, int32_t count, uint32_t time)
 int updateRate (int which)
 {
     auto* prefs = editorPreferences();
-    return 1 + (prefs != nullptr ? juce::jlimit (0, 1, paramValueOr (prefs->updrate[which], 0)) : 0);
+    return 1 + (prefs != nullptr ? juce::jlimit (0, 1, valueOr (prefs->updrate[which], 0)) : 0);
 }
 
 /** What bank `bank` would be subscribed with now: bank 5 has fixed arguments, every other

@@ -78,7 +78,7 @@ Cparam* uploadFlag()
 bool consoleToComputer()
 {
     auto* prefs = editorPreferences();
-    return prefs == nullptr || paramValueOr (prefs->syncdir, 0) == 0;
+    return prefs == nullptr || valueOr (prefs->syncdir, 0) == 0;
 }
 
 void freeUploadText()
@@ -434,7 +434,7 @@ void OscCom::finishTransfer()
     subscribeMainMeters();
 
     const int cardType = gConsoleRoot != nullptr && gConsoleRoot->stat != nullptr
-                             ? paramValueOr (gConsoleRoot->stat->xcardtype, 0)
+                             ? valueOr (gConsoleRoot->stat->xcardtype, 0)
                              : 0;
     if (cardType == 10 || cardType == 12)
         requestCardRecorderLists();
@@ -456,7 +456,7 @@ void OscCom::requestCardRecorderLists()
 
     for (const auto& list : lists)
     {
-        const int count = juce::jlimit (0, 100, paramValueOr (list.count, 0));
+        const int count = juce::jlimit (0, 100, valueOr (list.count, 0));
         for (int i = 1; i <= count; ++i)
         {
             if (threadShouldExit())

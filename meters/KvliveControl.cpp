@@ -68,7 +68,6 @@ const ControlRow cardRows[] = {
 };
 // clang-format on
 
-int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
 
 /** Milliseconds as hours (of a hundred), minutes, seconds and hundredths. */
 struct TimeFields
@@ -195,7 +194,7 @@ KvliveControl::KvliveControl (const PageContext& context)
     watch ({ ParamLocator (urec.sessionpos), ParamLocator (urec.markermax) }, [this] { movedMarker = -1; });
     watch ({ ParamLocator (urec.markerpos) }, [this] {
         // Another marker located; a report that the position is on none leaves the moved one.
-        if (const int pos = valueOf (console().urec->markerpos); pos != 0 && pos != movedMarker + 1)
+        if (const int pos = valueOr (console().urec->markerpos); pos != 0 && pos != movedMarker + 1)
             movedMarker = -1;
     });
     watch ({ "/-guiprefs/reccompact" }, [this] {
@@ -298,12 +297,12 @@ void KvliveControl::buildSettings()
 
 bool KvliveControl::isCompact() const
 {
-    return valueOf (console().guiprefs->reccompact) != 0;
+    return valueOr (console().guiprefs->reccompact) != 0;
 }
 
 int KvliveControl::state() const
 {
-    return valueOf (console().stat->urec->state);
+    return valueOr (console().stat->urec->state);
 }
 
 bool KvliveControl::isFormatting() const
@@ -338,8 +337,8 @@ void KvliveControl::showPlayState()
 
 int KvliveControl::sessionRow() const
 {
-    const int count = std::min (valueOf (console().urec->sessionmax), listSize);
-    const int pos = valueOf (console().urec->sessionpos);
+    const int count = std::min (valueOr (console().urec->sessionmax), listSize);
+    const int pos = valueOr (console().urec->sessionpos);
     return count > 0 && pos >= 1 && pos <= count ? count - pos : -1;
 }
 
@@ -348,11 +347,11 @@ int KvliveControl::markerRow() const
     // The console's marker position stays on its marker while the play position is there, or
     // while the user moves it off with the seek keys to store it elsewhere ("Move", "Save").
     auto& urec = *console().urec;
-    const int count = std::min (valueOf (urec.markermax), listSize);
+    const int count = std::min (valueOr (urec.markermax), listSize);
     if (state() == UrecPlay)
         return -1;
-    const int pos = valueOf (urec.markerpos);
-    if (pos >= 1 && pos <= count && valueOf (urec.markers[pos - 1]->time) == valueOf (console().stat->urec->etime))
+    const int pos = valueOr (urec.markerpos);
+    if (pos >= 1 && pos <= count && valueOr (urec.markers[pos - 1]->time) == valueOr (console().stat->urec->etime))
         return pos - 1;
     return movedMarker < count ? movedMarker : -1;
 }
@@ -366,7 +365,7 @@ void KvliveControl::moveChosenMarker (int delta)
 
 juce::String KvliveControl::sessionCellText (int row, int column) const
 {
-    const int count = std::min (valueOf (console().urec->sessionmax), listSize);
+    const int count = std::min (valueOr (console().urec->sessionmax), listSize);
     if (row < 0 || row >= count)
         return {};
     const int session = count - row;
@@ -377,18 +376,18 @@ juce::String KvliveControl::sessionCellText (int row, int column) const
 
 juce::String KvliveControl::markerCellText (int row, int column) const
 {
-    const int count = std::min (valueOf (console().urec->markermax), listSize);
+    const int count = std::min (valueOr (console().urec->markermax), listSize);
     if (row < 0 || row >= count)
         return {};
     if (column == 1)
         return "M" + juce::String (row + 1);
-    const int time = valueOf (console().urec->markers[row]->time);
+    const int time = valueOr (console().urec->markers[row]->time);
     return time == 0 ? juce::String() : timeText (time, "%02d:%02d:%02d:%02d");
 }
 
 void KvliveControl::sessionClicked (int row)
 {
-    const int count = std::min (valueOf (console().urec->sessionmax), listSize);
+    const int count = std::min (valueOr (console().urec->sessionmax), listSize);
     // While playing or recording the highlight stays on the session in use.
     if (row != sessionRow() && row >= 0 && row < count && state() <= UrecPause)
         cardSelectSession (count - row);
@@ -397,7 +396,7 @@ void KvliveControl::sessionClicked (int row)
 
 void KvliveControl::markerClicked (int row)
 {
-    const int count = std::min (valueOf (console().urec->markermax), listSize);
+    const int count = std::min (valueOr (console().urec->markermax), listSize);
     if (row >= 0 && row < count && row != markerRow() && state() != UrecRecord)
         cardLocateMarker (row + 1);
     markerTable.refresh();
@@ -425,7 +424,7 @@ void KvliveControl::deleteSelectedMarker()
     const int n = markerRow() + 1;
     if (n < 1 || ! cardMayDeleteMarker (n))
         return;
-    if (valueOf (console().prefs->confirm_overwrite) == 0)
+    if (valueOr (console().prefs->confirm_overwrite) == 0)
     {
         cardDeleteMarker (n);
         return;
@@ -446,7 +445,7 @@ void KvliveControl::deleteSelectedSession()
         showInfoBox ("Session in use!", "Please stop recorder first.");
         return;
     }
-    const int n = std::min (valueOf (console().urec->sessionmax), listSize) - row;
+    const int n = std::min (valueOr (console().urec->sessionmax), listSize) - row;
     if (! cardMayDeleteSession (n))
         return;
     const juce::String name (console().urec->sessions[n - 1]->name->textCopy());
@@ -461,7 +460,7 @@ void KvliveControl::prelistenPressed (bool down)
     const int s = state();
     if (down && (s == UrecStop || s == UrecPause))
     {
-        prelistenPosition = valueOf (console().stat->urec->etime);
+        prelistenPosition = valueOr (console().stat->urec->etime);
         transportAndShow (CardPlayPause);
     }
     else if (! down && s == UrecPlay)
@@ -507,12 +506,12 @@ void KvliveControl::showPosition()
     // The console's position never moves the thumb under the user's mouse: the release sends
     // where the user put it.
     if (! seeking)
-        timeline.setValue ((double) valueOf (console().stat->urec->etime), juce::dontSendNotification);
+        timeline.setValue ((double) valueOr (console().stat->urec->etime), juce::dontSendNotification);
 }
 
 void KvliveControl::showRemaining()
 {
-    const int length = valueOf (console().urec->sessionlen);
+    const int length = valueOr (console().urec->sessionlen);
     if (! seeking)
         timeline.setRange (0.0, (double) std::max (1, length), 1.0);
     showPosition();
@@ -635,7 +634,7 @@ void KvliveControl::paintDisplay (juce::Graphics& g)
     g.setColour (juce::Colour (Palette::panel));
     g.fillRect (370, 188, 494, 5);
     g.fillRect (370, 250, 494, 5);
-    const int battery = valueOf (urec.batterystate);
+    const int battery = valueOr (urec.batterystate);
     if (battery == 1 || battery == 2)
         g.drawImageAt (getBuiltinImage (battery == 1 ? N::batteryGood : N::batteryLow), 380, 16);
     g.setColour (juce::Colour (titleColour));
@@ -646,19 +645,19 @@ void KvliveControl::paintDisplay (juce::Graphics& g)
         paintSessionInfo (g, true);
     else
     {
-        const int card = valueOf (console().prefs->card->URECsdsel) == 0 ? 0 : 1;
-        if (valueOf (card == 0 ? urec.sd1state : urec.sd2state) > 0 && valueOf (urec.sessionpos) > 0)
+        const int card = valueOr (console().prefs->card->URECsdsel) == 0 ? 0 : 1;
+        if (valueOr (card == 0 ? urec.sd1state : urec.sd2state) > 0 && valueOr (urec.sessionpos) > 0)
             paintSessionInfo (g, false);
     }
     paintTimeDigits (g);
     paintCardStatus (g);
     paintMarkerTicks (g);
 
-    const int span = valueOf (urec.sessionspan);
-    const int length = valueOf (urec.sessionlen);
+    const int span = valueOr (urec.sessionspan);
+    const int length = valueOr (urec.sessionlen);
     if (span > 0 && length > 1)
     {
-        const int offset = valueOf (urec.sessionoffs);
+        const int offset = valueOr (urec.sessionoffs);
         const double r = span == 2 ? offset : length - offset;
         const int x = 376 + (int) (478.0 * r / length);
         g.setColour (juce::Colour (blue));
@@ -676,13 +675,13 @@ void KvliveControl::paintDisplay (juce::Graphics& g)
 juce::String KvliveControl::sessionHeaderText() const
 {
     auto& urec = *console().urec;
-    const int span = valueOf (urec.sessionspan);
-    int card = valueOf (console().prefs->card->URECsdsel) == 0 ? 0 : 1;
+    const int span = valueOr (urec.sessionspan);
+    int card = valueOr (console().prefs->card->URECsdsel) == 0 ? 0 : 1;
     if (span == 3)
         card = 1 - card;
     juce::String text = card == 0 ? "SD-1 " : "SD-2 ";
     text << "Session: ";
-    if (const int pos = valueOf (urec.sessionpos); pos > 0)
+    if (const int pos = valueOr (urec.sessionpos); pos > 0)
         text << pos;
     if (span == 1)
         text << " (1/2)";
@@ -694,7 +693,7 @@ juce::String KvliveControl::sessionHeaderText() const
 void KvliveControl::paintSessionInfo (juce::Graphics& g, bool recording)
 {
     auto& urec = *console().urec;
-    const int span = valueOf (urec.sessionspan);
+    const int span = valueOr (urec.sessionspan);
     if (state() != UrecStop && span > 1)
     {
         g.setColour (juce::Colour (blue));
@@ -708,16 +707,16 @@ void KvliveControl::paintSessionInfo (juce::Graphics& g, bool recording)
     if (recording)
     {
         g.drawText ("Recording new Session", 570, 53, 180, 30, juce::Justification::centredLeft);
-        const int rate = valueOf (console().prefs->clockrate);
-        g.drawText (sessionFormatText (rate, recordingChannels (valueOf (console().prefs->card->URECtracks))), 570, 70, 180, 30,
+        const int rate = valueOr (console().prefs->clockrate);
+        g.drawText (sessionFormatText (rate, recordingChannels (valueOr (console().prefs->card->URECtracks))), 570, 70, 180, 30,
                     juce::Justification::centredLeft);
         return;
     }
-    const int pos = valueOf (urec.sessionpos);
+    const int pos = valueOr (urec.sessionpos);
     if (pos >= 1 && pos <= listSize)
         g.drawText (juce::String (urec.sessions[pos - 1]->name->textCopy()), 570, 53, 180, 30, juce::Justification::centredLeft, true);
-    g.drawText (sessionFormatText (valueOf (urec.srate), valueOf (urec.tracks)), 570, 70, 180, 30, juce::Justification::centredLeft);
-    const int length = valueOf (urec.sessionlen);
+    g.drawText (sessionFormatText (valueOr (urec.srate), valueOr (urec.tracks)), 570, 70, 180, 30, juce::Justification::centredLeft);
+    const int length = valueOr (urec.sessionlen);
     juce::String lengthText;
     if (length > 0)
     {
@@ -730,7 +729,7 @@ void KvliveControl::paintSessionInfo (juce::Graphics& g, bool recording)
 
 void KvliveControl::paintTimeDigits (juce::Graphics& g)
 {
-    const auto t = fieldsOf (valueOf (console().stat->urec->etime));
+    const auto t = fieldsOf (valueOr (console().stat->urec->etime));
     const int groups[] = { t.hours, t.minutes, t.seconds, t.hundredths };
     const auto separator = getBuiltinImage (N::digitSeparator);
     for (int k = 0; k < 4; ++k)
@@ -749,7 +748,7 @@ void KvliveControl::paintCardStatus (juce::Graphics& g)
     for (int card = 0; card < 2; ++card)
     {
         const int y = card == 0 ? 284 : 304;
-        const int cardState = valueOf (card == 0 ? urec.sd1state : urec.sd2state);
+        const int cardState = valueOr (card == 0 ? urec.sd1state : urec.sd2state);
         if (cardState > 0)
             g.drawImageAt (getBuiltinImage (cardState == 1 ? N::lampReady : N::lampFault), 540, y + 2);
         g.setColour (juce::Colour (RecorderLook::text));
@@ -761,14 +760,14 @@ void KvliveControl::paintCardStatus (juce::Graphics& g)
 void KvliveControl::paintMarkerTicks (juce::Graphics& g)
 {
     auto& urec = *console().urec;
-    const int count = std::min (valueOf (urec.markermax), listSize);
-    const int length = valueOf (urec.sessionlen);
+    const int count = std::min (valueOr (urec.markermax), listSize);
+    const int length = valueOr (urec.sessionlen);
     if (count <= 0 || length < 1)
         return;
     const int selected = markerRow();
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
     auto drawTick = [&] (int k, bool lit) {
-        const int x = 377 + (int) (478.0 * juce::jlimit (0, length, valueOf (urec.markers[k]->time)) / length);
+        const int x = 377 + (int) (478.0 * juce::jlimit (0, length, valueOr (urec.markers[k]->time)) / length);
         const bool twoDigits = k + 1 >= 10;
         g.setColour (juce::Colour (lit ? blue : RecorderLook::text));
         g.fillRect (x, 158, 1, 10);

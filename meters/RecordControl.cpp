@@ -82,7 +82,6 @@ juce::String remainingText (int rtime)
     return clockText (rtime);
 }
 
-int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
 
 bool isPlayingOrPaused (int state) { return state == TapeStatePlayPause || state == TapeStatePlay; }
 bool isRecording (int state) { return state == TapeStateRecordPause || state == TapeStateRecord; }
@@ -208,12 +207,12 @@ void RecordControl::buildKeys()
 
 bool RecordControl::isCompact() const
 {
-    return valueOf (console().guiprefs->reccompact) != 0;
+    return valueOr (console().guiprefs->reccompact) != 0;
 }
 
 int RecordControl::tapeState() const
 {
-    return valueOf (console().stat->tape->state);
+    return valueOr (console().stat->tape->state);
 }
 
 // ---- the stick's folder -----------------------------------------------------------------
@@ -232,13 +231,13 @@ bool RecordControl::isFolder (int row) const
 
 void RecordControl::requestDirectory()
 {
-    if (valueOf (console().stat->usbmounted) == 0)
+    if (valueOr (console().stat->usbmounted) == 0)
     {
         currentEntry = noEntry;
     }
     else
     {
-        const int total = juce::jlimit (0, entryCount, valueOf (local().rec->usb->maxpos));
+        const int total = juce::jlimit (0, entryCount, valueOr (local().rec->usb->maxpos));
         const char* const paths[] = { usbDirectoryNamesPath };
         int end = std::min (usbDirectoryChunkEntries, total);
         for (int k = 0; k < usbDirectoryChunkCount && end > 0 && usbDirectoryChunkEntries * k < end; ++k)
@@ -295,7 +294,7 @@ void RecordControl::playSelectedEntry()
 void RecordControl::refreshTitleText()
 {
     titleText = {};
-    if (valueOf (console().stat->usbmounted) != 0)
+    if (valueOr (console().stat->usbmounted) != 0)
     {
         const juce::String title (console().stat->tape->title->textCopy());
         auto name = title.fromLastOccurrenceOf ("/", false, false);
@@ -313,7 +312,7 @@ void RecordControl::findCurrentEntry()
     const juce::String title (console().stat->tape->title->textCopy());
     if (path.isEmpty() || ! title.startsWith (path))
     {
-        const int count = juce::jlimit (0, entryCount, valueOf (local().rec->usb->maxpos));
+        const int count = juce::jlimit (0, entryCount, valueOr (local().rec->usb->maxpos));
         for (int row = 0; row < count; ++row)
             if (entryName (row) == title)
             {
@@ -329,7 +328,7 @@ void RecordControl::findCurrentEntry()
 
 int RecordControl::getNumRows()
 {
-    return juce::jlimit (0, entryCount, valueOf (local().rec->usb->maxpos));
+    return juce::jlimit (0, entryCount, valueOr (local().rec->usb->maxpos));
 }
 
 void RecordControl::paintRowBackground (juce::Graphics& g, int row, int width, int height, bool selected)
@@ -479,8 +478,8 @@ void RecordControl::showCompactTransport (int state)
 
 void RecordControl::showPosition()
 {
-    const int etime = valueOf (console().stat->tape->etime);
-    const int rtime = valueOf (console().stat->tape->rtime);
+    const int etime = valueOr (console().stat->tape->etime);
+    const int rtime = valueOr (console().stat->tape->rtime);
     if (rtime < 0)
         positionSlider.setRange (0.0, 216000.0, 1.0);
     else if (rtime < 36000 && etime + rtime > 0)

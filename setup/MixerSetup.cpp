@@ -14,8 +14,8 @@
 #include "model/startup/ConsoleSnapshot.h"
 #include "model/startup/ModelStartup.h"
 #include "setup/SetupTables.h"
-#include "show/store/BootFile.h"
-#include "show/store/FactoryLibrary.h"
+#include "store/BootFile.h"
+#include "store/FactoryLibrary.h"
 
 namespace
 {

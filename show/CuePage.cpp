@@ -18,8 +18,8 @@
 #include "show/EntryPage.h"
 #include "show/EntryPageTables.h"
 #include "show/ShowListLook.h"
-#include "show/store/ConsoleShowCommands.h"
-#include "show/store/ShowExport.h"
+#include "store/ConsoleShowCommands.h"
+#include "store/ShowExport.h"
 
 namespace
 {
@@ -32,7 +32,6 @@ constexpr int sceneColumn = 4;
 constexpr int snippetColumn = 5;
 constexpr int safeCount = 8;
 
-int valueOf (const Cparam* p, int fallback = 0) { return p != nullptr ? p->getValue() : fallback; }
 
 void styleCombo (juce::ComboBox& combo)
 {
@@ -75,7 +74,7 @@ CuePage::CuePage (const PageContext& pageContext, bool mixer)
     onRequest (ParamLocator (state.go), [this] { goRequested(); });
     watch ({ static_cast<Cnode*> (local().undopoint) }, [this] {
         if (auto* undo = getButton (CueAction::undo))
-            undo->setToggleState (valueOf (local().undopoint) > 0, juce::dontSendNotification);
+            undo->setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
     });
 
     // Cues behind an empty slot stay as they are: building the page deletes nothing.
@@ -84,7 +83,7 @@ CuePage::CuePage (const PageContext& pageContext, bool mixer)
     positionChanged();
     showChanged();
     if (auto* undo = getButton (CueAction::undo))
-        undo->setToggleState (valueOf (local().undopoint) > 0, juce::dontSendNotification);
+        undo->setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
 }
 
 CuePage::~CuePage()
@@ -161,7 +160,7 @@ juce::String CuePage::cueText (int row) const
 
 int CuePage::levelParam() const
 {
-    return juce::jlimit (0, 2, valueOf (local().scenes->cuecontrol[pageSet]->numbidx));
+    return juce::jlimit (0, 2, valueOr (local().scenes->cuecontrol[pageSet]->numbidx));
 }
 
 void CuePage::setLevelParam (int level)
@@ -175,7 +174,7 @@ void CuePage::setLevelParam (int level)
 void CuePage::showChanged()
 {
     const int mode = effectiveShowMode (getContext(), way->isMixer());
-    currentCue = mode == 0 ? valueOf (way->getShow().current, -1) : -1;
+    currentCue = mode == 0 ? valueOr (way->getShow().current, -1) : -1;
     bindSafes();
     list.updateContent();
     list.repaint();
@@ -183,7 +182,7 @@ void CuePage::showChanged()
 
 void CuePage::positionChanged()
 {
-    selectedRow = juce::jlimit (0, maxCues - 1, valueOf (local().scenes->cuecontrol[pageSet]->pos));
+    selectedRow = juce::jlimit (0, maxCues - 1, valueOr (local().scenes->cuecontrol[pageSet]->pos));
     selectQuietly (selectedRow);
 }
 
@@ -193,7 +192,7 @@ void CuePage::goRequested()
     auto* cue = way->cue (row);
     if (cue == nullptr || ! way->hasNumber (row))
         return;
-    if (! isOn (console().prefs->confirm_sceneload) || valueOf (console().action->gocue, -1) >= 0)
+    if (! isOn (console().prefs->confirm_sceneload) || valueOr (console().action->gocue, -1) >= 0)
         return loadCue (row);
     if (cue->scene->getValue() < 0 && cue->bit->getValue() < 0)
         return showInfoBox ("Load empty Cue?", " ");

@@ -14,10 +14,10 @@
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
-#include "show/store/Cfilestore.h"
-#include "show/store/ConsoleShowCommands.h"
-#include "show/store/EntryFiles.h"
-#include "show/store/Preset.h"
+#include "store/Cfilestore.h"
+#include "store/ConsoleShowCommands.h"
+#include "store/EntryFiles.h"
+#include "store/Preset.h"
 
 namespace
 {
@@ -29,7 +29,6 @@ constexpr int safeCount = 8;
 constexpr int nameLength = ConsoleEntryNameLength;
 constexpr int notesLength = ConsoleSceneNotesLength;
 
-int valueOf (const Cparam* p, int fallback = 0) { return p != nullptr ? p->getValue() : fallback; }
 
 juce::Image picture (const char* button, bool pressed)
 {
@@ -39,10 +38,10 @@ juce::Image picture (const char* button, bool pressed)
 
 int effectiveShowMode (const PageContext& context, bool mixer)
 {
-    const int console = valueOf (context.console.prefs != nullptr ? context.console.prefs->show_control : nullptr);
+    const int console = valueOr (context.console.prefs != nullptr ? context.console.prefs->show_control : nullptr);
     if (mixer)
         return console;
-    const int selection = valueOf (context.console.guiprefs != nullptr ? context.console.guiprefs->show_control[0] : nullptr);
+    const int selection = valueOr (context.console.guiprefs != nullptr ? context.console.guiprefs->show_control[0] : nullptr);
     if (selection != 3)
         return selection;
     return isConsoleLinkConnected() ? -1 : console;
@@ -80,7 +79,7 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
     watch ({ static_cast<Cnode*> (scenes.select) }, [this] { selectModeChanged(); });
     if (auto* undo = getButton (EntryAction::undo))
         watch ({ static_cast<Cnode*> (local().undopoint) }, [this, undo] {
-            undo->setToggleState (valueOf (local().undopoint) > 0, juce::dontSendNotification);
+            undo->setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
         });
 
     // A load request left from before the page existed is not answered, and the filter keeps
@@ -88,7 +87,7 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
     showPosition();
     showChanged();
     if (auto* undo = getButton (EntryAction::undo))
-        undo->setToggleState (valueOf (local().undopoint) > 0, juce::dontSendNotification);
+        undo->setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
 }
 
 EntryPage::~EntryPage()
@@ -236,13 +235,13 @@ void EntryPage::showChanged()
     // The show's current entry: in this list's own mode its position; in cue mode the entry
     // the current cue recalls.
     const int mode = effectiveShowMode (getContext(), way->isMixer());
-    const int current = valueOf (way->getShow().current, -1);
+    const int current = valueOr (way->getShow().current, -1);
     currentEntry = -1;
     if (mode == layout.showControlMode)
         currentEntry = current;
     else if (mode == 0 && current >= 0)
         if (auto* cue = way->cue (current))
-            currentEntry = valueOf (kind == EntryKind::scene ? cue->scene : cue->bit, -1);
+            currentEntry = valueOr (kind == EntryKind::scene ? cue->scene : cue->bit, -1);
     list.repaint();
 }
 
@@ -259,7 +258,7 @@ void EntryPage::positionChanged()
 
 void EntryPage::showPosition()
 {
-    selectedRow = juce::jlimit (0, entryCount - 1, valueOf (pageState (false)));
+    selectedRow = juce::jlimit (0, entryCount - 1, valueOr (pageState (false)));
     selectQuietly (selectedRow);
 }
 
@@ -280,12 +279,12 @@ void EntryPage::loadRequested()
     if (! hasData (row))
         return showInfoBox (layout.texts.emptyTitle, " ");
     auto& prefs = *console().prefs;
-    if (valueOf (prefs.show_control) != layout.showControlMode)
+    if (valueOr (prefs.show_control) != layout.showControlMode)
         way->getShow().current->setValue (-1);
 
     auto* go = kind == EntryKind::scene ? console().action->goscene : console().action->gosnippet;
     const auto message = "#" + juce::String (row).paddedLeft ('0', 2) + ": " + nameText (row);
-    confirmThen (isOn (prefs.confirm_sceneload) && valueOf (go, -1) < 0, { layout.texts.requestTitle, message },
+    confirmThen (isOn (prefs.confirm_sceneload) && valueOr (go, -1) < 0, { layout.texts.requestTitle, message },
                  [this, row] { loadEntry (row); });
 }
 
@@ -318,9 +317,9 @@ void EntryPage::act (EntryAction action)
         case EntryAction::importEntries:
             closeEditors();
             if (kind == EntryKind::scene)
-                importScenes (valueOf (pageState (false)));
+                importScenes (valueOr (pageState (false)));
             else
-                importSnippets (valueOf (pageState (false)));
+                importSnippets (valueOr (pageState (false)));
             return;
         case EntryAction::exportEntries: closeEditors(); exportEntries(); return;
         case EntryAction::saveSettings: closeEditors(); saveConsoleStateAsScene(); return;

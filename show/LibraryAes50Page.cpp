@@ -21,7 +21,7 @@
 #include "show/LibraryAes50Table.h"
 #include "show/MonitorSource.h"
 #include "show/ShowListLook.h"
-#include "show/store/LibraryFiles.h"
+#include "store/LibraryFiles.h"
 
 namespace
 {

@@ -13,8 +13,8 @@
 #include "model/settings/Cprefs.h"
 #include "model/show/Clibpreset.h"
 #include "model/show/Clibs.h"
-#include "show/store/LibraryFiles.h"
-#include "show/store/LibraryPresets.h"
+#include "store/LibraryFiles.h"
+#include "store/LibraryPresets.h"
 
 #include <algorithm>
 

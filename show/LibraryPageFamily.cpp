@@ -7,9 +7,9 @@
 #include "model/local/Clocal.h"
 #include "model/local/LocalPageNodes.h"
 #include "model/show/Clibpreset.h"
-#include "show/store/ChannelPreset.h"
-#include "show/store/LibraryPresets.h"
-#include "show/store/PresetWarning.h"
+#include "store/ChannelPreset.h"
+#include "store/LibraryPresets.h"
+#include "store/PresetWarning.h"
 
 #include <cstring>
 

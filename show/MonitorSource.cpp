@@ -22,7 +22,6 @@ namespace
 {
 constexpr int firstUserOutItem = 26, firstUserInItem = 32, lastUserItem = 35;
 
-int valueOf (const Cparam* p, int fallback = -1) { return p != nullptr ? p->getValue() : fallback; }
 
 /** The strip that feeds output source v (a mixer strip for 0 < v < 74), else -1. */
 int stripOfOutputSource (int v)
@@ -74,13 +73,13 @@ MonitorSource monitorSourceOf (const Croot& root, int port, int channel)
     if (config == nullptr || channel < 0 || channel >= 48 || port < 0 || port > 1)
         return source;
     int k = channel % 8;
-    int c = valueOf (config->blocks[(port == 0 ? BlockAes50A1 : BlockAes50B1) + channel / 8]);
+    int c = valueOr (config->blocks[(port == 0 ? BlockAes50A1 : BlockAes50B1) + channel / 8], -1);
 
     bool input = true;
     if (c >= firstUserOutItem && c <= lastUserItem)
     {
-        const int s = c < firstUserInItem ? valueOf (config->outSlots[(c - firstUserOutItem) * 8 + k], 0)
-                                          : valueOf (config->inSlots[(c - firstUserInItem) * 8 + k], 0);
+        const int s = c < firstUserInItem ? valueOr (config->outSlots[(c - firstUserOutItem) * 8 + k], 0)
+                                          : valueOr (config->inSlots[(c - firstUserInItem) * 8 + k], 0);
         const int family = s > 0 ? signalFamilyOfUserSlot (s) : -1;
         if (family < 0)
         {
@@ -111,10 +110,10 @@ MonitorSource monitorSourceOf (const Croot& root, int port, int channel)
     {
         input = false;
         const auto* out = root.outputs[output];
-        const int v = valueOf (out->src, 0);
+        const int v = valueOr (out->src, 0);
         source.route = v >= 0 && v < outputSourceCount ? OutputSourceNames[v] : "";
         source.strip = v > 0 && v < 74 ? stripOfOutputSource (v) : -1;
-        const int tap = valueOf (out->pos, 0);
+        const int tap = valueOr (out->pos, 0);
         if (source.strip >= 0 && tap >= 0 && tap < tapCount)
             source.second = TapShortNames[tap];
     }

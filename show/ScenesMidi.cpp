@@ -49,7 +49,6 @@ const ControlRow midiRows[] = {
 const ListColumn columns[] = { { indexColumn, "Index", 80 }, { nameColumn, "Cue Name", 200 }, { modeColumn, "Midi Mode", 80 } };
 // clang-format on
 
-int valueOf (const Cparam* p, int fallback = 0) { return p != nullptr ? p->getValue() : fallback; }
 } // namespace
 
 std::span<const ControlRow> ScenesMidi::rows() { return midiRows; }
@@ -91,7 +90,7 @@ Ccueentry* ScenesMidi::cue (int row) const
     return row >= 0 && row < Cshowfile::cueCount ? show->cues[row] : nullptr;
 }
 
-bool ScenesMidi::hasNumber (int row) const { return valueOf (cue (row) != nullptr ? cue (row)->numb : nullptr) != 0; }
+bool ScenesMidi::hasNumber (int row) const { return valueOr (cue (row) != nullptr ? cue (row)->numb : nullptr) != 0; }
 
 void ScenesMidi::selectCue (int row)
 {
@@ -112,7 +111,7 @@ void ScenesMidi::selectQuietly (int row)
 void ScenesMidi::showMode()
 {
     // The editors and their captions the selected cue's mode uses.
-    const int mode = valueOf (cue (selectedCue)->miditype);
+    const int mode = valueOr (cue (selectedCue)->miditype);
     for (const auto* id : { "channel", "number", "channelLabel", "numberLabel" })
         setRowShown (id, mode != modeOff);
     setRowShown ("value", mode >= modeControl);
@@ -124,8 +123,8 @@ void ScenesMidi::showMode()
 void ScenesMidi::followCurrent()
 {
     // While the console steps its scenes or snippets, its current position is not a cue.
-    if (valueOf (console().prefs != nullptr ? console().prefs->show_control : nullptr) == cuesMode)
-        currentCue = valueOf (console().mixerShow->current, -1);
+    if (valueOr (console().prefs != nullptr ? console().prefs->show_control : nullptr) == cuesMode)
+        currentCue = valueOr (console().mixerShow->current, -1);
     list.repaint();
 }
 
@@ -134,7 +133,7 @@ void ScenesMidi::fieldEdited (Cparam* field)
     auto* c = cue (selectedCue);
     if (c == nullptr || field == nullptr)
         return;
-    const int mode = valueOf (c->miditype);
+    const int mode = valueOr (c->miditype);
     const bool used = field == c->miditype || ((field == c->midichan || field == c->midipara1) && mode != modeOff)
                       || (field == c->midipara2 && mode >= modeControl);
     if (used)
@@ -148,11 +147,11 @@ juce::String ScenesMidi::cellText (int row, int column) const
         return {};
     switch (column)
     {
-        case indexColumn: return indexText (valueOf (c->numb));
+        case indexColumn: return indexText (valueOr (c->numb));
         case nameColumn: return c->name->textCopy();
         case modeColumn:
         {
-            const int mode = valueOf (c->miditype);
+            const int mode = valueOr (c->miditype);
             return hasNumber (row) && mode >= 0 && mode < (int) std::size (modeNames) ? modeNames[mode] : "";
         }
         default: return {};

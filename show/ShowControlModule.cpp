@@ -64,7 +64,6 @@ constexpr int countOfflineTabs()
 }
 static_assert (countOfflineTabs() == ShowControlModule::firstConsoleTab, "the console's tabs follow the others");
 
-int valueOf (const Cparam* p, int fallback = 0) { return p != nullptr ? p->getValue() : fallback; }
 } // namespace
 
 ShowControlModule::ShowControlModule (const PageContext& context) : TabbedModule (context)
@@ -93,17 +92,17 @@ std::unique_ptr<Page> ShowControlModule::make (const PageContext& context)
 bool ShowControlModule::connected() const
 {
     auto* setup = local().setup;
-    return setup != nullptr && setup->network != nullptr && valueOf (setup->network->status) == networkConnected;
+    return setup != nullptr && setup->network != nullptr && valueOr (setup->network->status) == networkConnected;
 }
 
 int ShowControlModule::startTab() const
 {
     // The list the show-control selection steps: the editor's cues, scenes or snippets, or the
     // console's (its tabs follow the editor's in the same order) when it is chosen and connected.
-    const int selection = valueOf (console().guiprefs->show_control[0]);
+    const int selection = valueOr (console().guiprefs->show_control[0]);
     if (selection <= 2)
         return selection;
-    return valueOf (console().prefs->show_control) + (connected() ? firstConsoleTab : 0);
+    return valueOr (console().prefs->show_control) + (connected() ? firstConsoleTab : 0);
 }
 
 void ShowControlModule::connectionChanged (bool building)

@@ -11,13 +11,13 @@
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
 #include "model/show/ShowOperations.h"
-#include "show/store/Cfilestore.h"
-#include "show/store/ConsoleShowCommands.h"
-#include "show/store/EntryPaths.h"
-#include "show/store/Preset.h"
-#include "show/store/PresetWarning.h"
-#include "show/store/Recall.h"
-#include "show/store/SnippetCapture.h"
+#include "store/Cfilestore.h"
+#include "store/ConsoleShowCommands.h"
+#include "store/EntryPaths.h"
+#include "store/Preset.h"
+#include "store/PresetWarning.h"
+#include "store/Recall.h"
+#include "store/SnippetCapture.h"
 
 #include <vector>
 

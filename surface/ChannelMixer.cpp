@@ -11,7 +11,7 @@
 #include "model/console/StripLabels.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
-#include "show/store/LibraryFiles.h"
+#include "store/LibraryFiles.h"
 
 #include <algorithm>
 

@@ -53,7 +53,6 @@ Cdca* dcaOf (Croot& console, int s)
     return DeskStrips::isDca (s) ? console.dcas[s - DeskStrips::firstDca] : nullptr;
 }
 
-int valueOf (const Cparam* p, int otherwise = 0) { return p != nullptr ? p->getValue() : otherwise; }
 } // namespace
 
 ChannelStrip::ChannelStrip (Croot& consoleRoot, Clocal* localRoot, int stripIndex, PageActions* deskActions)
@@ -147,7 +146,7 @@ void ChannelStrip::setChannel (int s)
         b.setToggleState (false, juce::dontSendNotification);
 
     bindByKind();
-    fader.setThumbColour (juce::Colour (stripColour (valueOf (stripColourParam()))));
+    fader.setThumbColour (juce::Colour (stripColour (valueOr (stripColourParam()))));
     if (auto* ch = consoleStripOf (console, strip); ch != nullptr && ch->config->source != nullptr)
         plate.setHasSource (ch->config->source->getValue() > 0);
     else
@@ -212,7 +211,7 @@ void ChannelStrip::bindByKind()
 void ChannelStrip::bindDcaButtons (bool withColours)
 {
     auto* mask = dcaMask();
-    const int bits = valueOf (mask);
+    const int bits = valueOr (mask);
     for (int i = 0; i < dcaButtonCount; ++i)
     {
         auto& b = dcaButtons[(size_t) i];
@@ -246,7 +245,7 @@ void ChannelStrip::colourDcaButton (int i)
 
 void ChannelStrip::showMuteGroups()
 {
-    const int bits = valueOf (muteMask());
+    const int bits = valueOr (muteMask());
     for (int i = 0; i < muteGroupCount; ++i)
         muteGroups[(size_t) i].setToggleState ((bits >> i & 1) != 0, juce::dontSendNotification);
 }
@@ -290,18 +289,18 @@ void ChannelStrip::refreshOnButton()
     const auto* config = console.config;
     if (isSwitchOn (console.hardmute) && config != nullptr)
     {
-        const int bits = onButton.isVisible() ? valueOf (muteMask()) : 0;
+        const int bits = onButton.isVisible() ? valueOr (muteMask()) : 0;
         for (int i = 0; i < muteGroupCount; ++i)
             mutedByGroup = mutedByGroup || ((bits >> i & 1) != 0 && isSwitchOn (config->mute[i]));
     }
     if (! mutedByGroup && isSwitchOn (console.dcamute) && DeskStrips::isConsoleStrip (strip))
     {
-        const int bits = valueOf (dcaMask());
+        const int bits = valueOr (dcaMask());
         for (int i = 0; i < DeskStrips::dcaCount; ++i)
             mutedByGroup = mutedByGroup || ((bits >> i & 1) != 0 && console.dcas[i] != nullptr && console.dcas[i]->on->getValue() == 0);
     }
 
-    const bool inverted = console.prefs != nullptr && valueOf (console.prefs->invertmutes) != 0;
+    const bool inverted = console.prefs != nullptr && valueOr (console.prefs->invertmutes) != 0;
     if (inverted)
     {
         onButton.setButtonText ("On");
@@ -455,7 +454,7 @@ Cparam* ChannelStrip::sendsTargetColourParam() const
 
 juce::Colour ChannelStrip::sendsTargetColour() const
 {
-    return juce::Colour (stripColour (valueOf (sendsTargetColourParam())));
+    return juce::Colour (stripColour (valueOr (sendsTargetColourParam())));
 }
 
 // ---- drawing --------------------------------------------------------------------------

@@ -30,8 +30,8 @@
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "model/show/Cshow.h"
-#include "show/store/ChannelPresetScope.h"
-#include "show/store/ConsoleShowCommands.h"
+#include "store/ChannelPresetScope.h"
+#include "store/ConsoleShowCommands.h"
 
 namespace L = MainSectionLayout;
 
@@ -48,7 +48,6 @@ constexpr int graphPoints = 32;
 constexpr int levelBank = 2;
 constexpr int busBank = 5;
 
-int valueOf (const Cparam* p, int otherwise = 0) { return p != nullptr ? p->getValue() : otherwise; }
 
 /** A picture and its lit form. */
 void setImages (iButton& button, const char* picture)
@@ -121,7 +120,7 @@ void ShownStripControls::refreshDynGraph()
     auto* channel = dynamic_cast<Cchannel*> (getTarget().node);
     if (channel == nullptr || channel->dyn == nullptr)
         return;
-    dynGraph.setThumbnailLook (valueOf (channel->dyn->on) != 0);
+    dynGraph.setThumbnailLook (valueOr (channel->dyn->on) != 0);
     dynGraph.setCompCurve (getTarget().index);
     dynGraph.repaint();
 }
@@ -161,7 +160,7 @@ MainSection::MainSection (const PageContext& context)
     onMeters ({ levelBank, busBank }, [this] { feedMeters(); });
 
     connected = isConsoleLinkConnected();
-    showStrip (valueOf (local().busmaster, ChannelStrip::sendsOnFaderOff));
+    showStrip (valueOr (local().busmaster, ChannelStrip::sendsOnFaderOff));
     applyCompactMode();
     refreshShowControlButton();
     refreshRecorderMode();
@@ -333,7 +332,7 @@ void MainSection::showStrip (int selector)
 
     shownStrip = L::stripOfSelector (selector);
     stripControls.showStrip (shownStrip);
-    mainStrip.setSendsOnFaderBus (valueOf (local().busmaster, ChannelStrip::sendsOnFaderOff));
+    mainStrip.setSendsOnFaderBus (valueOr (local().busmaster, ChannelStrip::sendsOnFaderOff));
     mainStrip.setChannel (shownStrip);
     mainStrip.getFader().resetLevels();
     resized();
@@ -344,7 +343,7 @@ void MainSection::relabelBusButton (int bus)
 {
     auto* config = console().strips[firstBus + bus]->config;
     const auto name = config != nullptr ? juce::String (config->name->textCopy()) : juce::String();
-    const bool useNames = valueOf (console().guiprefs->busselect) != 0;
+    const bool useNames = valueOr (console().guiprefs->busselect) != 0;
     selects[(size_t) bus].setButtonText (useNames && name.isNotEmpty() ? name : defaultBusText (bus));
 }
 
@@ -352,7 +351,7 @@ void MainSection::relabelBusButton (int bus)
 
 void MainSection::applyCompactMode()
 {
-    const bool nowCompact = valueOf (console().guiprefs->maincompact) != 0;
+    const bool nowCompact = valueOr (console().guiprefs->maincompact) != 0;
     const bool resizeNeeded = nowCompact != compact;
     compact = nowCompact;
     resized();
@@ -365,14 +364,14 @@ void MainSection::refreshClearSolo()
     auto* stat = console().stat;
     bool any = false;
     for (auto* sw : stat->solosw)
-        any = any || valueOf (sw) != 0;
-    clearSolo.setToggleState (any || valueOf (stat->keysolo) != 0, juce::dontSendNotification);
+        any = any || valueOr (sw) != 0;
+    clearSolo.setToggleState (any || valueOr (stat->keysolo) != 0, juce::dontSendNotification);
 }
 
 void MainSection::refreshTalkKeys()
 {
-    talkA.setToggleState (valueOf (console().stat->talkA) != 0, juce::dontSendNotification);
-    talkB.setToggleState (valueOf (console().stat->talkB) != 0, juce::dontSendNotification);
+    talkA.setToggleState (valueOr (console().stat->talkA) != 0, juce::dontSendNotification);
+    talkB.setToggleState (valueOr (console().stat->talkB) != 0, juce::dontSendNotification);
 }
 
 void MainSection::refreshConnection()
@@ -395,7 +394,7 @@ void MainSection::refreshResize()
 
 void MainSection::refreshUndo()
 {
-    steps[(size_t) ShowStepRestore].setToggleState (valueOf (local().undopoint) > 0, juce::dontSendNotification);
+    steps[(size_t) ShowStepRestore].setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
 }
 
 void MainSection::sendsOnFaderChanged()
@@ -404,10 +403,10 @@ void MainSection::sendsOnFaderChanged()
     if (! isSwitchOn (c.remoteEnable))
         return;
     auto* busmaster = local().busmaster;
-    if (valueOf (c.sendsonfader) != 0)
+    if (valueOr (c.sendsonfader) != 0)
     {
         savedBusmaster = busmaster->getValue();
-        const int selected = valueOf (c.selidx);
+        const int selected = valueOr (c.selidx);
         if (selected < firstBus)
         {
             c.stat->screen->setValue (ScreenChan);
@@ -462,7 +461,7 @@ void MainSection::changeRecord (const ChangeRecord& record)
         case KindMuteGroups:
             for (int k = 0; k < L::muteGroupCount; ++k)
                 if (node == c.config->mute[k] && isSwitchOn (c.remoteEnable))
-                    getSurfaceFeedback().showMuteGroup (k, valueOf (c.config->mute[k]) == 1);
+                    getSurfaceFeedback().showMuteGroup (k, valueOr (c.config->mute[k]) == 1);
             break;
         case KindGuiPrefs:
             if (node == c.guiprefs->mousewheeloff)
@@ -625,7 +624,7 @@ void MainSection::presetClicked (int i)
 void MainSection::selectClicked (int j)
 {
     auto& c = console();
-    if (shownStrip == valueOf (c.selidx))
+    if (shownStrip == valueOr (c.selidx))
         c.selidx->setValue (L::stripOfSelector (j));
     auto* busmaster = local().busmaster;
     busmaster->setValue (busmaster->getValue() == j ? L::selectMainLR : j);

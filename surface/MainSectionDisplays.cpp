@@ -22,7 +22,7 @@
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
-#include "show/store/ConsoleShowCommands.h"
+#include "store/ConsoleShowCommands.h"
 
 namespace L = MainSectionLayout;
 
@@ -45,7 +45,6 @@ constexpr int unknownTapeLength = 216000;
 // The AES50 state bits.
 constexpr int portAError = 1 << 0, portBError = 1 << 1, portAAbsent = 1 << 2, portBAbsent = 1 << 3, clockLocked = 1 << 4;
 
-int valueOf (const Cparam* p, int otherwise = 0) { return p != nullptr ? p->getValue() : otherwise; }
 
 void text (juce::Graphics& g, const juce::String& s, juce::Rectangle<int> area, float size, bool bold = false,
            juce::Justification justification = juce::Justification::centred)
@@ -66,21 +65,21 @@ void lamp (juce::Graphics& g, juce::Rectangle<int> area, juce::uint32 colour)
 
 bool MainSection::isCardMode() const
 {
-    return cardRecorderShown (valueOf (console().guiprefs->show_control[1]), valueOf (console().stat->xcardtype));
+    return cardRecorderShown (valueOr (console().guiprefs->show_control[1]), valueOr (console().stat->xcardtype));
 }
 
 int MainSection::showMode() const
 {
-    const int chosen = valueOf (console().guiprefs->show_control[0]);
+    const int chosen = valueOr (console().guiprefs->show_control[0]);
     if (chosen < 3)
         return chosen;
-    return isConsoleLinkConnected() ? juce::jlimit (0, 2, valueOf (console().prefs->show_control)) : 3;
+    return isConsoleLinkConnected() ? juce::jlimit (0, 2, valueOr (console().prefs->show_control)) : 3;
 }
 
 juce::String MainSection::showCaption() const
 {
-    const int chosen = valueOf (console().guiprefs->show_control[0]);
-    const int list = chosen < 3 ? chosen : valueOf (console().prefs->show_control);
+    const int chosen = valueOr (console().guiprefs->show_control[0]);
+    const int list = chosen < 3 ? chosen : valueOr (console().prefs->show_control);
     return list >= 0 && list < (int) L::showCaptions.size() ? L::showCaptions[(size_t) list] : "";
 }
 
@@ -94,7 +93,7 @@ void MainSection::paint (juce::Graphics& g)
     g.fillRect (0, 0, 1, h);
     g.fillRect (1, 0, 1, h);
 
-    const bool selected = valueOf (console().selidx) == shownStrip;
+    const bool selected = valueOr (console().selidx) == shownStrip;
     g.setColour (juce::Colour (selected ? selectedBox : darkBox));
     g.fillRect (w - 47, 272, 45, 72);
     if (selected)
@@ -165,11 +164,11 @@ void MainSection::paintFull (juce::Graphics& g)
         const int y = 437 + 30 * r;
         auto* left = c.strips[firstBus + 2 * r];
         auto* right = c.strips[firstBus + 2 * r + 1];
-        g.setColour (juce::Colour (stripColour (valueOf (left->config->color))));
+        g.setColour (juce::Colour (stripColour (valueOr (left->config->color))));
         g.fillRect (7, y, 3, 20);
-        g.setColour (juce::Colour (stripColour (valueOf (right->config->color))));
+        g.setColour (juce::Colour (stripColour (valueOr (right->config->color))));
         g.fillRect (w - 57, y, 3, 20);
-        if (valueOf (left->link) != 0 && linkSymbol.isValid())
+        if (valueOr (left->link) != 0 && linkSymbol.isValid())
             g.drawImage (linkSymbol, 58, y - 2, 24, 24, 0, 0, linkSymbol.getWidth(), linkSymbol.getHeight());
     }
     paintStatus (g);
@@ -178,7 +177,7 @@ void MainSection::paintFull (juce::Graphics& g)
 void MainSection::paintStatus (juce::Graphics& g)
 {
     auto* stat = console().stat;
-    const int flags = valueOf (stat->aes50State);
+    const int flags = valueOr (stat->aes50State);
 
     lamp (g, { 10, 280, 7, 7 }, (flags & portAAbsent) != 0 ? absentGrey : (flags & portAError) != 0 ? red : green);
     lamp (g, { 10, 300, 7, 7 }, (flags & portBAbsent) != 0 ? absentGrey : (flags & portBError) != 0 ? red : green);
@@ -195,7 +194,7 @@ void MainSection::paintStatus (juce::Graphics& g)
 
     const auto left = juce::Justification::centredLeft;
     auto* prefs = console().prefs;
-    text (g, L::clockSourceLetter (valueOf (prefs->clocksource)), { 86, 276, 12, 16 }, 14.0f, false, left);
+    text (g, L::clockSourceLetter (valueOr (prefs->clocksource)), { 86, 276, 12, 16 }, 14.0f, false, left);
     text (g, juce::String (prefs->clockrate->textCopy()), { 104, 276, 34, 16 }, 14.0f, false, left);
 
     // An absent port names no device.
@@ -205,7 +204,7 @@ void MainSection::paintStatus (juce::Graphics& g)
     text (g, "A:" + deviceName (stat->aes50A, (flags & portAAbsent) != 0), { 20, 276, 48, 16 }, 14.0f, false, left);
     text (g, "B:" + deviceName (stat->aes50B, (flags & portBAbsent) != 0), { 20, 296, 48, 16 }, 14.0f, false, left);
 
-    const int card = valueOf (stat->xcardtype);
+    const int card = valueOr (stat->xcardtype);
     text (g, juce::String ("C:") + L::cardName (card), { 86, 296, 50, 16 }, 14.0f, false, left);
     lamp (g, { 76, 300, 7, 7 }, card == 0 ? noCard : isSwitchOn (stat->xcardsync) ? green : red);
 }
@@ -217,10 +216,10 @@ void MainSection::refreshShowDisplay()
     auto& c = console();
     auto& scenes = *local().scenes;
     // The console's show while following the console's own list and connected.
-    const bool consoleShow = valueOf (c.guiprefs->show_control[0]) == 3 && isConsoleLinkConnected();
+    const bool consoleShow = valueOr (c.guiprefs->show_control[0]) == 3 && isConsoleLinkConnected();
     const int set = consoleShow ? 1 : 0;
     auto& show = consoleShow ? *c.mixerShow : *c.editShow;
-    const int current = valueOf (show.current, -1);
+    const int current = valueOr (show.current, -1);
     const int mode = showMode();
 
     juce::String shown;
@@ -228,18 +227,18 @@ void MainSection::refreshShowDisplay()
     int entry = -1;
     if (mode == 0)
     {
-        entry = valueOf (scenes.cuecontrol[set]->pos, -1);
+        entry = valueOr (scenes.cuecontrol[set]->pos, -1);
         if (entry >= 0 && entry <= lastCue)
         {
             const auto& cue = *show.showfile->cues[entry];
-            const int numb = valueOf (cue.numb);
+            const int numb = valueOr (cue.numb);
             shown = L::cueNumberText (numb) + ": " + juce::String (cue.name->textCopy());
             hasData = numb != 0;
         }
     }
     else if (mode == 1 || mode == 2)
     {
-        entry = valueOf (mode == 1 ? scenes.scenecontrol[set]->pos : scenes.bitcontrol[set]->pos, -1);
+        entry = valueOr (mode == 1 ? scenes.scenecontrol[set]->pos : scenes.bitcontrol[set]->pos, -1);
         if (entry >= 0 && entry <= lastScene)
         {
             const Cparam* name = mode == 1 ? show.showfile->scenes[entry]->name : show.showfile->snippets[entry]->name;
@@ -256,11 +255,11 @@ void MainSection::refreshShowDisplay()
 
 void MainSection::refreshShowControlButton()
 {
-    const int chosen = valueOf (console().guiprefs->show_control[0]);
+    const int chosen = valueOr (console().guiprefs->show_control[0]);
     int pictures = 0;
     if (chosen == 3)
     {
-        const int list = valueOf (console().prefs->show_control);
+        const int list = valueOr (console().prefs->show_control);
         pictures = list >= 0 && list <= 2 ? list + 1 : -1;
     }
     if (pictures >= 0)
@@ -292,9 +291,9 @@ void MainSection::refreshRecorderMode()
 void MainSection::refreshTransport()
 {
     if (! isCardMode())
-        return setTransportState (valueOf (console().stat->tape->state));
+        return setTransportState (valueOr (console().stat->tape->state));
     // The card records in its state 3, shown as the tape's recording.
-    const int state = valueOf (console().stat->urec->state);
+    const int state = valueOr (console().stat->urec->state);
     setTransportState (state == 3 ? 4 : state);
 }
 
@@ -340,9 +339,9 @@ void MainSection::refreshCardSessionTitle()
         return;
     auto& c = console();
     juce::String title;
-    if (valueOf (c.stat->urec->state) == 3)
+    if (valueOr (c.stat->urec->state) == 3)
         title = "Recording session";
-    else if (const int session = valueOf (c.urec->sessionpos); session >= 1 && session <= Curechelper::listSize)
+    else if (const int session = valueOr (c.urec->sessionpos); session >= 1 && session <= Curechelper::listSize)
         title = juce::String (c.urec->sessions[session - 1]->name->textCopy());
     recorderTitle.setText (title, false);
 }
@@ -353,12 +352,12 @@ void MainSection::refreshRecorderPosition()
     int top = unknownTapeLength, position = 0;
     if (isCardMode())
     {
-        top = valueOf (c.urec->sessionlen) + 1;
-        position = valueOf (c.stat->urec->etime);
+        top = valueOr (c.urec->sessionlen) + 1;
+        position = valueOr (c.stat->urec->etime);
     }
     else
     {
-        const int elapsed = valueOf (c.stat->tape->etime), remaining = valueOf (c.stat->tape->rtime);
+        const int elapsed = valueOr (c.stat->tape->etime), remaining = valueOr (c.stat->tape->rtime);
         if (remaining >= 0 && elapsed + remaining > 0)
             top = elapsed + remaining;
         else if (remaining >= 0)

@@ -19,7 +19,6 @@ namespace
 constexpr juce::uint32 colours[8] = { 0xff000000, 0xfffb3333, 0xff63ff67, 0xffe6fb33, 0xff0060ff, 0xfffb33f4, 0xff80e0ff, 0xffffffff };
 constexpr int surfaceButtons = 7; // button 8 has no key on the surface
 
-int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
 
 juce::Colour textColourOf (int index)
 {
@@ -144,7 +143,7 @@ void UserAssigns::paint (juce::Graphics& g)
 
 void UserAssigns::applySetColour()
 {
-    const int colour = console().config != nullptr ? valueOf (console().config->colours[set]) : 0;
+    const int colour = console().config != nullptr ? valueOr (console().config->colours[set]) : 0;
     for (int k = 0; k < 4; ++k)
     {
         labels[(size_t) k]->setColourIndex (colour);
@@ -176,7 +175,7 @@ void UserAssigns::bindRow (int e)
         // The recorder's position: the fader moves it on the console; it is bound to nothing.
         bindControl (fader, nullptr);
         bindControl (value, nullptr);
-        const int length = console().urec != nullptr ? valueOf (console().urec->sessionlen) : 0;
+        const int length = console().urec != nullptr ? valueOr (console().urec->sessionlen) : 0;
         fader.setRange (0.0, length > 0 ? length : 0.1, 1.0);
         fader.addListener (this);
     }
@@ -187,7 +186,7 @@ void UserAssigns::bindRow (int e)
         bindControl (value, target);
         if (urec != nullptr && console().urec != nullptr && target != nullptr && (target == urec->marker || target == urec->session))
         {
-            const int top = valueOf (target == urec->marker ? console().urec->markermax : console().urec->sessionmax);
+            const int top = valueOr (target == urec->marker ? console().urec->markermax : console().urec->sessionmax);
             fader.setRange (0.0, top > 0 ? top : 0.1, 1.0);
         }
     }
@@ -206,7 +205,7 @@ void UserAssigns::storeEncoderTexts (int e)
 
 void UserAssigns::showRecorderTime()
 {
-    const int t = console().stat != nullptr && console().stat->urec != nullptr ? valueOf (console().stat->urec->etime) : 0;
+    const int t = console().stat != nullptr && console().stat->urec != nullptr ? valueOr (console().stat->urec->etime) : 0;
     const auto text = juce::String::formatted ("%02d:%02d:%02d", t / 3600000 % 100, t / 60000 % 60, t / 1000 % 60);
     for (int e = 0; e < 4; ++e)
         if (showsPosition[(size_t) e])
@@ -230,7 +229,7 @@ void UserAssigns::setButtonCaptions()
 
 void UserAssigns::showButtonLamp (int b)
 {
-    if (b >= surfaceButtons || console().stat == nullptr || valueOf (console().stat->userbank) != set)
+    if (b >= surfaceButtons || console().stat == nullptr || valueOr (console().stat->userbank) != set)
         return;
     getSurfaceFeedback().showUserButton (b, buttons[(size_t) b]->getToggleState());
 }

@@ -25,7 +25,6 @@ constexpr int sendsOnFaderItem = 10; // the item after the screens in the screen
 
 bool isButtonRow (int row) { return row >= encoderRows; }
 
-int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
 
 /** The one-field type of a button (or encoder) type item, null for the others. */
 const UserSingleChoice* singleChoice (bool button, int type)
@@ -69,7 +68,7 @@ UserControl::UserControl (const PageContext& c, int s)
         button->setBounds (30, 60 + 16 * k, 104, 16);
         button->onClick = [this, k] { colourClicked (k); };
     }
-    colour = console().config != nullptr ? valueOf (console().config->colours[set]) : 0;
+    colour = console().config != nullptr ? valueOr (console().config->colours[set]) : 0;
     for (int r = 0; r < rows; ++r)
         parseTargetCode (r);
 }
@@ -317,7 +316,7 @@ void UserControl::update (const ChangeRecord& record)
     auto* node = static_cast<Cnode*> (record.pointer);
     if (node == console().config->colours[set])
     {
-        colour = valueOf (console().config->colours[set]);
+        colour = valueOr (console().config->colours[set]);
         repaint();
         return;
     }

@@ -18,11 +18,11 @@
 #include "model/local/Clocalprefs.h"
 #include "model/settings/Cconfig.h"
 #include "model/settings/Cstate.h"
-#include "show/store/ChannelPreset.h"
-#include "show/store/ChannelPresetScope.h"
-#include "show/store/ConsoleShowCommands.h"
-#include "show/store/EntryFiles.h"
-#include "show/store/Preset.h"
+#include "store/ChannelPreset.h"
+#include "store/ChannelPresetScope.h"
+#include "store/ConsoleShowCommands.h"
+#include "store/EntryFiles.h"
+#include "store/Preset.h"
 #include "surface/ChannelTabs.h"
 
 namespace

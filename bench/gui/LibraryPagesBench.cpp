@@ -9,9 +9,9 @@
 #include "model/settings/Cconfig.h"
 #include "model/settings/ConfigSections.h"
 #include "show/LibraryModule.h"
-#include "show/store/Cfilestore.h"
-#include "show/store/FactoryLibrary.h"
-#include "show/store/Preset.h"
+#include "store/Cfilestore.h"
+#include "store/FactoryLibrary.h"
+#include "store/Preset.h"
 #include "tests/support/InstalledTrees.h"
 
 #include <benchmark/benchmark.h>

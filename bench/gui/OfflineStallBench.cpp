@@ -7,7 +7,7 @@
 // (run it under xvfb-run inside tools/sandbox).
 #include "app/MainWindow.h"
 #include "bench/CpuSeconds.h"
-#include "show/store/Cfilestore.h"
+#include "store/Cfilestore.h"
 #include "tests/support/TestDisplay.h"
 
 #include <benchmark/benchmark.h>

@@ -10,7 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/windows/ToolWindows.h"
 #include "link/OscCom.h"
-#include "show/store/Cfilestore.h"
+#include "store/Cfilestore.h"
 #include "surface/ChannelSection.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/DispatchUntil.h"

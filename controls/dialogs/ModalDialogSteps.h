@@ -3,7 +3,7 @@
 // lifetime; tests install their own answers instead.
 #pragma once
 
-#include "show/store/FileDialogSteps.h"
+#include "store/FileDialogSteps.h"
 
 class ModalDialogSteps : public FileDialogSteps
 {

@@ -1,7 +1,7 @@
 // Confirmation and information boxes (see QuestionBoxes.h).
 #include "controls/dialogs/QuestionBoxes.h"
 
-#include "show/store/FileDialogSteps.h"
+#include "store/FileDialogSteps.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -9,8 +9,8 @@
 #include "model/show/ShowEntries.h"
 #include "model/startup/ConsoleModels.h"
 #include "model/startup/ModelStartup.h"
-#include "show/store/ChannelPreset.h"
-#include "show/store/ConsoleShowCommands.h"
+#include "store/ChannelPreset.h"
+#include "store/ConsoleShowCommands.h"
 
 void PageActions::subscribeMeterBank (int bank) { ::subscribeMeterBank (bank); }
 

@@ -5,10 +5,10 @@
 #include "model/console/StripLongNames.h"
 #include "model/local/Clocal.h"
 #include "model/local/LocalPageNodes.h"
-#include "show/store/ChannelPreset.h"
-#include "show/store/ChannelPresetScope.h"
-#include "show/store/EntryFiles.h"
-#include "show/store/Preset.h"
+#include "store/ChannelPreset.h"
+#include "store/ChannelPresetScope.h"
+#include "store/EntryFiles.h"
+#include "store/Preset.h"
 
 #include <string_view>
 

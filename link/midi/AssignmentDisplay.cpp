@@ -16,7 +16,6 @@ constexpr int firstAuxSource = 32;
 constexpr int sourceCount = 64;
 constexpr int blockWidth = 8;
 
-int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
 
 // The routing values of an input block by family: a prefix and the first value, each
 // further value moving on by one block of eight. The user inputs (20 and up) have no short
@@ -33,7 +32,7 @@ std::string twoDigits (int number) { return (number < 10 ? "0" : "") + std::to_s
 
 std::string localInputLabel (const Cconfig& config, int channel, int n)
 {
-    const int r = valueOf (config.activeInputBlock (n / blockWidth));
+    const int r = valueOr (config.activeInputBlock (n / blockWidth));
     for (const auto& family : sourceFamilies)
     {
         if (r < family.first || r > family.last)
@@ -87,7 +86,7 @@ std::string AssignmentDisplay::inputSourceLabel (int c)
         return n != c ? SourceShortLabels[n - firstSourceWithLabel] : "";
     if (n >= firstAuxSource && n < firstSourceWithLabel)
     {
-        const int auxRouting = valueOf (config->activeInputBlock (BlockInAux));
+        const int auxRouting = valueOr (config->activeInputBlock (BlockInAux));
         if (auxRouting == 0)
             return n != c ? ChannelShortLabels[n] : "";
         if (auxRouting == 1)

@@ -40,8 +40,7 @@ constexpr int muteGroups = 6;
 constexpr int blank = 0;
 const char* const sixBlanks = "      ";
 
-int valueOf (const Cparam* p, int fallback = 0) { return p != nullptr ? p->getValue() : fallback; }
-bool isOn (const Cparam* p) { return valueOf (p) == 1; }
+bool isOn (const Cparam* p) { return valueOr (p) == 1; }
 Cmidinode* midiNode() { return gLocalRoot != nullptr ? gLocalRoot->midi : nullptr; }
 LampState lampOf (bool lit) { return lit ? LampState::lit : LampState::off; }
 
@@ -445,7 +444,7 @@ void ControlSurface::refreshUserView()
         state.ring[(size_t) s] = SurfaceState::notSent;
     state.userRing.fill (SurfaceState::notSent);
     const auto* stat = gConsoleRoot != nullptr ? gConsoleRoot->stat : nullptr;
-    pages.refreshUserEncoders (valueOf (stat != nullptr ? stat->userbank : nullptr));
+    pages.refreshUserEncoders (valueOr (stat != nullptr ? stat->userbank : nullptr));
     for (int s = 4; s < strips; ++s)
         blankStrip (s);
     for (int s = 0; s < strips; ++s)
@@ -511,10 +510,10 @@ LampState ControlSurface::muteLampOf (int channel, bool channelOn)
     bool groupMutes = false;
     if (isOn (root->hardmute) && root->config != nullptr)
         for (int g = 0; g < muteGroups; ++g)
-            groupMutes = groupMutes || ((valueOf (strip->grp->mute) >> g & 1) != 0 && isOn (root->config->mute[g]));
+            groupMutes = groupMutes || ((valueOr (strip->grp->mute) >> g & 1) != 0 && isOn (root->config->mute[g]));
     if (isOn (root->dcamute))
         for (int d = 0; d < Croot::dcaCount; ++d)
-            groupMutes = groupMutes || ((valueOf (strip->grp->dca) >> d & 1) != 0 && root->dcas[d] != nullptr && ! isOn (root->dcas[d]->on));
+            groupMutes = groupMutes || ((valueOr (strip->grp->dca) >> d & 1) != 0 && root->dcas[d] != nullptr && ! isOn (root->dcas[d]->on));
     return groupMutes ? LampState::blinking : LampState::off;
 }
 

@@ -35,7 +35,6 @@ constexpr int fxHomePage = 0;
 constexpr int transportCommands[] = { 2, 3, 0, 1, 4 };
 
 bool isOn (const Cparam* p) { return p != nullptr && p->getValue() == 1; }
-int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
 Cmidinode* midiNode() { return gLocalRoot != nullptr ? gLocalRoot->midi : nullptr; }
 Cstate* consoleState() { return gConsoleRoot != nullptr ? gConsoleRoot->stat : nullptr; }
 
@@ -124,7 +123,7 @@ void SurfaceInput::buttonPressed (SurfaceButton row, int number)
             if (gConsoleRoot->config != nullptr && number >= 0 && number < 6)
                 toggle (gConsoleRoot->config->mute[number]);
             break;
-        case SurfaceButton::userButton:     pages.pressUserButton (valueOf (stat != nullptr ? stat->userbank : nullptr), number); break;
+        case SurfaceButton::userButton:     pages.pressUserButton (valueOr (stat != nullptr ? stat->userbank : nullptr), number); break;
         case SurfaceButton::transport:
             if (number >= 0 && number < (int) std::size (transportCommands))
                 pages.transport (transportCommands[number]);
@@ -298,7 +297,7 @@ void SurfaceInput::vpotTurned (int strip, int delta)
     else if (mode % 2 == 1)
     {
         if (strip < 4)
-            pages.turnUserEncoder (valueOf (consoleState() != nullptr ? consoleState()->userbank : nullptr), strip, delta);
+            pages.turnUserEncoder (valueOr (consoleState() != nullptr ? consoleState()->userbank : nullptr), strip, delta);
     }
     else
         turnStripVpot (strip, surface.channelOnStrip (strip), delta);
@@ -365,7 +364,7 @@ void SurfaceInput::cursorKey (int key, bool fromJog)
     if (key != up && key != down)
         return;
     const int direction = key == up ? -1 : 1;
-    const int fxPage = valueOf (page);
+    const int fxPage = valueOr (page);
     if (screen == ScreenFx && fxPage >= 1 && fxPage <= Clocal::effectSlotCount)
         step (gLocalRoot->effects[fxPage - 1]->fxlayer, direction);
     else if (screen == ScreenUsb && fromJog && gLocalRoot->rec != nullptr)

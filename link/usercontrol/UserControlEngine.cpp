@@ -35,8 +35,7 @@ constexpr int blinksAfterTap = 6;
 constexpr int fadersPerDetent = 1024; // a detent moves a fader 1024/161 steps (about 6)
 constexpr int detentsPerFaderTurn = 161;
 
-int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
-bool isOn (const Cparam* p) { return valueOf (p) != 0; }
+bool isOn (const Cparam* p) { return valueOr (p) != 0; }
 
 void write (Cparam* p, int v)
 {
@@ -129,7 +128,7 @@ UserControlEngine::~UserControlEngine() = default;
 
 int UserControlEngine::currentSet() const
 {
-    const int s = console.stat != nullptr ? valueOf (console.stat->userbank) : 0;
+    const int s = console.stat != nullptr ? valueOr (console.stat->userbank) : 0;
     return validSet (s) ? s : 0;
 }
 
@@ -299,7 +298,7 @@ void UserControlEngine::updateEncoderTarget (int encoder)
     auto& e = encoders[(size_t) set][(size_t) encoder];
     if (e.code.kind == K::selectedParam)
         e.target = selectedStripParam (e.code.fields[0]);
-    if (console.remoteOn() && local.midi != nullptr && (valueOf (local.midi->encoder) & 1) != 0)
+    if (console.remoteOn() && local.midi != nullptr && (valueOr (local.midi->encoder) & 1) != 0)
         services.showUserEncoder (encoder, encoderTarget (set, encoder));
 }
 
@@ -335,7 +334,7 @@ bool UserControlEngine::onUserControlNodeChanged (int set, int category, int ind
     }
     if (node == nodes.urecTime)
     {
-        write (local.urec->etime, valueOf (nodes.urecTime));
+        write (local.urec->etime, valueOr (nodes.urecTime));
         return false;
     }
     if (isConsoleView (node))
@@ -381,24 +380,24 @@ void UserControlEngine::refreshUserButton (int set, int button)
         return;
     auto& b = buttons[(size_t) set][(size_t) button];
     const int n = b.code.fields[0];
-    const int tape = valueOf (nodes.tapeState);
-    const int sd = valueOf (nodes.urecState);
+    const int tape = valueOr (nodes.tapeState);
+    const int sd = valueOr (nodes.urecState);
     bool lit = false;
     switch (b.code.kind)
     {
         case K::pageJump:
         case K::sendsOnFader: refreshUserPageButtons(); return;
         // A mute button is lit while what it mutes is off, and a mute group while it is on.
-        case K::mute: lit = b.target != nullptr && (n < 80 ? valueOf (b.target) == 0 : isOn (b.target)); break;
+        case K::mute: lit = b.target != nullptr && (n < 80 ? valueOr (b.target) == 0 : isOn (b.target)); break;
         case K::insert: lit = isOn (b.target); break;
         case K::midiButton:
-        case K::remoteButton: lit = valueOf (b.target) >= 64; break;
-        case K::automix: lit = valueOf (b.target) > 0; break;
+        case K::remoteButton: lit = valueOr (b.target) >= 64; break;
+        case K::automix: lit = valueOr (b.target) > 0; break;
         case K::showRecall:
         {
             static const int offsets[] = { 400, 0, 200 }; // cues, scenes, snippets
-            const int mode = std::clamp (valueOf (nodes.showControl), 0, 2);
-            lit = nodes.showCurrent != nullptr && n == valueOf (nodes.showCurrent) + offsets[mode];
+            const int mode = std::clamp (valueOr (nodes.showControl), 0, 2);
+            lit = nodes.showCurrent != nullptr && n == valueOr (nodes.showCurrent) + offsets[mode];
             break;
         }
         case K::usbRecorder:
@@ -418,7 +417,7 @@ void UserControlEngine::refreshUserButton (int set, int button)
                 case 1: case 4: case 5: case 9: lit = sd == 2; break;
                 case 2: lit = sd == 3; break;
                 case 3: lit = sd == 1; break;
-                case 12: case 13: lit = valueOf (b.target) > 0; break;
+                case 12: case 13: lit = valueOr (b.target) > 0; break;
                 default: break;
             }
             break;
@@ -465,7 +464,7 @@ int UserControlEngine::fxLayerOf (int slot) const
 {
     if (slot < 1 || slot > Clocal::effectSlotCount || local.effects[slot - 1] == nullptr)
         return 0;
-    return valueOf (local.effects[slot - 1]->fxlayer);
+    return valueOr (local.effects[slot - 1]->fxlayer);
 }
 
 bool UserControlEngine::pageLitOf (const UserButtonState& b) const
@@ -473,8 +472,8 @@ bool UserControlEngine::pageLitOf (const UserButtonState& b) const
     auto* stat = console.stat;
     if (stat == nullptr)
         return false;
-    const int s = valueOf (stat->screen);
-    const int p = s >= 0 && s < screenCount ? valueOf (stat->pages[s]) : 0;
+    const int s = valueOr (stat->screen);
+    const int p = s >= 0 && s < screenCount ? valueOr (stat->pages[s]) : 0;
     const int selected = console.selectedStrip();
     if (b.code.kind == K::sendsOnFader)
         return b.code.fields[0] == selected && isOn (stat->sendsonfader);
@@ -607,7 +606,7 @@ void UserControlEngine::pressUserButton (int set, int button)
 
 void UserControlEngine::pressTape (int function)
 {
-    const int e = valueOf (nodes.tapeState);
+    const int e = valueOr (nodes.tapeState);
     int n = -1;
     switch (function)
     {
@@ -627,7 +626,7 @@ void UserControlEngine::pressTape (int function)
 
 void UserControlEngine::setUrecState (int state)
 {
-    if (nodes.urecState == nullptr || state == valueOf (nodes.urecState))
+    if (nodes.urecState == nullptr || state == valueOr (nodes.urecState))
         return;
     nodes.urecState->setValue (state);
     services.sendNow (*nodes.urecState);
@@ -635,7 +634,7 @@ void UserControlEngine::setUrecState (int state)
 
 void UserControlEngine::pressSdRecorder (int function)
 {
-    const int g = valueOf (nodes.urecState);
+    const int g = valueOr (nodes.urecState);
     switch (function)
     {
         case 0: setUrecState (0); break;
@@ -652,20 +651,20 @@ void UserControlEngine::pressSdRecorder (int function)
             {
                 if (nodes.setPosition != nullptr)
                 {
-                    nodes.setPosition->setValue (valueOf (local.urec->mktime));
+                    nodes.setPosition->setValue (valueOr (local.urec->mktime));
                     services.sendNow (*nodes.setPosition);
                 }
                 setUrecState (1);
             }
             else
             {
-                write (local.urec->mktime, valueOf (nodes.urecTime));
+                write (local.urec->mktime, valueOr (nodes.urecTime));
                 if (g < 2)
                     setUrecState (2);
             }
             break;
-        case 10: if (g <= 2) services.locateMarker (valueOf (local.urec->marker)); break;
-        case 11: if (g <= 2) services.selectSession (valueOf (local.urec->session)); break;
+        case 10: if (g <= 2) services.locateMarker (valueOr (local.urec->marker)); break;
+        case 11: if (g <= 2) services.selectSession (valueOr (local.urec->session)); break;
         case 12: if (g <= 2 && nodes.urecPlayback != nullptr) nodes.urecPlayback->toggle(); break;
         case 13: if (g <= 2 && console.config->routswitch != nullptr) console.config->routswitch->toggle(); break;
         default: break;
@@ -774,8 +773,8 @@ void UserControlEngine::pressPageJump (int argument)
     const int s = (argument & 0xff) < 10 ? argument & 0xff : 0;
     const bool fxLayer = s == ScreenFx && p >= 1 && p <= 8 && nn != 0;
 
-    const bool goesBack = isOn (nodes.viewReturn) && valueOf (stat->screen) == s
-                          && ! (s == ScreenChan && isOn (stat->sendsonfader)) && valueOf (stat->pages[s]) == p
+    const bool goesBack = isOn (nodes.viewReturn) && valueOr (stat->screen) == s
+                          && ! (s == ScreenChan && isOn (stat->sendsonfader)) && valueOr (stat->pages[s]) == p
                           && (s != ScreenChan || console.selectedStrip() == nn) && (! fxLayer || fxLayerOf (p) == nn - 1);
     if (goesBack)
     {
@@ -806,9 +805,9 @@ void UserControlEngine::setConsoleScreenPage (int s, int p)
     {
         screenPages.fill (0);
     }
-    else if (const int c = valueOf (stat->screen); c != s && c >= 0 && c < screenCount)
+    else if (const int c = valueOr (stat->screen); c != s && c >= 0 && c < screenCount)
     {
-        screenPages[(size_t) s] = valueOf (stat->pages[c]) << 8 | c;
+        screenPages[(size_t) s] = valueOr (stat->pages[c]) << 8 | c;
     }
     setOnConsole (stat->pages[s], p);
     setOnConsole (stat->screen, s);

@@ -3,7 +3,7 @@
 #include "link/CardRecorder.h"
 #include "link/ConsoleCommands.h"
 #include "platform/Clock.h"
-#include "show/store/ConsoleShowCommands.h"
+#include "store/ConsoleShowCommands.h"
 
 void UserControlServices::sendNow (Cparam& param) { sendNodeNow (&param); }
 void UserControlServices::sendTapeState (int state) { ::sendTapeState (state); }

@@ -171,5 +171,9 @@ protected:
     const juce::CriticalSection* shapeLock = nullptr;
 };
 
+/** The parameter's value, or `fallback` when there is none (a node the tree of this console
+    model does not have, a page not bound yet). */
+inline int valueOr (const Cparam* p, int fallback = 0) noexcept { return p != nullptr ? p->getValue() : fallback; }
+
 /** A switch parameter that exists and is on (value 1). */
 inline bool isSwitchOn (const Cparam* p) noexcept { return p != nullptr && p->getValue() == 1; }

@@ -43,12 +43,11 @@ std::string userSlotLabel (int u, int consoleModel)
     return u == 168 ? "TBex" : " - ";
 }
 
-int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : 0; }
 
 /** The block that feeds input block `block` (0..3, 4 aux) under the routing switch. */
 const Cparam* activeBlock (const Cconfig& config, int block)
 {
-    const bool play = valueOf (config.routswitch) == 1;
+    const bool play = valueOr (config.routswitch) == 1;
     const int index = play ? BlockPlay1 + block : BlockIn1 + block;
     return index >= 0 && index < routingBlockCount ? config.blocks[index] : nullptr;
 }
@@ -69,7 +68,7 @@ std::string routingSourceLabel (const Cconfig& config, int code, int position, i
     if (code >= 20 && code <= 23)
     {
         const int slot = 8 * (code - 20) + p;
-        return label + userSlotLabel (slot < 32 ? valueOf (config.inSlots[slot]) : 0, consoleModel);
+        return label + userSlotLabel (slot < 32 ? valueOr (config.inSlots[slot]) : 0, consoleModel);
     }
     return label;
 }
@@ -79,11 +78,11 @@ std::string channelSourceName (const Cconfig& config, int v, int consoleModel)
     if (v == 0)
         return "OFF";
     if (v >= 1 && v < firstAux)
-        return numbered ("", v) + " " + routingSourceLabel (config, valueOf (activeBlock (config, (v - 1) / 8)), v - 1, consoleModel);
+        return numbered ("", v) + " " + routingSourceLabel (config, valueOr (activeBlock (config, (v - 1) / 8)), v - 1, consoleModel);
     if (v >= firstAux && v < firstAux + auxCount)
     {
         const int aux = v - firstAux + 1;
-        const int item = valueOf (activeBlock (config, BlockInAux));
+        const int item = valueOr (activeBlock (config, BlockInAux));
         // Item b > 0 feeds the first 2, 4 or 6 aux inputs from one source group.
         const int fed = item > 0 ? 2 * ((item - 1) % 3 + 1) : 0;
         const std::string plain = "Aux " + std::to_string (aux);

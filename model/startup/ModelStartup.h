@@ -2,7 +2,7 @@
 // console settings it keeps read back from their files (or the built-in initial state on a
 // first run); and, at the end, the initial-state and preference files written again. The
 // program's start-up around it (the show file, the factory library: the file store's part)
-// is initModel in show/store/ModelFiles.h.
+// is initModel in store/ModelFiles.h.
 #pragma once
 
 #include <juce_core/juce_core.h>
@@ -71,5 +71,5 @@ juce::File modelSettingsFile (const char* relativeName);
 bool isMissingSettingsFile (const juce::File& file);
 
 /** Frees the trees, the copy buffers and the snapshot buffer and forgets the settings folder,
-    so that a model can be started again (tests; releaseModel in show/store/ModelFiles.h). */
+    so that a model can be started again (tests; releaseModel in store/ModelFiles.h). */
 void releaseModelTrees();

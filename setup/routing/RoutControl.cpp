@@ -437,7 +437,6 @@ void RoutControl::paintMarkers (juce::Graphics& g, int c, int u)
         return paintDetailMarkers (g, c, u);
 
     const float d = (float) (u - 7);
-    auto valueOf = [] (const Cparam* p) { return p != nullptr ? p->getValue() : -1; };
     for (int pass = 0; pass < (gridKind == GridInputBlocks ? 2 : 1); ++pass)
     {
         // The input grid first shows the bank that is not feeding the channels, in grey.
@@ -446,13 +445,13 @@ void RoutControl::paintMarkers (juce::Graphics& g, int c, int u)
         for (int r = 0; r < rowCount; ++r)
         {
             const float y = (float) (2 * u + 4 + r * u);
-            const int v = valueOf (sourceOf (kind, r));
+            const int v = valueOr (sourceOf (kind, r), -1);
             if (isOutputGrid())
             {
                 // A value the output's sources do not have picks no cell.
                 if (v < 0 || v + 1 >= columnCount)
                     continue;
-                const int tap = valueOf (tapOf (gridKind, r));
+                const int tap = valueOr (tapOf (gridKind, r), -1);
                 drawTapMarker (g, tap, (float) ((v + 1) * c + 4), y, d);
                 if (const auto* invert = tapOf (-gridKind, r); invert != nullptr && invert->getValue() == 1)
                     g.drawImage (getBuiltinImage (ImageNames::routingPolarity), juce::Rectangle<float> (1.0f, y - 3.0f, (float) (u - 1), (float) (u - 1)),

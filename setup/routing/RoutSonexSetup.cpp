@@ -23,7 +23,6 @@ constexpr juce::uint32 panelGrey = 0xff808080;
 
 const char* const groupLabels[] = { "Off", "A", "B" };
 
-int valueOf (const Cparam* p) { return p != nullptr ? p->getValue() : -1; }
 
 struct Column
 {
@@ -98,7 +97,7 @@ void RoutSonexSetup::fillModelCombo()
 {
     modelCombo.clear (juce::dontSendNotification);
     modelCombo.addItem ("None", 1);
-    const int type = valueOf (speakerOf (selectedRow) != nullptr ? speakerOf (selectedRow)->speaker : nullptr);
+    const int type = valueOr (speakerOf (selectedRow) != nullptr ? speakerOf (selectedRow)->speaker : nullptr, -1);
     if (type < 0 || type >= 7)
         return;
     for (int i = 2; i <= SpeakerModelCounts[type]; ++i)
@@ -136,25 +135,25 @@ juce::String RoutSonexSetup::cellText (int row, int columnId) const
     const auto* output = row >= 0 && row < outputs ? console().outputs[firstVeloxaOutput + row] : nullptr;
     if (speaker == nullptr || output == nullptr)
         return {};
-    const int type = valueOf (speaker->speaker);
+    const int type = valueOr (speaker->speaker, -1);
     switch (columnId)
     {
         case 1: return juce::String (row + 1);
         case 2:
         {
             // A group means nothing without a loudspeaker.
-            const int group = valueOf (speaker->group);
+            const int group = valueOr (speaker->group, -1);
             return type > 0 && group >= 0 && group < 3 ? juce::String::charToString (" AB"[group]) : juce::String (" ");
         }
         case 3: return type >= 0 && type < 7 ? juce::String (SpeakerModels[type][0]) : juce::String();
         case 4:
         {
-            const int src = valueOf (output->src);
+            const int src = valueOr (output->src, -1);
             return src >= 0 && src < outputSourceCount ? juce::String (OutputSourceNames[src]) : juce::String();
         }
         case 5:
         {
-            const int pos = valueOf (output->pos);
+            const int pos = valueOr (output->pos, -1);
             return pos >= 0 && pos < tapCount ? juce::String (SpeakerTapNames[pos]) : juce::String();
         }
         default: return {};
@@ -234,9 +233,9 @@ void RoutSonexSetup::paintPictures (juce::Graphics& g)
         if (picture.isValid() && g.clipRegionIntersects (area))
             g.drawImage (picture, area.toFloat());
     };
-    const int type = valueOf (speaker->speaker);
-    const int eq = valueOf (speaker->eq);
-    const int model = valueOf (speaker->model);
+    const int type = valueOr (speaker->speaker, -1);
+    const int eq = valueOr (speaker->eq, -1);
+    const int model = valueOr (speaker->model, -1);
     if (type >= 1 && type <= 6)
         drawHalf (ImageNames::sonexSpeaker (type, 0), 520, 160);
     if (eq >= 1 && eq <= 4)

@@ -15,9 +15,9 @@ struct Layer
     int rank;
 };
 
-// Longer folders first, so that "link/midi" is found before "link" and "show/store" before "show".
+// Longer folders first, so that "link/midi" is found before "link".
 const Layer layers[] = {
-    { "platform", 0 }, { "model", 1 }, { "show/store", 2 }, { "link/midi", 4 }, { "link", 3 }, { "controls", 5 },
+    { "platform", 0 }, { "model", 1 }, { "store", 2 }, { "link/midi", 4 }, { "link", 3 }, { "controls", 5 },
     { "surface", 6 },  { "channel", 6 }, { "effects", 6 }, { "show", 6 }, { "setup", 6 },  { "meters", 6 },
     { "app", 7 },
 };

@@ -5,7 +5,7 @@
 
 #include "app/commands/CommandManager.h"
 #include "model/startup/ModelStartup.h"
-#include "show/store/ModelFiles.h"
+#include "store/ModelFiles.h"
 #include "tests/support/WholeProgramFixture.h"
 
 #include <atomic>

@@ -4,8 +4,8 @@
 #include "controls/popups/ChannelPresetPopups.h"
 #include "model/console/Croot.h"
 #include "model/local/LocalPageNodes.h"
-#include "show/store/ChannelPreset.h"
-#include "show/store/ChannelPresetScope.h"
+#include "store/ChannelPreset.h"
+#include "store/ChannelPresetScope.h"
 #include "tests/support/PopupFixture.h"
 
 #include <cstring>

@@ -14,7 +14,7 @@
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "platform/Clock.h"
-#include "show/store/FileDialogSteps.h"
+#include "store/FileDialogSteps.h"
 #include "tests/app/RestartableProgram.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/AnsweringDialogs.h"

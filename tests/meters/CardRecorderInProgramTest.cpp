@@ -13,7 +13,7 @@
 #include "model/local/Clocalprefs.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
-#include "show/store/FileDialogSteps.h"
+#include "store/FileDialogSteps.h"
 #include "surface/ChannelSection.h"
 #include "tests/meters/RecorderFixture.h"
 #include "tests/support/AnsweringDialogs.h"

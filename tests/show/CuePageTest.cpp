@@ -6,8 +6,8 @@
 // never grows past its last slot.
 #include "show/CuePage.h"
 #include "model/local/Clocalprefs.h"
-#include "show/store/ConsoleShowCommands.h"
-#include "show/store/Recall.h"
+#include "store/ConsoleShowCommands.h"
+#include "store/Recall.h"
 #include "tests/show/ShowPageFixture.h"
 
 #include <vector>

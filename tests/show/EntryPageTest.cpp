@@ -6,8 +6,8 @@
 #include "controls/buttons/MaskBitButton.h"
 #include "model/local/Clocalprefs.h"
 #include "show/EntryPage.h"
-#include "show/store/ConsoleShowCommands.h"
-#include "show/store/Recall.h"
+#include "store/ConsoleShowCommands.h"
+#include "store/Recall.h"
 #include "tests/show/ShowPageFixture.h"
 
 namespace

@@ -15,12 +15,12 @@
 #include "model/show/Clibs.h"
 #include "show/LibraryModule.h"
 #include "show/LibraryPage.h"
-#include "show/store/ChannelPreset.h"
-#include "show/store/ChannelPresetScope.h"
-#include "show/store/EntryHeader.h"
-#include "show/store/FactoryLibrary.h"
-#include "show/store/LibraryFiles.h"
-#include "show/store/LibraryPresets.h"
+#include "store/ChannelPreset.h"
+#include "store/ChannelPresetScope.h"
+#include "store/EntryHeader.h"
+#include "store/FactoryLibrary.h"
+#include "store/LibraryFiles.h"
+#include "store/LibraryPresets.h"
 #include "tests/show/ShowPageFixture.h"
 
 namespace

@@ -9,7 +9,7 @@
 #include "model/show/Clibs.h"
 #include "show/LibraryModule.h"
 #include "show/LibraryPage.h"
-#include "show/store/FactoryLibrary.h"
+#include "store/FactoryLibrary.h"
 #include "tests/show/ShowPageFixture.h"
 #include "tests/support/SnapshotProbe.h"
 

@@ -2,7 +2,7 @@
 // answered from the fields; a test installs it in fileDialogStepsSeam.
 #pragma once
 
-#include "show/store/FileDialogSteps.h"
+#include "store/FileDialogSteps.h"
 
 /** Answers the dialogs from its fields and notes every question. */
 struct AnsweringDialogs : FileDialogSteps

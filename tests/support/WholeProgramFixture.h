@@ -12,7 +12,7 @@
 #include "model/local/Clocalprefs.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchmix.h"
-#include "show/store/Cfilestore.h"
+#include "store/Cfilestore.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/TempAppData.h"

@@ -8,7 +8,7 @@
 #include "model/console/Cchconfig.h"
 #include "model/console/Cgrpmap.h"
 #include "model/local/Clocal.h"
-#include "show/store/LibraryFiles.h"
+#include "store/LibraryFiles.h"
 #include "surface/ChannelMixer.h"
 #include "surface/MousePad.h"
 #include "surface/UserSection.h"

@@ -9,7 +9,7 @@
 #include "model/show/ShowEntries.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
-#include "show/store/EntryPaths.h"
+#include "store/EntryPaths.h"
 #include "tests/model/startup/ModelStartupFixture.h"
 #include "tests/support/RecordingFileNotices.h"
 

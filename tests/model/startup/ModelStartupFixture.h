@@ -7,8 +7,8 @@
 #include "model/core/Cparam.h"
 #include "model/console/Croot.h"
 #include "model/startup/ModelStartup.h"
-#include "show/store/ModelFiles.h"
-#include "show/store/Cfilestore.h"
+#include "store/ModelFiles.h"
+#include "store/Cfilestore.h"
 #include "tests/support/TempAppData.h"
 #include "tests/support/NodeProbes.h"
 

@@ -11,7 +11,7 @@
 #include "model/startup/InitStateSubtrees.h"
 #include "model/show/ShowEntries.h"
 #include "model/local/UserBankDefaults.h"
-#include "show/store/EntryPaths.h"
+#include "store/EntryPaths.h"
 #include "tests/model/startup/ModelStartupFixture.h"
 #include "tests/support/NodeProbes.h"
 

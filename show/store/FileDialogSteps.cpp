@@ -1,8 +1,0 @@
-#include "show/store/FileDialogSteps.h"
-
-namespace
-{
-FileDialogSteps nobodyAsked;
-}
-
-constinit InstalledSeam<FileDialogSteps> fileDialogStepsSeam { nobodyAsked };

@@ -1,0 +1,8 @@
+#include "store/FileDialogSteps.h"
+
+namespace
+{
+FileDialogSteps nobodyAsked;
+}
+
+constinit InstalledSeam<FileDialogSteps> fileDialogStepsSeam { nobodyAsked };

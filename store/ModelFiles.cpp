@@ -1,0 +1,66 @@
+#include "store/ModelFiles.h"
+
+#include "model/console/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/show/Cshow.h"
+#include "model/show/ShowOperations.h"
+#include "model/startup/ModelStartup.h"
+#include "model/startup/SettingsFiles.h"
+#include "store/Cfilestore.h"
+#include "store/EntryPaths.h"
+#include "store/FactoryLibrary.h"
+#include "store/ShowFiles.h"
+
+namespace
+{
+Cfilestore* modelStore = nullptr;
+}
+
+Cfilestore& modelFileStore()
+{
+    return modelStore != nullptr ? *modelStore : theFileStore();
+}
+
+bool initModel()
+{
+    return initModel (theFileStore());
+}
+
+bool initModel (Cfilestore& store)
+{
+    modelStore = &store;
+    setModelSettingsFolder (store.getBaseFolder());
+    const bool builtInState = initModelTrees();
+
+    installShowFileStore (store, *gConsoleRoot, gLocalRoot->scenes->sceneEntry);
+    loadShowFile();
+    createFactoryLibrary (store, *gConsoleRoot);
+    return builtInState;
+}
+
+void loadShowFile()
+{
+    if (gConsoleRoot == nullptr || gConsoleRoot->editShow == nullptr)
+        return;
+
+    const auto file = modelFileStore().resolve (ShowFileName);
+    if (! isMissingSettingsFile (file))
+    {
+        // The show the tree starts with stands in for what a damaged file could not give.
+        readSettingsFile (*gConsoleRoot->editShow, file);
+        copyShowSafesToMixer (*gConsoleRoot);
+    }
+    refreshEditSceneFlags (*gConsoleRoot);
+}
+
+bool saveShowFile()
+{
+    return gConsoleRoot != nullptr && writeShowFile (modelFileStore(), *gConsoleRoot);
+}
+
+void releaseModel()
+{
+    uninstallShowFileStore();
+    releaseModelTrees();
+    modelStore = nullptr;
+}

@@ -1,0 +1,145 @@
+#include "store/ShowFiles.h"
+
+#include "model/console/Cchannel.h"
+#include "model/local/Clocal.h"
+#include "model/core/Cparam.h"
+#include "model/core/ParamText.h"
+#include "model/console/Croot.h"
+#include "model/show/Cshow.h"
+#include "model/show/Cshowfile.h"
+#include "model/show/ShowEntries.h"
+#include "model/seams/ShowFileStore.h"
+#include "model/show/ShowOperations.h"
+#include "model/startup/SettingsFiles.h"
+#include "store/Cfilestore.h"
+#include "store/EntryHeader.h"
+#include "store/EntryPaths.h"
+#include "store/PresetWarning.h"
+
+#include <memory>
+#include <string>
+
+namespace
+{
+Cparam* childParam (Cnode& node, const char* path)
+{
+    auto* found = node.findPath (path);
+    return found != nullptr && found != &node && found->isParam() ? static_cast<Cparam*> (found) : nullptr;
+}
+
+class StoreForShows : public ShowFileStore
+{
+public:
+    StoreForShows (Cfilestore& s, Croot& r, Cnode* old) : store (s), root (r), oldScene (old) {}
+
+    bool deleteSceneFile (int index) override { return store.deleteSceneFile (index); }
+    bool deleteSnippetFile (int index) override { return store.deleteSnippetFile (index); }
+    bool writeShowFile() override { return ::writeShowFile (store, root); }
+
+    bool sceneHeaderReadable (int index) override
+    {
+        auto* show = root.editShow != nullptr ? root.editShow->showfile : nullptr;
+        if (show == nullptr || oldScene == nullptr || index < 0 || index >= Cshowfile::sceneCount)
+            return false;
+        return store.readSceneHeader (index, *show->scenes[index], *oldScene);
+    }
+
+private:
+    Cfilestore& store;
+    Croot& root;
+    Cnode* oldScene;
+};
+
+std::unique_ptr<StoreForShows> gStoreForShows;
+} // namespace
+
+bool writeShowFile (Cfilestore& store, Croot& root)
+{
+    if (root.mixerShow == nullptr || root.editShow == nullptr || root.editShow->showfile == nullptr)
+        return false;
+
+    copyShowSafesToEdit (root);
+
+    // Lines start at "showfile/": the cut drops "/-show/".
+    std::string text;
+    root.editShow->showfile->dumpText (text, root.editShow->getPathLength() + 1);
+
+    // Not through the store's buffer-sized writes: a show of long names may be larger, and a
+    // failure is told to the user naming the file, as for the settings files.
+    const auto file = store.resolve (ShowFileName);
+    const bool written = writeSettingsFile (file, text);
+    if (! written && file != juce::File())
+        warnFileError();
+    return written;
+}
+
+bool writeShowFile()
+{
+    return gConsoleRoot != nullptr && writeShowFile (theFileStore(), *gConsoleRoot);
+}
+
+bool writeNodeToFile (const juce::File& file, const Cnode* node, int cut)
+{
+    return node != nullptr && theFileStore().writeNodeFile (file, *node, cut);
+}
+
+bool writeMonitorPresetFile (Cfilestore& store, const juce::File& file, const Cnode& node, Cnode& tempSlot)
+{
+    const auto fileName = file.getFileName();
+    const auto presetName = fileName.length() < 5 ? juce::String() : fileName.dropLastCharacters (4);
+
+    setParamText (childParam (tempSlot, "name"), presetName);
+    for (auto [name, value] : { std::pair { "type", 3 }, { "hasdata", 1 }, { "pos", 0 }, { "flags", 0 } })
+        if (auto* p = childParam (tempSlot, name))
+            p->setValue (value);
+
+    std::string text (EntryHeaderSize, ' ');
+    if (! makeEntryHeader (tempSlot, text.data()))
+        return false;
+    node.dumpText (text, 0);
+    return store.writeFile (file, text.data(), (int) text.size());
+}
+
+bool writeMonitorPresetFile (const juce::File& file, const Cnode* node)
+{
+    if (node == nullptr || gLocalRoot == nullptr || gLocalRoot->lib == nullptr || gLocalRoot->lib->slotEntry == nullptr)
+        return false;
+    return writeMonitorPresetFile (theFileStore(), file, *node, *gLocalRoot->lib->slotEntry);
+}
+
+void convertOldScene (Croot& root)
+{
+    for (int strip = 40; strip < 48; ++strip)
+        if (Cnode* fxReturn = root.strips[strip])
+            if (auto* on = childParam (*fxReturn, "eq/on"))
+                on->setValue (0);
+
+    const char* blocks[4][2] = {
+        { "config/routing/OUT/1-4", "OUT1-4" },
+        { "config/routing/OUT/5-8", "OUT5-8" },
+        { "config/routing/OUT/9-12", "OUT9-12" },
+        { "config/routing/OUT/13-16", "OUT13-16" },
+    };
+    for (const auto& block : blocks)
+        if (auto* p = childParam (root, block[0]))
+            p->parseText (block[1]);
+}
+
+void convertOldScene()
+{
+    if (gConsoleRoot != nullptr)
+        convertOldScene (*gConsoleRoot);
+}
+
+void installShowFileStore (Cfilestore& store, Croot& root, Cnode* oldSceneEntry)
+{
+    auto next = std::make_unique<StoreForShows> (store, root, oldSceneEntry);
+    showFileStoreSeam.install (next.get());
+    gStoreForShows = std::move (next);
+}
+
+void uninstallShowFileStore()
+{
+    showFileStoreSeam.install (nullptr);
+    gStoreForShows.reset();
+}
