@@ -18,7 +18,6 @@
 #include "model/routing/ChannelSourceNames.h"
 #include "model/routing/HeadampLookup.h"
 #include "model/settings/Cconfig.h"
-#include "model/startup/ConsoleModels.h"
 
 #include <cmath>
 #include <optional>
@@ -184,7 +183,7 @@ void ChannelConfig::refreshSource()
     auto* sourceParam = s != nullptr && s->config != nullptr ? s->config->source : nullptr;
     if (sourceParam != nullptr && console().config != nullptr)
         for (int v = 0; v < channelSourceCount; ++v)
-            source.changeItemText (v + 1, channelSourceName (*console().config, v, gConsoleModel.load()));
+            source.changeItemText (v + 1, channelSourceName (*console().config, v, actions().consoleModel()));
     bindControl (source, sourceParam);
     source.setVisible (sourceParam != nullptr);
 

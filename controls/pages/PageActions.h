@@ -94,6 +94,8 @@ public:
     virtual void endMeterBank (int bank);
     /** Sends a parameter at once, "/-" paths included (the queue never sends those). */
     virtual void sendNodeNow (Cparam& param);
+    /** The model number (0..8) of the console in use, which names its physical inputs. */
+    virtual int consoleModel();
 
     // The setup pages.
     /** Opens the shortcut-key editor pointing at the component that asked. */
