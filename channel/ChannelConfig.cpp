@@ -4,6 +4,7 @@
 #include "channel/StripChoices.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/pages/ChannelPageMakers.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
@@ -229,7 +230,7 @@ void ChannelConfig::paint (juce::Graphics& g)
     paintStages (g);
     if (effect >= 0)
     {
-        g.setColour (juce::Colour (0xffededed));
+        g.setColour (juce::Colour (Palette::caption));
         g.setFont (juce::Font ("Arial", 20.0f, juce::Font::italic));
         g.drawText (fxLongName (effect), 538, 150, 240, 22, juce::Justification::centred, true);
         drawEffectRackTile (g, effect, { 538, 180 });

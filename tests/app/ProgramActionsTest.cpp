@@ -39,10 +39,12 @@ TEST_F (ProgramActionsTest, TheIconChoiceOpensAtThePlate)
     ASSERT_NE (icons, nullptr);
     EXPECT_TRUE (box->getScreenBounds().intersects (plate.getScreenBounds().expanded (40)));
 
-    icons->buttonClicked (dynamic_cast<juce::Button*> (icons->getChildComponent (12)));
-    EXPECT_EQ (console.strips[9]->config->icon->getValue(), 13);
+    auto* thirteenth = dynamic_cast<juce::Button*> (icons->getChildComponent (12));
+    ASSERT_NE (thirteenth, nullptr);
+    thirteenth->triggerClick();
     for (int i = 0; i < 500 && box != nullptr; ++i)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+    EXPECT_EQ (console.strips[9]->config->icon->getValue(), 13);
     EXPECT_EQ (box.getComponent(), nullptr); // the choice closed and deleted the box
     plate.removeFromDesktop();
 }
