@@ -4,6 +4,7 @@
 #include "channel/StripChoices.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/pages/ChannelPageMakers.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
@@ -18,7 +19,6 @@
 #include "model/routing/ChannelSourceNames.h"
 #include "model/routing/HeadampLookup.h"
 #include "model/settings/Cconfig.h"
-#include "model/startup/ConsoleModels.h"
 
 #include <cmath>
 #include <optional>
@@ -183,7 +183,7 @@ void ChannelConfig::refreshSource()
     auto* sourceParam = s != nullptr && s->config != nullptr ? s->config->source : nullptr;
     if (sourceParam != nullptr && console().config != nullptr)
         for (int v = 0; v < channelSourceCount; ++v)
-            source.changeItemText (v + 1, channelSourceName (*console().config, v, gConsoleModel.load()));
+            source.changeItemText (v + 1, channelSourceName (*console().config, v, actions().consoleModel()));
     bindControl (source, sourceParam);
     source.setVisible (sourceParam != nullptr);
 
@@ -229,7 +229,7 @@ void ChannelConfig::paint (juce::Graphics& g)
     paintStages (g);
     if (effect >= 0)
     {
-        g.setColour (juce::Colour (0xffededed));
+        g.setColour (juce::Colour (Palette::caption));
         g.setFont (juce::Font ("Arial", 20.0f, juce::Font::italic));
         g.drawText (fxLongName (effect), 538, 150, 240, 22, juce::Justification::centred, true);
         drawEffectRackTile (g, effect, { 538, 180 });

@@ -8,6 +8,7 @@
 #include "controls/curves/EqCurveFeed.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/meters/gMeter.h"
 #include "controls/pages/ChannelPageMakers.h"
 #include "controls/sliders/mFader.h"
@@ -39,7 +40,7 @@ namespace
 {
 using namespace ChannelDetailLook;
 
-constexpr juce::uint32 lit = 0xff63a9ff, off = 0xff808080, panelColour = 0xff111111, captionColour = 0xffededed;
+constexpr juce::uint32 lit = Palette::accent, off = 0xff808080, panelColour = Palette::panel, captionColour = Palette::caption;
 constexpr int sendGroupType = 5;
 constexpr int mainStereo = StripIndex::mainSt;
 
@@ -97,8 +98,8 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
     gainScale.setBounds (82, 164, 42, 106);
 
     insertChoice.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
-    insertChoice.setColour (juce::ComboBox::textColourId, juce::Colour (0xffe0e0e0));
-    insertChoice.setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffe0e0e0));
+    insertChoice.setColour (juce::ComboBox::textColourId, juce::Colour (Palette::buttonText));
+    insertChoice.setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::buttonText));
     insertChoice.setBounds (86, 136, 108, 24);
     insertChoice.onChange = [this] { insertChosen(); };
     addChildComponent (insertChoice);
@@ -122,7 +123,7 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
         auto& level = sendLevels[(size_t) i];
         level = std::make_unique<xFader> (1);
         level->setName (juce::String (i + 1));
-        level->setColour (juce::Slider::backgroundColourId, juce::Colour (0xff4b4b4b));
+        level->setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::outline));
         level->setBounds (706, 24 + 17 * i, 110, 20);
         addChildComponent (*level);
 
@@ -476,7 +477,7 @@ juce::StringArray ChannelDetail::panelTitles() const
 
 void ChannelDetail::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff3e3e3e));
+    g.fillAll (juce::Colour (Palette::tab));
     const int h = getHeight();
     const auto titleFont = juce::Font ("Arial", 14.0f, juce::Font::bold);
     for (const auto& p : panels())
@@ -499,7 +500,7 @@ void ChannelDetail::paint (juce::Graphics& g)
     TablePage::paint (g);
 
     // The moving columns' frames and captions.
-    g.setColour (juce::Colour (0xff4b4b4b));
+    g.setColour (juce::Colour (Palette::outline));
     const int e = equaliserX(), y = dynamicsX();
     if (strip() != nullptr && strip()->eq != nullptr)
         g.drawRect (e + 6, 55, 104, 77, 1);

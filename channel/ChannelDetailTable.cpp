@@ -3,6 +3,7 @@
 #include "channel/ChannelDetailTable.h"
 
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 
 namespace
 {
@@ -32,11 +33,11 @@ const ControlRow rows[] = {
     { K::pictureSwitch,  "delay",       nullptr,        { 98, 107, 24, 24 },     "delay/on",        picture (I::detailDelay, I::detailDelayDown) },
     { K::pictureSwitch,  "insertPos",   nullptr,        { 160, 183, 24, 24 },    "insert/pos",      picture (I::positionPre, I::positionPost) },
     { K::pictureSwitch,  "dynPos",      nullptr,        { 160, 237, 24, 24 },    "dyn/pos",         picture (I::positionPre, I::positionPost) },
-    { K::fader,          "trim",        nullptr,        { 94, 160, 32, 114 },    "preamp/trim",     { .colour = 0xff63a9ff } },
+    { K::fader,          "trim",        nullptr,        { 94, 160, 32, 114 },    "preamp/trim",     { .colour = Palette::accent } },
     { K::scale,          "trimScale",   nullptr,        { 96, 164, 42, 106 },    "preamp/trim",     { .number = 2 } },
     // Noise gate
     { K::textSwitch,     "gateOn",      "Gate",         { 235, 26, 50, 24 },     "gate/on" },
-    { K::frame,          nullptr,       nullptr,        { 207, 55, 104, 104 },   "gate",            { .colour = 0xff4b4b4b } },
+    { K::frame,          nullptr,       nullptr,        { 207, 55, 104, 104 },   "gate",            { .colour = Palette::outline } },
     { K::stripFader,     "gateThr",     nullptr,        { 214, 160, 44, 114 },   "gate/thr",        { .number = 1 } },
     { K::meter,          "gateGr",      nullptr,        { 268, 169, 38, 102 },   "gate",            { .number = 2, .meterBank = 6, .meterValue = 1 } },
     { K::caption,        nullptr,       "Threshold",    { 204, 274, 60, 18 },    "gate",            left },
@@ -47,7 +48,7 @@ const ControlRow rows[] = {
     { K::caption,        "mainStText",  "Main Stereo",  { 610, 30, 84, 18 },     {},                right },
     { K::caption,        "mainMonoText", "Mono/Center", { 610, 57, 84, 18 },     {},                right },
     { K::caption,        "balanceText", "Balance",      { 585, 64, 116, 18 },    {},                centred },
-    { K::fader,          "panBar",      nullptr,        { 595, 82, 60, 24 },     "mix/pan",         { .number = 1, .colour = 0xff63a9ff } },
+    { K::fader,          "panBar",      nullptr,        { 595, 82, 60, 24 },     "mix/pan",         { .number = 1, .colour = Palette::accent } },
     { K::valueText,      "panText",     nullptr,        { 656, 85, 43, 19 },     "mix/pan" },
     { K::caption,        "automixText", "Auto Mix",     { 585, 110, 116, 18 },   {},                boldCentred },
     { K::caption,        "dcaText",     "DCA Groups",   { 585, 152, 116, 18 },   "grp/dca",         boldCentred },
@@ -69,7 +70,7 @@ const ControlRow rows[] = {
     // The equaliser column (x from its left edge)
     { K::textSwitch,     "eqOn",        "EQ",           { 34, 26, 50, 24 },      "eq/on" },
     { K::pictureSwitch,  "lowcutOn",    nullptr,        { 17, 136, 24, 24 },     "preamp/hpon",     picture (I::lowCutSwitch, I::lowCutSwitchDown) },
-    { K::fader,          "lowcutFreq",  nullptr,        { 13, 160, 32, 114 },    "preamp/hpf",      { .colour = 0xff63a9ff } },
+    { K::fader,          "lowcutFreq",  nullptr,        { 13, 160, 32, 114 },    "preamp/hpf",      { .colour = Palette::accent } },
     { K::scale,          "lowcutScale", nullptr,        { 13, 164, 60, 106 },    "preamp/hpf",      { .number = 3 } },
     // The dynamics column (x from its left edge)
     { K::textSwitch,     "dynOn",       "Comp",         { 34, 26, 50, 24 },      "dyn/on" },

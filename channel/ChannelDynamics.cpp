@@ -45,8 +45,7 @@ ChannelDynamics::ChannelDynamics (const ChannelPageContext& context, const Dynam
     ChannelPageLook::styleBoxes (*this);
     if (auto* meter = get<gMeter> ("gr"))
         meter->light = true;
-    if (auto* solo = get<xButton> ("solo"))
-        solo->addListener (this);
+    onAction ("solo", [this] { keySoloClicked(); });
 
     const std::string section (layout.section);
     std::vector<ParamLocator> shape;
@@ -64,12 +63,6 @@ ChannelDynamics::ChannelDynamics (const ChannelPageContext& context, const Dynam
         header.feedMeters();
         feedMeterRows();
     });
-}
-
-ChannelDynamics::~ChannelDynamics()
-{
-    if (auto* solo = get<xButton> ("solo"))
-        solo->removeListener (this);
 }
 
 bool ChannelDynamics::hasProcessor() const { return locate (layout.section) != nullptr; }
@@ -154,7 +147,7 @@ void ChannelDynamics::followKeySolo()
     moveConsoleScreen();
 }
 
-void ChannelDynamics::buttonClicked (juce::Button*)
+void ChannelDynamics::keySoloClicked()
 {
     // The button only shows the key solo: the click is the one place it toggles.
     auto* keysolo = console().stat->keysolo;

@@ -31,14 +31,12 @@ extern const DynamicsPageLayout compPageSpec;
 std::span<const ControlRow> gatePageRows();
 std::span<const ControlRow> compPageRows();
 
-class ChannelDynamics : public ChannelPage,
-                        private juce::Button::Listener
+class ChannelDynamics : public ChannelPage
 {
 public:
     static constexpr int curvePoints = 110;
 
     ChannelDynamics (const ChannelPageContext& context, const DynamicsPageLayout& layout);
-    ~ChannelDynamics() override;
 
     /** Shows strip 0..71; a strip without the processor hides the page and binds nothing. */
     void bind (int strip) override;
@@ -54,7 +52,8 @@ public:
 
 private:
     std::string path (const char* name) const { return std::string (layout.section) + "/" + name; }
-    void buttonClicked (juce::Button*) override;
+    /** The key solo's one writer: the button only shows it. */
+    void keySoloClicked();
     void reshapeTransferCurve();
     void redrawKeyCurve();
     void showTiming();

@@ -4,6 +4,7 @@
 #include "controls/curves/EqCurveFeed.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
 #include "controls/buttons/tButton.h"
 #include "controls/pages/ChannelPageMakers.h"
@@ -53,7 +54,7 @@ ChannelEq::ChannelEq (const ChannelPageContext& context)
     : ChannelPage (context, channelEqRows()), analyser (context.console), curve (context.console, context.local)
 {
     setName ("ChannelEq");
-    setBackground (0xff3e3e3e);
+    setBackground (Palette::tab);
     addPageHeader();
 
     analyserFrame.fill (-32768);
@@ -66,8 +67,8 @@ ChannelEq::ChannelEq (const ChannelPageContext& context)
         curve.setBandColour (k, juce::Colour (bandColours[k]));
     for (int c = 0; c < 2; ++c)
     {
-        curve.setStrokeColour (c, juce::Colour (0xff63a9ff));
-        curve.setFillColour (c, juce::Colour (0xff63a9ff).withAlpha ((juce::uint8) 0x80));
+        curve.setStrokeColour (c, juce::Colour (Palette::accent));
+        curve.setFillColour (c, juce::Colour (Palette::accent).withAlpha ((juce::uint8) 0x80));
     }
 
     for (int k = 0; k < columns; ++k)
@@ -89,8 +90,8 @@ ChannelEq::ChannelEq (const ChannelPageContext& context)
         auto& type = typeBoxes[(size_t) k];
         type = std::make_unique<xCombobox>();
         type->setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
-        type->setColour (juce::ComboBox::textColourId, juce::Colour (0xffe0e0e0));
-        type->setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffe0e0e0));
+        type->setColour (juce::ComboBox::textColourId, juce::Colour (Palette::buttonText));
+        type->setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::buttonText));
         type->setBounds (x, 218, 66, 19);
         addChildComponent (*type);
     }

@@ -3,6 +3,7 @@
 #include "channel/ChannelEqTable.h"
 
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 
 #include <array>
 
@@ -22,8 +23,8 @@ constexpr RowLook right { .justification = juce::Justification::centredRight };
 // clang-format off
 const ControlRow rows[] = {
     // kind           id           text          bounds                  parameter
-    { K::panel,       nullptr,     nullptr,      { 82, 3, 720, 300 },    {},                    { .colour = 0xff111111 } },
-    { K::frame,       nullptr,     nullptr,      { 88, 8, 704, 184 },    {},                    { .colour = 0xff4b4b4b } },
+    { K::panel,       nullptr,     nullptr,      { 82, 3, 720, 300 },    {},                    { .colour = Palette::panel } },
+    { K::frame,       nullptr,     nullptr,      { 88, 8, 704, 184 },    {},                    { .colour = Palette::outline } },
     { K::panel,       nullptr,     nullptr,      { 90, 10, 700, 180 },   {},                    { .colour = 0xff000000 } },
     // Before each column of a four-band equaliser, a bar in its band's colour.
     { K::panel,       "mark1",     nullptr,      { 216, 196, 2, 98 },    {},                    { .colour = bandColours[0] } },

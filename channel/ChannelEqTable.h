@@ -2,6 +2,7 @@
 // band columns.
 #pragma once
 
+#include "controls/look/Palette.h"
 #include "controls/pages/ControlRow.h"
 
 #include <span>
@@ -15,7 +16,7 @@ inline constexpr juce::uint32 bandColours[6] = { 0xff00ccc9, 0xff23727f, 0xffec0
 inline constexpr juce::uint32 lowCutColour = 0xffa6f3f7;
 inline constexpr const char* sixBandLabels[6] = { "Low", "Low2", "LoMid", "HiMid", "High2", "High" };
 inline constexpr const char* fourBandLabels[4] = { "Low", "LoMid", "HiMid", "High" };
-inline constexpr juce::uint32 selectedText = 0xff63a9ff, otherText = 0xffe0e0e0;
+inline constexpr juce::uint32 selectedText = Palette::accent, otherText = Palette::buttonText;
 } // namespace ChannelEqLook
 
 std::span<const ControlRow> channelEqRows();

@@ -3,18 +3,19 @@
 // no background with light text and arrow.
 #pragma once
 
+#include "controls/look/Palette.h"
 #include "controls/sliders/xFader.h"
 #include "controls/text/xCombobox.h"
 #include "controls/text/xTextbox.h"
 
 namespace ChannelPageLook
 {
-inline constexpr juce::uint32 background = 0xff3e3e3e;
-inline constexpr juce::uint32 panel = 0xff111111;
-inline constexpr juce::uint32 frame = 0xff4b4b4b;
-inline constexpr juce::uint32 lit = 0xff63a9ff;
+inline constexpr juce::uint32 background = Palette::tab;
+inline constexpr juce::uint32 panel = Palette::panel;
+inline constexpr juce::uint32 frame = Palette::outline;
+inline constexpr juce::uint32 lit = Palette::accent;
 inline constexpr juce::uint32 off = 0xff808080;
-inline constexpr juce::uint32 keySolo = 0xfffed641;
+inline constexpr juce::uint32 keySolo = Palette::warning;
 /** A page's height under the tab bar. */
 inline constexpr int pageHeight = 306;
 
@@ -33,8 +34,8 @@ inline void styleBoxes (juce::Component& page)
         {
             combo->setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
             combo->setColour (juce::ComboBox::outlineColourId, juce::Colour (frame));
-            combo->setColour (juce::ComboBox::textColourId, juce::Colour (0xffe0e0e0));
-            combo->setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffe0e0e0));
+            combo->setColour (juce::ComboBox::textColourId, juce::Colour (Palette::buttonText));
+            combo->setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::buttonText));
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "channel/ChannelPageLook.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 
 #include <deque>
 #include <string>
@@ -48,7 +49,7 @@ std::vector<ControlRow> gridRows (int sends, int columnStep, int pairX, int pair
         rows.push_back ({ K::caption, nullptr, tapCaptions[j], row.withX (labelRight) });
         // The pair's two columns share their taps: a line joins their switches.
         for (int k = 0; k < sends; k += 2)
-            rows.push_back ({ K::panel, nullptr, nullptr, { (busGrid ? 170 : 174) + columnStep * k, 18 + tapStep * j, busGrid ? 20 : 28, 1 }, {}, { .colour = 0xffededed } });
+            rows.push_back ({ K::panel, nullptr, nullptr, { (busGrid ? 170 : 174) + columnStep * k, 18 + tapStep * j, busGrid ? 20 : 28, 1 }, {}, { .colour = Palette::caption } });
     }
     for (int k = 0; k < sends; ++k)
     {

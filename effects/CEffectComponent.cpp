@@ -1,5 +1,7 @@
 #include "effects/CEffectComponent.h"
 
+#include "controls/look/Palette.h"
+
 CEffectComponent::CEffectComponent (int fxSlot, juce::Component* shownEditor, juce::Component& leftBox, juce::Component& rightBox)
     : slot (fxSlot), editor (shownEditor), left (leftBox), right (rightBox)
 {
@@ -20,8 +22,8 @@ CEffectComponent::~CEffectComponent()
 
 void CEffectComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff3e3e3e));
-    g.setColour (juce::Colour (0xffbdbbba));
+    g.fillAll (juce::Colour (Palette::tab));
+    g.setColour (juce::Colour (Palette::windowFrame));
     g.drawRect (getLocalBounds(), 2);
 }
 

@@ -1,5 +1,6 @@
 #include "effects/Cchanfx.h"
 
+#include "controls/look/Palette.h"
 #include "controls/pages/ChannelPageMakers.h"
 
 #include "controls/images/BuiltinImages.h"
@@ -25,8 +26,8 @@ constexpr uint8_t tickCategory = 3;
 constexpr int effectLevelBank = 9;
 constexpr int firstReturnStrip = 40; // "/fxrtn/01", two per slot of bank 0
 
-constexpr juce::uint32 pageColour = 0xff3e3e3e, panelColour = 0xff111111, headingColour = 0xffededed;
-constexpr juce::uint32 comboText = 0xffe0e0e0, comboOutline = 0xff4b4b4b;
+constexpr juce::uint32 pageColour = Palette::tab, panelColour = Palette::panel, headingColour = Palette::caption;
+constexpr juce::uint32 comboText = Palette::buttonText, comboOutline = Palette::outline;
 
 // Where a column's controls sit, from the column's left edge.
 struct ColumnLayout
@@ -156,12 +157,13 @@ void Cchanfx::buildColumn (int row, EffectSlot::EditorFactory editors)
     for (auto* button : { &c.typeButton, &c.tap })
     {
         button->setClickingTogglesState (false);
-        button->addListener (this);
         addAndMakeVisible (*button);
     }
+    c.typeButton.onClick = [this, &c, slot] { launchPopup (std::make_unique<Cfxrackselect> (*console().fxUnits[slot]), c.typeButton); };
+    c.tap.onClick = [&c] { c.slot->tap(); };
     c.edit.setColour (juce::TextButton::buttonColourId, juce::Colour (0x00000000));
     c.edit.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0x00000000));
-    c.edit.addListener (this);
+    c.edit.onClick = [&c] { c.slot->open (true); };
     addAndMakeVisible (c.edit);
 
     styleCombo (c.type, typeItems (slot));
@@ -366,20 +368,6 @@ void Cchanfx::followEffectsScreen()
         followedFxPage = 0;
         if (actions().isWindowOpen (id))
             actions().closeWindow (id);
-    }
-}
-
-void Cchanfx::buttonClicked (juce::Button* button)
-{
-    for (int row = 0; row < slotsPerPage; ++row)
-    {
-        auto& c = columns[(size_t) row];
-        if (button == &c.typeButton)
-            launchPopup (std::make_unique<Cfxrackselect> (*console().fxUnits[bankBase + row]), c.typeButton);
-        else if (button == &c.edit)
-            c.slot->open (true);
-        else if (button == &c.tap)
-            c.slot->tap();
     }
 }
 

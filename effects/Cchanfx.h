@@ -7,6 +7,7 @@
 
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/look/Palette.h"
 #include "controls/meters/gMeter.h"
 #include "controls/text/xCombobox.h"
 #include "effects/EffectEditorTable.h"
@@ -16,8 +17,7 @@
 #include <array>
 #include <memory>
 
-class Cchanfx : public ChannelPage,
-                private juce::Button::Listener
+class Cchanfx : public ChannelPage
 {
 public:
     static constexpr int slotsPerPage = 4;
@@ -43,9 +43,9 @@ public:
     /** The controls of one slot's column (row 0..3). */
     struct Column
     {
-        xButton typeButton { "Type", juce::Colour (0xff63a9ff) };
+        xButton typeButton { "Type", juce::Colour (Palette::accent) };
         juce::TextButton edit;
-        xButton tap { "Tap", juce::Colour (0xff63a9ff).withAlpha ((juce::uint8) 102) };
+        xButton tap { "Tap", juce::Colour (Palette::accent).withAlpha ((juce::uint8) 102) };
         xCombobox type;
         xCombobox sideA, sideB;
         iButton insertA, insertB, returnA, returnB;
@@ -57,7 +57,6 @@ public:
 
 private:
     void buildColumn (int row, EffectSlot::EditorFactory editors);
-    void buttonClicked (juce::Button* button) override;
     void sidesChanged (int row);
     void showLabelColours (int row);
     bool concernsLamp (const Column& column, const void* node) const;

@@ -3,6 +3,7 @@
 #include "controls/buttons/FxUserEdit.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/EffectEditorNames.h"
+#include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
 #include "model/console/Caction.h"
 #include "model/console/Croot.h"
@@ -28,7 +29,7 @@ Cfxgeq::Cfxgeq (const PageContext& context)
     : CEffectContent (context),
       analyser (context.console),
       abSwitch (getBuiltinImage (EffectEditorNames::geqAB), getBuiltinImage (EffectEditorNames::geqABOn)),
-      prePost ({ .labels = prePostLabels, .count = 2, .spacing = 45, .textColour = 0xffededed })
+      prePost ({ .labels = prePostLabels, .count = 2, .spacing = 45, .textColour = Palette::caption })
 {
     setName ("Cfxgeq");
     frame.fill (-32768);
@@ -204,7 +205,7 @@ void Cfxgeq::refreshAnalyser()
 void Cfxgeq::paint (juce::Graphics& g)
 {
     using namespace EffectEditorNames;
-    g.setColour (juce::Colour (0xffededed));
+    g.setColour (juce::Colour (Palette::caption));
     g.drawRect (0, 0, 753, 209, 1);
     g.fillRect (1, 1, 751, 2);
     g.setColour (juce::Colour (0xff161718));

@@ -16,6 +16,7 @@
 #include "controls/buttons/tButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/curves/CrtaCurve.h"
+#include "controls/look/Palette.h"
 #include "controls/sliders/FxFader.h"
 #include "effects/CEffectContent.h"
 
@@ -63,8 +64,8 @@ private:
     std::array<int16_t, CrtaCurve::bandCount> frame {};
     std::array<std::unique_ptr<FxFader>, faderCount> faders;
     FxButton abSwitch;
-    xButton resetAll { "Reset All", juce::Colour (0xff63a9ff) };
-    xButton rtaSwitch { "RTA", juce::Colour (0xff63a9ff) };
+    xButton resetAll { "Reset All", juce::Colour (Palette::accent) };
+    xButton rtaSwitch { "RTA", juce::Colour (Palette::accent) };
     rButton prePost;
     tButton spectrographSwitch { "Spec" }; // the spectrograph view
     bool frameNew = false;

@@ -2,6 +2,7 @@
 
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
 #include "effects/EffectTypeTable.h"
 #include "model/console/Croot.h"
@@ -13,8 +14,8 @@ namespace
 {
 constexpr int effectLevelBank = 9;
 constexpr int freezeParam = 12; // the retro studio's "Freeze"
-constexpr juce::uint32 buttonBack = 0xff111111;
-constexpr juce::uint32 captionColour = 0xffededed;
+constexpr juce::uint32 buttonBack = Palette::panel;
+constexpr juce::uint32 captionColour = Palette::caption;
 
 const char* const pageTexts[3][4] = {
     { "1/2", "2/2", nullptr, nullptr },
@@ -70,7 +71,10 @@ Cfxinfobox::Cfxinfobox (const PageContext& context, int fxSlot, bool full)
         });
         styleTextButton (tap);
         tap.setClickingTogglesState (false);
-        tap.addListener (this);
+        tap.onClick = [this] {
+            if (onTap)
+                onTap();
+        };
         addAndMakeVisible (tap);
         setSize (compactWidth, boxHeight);
         return;
@@ -80,12 +84,14 @@ Cfxinfobox::Cfxinfobox (const PageContext& context, int fxSlot, bool full)
     pictureButton (load, ImageNames::effectLoad, ImageNames::effectLoadDown);
     pictureButton (link, ImageNames::effectLink, ImageNames::effectLinkDown);
     for (auto* button : { &save, &load, &link })
-    {
-        button->addListener (this);
         addAndMakeVisible (*button);
-    }
+    // The file dialogs may run a loop of their own: nothing of this box is touched after them.
+    save.onClick = [this] { saveEffectsPreset (slot); };
+    load.onClick = [this] { loadEffectsPreset (slot); };
+    link.onClick = [this] { linkClicked(); };
     styleTextButton (pageButton);
-    pageButton.addListener (this);
+    // The last page steps back to the first.
+    pageButton.onClick = [this] { local().effects[slot]->fxlayer->setValue ((shownPage + 1) % pageCount); };
     addAndMakeVisible (pageButton);
     styleTextButton (freeze);
     addChildComponent (freeze);
@@ -180,24 +186,6 @@ void Cfxinfobox::resized()
     link.setBounds (4, 106, 36, 36);
     pageButton.setBounds (4, 188, 36, 24);
     freeze.setBounds (0, 188, 42, 24);
-}
-
-void Cfxinfobox::buttonClicked (juce::Button* button)
-{
-    if (button == &tap)
-    {
-        if (onTap)
-            onTap();
-    }
-    else if (button == &pageButton)
-        local().effects[slot]->fxlayer->setValue ((shownPage + 1) % pageCount); // the last page steps back to the first
-    else if (button == &link)
-        linkClicked();
-    // The file dialogs may run a loop of their own: nothing of this box is touched after them.
-    else if (button == &save)
-        saveEffectsPreset (slot);
-    else if (button == &load)
-        loadEffectsPreset (slot);
 }
 
 void Cfxinfobox::linkClicked()

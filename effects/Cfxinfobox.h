@@ -7,6 +7,7 @@
 
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/look/Palette.h"
 #include "controls/meters/gMeter.h"
 #include "controls/pages/Page.h"
 #include "controls/text/xTextbox.h"
@@ -15,12 +16,11 @@
 
 class Cfxunit;
 
-class Cfxinfobox : public Page,
-                   private juce::Button::Listener
+class Cfxinfobox : public Page
 {
 public:
     static constexpr int compactWidth = 50, fullWidth = 44, boxHeight = 240;
-    static constexpr juce::uint32 labelOn = 0xffe0e0e0, labelOff = 0xff606060;
+    static constexpr juce::uint32 labelOn = Palette::buttonText, labelOff = 0xff606060;
 
     Cfxinfobox (const PageContext& context, int fxSlot, bool full);
     ~Cfxinfobox() override;
@@ -56,7 +56,6 @@ public:
     xButton& getFreezeButton() noexcept { return freeze; }
 
 private:
-    void buttonClicked (juce::Button* button) override;
     void linkClicked();
     Cfxunit& unit() const;
 
@@ -67,10 +66,10 @@ private:
 
     xTextbox first, second;
     gMeter meter { 0 };
-    xButton tap { "Tap", juce::Colour (0xff63a9ff).withAlpha ((juce::uint8) 102) };
+    xButton tap { "Tap", juce::Colour (Palette::accent).withAlpha ((juce::uint8) 102) };
 
     iButton save, load, link;
-    xButton pageButton { "1/2", juce::Colour (0xff63a9ff) };
+    xButton pageButton { "1/2", juce::Colour (Palette::accent) };
     xButton freeze { "Freeze", juce::Colour (0xffffff00) };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Cfxinfobox)

@@ -1,12 +1,13 @@
 #include "effects/Cfxrackselect.h"
 
 #include "controls/images/BuiltinImages.h"
+#include "controls/look/Palette.h"
 #include "model/fx/Cfxunit.h"
 
 namespace
 {
 constexpr int pictureColumn = 1, nameColumn = 2;
-constexpr juce::uint32 background = 0xff111111, outline = 0xff3e3e3e, textColour = 0xfffffaf8, selection = 0xff63a9ff;
+constexpr juce::uint32 background = Palette::panel, outline = Palette::tab, textColour = 0xfffffaf8, selection = Palette::accent;
 } // namespace
 
 Cfxrackselect::Cfxrackselect (Cfxunit& fxUnit) : unit (fxUnit)

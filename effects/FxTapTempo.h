@@ -1,8 +1,10 @@
 // The tap tempo of one effect slot: taps in rhythm set the effect's tempo parameter (a speed in
-// Hz or a time in ms) to the average interval, and the slot's Tap LEDs flash in the tempo. The
-// slot's page feeds it taps and its 50 ms tick and shows its LED on both Tap buttons (the page's
-// column and the window's compact info box). Every interval is taken modulo 2^32 ms.
+// Hz or a time in ms) to the average interval (TapTempo), and the slot's Tap LEDs flash in the
+// tempo. The slot's page feeds it taps and its 50 ms tick and shows its LED on both Tap buttons
+// (the page's column and the window's compact info box).
 #pragma once
+
+#include "model/fx/TapTempo.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,9 +17,6 @@ public:
     /** Flashes after a tap with the flash preference off; on, the LED flashes without end. */
     static constexpr int flashesAfterTap = 6;
     static constexpr int flashForever = -1;
-    static constexpr uint32_t longestAcceptedMs = 5000;
-    static constexpr uint32_t shortestTakingTapsMs = 500; // a longest period below this takes no taps
-    static constexpr uint32_t shortestFlashedMs = 125;
     static constexpr int ticksLit = 2;
 
     /** The tempo parameter (a parameter of the slot's unit) or null when the effect has none;
@@ -47,14 +46,11 @@ public:
     std::function<void (bool lit)> onLed;
 
 private:
-    /** The target's range as periods in ms; false for a unit that is no time or speed. */
-    bool rangeInMs (float& shortest, float& longest) const;
     void setLed (bool on);
 
     Cparam* target = nullptr;
     bool enabled = false;
-    uint32_t lastTap = 0;
-    uint32_t intervals[4] {};
+    TapTempo::Taps taps;
     uint32_t period = 0;
     uint32_t lastFlash = 0;
     int flashCount = 0;

@@ -5,6 +5,7 @@
 #include "controls/buttons/FxUserEdit.h"
 #include "controls/digits/SevenSegmentDisplay.h"
 #include "controls/images/BuiltinImages.h"
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "controls/sliders/FxRotary.h"
 #include "effects/FramePicture.h"
@@ -19,7 +20,7 @@ namespace
 constexpr int displayWidth = 48, displayHeight = 18;
 constexpr int captionHeight = 12, captionMargin = 14;
 const Colour captionColour (0xffb9bec8);
-const Colour titleColour (0xffededed);
+const Colour titleColour (Palette::caption);
 
 Point<int> frameSizeOf (const Image& strip, int frames, FrameLayout layout)
 {

@@ -13,16 +13,12 @@ constexpr float smallestScale = 0.5f;
 GuiScaleSelect::GuiScaleSelect (Clocalprefs& preferences, juce::Component& ownerComponent, std::function<void()> toDesignSize)
     : prefs (preferences), owner (&ownerComponent), returnToDesignSize (std::move (toDesignSize))
 {
-    for (const char* text : buttonTexts)
-        addButton (buttons, std::make_unique<xButton>()).setButtonText (juce::translate (text));
+    for (size_t i = 0; i < std::size (buttonTexts); ++i)
+        addButton (buttons, std::make_unique<xButton>(), [this, i] { choose (i); }).setButtonText (juce::translate (buttonTexts[i]));
     setSize (width, height);
 }
 
-GuiScaleSelect::~GuiScaleSelect()
-{
-    for (auto& button : buttons)
-        button->removeListener (this);
-}
+GuiScaleSelect::~GuiScaleSelect() = default;
 
 float GuiScaleSelect::fitScale (float pixels, bool byWidth)
 {
@@ -43,14 +39,13 @@ void GuiScaleSelect::chooseFixed (float factor)
         returnToDesignSize();
 }
 
-void GuiScaleSelect::buttonClicked (juce::Button* button)
+void GuiScaleSelect::choose (size_t button)
 {
-    for (size_t i = 0; i < factors.size(); ++i)
-        if (button == buttons[i].get())
-            chooseFixed (factors[i]);
-    if (owner != nullptr && (button == buttons[4].get() || button == buttons[5].get()))
+    if (button < factors.size())
+        chooseFixed (factors[button]);
+    if (owner != nullptr && (button == 4 || button == 5))
     {
-        const bool byWidth = button == buttons[4].get();
+        const bool byWidth = button == 4;
         const float desktop = juce::Desktop::getInstance().getGlobalScaleFactor();
         const float pixels = (float) (byWidth ? owner->getWidth() : owner->getHeight()) * desktop;
         prefs.guiscale->setFromFloat (fitScale (pixels, byWidth));

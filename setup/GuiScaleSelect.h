@@ -38,7 +38,7 @@ public:
     void resized() override;
 
 private:
-    void buttonClicked (juce::Button* button) override;
+    void choose (size_t button);
     void chooseFixed (float factor);
 
     Clocalprefs& prefs;

@@ -45,18 +45,21 @@ void UserChannelSelect::addPlates()
         auto plate = std::make_unique<NameField> (console, s, false, true);
         addAndMakeVisible (*plate);
         plate->setChannel (s);
-        plate->getButton()->addListener (this);
+        plate->getButton()->onClick = [this, s] { edit ([this, s] { plateClicked (s); }); };
         plates.push_back (std::move (plate));
     }
 }
 
 void UserChannelSelect::addBankButtons()
 {
-    blankButton = &addButton (bankButtons, std::make_unique<xButton> ("Blank", juce::Colour (blankTextOn)));
+    blankButton = &addButton (bankButtons, std::make_unique<xButton> ("Blank", juce::Colour (blankTextOn)),
+                              [this] { edit ([this] { UserBankEdit::appendBlank (bank()); }); });
     blankButton->setToggleState (true, juce::dontSendNotification);
     const bool builtIn = bankIndex < builtInUserBankCount;
-    initButton = &addButton (bankButtons, std::make_unique<xButton> (builtIn ? "Init Bank" : "Init Name", juce::Colour (Palette::accent)));
-    clearButton = &addButton (bankButtons, std::make_unique<xButton> ("Clear All", juce::Colour (Palette::accent)));
+    initButton = &addButton (bankButtons, std::make_unique<xButton> (builtIn ? "Init Bank" : "Init Name", juce::Colour (Palette::accent)),
+                             [this] { edit ([this] { restoreBank(); }); });
+    clearButton = &addButton (bankButtons, std::make_unique<xButton> ("Clear All", juce::Colour (Palette::accent)),
+                              [this] { edit ([this] { UserBankEdit::clear (bank()); }); });
     clearButton->setToggleState (true, juce::dontSendNotification);
 
     nameBox = std::make_unique<xTextbox>();
@@ -146,19 +149,10 @@ void UserChannelSelect::plateClicked (int strip)
         UserBankEdit::removeStrip (bank(), strip);
 }
 
-void UserChannelSelect::buttonClicked (juce::Button* clicked)
+void UserChannelSelect::edit (const std::function<void()>& change)
 {
     local.activechannelsort->setValue (1);
-    if (clicked == blankButton)
-        UserBankEdit::appendBlank (bank());
-    else if (clicked == initButton)
-        restoreBank();
-    else if (clicked == clearButton)
-        UserBankEdit::clear (bank());
-    else
-        for (int s = 0; s < plateCount(); ++s)
-            if (&getPlate (s) == clicked)
-                plateClicked (s);
+    change();
 
     // A bank read from a file may name a strip twice: after any edit the plates show the list.
     if (bankIndex != spillBank)

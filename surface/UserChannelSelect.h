@@ -30,7 +30,6 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    void buttonClicked (juce::Button*) override;
 
     /** Where strip s's plate sits. */
     static juce::Rectangle<int> plateBounds (int strip);
@@ -45,6 +44,8 @@ private:
     void addBankButtons();
     void showBank();
     void plateClicked (int strip);
+    /** Every click of the editor: the sorting has begun, and the plates show the bank after it. */
+    void edit (const std::function<void()>& change);
     void assignToActiveDca (int strip, bool member);
     void restoreBank();
 

@@ -3,10 +3,7 @@
 
 #include "model/fx/Cfxunit.h"
 
-bool gFxUserEdit = false;
-
 void noteFxUserEdit (Cparam& edited)
 {
-    gFxUserEdit = true;
     fxMirrorUserEdit (edited);
 }

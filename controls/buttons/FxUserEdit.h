@@ -7,10 +7,6 @@
 
 class Cparam;
 
-/** Set by every such edit (message thread only); kept for readers that only ask whether the
-    user edited an effect since they last cleared it. */
-extern bool gFxUserEdit;
-
 /** The user edited `edited` (any parameter: only an effect parameter of a linked unit is
     mirrored). */
 void noteFxUserEdit (Cparam& edited);

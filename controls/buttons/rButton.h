@@ -5,6 +5,7 @@
 #pragma once
 
 #include "controls/binding/BoundControl.h"
+#include "controls/look/Palette.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -18,7 +19,7 @@ struct RadioGroupSpec
     const char* const* labels = nullptr; // `count` captions
     int count = 1;                       // 1..16
     int spacing = 0;                     // pixels from one toggle to the next
-    juce::uint32 textColour = 0xffededed;
+    juce::uint32 textColour = Palette::caption;
 };
 
 class rButton : public juce::Component,

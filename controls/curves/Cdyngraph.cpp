@@ -3,6 +3,7 @@
 // stops where it reaches the top edge.
 #include "controls/curves/Cdyngraph.h"
 
+#include "controls/look/Palette.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchdynamics.h"
 #include "model/console/Croot.h"
@@ -81,7 +82,7 @@ void Cdyngraph::setCompCurve (int channel)
 
 void Cdyngraph::setThumbnailLook (bool processorOn)
 {
-    curveColour = juce::Colour (processorOn ? 0xff63a9ff : 0xff808080);
+    curveColour = juce::Colour (processorOn ? Palette::accent : 0xff808080);
     lineThickness = processorOn ? 2.2f : 1.0f;
     repaint();
 }

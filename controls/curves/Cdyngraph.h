@@ -3,6 +3,8 @@
 // mixer strips, sections and the overview page as a thumbnail.
 #pragma once
 
+#include "controls/look/Palette.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -45,7 +47,7 @@ private:
     int kind;
     std::array<float, maxPoints> points {};
     juce::Colour background { 0xff000000 };
-    juce::Colour curveColour { 0xff63a9ff };
+    juce::Colour curveColour { Palette::accent };
     float lineThickness = 1.8f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Cdyngraph)

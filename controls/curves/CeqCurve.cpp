@@ -5,6 +5,7 @@
 #include "controls/curves/CurveStyle.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchpeq.h"
 #include "model/console/Cchpreamp.h"
@@ -30,8 +31,8 @@ constexpr float bandFrequencyPoints = 201.0f;
 const juce::Colour offStroke (0xff808080);
 const juce::Colour offFill (0x80808080);
 const juce::Colour crossColour (0xfffffaf8);
-const juce::Colour frameColour (0xff4b4b4b);
-const juce::Colour litColour (0xff63a9ff);
+const juce::Colour frameColour (Palette::outline);
+const juce::Colour litColour (Palette::accent);
 
 // The part of a drag that did not yet make a whole frequency step, per band; shared by all
 // curves so that switching pages mid-drag loses nothing. Message thread only.

@@ -1,5 +1,6 @@
 #include "controls/curves/CrtaCurve.h"
 
+#include "controls/look/Palette.h"
 #include "model/console/Croot.h"
 #include "model/core/Cparam.h"
 #include "model/settings/Cprefs.h"
@@ -335,7 +336,7 @@ void CrtaCurve::paintCaption (juce::Graphics& g)
     if (source == nullptr)
         return;
     const auto lines = captionFor (source->getValue());
-    g.setColour (juce::Colour (0xff63a9ff));
+    g.setColour (juce::Colour (Palette::accent));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
     const int x = getWidth() - 104;
     if (lines.size() > 0)

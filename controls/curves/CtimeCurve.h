@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/curves/CurveStyle.h"
+#include "controls/look/Palette.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -37,7 +38,7 @@ private:
     const Croot& console;
     int kind;
     int channel = 0;
-    CurveStyle style { juce::Colour (0xff000000), juce::Colour (0xff63a9ff), juce::Colour (0x8063a9ff) };
+    CurveStyle style { juce::Colour (0xff000000), juce::Colour (Palette::accent), juce::Colour (0x8063a9ff) };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtimeCurve)
 };

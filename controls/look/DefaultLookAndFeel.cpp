@@ -17,7 +17,7 @@ bool isTransparentBlack (Colour c) { return c.getARGB() == Palette::Marker::none
 Colour bodyShade (const Button& button, bool over, bool down)
 {
     const bool on = button.getToggleState();
-    auto shade = Colour (on ? 0xff111111 : 0xff515050)
+    auto shade = Colour (on ? Palette::panel : 0xff515050)
                      .withMultipliedSaturation (button.hasKeyboardFocus (true) ? 20.0f : 0.9f);
     if (on || ! button.isEnabled())
         shade = shade.withMultipliedAlpha (0.5f);

@@ -1,6 +1,8 @@
 // A printed scale of ticks and labels (see FaderScale.h).
 #include "controls/meters/FaderScale.h"
 
+#include "controls/look/Palette.h"
+
 FaderScale::FaderScale (int type)
 {
     setInterceptsMouseClicks (false, false);
@@ -53,7 +55,7 @@ void FaderScale::paintLabels (juce::Graphics& g, const FaderScaleType& t)
     if (t.side == ScaleLabelSide::None || count == 0)
         return;
 
-    g.setColour (juce::Colour (light ? 0xffededed : 0xff111111));
+    g.setColour (juce::Colour (light ? Palette::caption : Palette::panel));
     g.setFont (juce::Font ("Arial", 10.0f, juce::Font::plain));
     const int x = t.side == ScaleLabelSide::Left ? 0 : getWidth() - labelWidth;
     const auto justification = t.labelsLeftAligned ? juce::Justification::centredLeft : juce::Justification::centredRight;
@@ -69,7 +71,7 @@ void FaderScale::paintLabels (juce::Graphics& g, const FaderScaleType& t)
 void FaderScale::paintTicks (juce::Graphics& g, const FaderScaleType& t)
 {
     const int w = getWidth();
-    g.setColour (juce::Colour (light ? 0xff8a8a8a : 0xff111111));
+    g.setColour (juce::Colour (light ? Palette::buttonOff : Palette::panel));
     const int last = divisions - t.lastTickBefore;
     for (int i = t.firstTick; i <= last; ++i)
         g.fillRect (t.tickFrom, (int) tickY (i), w - t.tickInset - t.tickFrom, 1);

@@ -1,14 +1,15 @@
 // A meter of one or two bars with its own scale (see gMeter.h).
 #include "controls/meters/gMeter.h"
 
+#include "controls/look/Palette.h"
 #include "controls/meters/MeterLaw.h"
 #include "model/seams/ConsoleConnection.h"
 
 namespace
 {
-const juce::Colour lightTicks (0xff8a8a8a);
-const juce::Colour lightLabels (0xffededed);
-const juce::Colour darkMarks (0xff111111);
+const juce::Colour lightTicks (Palette::buttonOff);
+const juce::Colour lightLabels (Palette::caption);
+const juce::Colour darkMarks (Palette::panel);
 } // namespace
 
 gMeter::gMeter (int t)

@@ -1,6 +1,7 @@
 // One meter bar (see xMeter.h).
 #include "controls/meters/xMeter.h"
 
+#include "controls/look/Palette.h"
 #include "controls/meters/MeterLaw.h"
 
 xMeter::xMeter (int k) : kind (k)
@@ -68,7 +69,7 @@ void xMeter::paintReduction (juce::Graphics& g, float w, float h) const
 {
     const float lit = h - std::clamp (unlit, 0.0f, h);
     if (kind == 1)
-        g.setGradientFill (juce::ColourGradient (barColour, 0.0f, 0.0f, juce::Colour (0xff63a9ff), 0.0f, h, false));
+        g.setGradientFill (juce::ColourGradient (barColour, 0.0f, 0.0f, juce::Colour (Palette::accent), 0.0f, h, false));
     else
         g.setGradientFill (juce::ColourGradient (juce::Colour (0x00000000), 0.0f, -h, juce::Colour (0xffff0000), 0.0f, h, false));
     g.fillRect (0.0f, 0.0f, w, lit);

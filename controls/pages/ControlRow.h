@@ -38,7 +38,7 @@ enum class ControlKind : uint8_t
     pictureButton, // iButton of the pictures `picture` and `picture2`, no parameter, the same
     meter,         // gMeter of type `number`, fed from `meterBank`/`meterValue` by the page
     scale,         // FaderScale of type `number`
-    caption,       // painted text: `fontSize`, `bold`, `justification`, `colour` (0: 0xffededed);
+    caption,       // painted text: `fontSize`, `bold`, `justification`, `colour` (0: `Palette::caption`);
                    // with `offColour`, in that colour while the row's parameter is 0
     panel,         // painted filled rectangle of `colour`
     frame,         // painted one-pixel outline of `colour`

@@ -1,12 +1,13 @@
 #include "controls/pages/TabbedModule.h"
 
+#include "controls/look/Palette.h"
 #include "model/core/Cparam.h"
 
 namespace
 {
-constexpr juce::uint32 panelColour = 0xff111111;
-constexpr juce::uint32 outlineColour = 0xffbdbbba;
-constexpr juce::uint32 tabColour = 0xff3e3e3e;
+constexpr juce::uint32 panelColour = Palette::panel;
+constexpr juce::uint32 outlineColour = Palette::windowFrame;
+constexpr juce::uint32 tabColour = Palette::tab;
 constexpr juce::uint32 tabBackground = 0xff000000;
 } // namespace
 

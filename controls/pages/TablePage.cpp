@@ -1,6 +1,7 @@
 #include "controls/pages/TablePage.h"
 
 #include "controls/images/BuiltinImages.h"
+#include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
 #include "model/core/Cparam.h"
 
@@ -8,7 +9,7 @@
 
 namespace
 {
-constexpr juce::uint32 captionColour = 0xffededed;
+constexpr juce::uint32 captionColour = Palette::caption;
 
 /** A made control and its type. */
 struct MadeControl

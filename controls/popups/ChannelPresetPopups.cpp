@@ -1,5 +1,6 @@
 #include "controls/popups/ChannelPresetPopups.h"
 
+#include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/console/Croot.h"
 #include "model/console/StripLongNames.h"
@@ -14,7 +15,7 @@
 
 namespace
 {
-constexpr juce::uint32 accent = 0xff63a9ff;
+constexpr juce::uint32 accent = Palette::accent;
 constexpr int popupWidth = 120, popupHeight = 246, loadPopupHeight = 68;
 
 /** The scope bits of the sections the preset in memory holds. */
@@ -47,6 +48,7 @@ ChannelScopeToggles::ChannelScopeToggles (juce::Component& owner, Cparam& scopeM
     : mask (scopeMask), selectAllButton ("Select All", juce::Colour (accent))
 {
     selectAllButton.setClickingTogglesState (true);
+    selectAllButton.onClick = [this] { selectAllClicked(); };
     owner.addAndMakeVisible (selectAllButton);
     for (int i = 0; i < count; ++i)
     {
@@ -81,10 +83,8 @@ void ChannelScopeToggles::enableOnly (int present)
     }
 }
 
-bool ChannelScopeToggles::handleClick (juce::Button* button)
+void ChannelScopeToggles::selectAllClicked()
 {
-    if (button != &selectAllButton)
-        return false;
     int bits = 0;
     for (int i = 0; i < count; ++i)
         if (toggles[(size_t) i]->isEnabled())
@@ -92,7 +92,6 @@ bool ChannelScopeToggles::handleClick (juce::Button* button)
     const int now = mask.getValue();
     mask.setValue (selectAllButton.getToggleState() ? (now | bits) : (now & ~bits));
     showMask();
-    return true;
 }
 
 void ChannelScopeToggles::showMask()
@@ -109,8 +108,10 @@ PasteSelect::PasteSelect (Croot& consoleRoot, Clocal& local, int source)
       scopes (*this, *local.lib->chanscope)
 {
     addAndMakeVisible (actionButton);
-    actionButton.addListener (this);
-    scopes.selectAll().addListener (this);
+    actionButton.onClick = [this] {
+        recallChannelPreset (selectedStrip (console));
+        dismiss();
+    };
     if (sourceStrip < 0)
         scopes.enableOnly (sectionsInBuffer());
     setAlwaysOnTop (true);
@@ -128,22 +129,12 @@ void PasteSelect::resized()
 void PasteSelect::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff212121));
-    g.setColour (juce::Colour (0xffededed));
+    g.setColour (juce::Colour (Palette::caption));
     g.setFont (uiFont (14.0f));
     const auto from = sourceStrip < 0 ? juce::String ("File") : juce::String (stripLongName (sourceStrip));
     g.drawText ("FROM: " + from, 2, getHeight() - 64, getWidth() - 4, 18, juce::Justification::centred, true);
     g.drawText ("TO: " + juce::String (stripLongName (selectedStrip (console))), 2, getHeight() - 46, getWidth() - 4, 18,
                 juce::Justification::centred, true);
-}
-
-void PasteSelect::buttonClicked (juce::Button* button)
-{
-    if (scopes.handleClick (button))
-        return;
-    if (button != &actionButton)
-        return;
-    recallChannelPreset (selectedStrip (console));
-    dismiss();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -154,15 +145,11 @@ PresetSelect::PresetSelect (Croot& consoleRoot, Clocal& local, int presetMode)
       presetButton (mode == 0 ? "Save as preset" : "Load preset", juce::Colour (accent))
 {
     for (auto* b : { &sceneButton, &presetButton })
-    {
         addAndMakeVisible (*b);
-        b->addListener (this);
-    }
+    sceneButton.onClick = [this] { sceneClicked(); };
+    presetButton.onClick = [this] { presetClicked(); };
     if (mode == 0)
-    {
         scopes = std::make_unique<ChannelScopeToggles> (*this, *local.lib->chanscope);
-        scopes->selectAll().addListener (this);
-    }
     setAlwaysOnTop (true);
     setSize (popupWidth, mode == 0 ? popupHeight : loadPopupHeight);
 }
@@ -179,28 +166,24 @@ void PresetSelect::resized()
 
 void PresetSelect::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff111111));
-    g.setColour (juce::Colour (0xff3e3e3e));
+    g.fillAll (juce::Colour (Palette::panel));
+    g.setColour (juce::Colour (Palette::tab));
     g.fillRect (0, 34, getWidth(), 1);
 }
 
-void PresetSelect::buttonClicked (juce::Button* button)
+// Closed first: each of these may ask for a file.
+void PresetSelect::sceneClicked()
 {
-    if (scopes != nullptr && scopes->handleClick (button))
-        return;
-    // Closed first: each of these may ask for a file.
-    if (button == &sceneButton)
-    {
-        dismiss();
-        mode == 0 ? saveConsoleStateAsScene() : loadSceneFileDialog();
-    }
-    else if (button == &presetButton)
-    {
-        const int strip = selectedStrip (console);
-        dismiss();
-        if (mode == 0 && gPreset != nullptr)
-            gPreset->saveChannelPreset (strip);
-        else if (mode == 1)
-            importChannelPreset();
-    }
+    dismiss();
+    mode == 0 ? saveConsoleStateAsScene() : loadSceneFileDialog();
+}
+
+void PresetSelect::presetClicked()
+{
+    const int strip = selectedStrip (console);
+    dismiss();
+    if (mode == 0 && gPreset != nullptr)
+        gPreset->saveChannelPreset (strip);
+    else if (mode == 1)
+        importChannelPreset();
 }

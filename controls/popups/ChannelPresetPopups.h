@@ -29,13 +29,12 @@ public:
     void place (int selectAllY, int firstToggleY, int width);
     /** Only the sections in `present` (scope bits) can be chosen; the others are shown off. */
     void enableOnly (int present);
-    /** True when the click was Select All's (handled). */
-    bool handleClick (juce::Button* button);
 
     MaskBitTick& toggle (int i) { return *toggles[(size_t) i]; }
     xButton& selectAll() { return selectAllButton; }
 
 private:
+    void selectAllClicked();
     void showMask();
 
     Cparam& mask;
@@ -55,7 +54,6 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    void buttonClicked (juce::Button*) override;
 
 private:
     Croot& console;
@@ -77,9 +75,11 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    void buttonClicked (juce::Button*) override;
 
 private:
+    void sceneClicked();
+    void presetClicked();
+
     Croot& console;
     const int mode;
     xButton sceneButton, presetButton;

@@ -23,10 +23,16 @@ GroupSelect::GroupSelect (Croot& consoleRoot, int kindCode)
     : console (consoleRoot), kind (kindCode == 0 ? dcaGroups : muteGroups)
 {
     for (int s = 0; s < stripButtons; ++s)
-        addButton (stripButtonList, std::make_unique<xButton> (stripLabel (s), juce::Colour (Palette::accent)));
+        addButton (stripButtonList, std::make_unique<xButton> (stripLabel (s), juce::Colour (Palette::accent)), [this, s] {
+            flipMembership (s);
+            resized();
+        });
     const int groups = kind == dcaGroups ? dcaGroupCount : muteGroupCount;
     for (int g = 0; g < groups; ++g)
-        addButton (groupButtons, std::make_unique<xButton> (groupLabel (kind, g), juce::Colour (Palette::accent)));
+        addButton (groupButtons, std::make_unique<xButton> (groupLabel (kind, g), juce::Colour (Palette::accent)), [this, g] {
+            shownGroup = g;
+            resized();
+        });
     setSize (722, 224);
     resized();
 }
@@ -76,15 +82,4 @@ void GroupSelect::flipMembership (int strip)
     if (isSwitchOn (link) && isSwitchOn (fdrmute))
         if (auto* partner = maskOf (strip % 2 == 0 ? strip + 1 : strip - 1))
             partner->setValue (value);
-}
-
-void GroupSelect::buttonClicked (juce::Button* clicked)
-{
-    for (int s = 0; s < stripButtons; ++s)
-        if (stripButtonList[(size_t) s].get() == clicked)
-            flipMembership (s);
-    for (int g = 0; g < groupCount(); ++g)
-        if (groupButtons[(size_t) g].get() == clicked)
-            shownGroup = g;
-    resized();
 }

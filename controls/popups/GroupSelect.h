@@ -25,7 +25,6 @@ public:
     GroupSelect (Croot& console, int kind);
 
     void resized() override;
-    void buttonClicked (juce::Button*) override;
 
     int getShownGroup() const noexcept { return shownGroup; }
     int groupCount() const noexcept { return (int) groupButtons.size(); }

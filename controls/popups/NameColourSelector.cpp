@@ -54,7 +54,7 @@ RowLook rowLook (int i)
 NameColourSelectTextbox::NameColourSelectTextbox()
 {
     setName ("xBox");
-    setColour (juce::TextEditor::textColourId, juce::Colour (0xffe0e0e0));
+    setColour (juce::TextEditor::textColourId, juce::Colour (Palette::buttonText));
     setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff000000));
     setColour (juce::TextEditor::outlineColourId, juce::Colour (Palette::outline));
     setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (Palette::outline));
@@ -81,11 +81,12 @@ NameColourSelector::NameColourSelector (Cchconfig& strip) : config (strip)
     nameBox.setText (shownName, false);
     nameBox.addListener (this);
 
-    for (auto& button : colourButtons)
+    for (int i = 0; i < colourCount; ++i)
     {
+        auto& button = colourButtons[(size_t) i];
         button = std::make_unique<jButton>();
         addAndMakeVisible (*button);
-        button->addListener (this);
+        button->onClick = [this, i] { colourClicked (i); };
     }
 
     currentColour = config.color != nullptr ? juce::jlimit (0, colourCount - 1, config.color->getValue()) : 0;
@@ -156,18 +157,12 @@ void NameColourSelector::paint (juce::Graphics& g)
     g.drawRect (7, 16 * (currentColour & 15) + 57, 106, 22, 4);
 }
 
-void NameColourSelector::buttonClicked (juce::Button* button)
+void NameColourSelector::colourClicked (int i)
 {
-    for (int i = 0; i < colourCount; ++i)
-    {
-        if (button != colourButtons[(size_t) i].get())
-            continue;
-        currentColour = i;
-        if (config.color != nullptr)
-            config.color->setValue (i);
-        dismiss();
-        return;
-    }
+    currentColour = i;
+    if (config.color != nullptr)
+        config.color->setValue (i);
+    dismiss();
 }
 
 void NameColourSelector::comboBoxChanged (juce::ComboBox*)

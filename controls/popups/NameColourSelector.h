@@ -40,7 +40,6 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    void buttonClicked (juce::Button*) override;
     void parentHierarchyChanged() override;
     /** A click outside closes the box: a name typed and not yet written is written now, while
         the strip is there (the name box's focus-loss message may come after the box is gone). */
@@ -55,6 +54,7 @@ public:
     static juce::Rectangle<int> colourRow (int i) { return { 10, 60 + 16 * i, 104, 16 }; }
 
 private:
+    void colourClicked (int colour);
     void comboBoxChanged (juce::ComboBox*) override;
     void textEditorReturnKeyPressed (juce::TextEditor&) override;
     void textEditorEscapeKeyPressed (juce::TextEditor&) override;

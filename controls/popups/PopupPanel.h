@@ -1,16 +1,16 @@
-// What every selection pop-up shares: a panel on the near-black background that listens to
-// all its buttons, floats in a call-out box pointing at the clicked component, and closes
+// What every selection pop-up shares: a panel on the near-black background whose buttons each
+// run their own choice, floats in a call-out box pointing at the clicked component, and closes
 // that box when a click completes the choice. A click outside the box closes it unchanged.
 // The program owns every box it opens and closes them all before the model goes.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-class PopupPanel : public juce::Component,
-                   public juce::Button::Listener
+class PopupPanel : public juce::Component
 {
 public:
     PopupPanel();
@@ -26,13 +26,14 @@ protected:
         message loop runs): call it last, or before anything that may ask a question. */
     void dismiss();
 
-    /** Adds a button as a visible child that reports its clicks here. */
+    /** Adds a button as a visible child whose click runs `clicked`. */
     template <typename ButtonType>
-    ButtonType& addButton (std::vector<std::unique_ptr<ButtonType>>& owner, std::unique_ptr<ButtonType> button)
+    ButtonType& addButton (std::vector<std::unique_ptr<ButtonType>>& owner, std::unique_ptr<ButtonType> button,
+                           std::function<void()> clicked)
     {
         auto& b = *button;
         addAndMakeVisible (b);
-        b.addListener (this);
+        b.onClick = std::move (clicked);
         owner.push_back (std::move (button));
         return b;
     }

@@ -11,7 +11,7 @@ ScribblesSelect::ScribblesSelect (Croot& consoleRoot) : console (consoleRoot)
 {
     for (int i = 0; i < buttonCount; ++i)
     {
-        auto& button = addButton (buttons, std::make_unique<iButton>());
+        auto& button = addButton (buttons, std::make_unique<iButton>(), [this, i] { iconClicked (i); });
         const auto icon = getScribbleIcon (i);
         button.setImages (icon, icon);
     }
@@ -54,16 +54,11 @@ void ScribblesSelect::paint (juce::Graphics& g)
     g.drawRect (2 + cellStep * (selected % columns), 2 + cellStep * (selected / columns), cellStep, cellStep, 2);
 }
 
-void ScribblesSelect::buttonClicked (juce::Button* clicked)
+void ScribblesSelect::iconClicked (int i)
 {
-    for (int i = 0; i < buttonCount; ++i)
-    {
-        if (buttons[(size_t) i].get() != clicked)
-            continue;
-        if (auto* icon = selectedIcon())
-            icon->setValue (i + 1);
-        resized();
-        repaint();
-        return dismiss();
-    }
+    if (auto* icon = selectedIcon())
+        icon->setValue (i + 1);
+    resized();
+    repaint();
+    dismiss();
 }

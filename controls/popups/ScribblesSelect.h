@@ -19,7 +19,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    void buttonClicked (juce::Button*) override;
+    void iconClicked (int icon);
 
     /** The cell of the strip's current icon (icon value - 1), -1 when there is none. */
     int selectedCell() const;

@@ -24,7 +24,10 @@ UserDcaSelect::UserDcaSelect (Croot& consoleRoot, bool switchToSpillBank)
 {
     for (int d = 0; d < dcaButtons; ++d)
     {
-        auto& button = addButton (buttons, std::make_unique<xButton> ("DCA " + juce::String (d + 1), juce::Colour (Palette::accent)));
+        auto& button = addButton (buttons, std::make_unique<xButton> ("DCA " + juce::String (d + 1), juce::Colour (Palette::accent)), [this, d] {
+            activate (d);
+            dismiss();
+        });
         const juce::Colour text (scribbleTextColour (dcaColour (console, d)));
         button.setColour (juce::TextButton::textColourOnId, text);
         button.setColour (juce::TextButton::textColourOffId, text);
@@ -56,13 +59,3 @@ void UserDcaSelect::activate (int dca)
     prefs->activebank->setValue (spillBank);
 }
 
-void UserDcaSelect::buttonClicked (juce::Button* clicked)
-{
-    for (int d = 0; d < dcaButtons; ++d)
-    {
-        if (buttons[(size_t) d].get() != clicked)
-            continue;
-        activate (d);
-        return dismiss();
-    }
-}

@@ -16,7 +16,6 @@ public:
     UserDcaSelect (Croot& console, bool switchToSpillBank);
 
     void resized() override;
-    void buttonClicked (juce::Button*) override;
 
 private:
     void activate (int dca);

@@ -23,9 +23,11 @@ WindowListSelect::WindowListSelect (PageActions& pageActions, Croot& consoleRoot
                                     int height)
     : actions (pageActions), console (consoleRoot), choices (list)
 {
-    for (const auto& choice : choices)
+    for (size_t k = 0; k < choices.size(); ++k)
     {
-        auto& button = addButton (buttons, std::make_unique<xButton> (choice.label, juce::Colour (Palette::accent)));
+        const auto& choice = choices[k];
+        auto& button = addButton (buttons, std::make_unique<xButton> (choice.label, juce::Colour (Palette::accent)),
+                                  [this, k] { choose (k); });
         button.setClickingTogglesState (true);
         button.setToggleState (windowIsOpen (console, choice.windowSlot), juce::dontSendNotification);
     }
@@ -38,22 +40,16 @@ void WindowListSelect::resized()
         buttons[k]->setBounds (2, 3 + 32 * (int) k, std::max (0, getWidth() - 4), 26);
 }
 
-void WindowListSelect::buttonClicked (juce::Button* clicked)
+void WindowListSelect::choose (size_t k)
 {
-    for (size_t k = 0; k < buttons.size(); ++k)
-    {
-        if (buttons[k].get() != clicked)
-            continue;
-        // Opening a window may ask a question first (the analyser offline), whose message
-        // loop can delete the box: the box closes first, and nothing of it is used after.
-        const auto window = choices[k].window;
-        const bool refused = choices[k].needsConsole && ! isConsoleLinkConnected();
-        auto& windowActions = actions;
-        dismiss();
-        if (refused)
-            showInfoBox ("RTA not available!", "Go online...");
-        else
-            windowActions.showWindow (window);
-        return;
-    }
+    // Opening a window may ask a question first (the analyser offline), whose message
+    // loop can delete the box: the box closes first, and nothing of it is used after.
+    const auto window = choices[k].window;
+    const bool refused = choices[k].needsConsole && ! isConsoleLinkConnected();
+    auto& windowActions = actions;
+    dismiss();
+    if (refused)
+        showInfoBox ("RTA not available!", "Go online...");
+    else
+        windowActions.showWindow (window);
 }

@@ -25,7 +25,7 @@ public:
     WindowListSelect (PageActions& actions, Croot& console, std::span<const WindowChoice> choices, int height);
 
     void resized() override;
-    void buttonClicked (juce::Button*) override;
+    void choose (size_t choice);
 
     juce::Button& getButton (int row) { return *buttons.at ((size_t) row); }
 

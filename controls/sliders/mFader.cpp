@@ -1,6 +1,7 @@
 // The strip fader (see mFader.h).
 #include "controls/sliders/mFader.h"
 
+#include "controls/look/Palette.h"
 #include "controls/sliders/EditorPreferences.h"
 #include "controls/meters/MeterLaw.h"
 #include "controls/binding/ParamIndexRange.h"
@@ -9,8 +10,8 @@
 
 namespace
 {
-const juce::Colour scaleGrey (0xff8a8a8a);
-const juce::Colour scaleWhite (0xffededed);
+const juce::Colour scaleGrey (Palette::buttonOff);
+const juce::Colour scaleWhite (Palette::caption);
 
 // A slider shows its parameter's index without notifying its listener.
 void showIndex (juce::Slider& slider, const Cparam& p)
@@ -59,7 +60,7 @@ mFader::mFader (int m)
 
     main.setRange (0.0, (double) faderMode.rangeTop, 1.0);
     main.setSliderStyle (juce::Slider::LinearVertical);
-    main.setColour (juce::Slider::thumbColourId, juce::Colour (0xff63a9ff));
+    main.setColour (juce::Slider::thumbColourId, juce::Colour (Palette::accent));
     main.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
     main.setSliderSnapsToMousePosition (false);
     main.setVelocityBasedMode (false);

@@ -1,5 +1,6 @@
 #include "controls/strips/ChannelInputfield.h"
 
+#include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Croot.h"
@@ -9,8 +10,8 @@
 
 namespace
 {
-constexpr juce::uint32 panelColour = 0xff111111;
-constexpr juce::uint32 captionColour = 0xffededed;
+constexpr juce::uint32 panelColour = Palette::panel;
+constexpr juce::uint32 captionColour = Palette::caption;
 constexpr float captionHeight = 14.0f;
 constexpr int meterY = 70, meterWidth = 41, meterHeight = 205;
 } // namespace

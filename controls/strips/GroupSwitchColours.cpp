@@ -1,5 +1,6 @@
 #include "controls/strips/GroupSwitchColours.h"
 
+#include "controls/look/Palette.h"
 #include "controls/strips/StripColours.h"
 
 namespace GroupSwitchColours
@@ -36,8 +37,8 @@ void colourMuteSwitch (juce::Button& button)
 void colourAutomixSwitch (juce::Button& button)
 {
     button.setColour (juce::TextButton::buttonColourId, juce::Colour (switchGrey));
-    button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xff63a9ff));
-    button.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff111111));
+    button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (Palette::accent));
+    button.setColour (juce::TextButton::textColourOnId, juce::Colour (Palette::panel));
     button.setColour (juce::TextButton::textColourOffId, juce::Colour (offText));
 }
 } // namespace GroupSwitchColours

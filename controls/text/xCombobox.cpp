@@ -2,13 +2,14 @@
 #include "controls/text/xCombobox.h"
 
 #include "controls/binding/ParamIndexRange.h"
+#include "controls/look/Palette.h"
 
 xCombobox::xCombobox() : juce::ComboBox ("xCombobox")
 {
-    setColour (juce::ComboBox::outlineColourId, juce::Colour (0xff4b4b4b));
-    setColour (juce::ComboBox::backgroundColourId, juce::Colour (0xff111111));
-    setColour (juce::ComboBox::textColourId, juce::Colour (0xffededed));
-    setColour (juce::ComboBox::arrowColourId, juce::Colour (0xff63a9ff));
+    setColour (juce::ComboBox::outlineColourId, juce::Colour (Palette::outline));
+    setColour (juce::ComboBox::backgroundColourId, juce::Colour (Palette::panel));
+    setColour (juce::ComboBox::textColourId, juce::Colour (Palette::caption));
+    setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::accent));
 }
 
 xCombobox::~xCombobox()

@@ -1,13 +1,15 @@
 // A table list driven by two parameters (see xTable.h).
 #include "controls/text/xTable.h"
 
+#include "controls/look/Palette.h"
+
 xTable::xTable() : juce::Component ("xTable")
 {
     addAndMakeVisible (list);
     list.setMultipleSelectionEnabled (false);
-    list.setColour (juce::ListBox::outlineColourId, juce::Colour (0xff4b4b4b));
+    list.setColour (juce::ListBox::outlineColourId, juce::Colour (Palette::outline));
     list.setColour (juce::ListBox::backgroundColourId, juce::Colour (0xff2a2a2a));
-    list.setColour (juce::ListBox::textColourId, juce::Colour (0xffededed));
+    list.setColour (juce::ListBox::textColourId, juce::Colour (Palette::caption));
     list.setOutlineThickness (1);
     list.setHeaderHeight (0);
 }
@@ -33,10 +35,10 @@ bool xTable::isHighlighted (int row) const
 
 void xTable::paintRowBackground (juce::Graphics& g, int row, int width, int height, bool selected)
 {
-    g.fillAll (juce::Colour (isHighlighted (row) ? 0xff63a9ffu : 0xff3e3e3eu));
+    g.fillAll (juce::Colour (isHighlighted (row) ? Palette::accent : Palette::tab));
     if (! selected)
         return;
-    g.setColour (juce::Colour (0xff63a9ff));
+    g.setColour (juce::Colour (Palette::accent));
     g.drawLine (0.0f, 1.0f, (float) width, 1.0f);
     g.drawLine (0.0f, (float) height - 1.0f, (float) width, (float) height - 1.0f);
 }
@@ -44,12 +46,12 @@ void xTable::paintRowBackground (juce::Graphics& g, int row, int width, int heig
 void xTable::paintCell (juce::Graphics& g, int row, int column, int width, int height, bool selected)
 {
     const bool highlighted = isHighlighted (row);
-    const juce::uint32 colour = highlighted ? (selected ? 0xfffffaf8u : 0xff111111u) : (selected ? 0xff63a9ffu : 0xffedededu);
+    const juce::uint32 colour = highlighted ? (selected ? 0xfffffaf8u : Palette::panel) : (selected ? Palette::accent : Palette::caption);
     g.setColour (juce::Colour (colour));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
     const auto text = cellText ? cellText (row, column) : juce::String();
     g.drawText (text, 2, 0, width - 4, height, column == 2 ? juce::Justification::centredLeft : juce::Justification::centred, true);
-    g.setColour (juce::Colour (0xff8a8a8a));
+    g.setColour (juce::Colour (Palette::buttonOff));
     g.drawLine ((float) width, 0.0f, (float) width, (float) height);
     g.drawLine (0.0f, (float) height, (float) width, (float) height);
 }

@@ -1,6 +1,7 @@
 // A one-line text box bound to one parameter (see xTextbox.h).
 #include "controls/text/xTextbox.h"
 
+#include "controls/look/Palette.h"
 #include "model/core/Cparam.h"
 
 #include <algorithm>
@@ -17,12 +18,12 @@ constexpr int editorRightEdge = 2;
 
 xTextbox::xTextbox() : juce::TextEditor ("xBox")
 {
-    setColour (juce::TextEditor::textColourId, juce::Colour (0xffe0e0e0));
+    setColour (juce::TextEditor::textColourId, juce::Colour (Palette::buttonText));
     setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff000000));
-    setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff4b4b4b));
-    setColour (juce::TextEditor::highlightedTextColourId, juce::Colour (0xffededed));
-    setColour (juce::TextEditor::highlightColourId, juce::Colour (0xff63a9ff));
-    setColour (juce::CaretComponent::caretColourId, juce::Colour (0xff63a9ff));
+    setColour (juce::TextEditor::outlineColourId, juce::Colour (Palette::outline));
+    setColour (juce::TextEditor::highlightedTextColourId, juce::Colour (Palette::caption));
+    setColour (juce::TextEditor::highlightColourId, juce::Colour (Palette::accent));
+    setColour (juce::CaretComponent::caretColourId, juce::Colour (Palette::accent));
     setSelectAllWhenFocused (true);
     setCaretVisible (false);
     addListener (this);
@@ -225,7 +226,7 @@ void xTextbox::setDisplayOnly()
     caretWanted = false;
     setCaretVisible (false);
     setSelectAllWhenFocused (false);
-    setColour (juce::TextEditor::highlightedTextColourId, juce::Colour (0xff63a9ff));
+    setColour (juce::TextEditor::highlightedTextColourId, juce::Colour (Palette::accent));
     setColour (juce::TextEditor::highlightColourId, juce::Colour (0x00000000));
 }
 

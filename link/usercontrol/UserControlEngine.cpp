@@ -28,9 +28,6 @@ using K = UserCodeKind;
 
 constexpr int userCtrlCategory = 36;
 constexpr int buttonIndexBase = 256;
-constexpr uint32_t longestTapMs = 5000;
-constexpr uint32_t shortestTappableMs = 500;
-constexpr uint32_t shortestBlinkMs = 125;
 constexpr int blinksAfterTap = 6;
 constexpr int fadersPerDetent = 1024; // a detent moves a fader 1024/161 steps (about 6)
 constexpr int detentsPerFaderTurn = 161;
@@ -52,35 +49,6 @@ Cparam* paramAt (Cnode& root, const char* path)
 bool validSet (int s) { return s >= 0 && s < UserControlEngine::setCount; }
 bool validButton (int b) { return b >= 0 && b < UserControlEngine::buttonCount; }
 bool validEncoder (int e) { return e >= 0 && e < UserControlEngine::encoderCount; }
-
-/** A tempo parameter's range as periods in ms; false for a unit that is no time or speed. */
-bool rangeInMs (const Cparam& p, float& shortest, float& longest)
-{
-    float low = 0.0f, high = 0.0f;
-    p.getFloatRange (&low, &high);
-    const auto periodOf = [] (float hz) { return hz != 0.0f ? 1000.0f / hz : 99999.0f; };
-    switch (p.getUnit())
-    {
-        case UnitMs: shortest = low; longest = high; return true;
-        case UnitS: shortest = low * 1000.0f; longest = high * 1000.0f; return true;
-        case UnitHz: shortest = periodOf (high); longest = periodOf (low); return true;
-        default: return false;
-    }
-}
-
-/** The parameter's value as a period in ms, rounded. */
-uint32_t periodMs (const Cparam& p)
-{
-    const float v = p.toFloat();
-    float ms = 0.0f;
-    switch (p.getUnit())
-    {
-        case UnitMs: ms = v; break;
-        case UnitS: ms = v * 1000.0f; break;
-        default: ms = v != 0.0f ? 1000.0f / v : 0.0f; break;
-    }
-    return ms > 0.0f ? (uint32_t) (ms + 0.5f) : 0u;
-}
 } // namespace
 
 // The console and local nodes the engine reads and writes, looked up once.
@@ -431,33 +399,13 @@ void UserControlEngine::refreshTapButton (UserButtonState& b, int set, int butto
 {
     if (b.target == nullptr)
         return;
+    const auto lamp = TapTempo::lampOf (*b.target);
+    b.tappable = lamp.takesTaps;
+    b.blinkPeriod = lamp.period;
     if (b.target->stepCount() == 2)
-    {
-        b.tappable = true;
-        b.blinkPeriod = 0;
         b.onTicks = 0;
-        setLed (set, button, isOn (b.target));
-        return;
-    }
-    float shortest = 0.0f, longest = 0.0f;
-    if (! rangeInMs (*b.target, shortest, longest))
-    {
-        b.tappable = false;
-        b.blinkPeriod = 0;
-        setLed (set, button, false);
-        return;
-    }
-    const uint32_t period = periodMs (*b.target);
-    b.tappable = longest >= (float) shortestTappableMs;
-    if (period < shortestBlinkMs || ! b.tappable)
-    {
-        b.blinkPeriod = 0;
-        setLed (set, button, false);
-    }
-    else
-    {
-        b.blinkPeriod = period;
-    }
+    if (lamp.led != TapTempo::Lamp::Led::keep)
+        setLed (set, button, lamp.led == TapTempo::Lamp::Led::on);
 }
 
 int UserControlEngine::fxLayerOf (int slot) const
@@ -673,55 +621,12 @@ void UserControlEngine::pressSdRecorder (int function)
 
 void UserControlEngine::tap (UserButtonState& b)
 {
-    const uint32_t now = services.now();
-    const uint32_t interval = now - b.lastTap;
-    b.lastTap = now;
-    if (b.target == nullptr)
+    const auto result = b.taps.tap (b.target, services.now(), b.tappable);
+    if (result == TapTempo::Taps::Result::ignored)
         return;
-    if (b.target->stepCount() == 2)
-    {
-        b.target->toggle();
-        return;
-    }
-
-    float shortest = 0.0f, longest = 0.0f;
-    if (! rangeInMs (*b.target, shortest, longest))
-        return;
-    if (longest > (float) longestTapMs)
-        longest = (float) longestTapMs;
-    else if (longest < (float) shortestTappableMs)
-        return;
-    if ((float) interval < shortest)
-        return; // too fast: the tap only restarts the measurement
-    if ((float) interval > longest)
-    {
-        b.intervals[0] = 0; // after a pause the history starts again
-        return;
-    }
-    if (b.intervals[0] == 0)
-        std::fill (std::begin (b.intervals), std::end (b.intervals), interval);
-
-    const auto sum = [&b] { return (uint64_t) b.intervals[0] + b.intervals[1] + b.intervals[2] + b.intervals[3]; };
-    const uint64_t average = sum() / 4;
-    if ((uint64_t) interval * 100 > average * 110 || (uint64_t) interval * 100 < average * 90)
-    {
-        b.intervals[0] = 0; // off the rhythm: start again
-        return;
-    }
-    std::rotate (std::begin (b.intervals), std::begin (b.intervals) + 1, std::end (b.intervals));
-    b.intervals[3] = interval;
     b.lastBlink = 0;
-    const auto tempo = (uint32_t) (sum() / 4);
-    if ((float) tempo < shortest || (float) tempo > longest || ! b.tappable)
-        return;
-
-    b.blinksLeft = isOn (nodes.tapFlash) ? -1 : blinksAfterTap;
-    switch (b.target->getUnit())
-    {
-        case UnitMs: b.target->setFromFloat ((float) tempo); break;
-        case UnitS: b.target->setFromFloat ((float) tempo / 1000.0f); break;
-        default: b.target->setFromFloat (1000.0f / (float) tempo); break;
-    }
+    if (result == TapTempo::Taps::Result::wrote)
+        b.blinksLeft = isOn (nodes.tapFlash) ? -1 : blinksAfterTap;
 }
 
 void UserControlEngine::setOnConsole (Cparam* p, int value)

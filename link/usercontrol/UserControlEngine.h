@@ -9,6 +9,7 @@
 
 #include "link/usercontrol/UserControlServices.h"
 #include "platform/InstalledSeam.h"
+#include "model/fx/TapTempo.h"
 #include "model/settings/UserControlCodes.h"
 
 #include <array>
@@ -28,8 +29,7 @@ struct UserButtonState
     bool tappable = false;
     Cparam* target = nullptr; // what the button acts on
     Cparam* second = nullptr; // also refreshes the button (an effect parameter's type)
-    uint32_t lastTap = 0;
-    uint32_t intervals[4] {}; // accepted tap intervals; 0 first: no history
+    TapTempo::Taps taps;
     uint32_t blinkPeriod = 0; // ms between flashes, 0 none
     uint32_t lastBlink = 0;
     int blinksLeft = 0;       // -1 without end

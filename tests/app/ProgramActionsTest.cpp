@@ -40,8 +40,10 @@ TEST_F (ProgramActionsTest, TheIconChoiceOpensAtThePlate)
     ASSERT_NE (icons, nullptr);
     EXPECT_TRUE (box->getScreenBounds().intersects (plate.getScreenBounds().expanded (40)));
 
-    icons->buttonClicked (dynamic_cast<juce::Button*> (icons->getChildComponent (12)));
-    EXPECT_EQ (console.strips[9]->config->icon->getValue(), 13);
+    auto* thirteenth = dynamic_cast<juce::Button*> (icons->getChildComponent (12));
+    ASSERT_NE (thirteenth, nullptr);
+    thirteenth->triggerClick();
     EXPECT_TRUE (dispatchMessagesUntil ([&] { return box == nullptr; })); // the choice closed and deleted the box
+    EXPECT_EQ (console.strips[9]->config->icon->getValue(), 13);
     plate.removeFromDesktop();
 }

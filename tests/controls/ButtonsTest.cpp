@@ -3,7 +3,6 @@
 // clicks; the radio group lights the child of the value.
 #include "controls/binding/BoundControls.h"
 #include "controls/buttons/FxButton.h"
-#include "controls/buttons/FxUserEdit.h"
 #include "controls/buttons/gButton.h"
 #include "controls/buttons/holdButton.h"
 #include "controls/buttons/iButton.h"
@@ -79,11 +78,10 @@ TEST_F (BoundButtonTest, EachBoundButtonWritesOnceAndShowsTheStateWhenTheRecordC
     EXPECT_EQ (onSwitch->getValue(), 1);
 }
 
-TEST_F (BoundButtonTest, AnFxButtonAtTwoShowsLitAndAClickWritesZeroAsTheUsersEdit)
+TEST_F (BoundButtonTest, AnFxButtonAtTwoShowsLitAndAClickWritesZero)
 {
     mode->setValueIncoming (2);
     takeRecords();
-    gFxUserEdit = false;
     FxButton fx (solid (40, 20, juce::Colours::grey), FxButton::Frames::sideBySide);
     EXPECT_EQ (fx.frameSize(), juce::Point<int> (20, 20));
     fx.attachParam (mode);
@@ -92,7 +90,6 @@ TEST_F (BoundButtonTest, AnFxButtonAtTwoShowsLitAndAClickWritesZeroAsTheUsersEdi
 
     expectRoundTrip (fx, false);
     EXPECT_EQ (mode->getValue(), 0);
-    EXPECT_TRUE (gFxUserEdit);
 }
 
 TEST_F (BoundButtonTest, SwitchButtonsLeaveParametersOfMoreThanTwoStepsAlone)

@@ -3,7 +3,6 @@
 // knob actually paints at the bottom, middle and top of its range.
 #include "controls/sliders/FxFader.h"
 #include "controls/sliders/FxRotary.h"
-#include "controls/buttons/FxUserEdit.h"
 #include "tests/support/ControlFixture.h"
 #include "tests/support/SnapshotProbe.h"
 
@@ -113,16 +112,14 @@ TEST_F (FxControlsTest, KnobPaintsItsFrameAtBottomMiddleAndTop)
     }
 }
 
-TEST_F (FxControlsTest, KnobTurnWritesAndMarksTheEdit)
+TEST_F (FxControlsTest, KnobTurnWritesAndTheFrameFollowsTheRecord)
 {
     FxRotary knob (numberedFilmstrip (65, 20), 65);
     auto* p = steps (101);
     knob.attachParam (p);
     takeRecords();
-    gFxUserEdit = false;
     knob.getRotary().setValue (40.0, juce::sendNotificationSync);
     EXPECT_EQ (p->getValue(), 40);
-    EXPECT_TRUE (gFxUserEdit);
     EXPECT_EQ (knob.getFrameIndex(), 0) << "the frame moves when the record comes back";
     EXPECT_EQ (deliver ([&] (const ChangeRecord&) { knob.update(); }), 1);
     EXPECT_EQ (knob.getFrameIndex(), 65 * 40 / 100);

@@ -1,7 +1,6 @@
 // The bound sliders: the slider sees a parameter through its indexes (also one whose range does
 // not start at zero), an edit writes once, showing a value (in the slider or in its bubble)
 // never writes, and the wheel obeys the editor's preference.
-#include "controls/buttons/FxUserEdit.h"
 #include "controls/sliders/xFader.h"
 #include "controls/sliders/xRotary.h"
 #include "model/local/Clocalprefs.h"
@@ -87,12 +86,11 @@ TEST_F (ParamSliderTest, BubbleShowsTheValueWithItsUnit)
     EXPECT_EQ (fader.getBubble().getText(), juce::String (text) + " dB");
 }
 
-TEST_F (ParamSliderTest, EffectFaderDragWritesAndMarksTheEdit)
+TEST_F (ParamSliderTest, EffectFaderDragWrites)
 {
     auto* p = strip.add (new Cparam ("fx", 8, 0.0f, 100.0f, 101, "%.0f", UnitPercent));
     p->setValueIncoming (0);
     takeRecords();
-    gFxUserEdit = false;
     xFader fader (2);
     fader.setBounds (0, 0, 20, 250);
     fader.attachParam (p);
@@ -107,7 +105,6 @@ TEST_F (ParamSliderTest, EffectFaderDragWritesAndMarksTheEdit)
     }
     EXPECT_GT (p->getValue(), 0);
     EXPECT_EQ (p->getValue(), (int) fader.getValue());
-    EXPECT_TRUE (gFxUserEdit);
     EXPECT_FALSE (takeRecords().empty());
 }
 

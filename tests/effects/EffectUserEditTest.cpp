@@ -5,6 +5,7 @@
 #include "controls/buttons/FxButton.h"
 #include "controls/buttons/FxUserEdit.h"
 #include "controls/sliders/FxRotary.h"
+#include "controls/sliders/xFader.h"
 #include "model/fx/Cfxunit.h"
 #include "tests/support/InstalledTreesFixture.h"
 #include "tests/support/DispatchUntil.h"
@@ -51,6 +52,13 @@ TEST_F (EffectUserEdit, AKnobTurnedInOneHalfMovesItsPartnerWhileLinked)
     EXPECT_EQ (unit.pars[p]->getValue(), unit.pars[p]->getMaxValue());
     EXPECT_EQ (unit.pars[partner]->getValue(), unit.pars[p]->getValue());
 
+    // An editor's fader is the user's edit as well.
+    xFader fader (2);
+    fader.attachParam (unit.pars[p]);
+    fader.setValue (1.0, juce::sendNotificationSync);
+    EXPECT_EQ (unit.pars[p]->getValue(), 1);
+    EXPECT_EQ (unit.pars[partner]->getValue(), 1);
+
     // Turned back in the other half: the first one follows.
     FxRotary partnerKnob (plainStrip (8), 8);
     partnerKnob.attachParam (unit.pars[partner]);
@@ -71,7 +79,7 @@ TEST_F (EffectUserEdit, AChangeFromTheConsoleIsNeverMirroredEvenAfterAUserEdit)
     FxRotary knob (plainStrip (8), 8);
     knob.attachParam (unit.pars[p]);
     knob.getRotary().setValue (7.0, juce::sendNotificationSync);
-    ASSERT_TRUE (gFxUserEdit);
+    ASSERT_EQ (unit.pars[partner]->getValue(), 7) << "the user's edit is mirrored";
 
     // The console changes another parameter while the user's edit is still the last one.
     const int other = 9, otherPartner = fxDualPartner (dualBandEq, other);
