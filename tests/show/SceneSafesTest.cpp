@@ -13,7 +13,9 @@ constexpr int inputs = 0, mxbuses = 2, mixer = 3, chan16 = 4;
 class SceneSafesTest : public ShowPageOnConsole
 {
 protected:
-    SceneSafesTest() : ShowPageOnConsole (loopback::host ("SceneSafes.Console"))
+    SceneSafesTest() : ShowPageOnConsole (hostOfThisTest ({ { "ATickSendsItsMaskOnceFromTheMaskAsItIs", loopback::host ("SceneSafes.Tick") },
+                                                           { "AllSendsTheWholeMaskOnOrNone", loopback::host ("SceneSafes.All") },
+                                                           { "AConsoleReportMovesTheTicksAndSendsNothing", loopback::host ("SceneSafes.Report") } }))
     {
         page.setSize (876, 530);
         settle (page);

@@ -13,7 +13,12 @@ namespace
 class ScenesMidiTest : public ShowPageOnConsole
 {
 protected:
-    ScenesMidiTest() : ShowPageOnConsole (loopback::host ("ScenesMidi.Console"))
+    ScenesMidiTest()
+        : ShowPageOnConsole (hostOfThisTest ({ { "TheListShowsNumbersByLevelNamesAndModes", loopback::host ("ScenesMidi.List") },
+                                               { "AnEmptyCueKeepsTheSelectionAndACueShowsTheEditorsItsModeUses", loopback::host ("ScenesMidi.EmptyCue") },
+                                               { "TheUsersModeAndFieldsAreWrittenAndSentOnce", loopback::host ("ScenesMidi.UsersMode") },
+                                               { "AConsoleReportIsShownAndNotSentBack", loopback::host ("ScenesMidi.Report") },
+                                               { "TheCurrentCueIsFollowedOnlyWhileTheConsoleStepsCues", loopback::host ("ScenesMidi.Current") } }))
     {
         const int numbers[] = { 100, 120, 123, 305, 1200 };
         const char* names[] = { "Intro", "Verse", "Bridge", "Solo", "Encore" };

@@ -33,6 +33,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 class ShowPageTest : public InstalledTreesFixture
 {
@@ -155,6 +157,18 @@ protected:
 class ShowPageOnConsole : public ShowPageTest
 {
 protected:
+    /** The console's address for the running test: the tests of one fixture run in parallel
+        processes, so each needs a console of its own. */
+    static int hostOfThisTest (std::initializer_list<std::pair<std::string_view, int>> hosts)
+    {
+        const std::string_view name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (const auto& [test, host] : hosts)
+            if (test == name)
+                return host;
+        ADD_FAILURE() << "no console address for " << name;
+        return hosts.begin()->second;
+    }
+
     explicit ShowPageOnConsole (int host) : fake (host)
     {
         gConsoleAddress = {}; // an address kept from an earlier test would not be opened again

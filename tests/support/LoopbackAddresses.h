@@ -111,9 +111,16 @@ inline constexpr Entry table[] = {
     // tests/show/ShowPagesInProgramTest.cpp
     { "ShowPages.MixerPaste", 160 },
     { "ShowPages.MixerAddCue", 161 },
-    // tests/show/SceneSafesTest.cpp, tests/show/ScenesMidiTest.cpp
-    { "SceneSafes.Console", 152 },
-    { "ScenesMidi.Console", 153 },
+    // tests/show/SceneSafesTest.cpp, tests/show/ScenesMidiTest.cpp: one console per test, since
+    // the tests of one fixture run in parallel processes
+    { "SceneSafes.Tick", 152 },
+    { "SceneSafes.All", 153 },
+    { "SceneSafes.Report", 154 },
+    { "ScenesMidi.List", 155 },
+    { "ScenesMidi.EmptyCue", 156 },
+    { "ScenesMidi.UsersMode", 157 },
+    { "ScenesMidi.Report", 158 },
+    { "ScenesMidi.Current", 159 },
     // tests/link/OscSubTest.cpp: core fixes
     { "StaleLoss", 100 },
     { "WrittenNodeRequest", 101 },
