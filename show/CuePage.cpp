@@ -1,8 +1,6 @@
 #include "show/CuePage.h"
 
 #include "controls/dialogs/QuestionBoxes.h"
-#include "controls/images/BuiltinImages.h"
-#include "controls/images/ImageNames.h"
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "model/console/Caction.h"
@@ -32,6 +30,14 @@ constexpr int sceneColumn = 4;
 constexpr int snippetColumn = 5;
 constexpr int safeCount = 8;
 
+// The picture buttons' rows and the action each one's click runs.
+constexpr std::pair<const char*, CueAction> buttonActions[] = {
+    { "load", CueAction::load },       { "insert", CueAction::insert },       { "copy", CueAction::copy },
+    { "undo", CueAction::undo },       { "add", CueAction::add },             { "delete", CueAction::remove },
+    { "number", CueAction::number },   { "name", CueAction::name },           { "skip", CueAction::skip },
+    { "scene", CueAction::scene },     { "snippet", CueAction::snippet },     { "import", CueAction::importShow },
+    { "export", CueAction::exportShow },
+};
 
 void styleCombo (juce::ComboBox& combo)
 {
@@ -47,12 +53,16 @@ CuePage::CuePage (const PageContext& pageContext, bool mixer)
 {
     setRowShown ("editShow", ! mixer);
     setRowShown ("mixerShow", mixer);
+    for (const char* id : { "insert", "import", "export" })
+        setRowShown (id, ! mixer);
+    setRowShown ("copy", mixer);
+    for (const auto& [id, action] : buttonActions)
+        onAction (id, [this, action = action] { act (action); });
 
     setUpShowList (list, cueListColumns());
     list.setBounds (10, 36, 710, 456);
     addAndMakeVisible (list);
 
-    buildButtons();
     buildEditors();
     for (int i = 0; i < safeCount; ++i)
     {
@@ -73,7 +83,7 @@ CuePage::CuePage (const PageContext& pageContext, bool mixer)
     watch ({ static_cast<Cnode*> (state.pos) }, [this] { positionChanged(); });
     onRequest (ParamLocator (state.go), [this] { goRequested(); });
     watch ({ static_cast<Cnode*> (local().undopoint) }, [this] {
-        if (auto* undo = getButton (CueAction::undo))
+        if (auto* undo = get<iButton> ("undo"))
             undo->setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
     });
 
@@ -82,29 +92,13 @@ CuePage::CuePage (const PageContext& pageContext, bool mixer)
     choices = ownNumbers (numberOf (selectedRow), level);
     positionChanged();
     showChanged();
-    if (auto* undo = getButton (CueAction::undo))
+    if (auto* undo = get<iButton> ("undo"))
         undo->setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
 }
 
 CuePage::~CuePage()
 {
     list.setModel (nullptr);
-}
-
-void CuePage::buildButtons()
-{
-    for (const auto& entry : cuePageButtons())
-    {
-        if ((entry.showOnly == CueButton::editShow && way->isMixer()) || (entry.showOnly == CueButton::mixerShow && ! way->isMixer()))
-            continue;
-        auto button = std::make_unique<iButton>();
-        button->setImages (getBuiltinImage (ImageNames::showButtonName (entry.picture, false).c_str()),
-                           getBuiltinImage (ImageNames::showButtonName (entry.picture, true).c_str()));
-        button->setBounds (entry.bounds);
-        button->onClick = [this, action = entry.action] { act (action); };
-        addAndMakeVisible (*button);
-        buttons.emplace_back (entry.action, std::move (button));
-    }
 }
 
 void CuePage::buildEditors()
@@ -131,14 +125,6 @@ void CuePage::buildEditors()
     showNameBox.onCommit = [this] { way->fieldEdited (*way->entries().show->name); };
     showNameBox.setBounds (735, 458, 130, 24);
     addAndMakeVisible (showNameBox);
-}
-
-iButton* CuePage::getButton (CueAction action) const
-{
-    for (const auto& [a, button] : buttons)
-        if (a == action)
-            return button.get();
-    return nullptr;
 }
 
 MaskBitTick* CuePage::getSafeToggle (int i) const

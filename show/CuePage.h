@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-/** What a picture button of the cue page does. */
+/** What a picture button of the cue page does (and Return and Delete in its list). */
 enum class CueAction
 {
     load,
@@ -53,7 +53,6 @@ public:
     const cuelist::Choices& getChoices() const noexcept { return choices; }
 
     juce::TableListBox& getList() noexcept { return list; }
-    iButton* getButton (CueAction action) const;
     juce::ComboBox& getNumberSelector() noexcept { return numberCombo; }
     juce::ComboBox& getSceneSelector() noexcept { return sceneCombo; }
     juce::ComboBox& getSnippetSelector() noexcept { return snippetCombo; }
@@ -62,7 +61,6 @@ public:
     MaskBitTick* getSafeToggle (int i) const;
 
 private:
-    void buildButtons();
     void buildEditors();
 
     // What the records concern, run once per delivery.
@@ -123,7 +121,6 @@ private:
     juce::TableListBox list { "cue list", this };
     xCombobox sceneCombo, snippetCombo, numberCombo;
     xTextbox nameEditor, showNameBox;
-    std::vector<std::pair<CueAction, std::unique_ptr<iButton>>> buttons;
     std::array<std::unique_ptr<MaskBitTick>, 8> safeToggles;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CuePage)

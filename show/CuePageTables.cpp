@@ -3,7 +3,6 @@
 namespace
 {
 using K = ControlKind;
-using A = CueAction;
 
 constexpr int centred = juce::Justification::centred;
 constexpr RowLook title { .fontSize = 15.0f, .bold = true, .justification = centred };
@@ -11,6 +10,8 @@ constexpr RowLook heading { .fontSize = 15.0f, .bold = true };
 constexpr RowLook label { .fontSize = 12.0f, .justification = centred };
 constexpr RowLook small { .fontSize = 12.0f };
 constexpr RowLook fill { .colour = showLook::panel };
+/** A show button's pictures: "show_<name>" and, pressed, "show_<name>_down". */
+constexpr RowLook pictures (const char* normal, const char* pressed) { return { .picture = normal, .picture2 = pressed }; }
 
 // clang-format off
 const ControlRow rows[] = {
@@ -32,22 +33,19 @@ const ControlRow rows[] = {
     { K::caption, "editShow",  "Import",       { 730, 440, 70, 16 },   {}, label },
     { K::caption, "editShow",  "Export",       { 800, 440, 70, 16 },   {}, label },
     { K::caption, nullptr,     "Show Name",    { 735, 480, 130, 16 },  {}, small },
-};
-
-const CueButton buttons[] = {
-    { A::load,       { 740, 25, 36, 36 },  "load" },
-    { A::insert,     { 782, 25, 36, 36 },  "insert", CueButton::editShow },
-    { A::copy,       { 782, 25, 36, 36 },  "copy",   CueButton::mixerShow },
-    { A::undo,       { 824, 25, 36, 36 },  "undo" },
-    { A::add,        { 740, 77, 36, 36 },  "add" },
-    { A::remove,     { 824, 77, 36, 36 },  "delete" },
-    { A::number,     { 14, 8, 26, 26 },    "select" },
-    { A::name,       { 94, 8, 26, 26 },    "rename" },
-    { A::skip,       { 294, 8, 26, 26 },   "skip" },
-    { A::scene,      { 344, 8, 26, 26 },   "scene" },
-    { A::snippet,    { 524, 8, 26, 26 },   "snippet" },
-    { A::importShow, { 747, 404, 36, 36 }, "import", CueButton::editShow },
-    { A::exportShow, { 816, 404, 36, 36 }, "export", CueButton::editShow },
+    { K::pictureButton, "load",    nullptr,    { 740, 25, 36, 36 },    {}, pictures ("show_load", "show_load_down") },
+    { K::pictureButton, "insert",  nullptr,    { 782, 25, 36, 36 },    {}, pictures ("show_insert", "show_insert_down") },
+    { K::pictureButton, "copy",    nullptr,    { 782, 25, 36, 36 },    {}, pictures ("show_copy", "show_copy_down") },
+    { K::pictureButton, "undo",    nullptr,    { 824, 25, 36, 36 },    {}, pictures ("show_undo", "show_undo_down") },
+    { K::pictureButton, "add",     nullptr,    { 740, 77, 36, 36 },    {}, pictures ("show_add", "show_add_down") },
+    { K::pictureButton, "delete",  nullptr,    { 824, 77, 36, 36 },    {}, pictures ("show_delete", "show_delete_down") },
+    { K::pictureButton, "number",  nullptr,    { 14, 8, 26, 26 },      {}, pictures ("show_select", "show_select_down") },
+    { K::pictureButton, "name",    nullptr,    { 94, 8, 26, 26 },      {}, pictures ("show_rename", "show_rename_down") },
+    { K::pictureButton, "skip",    nullptr,    { 294, 8, 26, 26 },     {}, pictures ("show_skip", "show_skip_down") },
+    { K::pictureButton, "scene",   nullptr,    { 344, 8, 26, 26 },     {}, pictures ("show_scene", "show_scene_down") },
+    { K::pictureButton, "snippet", nullptr,    { 524, 8, 26, 26 },     {}, pictures ("show_snippet", "show_snippet_down") },
+    { K::pictureButton, "import",  nullptr,    { 747, 404, 36, 36 },   {}, pictures ("show_import", "show_import_down") },
+    { K::pictureButton, "export",  nullptr,    { 816, 404, 36, 36 },   {}, pictures ("show_export", "show_export_down") },
 };
 
 const ListColumn columns[] = {
@@ -57,5 +55,4 @@ const ListColumn columns[] = {
 } // namespace
 
 std::span<const ControlRow> cuePageRows() { return rows; }
-std::span<const CueButton> cuePageButtons() { return buttons; }
 std::span<const ListColumn> cueListColumns() { return columns; }

@@ -29,11 +29,15 @@ constexpr int safeCount = 8;
 constexpr int nameLength = ConsoleEntryNameLength;
 constexpr int notesLength = ConsoleSceneNotesLength;
 
-
-juce::Image picture (const char* button, bool pressed)
-{
-    return getBuiltinImage (ImageNames::showButtonName (button, pressed).c_str());
-}
+// The picture buttons' rows and the action each one's click runs (a page lacks some).
+constexpr std::pair<const char*, EntryAction> buttonActions[] = {
+    { "rename", EntryAction::rename },   { "notes", EntryAction::notes },
+    { "save", EntryAction::save },       { "load", EntryAction::load },
+    { "undo", EntryAction::undo },       { "copy", EntryAction::copy },
+    { "paste", EntryAction::paste },     { "delete", EntryAction::remove },
+    { "import", EntryAction::importEntries }, { "export", EntryAction::exportEntries },
+    { "saveSettings", EntryAction::saveSettings }, { "loadSettings", EntryAction::loadSettings },
+};
 } // namespace
 
 int effectiveShowMode (const PageContext& context, bool mixer)
@@ -57,12 +61,16 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
     setRowShown ("editShow", ! mixer);
     setRowShown ("mixerShow", mixer);
     setRowShown ("select", ! mixer);
+    for (const char* id : { "import", "export", "saveSettings", "loadSettings" })
+        setRowShown (id, ! mixer);
+    for (const auto& [id, action] : buttonActions)
+        onAction (id, [this, action = action] { act (action); });
 
     setUpShowList (list, layout.columns);
     list.setBounds (layout.list);
     addAndMakeVisible (list);
+    list.toBack(); // the rename buttons sit on its header
 
-    buildButtons();
     buildEditors();
     if (kind == EntryKind::scene)
         buildSafeToggles();
@@ -77,7 +85,7 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
     watch ({ static_cast<Cnode*> (pageState (false)) }, [this] { positionChanged(); });
     onRequest (ParamLocator (pageState (true)), [this] { loadRequested(); });
     watch ({ static_cast<Cnode*> (scenes.select) }, [this] { selectModeChanged(); });
-    if (auto* undo = getButton (EntryAction::undo))
+    if (auto* undo = get<iButton> ("undo"))
         watch ({ static_cast<Cnode*> (local().undopoint) }, [this, undo] {
             undo->setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
         });
@@ -86,7 +94,7 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
     // what it held when the program stopped.
     showPosition();
     showChanged();
-    if (auto* undo = getButton (EntryAction::undo))
+    if (auto* undo = get<iButton> ("undo"))
         undo->setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
 }
 
@@ -97,21 +105,6 @@ EntryPage::~EntryPage()
 
 // ---------------------------------------------------------------------------------------------
 // Building
-
-void EntryPage::buildButtons()
-{
-    for (const auto& entry : layout.buttons)
-    {
-        if (entry.editShowOnly && way->isMixer())
-            continue;
-        auto button = std::make_unique<iButton>();
-        button->setImages (picture (entry.picture, false), picture (entry.picture, true));
-        button->setBounds (entry.bounds);
-        button->onClick = [this, action = entry.action] { act (action); };
-        addAndMakeVisible (*button);
-        buttons.emplace_back (entry.action, std::move (button));
-    }
-}
 
 void EntryPage::buildEditors()
 {
@@ -177,14 +170,6 @@ void EntryPage::buildFilter()
         addAndMakeVisible (*all);
         allButtons.push_back (std::move (all));
     }
-}
-
-iButton* EntryPage::getButton (EntryAction action) const
-{
-    for (const auto& [a, button] : buttons)
-        if (a == action)
-            return button.get();
-    return nullptr;
 }
 
 MaskBitTick* EntryPage::getSafeToggle (int i) const
@@ -355,7 +340,7 @@ void EntryPage::copyEntry (int row)
     if (! hasData (row))
         return;
     copied = way->copy (kind, row);
-    if (auto* paste = getButton (EntryAction::paste))
+    if (auto* paste = get<iButton> ("paste"))
         paste->setToggleState (true, juce::dontSendNotification);
 }
 

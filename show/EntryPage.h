@@ -40,8 +40,6 @@ public:
     bool isMarked (int row) const noexcept { return row >= 0 && row < entryCount && marked[(size_t) row] != 0; }
 
     juce::TableListBox& getList() noexcept { return list; }
-    /** The picture button of an action; null when this page has none. */
-    iButton* getButton (EntryAction action) const;
     xTextbox& getNameEditor() noexcept { return nameEditor; }
     xTextbox& getNotesEditor() noexcept { return notesEditor; }
     /** Scenes: the eight safe toggles ("Routing I/O" .. "Talkback"). */
@@ -53,7 +51,6 @@ public:
 private:
     static constexpr int entryCount = 100;
 
-    void buildButtons();
     void buildEditors();
     void buildSafeToggles();
     void buildFilter();
@@ -117,7 +114,6 @@ private:
 
     juce::TableListBox list { "entry table", this };
     xTextbox nameEditor, notesEditor;
-    std::vector<std::pair<EntryAction, std::unique_ptr<iButton>>> buttons;
     std::array<std::unique_ptr<MaskBitTick>, 8> safeToggles;
     std::vector<std::unique_ptr<tButton>> filterToggles; // by field, then bit
     std::vector<std::unique_ptr<xButton>> allButtons;

@@ -3,7 +3,6 @@
 namespace
 {
 using K = ControlKind;
-using A = EntryAction;
 
 constexpr juce::uint32 panel = showLook::panel;
 constexpr int centred = juce::Justification::centred;
@@ -11,7 +10,9 @@ constexpr RowLook title { .fontSize = 15.0f, .bold = true, .justification = cent
 constexpr RowLook heading { .fontSize = 15.0f, .bold = true };
 constexpr RowLook label { .fontSize = 12.0f, .justification = centred };
 constexpr RowLook fill { .colour = panel };
-constexpr RowLook selectPictures { .picture = "show_select", .picture2 = "show_select_down" };
+/** A show button's pictures: "show_<name>" and, pressed, "show_<name>_down". */
+constexpr RowLook pictures (const char* normal, const char* pressed) { return { .picture = normal, .picture2 = pressed }; }
+constexpr RowLook selectPictures = pictures ("show_select", "show_select_down");
 
 // clang-format off
 const ControlRow sceneRows[] = {
@@ -36,21 +37,18 @@ const ControlRow sceneRows[] = {
     { K::caption,      "editShow",  "Save",              { 730, 480, 70, 16 },   {}, label },
     { K::caption,      "editShow",  "Load",              { 800, 480, 70, 16 },   {}, label },
     { K::pictureSwitch, "select",   nullptr,             { 824, 129, 36, 36 },   "local/scenes/select", selectPictures },
-};
-
-const EntryButton sceneButtons[] = {
-    { A::rename,        { 86, 11, 24, 24 },   "rename" },
-    { A::notes,         { 260, 11, 24, 24 },  "rename" },
-    { A::save,          { 740, 25, 36, 36 },  "save" },
-    { A::load,          { 782, 25, 36, 36 },  "load" },
-    { A::undo,          { 824, 25, 36, 36 },  "undo" },
-    { A::copy,          { 740, 77, 36, 36 },  "copy" },
-    { A::paste,         { 782, 77, 36, 36 },  "paste" },
-    { A::remove,        { 824, 77, 36, 36 },  "delete" },
-    { A::importEntries, { 740, 129, 36, 36 }, "import", true },
-    { A::exportEntries, { 782, 129, 36, 36 }, "export", true },
-    { A::saveSettings,  { 747, 446, 36, 36 }, "save",   true },
-    { A::loadSettings,  { 816, 446, 36, 36 }, "load",   true },
+    { K::pictureButton, "rename",       nullptr, { 86, 11, 24, 24 },    {}, pictures ("show_rename", "show_rename_down") },
+    { K::pictureButton, "notes",        nullptr, { 260, 11, 24, 24 },   {}, pictures ("show_rename", "show_rename_down") },
+    { K::pictureButton, "save",         nullptr, { 740, 25, 36, 36 },   {}, pictures ("show_save", "show_save_down") },
+    { K::pictureButton, "load",         nullptr, { 782, 25, 36, 36 },   {}, pictures ("show_load", "show_load_down") },
+    { K::pictureButton, "undo",         nullptr, { 824, 25, 36, 36 },   {}, pictures ("show_undo", "show_undo_down") },
+    { K::pictureButton, "copy",         nullptr, { 740, 77, 36, 36 },   {}, pictures ("show_copy", "show_copy_down") },
+    { K::pictureButton, "paste",        nullptr, { 782, 77, 36, 36 },   {}, pictures ("show_paste", "show_paste_down") },
+    { K::pictureButton, "delete",       nullptr, { 824, 77, 36, 36 },   {}, pictures ("show_delete", "show_delete_down") },
+    { K::pictureButton, "import",       nullptr, { 740, 129, 36, 36 },  {}, pictures ("show_import", "show_import_down") },
+    { K::pictureButton, "export",       nullptr, { 782, 129, 36, 36 },  {}, pictures ("show_export", "show_export_down") },
+    { K::pictureButton, "saveSettings", nullptr, { 747, 446, 36, 36 },  {}, pictures ("show_save", "show_save_down") },
+    { K::pictureButton, "loadSettings", nullptr, { 816, 446, 36, 36 },  {}, pictures ("show_load", "show_load_down") },
 };
 
 const ListColumn sceneColumns[] = {
@@ -82,17 +80,14 @@ const ControlRow snippetRows[] = {
     { K::caption,      "editShow",  "Export",             { 764, 65, 48, 16 },   {}, label },
     { K::caption,      "editShow",  "Select",             { 814, 65, 48, 16 },   {}, label },
     { K::pictureSwitch, "select",   nullptr,              { 820, 30, 36, 36 },   "local/scenes/select", selectPictures },
-};
-
-const EntryButton snippetButtons[] = {
-    { A::rename,        { 96, 11, 24, 24 },  "rename" },
-    { A::save,          { 454, 30, 36, 36 }, "save" },
-    { A::load,          { 504, 30, 36, 36 }, "load" },
-    { A::copy,          { 562, 30, 36, 36 }, "copy" },
-    { A::paste,         { 612, 30, 36, 36 }, "paste" },
-    { A::remove,        { 662, 30, 36, 36 }, "delete" },
-    { A::importEntries, { 720, 30, 36, 36 }, "import", true },
-    { A::exportEntries, { 770, 30, 36, 36 }, "export", true },
+    { K::pictureButton, "rename",       nullptr, { 96, 11, 24, 24 },    {}, pictures ("show_rename", "show_rename_down") },
+    { K::pictureButton, "save",         nullptr, { 454, 30, 36, 36 },   {}, pictures ("show_save", "show_save_down") },
+    { K::pictureButton, "load",         nullptr, { 504, 30, 36, 36 },   {}, pictures ("show_load", "show_load_down") },
+    { K::pictureButton, "copy",         nullptr, { 562, 30, 36, 36 },   {}, pictures ("show_copy", "show_copy_down") },
+    { K::pictureButton, "paste",        nullptr, { 612, 30, 36, 36 },   {}, pictures ("show_paste", "show_paste_down") },
+    { K::pictureButton, "delete",       nullptr, { 662, 30, 36, 36 },   {}, pictures ("show_delete", "show_delete_down") },
+    { K::pictureButton, "import",       nullptr, { 720, 30, 36, 36 },   {}, pictures ("show_import", "show_import_down") },
+    { K::pictureButton, "export",       nullptr, { 770, 30, 36, 36 },   {}, pictures ("show_export", "show_export_down") },
 };
 
 const ListColumn snippetColumns[] = { { 1, "No", 32 }, { 2, "Snippet", 200 } };
@@ -118,14 +113,14 @@ const char* const eventCaptions[27] = {
 // clang-format on
 
 const EntryPageLayout sceneLayout {
-    sceneRows, sceneButtons, sceneColumns, { 10, 10, 710, 482 },
+    sceneRows, sceneColumns, { 10, 10, 710, 482 },
     { "Overwrite scene: ", "Load scene: ", "Load Scene?", "Sorry, scene is empty!", "Copy scene #",
       "to scene #", "Delete selected scenes?", "Delete scene? ", "Save scene?" },
     1,
 };
 
 const EntryPageLayout snippetLayout {
-    snippetRows, snippetButtons, snippetColumns, { 10, 10, 252, 482 },
+    snippetRows, snippetColumns, { 10, 10, 252, 482 },
     { "Overwrite snippet:", "Load snippet:", "Load Snippet?", "Sorry, snippet is empty!",
       "Copy snippet #", "to snippet #", "Delete selected snippets?", "Delete snippet?", "Save snippet?" },
     2,

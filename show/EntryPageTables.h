@@ -1,6 +1,6 @@
 // The layout of the scene and snippet pages as data: the painted panels, titles and button
-// captions with the Select switch (control rows), the picture buttons and where they sit, the
-// texts of each kind's questions, and the columns of each kind's list.
+// captions, the Select switch and the picture buttons (control rows; a button's id names the
+// page's action it runs), the texts of each kind's questions, and the columns of each kind's list.
 #pragma once
 
 #include "controls/pages/ControlRow.h"
@@ -26,14 +26,6 @@ enum class EntryAction
     loadSettings, // a scene file recalled onto the console (scenes of the editor's show)
 };
 
-struct EntryButton
-{
-    EntryAction action;
-    juce::Rectangle<int> bounds;
-    const char* picture; // ImageNames::showButtons
-    bool editShowOnly = false;
-};
-
 /** The texts that tell a scene page from a snippet page. */
 struct EntryTexts
 {
@@ -50,8 +42,9 @@ struct EntryTexts
 
 struct EntryPageLayout
 {
-    std::span<const ControlRow> rows; // ids: "editShow" / "mixerShow" rows are shown for that show only
-    std::span<const EntryButton> buttons;
+    // Rows with the id "editShow" or "mixerShow" are shown for that show only, and so are the
+    // buttons "import", "export", "saveSettings" and "loadSettings" (the editor's show).
+    std::span<const ControlRow> rows;
     std::span<const ListColumn> columns;
     juce::Rectangle<int> list;
     EntryTexts texts;

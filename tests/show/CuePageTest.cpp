@@ -51,9 +51,9 @@ protected:
         return names;
     }
 
-    void click (CuePage& page, CueAction action)
+    void click (CuePage& page, const char* button)
     {
-        page.getButton (action)->triggerClick();
+        page.get<iButton> (button)->triggerClick();
         drain();
         settle (page);
     }
@@ -77,22 +77,22 @@ TEST_F (CuePageTest, TheEditorsListIsAddedToInsertedIntoRenumberedAndDeletedFrom
 {
     auto page = makePage (false);
     DesktopMouse mouse (*page);
-    click (*page, CueAction::add);
+    click (*page, "add");
     EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100 })) << "an empty list starts at 1.0.0";
     EXPECT_TRUE (page->getNumberSelector().isVisible()) << "the new cue's number can be chosen at once";
-    click (*page, CueAction::add);
+    click (*page, "add");
     EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100, 200 }));
     EXPECT_EQ (page->getSelectedRow(), 1);
     setCues (editShow(), {}, { "A", "B" });
 
     // Insert at 2.0.0: the new cue takes it and B moves on to 3.0.0.
-    click (*page, CueAction::insert);
+    click (*page, "insert");
     EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100, 200, 300 }));
     EXPECT_EQ (namesOf (editShow()), (std::vector<std::string> { "A", "", "B" }));
     EXPECT_TRUE (dialogs.asked.isEmpty()) << "one cue moving on needs no question";
 
     // Again at 2.0.0: two cues move on, after the question.
-    click (*page, CueAction::insert);
+    click (*page, "insert");
     ASSERT_EQ (dialogs.asked.size(), 1);
     EXPECT_EQ (dialogs.asked[0], "question|Increment Cue numbers or add sub cue?|#2.x.x ... #3.x.x|Increment/Add Cue/Cancel");
     EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100, 200, 300, 400 }));
@@ -113,7 +113,7 @@ TEST_F (CuePageTest, TheEditorsListIsAddedToInsertedIntoRenumberedAndDeletedFrom
     EXPECT_EQ (console.editShow->current->getValue(), 1) << "the current cue went with B";
 
     dialogs.asked.clear();
-    click (*page, CueAction::remove);
+    click (*page, "delete");
     ASSERT_EQ (dialogs.asked.size(), 1);
     EXPECT_EQ (dialogs.asked[0], "question|Delete Cue? |#1.5.0: B|Ok/Cancel");
     EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100, 200, 300 }));
@@ -151,13 +151,13 @@ TEST_F (CuePageTest, CuesBehindAnEmptySlotStayAndJoinTheListOnlyInOrder)
     EXPECT_EQ (page->getSelectedRow(), 1);
 
     // 3.0.0 fills the empty slot: 1.5 would follow it out of order and goes; 5.0.0 stays kept.
-    click (*page, CueAction::add);
+    click (*page, "add");
     EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100, 200, 300 }));
     EXPECT_EQ (editShow().cues[4]->numb->getValue(), 500);
     EXPECT_EQ (editShow().cues[4]->name->textCopy(), "Late");
 
     // 4.0.0 fills the next one: 5.0.0 carries the order on and joins the list.
-    click (*page, CueAction::add);
+    click (*page, "add");
     EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100, 200, 300, 400, 500 }));
     EXPECT_EQ (namesOf (editShow()).back(), "Late");
     console.guiprefs->show_control[0]->setValue (0); // the editor's cues
@@ -168,7 +168,7 @@ TEST_F (CuePageTest, TheConsolesShowGetsOneCommandPerActionAndItsReportDecidesTh
 {
     auto page = makePage (true);
     DesktopMouse mouse (*page);
-    click (*page, CueAction::add);
+    click (*page, "add");
     EXPECT_EQ (link.calls, (std::vector<std::string> { "add cue 100" }));
     EXPECT_EQ (mixerShow().cues[0]->numb->getValue(), 100) << "an appended cue shows until the console reports";
 
@@ -199,9 +199,9 @@ TEST_F (CuePageTest, TheConsolesShowGetsOneCommandPerActionAndItsReportDecidesTh
 
     // The user's skip and rename are.
     selectRow (*page, mouse, 2);
-    click (*page, CueAction::skip);
+    click (*page, "skip");
     EXPECT_EQ (link.calls, (std::vector<std::string> { "node /-show/showfile/cue/002/skip" }));
-    click (*page, CueAction::name);
+    click (*page, "name");
     ASSERT_TRUE (page->getNameEditor().isVisible());
     typeAndReturn (page->getNameEditor(), "Chorus");
     ASSERT_TRUE (until ([&] { return link.calls.size() == 2; }));
@@ -222,7 +222,7 @@ TEST_F (CuePageTest, AGoRequestAsksAboutWhatTheCueRecalls)
     EXPECT_EQ (local->scenes->cuecontrol[0]->go->getValue(), 0);
 
     editShow().cues[0]->scene->setValue (2);
-    page->getButton (CueAction::load)->triggerClick();
+    page->get<iButton> ("load")->triggerClick();
     drain();
     settle (*page);
     ASSERT_EQ (dialogs.asked.size(), 2);
@@ -239,7 +239,7 @@ TEST_F (CuePageTest, AFullListAsksBeforeItsLastCueGoesAndNeverGrowsPastIt)
     auto page = makePage (false);
     DesktopMouse mouse (*page);
     selectRow (*page, mouse, 9); // 1.0.0
-    click (*page, CueAction::insert);
+    click (*page, "insert");
     ASSERT_EQ (dialogs.asked.size(), 2);
     EXPECT_TRUE (dialogs.asked[0].startsWith ("question|Increment Cue numbers or add sub cue?"));
     EXPECT_EQ (dialogs.asked[1], "question|Delete last Cue? |#50.0.0: Last|Delete/Cancel");
@@ -253,7 +253,7 @@ TEST_F (CuePageTest, AFullListAsksBeforeItsLastCueGoesAndNeverGrowsPastIt)
     // Adding to a full list is refused; the question offers the insertion instead.
     dialogs.asked.clear();
     dialogs.questionAnswer = 1; // Cancel
-    click (*page, CueAction::add);
+    click (*page, "add");
     ASSERT_EQ (dialogs.asked.size(), 1);
     EXPECT_EQ (dialogs.asked[0], "question|You can't add a Cue here!|Choose another position or insert here.|Insert/Cancel");
     EXPECT_EQ (numbersOf (editShow()), numbers);

@@ -48,7 +48,7 @@ TEST_F (EntryPageTest, ANewSceneIsSavedUnderTheNameTypedForItIntoTheEntryItWasTy
     EXPECT_EQ (scenes().scenecontrol[0]->pos->getValue(), 3);
 
     auto& editor = page->getNameEditor();
-    ASSERT_TRUE (press (*page->getButton (EntryAction::save), [&] { return editor.isVisible(); }));
+    ASSERT_TRUE (press (*page->get<iButton> ("save"), [&] { return editor.isVisible(); }));
     EXPECT_EQ (editor.getBinding().getParam(), scenes().name) << "an empty scene takes a name first";
     EXPECT_FALSE (temp.file (sceneFile (3)).exists());
 
@@ -78,12 +78,12 @@ TEST_F (EntryPageTest, APasteWritesWhatWasCopiedWhateverUsedTheFileStoreSince)
     auto page = makePage (EntryKind::scene, false);
     DesktopMouse mouse (*page);
     mouse.click (cellCentre (page->getList(), 1, 2));
-    auto* paste = page->getButton (EntryAction::paste);
-    ASSERT_TRUE (press (*page->getButton (EntryAction::copy), [&] { return paste->getToggleState(); }));
+    auto* paste = page->get<iButton> ("paste");
+    ASSERT_TRUE (press (*page->get<iButton> ("copy"), [&] { return paste->getToggleState(); }));
 
     // Renaming scene 4 rewrites its file through the store's buffer.
     mouse.click (cellCentre (page->getList(), 4, 2));
-    ASSERT_TRUE (press (*page->getButton (EntryAction::rename), [&] { return page->getNameEditor().isVisible(); }));
+    ASSERT_TRUE (press (*page->get<iButton> ("rename"), [&] { return page->getNameEditor().isVisible(); }));
     typeAndReturn (page->getNameEditor(), "Coda");
     ASSERT_TRUE (until ([&] { return header (sceneFile (4)).rfind ("#4.0# \"Coda\"", 0) == 0; }));
 
@@ -115,7 +115,7 @@ TEST_F (EntryPageTest, TheConsolesReportsAreShownAndNeverSentBackWhileTheUsersEd
     EXPECT_TRUE (takeRecords().empty()) << "and nothing was written";
 
     // The user's rename goes out with the scene's safes.
-    ASSERT_TRUE (press (*page->getButton (EntryAction::rename), [&] { return page->getNameEditor().isVisible(); }));
+    ASSERT_TRUE (press (*page->get<iButton> ("rename"), [&] { return page->getNameEditor().isVisible(); }));
     EXPECT_EQ (page->getNameEditor().getBinding().getParam(), scene.name);
     typeAndReturn (page->getNameEditor(), "Bridge");
     ASSERT_TRUE (until ([&] { return link.calls.size() >= 2; }));
@@ -147,7 +147,7 @@ TEST_F (EntryPageTest, ASnippetOfOneStripStoresOnlyWhatItsFilterChooses)
     EXPECT_TRUE (channel5->getToggleState());
 
     mouse.click (cellCentre (page->getList(), 2, 2));
-    ASSERT_TRUE (press (*page->getButton (EntryAction::save), [&] { return page->getNameEditor().isVisible(); }));
+    ASSERT_TRUE (press (*page->get<iButton> ("save"), [&] { return page->getNameEditor().isVisible(); }));
     typeAndReturn (page->getNameEditor(), "Five");
     ASSERT_TRUE (until ([&] { return temp.file (snippetFile (2)).exists(); }));
     EXPECT_EQ (header (snippetFile (2)), padded ("#4.0# \"Five\" 64 16 0 0 1"));
@@ -169,7 +169,7 @@ TEST_F (EntryPageTest, ASnippetOfOneStripStoresOnlyWhatItsFilterChooses)
     EXPECT_EQ (scenes().savebits->channels[4]->getValue(), 0);
     dialogs.asked.clear();
     mouse.click (cellCentre (page->getList(), 3, 2));
-    ASSERT_TRUE (press (*page->getButton (EntryAction::save), [&] { return page->getNameEditor().isVisible(); }));
+    ASSERT_TRUE (press (*page->get<iButton> ("save"), [&] { return page->getNameEditor().isVisible(); }));
     typeAndReturn (page->getNameEditor(), "None");
     ASSERT_TRUE (until ([&] { return dialogs.asked.size() >= 2; }));
     EXPECT_EQ (dialogs.asked[1], "info|Sorry, Snippet has no data!|Please check filter settings...");
@@ -187,7 +187,7 @@ TEST_F (EntryPageTest, TheConsolesSnippetIsSavedIntoTheEntryChosenAndItsScopeFil
     settle (*mixerPage);
 
     mouse.click (cellCentre (mixerPage->getList(), 2, 2));
-    ASSERT_TRUE (press (*mixerPage->getButton (EntryAction::save), [&] { return mixerPage->getNameEditor().isVisible(); }));
+    ASSERT_TRUE (press (*mixerPage->get<iButton> ("save"), [&] { return mixerPage->getNameEditor().isVisible(); }));
     scenes().bitcontrol[1]->pos->setValue (6); // the selection moves on meanwhile
     settle (*mixerPage);
     link.calls.clear();
@@ -255,7 +255,7 @@ TEST_F (EntryPageTest, MarkedScenesGoAfterOneQuestionAndAnEmptySceneIsNeverMarke
     EXPECT_FALSE (page->isMarked (7)) << "an empty scene is not marked";
     EXPECT_EQ (page->getSelectedRow(), 2) << "marking leaves the selection";
 
-    ASSERT_TRUE (press (*page->getButton (EntryAction::remove), [&] { return editShow().scenes[5]->hasdata->getValue() == 0; }));
+    ASSERT_TRUE (press (*page->get<iButton> ("delete"), [&] { return editShow().scenes[5]->hasdata->getValue() == 0; }));
     ASSERT_EQ (dialogs.asked.size(), 1);
     EXPECT_EQ (dialogs.asked[0], "question|Delete selected scenes?||Ok/Cancel");
     EXPECT_EQ (editShow().scenes[1]->hasdata->getValue(), 0);
@@ -303,7 +303,7 @@ TEST_F (EntryPageTest, TheFilterFollowsTheSnippetSelectedHoweverTheSelectionMove
     }
 
     // Saved over, the snippet keeps its own scope.
-    ASSERT_TRUE (press (*page->getButton (EntryAction::save), [&] { return page->getNameEditor().isVisible(); }));
+    ASSERT_TRUE (press (*page->get<iButton> ("save"), [&] { return page->getNameEditor().isVisible(); }));
     EXPECT_EQ (header (snippetFile (mutes.row)), padded ("#4.0# \"Mutes\" 128 4 0 0 1"));
     EXPECT_EQ (body (snippetFile (mutes.row)).rfind ("/ch/03/mix/on ", 0), 0u);
 }
@@ -315,8 +315,8 @@ TEST_F (EntryPageTest, AnExportedSceneIsWhatPasteWritesNext)
     DesktopMouse mouse (*page);
     mouse.click (cellCentre (page->getList(), 2, 2));
     dialogs.saveAnswer = temp.folder.getChildFile ("Verse.scn");
-    auto* paste = page->getButton (EntryAction::paste);
-    ASSERT_TRUE (press (*page->getButton (EntryAction::exportEntries), [&] { return dialogs.saveAnswer.existsAsFile(); }));
+    auto* paste = page->get<iButton> ("paste");
+    ASSERT_TRUE (press (*page->get<iButton> ("export"), [&] { return dialogs.saveAnswer.existsAsFile(); }));
     EXPECT_TRUE (paste->getToggleState()) << "Paste is armed";
 
     mouse.click (cellCentre (page->getList(), 6, 2));

@@ -95,9 +95,9 @@ TEST_F (ShowPagesInProgram, APasteOnTheConsolesScenesSendsOneCopyCommand)
 
     auto& page = mixerScenes();
     page.getList().selectRow (2);
-    click (*page.getButton (EntryAction::copy));
+    click (*page.get<iButton> ("copy"));
     page.getList().selectRow (7);
-    click (*page.getButton (EntryAction::paste));
+    click (*page.get<iButton> ("paste"));
     ASSERT_TRUE (console.waitForAddress ("/copy", FakeConsole::patientMs));
     EXPECT_EQ (dialogs.asked[0], "question|Copy scene #2|to scene #7|Ok/Cancel");
     ASSERT_TRUE (drain());
@@ -116,7 +116,7 @@ TEST_F (ShowPagesInProgram, AddingToTheConsolesEmptyCueListSendsOneAddCommand)
 
     auto& page = mixerCues();
     ASSERT_EQ (page.getCueCount(), 0);
-    click (*page.getButton (CueAction::add));
+    click (*page.get<iButton> ("add"));
     ASSERT_TRUE (console.waitForAddress ("/add", FakeConsole::patientMs));
     ASSERT_TRUE (drain());
     EXPECT_EQ (console.countLogged ("/add"), 1);
