@@ -17,6 +17,7 @@
 #include "store/LibraryPresets.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -43,16 +44,11 @@ LibraryPage::LibraryPage (const PageContext& pageContext, const LibraryFamily& l
     list.setBounds (family.list);
     addAndMakeVisible (list);
 
-    for (const auto& entry : libraryButtons)
-    {
-        auto button = std::make_unique<iButton>();
-        button->setImages (getBuiltinImage (ImageNames::libraryButtonName (entry.picture, false).c_str()),
-                           getBuiltinImage (ImageNames::libraryButtonName (entry.picture, true).c_str()));
-        button->setBounds (entry.bounds);
-        button->onClick = [this, action = entry.action] { act (action); };
-        addAndMakeVisible (*button);
-        buttons.emplace_back (entry.action, std::move (button));
-    }
+    onAction ("save", [this] { act (&LibraryPage::saveClicked); });
+    onAction ("load", [this] { act (&LibraryPage::loadClicked); });
+    onAction ("delete", [this] { act (&LibraryPage::deleteClicked); });
+    onAction ("import", [this] { act (&LibraryPage::importClicked); });
+    onAction ("export", [this] { act (&LibraryPage::exportSelection); });
 
     styleNameEditor (nameEditor, nameEditorLength);
     nameEditor.hideOnExit = true;
@@ -82,16 +78,6 @@ LibraryPage::LibraryPage (const PageContext& pageContext, const LibraryFamily& l
 
 LibraryPage::~LibraryPage() { list.setModel (nullptr); }
 
-iButton* LibraryPage::getButton (LibraryAction action) const
-{
-    if (action == LibraryAction::select)
-        return get<iButton> ("select");
-    for (const auto& [a, button] : buttons)
-        if (a == action)
-            return button.get();
-    return nullptr;
-}
-
 Clibpreset* LibraryPage::slot (int row) const
 {
     return console().libs != nullptr ? console().libs->slot (family.kind, row) : nullptr;
@@ -119,18 +105,10 @@ bool LibraryPage::isUnavailable (int row) const
 // ---------------------------------------------------------------------------------------------
 // Actions
 
-void LibraryPage::act (LibraryAction action)
+void LibraryPage::act (void (LibraryPage::*action)())
 {
     closeEditor();
-    switch (action)
-    {
-        case LibraryAction::save: saveClicked(); break;
-        case LibraryAction::load: loadClicked(); break;
-        case LibraryAction::remove: deleteClicked(); break;
-        case LibraryAction::importPresets: importLibraryPresets (family.kind, selectedRow); break;
-        case LibraryAction::exportPresets: exportSelection(); break;
-        case LibraryAction::select: break; // the button writes the marking mode itself
-    }
+    (this->*action)();
     list.repaint();
 }
 
@@ -181,6 +159,8 @@ void LibraryPage::deleteClicked()
             list.repaint();
         });
 }
+
+void LibraryPage::importClicked() { importLibraryPresets (family.kind, selectedRow); }
 
 void LibraryPage::exportSelection()
 {

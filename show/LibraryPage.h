@@ -9,14 +9,11 @@
 // never asks anything, and a rename that is cancelled leaves the slot alone.
 #pragma once
 
-#include "controls/buttons/iButton.h"
 #include "controls/pages/TablePage.h"
 #include "controls/text/xTextbox.h"
 #include "show/LibraryPageFamily.h"
 
 #include <array>
-#include <memory>
-#include <vector>
 
 class Clibpreset;
 
@@ -34,7 +31,6 @@ public:
     bool isMarked (int row) const noexcept { return row >= 0 && row < slotCount && marks[(size_t) row] != 0; }
 
     juce::TableListBox& getList() noexcept { return list; }
-    iButton* getButton (LibraryAction action) const;
     xTextbox& getNameEditor() noexcept { return nameEditor; }
 
     /** True when the row's preset cannot be recalled into the active effect unit (drawn grey). */
@@ -44,10 +40,12 @@ public:
 
 private:
     // The user's actions.
-    void act (LibraryAction action);
+    /** Runs one of the page's buttons (or keys): the open name editor closes first. */
+    void act (void (LibraryPage::*action)());
     void saveClicked();
     void loadClicked();
     void deleteClicked();
+    void importClicked();
     void exportSelection();
     void store (int row, const juce::String& name);
     void recallSlot (int row);
@@ -74,8 +72,8 @@ private:
     void cellClicked (int row, int column, const juce::MouseEvent&) override;
     void cellDoubleClicked (int row, int column, const juce::MouseEvent&) override;
     void selectedRowsChanged (int lastRow) override;
-    void returnKeyPressed (int) override { act (LibraryAction::load); }
-    void deleteKeyPressed (int) override { act (LibraryAction::remove); }
+    void returnKeyPressed (int) override { act (&LibraryPage::loadClicked); }
+    void deleteKeyPressed (int) override { act (&LibraryPage::deleteClicked); }
     void listWasScrolled() override { closeEditor(); }
 
 
@@ -89,7 +87,6 @@ private:
 
     juce::TableListBox list { "preset list table", this };
     xTextbox nameEditor;
-    std::vector<std::pair<LibraryAction, std::unique_ptr<iButton>>> buttons;
     std::array<juce::Image, 12> sectionIcons; // unlit and lit per section
     juce::Image effectRack;
 

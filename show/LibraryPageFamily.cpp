@@ -26,7 +26,13 @@ const ListColumn routingColumns[] = { { 1, "Pos", 40 }, { 2, "Name", 250 } };
 
 const char* const fxSlotNames[] = { "FX 1", "FX 2", "FX 3", "FX 4", "FX 5", "FX 6", "FX 7", "FX 8" };
 
-#define LIBRARY_BUTTON_CAPTIONS                                                                          \
+// Every library page's picture buttons: a click runs the page's action of the row's id.
+#define LIBRARY_BUTTONS                                                                                  \
+    { K::pictureButton, "save", nullptr, { 540, 10, 36, 36 }, {}, { .picture = "lib_save", .picture2 = "lib_save_down" } },         \
+    { K::pictureButton, "load", nullptr, { 582, 10, 36, 36 }, {}, { .picture = "lib_load", .picture2 = "lib_load_down" } },         \
+    { K::pictureButton, "delete", nullptr, { 624, 10, 36, 36 }, {}, { .picture = "lib_delete", .picture2 = "lib_delete_down" } },   \
+    { K::pictureButton, "import", nullptr, { 540, 62, 36, 36 }, {}, { .picture = "lib_import", .picture2 = "lib_import_down" } },   \
+    { K::pictureButton, "export", nullptr, { 582, 62, 36, 36 }, {}, { .picture = "lib_export", .picture2 = "lib_export_down" } },   \
     { K::caption, nullptr, "Save", { 540, 45, 36, 16 }, {}, { .fontSize = 12.0f, .justification = centred } },   \
     { K::caption, nullptr, "Load", { 582, 45, 36, 16 }, {}, { .fontSize = 12.0f, .justification = centred } },   \
     { K::caption, nullptr, "Delete", { 624, 45, 36, 16 }, {}, { .fontSize = 12.0f, .justification = centred } }, \
@@ -41,7 +47,7 @@ const ControlRow channelRows[] = {
     { K::panel,   nullptr, nullptr,        { 5, 5, 510, 492 },   {}, { .colour = panel } },
     { K::panel,   nullptr, nullptr,        { 534, 5, 132, 258 }, {}, { .colour = panel } },
     { K::caption, nullptr, "Recall Scope", { 540, 116, 126, 20 }, {}, { .fontSize = 15.0f, .bold = true } },
-    LIBRARY_BUTTON_CAPTIONS,
+    LIBRARY_BUTTONS,
     { K::maskTick, "scope0", "HA Config",      { 540, 134, 120, 26 }, "local/lib/chanscope", { .number = 0 } },
     { K::maskTick, "scope1", "Scribble Strip", { 540, 154, 120, 26 }, "local/lib/chanscope", { .number = 1 } },
     { K::maskTick, "scope2", "Gate",           { 540, 174, 120, 26 }, "local/lib/chanscope", { .number = 2 } },
@@ -54,7 +60,7 @@ const ControlRow effectsRows[] = {
     { K::panel,   nullptr, nullptr,          { 5, 5, 470, 492 },   {}, { .colour = panel } },
     { K::panel,   nullptr, nullptr,          { 534, 5, 132, 364 }, {}, { .colour = panel } },
     { K::caption, nullptr, "Select FX Slot", { 540, 116, 126, 20 }, {}, { .fontSize = 15.0f, .bold = true } },
-    LIBRARY_BUTTON_CAPTIONS,
+    LIBRARY_BUTTONS,
     { K::radio, "fxslot", nullptr, { 540, 134, 120, 208 }, "local/lib/actfx",
       { .colour = Palette::caption, .items = fxSlotNames, .spacing = 20, .vertical = true } },
 };
@@ -64,7 +70,7 @@ const ControlRow routingRows[] = {
     { K::panel,   nullptr, nullptr,           { 534, 5, 132, 316 }, {}, { .colour = panel } },
     { K::caption, nullptr, "Recall Patching", { 540, 116, 126, 20 }, {}, { .fontSize = 15.0f, .bold = true } },
     { K::caption, nullptr, "Scope",           { 540, 136, 60, 20 },  {}, { .fontSize = 15.0f, .bold = true } },
-    LIBRARY_BUTTON_CAPTIONS,
+    LIBRARY_BUTTONS,
     { K::maskTick, "scope0", "Channel In",   { 540, 154, 120, 26 }, "local/lib/routscope", { .number = 0 } },
     { K::maskTick, "scope1", "AES50 Out",    { 540, 174, 120, 26 }, "local/lib/routscope", { .number = 1 } },
     { K::maskTick, "scope2", "Card Out",     { 540, 194, 120, 26 }, "local/lib/routscope", { .number = 2 } },
@@ -75,7 +81,7 @@ const ControlRow routingRows[] = {
     { K::maskTick, "scope7", "User Slots",   { 540, 294, 120, 26 }, "local/lib/routscope", { .number = 7 } },
 };
 // clang-format on
-#undef LIBRARY_BUTTON_CAPTIONS
+#undef LIBRARY_BUTTONS
 
 Cfxunit* activeUnit (const PageContext& c)
 {
@@ -149,14 +155,6 @@ bool routingRecall (const PageContext& c, const std::string& text)
     return true;
 }
 } // namespace
-
-const LibraryButton libraryButtons[5] = {
-    { LibraryAction::save, { 540, 10, 36, 36 }, "save" },
-    { LibraryAction::load, { 582, 10, 36, 36 }, "load" },
-    { LibraryAction::remove, { 624, 10, 36, 36 }, "delete" },
-    { LibraryAction::importPresets, { 540, 62, 36, 36 }, "import" },
-    { LibraryAction::exportPresets, { 582, 62, 36, 36 }, "export" },
-};
 
 const LibraryFamily channelLibrary {
     .kind = LibraryChannelKind, .columns = channelColumns, .list = { 10, 10, 500, 482 }, .rows = channelRows,

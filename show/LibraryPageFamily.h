@@ -1,6 +1,6 @@
 // The three library pages (channels, effects, routing) as data: what each stores in a slot
-// and recalls from one, its list's columns and place, its texts, and the table of its painted
-// panels, captions, scope toggles or effect slot choice. LibraryPage reads one row.
+// and recalls from one, its list's columns and place, its texts, and the table of its picture
+// buttons, painted panels, captions, scope toggles or effect slot choice. LibraryPage reads one row.
 #pragma once
 
 #include "controls/pages/ControlRow.h"
@@ -13,27 +13,6 @@
 #include <string>
 
 class Cparam;
-
-/** The picture buttons every library page has, in the order of their table. */
-enum class LibraryAction
-{
-    save,
-    load,
-    remove,
-    importPresets,
-    exportPresets,
-    select, // a row of the page's table, bound to the marking mode
-};
-
-struct LibraryButton
-{
-    LibraryAction action;
-    juce::Rectangle<int> bounds;
-    const char* picture; // ImageNames::libraryButtonName
-};
-
-/** Save, Load, Delete, Import, Export (Select is a table row). */
-extern const LibraryButton libraryButtons[5];
 
 struct LibraryFamily
 {

@@ -90,7 +90,7 @@ TEST_F (LibraryPageTest, AStripSavedIntoAnEmptySlotTakesTheNameTypedAndItsSectio
     EXPECT_EQ (4, page->getSelectedRow());
 
     auto& editor = page->getNameEditor();
-    ASSERT_TRUE (press (*page->getButton (LibraryAction::save), [&] { return editor.isVisible(); }));
+    ASSERT_TRUE (press (*page->get<iButton> ("save"), [&] { return editor.isVisible(); }));
     EXPECT_EQ (lib().channame, editor.getBinding().getParam());
 
     dialogs.questionAnswer = 1; // Cancel writes nothing
@@ -101,7 +101,7 @@ TEST_F (LibraryPageTest, AStripSavedIntoAnEmptySlotTakesTheNameTypedAndItsSectio
     EXPECT_EQ ("", lib().channame->textCopy()) << "the half-typed name is dropped";
 
     dialogs.questionAnswer = 0;
-    ASSERT_TRUE (press (*page->getButton (LibraryAction::save), [&] { return editor.isVisible(); }));
+    ASSERT_TRUE (press (*page->get<iButton> ("save"), [&] { return editor.isVisible(); }));
     typeAndReturn (editor, "Lead Vox");
     const auto file = slotFile ("libchan", 4);
     ASSERT_GT (file.size(), (size_t) EntryHeaderSize);
@@ -125,7 +125,7 @@ TEST_F (LibraryPageTest, SaveOverAUsedSlotOverwritesItAndWithoutTheQuestionOffer
         dialogs.asked.clear();
         storeSlot (LibraryChannelKind, 0, "Old", "/old line\n");
         console.prefs->confirm_overwrite->setValue (confirm);
-        press (*page->getButton (LibraryAction::save));
+        press (*page->get<iButton> ("save"));
         EXPECT_EQ (confirm == 1, dialogs.asked.contains ("question|Overwrite preset: |1: Old|Ok/Cancel")) << confirm;
         const auto file = slotFile ("libchan", 0);
         EXPECT_EQ (std::string::npos, file.find ("/old line")) << confirm;
@@ -211,7 +211,7 @@ TEST_F (LibraryPageTest, ARoutingRecallAppliesOnlyTheChosenScope)
     EXPECT_TRUE (dialogs.asked.isEmpty()) << "a double click recalls without asking";
 
     // Load asks first when the load question is on.
-    press (*page->getButton (LibraryAction::load));
+    press (*page->get<iButton> ("load"));
     EXPECT_TRUE (dialogs.asked[0].startsWith ("question|Load Preset to current routing?|1: "));
     EXPECT_EQ (1u, queuedTexts().size());
 }
@@ -260,7 +260,7 @@ TEST_F (LibraryPageTest, MarksTakeUsedSlotsOnlyAndEndWithTheMarkingMode)
     auto page = makePage (channelLibrary);
     DesktopMouse mouse (*page);
 
-    press (*page->getButton (LibraryAction::select));
+    press (*page->get<iButton> ("select"));
     settle (*page);
     EXPECT_EQ (1, lib().select->getValue());
     for (int row : { 1, 2, 3 })
@@ -271,7 +271,7 @@ TEST_F (LibraryPageTest, MarksTakeUsedSlotsOnlyAndEndWithTheMarkingMode)
 
     dialogs.questionAnswer = 1;
     console.prefs->confirm_overwrite->setValue (0);
-    press (*page->getButton (LibraryAction::remove));
+    press (*page->get<iButton> ("delete"));
     EXPECT_TRUE (dialogs.asked.contains ("question|Delete selected presets?||Ok/Cancel")) << "always asked";
     EXPECT_EQ (1, slot (0, 1).hasdata->getValue());
 
@@ -285,7 +285,7 @@ TEST_F (LibraryPageTest, MarksTakeUsedSlotsOnlyAndEndWithTheMarkingMode)
     mouse.click (cellCentre (page->getList(), 3, 1));
     mouse.hold ({});
     dialogs.questionAnswer = 0;
-    press (*page->getButton (LibraryAction::remove));
+    press (*page->get<iButton> ("delete"));
     EXPECT_EQ (1, slot (0, 1).hasdata->getValue());
     EXPECT_EQ (0, slot (0, 3).hasdata->getValue());
     EXPECT_FALSE (temp.file ("Zenta-Edit/Xlib/libchan.004").exists());
