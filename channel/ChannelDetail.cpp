@@ -6,8 +6,6 @@
 #include "controls/buttons/MaskBitButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/curves/EqCurveFeed.h"
-#include "controls/images/BuiltinImages.h"
-#include "controls/images/ImageNames.h"
 #include "controls/look/Palette.h"
 #include "controls/meters/gMeter.h"
 #include "controls/pages/ChannelPageMakers.h"
@@ -59,6 +57,17 @@ void centreOnDoubleClick (xFader& bar, const Cparam& pan)
     bar.setDoubleClickReturnValue (true, (double) (pan.stepCount() / 2));
 }
 
+std::string sendId (int i) { return "send" + std::to_string (i + 1); }
+std::string sendOnId (int i) { return "sendOn" + std::to_string (i + 1); }
+std::string sendPanId (int k) { return "sendPan" + std::to_string (k + 1); }
+
+/** The head amplifier that feeds the strip (null: the strip's own trim sets its input gain). */
+Cheadamp* headampOf (const Croot& console, const Cchannel* s)
+{
+    const int input = s != nullptr && s->config != nullptr && s->config->source != nullptr ? s->config->source->getValue() - 1 : -1;
+    return input >= 0 ? headampOfChannel (consolePartsOf (console), input, true) : nullptr;
+}
+
 std::vector<ParamLocator> pathsOf (std::initializer_list<const char*> prefixes, int count, const char* suffix)
 {
     std::vector<ParamLocator> all;
@@ -83,19 +92,23 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
     setName ("ChannelDetail");
     addPageHeader();
 
-    addChildComponent (link);
-    link.setBounds (98, 26, 24, 24);
-    link.onClick = [this] { linkClicked(); };
-    phantom.setImages (getBuiltinImage (ImageNames::detailPhantom), getBuiltinImage (ImageNames::detailPhantomDown));
-    addChildComponent (phantom);
-    phantom.setBounds (98, 53, 24, 24);
-    insertOn.setImages (getBuiltinImage (ImageNames::detailInsert), getBuiltinImage (ImageNames::detailInsertDown));
-    addChildComponent (insertOn);
-    gain.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (lit));
-    addChildComponent (gain);
-    gain.setBounds (94, 160, 32, 114);
-    addChildComponent (gainScale);
-    gainScale.setBounds (82, 164, 42, 106);
+    auto linkOf = [] (const PageTarget& t) -> Cparam* {
+        auto* s = dynamic_cast<Cchannel*> (t.node);
+        return s != nullptr && t.index < StripIndex::mainSt ? s->link : nullptr;
+    };
+    chooseParam ("linkLeft", linkOf);
+    chooseParam ("linkRight", linkOf);
+    onAction ("linkLeft", [this] { linkClicked(); });
+    onAction ("linkRight", [this] { linkClicked(); });
+    chooseParam ("gain", [this] (const PageTarget& t) {
+        auto* headamp = headampOf (console(), dynamic_cast<Cchannel*> (t.node));
+        return headamp != nullptr ? headamp->gain : nullptr;
+    });
+    chooseParam ("phantom", [this] (const PageTarget& t) {
+        auto* headamp = headampOf (console(), dynamic_cast<Cchannel*> (t.node));
+        return headamp != nullptr ? headamp->phantom : nullptr;
+    });
+    setRowShown ("gainScale", false);
 
     insertChoice.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
     insertChoice.setColour (juce::ComboBox::textColourId, juce::Colour (Palette::buttonText));
@@ -120,26 +133,16 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
     }
     for (int i = 0; i < sends; ++i)
     {
-        auto& level = sendLevels[(size_t) i];
-        level = std::make_unique<xFader> (1);
-        level->setName (juce::String (i + 1));
-        level->setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::outline));
-        level->setBounds (706, 24 + 17 * i, 110, 20);
-        addChildComponent (*level);
-
-        auto& sw = sendSwitches[(size_t) i];
-        sw = std::make_unique<iButton>();
-        sw->setImages (getBuiltinImage (ImageNames::sendPower), getBuiltinImage (ImageNames::sendPowerDown));
-        sw->setBounds (749, 24 + 17 * i, 20, 20);
-        addChildComponent (*sw);
+        auto& level = sendLevel (i);
+        level.setName (juce::String (i + 1));
+        level.setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::outline));
+        chooseParam (sendId (i), [this, i] (const PageTarget& t) { return sendChoice (t, i, false); });
+        chooseParam (sendOnId (i), [this, i] (const PageTarget& t) { return sendChoice (t, i, true); });
     }
     for (int k = 0; k < sendPans; ++k)
     {
-        auto& bar = sendPanBars[(size_t) k];
-        bar = std::make_unique<xFader> (1);
-        makePanBar (*bar);
-        bar->setBounds (715, 44 + 34 * k, 92, 14);
-        addChildComponent (*bar);
+        makePanBar (sendPan (k));
+        chooseParam (sendPanId (k), [this, k] (const PageTarget& t) { return sendPanChoice (t, k); });
     }
     if (auto* pan = get<xFader> ("panBar"))
         makePanBar (*pan);
@@ -236,13 +239,10 @@ void ChannelDetail::layOut()
     dynPos = auxOrReturn || s->dyn == nullptr ? 1 : s->dyn->pos->getValue();
 
     // The input gain: the head amplifier that feeds the strip, else the strip's own trim.
-    const int input = s->config != nullptr && s->config->source != nullptr ? s->config->source->getValue() - 1 : -1;
-    auto* headamp = input >= 0 ? headampOfChannel (consolePartsOf (console()), input, true) : nullptr;
-    bindControl (gain, headamp != nullptr ? headamp->gain : nullptr);
-    bindControl (phantom, headamp != nullptr ? headamp->phantom : nullptr);
-    gain.setVisible (headamp != nullptr);
-    gainScale.setVisible (headamp != nullptr);
-    phantom.setVisible (headamp != nullptr);
+    auto* headamp = headampOf (console(), s);
+    rebindRow ("gain");
+    rebindRow ("phantom");
+    setRowShown ("gainScale", headamp != nullptr);
     setRowShown ("trim", headamp == nullptr);
     setRowShown ("trimScale", headamp == nullptr);
     setRowShown ("phantomText", headamp != nullptr && isInput (index));
@@ -269,8 +269,7 @@ void ChannelDetail::layOut()
     for (auto& button : automix)
         button->setVisible (index < 8 && s->automix != nullptr);
 
-    bindControl (insertOn, s->insert != nullptr ? s->insert->on : nullptr);
-    insertOn.setVisible (s->insert != nullptr && insertPos >= 0);
+    setRowShown ("insertOn", insertPos >= 0);
     insertChoice.setVisible (s->insert != nullptr);
 
     const bool inputs = isInput (index), busSide = isBusSide (index);
@@ -301,7 +300,7 @@ void ChannelDetail::placeColumns()
         move ("dynThr", y - 10);
     eqCurve.setBounds (e + 8, 57, 100, 73);
     dynCurve.setBounds (y + 8, 57, 100, 100);
-    insertOn.setBounds (insertX(), 26, 24, 24);
+    move ("insertOn", insertX());
 }
 
 void ChannelDetail::refreshLink()
@@ -309,13 +308,12 @@ void ChannelDetail::refreshLink()
     const int index = stripIndex();
     auto* s = strip();
     auto* param = s != nullptr && index < StripIndex::mainSt ? s->link : nullptr;
-    link.setVisible (param != nullptr);
     setRowShown ("linkText", param != nullptr);
+    // The picture points to the partner strip: right from an odd strip, left from an even one.
     const bool odd = (index & 1) != 0;
-    link.setImages (getBuiltinImage (odd ? ImageNames::detailLinkRight : ImageNames::detailLinkLeft),
-                    getBuiltinImage (odd ? ImageNames::detailLinkRightDown : ImageNames::detailLinkLeftDown));
-    link.setBounds (98, 26, 24, 24);
-    link.setToggleState (on (param), juce::dontSendNotification);
+    setRowShown ("linkLeft", ! odd);
+    setRowShown ("linkRight", odd);
+    linkSwitch().setToggleState (on (param), juce::dontSendNotification);
 }
 
 void ChannelDetail::linkClicked()
@@ -356,52 +354,72 @@ void ChannelDetail::refreshEqCurve()
     eqCurve.repaint();
 }
 
+namespace
+{
+/** How many sends a strip shows: strips below the buses send to the 16 buses, buses and mains
+    to the 6 matrices. */
+int sendCount (const Cchannel* s, int index)
+{
+    const auto* mix = s != nullptr ? s->mix : nullptr;
+    return mix == nullptr || isMatrix (index) ? 0 : index < StripIndex::firstBus ? 16 : 6;
+}
+int firstSendTarget (int index) { return index < StripIndex::firstBus ? StripIndex::firstBus : StripIndex::firstMatrix; }
+} // namespace
+
+Cparam* ChannelDetail::sendChoice (const PageTarget& t, int i, bool groupSwitch) const
+{
+    const auto* s = dynamic_cast<const Cchannel*> (t.node);
+    const int count = sendCount (s, t.index);
+    auto* send = i < count && s->mix->sends != nullptr ? s->mix->sends[i] : nullptr;
+    // A send to a group bus shows only its switch.
+    const bool group = send != nullptr && send->type != nullptr && send->type->getValue() == sendGroupType && count == 16;
+    if (groupSwitch)
+        return group ? send->on : nullptr;
+    return send != nullptr && ! group ? send->level : nullptr;
+}
+
+Cparam* ChannelDetail::sendPanChoice (const PageTarget& t, int k) const
+{
+    const auto* s = dynamic_cast<const Cchannel*> (t.node);
+    const int count = sendCount (s, t.index);
+    auto* first = 2 * k + 1 < count ? s->mix->sends[2 * k] : nullptr;
+    const auto* target = first != nullptr ? console().strips[firstSendTarget (t.index) + 2 * k] : nullptr;
+    const bool firstIsGroup = count == 16 && first->type != nullptr && first->type->getValue() == sendGroupType;
+    if (target == nullptr || ! on (target->link) || firstIsGroup)
+        return nullptr;
+    return on (first->panFollow) ? s->mix->pan : first->pan;
+}
+
 void ChannelDetail::refreshSends()
 {
     auto* s = strip();
     const int index = stripIndex();
-    const auto* mix = s != nullptr ? s->mix : nullptr;
-    // Strips below the buses send to the 16 buses; buses and mains to the 6 matrices.
-    const int count = mix == nullptr || isMatrix (index) ? 0 : index < StripIndex::firstBus ? 16 : 6;
-    const int firstTarget = index < StripIndex::firstBus ? StripIndex::firstBus : StripIndex::firstMatrix;
+    const int count = sendCount (s, index);
     for (int i = 0; i < sends; ++i)
     {
-        auto* send = i < count && mix->sends != nullptr ? mix->sends[i] : nullptr;
-        const bool group = send != nullptr && send->type != nullptr && send->type->getValue() == sendGroupType && count == 16;
-        auto& level = *sendLevels[(size_t) i];
-        auto& sw = *sendSwitches[(size_t) i];
-        bindControl (level, send != nullptr && ! group ? send->level : nullptr);
-        bindControl (sw, group ? send->on : nullptr);
-        level.setVisible (send != nullptr && ! group);
-        sw.setVisible (group);
-        if (send != nullptr)
+        rebindRow (sendId (i));
+        rebindRow (sendOnId (i));
+        setRowShown (sendId (i), true);
+        setRowShown (sendOnId (i), true);
+        if (i < count && s->mix->sends != nullptr && s->mix->sends[i] != nullptr)
         {
-            const auto* target = console().strips[firstTarget + i];
+            const auto* send = s->mix->sends[i];
+            const auto* target = console().strips[firstSendTarget (index) + i];
             const auto colour = target != nullptr && target->config != nullptr ? stripColour (target->config->color->getValue()) : off;
-            level.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (on (send->on) ? colour : off));
+            sendLevel (i).setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (on (send->on) ? colour : off));
         }
     }
     for (int k = 0; k < sendPans; ++k)
     {
-        auto& bar = *sendPanBars[(size_t) k];
-        auto* first = 2 * k + 1 < count ? mix->sends[2 * k] : nullptr;
-        const auto* target = first != nullptr ? console().strips[firstTarget + 2 * k] : nullptr;
-        const bool firstIsGroup = count == 16 && first != nullptr && first->type != nullptr && first->type->getValue() == sendGroupType;
-        const bool linked = target != nullptr && on (target->link) && ! firstIsGroup;
-        bar.setVisible (linked);
-        if (! linked)
-        {
-            bindControl (bar, nullptr);
+        rebindRow (sendPanId (k));
+        if (! isRowShown (sendPanId (k)))
             continue;
-        }
         // A linked pair is one row: the second row gives way to the pair's pan.
-        sendLevels[(size_t) (2 * k + 1)]->setVisible (false);
-        sendSwitches[(size_t) (2 * k + 1)]->setVisible (false);
-        const bool follows = on (first->panFollow);
-        auto* panParam = follows ? mix->pan : first->pan;
-        bindControl (bar, panParam);
-        if (panParam != nullptr)
-            centreOnDoubleClick (bar, *panParam);
+        setRowShown (sendId (2 * k + 1), false);
+        setRowShown (sendOnId (2 * k + 1), false);
+        auto& bar = sendPan (k);
+        const bool follows = on (s->mix->sends[2 * k]->panFollow);
+        centreOnDoubleClick (bar, *bar.getParam());
         bar.setEnabled (! follows);
     }
     repaint (sendsX, 0, panelWidth, getHeight());
@@ -521,6 +539,14 @@ void ChannelDetail::paint (juce::Graphics& g)
     // A mark after each send row that shows a level.
     g.setColour (juce::Colour (captionColour));
     for (int i = 0; i < sends; ++i)
-        if (sendLevels[(size_t) i]->isVisible())
+        if (isRowShown (sendId (i)))
             g.fillRect (783, 24 + 17 * i, 1, 20);
 }
+
+iButton& ChannelDetail::linkSwitch() { return *get<iButton> ((stripIndex() & 1) != 0 ? "linkRight" : "linkLeft"); }
+iButton& ChannelDetail::phantomSwitch() { return *get<iButton> ("phantom"); }
+xFader& ChannelDetail::gainSlider() { return *get<xFader> ("gain"); }
+iButton& ChannelDetail::insertSwitch() { return *get<iButton> ("insertOn"); }
+xFader& ChannelDetail::sendLevel (int i) { return *get<xFader> (sendId (i)); }
+iButton& ChannelDetail::sendSwitch (int i) { return *get<iButton> (sendOnId (i)); }
+xFader& ChannelDetail::sendPan (int k) { return *get<xFader> (sendPanId (k)); }

@@ -8,7 +8,6 @@
 #include "controls/buttons/iButton.h"
 #include "controls/curves/Cdyngraph.h"
 #include "controls/curves/CeqCurve.h"
-#include "controls/meters/FaderScale.h"
 #include "controls/pages/ChannelPage.h"
 #include "controls/sliders/xFader.h"
 #include "controls/text/xCombobox.h"
@@ -41,15 +40,16 @@ public:
     /** The panel titles as painted, left to right (an untitled panel is ""). */
     juce::StringArray panelTitles() const;
 
-    iButton& linkSwitch() { return link; }
-    iButton& phantomSwitch() { return phantom; }
-    xFader& gainSlider() { return gain; }
-    iButton& insertSwitch() { return insertOn; }
+    /** The stereo link switch of the strip shown (its picture points to the partner strip). */
+    iButton& linkSwitch();
+    iButton& phantomSwitch();
+    xFader& gainSlider();
+    iButton& insertSwitch();
     xCombobox& insertSelector() { return insertChoice; }
     gButton& automixSwitch (int k) { return *automix[(size_t) k]; }
-    xFader& sendLevel (int i) { return *sendLevels[(size_t) i]; }
-    iButton& sendSwitch (int i) { return *sendSwitches[(size_t) i]; }
-    xFader& sendPan (int k) { return *sendPanBars[(size_t) k]; }
+    xFader& sendLevel (int i);
+    iButton& sendSwitch (int i);
+    xFader& sendPan (int k);
     Cdyngraph& gateGraph() { return gateCurve; }
     Cdyngraph& dynamicsGraph() { return dynCurve; }
     CeqCurve& equaliserCurve() { return eqCurve; }
@@ -79,16 +79,14 @@ private:
     void refreshDcaColours();
     void refreshInsertChoices();
     void linkClicked();
+    /** What send row `i` shows: its level, or (groupSwitch) the switch of a send to a group bus. */
+    Cparam* sendChoice (const PageTarget& t, int i, bool groupSwitch) const;
+    /** The pan of linked send pair `k` (the strip's own pan while the pair follows it). */
+    Cparam* sendPanChoice (const PageTarget& t, int k) const;
     void insertChosen();
 
-    iButton link, phantom, insertOn;
-    xFader gain { 0 };
-    FaderScale gainScale { 0 };
     xCombobox insertChoice;
     std::array<std::unique_ptr<gButton>, 2> automix;
-    std::array<std::unique_ptr<xFader>, sends> sendLevels;
-    std::array<std::unique_ptr<iButton>, sends> sendSwitches;
-    std::array<std::unique_ptr<xFader>, sendPans> sendPanBars;
     Cdyngraph gateCurve, dynCurve;
     CeqCurve eqCurve;
     int insertPos = -1;

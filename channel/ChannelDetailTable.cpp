@@ -15,6 +15,7 @@ constexpr RowLook left { .justification = juce::Justification::centredLeft };
 constexpr RowLook centred { .justification = juce::Justification::centred };
 constexpr RowLook boldCentred { .bold = true, .justification = juce::Justification::centred };
 constexpr RowLook picture (const char* off, const char* on) { return { .picture = off, .picture2 = on }; }
+constexpr RowLook owned (const char* off, const char* on) { return { .picture = off, .picture2 = on, .ownerClicks = true }; }
 constexpr RowLook maskBit (int bit) { return { .number = bit }; }
 
 // clang-format off
@@ -76,6 +77,55 @@ const ControlRow rows[] = {
     { K::textSwitch,     "dynOn",       "Comp",         { 34, 26, 50, 24 },      "dyn/on" },
     { K::stripFader,     "dynThr",      nullptr,        { 15, 160, 44, 114 },    "dyn/thr",         { .number = 2 } },
     { K::meter,          "dynGr",       nullptr,        { 65, 169, 38, 102 },    "dyn",             { .number = 3, .meterBank = 6, .meterValue = 2 } },
+    // Stereo link (its picture points to the partner strip), phantom power, the input gain, the insert switch
+    { K::pictureSwitch,  "linkLeft",    nullptr,        { 98, 26, 24, 24 },      {},                owned (I::detailLinkLeft, I::detailLinkLeftDown) },
+    { K::pictureSwitch,  "linkRight",   nullptr,        { 98, 26, 24, 24 },      {},                owned (I::detailLinkRight, I::detailLinkRightDown) },
+    { K::pictureSwitch,  "phantom",     nullptr,        { 98, 53, 24, 24 },      {},                picture (I::detailPhantom, I::detailPhantomDown) },
+    { K::pictureSwitch,  "insertOn",    nullptr,        { 0, 26, 24, 24 },       "insert/on",       picture (I::detailInsert, I::detailInsertDown) },
+    { K::fader,          "gain",        nullptr,        { 94, 160, 32, 114 },    {},                { .colour = Palette::accent } },
+    { K::scale,          "gainScale",   nullptr,        { 82, 164, 42, 106 } },
+    // Sends: a level, or a switch for a send that feeds a group bus, per row; a linked pair's pan
+    { K::fader,          "send1",      nullptr,        { 706, 24, 110, 20 },        {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn1",    nullptr,        { 749, 24, 20, 20 },         {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send2",      nullptr,        { 706, 41, 110, 20 },        {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn2",    nullptr,        { 749, 41, 20, 20 },         {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send3",      nullptr,        { 706, 58, 110, 20 },        {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn3",    nullptr,        { 749, 58, 20, 20 },         {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send4",      nullptr,        { 706, 75, 110, 20 },        {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn4",    nullptr,        { 749, 75, 20, 20 },         {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send5",      nullptr,        { 706, 92, 110, 20 },        {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn5",    nullptr,        { 749, 92, 20, 20 },         {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send6",      nullptr,        { 706, 109, 110, 20 },       {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn6",    nullptr,        { 749, 109, 20, 20 },        {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send7",      nullptr,        { 706, 126, 110, 20 },       {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn7",    nullptr,        { 749, 126, 20, 20 },        {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send8",      nullptr,        { 706, 143, 110, 20 },       {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn8",    nullptr,        { 749, 143, 20, 20 },        {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send9",      nullptr,        { 706, 160, 110, 20 },       {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn9",    nullptr,        { 749, 160, 20, 20 },        {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send10",     nullptr,        { 706, 177, 110, 20 },       {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn10",   nullptr,        { 749, 177, 20, 20 },        {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send11",     nullptr,        { 706, 194, 110, 20 },       {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn11",   nullptr,        { 749, 194, 20, 20 },        {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send12",     nullptr,        { 706, 211, 110, 20 },       {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn12",   nullptr,        { 749, 211, 20, 20 },        {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send13",     nullptr,        { 706, 228, 110, 20 },       {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn13",   nullptr,        { 749, 228, 20, 20 },        {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send14",     nullptr,        { 706, 245, 110, 20 },       {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn14",   nullptr,        { 749, 245, 20, 20 },        {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send15",     nullptr,        { 706, 262, 110, 20 },       {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn15",   nullptr,        { 749, 262, 20, 20 },        {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "send16",     nullptr,        { 706, 279, 110, 20 },       {},                { .number = 1 } },
+    { K::pictureSwitch,  "sendOn16",   nullptr,        { 749, 279, 20, 20 },        {},                picture (I::sendPower, I::sendPowerDown) },
+    { K::fader,          "sendPan1",   nullptr,        { 715, 44, 92, 14 },          {},                { .number = 1 } },
+    { K::fader,          "sendPan2",   nullptr,        { 715, 78, 92, 14 },          {},                { .number = 1 } },
+    { K::fader,          "sendPan3",   nullptr,        { 715, 112, 92, 14 },         {},                { .number = 1 } },
+    { K::fader,          "sendPan4",   nullptr,        { 715, 146, 92, 14 },         {},                { .number = 1 } },
+    { K::fader,          "sendPan5",   nullptr,        { 715, 180, 92, 14 },         {},                { .number = 1 } },
+    { K::fader,          "sendPan6",   nullptr,        { 715, 214, 92, 14 },         {},                { .number = 1 } },
+    { K::fader,          "sendPan7",   nullptr,        { 715, 248, 92, 14 },         {},                { .number = 1 } },
+    { K::fader,          "sendPan8",   nullptr,        { 715, 282, 92, 14 },         {},                { .number = 1 } },
+
 };
 // clang-format on
 } // namespace
