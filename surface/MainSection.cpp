@@ -145,7 +145,7 @@ void ShownStripControls::resized()
 // ---- the section ------------------------------------------------------------------------
 
 MainSection::MainSection (const PageContext& context)
-    : Page (context),
+    : TablePage (context, MainSectionLayout::toolRows),
       mainStrip (context.console, &context.local, 31, &context.actions),
       stripControls (context)
 {
@@ -153,7 +153,8 @@ MainSection::MainSection (const PageContext& context)
     setOpaque (true);
     addAndMakeVisible (mainStrip);
     addAndMakeVisible (stripControls);
-    buildTools();
+    bindTools();
+    buildPresets();
     buildShowAndRecorder();
     buildSwitches();
     watchConsole();
@@ -179,21 +180,29 @@ int MainSection::wantedWidth() const noexcept { return compact ? L::compactWidth
 
 // ---- building ---------------------------------------------------------------------------
 
-void MainSection::buildTools()
+void MainSection::bindTools()
 {
-    for (const auto& row : L::tools)
-    {
-        auto& button = tools[(size_t) row.tool];
-        setImages (button, row.picture);
-        button.setTooltip (row.caption != nullptr ? row.caption : "Show Control");
-        button.onClick = [this, tool = row.tool] { toolClicked (tool); };
-        addChildComponent (button);
-        if (row.openFlag != nullptr)
-        {
-            // Lit while its window is open; the click opens or closes the window.
-            bindControl (button, locateParam (row.openFlag), true);
-        }
-    }
+    for (int i = 0; i < (int) getRows().size(); ++i)
+        if (auto* button = getAt<iButton> (i))
+            button->setTooltip (getRows()[(size_t) i].text != nullptr ? getRows()[(size_t) i].text : "Show Control");
+
+    onAction ("setup", [this] { toggleToolWindow (ToolWindowId::setup); });
+    onAction ("routing", [this] { toggleToolWindow (ToolWindowId::routing); });
+    onAction ("meter", [this] { toggleToolWindow (ToolWindowId::meters); });
+    onAction ("library", [this] { toggleToolWindow (ToolWindowId::library); });
+    onAction ("monitor", [this] { toggleToolWindow (ToolWindowId::monitor); });
+    onAction ("showControl", [this] { toggleToolWindow (ToolWindowId::showControl); });
+    onAction ("recorder", [this] {
+        if (isConsoleLinkConnected())
+            toggleToolWindow (ToolWindowId::recorder);
+    });
+    onAction ("resize", [this] { actions().openScaleSelect (*find ("resize")); });
+    onAction ("assign", [this] { launchPopup (std::make_unique<AssignSelect> (actions(), console()), *find ("assign")); });
+    onAction ("utility", [this] { launchPopup (std::make_unique<UtilitySelect> (actions(), console()), *find ("utility")); });
+}
+
+void MainSection::buildPresets()
+{
     for (int i = 0; i < L::presetCount; ++i)
     {
         setImages (presets[(size_t) i], L::presetPictures[(size_t) i]);
@@ -389,7 +398,7 @@ void MainSection::refreshConnection()
 void MainSection::refreshResize()
 {
     const auto scale = console().guiprefs->guiscale->toFloat();
-    tools[(size_t) Tool::resize].setToggleState (std::abs (scale - 1.0f) > 0.0005f, juce::dontSendNotification);
+    get<iButton> ("resize")->setToggleState (std::abs (scale - 1.0f) > 0.0005f, juce::dontSendNotification);
 }
 
 void MainSection::refreshUndo()
@@ -425,7 +434,7 @@ void MainSection::sendsOnFaderChanged()
 
 void MainSection::update (const ChangeRecord& record)
 {
-    Page::update (record);
+    TablePage::update (record);
     if (record.kind != ChangeLocal || record.pointer == nullptr)
         return;
     mainStrip.update (record);
@@ -498,14 +507,9 @@ void MainSection::resized()
     const bool full = ! compact;
     const bool recorderShown = full && connected;
 
-    for (const auto& row : L::tools)
-    {
-        auto& button = tools[(size_t) row.tool];
-        const auto bounds = full ? row.full : row.compact;
-        const bool onlyConnected = row.tool == Tool::recorder;
-        button.setBounds (bounds);
-        button.setVisible (! bounds.isEmpty() && (! onlyConnected || connected));
-    }
+    setCompactLayout (compact);
+    setRowShown ("recorder", connected);
+    TablePage::resized();
     for (int i = 0; i < L::presetCount; ++i)
     {
         presets[(size_t) i].setBounds (L::presetBounds (i));
@@ -555,31 +559,9 @@ void MainSection::resized()
 
 // ---- clicks -----------------------------------------------------------------------------
 
-void MainSection::toolClicked (Tool tool)
+void MainSection::toggleToolWindow (ToolWindowId window)
 {
-    const auto& row = L::tools[(int) tool];
-    auto& button = tools[(size_t) tool];
-    switch (tool)
-    {
-        case Tool::utility:
-            launchPopup (std::make_unique<UtilitySelect> (actions(), console()), button);
-            return;
-        case Tool::assign:
-            launchPopup (std::make_unique<AssignSelect> (actions(), console()), button);
-            return;
-        case Tool::resize:
-            actions().openScaleSelect (button);
-            return;
-        case Tool::recorder:
-            if (! isConsoleLinkConnected())
-                return;
-            break;
-        default:
-            break;
-    }
-    if (row.window == ToolWindowId::count)
-        return;
-    actions().toggleWindow (row.window);
+    actions().toggleWindow (window);
     if (auto* modal = juce::ModalComponentManager::getInstanceWithoutCreating())
         modal->bringModalComponentsToFront();
 }

@@ -18,6 +18,8 @@
 #include "controls/look/Palette.h"
 #include "controls/meters/gMeter.h"
 #include "controls/pages/Page.h"
+#include "controls/pages/TablePage.h"
+#include "controls/pages/ToolWindowId.h"
 #include "controls/sliders/xFader.h"
 #include "controls/text/xTextbox.h"
 #include "surface/ChannelStrip.h"
@@ -63,11 +65,10 @@ private:
     xFader panFader { 1 };
 };
 
-class MainSection : public Page
+/** The tool buttons are the section's table (MainSectionLayout::toolRows), found by their ids. */
+class MainSection : public TablePage
 {
 public:
-    using Tool = MainSectionLayout::Tool;
-
     explicit MainSection (const PageContext& context);
     ~MainSection() override;
 
@@ -85,7 +86,6 @@ public:
     /** The width the section wants in its current form. */
     int wantedWidth() const noexcept;
 
-    iButton& getToolButton (Tool tool) noexcept { return tools[(size_t) tool]; }
     iButton& getPresetButton (int i) noexcept { return presets[(size_t) i]; }
     iButton& getStepButton (int i) noexcept { return steps[(size_t) i]; }
     iButton& getTransportButton (int k) noexcept { return transport[(size_t) k]; }
@@ -104,7 +104,8 @@ public:
 
 private:
     // Building.
-    void buildTools();
+    void buildPresets();
+    void bindTools();
     void buildShowAndRecorder();
     void buildSwitches();
     void watchConsole();
@@ -128,6 +129,7 @@ private:
     void paintStatus (juce::Graphics& g);
     void paintFull (juce::Graphics& g);
     void paintCompact (juce::Graphics& g);
+    void paintToolCaptions (juce::Graphics& g);
     juce::String showCaption() const;
     void refreshShowDisplay();
     void refreshShowControlButton();
@@ -141,7 +143,7 @@ private:
     int showMode() const;
 
     // Clicks.
-    void toolClicked (Tool tool);
+    void toggleToolWindow (ToolWindowId window);
     void presetClicked (int i);
     void selectClicked (int j);
     void clearSoloClicked();
@@ -156,7 +158,6 @@ private:
     /** The sends-on-fader bus kept while the console's sends-on-fader mode is on (16: none). */
     int savedBusmaster = ChannelStrip::sendsOnFaderOff;
 
-    std::array<iButton, MainSectionLayout::toolCount> tools;
     std::array<iButton, MainSectionLayout::presetCount> presets;
     std::array<iButton, MainSectionLayout::stepCount> steps;
     std::array<iButton, MainSectionLayout::transportCount> transport;

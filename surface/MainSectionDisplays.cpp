@@ -28,7 +28,7 @@ namespace L = MainSectionLayout;
 
 namespace
 {
-constexpr juce::uint32 background = 0xff2f2f2f;
+constexpr juce::uint32 sectionBackground = 0xff2f2f2f;
 constexpr juce::uint32 edgeLine = Palette::buttonOff;
 constexpr juce::uint32 darkBox = 0xff212121;
 constexpr juce::uint32 selectedBox = Palette::tab;
@@ -88,7 +88,7 @@ juce::String MainSection::showCaption() const
 void MainSection::paint (juce::Graphics& g)
 {
     const int w = getWidth(), h = getHeight();
-    g.fillAll (juce::Colour (background));
+    g.fillAll (juce::Colour (sectionBackground));
     g.setColour (juce::Colour (edgeLine));
     g.fillRect (0, 0, 1, h);
     g.fillRect (1, 0, 1, h);
@@ -107,14 +107,17 @@ void MainSection::paint (juce::Graphics& g)
         paintFull (g);
 }
 
-void MainSection::paintCompact (juce::Graphics& g)
+void MainSection::paintCompact (juce::Graphics& g) { paintToolCaptions (g); }
+
+void MainSection::paintToolCaptions (juce::Graphics& g)
 {
-    for (const auto& row : L::tools)
+    for (const auto& row : getRows())
     {
-        if (row.compact.isEmpty() || (row.tool == Tool::recorder && ! connected))
+        if (! isRowShown (row.id))
             continue;
-        const bool wide = row.tool == Tool::showControl || row.tool == Tool::recorder;
-        text (g, row.caption != nullptr ? juce::String (row.caption) : showCaption(), L::captionBox (row.compact, wide), 12.0f);
+        const bool wide = row.text == nullptr || std::string_view (row.id) == "recorder";
+        const auto button = isCompactLayout() ? row.look.compact : row.bounds;
+        text (g, row.text != nullptr ? juce::String (row.text) : showCaption(), L::captionBox (button, wide), 12.0f);
     }
 }
 
@@ -145,13 +148,7 @@ void MainSection::paintFull (juce::Graphics& g)
     g.fillRect (4, 356, 20, 2);
     g.fillRect (w - 119, 356, 70, 2);
 
-    for (const auto& row : L::tools)
-    {
-        if (row.tool == Tool::recorder && ! connected)
-            continue;
-        const bool wide = row.tool == Tool::showControl || row.tool == Tool::recorder;
-        text (g, row.caption != nullptr ? juce::String (row.caption) : showCaption(), L::captionBox (row.full, wide), 12.0f);
-    }
+    paintToolCaptions (g);
     for (int i = 0; i < L::presetCount; ++i)
         text (g, L::presetCaptions[(size_t) i], L::captionBox (L::presetBounds (i), false), 12.0f);
     if (isSwitchOn (c.config->talk->enable))
@@ -265,7 +262,7 @@ void MainSection::refreshShowControlButton()
     if (pictures >= 0)
     {
         const char* name = L::showPictures[(size_t) pictures];
-        tools[(size_t) Tool::showControl].setImages (getBuiltinImage (name), getBuiltinImage (ImageNames::litName (name).c_str()));
+        get<iButton> ("showControl")->setImages (getBuiltinImage (name), getBuiltinImage (ImageNames::litName (name).c_str()));
     }
     refreshShowDisplay();
     resized();
@@ -278,7 +275,7 @@ void MainSection::refreshRecorderMode()
 {
     const bool card = isCardMode();
     const char* name = card ? ImageNames::mainCard : ImageNames::mainUsb;
-    tools[(size_t) Tool::recorder].setImages (getBuiltinImage (name), getBuiltinImage (ImageNames::litName (name).c_str()));
+    get<iButton> ("recorder")->setImages (getBuiltinImage (name), getBuiltinImage (ImageNames::litName (name).c_str()));
     refreshRecorderPosition();
     if (card)
         refreshCardSessionTitle();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controls/images/ImageNames.h"
-#include "controls/pages/ToolWindowId.h"
+#include "controls/pages/ControlRow.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -16,48 +16,30 @@ constexpr int fullWidth = 188;
 constexpr int compactWidth = 51;
 constexpr int height = 712;
 
-/** The picture buttons that open a tool window or a pop-up. */
-enum class Tool
+/** A tool button's look: its picture and lit picture (ImageNames::litName of the first) and
+    where it sits in the compact form (empty: hidden there). A switch only shows its window's
+    open flag; its click is the section's action of the row's id. */
+constexpr RowLook toolLook (const char* picture, const char* lit, juce::Rectangle<int> compact)
 {
-    setup,
-    routing,
-    meter,
-    resize,
-    library,
-    assign,
-    monitor,
-    utility,
-    showControl,
-    recorder,
-    count
-};
-constexpr int toolCount = (int) Tool::count;
+    return { .picture = picture, .picture2 = lit, .ownerClicks = true, .compact = compact };
+}
 
-struct ToolRow
-{
-    Tool tool;
-    const char* caption;            // painted under the button; the show control's is its list's
-    juce::Rectangle<int> full;
-    juce::Rectangle<int> compact;   // empty: hidden in the compact form
-    ToolWindowId window;            // ToolWindowId::count: a pop-up (or nothing yet)
-    const char* openFlag;           // the window's open flag that lights the button, or null
-    const char* picture;            // its lit form is ImageNames::litName (the show control and
-                                    // the recorder change theirs with their mode)
-};
-
+/** The picture buttons that open a tool window (a switch lit while the window is open) or a
+    pop-up. The text is the caption painted under the button (the show control's is its
+    list's); the show control and the recorder change their pictures with their mode. */
 // clang-format off
-inline const ToolRow tools[toolCount] = {
-    // tool             caption     full                  compact              window                      open flag                              picture
-    { Tool::setup,       "Setup",    { 10, 6, 36, 36 },    { 10, 6, 36, 36 },   ToolWindowId::setup,        "/-guiprefs/windows/setup/actpage",    ImageNames::mainSetup },
-    { Tool::routing,     "Routing",  { 55, 6, 36, 36 },    {},                  ToolWindowId::routing,      "/-guiprefs/windows/rout/actpage",     ImageNames::mainRouting },
-    { Tool::meter,       "Meter",    { 100, 6, 36, 36 },   { 10, 162, 36, 36 }, ToolWindowId::meters,       "/-guiprefs/windows/meter/actpage",    ImageNames::mainMeter },
-    { Tool::resize,      "Resize",   { 145, 6, 36, 36 },   {},                  ToolWindowId::count,        nullptr,                               ImageNames::mainResize },
-    { Tool::library,     "Library",  { 10, 58, 36, 36 },   {},                  ToolWindowId::library,      "/-guiprefs/windows/libs/actpage",     ImageNames::mainLibrary },
-    { Tool::assign,      "Assign",   { 55, 58, 36, 36 },   {},                  ToolWindowId::count,        nullptr,                               ImageNames::mainAssign },
-    { Tool::monitor,     "Monitor",  { 100, 58, 36, 36 },  {},                  ToolWindowId::monitor,      "/-guiprefs/windows/mon/actpage",      ImageNames::mainMonitor },
-    { Tool::utility,     "Utility",  { 145, 58, 36, 36 },  { 10, 58, 36, 36 },  ToolWindowId::count,        nullptr,                               ImageNames::mainUtility },
-    { Tool::showControl, nullptr,    { 10, 110, 36, 36 },  { 10, 110, 36, 36 }, ToolWindowId::showControl,  "/-guiprefs/windows/scene/actpage",    ImageNames::mainShow },
-    { Tool::recorder,    "Recorder", { 10, 214, 36, 36 },  { 10, 214, 36, 36 }, ToolWindowId::recorder,     "/-guiprefs/windows/rec/actpage",      ImageNames::mainUsb },
+inline const ControlRow toolRows[] = {
+    // kind                        id             text        full                 open flag                            look
+    { ControlKind::pictureSwitch, "setup",       "Setup",    { 10, 6, 36, 36 },   "/-guiprefs/windows/setup/actpage",  toolLook (ImageNames::mainSetup, "main_setup_on", { 10, 6, 36, 36 }) },
+    { ControlKind::pictureSwitch, "routing",     "Routing",  { 55, 6, 36, 36 },   "/-guiprefs/windows/rout/actpage",   toolLook (ImageNames::mainRouting, "main_routing_on", {}) },
+    { ControlKind::pictureSwitch, "meter",       "Meter",    { 100, 6, 36, 36 },  "/-guiprefs/windows/meter/actpage",  toolLook (ImageNames::mainMeter, "main_meter_on", { 10, 162, 36, 36 }) },
+    { ControlKind::pictureButton, "resize",      "Resize",   { 145, 6, 36, 36 },  {},                                  toolLook (ImageNames::mainResize, "main_resize_on", {}) },
+    { ControlKind::pictureSwitch, "library",     "Library",  { 10, 58, 36, 36 },  "/-guiprefs/windows/libs/actpage",   toolLook (ImageNames::mainLibrary, "main_library_on", {}) },
+    { ControlKind::pictureButton, "assign",      "Assign",   { 55, 58, 36, 36 },  {},                                  toolLook (ImageNames::mainAssign, "main_assign_on", {}) },
+    { ControlKind::pictureSwitch, "monitor",     "Monitor",  { 100, 58, 36, 36 }, "/-guiprefs/windows/mon/actpage",    toolLook (ImageNames::mainMonitor, "main_monitor_on", {}) },
+    { ControlKind::pictureButton, "utility",     "Utility",  { 145, 58, 36, 36 }, {},                                  toolLook (ImageNames::mainUtility, "main_utility_on", { 10, 58, 36, 36 }) },
+    { ControlKind::pictureSwitch, "showControl", nullptr,    { 10, 110, 36, 36 }, "/-guiprefs/windows/scene/actpage",  toolLook (ImageNames::mainShow, "main_show_on", { 10, 110, 36, 36 }) },
+    { ControlKind::pictureSwitch, "recorder",    "Recorder", { 10, 214, 36, 36 }, "/-guiprefs/windows/rec/actpage",    toolLook (ImageNames::mainUsb, "main_usb_on", { 10, 214, 36, 36 }) },
 };
 // clang-format on
 

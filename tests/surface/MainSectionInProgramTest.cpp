@@ -65,9 +65,9 @@ TEST_F (MainSectionInProgram, ATalkbackDestinationIsSentOnlyWhenClicked)
     ASSERT_TRUE (console.isBound());
     openConnectedTo (console.getAddress());
 
-    click (section().getToolButton (MainSection::Tool::monitor));
+    click (*section().get<iButton> ("monitor"));
     ASSERT_TRUE (dispatchUntil ([&] { return content().getToolWindows().isOpen (ToolWindowId::monitor); }));
-    EXPECT_TRUE (section().getToolButton (MainSection::Tool::monitor).getToggleState()) << "lit while its window is open";
+    EXPECT_TRUE (section().get<iButton> ("monitor")->getToggleState()) << "lit while its window is open";
     auto* module = dynamic_cast<MonitorModule*> (content().getModules().get (ToolWindowId::monitor));
     ASSERT_NE (module, nullptr);
     module->selectTab (1);

@@ -29,7 +29,6 @@
 namespace
 {
 namespace L = MainSectionLayout;
-using Tool = MainSectionLayout::Tool;
 
 struct RecordingSectionActions : PageActions
 {
@@ -136,12 +135,12 @@ TEST_F (MainSectionTest, TheCompactFormKeepsTheToolsAndTheStrip)
     EXPECT_TRUE (s.isCompact());
     EXPECT_EQ (s.wantedWidth(), L::compactWidth);
 
-    for (auto tool : { Tool::setup, Tool::utility, Tool::showControl, Tool::meter })
-        EXPECT_TRUE (s.getToolButton (tool).isVisible()) << (int) tool;
-    for (auto tool : { Tool::routing, Tool::resize, Tool::library, Tool::assign, Tool::monitor })
-        EXPECT_FALSE (s.getToolButton (tool).isVisible()) << (int) tool;
-    EXPECT_FALSE (s.getToolButton (Tool::recorder).isVisible()) << "only while connected";
-    EXPECT_EQ (s.getToolButton (Tool::meter).getBounds(), juce::Rectangle<int> (10, 162, 36, 36));
+    for (auto* tool : { "setup", "utility", "showControl", "meter" })
+        EXPECT_TRUE (s.find (tool)->isVisible()) << tool;
+    for (auto* tool : { "routing", "resize", "library", "assign", "monitor" })
+        EXPECT_FALSE (s.find (tool)->isVisible()) << tool;
+    EXPECT_FALSE (s.find ("recorder")->isVisible()) << "only while connected";
+    EXPECT_EQ (s.find ("meter")->getBounds(), juce::Rectangle<int> (10, 162, 36, 36));
     EXPECT_TRUE (s.getMainStrip().isVisible());
     EXPECT_TRUE (s.getStripControls().isVisible());
     EXPECT_FALSE (s.getClearSolo().isVisible());
@@ -152,7 +151,7 @@ TEST_F (MainSectionTest, TheCompactFormKeepsTheToolsAndTheStrip)
     prefs().maincompact->setValue (0);
     settle();
     EXPECT_TRUE (s.getSelectButton (0).isVisible());
-    EXPECT_TRUE (s.getToolButton (Tool::routing).isVisible());
+    EXPECT_TRUE (s.find ("routing")->isVisible());
     EXPECT_FALSE (s.getTalkKey (0).isVisible()) << "talkback is off";
     console.config->talk->enable->setValue (1);
     settle();
@@ -480,14 +479,14 @@ TEST_F (MainSectionOnline, TheStatusAreaFollowsTheConsole)
 TEST_F (MainSectionTest, TheToolButtonsOpenTheirWindowsAndLightWhileOpen)
 {
     auto& s = section();
-    click (s.getToolButton (Tool::monitor));
+    click (*s.get<iButton> ("monitor"));
     ASSERT_EQ (actions.toggled.size(), 1u);
     EXPECT_EQ (actions.toggled[0], ToolWindowId::monitor);
     prefs().windows[5]->actpage->setValue (1);
     settle();
-    EXPECT_TRUE (s.getToolButton (Tool::monitor).getToggleState());
+    EXPECT_TRUE (s.get<iButton> ("monitor")->getToggleState());
 
-    click (s.getToolButton (Tool::recorder));
+    click (*s.get<iButton> ("recorder"));
     EXPECT_EQ (actions.toggled.size(), 1u) << "the recorder needs a console";
 
     // The EQ picture's switch opens the EQ tab and selects the shown strip.
@@ -498,8 +497,8 @@ TEST_F (MainSectionTest, TheToolButtonsOpenTheirWindowsAndLightWhileOpen)
 
     prefs().guiscale->setFromFloat (1.35f);
     settle();
-    EXPECT_TRUE (s.getToolButton (Tool::resize).getToggleState());
+    EXPECT_TRUE (s.get<iButton> ("resize")->getToggleState());
     prefs().guiscale->setFromFloat (1.0f);
     settle();
-    EXPECT_FALSE (s.getToolButton (Tool::resize).getToggleState());
+    EXPECT_FALSE (s.get<iButton> ("resize")->getToggleState());
 }
