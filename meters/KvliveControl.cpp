@@ -38,33 +38,62 @@ constexpr RowLook title() { return { .colour = titleColour, .fontSize = 15.0f, .
 constexpr RowLook keyCaption { .fontSize = 12.0f, .justification = juce::Justification::centred };
 constexpr RowLook radioLook (std::span<const char* const> items) { return { .items = items, .spacing = 20, .vertical = true }; }
 
+/** A row that sits at the same place in both layouts. */
+ControlRow inBoth (ControlRow row)
+{
+    row.look.compact = row.bounds;
+    return row;
+}
+
+/** The transport keys in their order (stop, play/pause, previous marker, next marker, record,
+    add marker) in each layout. */
+const char* const fullKeys[] = { "stop", "play", "previous", "next", "record", "addMarker" };
+const char* const compactKeys[] = { "smallStop", "smallPlay", "smallPrevious", "smallNext", "smallRecord", "smallAddMarker" };
+
 // clang-format off
 const ControlRow cardRows[] = {
     // kind          id               text               bounds                  parameter                   look
-    { K::radio,      "playback",      nullptr,           { 380, 284, 200, 40 },  "/-prefs/card/URECplayb",   radioLook (playbackItems) },
-    { K::radio,      "routing",       nullptr,           { 380, 364, 200, 60 },  "/-prefs/card/URECrout",    radioLook (routingItems) },
-    { K::radio,      "cardSelect",    nullptr,           { 720, 284, 160, 40 },  "/-prefs/card/URECsdsel",   radioLook (cardItems) },
-    { K::radio,      "tracks",        nullptr,           { 720, 364, 160, 60 },  "/-prefs/card/URECtracks",  radioLook (trackItems) },
-    { K::combo,      "usbConfig",     nullptr,           { 540, 364, 136, 24 },  "/-prefs/card/USBmode",     { .items = usbItems } },
-    { K::pictureSwitch, "compact",    nullptr,           { 320, 84, 36, 36 },    "/-guiprefs/reccompact",    { .picture = N::compact, .picture2 = "rec_compact_on" } },
-    { K::readout,    "elapsed",       nullptr,           { 372, 115, 84, 19 },   "/-stat/urec/etime" },
-    { K::readout,    "remaining",     nullptr,           { 780, 115, 84, 19 },   "/-stat/urec/rtime" },
-    { K::panel,      "markerPanel",   nullptr,           { 211, 210, 154, 124 }, {}, { .colour = 0xff2f2f2f } },
-    { K::caption,    "sessions",      "Sessions",        { 12, 8, 200, 20 },     {}, title() },
-    { K::caption,    "markers",       "Markers",         { 12, 210, 160, 20 },   {}, title() },
-    { K::caption,    "editMarker",    "Edit Marker",     { 222, 210, 160, 20 },  {}, title() },
-    { K::caption,    "playbackTitle", "Playback",        { 380, 260, 160, 20 },  {}, title() },
-    { K::caption,    "routingTitle",  "Channel Routing", { 380, 340, 160, 20 },  {}, title() },
-    { K::caption,    "cardsTitle",    "SD-Cards",        { 540, 260, 160, 20 },  {}, title() },
-    { K::caption,    "usbTitle",      "USB-Interface",   { 540, 340, 160, 20 },  {}, title() },
-    { K::caption,    "selectTitle",   "Select SD-Card",  { 720, 260, 160, 20 },  {}, title() },
-    { K::caption,    "recordingTitle", "SD-Recording",   { 720, 340, 160, 20 },  {}, title() },
-    { K::caption,    "deleteSessionCaption", "Delete",   { 316, 63, 42, 16 },    {}, keyCaption },
-    { K::caption,    "deleteMarkerCaption", "Delete",    { 316, 265, 42, 16 },   {}, keyCaption },
-    { K::caption,    "saveCaption",   "Save",            { 316, 317, 42, 16 },   {}, keyCaption },
-    { K::caption,    "moveBackCaption", "Move",          { 217, 265, 42, 16 },   {}, keyCaption },
-    { K::caption,    "moveForwardCaption", "Move",       { 268, 265, 42, 16 },   {}, keyCaption },
-    { K::caption,    "prelistenCaption", "Prelisten",    { 222, 317, 84, 16 },   {}, keyCaption },
+    inBoth ({ K::radio,      "playback",      nullptr,           { 380, 284, 200, 40 },  "/-prefs/card/URECplayb",   radioLook (playbackItems) }),
+    inBoth ({ K::radio,      "routing",       nullptr,           { 380, 364, 200, 60 },  "/-prefs/card/URECrout",    radioLook (routingItems) }),
+    inBoth ({ K::radio,      "cardSelect",    nullptr,           { 720, 284, 160, 40 },  "/-prefs/card/URECsdsel",   radioLook (cardItems) }),
+    inBoth ({ K::radio,      "tracks",        nullptr,           { 720, 364, 160, 60 },  "/-prefs/card/URECtracks",  radioLook (trackItems) }),
+    inBoth ({ K::combo,      "usbConfig",     nullptr,           { 540, 364, 136, 24 },  "/-prefs/card/USBmode",     { .items = usbItems } }),
+    inBoth ({ K::pictureSwitch, "compact",    nullptr,           { 320, 84, 36, 36 },    "/-guiprefs/reccompact",    { .picture = N::compact, .picture2 = "rec_compact_on" } }),
+    { K::readout,    "elapsed",       nullptr,           { 372, 115, 84, 19 },   "/-stat/urec/etime",        { .compact = { 12, 174, 84, 19 } } },
+    { K::readout,    "remaining",     nullptr,           { 780, 115, 84, 19 },   "/-stat/urec/rtime",        { .compact = { 280, 174, 84, 19 } } },
+    inBoth ({ K::panel,      "markerPanel",   nullptr,           { 211, 210, 154, 124 }, {}, { .colour = 0xff2f2f2f } }),
+    inBoth ({ K::caption,    "sessions",      "Sessions",        { 12, 8, 200, 20 },     {}, title() }),
+    inBoth ({ K::caption,    "markers",       "Markers",         { 12, 210, 160, 20 },   {}, title() }),
+    inBoth ({ K::caption,    "editMarker",    "Edit Marker",     { 222, 210, 160, 20 },  {}, title() }),
+    inBoth ({ K::caption,    "playbackTitle", "Playback",        { 380, 260, 160, 20 },  {}, title() }),
+    inBoth ({ K::caption,    "routingTitle",  "Channel Routing", { 380, 340, 160, 20 },  {}, title() }),
+    inBoth ({ K::caption,    "cardsTitle",    "SD-Cards",        { 540, 260, 160, 20 },  {}, title() }),
+    inBoth ({ K::caption,    "usbTitle",      "USB-Interface",   { 540, 340, 160, 20 },  {}, title() }),
+    inBoth ({ K::caption,    "selectTitle",   "Select SD-Card",  { 720, 260, 160, 20 },  {}, title() }),
+    inBoth ({ K::caption,    "recordingTitle", "SD-Recording",   { 720, 340, 160, 20 },  {}, title() }),
+    inBoth ({ K::caption,    "deleteSessionCaption", "Delete",   { 316, 63, 42, 16 },    {}, keyCaption }),
+    inBoth ({ K::caption,    "deleteMarkerCaption", "Delete",    { 316, 265, 42, 16 },   {}, keyCaption }),
+    inBoth ({ K::caption,    "saveCaption",   "Save",            { 316, 317, 42, 16 },   {}, keyCaption }),
+    inBoth ({ K::caption,    "moveBackCaption", "Move",          { 217, 265, 42, 16 },   {}, keyCaption }),
+    inBoth ({ K::caption,    "moveForwardCaption", "Move",       { 268, 265, 42, 16 },   {}, keyCaption }),
+    inBoth ({ K::caption,    "prelistenCaption", "Prelisten",    { 222, 317, 84, 16 },   {}, keyCaption }),
+    // The transport of the full layout (hidden in the compact one) and of the compact layout.
+    { K::pictureButton, "stop",       nullptr,           { 394, 202, 40, 40 },   {}, { .picture = N::cardStop, .picture2 = "card_stop_on" } },
+    { K::pictureButton, "play",       nullptr,           { 474, 202, 40, 40 },   {}, { .picture = N::cardPlay, .picture2 = "card_play_on" } },
+    { K::pictureButton, "previous",   nullptr,           { 554, 202, 40, 40 },   {}, { .picture = N::cardPrevious, .picture2 = "card_previous_on" } },
+    { K::pictureButton, "next",       nullptr,           { 634, 202, 40, 40 },   {}, { .picture = N::cardNext, .picture2 = "card_next_on" } },
+    { K::pictureButton, "record",     nullptr,           { 714, 202, 40, 40 },   {}, { .picture = N::cardRecord, .picture2 = "card_record_on" } },
+    { K::pictureButton, "addMarker",  nullptr,           { 794, 202, 40, 40 },   {}, { .picture = N::cardAddMarker, .picture2 = "card_addmarker_on" } },
+    inBoth ({ K::pictureButton, "smallStop",      nullptr, { 104, 178, 20, 20 }, {}, { .picture = N::smallStop, .picture2 = "rec_s_stop_on" } }),
+    inBoth ({ K::pictureButton, "smallPlay",      nullptr, { 132, 178, 20, 20 }, {}, { .picture = N::smallPlay, .picture2 = "rec_s_play_on" } }),
+    inBoth ({ K::pictureButton, "smallPrevious",  nullptr, { 160, 178, 20, 20 }, {}, { .picture = N::smallPrevious, .picture2 = "rec_s_previous_on" } }),
+    inBoth ({ K::pictureButton, "smallNext",      nullptr, { 188, 178, 20, 20 }, {}, { .picture = N::smallNext, .picture2 = "rec_s_next_on" } }),
+    inBoth ({ K::pictureButton, "smallRecord",    nullptr, { 216, 178, 20, 20 }, {}, { .picture = N::smallRecord, .picture2 = "rec_s_record_on" } }),
+    inBoth ({ K::pictureButton, "smallAddMarker", nullptr, { 244, 178, 20, 20 }, {}, { .picture = N::smallAddMarker, .picture2 = "rec_s_addmarker_on" } }),
+    inBoth ({ K::pictureButton, "deleteSession",  nullptr, { 320, 28, 36, 36 },  {}, { .picture = N::deleteKey, .picture2 = "card_delete_on" } }),
+    inBoth ({ K::pictureButton, "deleteMarker",   nullptr, { 320, 230, 36, 36 }, {}, { .picture = N::deleteKey, .picture2 = "card_delete_on" } }),
+    inBoth ({ K::pictureButton, "saveMarker",     nullptr, { 320, 282, 36, 36 }, {}, { .picture = N::saveKey, .picture2 = "card_save_on" } }),
+    inBoth ({ K::textButton,    "format",         "Format", { 790, 290, 60, 20 }, {}, { .colour = Palette::accent } }),
 };
 // clang-format on
 
@@ -143,7 +172,18 @@ KvliveControl::KvliveControl (const PageContext& context)
     markerTable.setRowClickHandler ([this] (int row) { markerClicked (row); });
     addAndMakeVisible (markerTable);
 
-    buildTransport();
+    // The transport keys act as they are pressed; both layouts' keys do the same.
+    for (int i = 0; i < 6; ++i)
+        for (const char* id : { fullKeys[i], compactKeys[i] })
+        {
+            get<iButton> (id)->setTriggeredOnMouseDown (true);
+            onAction (id, [this, i] {
+                if (i < 5)
+                    transportAndShow (i);
+                else
+                    cardAddMarker();
+            });
+        }
     buildMarkerKeys();
     buildSettings();
 
@@ -214,32 +254,6 @@ KvliveControl::~KvliveControl()
     timeline.removeListener (this);
 }
 
-void KvliveControl::buildTransport()
-{
-    const char* const full[] = { N::cardStop, N::cardPlay, N::cardPrevious, N::cardNext, N::cardRecord, N::cardAddMarker };
-    const char* const small[] = { N::smallStop, N::smallPlay, N::smallPrevious, N::smallNext, N::smallRecord, N::smallAddMarker };
-    for (int i = 0; i < 6; ++i)
-    {
-        auto& f = fullTransport[(size_t) i];
-        f = std::make_unique<iButton>();
-        f->setImages (getBuiltinImage (full[i]), picture (N::lit (full[i])));
-        auto& c = compactTransport[(size_t) i];
-        c = std::make_unique<iButton>();
-        c->setImages (getBuiltinImage (small[i]), picture (N::lit (small[i])));
-        for (auto* key : { f.get(), c.get() })
-        {
-            key->setTriggeredOnMouseDown (true);
-            key->onClick = [this, i] {
-                if (i < 5)
-                    transportAndShow (i);
-                else
-                    cardAddMarker();
-            };
-            addChildComponent (*key);
-        }
-    }
-}
-
 void KvliveControl::buildMarkerKeys()
 {
     seekBack.onClick = [this] { moveChosenMarker (-10); };
@@ -249,14 +263,9 @@ void KvliveControl::buildMarkerKeys()
     for (auto* key : { &seekBack, &seekForward, &prelisten })
         addAndMakeVisible (*key);
 
-    deleteSession.setImages (getBuiltinImage (N::deleteKey), picture (N::lit (N::deleteKey)));
-    deleteMarker.setImages (getBuiltinImage (N::deleteKey), picture (N::lit (N::deleteKey)));
-    saveMarker.setImages (getBuiltinImage (N::saveKey), picture (N::lit (N::saveKey)));
-    deleteSession.onClick = [this] { deleteSelectedSession(); };
-    deleteMarker.onClick = [this] { deleteSelectedMarker(); };
-    saveMarker.onClick = [this] { saveSelectedMarker(); };
-    for (auto* key : { &deleteSession, &deleteMarker, &saveMarker })
-        addAndMakeVisible (*key);
+    onAction ("deleteSession", [this] { deleteSelectedSession(); });
+    onAction ("deleteMarker", [this] { deleteSelectedMarker(); });
+    onAction ("saveMarker", [this] { saveSelectedMarker(); });
 }
 
 void KvliveControl::buildSettings()
@@ -290,10 +299,16 @@ void KvliveControl::buildSettings()
                 actions().sendNodeNow (*node);
             });
 
-    formatButton.setTriggeredOnMouseDown (false);
-    formatButton.onClick = [this] { format.start(); };
-    addAndMakeVisible (formatButton);
+    getFormatButton().setTriggeredOnMouseDown (false);
+    onAction ("format", [this] { format.start(); });
 }
+
+iButton& KvliveControl::fullKey (int i) { return *get<iButton> (fullKeys[i]); }
+iButton& KvliveControl::compactKey (int i) { return *get<iButton> (compactKeys[i]); }
+iButton& KvliveControl::deleteSessionButton() { return *get<iButton> ("deleteSession"); }
+iButton& KvliveControl::deleteMarkerButton() { return *get<iButton> ("deleteMarker"); }
+iButton& KvliveControl::saveMarkerButton() { return *get<iButton> ("saveMarker"); }
+xButton& KvliveControl::getFormatButton() { return *get<xButton> ("format"); }
 
 bool KvliveControl::isCompact() const
 {
@@ -322,13 +337,13 @@ void KvliveControl::transportAndShow (int command)
 void KvliveControl::showPlayState()
 {
     const int s = state();
-    for (auto* set : { &fullTransport, &compactTransport })
+    for (const bool full : { true, false })
     {
-        auto& play = *(*set)[1];
-        const char* name = set == &fullTransport ? N::cardPlay : N::smallPlay;
+        auto& play = full ? fullKey (1) : compactKey (1);
+        const char* name = full ? N::cardPlay : N::smallPlay;
         play.setImages (getBuiltinImage (name), picture (s == UrecPause ? N::paused (name) : N::lit (name)));
         play.setToggleState (s == UrecPause || s == UrecPlay, juce::dontSendNotification);
-        (*set)[4]->setToggleState (s == UrecRecord, juce::dontSendNotification);
+        (full ? fullKey (4) : compactKey (4)).setToggleState (s == UrecRecord, juce::dontSendNotification);
     }
     resized();
 }
@@ -522,7 +537,7 @@ void KvliveControl::showRemaining()
 
 void KvliveControl::showFormatText()
 {
-    formatButton.setButtonText (format.buttonText());
+    getFormatButton().setButtonText (format.buttonText());
     repaint();
 }
 
@@ -579,34 +594,18 @@ void KvliveControl::resized()
 void KvliveControl::arrange()
 {
     const bool compact = isCompact();
+    setCompactLayout (compact);
+    for (const char* id : compactKeys)
+        setRowShown (id, compact);
     sessionTable.setBounds (12, 28, 300, compact ? 118 : 172);
     markerTable.setBounds (12, 230, 188, compact ? 100 : 200);
-    deleteSession.setBounds (320, 28, 36, 36);
-    deleteMarker.setBounds (320, 230, 36, 36);
-    saveMarker.setBounds (320, 282, 36, 36);
     seekBack.setBounds (222, 232, 32, 32);
     seekForward.setBounds (272, 232, 32, 32);
     prelisten.setBounds (247, 284, 32, 32);
-    for (int i = 0; i < 6; ++i)
-    {
-        fullTransport[(size_t) i]->setBounds (394 + 80 * i, 202, 40, 40);
-        fullTransport[(size_t) i]->setVisible (! compact);
-        compactTransport[(size_t) i]->setBounds (104 + 28 * i, 178, 20, 20);
-        compactTransport[(size_t) i]->setVisible (compact);
-    }
     if (compact)
-    {
-        setRowBounds ("elapsed", { 12, 174, 84, 19 });
-        setRowBounds ("remaining", { 280, 174, 84, 19 });
         timeline.setBounds (12, 160, 348, 12);
-    }
     else
-    {
-        restoreRowBounds ("elapsed");
-        restoreRowBounds ("remaining");
         timeline.setBounds (376, 136, 480, 19);
-    }
-    formatButton.setBounds (790, 290, 60, 20);
 }
 
 void KvliveControl::paint (juce::Graphics& g)

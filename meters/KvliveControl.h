@@ -32,15 +32,15 @@ public:
     xTable& getMarkerTable() noexcept { return markerTable; }
     juce::Slider& getTimeline() noexcept { return timeline; }
     /** stop, play/pause, previous marker, next marker, record, add marker */
-    iButton& fullKey (int i) { return *fullTransport[(size_t) i]; }
-    iButton& compactKey (int i) { return *compactTransport[(size_t) i]; }
+    iButton& fullKey (int i);
+    iButton& compactKey (int i);
     holdButton& seekBackButton() noexcept { return seekBack; }
     holdButton& seekForwardButton() noexcept { return seekForward; }
     holdButton& prelistenButton() noexcept { return prelisten; }
-    iButton& deleteSessionButton() noexcept { return deleteSession; }
-    iButton& deleteMarkerButton() noexcept { return deleteMarker; }
-    iButton& saveMarkerButton() noexcept { return saveMarker; }
-    xButton& getFormatButton() noexcept { return formatButton; }
+    iButton& deleteSessionButton();
+    iButton& deleteMarkerButton();
+    iButton& saveMarkerButton();
+    xButton& getFormatButton();
     /** True while the format or erase progress window runs. */
     bool isFormatting() const;
     CardFormat& getFormat() noexcept { return format; }
@@ -66,7 +66,6 @@ private:
     // while someone asks for it; the page lives while its window is open.
     TickDemand ticks;
 
-    void buildTransport();
     void buildMarkerKeys();
     void buildSettings();
     void arrange();
@@ -102,10 +101,6 @@ private:
     juce::Slider timeline { "timeline" };
     xTable sessionTable, markerTable;
     holdButton seekBack, seekForward, prelisten;
-    iButton deleteSession, deleteMarker, saveMarker;
-    std::array<std::unique_ptr<iButton>, 6> fullTransport;
-    std::array<std::unique_ptr<iButton>, 6> compactTransport;
-    xButton formatButton { "Format", juce::Colour (Palette::accent) };
     CardFormat format { *this };
     int activityPhase = 0;
     int activityCounter = 0; // the activity animation's step while the card plays or records
