@@ -145,7 +145,7 @@ void ShownStripControls::resized()
 // ---- the section ------------------------------------------------------------------------
 
 MainSection::MainSection (const PageContext& context)
-    : TablePage (context, MainSectionLayout::toolRows),
+    : TablePage (context, MainSectionLayout::rows),
       mainStrip (context.console, &context.local, 31, &context.actions),
       stripControls (context)
 {
@@ -154,7 +154,6 @@ MainSection::MainSection (const PageContext& context)
     addAndMakeVisible (mainStrip);
     addAndMakeVisible (stripControls);
     bindTools();
-    buildPresets();
     buildShowAndRecorder();
     buildSwitches();
     watchConsole();
@@ -182,7 +181,7 @@ int MainSection::wantedWidth() const noexcept { return compact ? L::compactWidth
 
 void MainSection::bindTools()
 {
-    for (int i = 0; i < (int) getRows().size(); ++i)
+    for (int i = 0; i < L::toolCount; ++i)
         if (auto* button = getAt<iButton> (i))
             button->setTooltip (getRows()[(size_t) i].text != nullptr ? getRows()[(size_t) i].text : "Show Control");
 
@@ -199,16 +198,10 @@ void MainSection::bindTools()
     onAction ("resize", [this] { actions().openScaleSelect (*find ("resize")); });
     onAction ("assign", [this] { launchPopup (std::make_unique<AssignSelect> (actions(), console()), *find ("assign")); });
     onAction ("utility", [this] { launchPopup (std::make_unique<UtilitySelect> (actions(), console()), *find ("utility")); });
-}
-
-void MainSection::buildPresets()
-{
-    for (int i = 0; i < L::presetCount; ++i)
-    {
-        setImages (presets[(size_t) i], L::presetPictures[(size_t) i]);
-        presets[(size_t) i].onClick = [this, i] { presetClicked (i); };
-        addChildComponent (presets[(size_t) i]);
-    }
+    onAction ("save", [this] { openPresetSelect ("save", 0); });
+    onAction ("load", [this] { openPresetSelect ("load", 1); });
+    onAction ("copy", [this] { copyClicked(); });
+    onAction ("paste", [this] { pasteClicked(); });
 }
 
 void MainSection::buildShowAndRecorder()
@@ -292,7 +285,7 @@ void MainSection::watchConsole()
 
     watch ({ "/-stat/solosw", ParamLocator (stat->keysolo) }, [this] { refreshClearSolo(); });
     // A channel preset file was read (the load pop-up, Ctrl+L, or the console): offer its paste.
-    onRequest (ParamLocator (c.action->pastepreset), [this] { actions().openPasteSelect (presets[3], -1); });
+    onRequest (ParamLocator (c.action->pastepreset), [this] { actions().openPasteSelect (*find ("paste"), -1); });
     onRequest (ParamLocator (c.action->homescreen), [this] { actions().showChannelTab (0); });
     watch ({ ParamLocator (stat->talkA), ParamLocator (stat->talkB) }, [this] { refreshTalkKeys(); });
     watch ({ "/config/talk/enable", ParamLocator (prefs->maincompact) }, [this] {
@@ -510,11 +503,6 @@ void MainSection::resized()
     setCompactLayout (compact);
     setRowShown ("recorder", connected);
     TablePage::resized();
-    for (int i = 0; i < L::presetCount; ++i)
-    {
-        presets[(size_t) i].setBounds (L::presetBounds (i));
-        presets[(size_t) i].setVisible (full);
-    }
     for (int i = 0; i < L::stepCount; ++i)
     {
         steps[(size_t) i].setBounds (L::stepBounds[(size_t) i]);
@@ -573,34 +561,33 @@ void MainSection::setPresetScope()
     local().lib->chanscope->setValue (tab >= 1 && tab <= 7 ? 1 << (tab - 1) : ScopeAll);
 }
 
-void MainSection::setPasteLit (bool lit) { presets[3].setToggleState (lit, juce::dontSendNotification); }
+void MainSection::setPasteLit (bool lit) { get<iButton> ("paste")->setToggleState (lit, juce::dontSendNotification); }
 
-void MainSection::presetClicked (int i)
+void MainSection::openPresetSelect (const char* id, int mode)
 {
-    auto& button = presets[(size_t) i];
-    switch (i)
+    setPresetScope();
+    setPasteLit (false);
+    copiedChannel = -1;
+    actions().openChannelPresetSelect (*find (id), mode, actions().currentChannelTab());
+}
+
+void MainSection::copyClicked()
+{
+    // Paste lights only when the strip was copied whole.
+    if (const int strip = console().selectedStrip(); actions().copyChannelPreset (strip))
     {
-        case 0: // Save
-        case 1: // Load
-            setPresetScope();
-            setPasteLit (false);
-            copiedChannel = -1;
-            actions().openChannelPresetSelect (button, i, actions().currentChannelTab());
-            return;
-        case 2: // Copy: Paste lights only when the strip was copied whole
-            if (const int strip = console().selectedStrip(); actions().copyChannelPreset (strip))
-            {
-                copiedChannel = strip;
-                setPasteLit (true);
-            }
-            return;
-        default: // Paste
-            if (! button.getToggleState())
-                return;
-            setPresetScope();
-            actions().openPasteSelect (button, copiedChannel);
-            return;
+        copiedChannel = strip;
+        setPasteLit (true);
     }
+}
+
+void MainSection::pasteClicked()
+{
+    auto& paste = *get<iButton> ("paste");
+    if (! paste.getToggleState())
+        return;
+    setPresetScope();
+    actions().openPasteSelect (paste, copiedChannel);
 }
 
 void MainSection::selectClicked (int j)

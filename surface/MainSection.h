@@ -65,7 +65,8 @@ private:
     xFader panFader { 1 };
 };
 
-/** The tool buttons are the section's table (MainSectionLayout::toolRows), found by their ids. */
+/** The tool and channel-preset buttons are the section's table (MainSectionLayout::rows),
+    found by their ids. */
 class MainSection : public TablePage
 {
 public:
@@ -86,7 +87,6 @@ public:
     /** The width the section wants in its current form. */
     int wantedWidth() const noexcept;
 
-    iButton& getPresetButton (int i) noexcept { return presets[(size_t) i]; }
     iButton& getStepButton (int i) noexcept { return steps[(size_t) i]; }
     iButton& getTransportButton (int k) noexcept { return transport[(size_t) k]; }
     xButton& getSelectButton (int j) noexcept { return selects[(size_t) j]; }
@@ -104,7 +104,6 @@ public:
 
 private:
     // Building.
-    void buildPresets();
     void bindTools();
     void buildShowAndRecorder();
     void buildSwitches();
@@ -144,7 +143,10 @@ private:
 
     // Clicks.
     void toggleToolWindow (ToolWindowId window);
-    void presetClicked (int i);
+    /** Save (mode 0) or Load (1): the channel-preset pop-up for the current tab. */
+    void openPresetSelect (const char* id, int mode);
+    void copyClicked();
+    void pasteClicked();
     void selectClicked (int j);
     void clearSoloClicked();
     void transportClicked (int k);
@@ -158,7 +160,6 @@ private:
     /** The sends-on-fader bus kept while the console's sends-on-fader mode is on (16: none). */
     int savedBusmaster = ChannelStrip::sendsOnFaderOff;
 
-    std::array<iButton, MainSectionLayout::presetCount> presets;
     std::array<iButton, MainSectionLayout::stepCount> steps;
     std::array<iButton, MainSectionLayout::transportCount> transport;
     std::array<juce::String, MainSectionLayout::transportCount> transportPictures;

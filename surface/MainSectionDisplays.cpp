@@ -149,8 +149,6 @@ void MainSection::paintFull (juce::Graphics& g)
     g.fillRect (w - 119, 356, 70, 2);
 
     paintToolCaptions (g);
-    for (int i = 0; i < L::presetCount; ++i)
-        text (g, L::presetCaptions[(size_t) i], L::captionBox (L::presetBounds (i), false), 12.0f);
     if (isSwitchOn (c.config->talk->enable))
         text (g, "Talkback", { 82, 359, 45, 16 }, 12.0f);
 

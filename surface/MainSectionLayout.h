@@ -24,11 +24,14 @@ constexpr RowLook toolLook (const char* picture, const char* lit, juce::Rectangl
     return { .picture = picture, .picture2 = lit, .ownerClicks = true, .compact = compact };
 }
 
-/** The picture buttons that open a tool window (a switch lit while the window is open) or a
-    pop-up. The text is the caption painted under the button (the show control's is its
-    list's); the show control and the recorder change their pictures with their mode. */
+/** The first `toolCount` rows are the picture buttons that open a tool window (a switch lit
+    while the window is open) or a pop-up; the channel-preset buttons Save, Load, Copy and Paste
+    follow (full form only). The text is the caption painted under the button (the show
+    control's is its list's); the show control and the recorder change their pictures with
+    their mode. */
+constexpr int toolCount = 10;
 // clang-format off
-inline const ControlRow toolRows[] = {
+inline const ControlRow rows[] = {
     // kind                        id             text        full                 open flag                            look
     { ControlKind::pictureSwitch, "setup",       "Setup",    { 10, 6, 36, 36 },   "/-guiprefs/windows/setup/actpage",  toolLook (ImageNames::mainSetup, "main_setup_on", { 10, 6, 36, 36 }) },
     { ControlKind::pictureSwitch, "routing",     "Routing",  { 55, 6, 36, 36 },   "/-guiprefs/windows/rout/actpage",   toolLook (ImageNames::mainRouting, "main_routing_on", {}) },
@@ -40,6 +43,10 @@ inline const ControlRow toolRows[] = {
     { ControlKind::pictureButton, "utility",     "Utility",  { 145, 58, 36, 36 }, {},                                  toolLook (ImageNames::mainUtility, "main_utility_on", { 10, 58, 36, 36 }) },
     { ControlKind::pictureSwitch, "showControl", nullptr,    { 10, 110, 36, 36 }, "/-guiprefs/windows/scene/actpage",  toolLook (ImageNames::mainShow, "main_show_on", { 10, 110, 36, 36 }) },
     { ControlKind::pictureSwitch, "recorder",    "Recorder", { 10, 214, 36, 36 }, "/-guiprefs/windows/rec/actpage",    toolLook (ImageNames::mainUsb, "main_usb_on", { 10, 214, 36, 36 }) },
+    { ControlKind::pictureButton, "save",        "Save",     { 10, 162, 36, 36 }, {},                                  { .picture = ImageNames::mainSave, .picture2 = "main_save_on" } },
+    { ControlKind::pictureButton, "load",        "Load",     { 55, 162, 36, 36 }, {},                                  { .picture = ImageNames::mainLoad, .picture2 = "main_load_on" } },
+    { ControlKind::pictureButton, "copy",        "Copy",     { 100, 162, 36, 36 }, {},                                 { .picture = ImageNames::mainCopy, .picture2 = "main_copy_on" } },
+    { ControlKind::pictureButton, "paste",       "Paste",    { 145, 162, 36, 36 }, {},                                 { .picture = ImageNames::mainPaste, .picture2 = "main_paste_on" } },
 };
 // clang-format on
 
@@ -55,12 +62,6 @@ inline juce::Rectangle<int> captionBox (juce::Rectangle<int> button, bool wide)
 inline constexpr std::array<const char*, 4> showPictures { ImageNames::mainShow, ImageNames::mainCues, ImageNames::mainScenes, ImageNames::mainSnippets };
 /** The show caption by list 0 cues, 1 scenes, 2 snippets. */
 inline constexpr std::array<const char*, 3> showCaptions { "Cues", "Scenes", "Snippet" };
-
-// The preset buttons: Save, Load, Copy, Paste.
-constexpr int presetCount = 4;
-inline constexpr std::array<const char*, presetCount> presetCaptions { "Save", "Load", "Copy", "Paste" };
-inline constexpr std::array<const char*, presetCount> presetPictures { ImageNames::mainSave, ImageNames::mainLoad, ImageNames::mainCopy, ImageNames::mainPaste };
-inline juce::Rectangle<int> presetBounds (int i) { return { 10 + 45 * i, 162, 36, 36 }; }
 
 // The show-control steps: previous, next, undo, go.
 constexpr int stepCount = 4;

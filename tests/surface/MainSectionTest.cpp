@@ -248,12 +248,12 @@ TEST_F (MainSectionTest, BusNamesRelabelTheSelectorWhileTheOptionIsOn)
 TEST_F (MainSectionTest, PasteLightsAfterACopyAndSaveReleasesIt)
 {
     auto& s = section();
-    auto& paste = s.getPresetButton (3);
+    auto& paste = *s.get<iButton> ("paste");
     click (paste);
     EXPECT_TRUE (actions.pastePopups.empty()) << "Paste does nothing until Copy lit it";
 
     console.selidx->setValue (4);
-    click (s.getPresetButton (2));
+    click (*s.get<iButton> ("copy"));
     EXPECT_TRUE (paste.getToggleState());
     EXPECT_EQ (s.getCopiedChannel(), 4);
     actions.tab = 3; // Gate
@@ -263,7 +263,7 @@ TEST_F (MainSectionTest, PasteLightsAfterACopyAndSaveReleasesIt)
     EXPECT_EQ (local->lib->chanscope->getValue(), 4) << "the scope of the Gate tab";
 
     actions.tab = 8;
-    click (s.getPresetButton (0));
+    click (*s.get<iButton> ("save"));
     ASSERT_EQ (actions.presetPopups.size(), 1u);
     EXPECT_EQ (actions.presetPopups[0], (std::pair<int, int> { 0, 8 }));
     EXPECT_FALSE (paste.getToggleState());
