@@ -111,19 +111,20 @@ void NameColourSelector::takeFocusOnce()
     focusTaken = true;
     // The call-out box takes its modal state (which moves the focus itself) and its window
     // may not be on screen yet, which refuses a focus grab: ask again until the name box has
-    // the keys or two seconds have gone.
+    // the keys. The two seconds of asking count from when the pop-up is on screen: on a busy
+    // machine its window can take longer than that to appear.
     startTimer (50);
 }
 
 void NameColourSelector::timerCallback()
 {
-    if (nameBox.hasKeyboardFocus (false) || ++focusTries > 40)
-    {
-        stopTimer();
+    if (nameBox.hasKeyboardFocus (false))
+        return stopTimer();
+    if (! isShowing())
         return;
-    }
-    if (isShowing())
-        nameBox.grabKeyboardFocus();
+    if (++focusTries > 40)
+        return stopTimer();
+    nameBox.grabKeyboardFocus();
 }
 
 void NameColourSelector::resized()
