@@ -82,13 +82,6 @@ xTextbox::Conversion distanceConversion (const Distance& d)
                  return juce::jlimit (0, top, (int) std::lround (position));
              } };
 }
-
-/** The head amplifier that feeds the strip's source (null: the strip's own trim sets its gain). */
-Cheadamp* headampOf (const Croot& console, const Cchannel* s)
-{
-    auto* source = s != nullptr && s->config != nullptr ? s->config->source : nullptr;
-    return source != nullptr ? headampOfChannel (consolePartsOf (console), source->getValue() - 1, true) : nullptr;
-}
 } // namespace
 
 ChannelConfig::ChannelConfig (const ChannelPageContext& context) : ChannelPage (context, channelConfigRows())
@@ -96,28 +89,28 @@ ChannelConfig::ChannelConfig (const ChannelPageContext& context) : ChannelPage (
     setBackground (ChannelPageLook::background);
     addPageHeader();
 
-    onAction ("link", [this]
+    addChildComponent (link);
+    link.setBounds (96, 32, 24, 24);
+    link.onClick = [this]
     {
         auto* s = strip();
         if (auto* param = s != nullptr ? s->link : nullptr)
-            StripChoices::toggleLink (*this, *param, boundStrip(), [this] { rebindRow ("link"); });
-    });
-    chooseParam ("link", [] (const PageTarget& t) -> Cparam* {
-        auto* s = dynamic_cast<Cchannel*> (t.node);
-        return s != nullptr && t.index < pairedStrips ? s->link : nullptr;
-    });
-    // A head amplifier feeding the source shows its gain and phantom power, else the trim.
-    auto headampParam = [this] (Cparam* Cheadamp::*which) {
-        return [this, which] (const PageTarget& t) -> Cparam* {
-            auto* headamp = headampOf (console(), dynamic_cast<Cchannel*> (t.node));
-            return headamp != nullptr ? headamp->*which : nullptr;
-        };
+            StripChoices::toggleLink (*this, *param, boundStrip(), [this] { refreshLink(); });
     };
-    for (const char* id : { "gain", "gainText" })
-        chooseParam (id, headampParam (&Cheadamp::gain));
-    chooseParam ("phantom", headampParam (&Cheadamp::phantom));
+    phantom.setImages (getBuiltinImage (ImageNames::detailPhantom), getBuiltinImage (ImageNames::detailPhantomDown));
+    addChildComponent (phantom);
+    phantom.setBounds (96, 69, 24, 24);
+    gain.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (ChannelPageLook::lit));
+    addChildComponent (gain);
+    gain.setBounds (244, 160, 32, 114);
+    addChildComponent (gainText);
+    gainText.setBounds (230, 142, 62, 17);
+    addChildComponent (gainScale);
+    gainScale.setBounds (232, 164, 42, 106);
     for (int v = 0; v < channelSourceCount; ++v)
-        sourceSelector().addItem (juce::String (v), v + 1);
+        source.addItem (juce::String (v), v + 1);
+    addChildComponent (source);
+    source.setBounds (224, 106, 88, 24);
     addChildComponent (insertChoice);
     insertChoice.setBounds (590, 106, 136, 24);
     insertChoice.onChange = [this]
@@ -156,20 +149,10 @@ ChannelConfig::~ChannelConfig() = default;
 
 Cchannel* ChannelConfig::strip() const { return dynamic_cast<Cchannel*> (getTarget().node); }
 
-iButton& ChannelConfig::linkSwitch() { return *get<iButton> ("link"); }
-iButton& ChannelConfig::phantomSwitch() { return *get<iButton> ("phantom"); }
-xFader& ChannelConfig::gainSlider() { return *get<xFader> ("gain"); }
-xCombobox& ChannelConfig::sourceSelector() { return *get<xCombobox> ("source"); }
-
 void ChannelConfig::bind (int s)
 {
     ChannelPage::bind (s);
-    // The link's picture points to the partner strip.
-    const bool odd = (boundStrip() & 1) != 0;
-    linkSwitch().setImages (getBuiltinImage (odd ? ImageNames::detailLinkRight : ImageNames::detailLinkLeft),
-                            getBuiltinImage (odd ? ImageNames::detailLinkRightDown : ImageNames::detailLinkLeftDown));
-    restoreRowBounds ("link");
-    setRowShown ("linkCaption", linkSwitch().getParam() != nullptr);
+    refreshLink();
     repaint();
 }
 
@@ -177,8 +160,21 @@ void ChannelConfig::update (const ChangeRecord& record)
 {
     ChannelPage::update (record);
     // The head amplifier's stage icon lights with the phantom power the page shows.
-    if (record.kind == ChangeLocal && record.pointer != nullptr && record.pointer == phantomSwitch().getParam())
+    if (record.kind == ChangeLocal && record.pointer != nullptr && record.pointer == phantom.getParam())
         repaint();
+}
+
+void ChannelConfig::refreshLink()
+{
+    auto* s = strip();
+    auto* param = s != nullptr && boundStrip() < pairedStrips ? s->link : nullptr;
+    const bool odd = (boundStrip() & 1) != 0;
+    link.setImages (getBuiltinImage (odd ? ImageNames::detailLinkRight : ImageNames::detailLinkLeft),
+                    getBuiltinImage (odd ? ImageNames::detailLinkRightDown : ImageNames::detailLinkLeftDown));
+    link.setBounds (96, 32, 24, 24);
+    bindControl (link, param, true); // shows only: the click asks first
+    link.setVisible (param != nullptr);
+    setRowShown ("linkCaption", param != nullptr);
 }
 
 void ChannelConfig::refreshSource()
@@ -187,16 +183,21 @@ void ChannelConfig::refreshSource()
     auto* sourceParam = s != nullptr && s->config != nullptr ? s->config->source : nullptr;
     if (sourceParam != nullptr && console().config != nullptr)
         for (int v = 0; v < channelSourceCount; ++v)
-            sourceSelector().changeItemText (v + 1, channelSourceName (*console().config, v, actions().consoleModel()));
+            source.changeItemText (v + 1, channelSourceName (*console().config, v, actions().consoleModel()));
+    bindControl (source, sourceParam);
+    source.setVisible (sourceParam != nullptr);
 
-    // Bound again after the texts change, so the box shows the new text of its value.
-    for (const char* id : { "source", "gain", "gainText", "phantom" })
-        rebindRow (id);
-    const bool headamp = headampOf (console(), s) != nullptr;
-    for (const char* id : { "gainScale", "gainCaption", "phantomCaption" })
-        setRowShown (id, headamp);
+    // A head amplifier feeding the source shows its gain and phantom power, else the trim.
+    auto* headamp = sourceParam != nullptr ? headampOfChannel (consolePartsOf (console()), sourceParam->getValue() - 1, true) : nullptr;
+    bindControl (gain, headamp != nullptr ? headamp->gain : nullptr);
+    bindControl (gainText, headamp != nullptr ? headamp->gain : nullptr);
+    bindControl (phantom, headamp != nullptr ? headamp->phantom : nullptr);
+    for (juce::Component* c : { (juce::Component*) &gain, (juce::Component*) &gainText, (juce::Component*) &gainScale, (juce::Component*) &phantom })
+        c->setVisible (headamp != nullptr);
+    setRowShown ("gainCaption", headamp != nullptr);
+    setRowShown ("phantomCaption", headamp != nullptr);
     for (const char* id : { "trim", "trimText", "trimScale", "trimCaption" })
-        setRowShown (id, ! headamp);
+        setRowShown (id, headamp == nullptr);
     repaint();
 }
 
@@ -239,10 +240,9 @@ void ChannelConfig::paintStages (juce::Graphics& g)
 {
     // The dynamics come before or after the equaliser as dyn/pos says (0: before).
     const bool dynamicsFirst = valueOr (locateParam ("dyn/pos")) == 0;
-    // The head amplifier's stage is the one whose phantom power the page shows.
-    auto& phantom = *get<iButton> ("phantom");
     for (const auto& stage : stageIcons)
     {
+        // The head amplifier's stage is the one whose phantom power the page shows.
         auto* param = stage.onParam != nullptr ? locateParam (stage.onParam) : phantom.isVisible() ? phantom.getParam() : nullptr;
         if (param == nullptr)
             continue;
