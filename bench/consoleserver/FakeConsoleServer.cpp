@@ -4,8 +4,12 @@
 // streamed, how many blobs each got over the whole run, and how long each copy took from its
 // first node request to the last one of its walk (whose answer ends the copy), with the node
 // requests that came after the walk beside it.
+// With --flood, SIGUSR1 makes it send COUNT fader messages as fast as it can, first to a raw
+// UDP sink of its own (a JUCE datagram socket whose thread only reads, the floor), then to the
+// program, and report how many each socket took in: those its receive buffer dropped, read from
+// /proc/net/udp, are the ones that never reached it.
 //
-// zenta_fake_console N [SECONDS]
+// zenta_fake_console N [SECONDS] [--flood COUNT]
 // zenta_fake_console --floor N [COUNT]   mean round trip of a bare "/node" request to a
 //                                        running fake console on 127.0.0.N, in microseconds
 #include "link/SyncNodePaths.h"
@@ -16,6 +20,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +34,101 @@
 namespace
 {
 volatile std::sig_atomic_t stopRequested = 0;
+volatile std::sig_atomic_t floodRequested = 0;
 extern "C" void onStop (int) { stopRequested = 1; }
+extern "C" void onFlood (int) { floodRequested = 1; }
+
+/** Datagrams the receive buffers of the sockets bound to local `port` dropped so far; -1 when
+    no such socket is open in this network namespace. */
+long droppedAtPort (int port)
+{
+    long total = -1;
+    for (const char* table : { "/proc/net/udp", "/proc/net/udp6" })
+    {
+        std::ifstream in (table);
+        std::string line;
+        std::getline (in, line); // the heading
+        while (std::getline (in, line))
+        {
+            std::istringstream fields (line);
+            std::string slot, local, field;
+            fields >> slot >> local;
+            const auto colon = local.rfind (':');
+            if (colon == std::string::npos || std::stoi (local.substr (colon + 1), nullptr, 16) != port)
+                continue;
+            std::string last;
+            while (fields >> field)
+                last = field;
+            total = std::max (0L, total) + std::atol (last.c_str());
+        }
+    }
+    return total;
+}
+
+/** Sends `count` fader messages (over the 32 channels, each a new value) to where the console
+    sends now, as fast as it can; returns how many left it and how many the receiving socket
+    (bound to `port`) dropped meanwhile. */
+std::pair<int, long> flood (FakeConsole& console, int port, int count)
+{
+    const long droppedBefore = droppedAtPort (port);
+    int sent = 0;
+    char address[32];
+    for (int i = 0; i < count; ++i)
+    {
+        std::snprintf (address, sizeof (address), "/ch/%02d/mix/fader", i % 32 + 1);
+        const auto message = oscMessage (address, (float) ((i / 32) % 1000) / 1000.0f);
+        sent += console.sendRaw (message.data(), (int) message.size()) ? 1 : 0;
+    }
+    return { sent, droppedAtPort (port) - droppedBefore };
+}
+
+/** The floor, then the program, each flooded with `count` fader messages. */
+void floodSinkAndProgram (FakeConsole& console, int count)
+{
+    // The program's socket is the one that keeps its subscriptions alive.
+    const auto log = console.getLog();
+    const auto renewal = std::find_if (log.rbegin(), log.rend(), [] (const FakeConsole::Received& r) {
+        return r.address == "/xremote" || r.address == "/renew";
+    });
+    if (renewal == log.rend() || droppedAtPort (renewal->senderPort) < 0)
+    {
+        std::printf ("flood: no program is subscribed to the console yet\n");
+        return;
+    }
+    const int programPort = renewal->senderPort;
+
+    juce::DatagramSocket sink (false);
+    if (! sink.bindToPort (0, "127.0.0.1"))
+    {
+        std::printf ("flood: no sink socket\n");
+        return;
+    }
+    std::atomic<bool> reading { true };
+    std::atomic<int> read { 0 };
+    std::thread reader ([&] {
+        char buffer[2048];
+        juce::String ip;
+        int port = 0;
+        while (reading)
+            if (sink.waitUntilReady (true, 50) > 0 && sink.read (buffer, sizeof (buffer), false, ip, port) > 0)
+                ++read;
+    });
+    console.setEditorTarget ("127.0.0.1", sink.getBoundPort());
+    const auto [sinkSent, sinkDropped] = flood (console, sink.getBoundPort(), count);
+    console.setEditorTarget (renewal->senderAddress, programPort);
+    for (int waited = 0; read.load() + sinkDropped < sinkSent && waited < 500; ++waited)
+        juce::Thread::sleep (10); // what its buffer still holds is read at once
+    reading = false;
+    reader.join();
+    std::printf ("flood raw sink: %d sent, %ld dropped by its receive buffer, %ld taken in (%d read)\n",
+                 sinkSent, sinkDropped, sinkSent - sinkDropped, read.load());
+
+    const auto [programSent, programDropped] = flood (console, programPort, count);
+    console.setEditorTarget ({}, 0);
+    std::printf ("flood program: %d sent, %ld dropped by its receive buffer, %ld taken in\n", programSent,
+                 programDropped, programSent - programDropped);
+    std::fflush (stdout);
+}
 
 /** The floor of a copy: a plain blocking socket asking the console for one node, `count` times. */
 int measureFloor (int n, int count)
@@ -62,14 +164,16 @@ int main (int argc, char** argv)
 
     const int n = argc > 1 ? std::atoi (argv[1]) : 0;
     const int seconds = argc > 2 ? std::atoi (argv[2]) : 600;
+    const int floodCount = argc > 4 && std::strcmp (argv[3], "--flood") == 0 ? std::atoi (argv[4]) : 0;
     if (n < 2 || n > 253)
     {
-        std::fprintf (stderr, "usage: zenta_fake_console N [SECONDS]  (listens on 127.0.0.N:10023)\n"
+        std::fprintf (stderr, "usage: zenta_fake_console N [SECONDS] [--flood COUNT]  (listens on 127.0.0.N:10023)\n"
                               "       zenta_fake_console --floor N [COUNT]\n");
         return 2;
     }
     std::signal (SIGTERM, onStop);
     std::signal (SIGINT, onStop);
+    std::signal (SIGUSR1, onFlood);
 
     std::map<juce::String, int> streamed, requests;
     // Each copy starts with the first node of the walk and ends with the walk's last node; its
@@ -122,7 +226,14 @@ int main (int argc, char** argv)
         std::fflush (stdout);
 
         for (int tenths = 0; tenths < seconds * 10 && stopRequested == 0; ++tenths)
+        {
             juce::Thread::sleep (100);
+            if (floodRequested != 0 && floodCount > 0)
+            {
+                floodRequested = 0;
+                floodSinkAndProgram (console, floodCount);
+            }
+        }
         for (const auto& alias : console.getSubscriptions())
             streamed[alias] = 0;
         for (const auto& received : console.getLog())

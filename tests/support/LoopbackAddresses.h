@@ -138,6 +138,10 @@ inline constexpr Entry table[] = {
     { "ProgramRun.QuitDuringATransfer", 123 },
     { "WholeProgram.TransferWindowCancel", 124 },
     { "WholeProgram.QuitBeforeTheCopy", 125 },
+    // bench/window_figures (the fake console as a program)
+    { "WindowFigures.Flood", 142 },
+    { "WindowFigures.MeterWindows", 143 },
+    { "WindowFigures.RoutingWindow", 144 },
     // tests/surface/DeskInProgramTest.cpp
     { "DeskInProgram.FaderAndMute", 180 },
     // tests/app/MainWindowTest.cpp: the channel section's title

@@ -5,13 +5,20 @@
 // while idle. Then it
 // quits the program with SIGTERM (its normal quit path) and reports the exit status and
 // peak memory. Used by tools/screenshot, the start-up benchmark and the window tests.
+// Each --press types a key into the window once it has settled, as a user would (modifiers
+// as "shift+", "ctrl+", "alt+", then an X key name: "F10", "shift+F4"); with "=TITLE" it waits
+// for a window of that title to show, painted with the colour at the given point when there
+// is one, and reports the time from the key to then. Presses come before the picture and the
+// idle time, and the settle time follows them too.
 //
 // zenta_window_capture [--title T] [--png FILE] [--timeout MS] [--settle MS] [--idle S]
-//                      [--probe X,Y,RRGGBB] -- PROGRAM [ARGS...]
+//                      [--probe X,Y,RRGGBB] [--press KEY[=TITLE[@X,Y,RRGGBB]]]...
+//                      -- PROGRAM [ARGS...]
 #include <juce_graphics/juce_graphics.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <csignal>
@@ -33,6 +40,46 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
+struct Press
+{
+    std::vector<KeySym> modifiers;
+    KeySym key = NoSymbol;
+    std::string title; // the window the key opens, or empty
+    bool probed = false;
+    int probeX = 0, probeY = 0;
+    unsigned probeRgb = 0;
+};
+
+std::optional<Press> parsePress (std::string text)
+{
+    Press p;
+    if (const auto at = text.find ('@'); at != std::string::npos)
+    {
+        if (std::sscanf (text.c_str() + at + 1, "%d,%d,%x", &p.probeX, &p.probeY, &p.probeRgb) != 3)
+            return std::nullopt;
+        p.probed = true;
+        text.resize (at);
+    }
+    if (const auto eq = text.find ('='); eq != std::string::npos)
+    {
+        p.title = text.substr (eq + 1);
+        text.resize (eq);
+    }
+    for (auto plus = text.find ('+'); plus != std::string::npos && plus + 1 < text.size(); plus = text.find ('+'))
+    {
+        const auto name = text.substr (0, plus);
+        if (name == "shift") p.modifiers.push_back (XK_Shift_L);
+        else if (name == "ctrl") p.modifiers.push_back (XK_Control_L);
+        else if (name == "alt") p.modifiers.push_back (XK_Alt_L);
+        else return std::nullopt;
+        text.erase (0, plus + 1);
+    }
+    p.key = XStringToKeysym (text.c_str());
+    if (p.key == NoSymbol)
+        return std::nullopt;
+    return p;
+}
+
 struct Options
 {
     std::string title = "ZENTA VODA ";
@@ -44,6 +91,7 @@ struct Options
     // the channel section and between the header button and the bank buttons.
     int probeX = 10, probeY = 400;
     unsigned probeRgb = 0x2f2f2f;
+    std::vector<Press> presses;
     std::vector<char*> program;
 };
 
@@ -62,6 +110,13 @@ std::optional<Options> parseOptions (int argc, char** argv)
         else if (a == "--timeout") o.timeoutMs = std::atoi (v);
         else if (a == "--settle") o.settleMs = std::atoi (v);
         else if (a == "--idle") o.idleSeconds = std::atoi (v);
+        else if (a == "--press")
+        {
+            auto press = parsePress (v);
+            if (! press)
+                return std::nullopt;
+            o.presses.push_back (*press);
+        }
         else if (a == "--probe")
         {
             if (std::sscanf (v, "%d,%d,%x", &o.probeX, &o.probeY, &o.probeRgb) != 3)
@@ -197,6 +252,38 @@ long elapsedMs (Clock::time_point since)
 {
     return (long) std::chrono::duration_cast<std::chrono::milliseconds> (Clock::now() - since).count();
 }
+
+/** Gives `window` the keyboard focus and types the key with its modifiers. */
+void typeKey (Display* d, Window window, const Press& press)
+{
+    XSetInputFocus (d, window, RevertToParent, CurrentTime);
+    XSync (d, False);
+    for (const auto m : press.modifiers)
+        XTestFakeKeyEvent (d, XKeysymToKeycode (d, m), True, CurrentTime);
+    XTestFakeKeyEvent (d, XKeysymToKeycode (d, press.key), True, CurrentTime);
+    XTestFakeKeyEvent (d, XKeysymToKeycode (d, press.key), False, CurrentTime);
+    for (auto m = press.modifiers.rbegin(); m != press.modifiers.rend(); ++m)
+        XTestFakeKeyEvent (d, XKeysymToKeycode (d, *m), False, CurrentTime);
+    XFlush (d);
+}
+
+/** Milliseconds from the key to its window showing (and painted, when probed); -1 when it did
+    not within `timeoutMs`. */
+long pressAndWait (Display* d, Window window, const Press& press, int timeoutMs)
+{
+    const auto start = Clock::now();
+    typeKey (d, window, press);
+    if (press.title.empty())
+        return 0;
+    while (elapsedMs (start) < timeoutMs)
+    {
+        const Window opened = findWindow (d, DefaultRootWindow (d), press.title);
+        if (opened != 0 && (! press.probed || probePixel (d, opened, press.probeX, press.probeY) == press.probeRgb))
+            return elapsedMs (start);
+        std::this_thread::sleep_for (std::chrono::milliseconds (2));
+    }
+    return -1;
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -205,7 +292,8 @@ int main (int argc, char** argv)
     if (! options)
     {
         std::fprintf (stderr, "usage: zenta_window_capture [--title T] [--png FILE] [--timeout MS] [--settle MS] "
-                              "[--idle SECONDS] [--probe X,Y,RRGGBB] -- PROGRAM [ARGS...]\n");
+                              "[--idle SECONDS] [--probe X,Y,RRGGBB] [--press KEY[=TITLE[@X,Y,RRGGBB]]]... "
+                              "-- PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay (nullptr);
@@ -248,6 +336,21 @@ int main (int argc, char** argv)
         XGetWindowAttributes (display, window, &a);
         std::printf ("title: \"%s\"\nsize: %dx%d\nfirst-paint-ms: %ld\n", options->title.c_str(), a.width, a.height, firstPaintMs);
         std::this_thread::sleep_for (std::chrono::milliseconds (options->settleMs));
+        for (const auto& press : options->presses)
+        {
+            const long ms = pressAndWait (display, window, press, options->timeoutMs);
+            if (press.title.empty())
+                continue;
+            if (ms < 0)
+            {
+                std::printf ("open: \"%s\" not shown within %d ms\n", press.title.c_str(), options->timeoutMs);
+                result = 1;
+            }
+            else
+                std::printf ("open-ms \"%s\": %ld\n", press.title.c_str(), ms);
+        }
+        if (! options->presses.empty())
+            std::this_thread::sleep_for (std::chrono::milliseconds (options->settleMs));
         if (! options->png.empty() && ! writePng (display, window, a.width, a.height, options->png))
         {
             std::printf ("png: could not write %s\n", options->png.c_str());
