@@ -5,7 +5,7 @@
 // first node request to the last one of its walk (whose answer ends the copy), with the node
 // requests that came after the walk beside it.
 // With --flood, SIGUSR1 makes it send COUNT fader messages as fast as it can, first to a raw
-// UDP sink of its own (a JUCE datagram socket whose thread only reads, the floor), then to the
+// UDP sink of its own (a socket whose thread only reads, the floor), then to the
 // program, and report how many each socket took in: those its receive buffer dropped, read from
 // /proc/net/udp, are the ones that never reached it.
 //
@@ -30,6 +30,10 @@
 #include <cstring>
 #include <mutex>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 
 namespace
 {
@@ -92,7 +96,8 @@ void floodSinkAndProgram (FakeConsole& console, int count)
     });
     if (renewal == log.rend() || droppedAtPort (renewal->senderPort) < 0)
     {
-        std::printf ("flood: no program is subscribed to the console yet\n");
+        std::printf ("flood: no program is subscribed to the console yet (last renewal from port %d)\n",
+                     renewal == log.rend() ? 0 : renewal->senderPort);
         return;
     }
     const int programPort = renewal->senderPort;
@@ -105,12 +110,16 @@ void floodSinkAndProgram (FakeConsole& console, int count)
     }
     std::atomic<bool> reading { true };
     std::atomic<int> read { 0 };
+    // JUCE's socket for the same receive buffer as the program's; read with one blocking call a
+    // datagram, nothing else done with it.
+    const int handle = sink.getRawSocketHandle();
+    fcntl (handle, F_SETFL, fcntl (handle, F_GETFL) & ~O_NONBLOCK);
+    const timeval patience { 0, 50000 };
+    setsockopt (handle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof (patience));
     std::thread reader ([&] {
         char buffer[2048];
-        juce::String ip;
-        int port = 0;
         while (reading)
-            if (sink.waitUntilReady (true, 50) > 0 && sink.read (buffer, sizeof (buffer), false, ip, port) > 0)
+            if (recv (handle, buffer, sizeof (buffer), 0) > 0)
                 ++read;
     });
     console.setEditorTarget ("127.0.0.1", sink.getBoundPort());

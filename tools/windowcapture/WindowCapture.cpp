@@ -288,6 +288,7 @@ long pressAndWait (Display* d, Window window, const Press& press, int timeoutMs)
 
 int main (int argc, char** argv)
 {
+    std::setvbuf (stdout, nullptr, _IOLBF, 0); // a script waits for a line while the program runs
     const auto options = parseOptions (argc, argv);
     if (! options)
     {
