@@ -187,7 +187,7 @@ void MainContentComponent::createLookAndFeel()
 
 void MainContentComponent::createConnectPage()
 {
-    connectPage = std::make_unique<ConnectPage>();
+    connectPage = std::make_unique<ConnectPage> (actions);
     gConnectPage = connectPage.get();
     // Until the setup module shows it as its first tab, the page takes the module's records.
     fanOut.join (FanOutSlot::setupModule, *connectPage);

@@ -10,14 +10,11 @@
 #include "model/console/Cchconfig.h"
 #include "model/console/Cchinsert.h"
 #include "model/console/Cheadamp.h"
-#include "model/console/ConsoleParts.h"
 #include "model/console/Croot.h"
-#include "model/console/InsertChoices.h"
 #include "model/core/Cparam.h"
 #include "model/fx/Cfxunit.h"
 #include "model/fx/FxCatalogue.h"
 #include "model/routing/ChannelSourceNames.h"
-#include "model/routing/HeadampLookup.h"
 #include "model/settings/Cconfig.h"
 
 #include <cmath>
@@ -89,35 +86,33 @@ ChannelConfig::ChannelConfig (const ChannelPageContext& context) : ChannelPage (
     setBackground (ChannelPageLook::background);
     addPageHeader();
 
-    addChildComponent (link);
-    link.setBounds (96, 32, 24, 24);
-    link.onClick = [this]
+    onAction ("link", [this]
     {
         auto* s = strip();
         if (auto* param = s != nullptr ? s->link : nullptr)
-            StripChoices::toggleLink (*this, *param, boundStrip(), [this] { refreshLink(); });
+            StripChoices::toggleLink (*this, *param, boundStrip(), [this] { rebindRow ("link"); });
+    });
+    chooseParam ("link", [] (const PageTarget& t) -> Cparam* {
+        auto* s = dynamic_cast<Cchannel*> (t.node);
+        return s != nullptr && t.index < pairedStrips ? s->link : nullptr;
+    });
+    // A head amplifier feeding the source shows its gain and phantom power, else the trim.
+    auto headampParam = [this] (Cparam* Cheadamp::*which) {
+        return [this, which] (const PageTarget& t) -> Cparam* {
+            auto* headamp = StripChoices::feedingHeadamp (console(), dynamic_cast<Cchannel*> (t.node));
+            return headamp != nullptr ? headamp->*which : nullptr;
+        };
     };
-    phantom.setImages (getBuiltinImage (ImageNames::detailPhantom), getBuiltinImage (ImageNames::detailPhantomDown));
-    addChildComponent (phantom);
-    phantom.setBounds (96, 69, 24, 24);
-    gain.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (ChannelPageLook::lit));
-    addChildComponent (gain);
-    gain.setBounds (244, 160, 32, 114);
-    addChildComponent (gainText);
-    gainText.setBounds (230, 142, 62, 17);
-    addChildComponent (gainScale);
-    gainScale.setBounds (232, 164, 42, 106);
+    for (const char* id : { "gain", "gainText" })
+        chooseParam (id, headampParam (&Cheadamp::gain));
+    chooseParam ("phantom", headampParam (&Cheadamp::phantom));
     for (int v = 0; v < channelSourceCount; ++v)
-        source.addItem (juce::String (v), v + 1);
-    addChildComponent (source);
-    source.setBounds (224, 106, 88, 24);
-    addChildComponent (insertChoice);
-    insertChoice.setBounds (590, 106, 136, 24);
-    insertChoice.onChange = [this]
+        sourceSelector().addItem (juce::String (v), v + 1);
+    onAction ("insertSel", [this]
     {
         if (auto* s = strip())
-            StripChoices::chooseInsert (*this, *s, boundStrip(), insertChoice.getSelectedId() - 1, [this] { refreshInsert(); });
-    };
+            StripChoices::chooseInsert (*this, *s, boundStrip(), insertSelector().getSelectedId() - 1, [this] { refreshInsert(); });
+    });
     ChannelPageLook::styleBoxes (*this);
     if (auto* box = get<xTextbox> ("delayMetres"))
         box->setConversion (distanceConversion (metres));
@@ -149,10 +144,21 @@ ChannelConfig::~ChannelConfig() = default;
 
 Cchannel* ChannelConfig::strip() const { return dynamic_cast<Cchannel*> (getTarget().node); }
 
+iButton& ChannelConfig::linkSwitch() { return *get<iButton> ("link"); }
+iButton& ChannelConfig::phantomSwitch() { return *get<iButton> ("phantom"); }
+xFader& ChannelConfig::gainSlider() { return *get<xFader> ("gain"); }
+xCombobox& ChannelConfig::sourceSelector() { return *get<xCombobox> ("source"); }
+xCombobox& ChannelConfig::insertSelector() { return *get<xCombobox> ("insertSel"); }
+
 void ChannelConfig::bind (int s)
 {
     ChannelPage::bind (s);
-    refreshLink();
+    // The link's picture points to the partner strip.
+    const bool odd = (boundStrip() & 1) != 0;
+    linkSwitch().setImages (getBuiltinImage (odd ? ImageNames::detailLinkRight : ImageNames::detailLinkLeft),
+                            getBuiltinImage (odd ? ImageNames::detailLinkRightDown : ImageNames::detailLinkLeftDown));
+    restoreRowBounds ("link"); // the pictures sized it to theirs
+    setRowShown ("linkCaption", linkSwitch().getParam() != nullptr);
     repaint();
 }
 
@@ -160,21 +166,8 @@ void ChannelConfig::update (const ChangeRecord& record)
 {
     ChannelPage::update (record);
     // The head amplifier's stage icon lights with the phantom power the page shows.
-    if (record.kind == ChangeLocal && record.pointer != nullptr && record.pointer == phantom.getParam())
+    if (record.kind == ChangeLocal && record.pointer != nullptr && record.pointer == phantomSwitch().getParam())
         repaint();
-}
-
-void ChannelConfig::refreshLink()
-{
-    auto* s = strip();
-    auto* param = s != nullptr && boundStrip() < pairedStrips ? s->link : nullptr;
-    const bool odd = (boundStrip() & 1) != 0;
-    link.setImages (getBuiltinImage (odd ? ImageNames::detailLinkRight : ImageNames::detailLinkLeft),
-                    getBuiltinImage (odd ? ImageNames::detailLinkRightDown : ImageNames::detailLinkLeftDown));
-    link.setBounds (96, 32, 24, 24);
-    bindControl (link, param, true); // shows only: the click asks first
-    link.setVisible (param != nullptr);
-    setRowShown ("linkCaption", param != nullptr);
 }
 
 void ChannelConfig::refreshSource()
@@ -183,37 +176,27 @@ void ChannelConfig::refreshSource()
     auto* sourceParam = s != nullptr && s->config != nullptr ? s->config->source : nullptr;
     if (sourceParam != nullptr && console().config != nullptr)
         for (int v = 0; v < channelSourceCount; ++v)
-            source.changeItemText (v + 1, channelSourceName (*console().config, v, actions().consoleModel()));
-    bindControl (source, sourceParam);
-    source.setVisible (sourceParam != nullptr);
+            sourceSelector().changeItemText (v + 1, channelSourceName (*console().config, v, actions().consoleModel()));
 
-    // A head amplifier feeding the source shows its gain and phantom power, else the trim.
-    auto* headamp = sourceParam != nullptr ? headampOfChannel (consolePartsOf (console()), sourceParam->getValue() - 1, true) : nullptr;
-    bindControl (gain, headamp != nullptr ? headamp->gain : nullptr);
-    bindControl (gainText, headamp != nullptr ? headamp->gain : nullptr);
-    bindControl (phantom, headamp != nullptr ? headamp->phantom : nullptr);
-    for (juce::Component* c : { (juce::Component*) &gain, (juce::Component*) &gainText, (juce::Component*) &gainScale, (juce::Component*) &phantom })
-        c->setVisible (headamp != nullptr);
-    setRowShown ("gainCaption", headamp != nullptr);
-    setRowShown ("phantomCaption", headamp != nullptr);
+    // Bound again after the texts change, so the box shows the new text of its value.
+    for (const char* id : { "source", "gain", "gainText", "phantom" })
+        rebindRow (id);
+    const bool headamp = StripChoices::feedingHeadamp (console(), s) != nullptr;
+    for (const char* id : { "gainScale", "gainCaption", "phantomCaption" })
+        setRowShown (id, headamp);
     for (const char* id : { "trim", "trimText", "trimScale", "trimCaption" })
-        setRowShown (id, headamp == nullptr);
+        setRowShown (id, ! headamp);
     repaint();
 }
 
 void ChannelConfig::refreshInsert()
 {
-    auto* s = strip();
-    auto* selection = s != nullptr && s->insert != nullptr ? s->insert->sel : nullptr;
-    insertChoice.setVisible (selection != nullptr);
+    auto& box = insertSelector();
+    auto* selection = box.getBinding().getParam();
     effect = -1;
     if (selection == nullptr)
         return;
-    insertChoice.clear (juce::dontSendNotification);
-    for (int v = 0; v < insertChoiceCount; ++v)
-        if (const auto text = insertChoiceText (console(), v); ! text.empty())
-            insertChoice.addItem (text, v + 1);
-    insertChoice.setSelectedId (selection->getValue() + 1, juce::dontSendNotification);
+    StripChoices::showInsertChoices (box, console());
     // The effect slot of the insert (selections 1..16 are the sides of slots 1..8).
     const int slot = (int) std::floor ((selection->getValue() - 1) / 2.0);
     if (slot >= 0 && slot < effectSlots && console().fxUnits[slot] != nullptr)
@@ -240,9 +223,10 @@ void ChannelConfig::paintStages (juce::Graphics& g)
 {
     // The dynamics come before or after the equaliser as dyn/pos says (0: before).
     const bool dynamicsFirst = valueOr (locateParam ("dyn/pos")) == 0;
+    // The head amplifier's stage is the one whose phantom power the page shows.
+    auto& phantom = phantomSwitch();
     for (const auto& stage : stageIcons)
     {
-        // The head amplifier's stage is the one whose phantom power the page shows.
         auto* param = stage.onParam != nullptr ? locateParam (stage.onParam) : phantom.isVisible() ? phantom.getParam() : nullptr;
         if (param == nullptr)
             continue;

@@ -5,12 +5,7 @@
 // of the strip's processing stages, lit while each is on.
 #pragma once
 
-#include "controls/buttons/iButton.h"
-#include "controls/meters/FaderScale.h"
 #include "controls/pages/ChannelPage.h"
-#include "controls/sliders/xFader.h"
-#include "controls/text/xCombobox.h"
-#include "controls/text/xTextbox.h"
 
 class Cchannel;
 
@@ -23,11 +18,11 @@ public:
     void bind (int strip) override;
     void update (const ChangeRecord& record) override;
 
-    iButton& linkSwitch() { return link; }
-    iButton& phantomSwitch() { return phantom; }
-    xFader& gainSlider() { return gain; }
-    xCombobox& sourceSelector() { return source; }
-    xCombobox& insertSelector() { return insertChoice; }
+    iButton& linkSwitch();
+    iButton& phantomSwitch();
+    xFader& gainSlider();
+    xCombobox& sourceSelector();
+    xCombobox& insertSelector();
     /** The catalogue index of the effect the insert runs, -1 for none. */
     int insertEffect() const noexcept { return effect; }
 
@@ -37,14 +32,8 @@ private:
     Cchannel* strip() const;
     void refreshSource();
     void refreshInsert();
-    void refreshLink();
     void paintStages (juce::Graphics& g);
 
-    iButton link, phantom;
-    xFader gain { 0 };
-    xTextbox gainText;
-    FaderScale gainScale { 0 };
-    xCombobox source, insertChoice;
     int effect = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelConfig)

@@ -49,6 +49,17 @@ const ControlRow configRows[] = {
     // The arrows: the first points at the insert's place while it comes before, the second while after.
     { K::pictureSwitch, "preArrow",    nullptr,           { 650, 69, 24, 24 },     "insert/pos",      { .picture = ImageNames::insertArrow, .picture2 = ImageNames::insertArrowOff } },
     { K::pictureSwitch, "postArrow",   nullptr,           { 750, 69, 24, 24 },     "insert/pos",      { .picture = ImageNames::insertArrowOff, .picture2 = ImageNames::insertArrow } },
+    // The page chooses these parameters: the strip's link (a click asks first), and the gain
+    // and phantom power of the head amplifier feeding the source.
+    { K::pictureSwitch, "link",        nullptr,           { 96, 32, 24, 24 },      {},                { .ownerClicks = true } },
+    { K::pictureSwitch, "phantom",     nullptr,           { 96, 69, 24, 24 },      {},                { .picture = ImageNames::detailPhantom, .picture2 = ImageNames::detailPhantomDown } },
+    { K::fader,        "gain",         nullptr,           { 244, 160, 32, 114 },   {},                { .colour = lit } },
+    { K::valueText,    "gainText",     nullptr,           { 230, 142, 62, 17 },    {} },
+    { K::scale,        "gainScale",    nullptr,           { 232, 164, 42, 106 } },
+    // The console names the sources and the insert's choices; the insert's skip what it lacks,
+    // and choosing one may ask first.
+    { K::combo,        "source",       nullptr,           { 224, 106, 88, 24 },    "config/source",   { .pageItems = true } },
+    { K::combo,        "insertSel",    nullptr,           { 590, 106, 136, 24 },   "insert/sel",      { .ownerClicks = true, .pageItems = true, .selectsByValue = true } },
 };
 // clang-format on
 } // namespace

@@ -25,11 +25,9 @@
 #include "model/console/Cgrpmap.h"
 #include "model/console/Cheadamp.h"
 #include "model/console/Croot.h"
-#include "model/console/InsertChoices.h"
 #include "model/console/StripLongNames.h"
 #include "model/core/Cparam.h"
 #include "model/fx/Cfxunit.h"
-#include "model/routing/HeadampLookup.h"
 #include "model/settings/Cprefs.h"
 
 #include <algorithm>
@@ -60,13 +58,6 @@ void centreOnDoubleClick (xFader& bar, const Cparam& pan)
 std::string sendId (int i) { return "send" + std::to_string (i + 1); }
 std::string sendOnId (int i) { return "sendOn" + std::to_string (i + 1); }
 std::string sendPanId (int k) { return "sendPan" + std::to_string (k + 1); }
-
-/** The head amplifier that feeds the strip (null: the strip's own trim sets its input gain). */
-Cheadamp* headampOf (const Croot& console, const Cchannel* s)
-{
-    const int input = s != nullptr && s->config != nullptr && s->config->source != nullptr ? s->config->source->getValue() - 1 : -1;
-    return input >= 0 ? headampOfChannel (consolePartsOf (console), input, true) : nullptr;
-}
 
 std::vector<ParamLocator> pathsOf (std::initializer_list<const char*> prefixes, int count, const char* suffix)
 {
@@ -101,21 +92,20 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
     onAction ("linkLeft", [this] { linkClicked(); });
     onAction ("linkRight", [this] { linkClicked(); });
     chooseParam ("gain", [this] (const PageTarget& t) {
-        auto* headamp = headampOf (console(), dynamic_cast<Cchannel*> (t.node));
+        auto* headamp = StripChoices::feedingHeadamp (console(), dynamic_cast<Cchannel*> (t.node));
         return headamp != nullptr ? headamp->gain : nullptr;
     });
     chooseParam ("phantom", [this] (const PageTarget& t) {
-        auto* headamp = headampOf (console(), dynamic_cast<Cchannel*> (t.node));
+        auto* headamp = StripChoices::feedingHeadamp (console(), dynamic_cast<Cchannel*> (t.node));
         return headamp != nullptr ? headamp->phantom : nullptr;
     });
     setRowShown ("gainScale", false);
 
-    insertChoice.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
-    insertChoice.setColour (juce::ComboBox::textColourId, juce::Colour (Palette::buttonText));
-    insertChoice.setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::buttonText));
-    insertChoice.setBounds (86, 136, 108, 24);
-    insertChoice.onChange = [this] { insertChosen(); };
-    addChildComponent (insertChoice);
+    auto& insertBox = insertSelector();
+    insertBox.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
+    insertBox.setColour (juce::ComboBox::textColourId, juce::Colour (Palette::buttonText));
+    insertBox.setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::buttonText));
+    onAction ("insertSel", [this] { insertChosen(); });
 
     for (int k = 0; k < 2; ++k)
     {
@@ -239,7 +229,7 @@ void ChannelDetail::layOut()
     dynPos = auxOrReturn || s->dyn == nullptr ? 1 : s->dyn->pos->getValue();
 
     // The input gain: the head amplifier that feeds the strip, else the strip's own trim.
-    auto* headamp = headampOf (console(), s);
+    auto* headamp = StripChoices::feedingHeadamp (console(), s);
     rebindRow ("gain");
     rebindRow ("phantom");
     setRowShown ("gainScale", headamp != nullptr);
@@ -270,7 +260,6 @@ void ChannelDetail::layOut()
         button->setVisible (index < 8 && s->automix != nullptr);
 
     setRowShown ("insertOn", insertPos >= 0);
-    insertChoice.setVisible (s->insert != nullptr);
 
     const bool inputs = isInput (index), busSide = isBusSide (index);
     gateCurve.setVisible (inputs);
@@ -447,20 +436,14 @@ void ChannelDetail::refreshDcaColours()
 
 void ChannelDetail::refreshInsertChoices()
 {
-    auto* s = strip();
-    if (s == nullptr || s->insert == nullptr)
-        return;
-    insertChoice.clear (juce::dontSendNotification);
-    for (int v = 0; v < insertChoiceCount; ++v)
-        if (const auto text = insertChoiceText (console(), v); ! text.empty())
-            insertChoice.addItem (text, v + 1);
-    insertChoice.setSelectedId (s->insert->sel->getValue() + 1, juce::dontSendNotification);
+    if (auto& box = insertSelector(); box.getBinding().getParam() != nullptr)
+        StripChoices::showInsertChoices (box, console());
 }
 
 void ChannelDetail::insertChosen()
 {
     if (auto* s = strip())
-        StripChoices::chooseInsert (*this, *s, stripIndex(), insertChoice.getSelectedId() - 1, [this] { refreshInsertChoices(); });
+        StripChoices::chooseInsert (*this, *s, stripIndex(), insertSelector().getSelectedId() - 1, [this] { refreshInsertChoices(); });
 }
 
 std::vector<ChannelDetail::Panel> ChannelDetail::panels() const
@@ -547,6 +530,7 @@ iButton& ChannelDetail::linkSwitch() { return *get<iButton> ((stripIndex() & 1) 
 iButton& ChannelDetail::phantomSwitch() { return *get<iButton> ("phantom"); }
 xFader& ChannelDetail::gainSlider() { return *get<xFader> ("gain"); }
 iButton& ChannelDetail::insertSwitch() { return *get<iButton> ("insertOn"); }
+xCombobox& ChannelDetail::insertSelector() { return *get<xCombobox> ("insertSel"); }
 xFader& ChannelDetail::sendLevel (int i) { return *get<xFader> (sendId (i)); }
 iButton& ChannelDetail::sendSwitch (int i) { return *get<iButton> (sendOnId (i)); }
 xFader& ChannelDetail::sendPan (int k) { return *get<xFader> (sendPanId (k)); }

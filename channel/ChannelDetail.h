@@ -45,7 +45,7 @@ public:
     iButton& phantomSwitch();
     xFader& gainSlider();
     iButton& insertSwitch();
-    xCombobox& insertSelector() { return insertChoice; }
+    xCombobox& insertSelector();
     gButton& automixSwitch (int k) { return *automix[(size_t) k]; }
     xFader& sendLevel (int i);
     iButton& sendSwitch (int i);
@@ -85,7 +85,6 @@ private:
     Cparam* sendPanChoice (const PageTarget& t, int k) const;
     void insertChosen();
 
-    xCombobox insertChoice;
     std::array<std::unique_ptr<gButton>, 2> automix;
     Cdyngraph gateCurve, dynCurve;
     CeqCurve eqCurve;

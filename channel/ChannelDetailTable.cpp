@@ -125,7 +125,8 @@ const ControlRow rows[] = {
     { K::fader,          "sendPan6",   nullptr,        { 715, 214, 92, 14 },         {},                { .number = 1 } },
     { K::fader,          "sendPan7",   nullptr,        { 715, 248, 92, 14 },         {},                { .number = 1 } },
     { K::fader,          "sendPan8",   nullptr,        { 715, 282, 92, 14 },         {},                { .number = 1 } },
-
+    // The insert's choices as the console names them (those it lacks skipped); choosing one may ask first
+    { K::combo,          "insertSel",  nullptr,        { 86, 136, 108, 24 },         "insert/sel",      { .ownerClicks = true, .pageItems = true, .selectsByValue = true } },
 };
 // clang-format on
 } // namespace

@@ -1,12 +1,16 @@
 #include "channel/StripChoices.h"
 
 #include "controls/pages/Page.h"
+#include "controls/text/xCombobox.h"
 #include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
 #include "model/console/Cchinsert.h"
+#include "model/console/ConsoleParts.h"
 #include "model/console/Croot.h"
 #include "model/console/InsertChoices.h"
 #include "model/console/StripLongNames.h"
 #include "model/core/Cparam.h"
+#include "model/routing/HeadampLookup.h"
 #include "model/settings/Cprefs.h"
 
 namespace StripChoices
@@ -74,5 +78,19 @@ void toggleLink (Page& page, Cparam& link, int index, std::function<void()> show
                   if (shown)
                       shown();
               });
+}
+void showInsertChoices (xCombobox& selector, const Croot& console)
+{
+    selector.clear (juce::dontSendNotification);
+    for (int v = 0; v < insertChoiceCount; ++v)
+        if (const auto text = insertChoiceText (console, v); ! text.empty())
+            selector.addItem (text, v + 1);
+    selector.update();
+}
+
+Cheadamp* feedingHeadamp (const Croot& console, const Cchannel* strip)
+{
+    const int input = strip != nullptr && strip->config != nullptr && strip->config->source != nullptr ? strip->config->source->getValue() - 1 : -1;
+    return input >= 0 ? headampOfChannel (consolePartsOf (console), input, true) : nullptr;
 }
 } // namespace StripChoices

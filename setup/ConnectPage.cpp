@@ -33,7 +33,7 @@ void styleLabel (juce::Label& label, const juce::String& text, const juce::Font&
 }
 } // namespace
 
-ConnectPage::ConnectPage()
+ConnectPage::ConnectPage (PageActions& programActions) : actions (programActions)
 {
     createControls();
     createTable();

@@ -8,6 +8,7 @@
 #include "controls/binding/BoundControls.h"
 #include "controls/buttons/tButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/pages/PageActions.h"
 #include "controls/pages/RecordConsumer.h"
 #include "controls/text/xTextbox.h"
 #include "model/core/ChangeRecord.h"
@@ -39,8 +40,9 @@ public:
     static constexpr int sceneLoadMs = 10;
 
     /** The page exists before the model does (the main content builds it first); it binds
-        its controls and acts on answers once attachModel has handed it the trees. */
-    ConnectPage();
+        its controls and acts on answers once attachModel has handed it the trees. The
+        program's actions (which outlive the page) learn the model of the console it connects to. */
+    explicit ConnectPage (PageActions& programActions);
     ~ConnectPage() override;
 
     /** The console tree (its preferences, "-prefs" name, "-action" and shows) and the Local
@@ -132,6 +134,7 @@ private:
     Csetnetwork& net() const;
     Clocalprefs& pref() const;
 
+    PageActions& actions;
     Croot* console = nullptr;
     Clocal* local = nullptr;
 

@@ -138,8 +138,7 @@ void ConnectPage::connectPressed()
         setParamText (net().version, selectedFirmware);
         // The console node's record may be read only after the console's name replaced the
         // model in it: the model is taken here as well.
-        if (const int model = findConsoleModel (selectedModel.toRawUTF8()); model >= 0)
-            gConsoleModel = model;
+        actions.setConsoleModel (findConsoleModel (selectedModel.toRawUTF8()));
         net().connect->setValue (1);
         if (status == 3)
             net().status->setValue (1);
@@ -421,10 +420,7 @@ void ConnectPage::syncChanged()
 void ConnectPage::consoleChanged()
 {
     const auto text = net().console->textCopy();
-    if (text.size() < 2)
-        gConsoleModel = 1;
-    else if (const int model = findConsoleModel (text.c_str()); model >= 0)
-        gConsoleModel = model;
+    actions.setConsoleModel (text.size() < 2 ? 1 : findConsoleModel (text.c_str()));
     repaint();
 }
 

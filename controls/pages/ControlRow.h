@@ -77,6 +77,10 @@ struct RowLook
                                              // a click reaches the page's own handler, which writes
     juce::Rectangle<int> compact {};         // where the row sits in the page's compact layout
                                              // (TablePage::setCompactLayout); empty: hidden there
+    // Combos whose items the page makes at run time (the names the console gives its inputs):
+    bool pageItems = false;                  // the table has no items; the page adds them
+    bool selectsByValue = false;             // item id value + 1 stands for that value, so the
+                                             // items may skip values (not the index-th item)
 };
 
 struct ControlRow

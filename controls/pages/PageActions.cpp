@@ -22,6 +22,12 @@ void PageActions::sendNodeNow (Cparam& param) { ::sendNodeNow (&param); }
 
 int PageActions::consoleModel() { return gConsoleModel.load(); }
 
+void PageActions::setConsoleModel (int model)
+{
+    if (model >= 0 && model < consoleModelCount)
+        gConsoleModel = model;
+}
+
 Cnode* PageActions::entryCopyBuffer (bool scene)
 {
     return scene ? static_cast<Cnode*> (gSceneCopyBuffer) : static_cast<Cnode*> (gSnippetCopyBuffer);

@@ -107,6 +107,9 @@ public:
     virtual void sendNodeNow (Cparam& param);
     /** The model of the console in use, 0..8 (ConsoleModelNames); 0 until one reports it. */
     virtual int consoleModel();
+    /** The console in use is model 0..8 from now on (the connection page learnt it); the
+        model's start-up takes its built-in initial state from it. Others are ignored. */
+    virtual void setConsoleModel (int model);
 
     // The show.
     /** The show manager (its scene and snippet files and the channel presets); null while

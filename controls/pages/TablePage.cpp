@@ -40,6 +40,7 @@ std::unique_ptr<rButton> makeRadio (const ControlRow& row)
 std::unique_ptr<xCombobox> makeCombo (const ControlRow& row)
 {
     auto box = std::make_unique<xCombobox>();
+    box->selectByValue (row.look.selectsByValue);
     int id = 1;
     for (const char* item : row.look.items)
     {
@@ -230,6 +231,8 @@ void TablePage::onAction (std::string_view id, std::function<void()> action)
     forEachRow (id, [&] (size_t i) {
         if (auto* button = rowControlAs<juce::Button> (built[i].typed))
             button->onClick = action;
+        else if (auto* box = rowControlAs<juce::ComboBox> (built[i].typed))
+            box->onChange = action;
     });
 }
 

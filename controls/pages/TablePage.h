@@ -75,7 +75,8 @@ public:
     }
 
     /** The click of every button row with this id runs `action` (a textButton or pictureButton
-        row, which has no parameter, or a switch whose clicks the page takes: ownerClicks). */
+        row, which has no parameter, or a switch whose clicks the page takes: ownerClicks); so
+        does the user's choice in a combo row whose choices the page takes (ownerClicks). */
     void onAction (std::string_view id, std::function<void()> action);
 
     /** The parameter of the rows with this id is the page's choice, not the table's path (the

@@ -40,8 +40,8 @@ void xCombobox::update()
 
 void xCombobox::show (const Cparam& p)
 {
-    // No item at the index: nothing is selected.
-    setSelectedId (getItemId (ParamIndexRange::indexOf (p)), juce::dontSendNotification);
+    // No item at the index (or of the value): nothing is selected.
+    setSelectedId (byItemId ? p.getValue() + 1 : getItemId (ParamIndexRange::indexOf (p)), juce::dontSendNotification);
 }
 
 void xCombobox::comboBoxChanged (juce::ComboBox*)
@@ -49,6 +49,7 @@ void xCombobox::comboBoxChanged (juce::ComboBox*)
     auto* p = binding.getParam();
     const int item = getSelectedItemIndex();
     // A text that is none of the items stands for no value: nothing is written.
-    if (p != nullptr && item >= 0)
-        binding.write (ParamIndexRange::valueAt (*p, item));
+    if (p == nullptr || item < 0)
+        return;
+    binding.write (byItemId ? getSelectedId() - 1 : ParamIndexRange::valueAt (*p, item));
 }

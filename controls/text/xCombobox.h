@@ -1,5 +1,6 @@
 // A combo box bound to one parameter: item i stands for the parameter's index i (from the
-// bottom of its range). The owner adds the items.
+// bottom of its range), or the item of id v + 1 for value v (selectByValue). The owner adds
+// the items.
 #pragma once
 
 #include "controls/binding/BoundControl.h"
@@ -17,6 +18,9 @@ public:
     /** Binds p and shows it; the choices reach only the owner. */
     void showParam (Cparam* p) override;
     void update();
+    /** The item whose id is the parameter's value + 1 stands for that value (a box whose items
+        skip the values that name nothing), not the item at the value's index. */
+    void selectByValue (bool byValue) noexcept { byItemId = byValue; }
 
     ParamBinding& getBinding() noexcept override { return binding; }
 
@@ -26,4 +30,5 @@ private:
 
     ParamBinding binding { [this] (const Cparam& p) { show (p); } };
     bool listening = false;
+    bool byItemId = false;
 };

@@ -1,7 +1,7 @@
 // Every table of control rows in the program, row by row: a bound row finds its parameter on at
 // least one target its table is shown for (a misspelt path finds none anywhere), every row
-// lies inside its page (in both layouts), a choice has as many items as its parameter has values and a radio
-// group no more captions than values.
+// lies inside its page (in both layouts), a choice has as many items as its parameter has values
+// (unless the page makes its items) and a radio group no more captions than values.
 #include "controls/pages/PageActions.h"
 #include "controls/pages/PageTables.h"
 #include "model/console/Cchannel.h"
@@ -64,7 +64,10 @@ TEST_F (PageTables, EveryRowFindsItsParameterLiesInsideItsPageAndHasItsItems)
                 EXPECT_NE (found, nullptr) << where << " finds no parameter";
             if (found == nullptr)
                 continue;
-            if (row.kind == ControlKind::combo)
+            // A combo of the page's own items (made at run time) is checked for its parameter and place only.
+            if (row.kind == ControlKind::combo && row.look.pageItems)
+                EXPECT_EQ (itemCount (row), 0) << where << " has the page's items and the table's";
+            else if (row.kind == ControlKind::combo)
                 EXPECT_EQ (itemCount (row), found->stepCount()) << where;
             if (row.kind == ControlKind::radio)
                 EXPECT_LE (itemCount (row), found->stepCount()) << where;

@@ -2,14 +2,15 @@
 // what the strip lacks, a refresh shows quietly and writes nothing, only a click writes, the
 // reactions a delivery touches run once at its end, a row of flags writes the mask as it is at
 // the click, a button row runs the page's action, a row may bind what the page chooses, the
-// compact layout moves rows, a request is taken once and cleared, and a question answered
-// after its page went calls nothing.
+// compact layout moves rows, a combo of the page's items selects by value, a request is taken
+// once and cleared, and a question answered after its page went calls nothing.
 #include "controls/buttons/MaskBitButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/dialogs/QuestionBoxes.h"
 #include "controls/images/ImageNames.h"
 #include "controls/pages/TablePage.h"
 #include "controls/sliders/xFader.h"
+#include "controls/text/xCombobox.h"
 #include "controls/text/xTextbox.h"
 #include "model/console/Caction.h"
 #include "model/console/Cchannel.h"
@@ -42,6 +43,13 @@ const ControlRow toolRows[] = {
     { K::textSwitch, "eq", "EQ", { 100, 10, 43, 22 }, "eq/on", { .ownerClicks = true, .compact = { 5, 40, 43, 22 } } },
     { K::fader, "gain", nullptr, { 200, 160, 32, 114 } },
     { K::caption, "saveCaption", "Save", { 8, 198, 40, 16 }, {}, { .compact = { 8, 42, 40, 16 } } },
+};
+
+// Combos whose items the page makes, skipping values: one writes the value of the chosen item's
+// id, the other's choice is the page's.
+const ControlRow comboRows[] = {
+    { K::combo, "sel", nullptr, { 10, 10, 120, 24 }, "gate/mode", { .pageItems = true, .selectsByValue = true } },
+    { K::combo, "asked", nullptr, { 10, 40, 120, 24 }, "gate/mode", { .ownerClicks = true, .pageItems = true, .selectsByValue = true } },
 };
 
 class PageKit : public InstalledTreesFixture
@@ -248,6 +256,45 @@ TEST_F (PageKit, ARowBindsTheParameterThePageChoosesAndIsHiddenWithoutOne)
     EXPECT_FALSE (gain->isVisible()) << "nothing chosen: hidden, like a parameter the target lacks";
     EXPECT_FALSE (page.isRowShown ("gain"));
     EXPECT_TRUE (takeRecords().empty()) << "binding writes nothing";
+}
+
+TEST_F (PageKit, AComboOfThePagesItemsShowsAndWritesTheValueOfTheItemsId)
+{
+    struct ComboPage : TablePage
+    {
+        explicit ComboPage (const PageContext& c) : TablePage (c, comboRows)
+        {
+            for (const char* id : { "sel", "asked" })
+                for (int v : { 0, 2, 4 })
+                    get<xCombobox> (id)->addItem ("value " + juce::String (v), v + 1);
+            onAction ("asked", [this] { ++asks; });
+        }
+        int asks = 0;
+    } page (context);
+    page.setTarget ({ console.strips[3], 3 });
+    auto& sel = gateParam (3, "gate/mode");
+    auto* box = page.get<xCombobox> ("sel");
+    auto* asked = page.get<xCombobox> ("asked");
+    ASSERT_TRUE (box->isVisible());
+
+    sel.setValueIncoming (4);
+    deliver ([&] (const ChangeRecord& r) { page.update (asShown (r)); });
+    EXPECT_EQ (box->getText(), "value 4") << "the item of the value, not the fourth item";
+    EXPECT_EQ (asked->getText(), "value 4");
+    sel.setValueIncoming (3);
+    deliver ([&] (const ChangeRecord& r) { page.update (asShown (r)); });
+    EXPECT_EQ (box->getSelectedId(), 0) << "a value with no item selects nothing";
+    EXPECT_TRUE (takeRecords().empty()) << "showing writes nothing";
+
+    box->setSelectedId (3, juce::sendNotificationSync);
+    EXPECT_EQ (sel.getValue(), 2);
+    const auto records = takeRecords();
+    ASSERT_EQ (records.size(), 1u);
+    EXPECT_EQ (records[0].pointer, &sel);
+    asked->setSelectedId (5, juce::sendNotificationSync);
+    EXPECT_EQ (page.asks, 1);
+    EXPECT_EQ (sel.getValue(), 2) << "the page's action decides what is written";
+    EXPECT_TRUE (takeRecords().empty());
 }
 
 TEST_F (PageKit, TheCompactLayoutPlacesRowsAtTheirSecondBoundsAndHidesTheRest)
