@@ -9,6 +9,7 @@
 
 CardAlerts::CardAlerts (const PageContext& context) : Page (context)
 {
+    takeOnlyWatchedRecords (this);
     auto& urec = *context.console.urec;
     // Each alert shown is acknowledged to the console, which waits for it.
     writeOnChange ({ ParamLocator (urec.errorcode) }, [this] { errorReported(); });

@@ -63,6 +63,7 @@ LibraryAes50Page::LibraryAes50Page (const PageContext& pageContext)
     : TablePage (pageContext, libraryAes50Rows()), broadcastButton ("Broadcast", juce::Colour (showLook::accent)),
       linkButton ("LINK")
 {
+    takeOnlyWatchedRecords (this);
     setUpShowList (groupTable, groupColumns);
     groupTable.setColour (juce::ListBox::textColourId, juce::Colours::white);
     groupTable.setBounds (15, 50, 152, 266);

@@ -40,6 +40,7 @@ juce::String slotNumberText (int row) { return juce::String (row + 1).paddedLeft
 LibraryPage::LibraryPage (const PageContext& pageContext, const LibraryFamily& libraryFamily)
     : TablePage (pageContext, libraryFamily.rows), family (libraryFamily)
 {
+    takeOnlyWatchedRecords (this);
     setUpShowList (list, family.columns);
     list.setBounds (family.list);
     addAndMakeVisible (list);

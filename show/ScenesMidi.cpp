@@ -57,6 +57,7 @@ juce::String ScenesMidi::indexText (int number) { return cuelist::indexText (num
 
 ScenesMidi::ScenesMidi (const PageContext& context) : TablePage (context, midiRows)
 {
+    takeOnlyWatchedRecords (this);
     setUpShowList (list, columns);
     list.setBounds (10, 34, 380, 460);
     addAndMakeVisible (list);

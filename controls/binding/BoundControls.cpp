@@ -31,6 +31,7 @@ void BoundControls::add (ParamBinding& binding)
 
     binding.index = this;
     byParam.emplace (binding.getParam(), &binding);
+    paramsChanged();
 }
 
 void BoundControls::remove (ParamBinding& binding)
@@ -39,12 +40,22 @@ void BoundControls::remove (ParamBinding& binding)
         return;
     erase (binding, binding.getParam());
     binding.index = nullptr;
+    paramsChanged();
 }
 
 void BoundControls::moved (ParamBinding& binding, const Cparam* oldParam)
 {
     erase (binding, oldParam);
     byParam.emplace (binding.getParam(), &binding);
+    if (oldParam != binding.getParam())
+        paramsChanged();
+}
+
+void BoundControls::collectParams (std::vector<const void*>& params) const
+{
+    for (auto& [key, binding] : byParam)
+        if (key != nullptr)
+            params.push_back (key);
 }
 
 void BoundControls::erase (ParamBinding& binding, const Cparam* key)

@@ -10,7 +10,9 @@
 // first lets go of the bindings still in it.
 #pragma once
 
+#include <functional>
 #include <unordered_map>
+#include <vector>
 
 struct ChangeRecord;
 class BoundControl;
@@ -43,11 +45,22 @@ public:
 
     int size() const noexcept { return (int) byParam.size(); }
 
+    /** Adds every parameter a control here shows to `params` (repeats possible). */
+    void collectParams (std::vector<const void*>& params) const;
+    /** Called whenever the set of parameters shown here changes (a bind, rebind or unbind,
+        a control that goes); not while the index itself goes. */
+    std::function<void()> onParamsChanged;
+
 private:
     friend class ParamBinding;
     void moved (ParamBinding& binding, const Cparam* oldParam);
     void erase (ParamBinding& binding, const Cparam* key);
     bool isFiled (const void* key, const ParamBinding* binding) const;
+    void paramsChanged()
+    {
+        if (onParamsChanged)
+            onParamsChanged();
+    }
 
     std::unordered_multimap<const void*, ParamBinding*> byParam;
 };

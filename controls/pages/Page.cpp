@@ -2,7 +2,10 @@
 
 #include "model/core/Cparam.h"
 
-Page::Page (const PageContext& pageContext) : context (pageContext) {}
+Page::Page (const PageContext& pageContext) : context (pageContext)
+{
+    bound.onParamsChanged = [this] { watchesChanged(); };
+}
 
 Page::~Page()
 {
@@ -28,6 +31,7 @@ int Page::watch (std::vector<ParamLocator> places, std::function<void()> reactio
     reactions.push_back ({ std::move (places), std::move (reaction), false });
     for (auto& place : reactions.back().places)
         fileNode (locate (place), number);
+    watchesChanged();
     return number;
 }
 
@@ -53,6 +57,17 @@ void Page::indexReactions()
     for (int i = 0; i < (int) reactions.size(); ++i)
         for (auto& place : reactions[(size_t) i].places)
             fileNode (locate (place), i);
+    watchesChanged();
+}
+
+bool Page::watchedNodes (std::vector<const void*>& nodes) const
+{
+    if (! onlyWatchedRecords)
+        return false;
+    bound.collectParams (nodes);
+    for (auto& [param, reaction] : reactionsByParam)
+        nodes.push_back (param);
+    return true;
 }
 
 void Page::fileNode (Cnode* node, int reaction)

@@ -27,8 +27,11 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
+
+class TabbedModule;
 
 class Page : public juce::Component,
              public RecordConsumer,
@@ -64,6 +67,10 @@ public:
     virtual void windowClosed() {}
 
     BoundControls& getBoundControls() noexcept { return bound; }
+
+    /** The parameters its controls show and its reactions watch, when the page takes only
+        their records (see takeOnlyWatchedRecords); false when it takes every record. */
+    bool watchedNodes (std::vector<const void*>& nodes) const override;
 
     /** Runs the page's meter step once now, as its clock does every 50 ms (tests, benchmarks). */
     void feedMetersNow()
@@ -115,6 +122,21 @@ protected:
     void endMeterBanks();
     bool usesMeterBank (int bank) const noexcept { return bank >= 0 && bank < 32 && ((usedBanks >> bank) & 1u) != 0; }
 
+    /** The page needs no record but those of the parameters its controls show and its
+        reactions watch (and the meter records): the fan-out hands it no other change record.
+        Only a page whose update is the kit's own (Page's, or TabbedModule's, which asks its
+        tabs too) may say so; the compiler checks it. Call it in the page's constructor. */
+    template <class Self>
+    void takeOnlyWatchedRecords (Self*)
+    {
+        using Update = decltype (&Self::update);
+        static_assert (std::is_same_v<Update, void (Page::*) (const ChangeRecord&)>
+                           || std::is_same_v<Update, void (TabbedModule::*) (const ChangeRecord&)>,
+                       "a page with its own update may need records outside what it binds and watches");
+        onlyWatchedRecords = true;
+        watchesChanged();
+    }
+
     /** The node a path names for the current target (see ParamLocator). */
     Cnode* locate (const ParamLocator& where) const { return where.find (context, target); }
     Cparam* locateParam (const ParamLocator& where) const { return where.findParam (context, target); }
@@ -142,6 +164,7 @@ private:
     uint32_t meterBanks = 0;
     uint32_t usedBanks = 0;
     bool metersArrived = false;
+    bool onlyWatchedRecords = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (Page)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Page)

@@ -6,6 +6,13 @@ RecordConsumer::~RecordConsumer()
         host->leave (*this);
 }
 
+void RecordConsumer::watchesChanged() noexcept
+{
+    for (auto* consumer = this; consumer != nullptr; consumer = consumer->through)
+        if (consumer->host != nullptr)
+            consumer->host->watchesChanged (*consumer);
+}
+
 void RecordConsumerHost::setHost (RecordConsumer& consumer, RecordConsumerHost* newHost) noexcept
 {
     consumer.host = newHost;

@@ -49,8 +49,10 @@ juce::Rectangle<int> TabbedModule::pageArea (int width, int height)
 
 void TabbedModule::addTab (const juce::String& name, std::unique_ptr<Page> page, const juce::Image& icon, const juce::Image& litIcon)
 {
+    page->deliveredThrough (*this);
     tabs.push_back ({ name, std::move (page), icon, litIcon });
     setTabsShown ((int) tabs.size());
+    watchesChanged();
 }
 
 iButton& TabbedModule::getTabIcon (int tab) const
@@ -144,6 +146,16 @@ void TabbedModule::update (const ChangeRecord& record)
     Page::update (record);
     for (auto& tab : tabs)
         tab.page->update (record);
+}
+
+bool TabbedModule::watchedNodes (std::vector<const void*>& nodes) const
+{
+    if (! Page::watchedNodes (nodes))
+        return false;
+    for (auto& tab : tabs)
+        if (! tab.page->watchedNodes (nodes))
+            return false;
+    return true;
 }
 
 void TabbedModule::runPagesReactions()

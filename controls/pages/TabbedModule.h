@@ -61,6 +61,8 @@ public:
 
     /** The module's own bound controls and reactions first, then every page, shown or not. */
     void update (const ChangeRecord& record) override;
+    /** What the module and every page watch; false (every record) when one of them needs all. */
+    bool watchedNodes (std::vector<const void*>& nodes) const override;
     /** Runs the reactions the module and its pages marked (tests; the end of a delivery does this). */
     void runPagesReactions();
     void windowOpened() override;

@@ -36,6 +36,7 @@ const Column columns[] = { { 1, "Ch", 30 }, { 2, "Group", 50 }, { 3, "Type", 70 
 RoutSonexSetup::RoutSonexSetup (const PageContext& c)
     : Page (c), groupButtons ({ .vertical = true, .labels = groupLabels, .count = 3, .spacing = 20, .textColour = textColour })
 {
+    takeOnlyWatchedRecords (this);
     for (int t = 0; t < 7; ++t)
         typeCombo.addItem (SpeakerModels[t][0], t + 1);
     for (int e = 0; e < 5; ++e)

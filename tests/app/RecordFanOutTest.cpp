@@ -1,30 +1,65 @@
 // The fan-out: records reach the occupied slots in their fixed order, an empty slot is
-// skipped, and a page that is deleted or closed is never handed another record.
+// skipped, and a page that is deleted or closed is never handed another record. A consumer
+// that declares what it watches gets a parameter's change record only when it watches it,
+// and is filed anew when it rebinds, joins or leaves.
 #include "app/RecordFanOut.h"
+#include "controls/pages/TabbedModule.h"
+#include "controls/pages/TablePage.h"
+#include "controls/sliders/xFader.h"
+#include "model/console/Cchannel.h"
+#include "tests/support/InstalledTreesFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace
 {
-struct Page : RecordConsumer
+struct Consumer : RecordConsumer
 {
-    Page (int pageId, std::vector<int>& seenBy) : id (pageId), log (seenBy) {}
-    void update (const ChangeRecord&) override { log.push_back (id); }
+    Consumer (int pageId, std::vector<int>& seenBy) : id (pageId), log (seenBy) {}
+    void update (const ChangeRecord& record) override
+    {
+        log.push_back (id);
+        if (onRecord)
+            onRecord (record);
+    }
     int id;
     std::vector<int>& log;
+    std::function<void (const ChangeRecord&)> onRecord;
+};
+
+/** A consumer that takes only the change records of the nodes it declares. */
+struct Watcher : Consumer
+{
+    Watcher (int pageId, std::vector<int>& seenBy, std::vector<const void*> watching)
+        : Consumer (pageId, seenBy), nodes (std::move (watching)) {}
+    bool watchedNodes (std::vector<const void*>& out) const override
+    {
+        out.insert (out.end(), nodes.begin(), nodes.end());
+        return true;
+    }
+    void watchOnly (std::vector<const void*> watching)
+    {
+        nodes = std::move (watching);
+        watchesChanged();
+    }
+    std::vector<const void*> nodes;
 };
 
 const ChangeRecord anyRecord { ChangeLocal, 47, 0, nullptr };
+
+int nodeA = 0, nodeB = 0, nodeC = 0;
+ChangeRecord changeOf (const void* node) { return { ChangeLocal, 0, 0, const_cast<void*> (node) }; }
 } // namespace
 
 TEST (RecordFanOut, DeliversInSlotOrderNotJoinOrder)
 {
     std::vector<int> log;
     RecordFanOut fanOut;
-    Page dcaWindow (3, log), channel (1, log), meters (2, log);
+    Consumer dcaWindow (3, log), channel (1, log), meters (2, log);
     fanOut.join (FanOutSlot::dcaWindow, dcaWindow);
     fanOut.join (FanOutSlot::meterModule, meters);
     fanOut.join (FanOutSlot::channelSection, channel);
@@ -37,8 +72,8 @@ TEST (RecordFanOut, ClosedAndDeletedPagesAreSkipped)
 {
     std::vector<int> log;
     RecordFanOut fanOut;
-    Page section (1, log), busWindow (2, log);
-    auto userWindow = std::make_unique<Page> (3, log);
+    Consumer section (1, log), busWindow (2, log);
+    auto userWindow = std::make_unique<Consumer> (3, log);
     fanOut.join (FanOutSlot::faderSection, section);
     fanOut.join (FanOutSlot::busWindow1to8, busWindow);
     fanOut.join (FanOutSlot::userWindow1, *userWindow);
@@ -55,7 +90,7 @@ TEST (RecordFanOut, AReopenedWindowReplacesTheOldOneAndAPageMovesSlots)
 {
     std::vector<int> log;
     RecordFanOut fanOut;
-    Page first (1, log), second (2, log);
+    Consumer first (1, log), second (2, log);
     fanOut.join (FanOutSlot::matrixWindow, first);
     fanOut.join (FanOutSlot::matrixWindow, second);
     fanOut.join (FanOutSlot::dcaSpillWindow, second);
@@ -68,10 +103,170 @@ TEST (RecordFanOut, AReopenedWindowReplacesTheOldOneAndAPageMovesSlots)
 TEST (RecordFanOut, APageOutlivingTheFanOutLeavesSafely)
 {
     std::vector<int> log;
-    Page page (1, log);
+    Consumer page (1, log);
     {
         RecordFanOut fanOut;
         fanOut.join (FanOutSlot::mainSection, page);
     }
     SUCCEED(); // the page's destructor must not touch the fan-out that is gone
+}
+
+TEST (RecordFanOut, AChangeReachesOnlyItsWatchersAndThoseTakingEveryRecordInSlotOrder)
+{
+    std::vector<int> log;
+    RecordFanOut fanOut;
+    Consumer channel (1, log), dcaWindow (6, log);
+    Watcher routing (2, log, { &nodeA }), library (3, log, { &nodeB, &nodeA, &nodeA }), rta (5, log, {});
+    fanOut.join (FanOutSlot::dcaWindow, dcaWindow);
+    fanOut.join (FanOutSlot::rtaModule, rta);
+    fanOut.join (FanOutSlot::libraryPages, library);
+    fanOut.join (FanOutSlot::routingModule, routing);
+    fanOut.join (FanOutSlot::channelSection, channel);
+
+    const struct
+    {
+        ChangeRecord record;
+        std::vector<int> reached;
+    } cases[] = {
+        { changeOf (&nodeA), { 1, 2, 3, 6 } },
+        { changeOf (&nodeB), { 1, 3, 6 } },
+        { changeOf (&nodeC), { 1, 6 } },
+        { anyRecord, { 1, 2, 3, 5, 6 } },                                // no parameter: everyone
+        { { ChangeMeters, 1, 4, &nodeA }, { 1, 2, 3, 5, 6 } },           // meters: everyone
+        { { ChangeTick, 3, 0, nullptr }, { 1, 2, 3, 5, 6 } },
+    };
+    for (auto& c : cases)
+    {
+        log.clear();
+        fanOut.deliver (c.record);
+        EXPECT_EQ (log, c.reached) << "record kind " << c.record.kind << " of " << c.record.pointer;
+    }
+    EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::channelSection));
+    EXPECT_FALSE (fanOut.takesEveryRecord (FanOutSlot::routingModule));
+
+    // What a slot's consumer watched goes with it: its successor is filed by its own nodes.
+    Watcher otherRouting (4, log, { &nodeC });
+    fanOut.join (FanOutSlot::routingModule, otherRouting);
+    log.clear();
+    fanOut.deliver (changeOf (&nodeA));
+    fanOut.deliver (changeOf (&nodeC));
+    EXPECT_EQ (log, (std::vector<int> { 1, 3, 6, 1, 4, 6 }));
+}
+
+TEST (RecordFanOut, ConsumersLeavingDeletedOrRebindingDuringADeliveryAreHandledSafely)
+{
+    std::vector<int> log;
+    RecordFanOut fanOut;
+    Consumer section (1, log);
+    auto monitor = std::make_unique<Watcher> (2, log, std::vector<const void*> { &nodeA });
+    Watcher library (3, log, { &nodeA }), rta (4, log, { &nodeB });
+    fanOut.join (FanOutSlot::faderSection, section);
+    fanOut.join (FanOutSlot::monitorPages, *monitor);
+    fanOut.join (FanOutSlot::libraryPages, library);
+    fanOut.join (FanOutSlot::rtaModule, rta);
+
+    // The section's refresh deletes one watcher, closes another and makes a third watch the
+    // record's node: the deleted and the closed are skipped, the rebound one still gets it.
+    section.onRecord = [&] (const ChangeRecord&) {
+        monitor = nullptr;
+        fanOut.leave (library);
+        rta.watchOnly ({ &nodeA });
+    };
+    fanOut.deliver (changeOf (&nodeA));
+    EXPECT_EQ (log, (std::vector<int> { 1, 4 }));
+
+    // From the next delivery on, the index follows what happened.
+    section.onRecord = nullptr;
+    log.clear();
+    fanOut.deliver (changeOf (&nodeA));
+    fanOut.deliver (changeOf (&nodeB));
+    EXPECT_EQ (log, (std::vector<int> { 1, 4, 1 }));
+}
+
+namespace
+{
+const ControlRow thresholdRows[] = {
+    { ControlKind::fader, "thr", nullptr, { 10, 10, 32, 114 }, "gate/thr" },
+};
+
+/** A kit page that binds a strip's gate threshold and watches its range. */
+struct GatePage : TablePage
+{
+    explicit GatePage (const PageContext& c, bool onlyWatched) : TablePage (c, thresholdRows)
+    {
+        watch ({ "gate/range" }, [this] { ++reactions; });
+        if (onlyWatched)
+            takeOnlyWatchedRecords (this);
+    }
+    void show (int strip) { setTarget ({ console().strips[strip], strip }); }
+    int reactions = 0;
+};
+
+/** A page whose update is its own: it must take every record. */
+struct CountingPage : Page
+{
+    using Page::Page;
+    void update (const ChangeRecord& record) override
+    {
+        Page::update (record);
+        ++records;
+    }
+    int records = 0;
+};
+
+struct Module : TabbedModule
+{
+    explicit Module (const PageContext& c) : TabbedModule (c) { takeOnlyWatchedRecords (this); }
+};
+
+class RecordFanOutPages : public InstalledTreesFixture
+{
+protected:
+    RecordFanOutPages() : InstalledTreesFixture (false) {}
+
+    Cparam* gate (int strip, const char* name) { return static_cast<Cparam*> (console.strips[strip]->findPath (name)); }
+
+    PageActions actions;
+    PageContext context { console, *local, actions };
+};
+} // namespace
+
+TEST_F (RecordFanOutPages, AKitPageIsFiledUnderWhatItBindsAndWatchesAndMovesWhenItRebinds)
+{
+    RecordFanOut fanOut;
+    Module module (context);
+    auto made = std::make_unique<GatePage> (context, true);
+    auto& page = *made;
+    module.addTab ("Gate", std::move (made), {}, {});
+    page.show (2);
+    fanOut.join (FanOutSlot::routingModule, module);
+    EXPECT_FALSE (fanOut.takesEveryRecord (FanOutSlot::routingModule));
+
+    // A change reached the page when its fader shows the new value or its reaction ran.
+    auto reached = [&] (Cparam* param) {
+        param->setValueIncoming (param->getValue() == 10 ? 40 : 10);
+        const int reactionsBefore = page.reactions;
+        const double faderBefore = page.get<xFader> ("thr")->getValue();
+        fanOut.deliver (changeOf (param));
+        page.runPendingReactions();
+        return page.reactions > reactionsBefore || page.get<xFader> ("thr")->getValue() != faderBefore;
+    };
+    EXPECT_TRUE (reached (gate (2, "gate/thr")));
+    EXPECT_TRUE (reached (gate (2, "gate/range")));
+    EXPECT_FALSE (reached (gate (3, "gate/thr")));
+
+    // Showing another strip moves both the bound control and the reaction in the index.
+    page.show (3);
+    EXPECT_TRUE (reached (gate (3, "gate/thr")));
+    EXPECT_TRUE (reached (gate (3, "gate/range")));
+    EXPECT_FALSE (reached (gate (2, "gate/thr")));
+    EXPECT_FALSE (reached (gate (2, "gate/range")));
+
+    // A tab that does not say it takes only what it watches makes its module take everything;
+    // so does a page that never said so.
+    module.addTab ("Counting", std::make_unique<CountingPage> (context), {}, {});
+    EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::routingModule));
+    GatePage plain (context, false);
+    fanOut.join (FanOutSlot::libraryPages, plain);
+    EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::libraryPages));
 }

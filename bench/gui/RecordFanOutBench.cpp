@@ -1,0 +1,60 @@
+// Change records through the program's fan-out to the page modules made at start-up (routing,
+// show control, library, monitor, assigns, meters, RTA, main meter, setup) and the card alerts:
+// one record for every parameter of the console tree, as a full copy from the console brings
+// them. records/s is how many the message thread hands on per second; the controls they
+// concern are refreshed as in the program.
+#include "app/PageModules.h"
+#include "app/RecordFanOut.h"
+#include "meters/CardAlerts.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocal.h"
+#include "tests/support/InstalledTrees.h"
+
+#include <benchmark/benchmark.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+void collectParams (Cnode* node, std::vector<ChangeRecord>& records)
+{
+    if (node == nullptr)
+        return;
+    if (node->isParam())
+    {
+        records.push_back ({ ChangeLocal, 0, 0, node });
+        return;
+    }
+    for (auto* child = node->firstChild(); child != nullptr && child != node; child = child->nextSibling())
+        collectParams (child, records);
+}
+
+void BM_RecordsThroughPageModules (benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    Croot root;
+    auto local = installTrees (root);
+    PageActions actions;
+    const PageContext context { root, *local, actions };
+    {
+        RecordFanOut fanOut;
+        PageModules modules (context, fanOut);
+        CardAlerts alerts (context);
+        fanOut.join (FanOutSlot::cardAlerts, alerts);
+
+        std::vector<ChangeRecord> records;
+        collectParams (&root, records);
+        for (auto _ : state)
+            for (auto& record : records)
+                fanOut.deliver (record);
+        state.SetItemsProcessed (state.iterations() * (int64_t) records.size());
+        state.counters["records"] = (double) records.size();
+    }
+    gLocalRoot = nullptr;
+    gConsoleRoot = nullptr;
+}
+} // namespace
+
+BENCHMARK (BM_RecordsThroughPageModules)->Unit (benchmark::kMillisecond);
