@@ -2,7 +2,6 @@
 // MainSectionDisplays.cpp).
 #include "surface/MainSection.h"
 
-#include "controls/buttons/SwitchColours.h"
 #include "controls/curves/EqCurveFeed.h"
 #include "controls/images/BuiltinImages.h"
 #include "controls/look/Palette.h"
@@ -53,12 +52,6 @@ constexpr int busBank = 5;
 void setImages (iButton& button, const char* picture)
 {
     button.setImages (getBuiltinImage (picture), getBuiltinImage (ImageNames::litName (picture).c_str()));
-}
-
-void colourSwitch (xButton& button, juce::uint32 off, juce::uint32 textOff)
-{
-    button.setColour (juce::TextButton::buttonColourId, juce::Colour (off));
-    button.setColour (juce::TextButton::textColourOffId, juce::Colour (textOff));
 }
 
 juce::String defaultBusText (int bus) { return "Bus " + juce::String (bus + 1); }
@@ -234,38 +227,9 @@ void MainSection::buildShowAndRecorder()
 
 void MainSection::buildSwitches()
 {
-    auto* config = console().config;
-    for (int k = 0; k < L::muteGroupCount; ++k)
-    {
-        auto& button = muteGroups[(size_t) k];
-        button.setButtonText (juce::String (k + 1));
-        setSwitchColours (button, juce::Colour (0xffff4243));
-        addChildComponent (button);
-        bindControl (button, config != nullptr ? config->mute[k] : nullptr);
-    }
-    const char* automixTexts[] = { "X", "Y" };
-    for (int i = 0; i < 2; ++i)
-    {
-        auto& button = automix[(size_t) i];
-        button.setButtonText (automixTexts[i]);
-        setSwitchColours (button, juce::Colour (Palette::accent));
-        colourSwitch (button, Palette::panel, Palette::buttonText);
-        addChildComponent (button);
-        bindControl (button, config != nullptr ? (i == 0 ? config->amixX : config->amixY) : nullptr);
-    }
-    clearSolo.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::caption));
-    clearSolo.onClick = [this] { clearSoloClicked(); };
-    addChildComponent (clearSolo);
-
+    onAction ("clearSolo", [this] { clearSoloClicked(); });
     for (int j = 0; j < L::selectCount; ++j)
-    {
-        auto& button = selects[(size_t) j];
-        button.setButtonText (j < busCount ? defaultBusText (j) : juce::String (j == L::selectMainLR ? "Main LR" : "M/C"));
-        setSwitchColours (button, juce::Colour (Palette::accent));
-        colourSwitch (button, Palette::panel, Palette::buttonText);
-        button.onClick = [this, j] { selectClicked (j); };
-        addChildComponent (button);
-    }
+        onAction (L::selectIds[(size_t) j], [this, j] { selectClicked (j); });
     for (int i = 0; i < 2; ++i)
     {
         auto& key = getTalkKey (i);
@@ -330,7 +294,7 @@ void MainSection::showStrip (int selector)
 {
     selector = juce::jlimit (0, L::selectCount - 1, selector);
     for (int j = 0; j < L::selectCount; ++j)
-        selects[(size_t) j].setToggleState (j == selector, juce::dontSendNotification);
+        getSelectButton (j).setToggleState (j == selector, juce::dontSendNotification);
 
     shownStrip = L::stripOfSelector (selector);
     stripControls.showStrip (shownStrip);
@@ -346,7 +310,7 @@ void MainSection::relabelBusButton (int bus)
     auto* config = console().strips[firstBus + bus]->config;
     const auto name = config != nullptr ? juce::String (config->name->textCopy()) : juce::String();
     const bool useNames = valueOr (console().guiprefs->busselect) != 0;
-    selects[(size_t) bus].setButtonText (useNames && name.isNotEmpty() ? name : defaultBusText (bus));
+    getSelectButton (bus).setButtonText (useNames && name.isNotEmpty() ? name : defaultBusText (bus));
 }
 
 // ---- reactions --------------------------------------------------------------------------
@@ -367,7 +331,7 @@ void MainSection::refreshClearSolo()
     bool any = false;
     for (auto* sw : stat->solosw)
         any = any || valueOr (sw) != 0;
-    clearSolo.setToggleState (any || valueOr (stat->keysolo) != 0, juce::dontSendNotification);
+    getClearSolo().setToggleState (any || valueOr (stat->keysolo) != 0, juce::dontSendNotification);
 }
 
 void MainSection::refreshTalkKeys()
@@ -523,22 +487,8 @@ void MainSection::resized()
 
     for (int i = 0; i < 2; ++i)
     {
-        automix[(size_t) i].setBounds (L::automix[(size_t) i]);
-        automix[(size_t) i].setVisible (full);
         getTalkKey (i).setBounds (L::talkKeys[(size_t) i]);
         getTalkKey (i).setVisible (full && isSwitchOn (console().config->talk->enable));
-    }
-    clearSolo.setBounds (L::clearSolo);
-    clearSolo.setVisible (full);
-    for (int j = 0; j < L::selectCount; ++j)
-    {
-        selects[(size_t) j].setBounds (L::selectBounds (j));
-        selects[(size_t) j].setVisible (full);
-    }
-    for (int k = 0; k < L::muteGroupCount; ++k)
-    {
-        muteGroups[(size_t) k].setBounds (L::muteGroupBounds (k));
-        muteGroups[(size_t) k].setVisible (full);
     }
 
     stripControls.setBounds (w - L::eqRight, L::eqTop, ShownStripControls::width, ShownStripControls::height);

@@ -65,8 +65,8 @@ private:
     xFader panFader { 1 };
 };
 
-/** The tool and channel-preset buttons are the section's table (MainSectionLayout::rows),
-    found by their ids. */
+/** The tool and channel-preset buttons, the mute groups, Auto Mix, Clear Solo and the bus
+    selectors are the section's table (MainSectionLayout::rows), found by their ids. */
 class MainSection : public TablePage
 {
 public:
@@ -89,10 +89,10 @@ public:
 
     iButton& getStepButton (int i) noexcept { return steps[(size_t) i]; }
     iButton& getTransportButton (int k) noexcept { return transport[(size_t) k]; }
-    xButton& getSelectButton (int j) noexcept { return selects[(size_t) j]; }
-    xButton& getMuteGroupButton (int k) noexcept { return muteGroups[(size_t) k]; }
-    xButton& getAutomixButton (int i) noexcept { return automix[(size_t) i]; }
-    xButton& getClearSolo() noexcept { return clearSolo; }
+    xButton& getSelectButton (int j) { return *get<xButton> (MainSectionLayout::selectIds[(size_t) j]); }
+    xButton& getMuteGroupButton (int k) { return *get<xButton> (MainSectionLayout::muteGroupIds[(size_t) k]); }
+    xButton& getAutomixButton (int i) { return *get<xButton> (MainSectionLayout::automixIds[(size_t) i]); }
+    xButton& getClearSolo() { return *get<xButton> ("clearSolo"); }
     talkButton& getTalkKey (int i) noexcept { return i == 0 ? talkA : talkB; }
     ShownStripControls& getStripControls() noexcept { return stripControls; }
     xTextbox& getShowDisplay() noexcept { return showDisplay; }
@@ -166,10 +166,6 @@ private:
     xTextbox showDisplay;
     xTextbox recorderTitle;
     xFader recorderPosition { 1 };
-    std::array<xButton, MainSectionLayout::muteGroupCount> muteGroups;
-    std::array<xButton, 2> automix;
-    xButton clearSolo { "Clear Solo", juce::Colour (Palette::warning) };
-    std::array<xButton, MainSectionLayout::selectCount> selects;
     talkButton talkA { "A", juce::Colour (Palette::accent) };
     talkButton talkB { "B", juce::Colour (Palette::accent) };
 

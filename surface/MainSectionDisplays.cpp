@@ -111,7 +111,7 @@ void MainSection::paintCompact (juce::Graphics& g) { paintToolCaptions (g); }
 
 void MainSection::paintToolCaptions (juce::Graphics& g)
 {
-    for (const auto& row : getRows())
+    for (const auto& row : getRows().first (L::captionedCount))
     {
         if (! isRowShown (row.id))
             continue;

@@ -57,7 +57,16 @@ std::unique_ptr<xButton> makeTextSwitch (const ControlRow& row)
                                        : std::make_unique<xButton>();
     if (row.text != nullptr)
         button->setButtonText (row.text);
+    if (row.look.offColour != 0)
+        button->setColour (juce::TextButton::buttonColourId, juce::Colour (row.look.offColour));
+    if (row.look.offText != 0)
+        button->setColour (juce::TextButton::textColourOffId, juce::Colour (row.look.offText));
     return button;
+}
+
+std::unique_ptr<talkButton> makePressKey (const ControlRow& row)
+{
+    return std::make_unique<talkButton> (row.text != nullptr ? row.text : "", juce::Colour (row.look.colour != 0 ? row.look.colour : Palette::accent));
 }
 
 std::unique_ptr<iButton> makePictureButton (const ControlRow& row)
@@ -127,6 +136,8 @@ MadeControl makeRowControl (const ControlRow& row)
             return made (std::make_unique<xTextbox>());
         case K::readout:
             return made (makeReadout());
+        case K::pressKey:
+            return made (makePressKey (row));
         case K::combo:
             return made (makeCombo (row));
         case K::meter:
@@ -230,6 +241,17 @@ void TablePage::onAction (std::string_view id, std::function<void()> action)
     forEachRow (id, [&] (size_t i) {
         if (auto* button = rowControlAs<juce::Button> (built[i].typed))
             button->onClick = action;
+    });
+}
+
+void TablePage::onPress (std::string_view id, std::function<void (bool pressed)> press)
+{
+    forEachRow (id, [&] (size_t i) {
+        if (auto* key = rowControlAs<talkButton> (built[i].typed))
+        {
+            key->onClick = [key, press] { press (key->isDown()); };
+            key->onReleasedAway = [press] { press (false); };
+        }
     });
 }
 
