@@ -48,12 +48,6 @@ constexpr int levelBank = 2;
 constexpr int busBank = 5;
 
 
-/** A picture and its lit form. */
-void setImages (iButton& button, const char* picture)
-{
-    button.setImages (getBuiltinImage (picture), getBuiltinImage (ImageNames::litName (picture).c_str()));
-}
-
 juce::String defaultBusText (int bus) { return "Bus " + juce::String (bus + 1); }
 } // namespace
 
@@ -158,7 +152,6 @@ MainSection::MainSection (const PageContext& context)
     refreshShowControlButton();
     refreshRecorderMode();
     refreshClearSolo();
-    refreshTalkKeys();
     refreshResize();
     refreshUndo();
     for (int bus = 0; bus < busCount; ++bus)
@@ -200,16 +193,9 @@ void MainSection::bindTools()
 void MainSection::buildShowAndRecorder()
 {
     for (int i = 0; i < L::stepCount; ++i)
-    {
-        setImages (steps[(size_t) i], L::stepPictures[(size_t) i]);
-        steps[(size_t) i].onClick = [this, i] { actions().stepShow (i); };
-        addChildComponent (steps[(size_t) i]);
-    }
+        onAction (L::stepIds[(size_t) i], [this, i] { actions().stepShow (i); });
     for (int k = 0; k < L::transportCount; ++k)
-    {
-        transport[(size_t) k].onClick = [this, k] { transportClicked (k); };
-        addChildComponent (transport[(size_t) k]);
-    }
+        onAction (L::transportIds[(size_t) k], [this, k] { transportClicked (k); });
     for (auto* display : { &showDisplay, &recorderTitle })
     {
         display->setDisplayOnly();
@@ -230,14 +216,9 @@ void MainSection::buildSwitches()
     onAction ("clearSolo", [this] { clearSoloClicked(); });
     for (int j = 0; j < L::selectCount; ++j)
         onAction (L::selectIds[(size_t) j], [this, j] { selectClicked (j); });
+    // A key held for talking and let go elsewhere still ends the talk.
     for (int i = 0; i < 2; ++i)
-    {
-        auto& key = getTalkKey (i);
-        key.onClick = [this, i, &key] { actions().talk (i, key.isDown()); };
-        // A key held for talking and let go elsewhere still ends the talk.
-        key.onReleasedAway = [this, i] { actions().talk (i, false); };
-        addChildComponent (key);
-    }
+        onPress (L::talkKeyIds[(size_t) i], [this, i] (bool pressed) { actions().talk (i, pressed); });
 }
 
 void MainSection::watchConsole()
@@ -251,7 +232,6 @@ void MainSection::watchConsole()
     // A channel preset file was read (the load pop-up, Ctrl+L, or the console): offer its paste.
     onRequest (ParamLocator (c.action->pastepreset), [this] { actions().openPasteSelect (*find ("paste"), -1); });
     onRequest (ParamLocator (c.action->homescreen), [this] { actions().showChannelTab (0); });
-    watch ({ ParamLocator (stat->talkA), ParamLocator (stat->talkB) }, [this] { refreshTalkKeys(); });
     watch ({ "/config/talk/enable", ParamLocator (prefs->maincompact) }, [this] {
         applyCompactMode();
         repaint();
@@ -334,12 +314,6 @@ void MainSection::refreshClearSolo()
     getClearSolo().setToggleState (any || valueOr (stat->keysolo) != 0, juce::dontSendNotification);
 }
 
-void MainSection::refreshTalkKeys()
-{
-    talkA.setToggleState (valueOr (console().stat->talkA) != 0, juce::dontSendNotification);
-    talkB.setToggleState (valueOr (console().stat->talkB) != 0, juce::dontSendNotification);
-}
-
 void MainSection::refreshConnection()
 {
     const bool now = isConsoleLinkConnected();
@@ -360,7 +334,7 @@ void MainSection::refreshResize()
 
 void MainSection::refreshUndo()
 {
-    steps[(size_t) ShowStepRestore].setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
+    getStepButton (ShowStepRestore).setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
 }
 
 void MainSection::sendsOnFaderChanged()
@@ -466,12 +440,11 @@ void MainSection::resized()
 
     setCompactLayout (compact);
     setRowShown ("recorder", connected);
+    for (const char* id : L::transportIds)
+        setRowShown (id, connected);
+    for (const char* id : L::talkKeyIds)
+        setRowShown (id, isSwitchOn (console().config->talk->enable));
     TablePage::resized();
-    for (int i = 0; i < L::stepCount; ++i)
-    {
-        steps[(size_t) i].setBounds (L::stepBounds[(size_t) i]);
-        steps[(size_t) i].setVisible (full);
-    }
     showDisplay.setBounds (L::showDisplay);
     showDisplay.setVisible (full);
 
@@ -479,17 +452,6 @@ void MainSection::resized()
     recorderTitle.setVisible (recorderShown);
     recorderPosition.setBounds (L::recorderPosition);
     recorderPosition.setVisible (recorderShown);
-    for (int k = 0; k < L::transportCount; ++k)
-    {
-        transport[(size_t) k].setBounds (L::transportBounds (k));
-        transport[(size_t) k].setVisible (recorderShown);
-    }
-
-    for (int i = 0; i < 2; ++i)
-    {
-        getTalkKey (i).setBounds (L::talkKeys[(size_t) i]);
-        getTalkKey (i).setVisible (full && isSwitchOn (console().config->talk->enable));
-    }
 
     stripControls.setBounds (w - L::eqRight, L::eqTop, ShownStripControls::width, ShownStripControls::height);
     mainStrip.setBounds (w - L::stripRight, L::stripTop, ChannelStripLayout::width, ChannelStripLayout::height);

@@ -11,7 +11,6 @@
 #pragma once
 
 #include "controls/buttons/iButton.h"
-#include "controls/buttons/talkButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/curves/Cdyngraph.h"
 #include "controls/curves/CeqCurve.h"
@@ -65,8 +64,9 @@ private:
     xFader panFader { 1 };
 };
 
-/** The tool and channel-preset buttons, the mute groups, Auto Mix, Clear Solo and the bus
-    selectors are the section's table (MainSectionLayout::rows), found by their ids. */
+/** The tool and channel-preset buttons, the show's steps, the recorder's transport, the mute
+    groups, Auto Mix, the talk keys, Clear Solo and the bus selectors are the section's table
+    (MainSectionLayout::rows), found by their ids. */
 class MainSection : public TablePage
 {
 public:
@@ -87,13 +87,13 @@ public:
     /** The width the section wants in its current form. */
     int wantedWidth() const noexcept;
 
-    iButton& getStepButton (int i) noexcept { return steps[(size_t) i]; }
-    iButton& getTransportButton (int k) noexcept { return transport[(size_t) k]; }
+    iButton& getStepButton (int i) { return *get<iButton> (MainSectionLayout::stepIds[(size_t) i]); }
+    iButton& getTransportButton (int k) { return *get<iButton> (MainSectionLayout::transportIds[(size_t) k]); }
     xButton& getSelectButton (int j) { return *get<xButton> (MainSectionLayout::selectIds[(size_t) j]); }
     xButton& getMuteGroupButton (int k) { return *get<xButton> (MainSectionLayout::muteGroupIds[(size_t) k]); }
     xButton& getAutomixButton (int i) { return *get<xButton> (MainSectionLayout::automixIds[(size_t) i]); }
     xButton& getClearSolo() { return *get<xButton> ("clearSolo"); }
-    talkButton& getTalkKey (int i) noexcept { return i == 0 ? talkA : talkB; }
+    talkButton& getTalkKey (int i) { return *get<talkButton> (MainSectionLayout::talkKeyIds[(size_t) i]); }
     ShownStripControls& getStripControls() noexcept { return stripControls; }
     xTextbox& getShowDisplay() noexcept { return showDisplay; }
     xTextbox& getRecorderTitle() noexcept { return recorderTitle; }
@@ -116,7 +116,6 @@ private:
     // Reactions.
     void applyCompactMode();
     void refreshClearSolo();
-    void refreshTalkKeys();
     void refreshConnection();
     void refreshResize();
     void refreshUndo();
@@ -160,14 +159,10 @@ private:
     /** The sends-on-fader bus kept while the console's sends-on-fader mode is on (16: none). */
     int savedBusmaster = ChannelStrip::sendsOnFaderOff;
 
-    std::array<iButton, MainSectionLayout::stepCount> steps;
-    std::array<iButton, MainSectionLayout::transportCount> transport;
     std::array<juce::String, MainSectionLayout::transportCount> transportPictures;
     xTextbox showDisplay;
     xTextbox recorderTitle;
     xFader recorderPosition { 1 };
-    talkButton talkA { "A", juce::Colour (Palette::accent) };
-    talkButton talkB { "B", juce::Colour (Palette::accent) };
 
     ChannelStrip mainStrip;
     ShownStripControls stripControls;

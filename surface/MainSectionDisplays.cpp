@@ -245,7 +245,7 @@ void MainSection::refreshShowDisplay()
     showDisplay.setColour (juce::TextEditor::textColourId, juce::Colour (entry == current ? Palette::accent : Palette::caption));
     showDisplay.setText (shown, false);
     showDisplay.applyColourToAllText (juce::Colour (entry == current ? Palette::accent : Palette::caption));
-    steps[(size_t) ShowStepGo].setToggleState (hasData && entry != current, juce::dontSendNotification);
+    getStepButton (ShowStepGo).setToggleState (hasData && entry != current, juce::dontSendNotification);
 }
 
 void MainSection::refreshShowControlButton()
@@ -307,12 +307,12 @@ void MainSection::setTransportState (int state)
     const std::array<bool, L::transportCount> lit { false, state == 1 || state == 2, state == 6, state == 5, state == 3 || state == 4 };
     for (int k = 0; k < L::transportCount; ++k)
     {
-        auto& button = transport[(size_t) k];
+        auto& button = getTransportButton (k);
         if (transportPictures[(size_t) k] != pictures[(size_t) k])
         {
             transportPictures[(size_t) k] = pictures[(size_t) k];
             button.setImages (getBuiltinImage (pictures[(size_t) k]), getBuiltinImage (N::litName (pictures[(size_t) k]).c_str()));
-            button.setBounds (L::transportBounds (k));
+            restoreRowBounds (L::transportIds[(size_t) k]); // a new picture resizes its button
         }
         button.setToggleState (lit[(size_t) k], juce::dontSendNotification);
     }

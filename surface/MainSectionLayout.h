@@ -55,7 +55,19 @@ inline const ControlRow rows[] = {
     { ControlKind::pictureButton, "copy",        "Copy",     { 100, 162, 36, 36 }, {},                                 { .picture = ImageNames::mainCopy, .picture2 = "main_copy_on" } },
     { ControlKind::pictureButton, "paste",       "Paste",    { 145, 162, 36, 36 }, {},                                 { .picture = ImageNames::mainPaste, .picture2 = "main_paste_on" } },
 
-    // Full form only. The mute groups and Auto Mix switch their console switches.
+    // Full form only. The show's steps (stepIds): previous, next, undo, go.
+    { ControlKind::pictureButton, "previous",    nullptr,    { 55, 132, 20, 20 },  {},                                  { .picture = ImageNames::stepPrevious, .picture2 = "step_previous_on" } },
+    { ControlKind::pictureButton, "next",        nullptr,    { 80, 132, 20, 20 },  {},                                  { .picture = ImageNames::stepNext, .picture2 = "step_next_on" } },
+    { ControlKind::pictureButton, "undo",        nullptr,    { 105, 132, 35, 20 }, {},                                  { .picture = ImageNames::stepUndo, .picture2 = "step_undo_on" } },
+    { ControlKind::pictureButton, "go",          nullptr,    { 145, 132, 35, 20 }, {},                                  { .picture = ImageNames::stepGo, .picture2 = "step_go_on" } },
+    // The recorder's transport (transportIds, shown while connected); its pictures follow the
+    // recorder's state.
+    { ControlKind::pictureButton, "stop",        nullptr,    { 59, 240, 20, 20 },  {} },
+    { ControlKind::pictureButton, "play",        nullptr,    { 84, 240, 20, 20 },  {} },
+    { ControlKind::pictureButton, "rewind",      nullptr,    { 109, 240, 20, 20 }, {} },
+    { ControlKind::pictureButton, "forward",     nullptr,    { 134, 240, 20, 20 }, {} },
+    { ControlKind::pictureButton, "record",      nullptr,    { 159, 240, 20, 20 }, {} },
+    // The mute groups and Auto Mix switch their console switches.
     { ControlKind::textSwitch,    "mute1",       "1",        { 5, 690, 20, 20 },   "/config/mute/1",                    { .colour = muteRed } },
     { ControlKind::textSwitch,    "mute2",       "2",        { 27, 690, 20, 20 },  "/config/mute/2",                    { .colour = muteRed } },
     { ControlKind::textSwitch,    "mute3",       "3",        { 49, 690, 20, 20 },  "/config/mute/3",                    { .colour = muteRed } },
@@ -64,6 +76,10 @@ inline const ControlRow rows[] = {
     { ControlKind::textSwitch,    "mute6",       "6",        { 115, 690, 20, 20 }, "/config/mute/6",                    { .colour = muteRed } },
     { ControlKind::textSwitch,    "automixX",    "X",        { 12, 321, 20, 20 },  "/config/amixenable/X",              darkSwitch },
     { ControlKind::textSwitch,    "automixY",    "Y",        { 110, 321, 20, 20 }, "/config/amixenable/Y",              darkSwitch },
+    // The talk keys (shown while talkback is enabled), lit while talking; a press and its release
+    // are the section's.
+    { ControlKind::pressKey,      "talkA",       "A",        { 82, 374, 22, 24 },  "/-stat/talk/A",                     { .ownerClicks = true } },
+    { ControlKind::pressKey,      "talkB",       "B",        { 107, 374, 22, 24 }, "/-stat/talk/B",                     { .ownerClicks = true } },
     // Lit while anything is soloed.
     { ControlKind::textButton,    "clearSolo",   "Clear Solo", { 12, 374, 68, 24 }, {},                                 { .colour = Palette::warning, .offText = Palette::caption } },
     // The sends-on-fader selectors (selectIds), lit for the shown strip.
@@ -101,20 +117,19 @@ inline constexpr std::array<const char*, 4> showPictures { ImageNames::mainShow,
 /** The show caption by list 0 cues, 1 scenes, 2 snippets. */
 inline constexpr std::array<const char*, 3> showCaptions { "Cues", "Scenes", "Snippet" };
 
-// The show-control steps: previous, next, undo, go.
+/** The show-control steps by the show's step number: previous, next, undo, go. */
 constexpr int stepCount = 4;
-inline constexpr std::array<const char*, stepCount> stepPictures { ImageNames::stepPrevious, ImageNames::stepNext, ImageNames::stepUndo, ImageNames::stepGo };
-inline const std::array<juce::Rectangle<int>, stepCount> stepBounds { { { 55, 132, 20, 20 }, { 80, 132, 20, 20 }, { 105, 132, 35, 20 }, { 145, 132, 35, 20 } } };
+inline constexpr std::array<const char*, stepCount> stepIds { "previous", "next", "undo", "go" };
 
-// The recorder's transport: stop, play/pause, rewind or previous, forward or next, record.
+/** The recorder's transport: stop, play/pause, rewind or previous, forward or next, record. */
 constexpr int transportCount = 5;
-inline juce::Rectangle<int> transportBounds (int k) { return { 59 + 25 * k, 240, 20, 20 }; }
+inline constexpr std::array<const char*, transportCount> transportIds { "stop", "play", "rewind", "forward", "record" };
 
 // Full form only.
 inline const juce::Rectangle<int> showDisplay { 55, 110, 126, 19 };
 inline const juce::Rectangle<int> recorderTitle { 55, 214, 126, 19 };
 inline const juce::Rectangle<int> recorderPosition { 55, 232, 126, 6 };
-inline const std::array<juce::Rectangle<int>, 2> talkKeys { { { 82, 374, 22, 24 }, { 107, 374, 22, 24 } } };
+inline constexpr std::array<const char*, 2> talkKeyIds { "talkA", "talkB" };
 constexpr int muteGroupCount = 6;
 inline constexpr std::array<const char*, muteGroupCount> muteGroupIds { "mute1", "mute2", "mute3", "mute4", "mute5", "mute6" };
 inline constexpr std::array<const char*, 2> automixIds { "automixX", "automixY" };
