@@ -3,7 +3,6 @@
 #include "surface/MainSection.h"
 
 #include "controls/curves/EqCurveFeed.h"
-#include "controls/images/BuiltinImages.h"
 #include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
 #include "controls/popups/AssignSelect.h"
@@ -196,19 +195,15 @@ void MainSection::buildShowAndRecorder()
         onAction (L::stepIds[(size_t) i], [this, i] { actions().stepShow (i); });
     for (int k = 0; k < L::transportCount; ++k)
         onAction (L::transportIds[(size_t) k], [this, k] { transportClicked (k); });
-    for (auto* display : { &showDisplay, &recorderTitle })
+    for (auto* display : { &getShowDisplay(), &getRecorderTitle() })
     {
-        display->setDisplayOnly();
         display->setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
         display->setJustification (juce::Justification::centredLeft);
         display->setColour (juce::TextEditor::backgroundColourId, juce::Colour (Palette::panel));
         display->setColour (juce::TextEditor::outlineColourId, juce::Colour (Palette::outline));
-        addChildComponent (*display);
     }
-    recorderPosition.setEnabled (false);
-    recorderPosition.setRange (0.0, 1.0, 1.0);
-    recorderPosition.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (Palette::accent));
-    addChildComponent (recorderPosition);
+    getRecorderPosition().setEnabled (false);
+    getRecorderPosition().setRange (0.0, 1.0, 1.0);
 }
 
 void MainSection::buildSwitches()
@@ -435,23 +430,13 @@ void MainSection::feedMeters()
 void MainSection::resized()
 {
     const int w = getWidth();
-    const bool full = ! compact;
-    const bool recorderShown = full && connected;
-
     setCompactLayout (compact);
     setRowShown ("recorder", connected);
-    for (const char* id : L::transportIds)
+    for (const char* id : L::recorderIds)
         setRowShown (id, connected);
     for (const char* id : L::talkKeyIds)
         setRowShown (id, isSwitchOn (console().config->talk->enable));
     TablePage::resized();
-    showDisplay.setBounds (L::showDisplay);
-    showDisplay.setVisible (full);
-
-    recorderTitle.setBounds (L::recorderTitle);
-    recorderTitle.setVisible (recorderShown);
-    recorderPosition.setBounds (L::recorderPosition);
-    recorderPosition.setVisible (recorderShown);
 
     stripControls.setBounds (w - L::eqRight, L::eqTop, ShownStripControls::width, ShownStripControls::height);
     mainStrip.setBounds (w - L::stripRight, L::stripTop, ChannelStripLayout::width, ChannelStripLayout::height);

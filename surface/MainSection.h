@@ -64,9 +64,10 @@ private:
     xFader panFader { 1 };
 };
 
-/** The tool and channel-preset buttons, the show's steps, the recorder's transport, the mute
-    groups, Auto Mix, the talk keys, Clear Solo and the bus selectors are the section's table
-    (MainSectionLayout::rows), found by their ids. */
+/** Every control but the strip's is a row of the section's table (MainSectionLayout::rows),
+    found by its id: the tool and channel-preset buttons, the show display and its steps, the
+    recorder's title, position and transport, the mute groups, Auto Mix, the talk keys, Clear
+    Solo and the bus selectors. */
 class MainSection : public TablePage
 {
 public:
@@ -95,9 +96,9 @@ public:
     xButton& getClearSolo() { return *get<xButton> ("clearSolo"); }
     talkButton& getTalkKey (int i) { return *get<talkButton> (MainSectionLayout::talkKeyIds[(size_t) i]); }
     ShownStripControls& getStripControls() noexcept { return stripControls; }
-    xTextbox& getShowDisplay() noexcept { return showDisplay; }
-    xTextbox& getRecorderTitle() noexcept { return recorderTitle; }
-    xFader& getRecorderPosition() noexcept { return recorderPosition; }
+    xTextbox& getShowDisplay() { return *get<xTextbox> ("showDisplay"); }
+    xTextbox& getRecorderTitle() { return *get<xTextbox> ("recorderTitle"); }
+    xFader& getRecorderPosition() { return *get<xFader> ("recorderPosition"); }
     ChannelStrip& getMainStrip() noexcept { return mainStrip; }
     /** The shown picture names of a transport button (normal); for tests of the lit states. */
     const juce::String& getTransportPicture (int k) const noexcept { return transportPictures[(size_t) k]; }
@@ -160,9 +161,6 @@ private:
     int savedBusmaster = ChannelStrip::sendsOnFaderOff;
 
     std::array<juce::String, MainSectionLayout::transportCount> transportPictures;
-    xTextbox showDisplay;
-    xTextbox recorderTitle;
-    xFader recorderPosition { 1 };
 
     ChannelStrip mainStrip;
     ShownStripControls stripControls;

@@ -242,6 +242,7 @@ void MainSection::refreshShowDisplay()
             hasData = isSwitchOn (data);
         }
     }
+    auto& showDisplay = getShowDisplay();
     showDisplay.setColour (juce::TextEditor::textColourId, juce::Colour (entry == current ? Palette::accent : Palette::caption));
     showDisplay.setText (shown, false);
     showDisplay.applyColourToAllText (juce::Colour (entry == current ? Palette::accent : Palette::caption));
@@ -325,7 +326,7 @@ void MainSection::refreshTapeTitle()
     auto* stat = console().stat;
     // The path is read whole as a copy: however long or short, nothing is read past it.
     const juce::String path (juce::CharPointer_UTF8 (stat->tape->path->textCopy().c_str()));
-    recorderTitle.setText (isSwitchOn (stat->usbmounted) ? L::tapeTitle (path) : juce::String(), false);
+    getRecorderTitle().setText (isSwitchOn (stat->usbmounted) ? L::tapeTitle (path) : juce::String(), false);
 }
 
 void MainSection::refreshCardSessionTitle()
@@ -338,12 +339,13 @@ void MainSection::refreshCardSessionTitle()
         title = "Recording session";
     else if (const int session = valueOr (c.urec->sessionpos); session >= 1 && session <= Curechelper::listSize)
         title = juce::String (c.urec->sessions[session - 1]->name->textCopy());
-    recorderTitle.setText (title, false);
+    getRecorderTitle().setText (title, false);
 }
 
 void MainSection::refreshRecorderPosition()
 {
     auto& c = console();
+    auto& recorderPosition = getRecorderPosition();
     int top = unknownTapeLength, position = 0;
     if (isCardMode())
     {

@@ -55,13 +55,17 @@ inline const ControlRow rows[] = {
     { ControlKind::pictureButton, "copy",        "Copy",     { 100, 162, 36, 36 }, {},                                 { .picture = ImageNames::mainCopy, .picture2 = "main_copy_on" } },
     { ControlKind::pictureButton, "paste",       "Paste",    { 145, 162, 36, 36 }, {},                                 { .picture = ImageNames::mainPaste, .picture2 = "main_paste_on" } },
 
-    // Full form only. The show's steps (stepIds): previous, next, undo, go.
+    // Full form only. The show display (the show's selected entry) and its steps (stepIds):
+    // previous, next, undo, go.
+    { ControlKind::readout,       "showDisplay", nullptr,    { 55, 110, 126, 19 }, {} },
     { ControlKind::pictureButton, "previous",    nullptr,    { 55, 132, 20, 20 },  {},                                  { .picture = ImageNames::stepPrevious, .picture2 = "step_previous_on" } },
     { ControlKind::pictureButton, "next",        nullptr,    { 80, 132, 20, 20 },  {},                                  { .picture = ImageNames::stepNext, .picture2 = "step_next_on" } },
     { ControlKind::pictureButton, "undo",        nullptr,    { 105, 132, 35, 20 }, {},                                  { .picture = ImageNames::stepUndo, .picture2 = "step_undo_on" } },
     { ControlKind::pictureButton, "go",          nullptr,    { 145, 132, 35, 20 }, {},                                  { .picture = ImageNames::stepGo, .picture2 = "step_go_on" } },
-    // The recorder's transport (transportIds, shown while connected); its pictures follow the
-    // recorder's state.
+    // The recorder's title, position and transport (transportIds), shown while connected; the
+    // transport's pictures follow the recorder's state.
+    { ControlKind::readout,       "recorderTitle", nullptr,  { 55, 214, 126, 19 }, {} },
+    { ControlKind::fader,         "recorderPosition", nullptr, { 55, 232, 126, 6 }, {},                                 { .number = 1, .colour = Palette::accent } },
     { ControlKind::pictureButton, "stop",        nullptr,    { 59, 240, 20, 20 },  {} },
     { ControlKind::pictureButton, "play",        nullptr,    { 84, 240, 20, 20 },  {} },
     { ControlKind::pictureButton, "rewind",      nullptr,    { 109, 240, 20, 20 }, {} },
@@ -125,10 +129,8 @@ inline constexpr std::array<const char*, stepCount> stepIds { "previous", "next"
 constexpr int transportCount = 5;
 inline constexpr std::array<const char*, transportCount> transportIds { "stop", "play", "rewind", "forward", "record" };
 
-// Full form only.
-inline const juce::Rectangle<int> showDisplay { 55, 110, 126, 19 };
-inline const juce::Rectangle<int> recorderTitle { 55, 214, 126, 19 };
-inline const juce::Rectangle<int> recorderPosition { 55, 232, 126, 6 };
+/** The rows shown only while the console is connected. */
+inline constexpr std::array<const char*, 7> recorderIds { "recorderTitle", "recorderPosition", "stop", "play", "rewind", "forward", "record" };
 inline constexpr std::array<const char*, 2> talkKeyIds { "talkA", "talkB" };
 constexpr int muteGroupCount = 6;
 inline constexpr std::array<const char*, muteGroupCount> muteGroupIds { "mute1", "mute2", "mute3", "mute4", "mute5", "mute6" };

@@ -212,7 +212,13 @@ void TablePage::bindRow (size_t i, const PageTarget& target)
     auto& b = built[i];
     const auto& row = rows[i];
     const auto& context = getContext();
-    if (isBoundKind (row.kind))
+    if (isBoundKind (row.kind) && ! b.chosen && row.param.isEmpty())
+    {
+        // A bound kind that names no parameter and has none chosen is the page's own display
+        // (a readout the page writes, a fader that shows a position): always there, unbound.
+        b.exists = true;
+    }
+    else if (isBoundKind (row.kind))
     {
         auto* p = b.chosen ? b.chosen (target) : row.param.findParam (context, target);
         b.exists = p != nullptr;

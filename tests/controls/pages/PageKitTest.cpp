@@ -3,7 +3,8 @@
 // reactions a delivery touches run once at its end, a row of flags writes the mask as it is at
 // the click, a button row runs the page's action, a row may bind what the page chooses, the
 // compact layout moves rows, a request is taken once and cleared, a question answered after its
-// page went calls nothing, and a press key writes (or hands the page) its press and its release.
+// page went calls nothing, a press key writes (or hands the page) its press and its release, and
+// a bound kind with no parameter is the page's own display.
 #include "controls/buttons/MaskBitButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/dialogs/QuestionBoxes.h"
@@ -51,6 +52,12 @@ const ControlRow keyRows[] = {
     { K::pressKey, "write", "A", { 10, 10, 30, 24 }, "/-stat/talk/A" },
     { K::pressKey, "owner", "B", { 50, 10, 30, 24 }, "/-stat/talk/B", { .ownerClicks = true } },
     { K::textSwitch, "dark", "X", { 90, 10, 30, 24 }, "/-stat/keysolo", { .offColour = 0xff111111, .offText = 0xffededed } },
+};
+
+// A display the page fills itself: a bound kind with no parameter.
+const ControlRow displayRows[] = {
+    { K::readout, "display", nullptr, { 10, 10, 120, 19 } },
+    { K::fader, "position", nullptr, { 10, 30, 120, 6 }, {}, { .number = 1 } },
 };
 
 class PageKit : public InstalledTreesFixture
@@ -508,4 +515,17 @@ TEST_F (PageKit, APressKeyWritesItsPressAndReleaseOrHandsThemToThePage)
     auto* dark = page.get<xButton> ("dark");
     EXPECT_EQ (dark->findColour (juce::TextButton::buttonColourId), juce::Colour (0xff111111));
     EXPECT_EQ (dark->findColour (juce::TextButton::textColourOffId), juce::Colour (0xffededed));
+}
+
+TEST_F (PageKit, ABoundKindWithNoParameterIsThePagesOwnDisplay)
+{
+    TablePage page (context, displayRows);
+    page.setTarget ({ console.strips[2], 2 });
+    EXPECT_TRUE (page.isRowShown ("display"));
+    EXPECT_TRUE (page.find ("position")->isVisible());
+    EXPECT_EQ (page.get<xFader> ("position")->getParam(), nullptr);
+    page.get<xTextbox> ("display")->setText ("Intro", false);
+    page.setTarget ({ console.strips[40], 40 });
+    EXPECT_EQ (page.get<xTextbox> ("display")->getText(), "Intro") << "a new target leaves the page's text alone";
+    EXPECT_TRUE (takeRecords().empty());
 }
