@@ -431,7 +431,6 @@ void MainSection::resized()
 {
     const int w = getWidth();
     setCompactLayout (compact);
-    setRowShown ("recorder", connected);
     for (const char* id : L::recorderIds)
         setRowShown (id, connected);
     for (const char* id : L::talkKeyIds)

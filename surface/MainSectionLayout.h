@@ -129,8 +129,8 @@ inline constexpr std::array<const char*, stepCount> stepIds { "previous", "next"
 constexpr int transportCount = 5;
 inline constexpr std::array<const char*, transportCount> transportIds { "stop", "play", "rewind", "forward", "record" };
 
-/** The rows shown only while the console is connected. */
-inline constexpr std::array<const char*, 7> recorderIds { "recorderTitle", "recorderPosition", "stop", "play", "rewind", "forward", "record" };
+/** The rows shown only while the console is connected: the recorder's button and display. */
+inline constexpr std::array<const char*, 8> recorderIds { "recorder", "recorderTitle", "recorderPosition", "stop", "play", "rewind", "forward", "record" };
 inline constexpr std::array<const char*, 2> talkKeyIds { "talkA", "talkB" };
 constexpr int muteGroupCount = 6;
 inline constexpr std::array<const char*, muteGroupCount> muteGroupIds { "mute1", "mute2", "mute3", "mute4", "mute5", "mute6" };

@@ -19,7 +19,7 @@
 
 enum class ControlKind : uint8_t
 {
-    // Bound to the row's parameter (hidden when the target has none).
+    // Bound to the row's parameter (hidden when the target has none; naming none: the page's display).
     textSwitch,    // xButton lit while 1; `colour` the lit colour (0: the look's blue), `offColour`
                    // and `offText` its background and caption colour while off (0: the look's)
     tickBox,       // tButton with the caption `text`
