@@ -19,6 +19,7 @@
 #include "show/SceneSafesTable.h"
 #include "show/ScenesMidi.h"
 #include "surface/ChannelMixer.h"
+#include "surface/MainSectionLayout.h"
 #include "setup/SetupTables.h"
 #include "surface/MonitorTables.h"
 #include "show/LibraryAes50Table.h"
@@ -72,6 +73,7 @@ std::span<const PageTable> programPageTables()
         { "personal-monitor library", libraryAes50Rows(), libraryPageArea },
         { "USB recorder", recordControlRows(), { 0, 0, 880, 510 } },
         { "SD recorder", kvliveControlRows(), { 0, 0, 880, 510 } },
+        { "Main section", MainSectionLayout::rows, { 0, 0, MainSectionLayout::fullWidth, MainSectionLayout::height } },
     };
     return tables;
 }

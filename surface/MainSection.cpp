@@ -2,9 +2,7 @@
 // MainSectionDisplays.cpp).
 #include "surface/MainSection.h"
 
-#include "controls/buttons/SwitchColours.h"
 #include "controls/curves/EqCurveFeed.h"
-#include "controls/images/BuiltinImages.h"
 #include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
 #include "controls/popups/AssignSelect.h"
@@ -48,18 +46,6 @@ constexpr int graphPoints = 32;
 constexpr int levelBank = 2;
 constexpr int busBank = 5;
 
-
-/** A picture and its lit form. */
-void setImages (iButton& button, const char* picture)
-{
-    button.setImages (getBuiltinImage (picture), getBuiltinImage (ImageNames::litName (picture).c_str()));
-}
-
-void colourSwitch (xButton& button, juce::uint32 off, juce::uint32 textOff)
-{
-    button.setColour (juce::TextButton::buttonColourId, juce::Colour (off));
-    button.setColour (juce::TextButton::textColourOffId, juce::Colour (textOff));
-}
 
 juce::String defaultBusText (int bus) { return "Bus " + juce::String (bus + 1); }
 } // namespace
@@ -165,7 +151,6 @@ MainSection::MainSection (const PageContext& context)
     refreshShowControlButton();
     refreshRecorderMode();
     refreshClearSolo();
-    refreshTalkKeys();
     refreshResize();
     refreshUndo();
     for (int bus = 0; bus < busCount; ++bus)
@@ -207,73 +192,28 @@ void MainSection::bindTools()
 void MainSection::buildShowAndRecorder()
 {
     for (int i = 0; i < L::stepCount; ++i)
-    {
-        setImages (steps[(size_t) i], L::stepPictures[(size_t) i]);
-        steps[(size_t) i].onClick = [this, i] { actions().stepShow (i); };
-        addChildComponent (steps[(size_t) i]);
-    }
+        onAction (L::stepIds[(size_t) i], [this, i] { actions().stepShow (i); });
     for (int k = 0; k < L::transportCount; ++k)
+        onAction (L::transportIds[(size_t) k], [this, k] { transportClicked (k); });
+    for (auto* display : { &getShowDisplay(), &getRecorderTitle() })
     {
-        transport[(size_t) k].onClick = [this, k] { transportClicked (k); };
-        addChildComponent (transport[(size_t) k]);
-    }
-    for (auto* display : { &showDisplay, &recorderTitle })
-    {
-        display->setDisplayOnly();
         display->setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
         display->setJustification (juce::Justification::centredLeft);
         display->setColour (juce::TextEditor::backgroundColourId, juce::Colour (Palette::panel));
         display->setColour (juce::TextEditor::outlineColourId, juce::Colour (Palette::outline));
-        addChildComponent (*display);
     }
-    recorderPosition.setEnabled (false);
-    recorderPosition.setRange (0.0, 1.0, 1.0);
-    recorderPosition.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (Palette::accent));
-    addChildComponent (recorderPosition);
+    getRecorderPosition().setEnabled (false);
+    getRecorderPosition().setRange (0.0, 1.0, 1.0);
 }
 
 void MainSection::buildSwitches()
 {
-    auto* config = console().config;
-    for (int k = 0; k < L::muteGroupCount; ++k)
-    {
-        auto& button = muteGroups[(size_t) k];
-        button.setButtonText (juce::String (k + 1));
-        setSwitchColours (button, juce::Colour (0xffff4243));
-        addChildComponent (button);
-        bindControl (button, config != nullptr ? config->mute[k] : nullptr);
-    }
-    const char* automixTexts[] = { "X", "Y" };
-    for (int i = 0; i < 2; ++i)
-    {
-        auto& button = automix[(size_t) i];
-        button.setButtonText (automixTexts[i]);
-        setSwitchColours (button, juce::Colour (Palette::accent));
-        colourSwitch (button, Palette::panel, Palette::buttonText);
-        addChildComponent (button);
-        bindControl (button, config != nullptr ? (i == 0 ? config->amixX : config->amixY) : nullptr);
-    }
-    clearSolo.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::caption));
-    clearSolo.onClick = [this] { clearSoloClicked(); };
-    addChildComponent (clearSolo);
-
+    onAction ("clearSolo", [this] { clearSoloClicked(); });
     for (int j = 0; j < L::selectCount; ++j)
-    {
-        auto& button = selects[(size_t) j];
-        button.setButtonText (j < busCount ? defaultBusText (j) : juce::String (j == L::selectMainLR ? "Main LR" : "M/C"));
-        setSwitchColours (button, juce::Colour (Palette::accent));
-        colourSwitch (button, Palette::panel, Palette::buttonText);
-        button.onClick = [this, j] { selectClicked (j); };
-        addChildComponent (button);
-    }
+        onAction (L::selectIds[(size_t) j], [this, j] { selectClicked (j); });
+    // A key held for talking and let go elsewhere still ends the talk.
     for (int i = 0; i < 2; ++i)
-    {
-        auto& key = getTalkKey (i);
-        key.onClick = [this, i, &key] { actions().talk (i, key.isDown()); };
-        // A key held for talking and let go elsewhere still ends the talk.
-        key.onReleasedAway = [this, i] { actions().talk (i, false); };
-        addChildComponent (key);
-    }
+        onPress (L::talkKeyIds[(size_t) i], [this, i] (bool pressed) { actions().talk (i, pressed); });
 }
 
 void MainSection::watchConsole()
@@ -287,7 +227,6 @@ void MainSection::watchConsole()
     // A channel preset file was read (the load pop-up, Ctrl+L, or the console): offer its paste.
     onRequest (ParamLocator (c.action->pastepreset), [this] { actions().openPasteSelect (*find ("paste"), -1); });
     onRequest (ParamLocator (c.action->homescreen), [this] { actions().showChannelTab (0); });
-    watch ({ ParamLocator (stat->talkA), ParamLocator (stat->talkB) }, [this] { refreshTalkKeys(); });
     watch ({ "/config/talk/enable", ParamLocator (prefs->maincompact) }, [this] {
         applyCompactMode();
         repaint();
@@ -330,7 +269,7 @@ void MainSection::showStrip (int selector)
 {
     selector = juce::jlimit (0, L::selectCount - 1, selector);
     for (int j = 0; j < L::selectCount; ++j)
-        selects[(size_t) j].setToggleState (j == selector, juce::dontSendNotification);
+        getSelectButton (j).setToggleState (j == selector, juce::dontSendNotification);
 
     shownStrip = L::stripOfSelector (selector);
     stripControls.showStrip (shownStrip);
@@ -346,7 +285,7 @@ void MainSection::relabelBusButton (int bus)
     auto* config = console().strips[firstBus + bus]->config;
     const auto name = config != nullptr ? juce::String (config->name->textCopy()) : juce::String();
     const bool useNames = valueOr (console().guiprefs->busselect) != 0;
-    selects[(size_t) bus].setButtonText (useNames && name.isNotEmpty() ? name : defaultBusText (bus));
+    getSelectButton (bus).setButtonText (useNames && name.isNotEmpty() ? name : defaultBusText (bus));
 }
 
 // ---- reactions --------------------------------------------------------------------------
@@ -367,13 +306,7 @@ void MainSection::refreshClearSolo()
     bool any = false;
     for (auto* sw : stat->solosw)
         any = any || valueOr (sw) != 0;
-    clearSolo.setToggleState (any || valueOr (stat->keysolo) != 0, juce::dontSendNotification);
-}
-
-void MainSection::refreshTalkKeys()
-{
-    talkA.setToggleState (valueOr (console().stat->talkA) != 0, juce::dontSendNotification);
-    talkB.setToggleState (valueOr (console().stat->talkB) != 0, juce::dontSendNotification);
+    getClearSolo().setToggleState (any || valueOr (stat->keysolo) != 0, juce::dontSendNotification);
 }
 
 void MainSection::refreshConnection()
@@ -396,7 +329,7 @@ void MainSection::refreshResize()
 
 void MainSection::refreshUndo()
 {
-    steps[(size_t) ShowStepRestore].setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
+    getStepButton (ShowStepRestore).setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
 }
 
 void MainSection::sendsOnFaderChanged()
@@ -497,49 +430,12 @@ void MainSection::feedMeters()
 void MainSection::resized()
 {
     const int w = getWidth();
-    const bool full = ! compact;
-    const bool recorderShown = full && connected;
-
     setCompactLayout (compact);
-    setRowShown ("recorder", connected);
+    for (const char* id : L::recorderIds)
+        setRowShown (id, connected);
+    for (const char* id : L::talkKeyIds)
+        setRowShown (id, isSwitchOn (console().config->talk->enable));
     TablePage::resized();
-    for (int i = 0; i < L::stepCount; ++i)
-    {
-        steps[(size_t) i].setBounds (L::stepBounds[(size_t) i]);
-        steps[(size_t) i].setVisible (full);
-    }
-    showDisplay.setBounds (L::showDisplay);
-    showDisplay.setVisible (full);
-
-    recorderTitle.setBounds (L::recorderTitle);
-    recorderTitle.setVisible (recorderShown);
-    recorderPosition.setBounds (L::recorderPosition);
-    recorderPosition.setVisible (recorderShown);
-    for (int k = 0; k < L::transportCount; ++k)
-    {
-        transport[(size_t) k].setBounds (L::transportBounds (k));
-        transport[(size_t) k].setVisible (recorderShown);
-    }
-
-    for (int i = 0; i < 2; ++i)
-    {
-        automix[(size_t) i].setBounds (L::automix[(size_t) i]);
-        automix[(size_t) i].setVisible (full);
-        getTalkKey (i).setBounds (L::talkKeys[(size_t) i]);
-        getTalkKey (i).setVisible (full && isSwitchOn (console().config->talk->enable));
-    }
-    clearSolo.setBounds (L::clearSolo);
-    clearSolo.setVisible (full);
-    for (int j = 0; j < L::selectCount; ++j)
-    {
-        selects[(size_t) j].setBounds (L::selectBounds (j));
-        selects[(size_t) j].setVisible (full);
-    }
-    for (int k = 0; k < L::muteGroupCount; ++k)
-    {
-        muteGroups[(size_t) k].setBounds (L::muteGroupBounds (k));
-        muteGroups[(size_t) k].setVisible (full);
-    }
 
     stripControls.setBounds (w - L::eqRight, L::eqTop, ShownStripControls::width, ShownStripControls::height);
     mainStrip.setBounds (w - L::stripRight, L::stripTop, ChannelStripLayout::width, ChannelStripLayout::height);

@@ -11,7 +11,6 @@
 #pragma once
 
 #include "controls/buttons/iButton.h"
-#include "controls/buttons/talkButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/curves/Cdyngraph.h"
 #include "controls/curves/CeqCurve.h"
@@ -65,8 +64,10 @@ private:
     xFader panFader { 1 };
 };
 
-/** The tool and channel-preset buttons are the section's table (MainSectionLayout::rows),
-    found by their ids. */
+/** Every control but the strip's is a row of the section's table (MainSectionLayout::rows),
+    found by its id: the tool and channel-preset buttons, the show display and its steps, the
+    recorder's title, position and transport, the mute groups, Auto Mix, the talk keys, Clear
+    Solo and the bus selectors. */
 class MainSection : public TablePage
 {
 public:
@@ -87,17 +88,17 @@ public:
     /** The width the section wants in its current form. */
     int wantedWidth() const noexcept;
 
-    iButton& getStepButton (int i) noexcept { return steps[(size_t) i]; }
-    iButton& getTransportButton (int k) noexcept { return transport[(size_t) k]; }
-    xButton& getSelectButton (int j) noexcept { return selects[(size_t) j]; }
-    xButton& getMuteGroupButton (int k) noexcept { return muteGroups[(size_t) k]; }
-    xButton& getAutomixButton (int i) noexcept { return automix[(size_t) i]; }
-    xButton& getClearSolo() noexcept { return clearSolo; }
-    talkButton& getTalkKey (int i) noexcept { return i == 0 ? talkA : talkB; }
+    iButton& getStepButton (int i) { return *get<iButton> (MainSectionLayout::stepIds[(size_t) i]); }
+    iButton& getTransportButton (int k) { return *get<iButton> (MainSectionLayout::transportIds[(size_t) k]); }
+    xButton& getSelectButton (int j) { return *get<xButton> (MainSectionLayout::selectIds[(size_t) j]); }
+    xButton& getMuteGroupButton (int k) { return *get<xButton> (MainSectionLayout::muteGroupIds[(size_t) k]); }
+    xButton& getAutomixButton (int i) { return *get<xButton> (MainSectionLayout::automixIds[(size_t) i]); }
+    xButton& getClearSolo() { return *get<xButton> ("clearSolo"); }
+    talkButton& getTalkKey (int i) { return *get<talkButton> (MainSectionLayout::talkKeyIds[(size_t) i]); }
     ShownStripControls& getStripControls() noexcept { return stripControls; }
-    xTextbox& getShowDisplay() noexcept { return showDisplay; }
-    xTextbox& getRecorderTitle() noexcept { return recorderTitle; }
-    xFader& getRecorderPosition() noexcept { return recorderPosition; }
+    xTextbox& getShowDisplay() { return *get<xTextbox> ("showDisplay"); }
+    xTextbox& getRecorderTitle() { return *get<xTextbox> ("recorderTitle"); }
+    xFader& getRecorderPosition() { return *get<xFader> ("recorderPosition"); }
     ChannelStrip& getMainStrip() noexcept { return mainStrip; }
     /** The shown picture names of a transport button (normal); for tests of the lit states. */
     const juce::String& getTransportPicture (int k) const noexcept { return transportPictures[(size_t) k]; }
@@ -116,7 +117,6 @@ private:
     // Reactions.
     void applyCompactMode();
     void refreshClearSolo();
-    void refreshTalkKeys();
     void refreshConnection();
     void refreshResize();
     void refreshUndo();
@@ -160,18 +160,7 @@ private:
     /** The sends-on-fader bus kept while the console's sends-on-fader mode is on (16: none). */
     int savedBusmaster = ChannelStrip::sendsOnFaderOff;
 
-    std::array<iButton, MainSectionLayout::stepCount> steps;
-    std::array<iButton, MainSectionLayout::transportCount> transport;
     std::array<juce::String, MainSectionLayout::transportCount> transportPictures;
-    xTextbox showDisplay;
-    xTextbox recorderTitle;
-    xFader recorderPosition { 1 };
-    std::array<xButton, MainSectionLayout::muteGroupCount> muteGroups;
-    std::array<xButton, 2> automix;
-    xButton clearSolo { "Clear Solo", juce::Colour (Palette::warning) };
-    std::array<xButton, MainSectionLayout::selectCount> selects;
-    talkButton talkA { "A", juce::Colour (Palette::accent) };
-    talkButton talkB { "B", juce::Colour (Palette::accent) };
 
     ChannelStrip mainStrip;
     ShownStripControls stripControls;

@@ -111,7 +111,7 @@ void MainSection::paintCompact (juce::Graphics& g) { paintToolCaptions (g); }
 
 void MainSection::paintToolCaptions (juce::Graphics& g)
 {
-    for (const auto& row : getRows())
+    for (const auto& row : getRows().first (L::captionedCount))
     {
         if (! isRowShown (row.id))
             continue;
@@ -242,10 +242,11 @@ void MainSection::refreshShowDisplay()
             hasData = isSwitchOn (data);
         }
     }
+    auto& showDisplay = getShowDisplay();
     showDisplay.setColour (juce::TextEditor::textColourId, juce::Colour (entry == current ? Palette::accent : Palette::caption));
     showDisplay.setText (shown, false);
     showDisplay.applyColourToAllText (juce::Colour (entry == current ? Palette::accent : Palette::caption));
-    steps[(size_t) ShowStepGo].setToggleState (hasData && entry != current, juce::dontSendNotification);
+    getStepButton (ShowStepGo).setToggleState (hasData && entry != current, juce::dontSendNotification);
 }
 
 void MainSection::refreshShowControlButton()
@@ -307,12 +308,12 @@ void MainSection::setTransportState (int state)
     const std::array<bool, L::transportCount> lit { false, state == 1 || state == 2, state == 6, state == 5, state == 3 || state == 4 };
     for (int k = 0; k < L::transportCount; ++k)
     {
-        auto& button = transport[(size_t) k];
+        auto& button = getTransportButton (k);
         if (transportPictures[(size_t) k] != pictures[(size_t) k])
         {
             transportPictures[(size_t) k] = pictures[(size_t) k];
             button.setImages (getBuiltinImage (pictures[(size_t) k]), getBuiltinImage (N::litName (pictures[(size_t) k]).c_str()));
-            button.setBounds (L::transportBounds (k));
+            restoreRowBounds (L::transportIds[(size_t) k]); // a new picture resizes its button
         }
         button.setToggleState (lit[(size_t) k], juce::dontSendNotification);
     }
@@ -325,7 +326,7 @@ void MainSection::refreshTapeTitle()
     auto* stat = console().stat;
     // The path is read whole as a copy: however long or short, nothing is read past it.
     const juce::String path (juce::CharPointer_UTF8 (stat->tape->path->textCopy().c_str()));
-    recorderTitle.setText (isSwitchOn (stat->usbmounted) ? L::tapeTitle (path) : juce::String(), false);
+    getRecorderTitle().setText (isSwitchOn (stat->usbmounted) ? L::tapeTitle (path) : juce::String(), false);
 }
 
 void MainSection::refreshCardSessionTitle()
@@ -338,12 +339,13 @@ void MainSection::refreshCardSessionTitle()
         title = "Recording session";
     else if (const int session = valueOr (c.urec->sessionpos); session >= 1 && session <= Curechelper::listSize)
         title = juce::String (c.urec->sessions[session - 1]->name->textCopy());
-    recorderTitle.setText (title, false);
+    getRecorderTitle().setText (title, false);
 }
 
 void MainSection::refreshRecorderPosition()
 {
     auto& c = console();
+    auto& recorderPosition = getRecorderPosition();
     int top = unknownTapeLength, position = 0;
     if (isCardMode())
     {

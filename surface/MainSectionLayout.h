@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 #include "controls/pages/ControlRow.h"
 
 #include <juce_graphics/juce_graphics.h>
@@ -24,12 +25,18 @@ constexpr RowLook toolLook (const char* picture, const char* lit, juce::Rectangl
     return { .picture = picture, .picture2 = lit, .ownerClicks = true, .compact = compact };
 }
 
+constexpr juce::uint32 muteRed = 0xffff4243;
+/** A text switch on the dark panel: blue when lit. */
+constexpr RowLook darkSwitch { .offColour = Palette::panel };
+
 /** The first `toolCount` rows are the picture buttons that open a tool window (a switch lit
     while the window is open) or a pop-up; the channel-preset buttons Save, Load, Copy and Paste
     follow (full form only). The text is the caption painted under the button (the show
     control's is its list's); the show control and the recorder change their pictures with
     their mode. */
 constexpr int toolCount = 10;
+/** The tool and channel-preset rows, each with its caption painted under it. */
+constexpr int captionedCount = 14;
 // clang-format off
 inline const ControlRow rows[] = {
     // kind                        id             text        full                 open flag                            look
@@ -47,6 +54,57 @@ inline const ControlRow rows[] = {
     { ControlKind::pictureButton, "load",        "Load",     { 55, 162, 36, 36 }, {},                                  { .picture = ImageNames::mainLoad, .picture2 = "main_load_on" } },
     { ControlKind::pictureButton, "copy",        "Copy",     { 100, 162, 36, 36 }, {},                                 { .picture = ImageNames::mainCopy, .picture2 = "main_copy_on" } },
     { ControlKind::pictureButton, "paste",       "Paste",    { 145, 162, 36, 36 }, {},                                 { .picture = ImageNames::mainPaste, .picture2 = "main_paste_on" } },
+
+    // Full form only. The show display (the show's selected entry) and its steps (stepIds):
+    // previous, next, undo, go.
+    { ControlKind::readout,       "showDisplay", nullptr,    { 55, 110, 126, 19 }, {} },
+    { ControlKind::pictureButton, "previous",    nullptr,    { 55, 132, 20, 20 },  {},                                  { .picture = ImageNames::stepPrevious, .picture2 = "step_previous_on" } },
+    { ControlKind::pictureButton, "next",        nullptr,    { 80, 132, 20, 20 },  {},                                  { .picture = ImageNames::stepNext, .picture2 = "step_next_on" } },
+    { ControlKind::pictureButton, "undo",        nullptr,    { 105, 132, 35, 20 }, {},                                  { .picture = ImageNames::stepUndo, .picture2 = "step_undo_on" } },
+    { ControlKind::pictureButton, "go",          nullptr,    { 145, 132, 35, 20 }, {},                                  { .picture = ImageNames::stepGo, .picture2 = "step_go_on" } },
+    // The recorder's title, position and transport (transportIds), shown while connected; the
+    // transport's pictures follow the recorder's state.
+    { ControlKind::readout,       "recorderTitle", nullptr,  { 55, 214, 126, 19 }, {} },
+    { ControlKind::fader,         "recorderPosition", nullptr, { 55, 232, 126, 6 }, {},                                 { .number = 1, .colour = Palette::accent } },
+    { ControlKind::pictureButton, "stop",        nullptr,    { 59, 240, 20, 20 },  {} },
+    { ControlKind::pictureButton, "play",        nullptr,    { 84, 240, 20, 20 },  {} },
+    { ControlKind::pictureButton, "rewind",      nullptr,    { 109, 240, 20, 20 }, {} },
+    { ControlKind::pictureButton, "forward",     nullptr,    { 134, 240, 20, 20 }, {} },
+    { ControlKind::pictureButton, "record",      nullptr,    { 159, 240, 20, 20 }, {} },
+    // The mute groups and Auto Mix switch their console switches.
+    { ControlKind::textSwitch,    "mute1",       "1",        { 5, 690, 20, 20 },   "/config/mute/1",                    { .colour = muteRed } },
+    { ControlKind::textSwitch,    "mute2",       "2",        { 27, 690, 20, 20 },  "/config/mute/2",                    { .colour = muteRed } },
+    { ControlKind::textSwitch,    "mute3",       "3",        { 49, 690, 20, 20 },  "/config/mute/3",                    { .colour = muteRed } },
+    { ControlKind::textSwitch,    "mute4",       "4",        { 71, 690, 20, 20 },  "/config/mute/4",                    { .colour = muteRed } },
+    { ControlKind::textSwitch,    "mute5",       "5",        { 93, 690, 20, 20 },  "/config/mute/5",                    { .colour = muteRed } },
+    { ControlKind::textSwitch,    "mute6",       "6",        { 115, 690, 20, 20 }, "/config/mute/6",                    { .colour = muteRed } },
+    { ControlKind::textSwitch,    "automixX",    "X",        { 12, 321, 20, 20 },  "/config/amixenable/X",              darkSwitch },
+    { ControlKind::textSwitch,    "automixY",    "Y",        { 110, 321, 20, 20 }, "/config/amixenable/Y",              darkSwitch },
+    // The talk keys (shown while talkback is enabled), lit while talking; a press and its release
+    // are the section's.
+    { ControlKind::pressKey,      "talkA",       "A",        { 82, 374, 22, 24 },  "/-stat/talk/A",                     { .ownerClicks = true } },
+    { ControlKind::pressKey,      "talkB",       "B",        { 107, 374, 22, 24 }, "/-stat/talk/B",                     { .ownerClicks = true } },
+    // Lit while anything is soloed.
+    { ControlKind::textButton,    "clearSolo",   "Clear Solo", { 12, 374, 68, 24 }, {},                                 { .colour = Palette::warning, .offText = Palette::caption } },
+    // The sends-on-fader selectors (selectIds), lit for the shown strip.
+    { ControlKind::textButton,    "bus1",        "Bus 1",    { 12, 434, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus2",        "Bus 2",    { 82, 434, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus3",        "Bus 3",    { 12, 464, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus4",        "Bus 4",    { 82, 464, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus5",        "Bus 5",    { 12, 494, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus6",        "Bus 6",    { 82, 494, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus7",        "Bus 7",    { 12, 524, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus8",        "Bus 8",    { 82, 524, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus9",        "Bus 9",    { 12, 554, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus10",       "Bus 10",   { 82, 554, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus11",       "Bus 11",   { 12, 584, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus12",       "Bus 12",   { 82, 584, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus13",       "Bus 13",   { 12, 614, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus14",       "Bus 14",   { 82, 614, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus15",       "Bus 15",   { 12, 644, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "bus16",       "Bus 16",   { 82, 644, 47, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "mainLR",      "Main LR",  { 12, 404, 68, 26 },  {},                                  darkSwitch },
+    { ControlKind::textButton,    "mono",        "M/C",      { 82, 404, 47, 26 },  {},                                  darkSwitch },
 };
 // clang-format on
 
@@ -63,37 +121,28 @@ inline constexpr std::array<const char*, 4> showPictures { ImageNames::mainShow,
 /** The show caption by list 0 cues, 1 scenes, 2 snippets. */
 inline constexpr std::array<const char*, 3> showCaptions { "Cues", "Scenes", "Snippet" };
 
-// The show-control steps: previous, next, undo, go.
+/** The show-control steps by the show's step number: previous, next, undo, go. */
 constexpr int stepCount = 4;
-inline constexpr std::array<const char*, stepCount> stepPictures { ImageNames::stepPrevious, ImageNames::stepNext, ImageNames::stepUndo, ImageNames::stepGo };
-inline const std::array<juce::Rectangle<int>, stepCount> stepBounds { { { 55, 132, 20, 20 }, { 80, 132, 20, 20 }, { 105, 132, 35, 20 }, { 145, 132, 35, 20 } } };
+inline constexpr std::array<const char*, stepCount> stepIds { "previous", "next", "undo", "go" };
 
-// The recorder's transport: stop, play/pause, rewind or previous, forward or next, record.
+/** The recorder's transport: stop, play/pause, rewind or previous, forward or next, record. */
 constexpr int transportCount = 5;
-inline juce::Rectangle<int> transportBounds (int k) { return { 59 + 25 * k, 240, 20, 20 }; }
+inline constexpr std::array<const char*, transportCount> transportIds { "stop", "play", "rewind", "forward", "record" };
 
-// Full form only.
-inline const juce::Rectangle<int> showDisplay { 55, 110, 126, 19 };
-inline const juce::Rectangle<int> recorderTitle { 55, 214, 126, 19 };
-inline const juce::Rectangle<int> recorderPosition { 55, 232, 126, 6 };
-inline const juce::Rectangle<int> clearSolo { 12, 374, 68, 24 };
-inline const std::array<juce::Rectangle<int>, 2> talkKeys { { { 82, 374, 22, 24 }, { 107, 374, 22, 24 } } };
-inline const std::array<juce::Rectangle<int>, 2> automix { { { 12, 321, 20, 20 }, { 110, 321, 20, 20 } } };
+/** The rows shown only while the console is connected: the recorder's button and display. */
+inline constexpr std::array<const char*, 8> recorderIds { "recorder", "recorderTitle", "recorderPosition", "stop", "play", "rewind", "forward", "record" };
+inline constexpr std::array<const char*, 2> talkKeyIds { "talkA", "talkB" };
 constexpr int muteGroupCount = 6;
-inline juce::Rectangle<int> muteGroupBounds (int k) { return { 5 + 22 * k, 690, 20, 20 }; }
+inline constexpr std::array<const char*, muteGroupCount> muteGroupIds { "mute1", "mute2", "mute3", "mute4", "mute5", "mute6" };
+inline constexpr std::array<const char*, 2> automixIds { "automixX", "automixY" };
 
 /** The sends-on-fader selectors: 0..15 the mix buses, 16 "Main LR", 17 "M/C". */
 constexpr int selectCount = 18;
 constexpr int selectMainLR = 16;
 constexpr int selectMono = 17;
-inline juce::Rectangle<int> selectBounds (int j)
-{
-    if (j == selectMainLR)
-        return { 12, 404, 68, 26 };
-    if (j == selectMono)
-        return { 82, 404, 47, 26 };
-    return { j % 2 == 0 ? 12 : 82, 434 + 30 * (j / 2), 47, 26 };
-}
+inline constexpr std::array<const char*, selectCount> selectIds { "bus1",  "bus2",  "bus3",  "bus4",  "bus5",  "bus6",
+                                                                 "bus7",  "bus8",  "bus9",  "bus10", "bus11", "bus12",
+                                                                 "bus13", "bus14", "bus15", "bus16", "mainLR", "mono" };
 /** The strip a selector shows: 48 + j for a bus, 70 for "Main LR", 71 for "M/C". */
 constexpr int stripOfSelector (int j) noexcept { return j < 16 ? 48 + j : (j == selectMono ? 71 : 70); }
 

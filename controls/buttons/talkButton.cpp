@@ -12,6 +12,24 @@ talkButton::talkButton (const String& text, Colour on)
     setSwitchColours (*this, on);
 }
 
+void talkButton::attachParam (Cparam* p)
+{
+    binding.bind (p);
+    writes = p != nullptr;
+}
+
+void talkButton::showParam (Cparam* p)
+{
+    binding.bind (p);
+    writes = false;
+}
+
+void talkButton::clicked()
+{
+    if (writes)
+        binding.write (isDown() ? 1 : 0);
+}
+
 void talkButton::mouseDown (const MouseEvent& e)
 {
     pressed = true;
@@ -30,6 +48,8 @@ void talkButton::handleCommandMessage (int commandId)
     if (commandId == releasedAwayMessage)
     {
         setState (buttonNormal);
+        if (writes)
+            binding.write (0);
         if (onReleasedAway)
             onReleasedAway();
         return;

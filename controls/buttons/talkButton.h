@@ -4,13 +4,17 @@
 // it calls onReleasedAway instead, so that a key held for talking never leaves a microphone
 // open because the mouse slid off it.
 // Both clicks go through the message queue, so the release never overtakes its press.
+// Bound to a parameter it is lit while the value is not 0; attachParam makes the press write 1
+// and the release (over the key or away) write 0, showParam leaves both to the owner.
 #pragma once
 
+#include "controls/binding/BoundControl.h"
 #include "controls/buttons/PressClick.h"
 
 #include <functional>
 
-class talkButton : public PressClick<juce::TextButton>
+class talkButton : public PressClick<juce::TextButton>,
+                   public BoundControl
 {
 public:
     /** `on` is the lit background and text colour. */
@@ -23,7 +27,19 @@ public:
     /** A press ended away from the key (after its press click, never instead of one). */
     std::function<void()> onReleasedAway;
 
+    ParamBinding& getBinding() noexcept override { return binding; }
+    /** Shows p; the press writes 1 and the release 0. */
+    void attachParam (Cparam* p) override;
+    /** Shows p only; the owner's onClick and onReleasedAway decide. */
+    void showParam (Cparam* p) override;
+
+protected:
+    void clicked() override;
+
 private:
+    ParamBinding binding { [this] (const Cparam& p) { setToggleState (p.getValue() != 0, juce::dontSendNotification); } };
+    bool writes = false;
+
     static constexpr int releaseMessage = 0x7a1b0001;
     static constexpr int releasedAwayMessage = 0x7a1b0002;
     bool pressed = false;

@@ -19,8 +19,9 @@
 
 enum class ControlKind : uint8_t
 {
-    // Bound to the row's parameter (hidden when the target has none).
-    textSwitch,    // xButton lit while 1; `colour` the lit colour (0: the look's blue)
+    // Bound to the row's parameter (hidden when the target has none; naming none: the page's display).
+    textSwitch,    // xButton lit while 1; `colour` the lit colour (0: the look's blue), `offColour`
+                   // and `offText` its background and caption colour while off (0: the look's)
     tickBox,       // tButton with the caption `text`
     pictureSwitch, // iButton of the pictures `picture` and `picture2` (pressed)
     maskBit,       // MaskBitButton: bit `number` of the parameter, caption `text`
@@ -31,10 +32,13 @@ enum class ControlKind : uint8_t
     rotary,        // xRotary
     valueText,     // xTextbox: shows and takes typed values
     readout,       // xTextbox that only shows
+    pressKey,      // talkButton of the caption `text` (lit colour `colour`), lit while the parameter is
+                   // not 0: a press writes 1 and the release 0; with `ownerClicks` the press and the
+                   // release run the page's handler instead (TablePage::onPress)
     combo,         // xCombobox of `items` (a null item is a separator)
     // Not bound to a parameter (shown only when the row's parameter, if it names one, exists).
-    textButton,    // xButton of the caption `text` (lit colour `colour`), no parameter: its click
-                   // runs the page's action of the row's id (TablePage::onAction)
+    textButton,    // xButton of the caption `text` (lit colour `colour`, off colours as a textSwitch),
+                   // no parameter: its click runs the page's action of the row's id (TablePage::onAction)
     pictureButton, // iButton of the pictures `picture` and `picture2`, no parameter, the same
     meter,         // gMeter of type `number`, fed from `meterBank`/`meterValue` by the page
     scale,         // FaderScale of type `number`
@@ -70,7 +74,9 @@ struct RowLook
     int justification = juce::Justification::centredLeft;
     int meterBank = -1, meterValue = -1;     // meters: the bank word they show
     uint8_t meterFlags = 0;                  // meters: MeterFlag bits (0: the type's own)
-    juce::uint32 offColour = 0;              // captions: the colour while the parameter is 0
+    juce::uint32 offColour = 0;              // captions: the colour while the parameter is 0; text
+                                             // switches and buttons: the background while off
+    juce::uint32 offText = 0;                // text switches and buttons: the caption colour while off
     const char* picture = nullptr;           // picture kinds: normal and pressed pictures
     const char* picture2 = nullptr;
     bool ownerClicks = false;                // switches and combos: bound to show the value only;

@@ -58,7 +58,16 @@ std::unique_ptr<xButton> makeTextSwitch (const ControlRow& row)
                                        : std::make_unique<xButton>();
     if (row.text != nullptr)
         button->setButtonText (row.text);
+    if (row.look.offColour != 0)
+        button->setColour (juce::TextButton::buttonColourId, juce::Colour (row.look.offColour));
+    if (row.look.offText != 0)
+        button->setColour (juce::TextButton::textColourOffId, juce::Colour (row.look.offText));
     return button;
+}
+
+std::unique_ptr<talkButton> makePressKey (const ControlRow& row)
+{
+    return std::make_unique<talkButton> (row.text != nullptr ? row.text : "", juce::Colour (row.look.colour != 0 ? row.look.colour : Palette::accent));
 }
 
 std::unique_ptr<iButton> makePictureButton (const ControlRow& row)
@@ -128,6 +137,8 @@ MadeControl makeRowControl (const ControlRow& row)
             return made (std::make_unique<xTextbox>());
         case K::readout:
             return made (makeReadout());
+        case K::pressKey:
+            return made (makePressKey (row));
         case K::combo:
             return made (makeCombo (row));
         case K::meter:
@@ -202,7 +213,13 @@ void TablePage::bindRow (size_t i, const PageTarget& target)
     auto& b = built[i];
     const auto& row = rows[i];
     const auto& context = getContext();
-    if (isBoundKind (row.kind))
+    if (isBoundKind (row.kind) && ! b.chosen && row.param.isEmpty())
+    {
+        // A bound kind that names no parameter and has none chosen is the page's own display
+        // (a readout the page writes, a fader that shows a position): always there, unbound.
+        b.exists = true;
+    }
+    else if (isBoundKind (row.kind))
     {
         auto* p = b.chosen ? b.chosen (target) : row.param.findParam (context, target);
         b.exists = p != nullptr;
@@ -233,6 +250,17 @@ void TablePage::onAction (std::string_view id, std::function<void()> action)
             button->onClick = action;
         else if (auto* box = rowControlAs<juce::ComboBox> (built[i].typed))
             box->onChange = action;
+    });
+}
+
+void TablePage::onPress (std::string_view id, std::function<void (bool pressed)> press)
+{
+    forEachRow (id, [&] (size_t i) {
+        if (auto* key = rowControlAs<talkButton> (built[i].typed))
+        {
+            key->onClick = [key, press] { press (key->isDown()); };
+            key->onReleasedAway = [press] { press (false); };
+        }
     });
 }
 

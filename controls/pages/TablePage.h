@@ -10,6 +10,7 @@
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/rButton.h"
 #include "controls/buttons/tButton.h"
+#include "controls/buttons/talkButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/meters/FaderScale.h"
 #include "controls/meters/gMeter.h"
@@ -32,7 +33,7 @@
 /** The control a row made, by its type (nothing for a painted row): what the page binds,
     feeds and hands out typed, with no cast. */
 using RowControl = std::variant<std::nullptr_t, xButton*, tButton*, iButton*, MaskBitButton*, MaskBitTick*, rButton*, mFader*,
-                                xFader*, xRotary*, xTextbox*, xCombobox*, gMeter*, FaderScale*>;
+                                xFader*, xRotary*, xTextbox*, xCombobox*, gMeter*, FaderScale*, talkButton*>;
 
 /** The row's control as a Control (its own type or a base of it), else null. */
 template <typename Control>
@@ -78,6 +79,10 @@ public:
         row, which has no parameter, or a switch whose clicks the page takes: ownerClicks); so
         does the user's choice in a combo row whose choices the page takes (ownerClicks). */
     void onAction (std::string_view id, std::function<void()> action);
+
+    /** The press and the release of the pressKey rows with this id (ownerClicks) run `press`
+        with true and then false; a release away from the key counts as a release. */
+    void onPress (std::string_view id, std::function<void (bool pressed)> press);
 
     /** The parameter of the rows with this id is the page's choice, not the table's path (the
         trim or the head amplifier's gain, whichever feeds the strip): `choose` is asked at

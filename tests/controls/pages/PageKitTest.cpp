@@ -3,7 +3,9 @@
 // reactions a delivery touches run once at its end, a row of flags writes the mask as it is at
 // the click, a button row runs the page's action, a row may bind what the page chooses, the
 // compact layout moves rows, a combo of the page's items selects by value, a request is taken
-// once and cleared, and a question answered after its page went calls nothing.
+// once and cleared, a question answered after its page went calls nothing, a press key writes
+// (or hands the page) its press and its release, and a bound kind with no parameter is the
+// page's own display.
 #include "controls/buttons/MaskBitButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/dialogs/QuestionBoxes.h"
@@ -18,6 +20,7 @@
 #include "model/local/Clocalprefs.h"
 #include "model/settings/Cstate.h"
 #include "tests/support/AnsweringDialogs.h"
+#include "tests/support/DesktopMouse.h"
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/InstalledTreesFixture.h"
 
@@ -50,6 +53,20 @@ const ControlRow toolRows[] = {
 const ControlRow comboRows[] = {
     { K::combo, "sel", nullptr, { 10, 10, 120, 24 }, "gate/mode", { .pageItems = true, .selectsByValue = true } },
     { K::combo, "asked", nullptr, { 10, 40, 120, 24 }, "gate/mode", { .ownerClicks = true, .pageItems = true, .selectsByValue = true } },
+};
+
+// Two press keys, one writing its parameter and one handing its press and release to the page,
+// and a switch with colours of its own while off.
+const ControlRow keyRows[] = {
+    { K::pressKey, "write", "A", { 10, 10, 30, 24 }, "/-stat/talk/A" },
+    { K::pressKey, "owner", "B", { 50, 10, 30, 24 }, "/-stat/talk/B", { .ownerClicks = true } },
+    { K::textSwitch, "dark", "X", { 90, 10, 30, 24 }, "/-stat/keysolo", { .offColour = 0xff111111, .offText = 0xffededed } },
+};
+
+// A display the page fills itself: a bound kind with no parameter.
+const ControlRow displayRows[] = {
+    { K::readout, "display", nullptr, { 10, 10, 120, 19 } },
+    { K::fader, "position", nullptr, { 10, 30, 120, 6 }, {}, { .number = 1 } },
 };
 
 class PageKit : public InstalledTreesFixture
@@ -503,4 +520,60 @@ TEST_F (PageKit, AConfirmationTheUserSwitchedOffActsAtOnceAndAnAnswerOnlyWhileTh
     deleting.victim->confirmThen (true, { "Erase?", "" }, [&] { ++done; }, [&] { ++after; });
     EXPECT_EQ (done, 2);
     EXPECT_EQ (after, 2);
+}
+
+TEST_F (PageKit, APressKeyWritesItsPressAndReleaseOrHandsThemToThePage)
+{
+    struct KeyPage : TablePage
+    {
+        explicit KeyPage (const PageContext& c) : TablePage (c, keyRows)
+        {
+            onPress ("owner", [this] (bool pressed) { presses.push_back (pressed); });
+        }
+        std::vector<bool> presses;
+    } page (context);
+    page.setSize (200, 50);
+    auto& a = *console.stat->talkA;
+    auto& b = *console.stat->talkB;
+    auto* owner = page.get<talkButton> ("owner");
+    ASSERT_NE (owner, nullptr);
+    const auto centreOf = [&] (const char* id) { return page.find (id)->getBounds().getCentre(); };
+
+    DesktopMouse mouse (page);
+    mouse.move (centreOf ("write"));
+    mouse.press (centreOf ("write"));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return a.getValue() == 1; }, patientWaitMs)) << "the press writes 1";
+    mouse.drag ({ 150, 45 });
+    mouse.release ({ 150, 45 });
+    EXPECT_TRUE (dispatchMessagesUntil ([&] { return a.getValue() == 0; }, patientWaitMs)) << "a release away writes 0";
+
+    mouse.move (centreOf ("owner"));
+    mouse.press (centreOf ("owner"));
+    mouse.release (centreOf ("owner"));
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return page.presses.size() == 2; }, patientWaitMs));
+    EXPECT_EQ (page.presses, (std::vector<bool> { true, false }));
+    EXPECT_EQ (b.getValue(), 0) << "the page decides what the owner's key writes";
+
+    // Both show their parameter quietly; the switch keeps its own colours while off.
+    takeRecords();
+    b.setValueIncoming (1);
+    deliver ([&] (const ChangeRecord& r) { page.update (asShown (r)); });
+    EXPECT_TRUE (owner->getToggleState());
+    EXPECT_TRUE (takeRecords().empty());
+    auto* dark = page.get<xButton> ("dark");
+    EXPECT_EQ (dark->findColour (juce::TextButton::buttonColourId), juce::Colour (0xff111111));
+    EXPECT_EQ (dark->findColour (juce::TextButton::textColourOffId), juce::Colour (0xffededed));
+}
+
+TEST_F (PageKit, ABoundKindWithNoParameterIsThePagesOwnDisplay)
+{
+    TablePage page (context, displayRows);
+    page.setTarget ({ console.strips[2], 2 });
+    EXPECT_TRUE (page.isRowShown ("display"));
+    EXPECT_TRUE (page.find ("position")->isVisible());
+    EXPECT_EQ (page.get<xFader> ("position")->getParam(), nullptr);
+    page.get<xTextbox> ("display")->setText ("Intro", false);
+    page.setTarget ({ console.strips[40], 40 });
+    EXPECT_EQ (page.get<xTextbox> ("display")->getText(), "Intro") << "a new target leaves the page's text alone";
+    EXPECT_TRUE (takeRecords().empty());
 }
