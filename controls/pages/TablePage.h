@@ -7,6 +7,7 @@
 #pragma once
 
 #include "controls/buttons/MaskBitButton.h"
+#include "controls/buttons/holdButton.h"
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/rButton.h"
 #include "controls/buttons/tButton.h"
@@ -32,7 +33,7 @@
 /** The control a row made, by its type (nothing for a painted row): what the page binds,
     feeds and hands out typed, with no cast. */
 using RowControl = std::variant<std::nullptr_t, xButton*, tButton*, iButton*, MaskBitButton*, MaskBitTick*, rButton*, mFader*,
-                                xFader*, xRotary*, xTextbox*, xCombobox*, gMeter*, FaderScale*>;
+                                xFader*, xRotary*, xTextbox*, xCombobox*, gMeter*, FaderScale*, holdButton*>;
 
 /** The row's control as a Control (its own type or a base of it), else null. */
 template <typename Control>
@@ -78,6 +79,18 @@ public:
         row, which has no parameter, or a switch whose clicks the page takes: ownerClicks). */
     void onAction (std::string_view id, std::function<void()> action);
 
+    /** While the holdKey row with this id is held down, `repeat` runs on every tick of the page
+        (ChangeTick, queued while a TickDemand exists) after the first `afterTicks`; its press
+        itself runs the row's action (onAction). */
+    void onHold (std::string_view id, int afterTicks, std::function<void()> repeat);
+    /** The holdKey row with this id let go: `released` runs. */
+    void onRelease (std::string_view id, std::function<void()> released);
+
+    /** The page's own component (a list, a display) takes the place of the component row with
+        this id: the table gives it its bounds in each layout and shows or hides it as it does
+        its own rows. The page keeps owning it, for as long as the page lives. */
+    void placeComponent (std::string_view id, juce::Component& component);
+
     /** The parameter of the rows with this id is the page's choice, not the table's path (the
         trim or the head amplifier's gain, whichever feeds the strip): `choose` is asked at
         every target and at rebindRow; a row it gives nothing is hidden, like a row whose
@@ -112,6 +125,9 @@ public:
     /** The page's background colour, painted under the painted rows (0: none). */
     void setBackground (juce::uint32 argb) noexcept { background = argb; }
 
+    /** As Page::update; a tick also runs the repeats of the held keys. */
+    void update (const ChangeRecord& record) override;
+
     void paint (juce::Graphics& g) override;
     void resized() override;
 
@@ -129,6 +145,7 @@ private:
     juce::Rectangle<int> paintedBoundsOf (size_t index) const;
     bool placedInLayout (size_t index) const;
     void applyShown (int index);
+    void repeatHeldKeys();
 
     std::span<const ControlRow> rows;
     std::vector<Built> built;
