@@ -561,6 +561,7 @@ void KvliveControl::update (const ChangeRecord& record)
 
 void KvliveControl::tick()
 {
+    tickHeldKeys();
     const int before = activityPhase;
     activityPhase = 0;
     if (state() == UrecPlay || state() == UrecRecord)

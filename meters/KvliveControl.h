@@ -61,7 +61,7 @@ public:
     void resized() override;
 
 private:
-    // The seek keys' repeat (the table's) and the activity display run on the 50 ms tick, queued only
+    // The seek keys' repeat and the activity display run on the 50 ms tick, queued only
     // while someone asks for it; the page lives while its window is open.
     TickDemand ticks;
 

@@ -3,7 +3,6 @@
 #include "controls/images/BuiltinImages.h"
 #include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
-#include "model/core/ChangeRecord.h"
 #include "model/core/Cparam.h"
 
 #include <optional>
@@ -283,7 +282,7 @@ void TablePage::onRelease (std::string_view id, std::function<void()> released)
     });
 }
 
-void TablePage::repeatHeldKeys()
+void TablePage::tickHeldKeys()
 {
     for (auto& b : built)
     {
@@ -296,13 +295,6 @@ void TablePage::repeatHeldKeys()
         else
             b.repeat();
     }
-}
-
-void TablePage::update (const ChangeRecord& record)
-{
-    Page::update (record);
-    if (record.kind == ChangeTick)
-        repeatHeldKeys();
 }
 
 void TablePage::placeComponent (std::string_view id, juce::Component& component)

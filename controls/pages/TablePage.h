@@ -79,12 +79,14 @@ public:
         row, which has no parameter, or a switch whose clicks the page takes: ownerClicks). */
     void onAction (std::string_view id, std::function<void()> action);
 
-    /** While the holdKey row with this id is held down, `repeat` runs on every tick of the page
-        (ChangeTick, queued while a TickDemand exists) after the first `afterTicks`; its press
-        itself runs the row's action (onAction). */
+    /** While the holdKey row with this id is held down, `repeat` runs on every tickHeldKeys
+        after the first `afterTicks`; its press itself runs the row's action (onAction). */
     void onHold (std::string_view id, int afterTicks, std::function<void()> repeat);
     /** The holdKey row with this id let go: `released` runs. */
     void onRelease (std::string_view id, std::function<void()> released);
+    /** Runs the repeats of the held keys: the page calls it on each of its ticks (ChangeTick,
+        queued while a TickDemand exists). */
+    void tickHeldKeys();
 
     /** The page's own component (a list, a display) takes the place of the component row with
         this id: the table gives it its bounds in each layout and shows or hides it as it does
@@ -125,9 +127,6 @@ public:
     /** The page's background colour, painted under the painted rows (0: none). */
     void setBackground (juce::uint32 argb) noexcept { background = argb; }
 
-    /** As Page::update; a tick also runs the repeats of the held keys. */
-    void update (const ChangeRecord& record) override;
-
     void paint (juce::Graphics& g) override;
     void resized() override;
 
@@ -145,7 +144,6 @@ private:
     juce::Rectangle<int> paintedBoundsOf (size_t index) const;
     bool placedInLayout (size_t index) const;
     void applyShown (int index);
-    void repeatHeldKeys();
 
     std::span<const ControlRow> rows;
     std::vector<Built> built;

@@ -323,10 +323,9 @@ TEST_F (PageKit, AHeldKeyRepeatsOnThePagesTicksAndAComponentRowPlacesThePagesOwn
     EXPECT_EQ (page.list.getBounds(), juce::Rectangle<int> (50, 10, 100, 80));
     EXPECT_TRUE (page.list.isVisible());
 
-    const ChangeRecord tick { ChangeTick, 3, 0, nullptr };
     auto ticks = [&] (int n) {
         for (int k = 0; k < n; ++k)
-            page.update (tick);
+            page.tickHeldKeys();
     };
     ticks (3);
     EXPECT_EQ (page.repeats, 0) << "a key not held does not repeat";
