@@ -93,7 +93,15 @@ const ControlRow cardRows[] = {
     inBoth ({ K::pictureButton, "deleteSession",  nullptr, { 320, 28, 36, 36 },  {}, { .picture = N::deleteKey, .picture2 = "card_delete_on" } }),
     inBoth ({ K::pictureButton, "deleteMarker",   nullptr, { 320, 230, 36, 36 }, {}, { .picture = N::deleteKey, .picture2 = "card_delete_on" } }),
     inBoth ({ K::pictureButton, "saveMarker",     nullptr, { 320, 282, 36, 36 }, {}, { .picture = N::saveKey, .picture2 = "card_save_on" } }),
+    // "Move" seeks while it is held; "Prelisten" plays while it is held.
+    inBoth ({ K::holdKey,       "seekBack",       nullptr, { 222, 232, 32, 32 }, {}, { .picture = N::seekBack, .picture2 = "card_seekback_on" } }),
+    inBoth ({ K::holdKey,       "seekForward",    nullptr, { 272, 232, 32, 32 }, {}, { .picture = N::seekForward, .picture2 = "card_seekforward_on" } }),
+    inBoth ({ K::holdKey,       "prelisten",      nullptr, { 247, 284, 32, 32 }, {}, { .picture = N::prelisten, .picture2 = "card_prelisten_on" } }),
     inBoth ({ K::textButton,    "format",         "Format", { 790, 290, 60, 20 }, {}, { .colour = Palette::accent } }),
+    // The page's own lists and timeline, shorter (the lists) or elsewhere (the timeline) in the compact layout.
+    { K::component,  "sessionList",   nullptr,           { 12, 28, 300, 172 },   {}, { .compact = { 12, 28, 300, 118 } } },
+    { K::component,  "markerList",    nullptr,           { 12, 230, 188, 200 },  {}, { .compact = { 12, 230, 188, 100 } } },
+    { K::component,  "timeline",      nullptr,           { 376, 136, 480, 19 },  {}, { .compact = { 12, 160, 348, 12 } } },
 };
 // clang-format on
 
@@ -134,10 +142,7 @@ juce::String sessionFormatText (int rate, int channels)
 std::span<const ControlRow> kvliveControlRows() { return cardRows; }
 
 KvliveControl::KvliveControl (const PageContext& context)
-    : TablePage (context, cardRows),
-      seekBack (getBuiltinImage (N::seekBack), picture (N::lit (N::seekBack))),
-      seekForward (getBuiltinImage (N::seekForward), picture (N::lit (N::seekForward))),
-      prelisten (getBuiltinImage (N::prelisten), picture (N::lit (N::prelisten)))
+    : TablePage (context, cardRows)
 {
     setOpaque (true);
     auto& urec = *context.console.urec;
@@ -152,7 +157,7 @@ KvliveControl::KvliveControl (const PageContext& context)
     timeline.setColour (juce::Slider::backgroundColourId, juce::Colours::black);
     timeline.setRange (0.0, 1.0, 1.0);
     timeline.addListener (this);
-    addAndMakeVisible (timeline);
+    placeComponent ("timeline", timeline);
 
     sessionTable.setName ("sessions");
     sessionTable.getList().getHeader().addColumn ("No", 1, 36, 36, 36, juce::TableHeaderComponent::visible);
@@ -161,7 +166,7 @@ KvliveControl::KvliveControl (const PageContext& context)
     sessionTable.setCellTextFunction ([this] (int row, int column) { return sessionCellText (row, column); });
     sessionTable.setHighlightFunction ([this] { return sessionRow(); });
     sessionTable.setRowClickHandler ([this] (int row) { sessionClicked (row); });
-    addAndMakeVisible (sessionTable);
+    placeComponent ("sessionList", sessionTable);
 
     markerTable.setName ("markers");
     markerTable.getList().getHeader().addColumn ("No", 1, 44, 44, 44, juce::TableHeaderComponent::visible);
@@ -170,7 +175,7 @@ KvliveControl::KvliveControl (const PageContext& context)
     markerTable.setCellTextFunction ([this] (int row, int column) { return markerCellText (row, column); });
     markerTable.setHighlightFunction ([this] { return markerRow(); });
     markerTable.setRowClickHandler ([this] (int row) { markerClicked (row); });
-    addAndMakeVisible (markerTable);
+    placeComponent ("markerList", markerTable);
 
     // The transport keys act as they are pressed; both layouts' keys do the same.
     for (int i = 0; i < 6; ++i)
@@ -256,12 +261,13 @@ KvliveControl::~KvliveControl()
 
 void KvliveControl::buildMarkerKeys()
 {
-    seekBack.onClick = [this] { moveChosenMarker (-10); };
-    seekForward.onClick = [this] { moveChosenMarker (10); };
-    prelisten.onClick = [this] { prelistenPressed (true); };
-    prelisten.addMouseListener (this, false);
-    for (auto* key : { &seekBack, &seekForward, &prelisten })
-        addAndMakeVisible (*key);
+    // A press moves the position 10 ms; held, it runs on 20 ms a tick from the seventh tick.
+    onAction ("seekBack", [this] { moveChosenMarker (-10); });
+    onAction ("seekForward", [this] { moveChosenMarker (10); });
+    onHold ("seekBack", 6, [] { cardSeek (-20); });
+    onHold ("seekForward", 6, [] { cardSeek (20); });
+    onAction ("prelisten", [this] { prelistenPressed (true); });
+    onRelease ("prelisten", [this] { prelistenPressed (false); });
 
     onAction ("deleteSession", [this] { deleteSelectedSession(); });
     onAction ("deleteMarker", [this] { deleteSelectedMarker(); });
@@ -305,6 +311,9 @@ void KvliveControl::buildSettings()
 
 iButton& KvliveControl::fullKey (int i) { return *get<iButton> (fullKeys[i]); }
 iButton& KvliveControl::compactKey (int i) { return *get<iButton> (compactKeys[i]); }
+holdButton& KvliveControl::seekBackButton() { return *get<holdButton> ("seekBack"); }
+holdButton& KvliveControl::seekForwardButton() { return *get<holdButton> ("seekForward"); }
+holdButton& KvliveControl::prelistenButton() { return *get<holdButton> ("prelisten"); }
 iButton& KvliveControl::deleteSessionButton() { return *get<iButton> ("deleteSession"); }
 iButton& KvliveControl::deleteMarkerButton() { return *get<iButton> ("deleteMarker"); }
 iButton& KvliveControl::saveMarkerButton() { return *get<iButton> ("saveMarker"); }
@@ -485,12 +494,6 @@ void KvliveControl::prelistenPressed (bool down)
     }
 }
 
-void KvliveControl::mouseUp (const juce::MouseEvent& e)
-{
-    if (e.eventComponent == &prelisten)
-        prelistenPressed (false);
-}
-
 // ---- the timeline -----------------------------------------------------------------------
 
 void KvliveControl::sliderValueChanged (juce::Slider*)
@@ -558,19 +561,7 @@ void KvliveControl::update (const ChangeRecord& record)
 
 void KvliveControl::tick()
 {
-    const bool back = seekBack.isMouseButtonDown(), forward = seekForward.isMouseButtonDown();
-    if (back || forward)
-    {
-        if (seekRepeat > 0)
-            --seekRepeat;
-        else
-            cardSeek (forward ? 20 : -20);
-    }
-    else
-    {
-        seekRepeat = 6;
-    }
-
+    tickHeldKeys();
     const int before = activityPhase;
     activityPhase = 0;
     if (state() == UrecPlay || state() == UrecRecord)
@@ -597,15 +588,6 @@ void KvliveControl::arrange()
     setCompactLayout (compact);
     for (const char* id : compactKeys)
         setRowShown (id, compact);
-    sessionTable.setBounds (12, 28, 300, compact ? 118 : 172);
-    markerTable.setBounds (12, 230, 188, compact ? 100 : 200);
-    seekBack.setBounds (222, 232, 32, 32);
-    seekForward.setBounds (272, 232, 32, 32);
-    prelisten.setBounds (247, 284, 32, 32);
-    if (compact)
-        timeline.setBounds (12, 160, 348, 12);
-    else
-        timeline.setBounds (376, 136, 480, 19);
 }
 
 void KvliveControl::paint (juce::Graphics& g)

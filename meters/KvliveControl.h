@@ -34,9 +34,9 @@ public:
     /** stop, play/pause, previous marker, next marker, record, add marker */
     iButton& fullKey (int i);
     iButton& compactKey (int i);
-    holdButton& seekBackButton() noexcept { return seekBack; }
-    holdButton& seekForwardButton() noexcept { return seekForward; }
-    holdButton& prelistenButton() noexcept { return prelisten; }
+    holdButton& seekBackButton();
+    holdButton& seekForwardButton();
+    holdButton& prelistenButton();
     iButton& deleteSessionButton();
     iButton& deleteMarkerButton();
     iButton& saveMarkerButton();
@@ -59,7 +59,6 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
-    void mouseUp (const juce::MouseEvent& e) override;
 
 private:
     // The seek keys' repeat and the activity display run on the 50 ms tick, queued only
@@ -100,12 +99,10 @@ private:
 
     juce::Slider timeline { "timeline" };
     xTable sessionTable, markerTable;
-    holdButton seekBack, seekForward, prelisten;
     CardFormat format { *this };
     int activityPhase = 0;
     int activityCounter = 0; // the activity animation's step while the card plays or records
     int prelistenPosition = 0;
-    int seekRepeat = 6;
     int movedMarker = -1; // the marker row the seek keys moved the position off, -1 none
     bool seeking = false; // the user drags the timeline
     juce::Image digitFrames[10];

@@ -40,8 +40,13 @@ enum class ControlKind : uint8_t
     textButton,    // xButton of the caption `text` (lit colour `colour`, off colours as a textSwitch),
                    // no parameter: its click runs the page's action of the row's id (TablePage::onAction)
     pictureButton, // iButton of the pictures `picture` and `picture2`, no parameter, the same
+    holdKey,       // holdButton of the pictures `picture` and `picture2`, no parameter: its press
+                   // runs the page's action; held, the page's tick runs its repeat
+                   // (TablePage::onHold), and letting go its TablePage::onRelease
     meter,         // gMeter of type `number`, fed from `meterBank`/`meterValue` by the page
     scale,         // FaderScale of type `number`
+    component,     // a component the page builds and owns (a list, a display), no parameter: the
+                   // row gives it its place in each layout and its visibility (TablePage::placeComponent)
     caption,       // painted text: `fontSize`, `bold`, `justification`, `colour` (0: `Palette::caption`);
                    // with `offColour`, in that colour while the row's parameter is 0
     panel,         // painted filled rectangle of `colour`

@@ -79,6 +79,27 @@ std::unique_ptr<iButton> makePictureButton (const ControlRow& row)
     return button;
 }
 
+/** A holdKey row's key: the page hears its release too. */
+class HoldKey final : public holdButton
+{
+public:
+    using holdButton::holdButton;
+
+    std::function<void()> onRelease;
+
+    void mouseUp (const juce::MouseEvent&) override
+    {
+        if (onRelease)
+            onRelease();
+    }
+};
+
+std::unique_ptr<HoldKey> makeHoldKey (const ControlRow& row)
+{
+    auto image = [] (const char* name) { return name != nullptr ? getBuiltinImage (name) : juce::Image(); };
+    return std::make_unique<HoldKey> (image (row.look.picture), image (row.look.picture2 != nullptr ? row.look.picture2 : row.look.picture));
+}
+
 std::unique_ptr<gMeter> makeMeter (const ControlRow& row)
 {
     auto meter = std::make_unique<gMeter> (row.look.number);
@@ -121,6 +142,8 @@ MadeControl makeRowControl (const ControlRow& row)
         case K::pictureSwitch:
         case K::pictureButton:
             return made (makePictureButton (row));
+        case K::holdKey:
+            return made (makeHoldKey (row));
         case K::maskBit:
             return made (std::make_unique<MaskBitButton> (text, row.look.number));
         case K::maskTick:
@@ -145,6 +168,7 @@ MadeControl makeRowControl (const ControlRow& row)
             return made (makeMeter (row));
         case K::scale:
             return made (std::make_unique<FaderScale> (row.look.number));
+        case K::component: // the page's own, placed by placeComponent
         case K::caption:
         case K::panel:
         case K::frame:
@@ -165,6 +189,13 @@ struct TablePage::Built
     bool exists = true; // the target has the row's parameter, or the row needs none
     bool pageShown = true;
     std::optional<juce::Rectangle<int>> moved; // where the page put it instead of the table's place
+    juce::Component* placed = nullptr;  // a component row's: the page's own component
+    HoldKey* hold = nullptr;            // a holdKey row's key,
+    std::function<void()> repeat;       // what the page's tick runs while it is held,
+    int repeatAfter = 0, heldTicks = 0; // after so many ticks held
+
+    /** The row's component: made by the table or placed by the page (null for painted rows). */
+    juce::Component* view() const noexcept { return component != nullptr ? component.get() : placed; }
 };
 
 TablePage::TablePage (const PageContext& pageContext, std::span<const ControlRow> tableRows)
@@ -191,6 +222,8 @@ void TablePage::build (const ControlRow& row, Built& b)
     b.component = std::move (control.component);
     b.typed = control.typed;
     b.meter = rowControlAs<gMeter> (b.typed);
+    if (row.kind == ControlKind::holdKey)
+        b.hold = static_cast<HoldKey*> (rowControlAs<holdButton> (b.typed));
     if (isBoundKind (row.kind))
         b.bound = rowControlAs<BoundControl> (b.typed);
     if (row.id != nullptr)
@@ -264,6 +297,49 @@ void TablePage::onPress (std::string_view id, std::function<void (bool pressed)>
     });
 }
 
+void TablePage::onHold (std::string_view id, int afterTicks, std::function<void()> repeat)
+{
+    forEachRow (id, [&] (size_t i) {
+        built[i].repeat = repeat;
+        built[i].repeatAfter = afterTicks;
+    });
+}
+
+void TablePage::onRelease (std::string_view id, std::function<void()> released)
+{
+    forEachRow (id, [&] (size_t i) {
+        if (auto* key = built[i].hold)
+            key->onRelease = released;
+    });
+}
+
+void TablePage::tickHeldKeys()
+{
+    for (auto& b : built)
+    {
+        if (b.hold == nullptr || ! b.repeat)
+            continue;
+        if (! b.hold->isMouseButtonDown())
+            b.heldTicks = 0;
+        else if (b.heldTicks < b.repeatAfter)
+            ++b.heldTicks;
+        else
+            b.repeat();
+    }
+}
+
+void TablePage::placeComponent (std::string_view id, juce::Component& component)
+{
+    const int i = indexOf (id);
+    jassert (i >= 0 && rows[(size_t) i].kind == ControlKind::component);
+    if (i < 0 || rows[(size_t) i].kind != ControlKind::component)
+        return;
+    built[(size_t) i].placed = &component;
+    addChildComponent (component);
+    component.setBounds (boundsOf ((size_t) i));
+    applyShown (i);
+}
+
 void TablePage::chooseParam (std::string_view id, std::function<Cparam* (const PageTarget&)> choose)
 {
     forEachRow (id, [&] (size_t i) {
@@ -295,8 +371,8 @@ juce::Rectangle<int> TablePage::boundsOf (size_t i) const
 void TablePage::applyShown (int index)
 {
     auto& b = built[(size_t) index];
-    if (b.component != nullptr)
-        b.component->setVisible (b.exists && b.pageShown && placedInLayout ((size_t) index));
+    if (auto* c = b.view())
+        c->setVisible (b.exists && b.pageShown && placedInLayout ((size_t) index));
 }
 
 int TablePage::indexOf (std::string_view id) const
@@ -310,12 +386,12 @@ int TablePage::indexOf (std::string_view id) const
 juce::Component* TablePage::find (std::string_view id) const
 {
     const int i = indexOf (id);
-    return i >= 0 ? built[(size_t) i].component.get() : nullptr;
+    return i >= 0 ? built[(size_t) i].view() : nullptr;
 }
 
 juce::Component* TablePage::controlAt (int row) const
 {
-    return row >= 0 && row < (int) built.size() ? built[(size_t) row].component.get() : nullptr;
+    return row >= 0 && row < (int) built.size() ? built[(size_t) row].view() : nullptr;
 }
 
 RowControl TablePage::typedControl (int row) const
@@ -341,7 +417,7 @@ void TablePage::setRowBounds (std::string_view id, juce::Rectangle<int> bounds)
     if (i < 0)
         return;
     built[(size_t) i].moved = bounds;
-    if (auto* c = built[(size_t) i].component.get())
+    if (auto* c = built[(size_t) i].view())
         c->setBounds (bounds);
 }
 
@@ -351,7 +427,7 @@ void TablePage::restoreRowBounds (std::string_view id)
     if (i < 0)
         return;
     built[(size_t) i].moved.reset();
-    if (auto* c = built[(size_t) i].component.get())
+    if (auto* c = built[(size_t) i].view())
         c->setBounds (boundsOf ((size_t) i));
 }
 
@@ -362,7 +438,7 @@ void TablePage::setCompactLayout (bool compact)
     compactLayout = compact;
     for (size_t i = 0; i < rows.size(); ++i)
     {
-        if (auto* c = built[i].component.get())
+        if (auto* c = built[i].view())
             c->setBounds (boundsOf (i));
         applyShown ((int) i);
     }
@@ -427,6 +503,6 @@ void TablePage::paint (juce::Graphics& g)
 void TablePage::resized()
 {
     for (size_t i = 0; i < rows.size(); ++i)
-        if (auto* c = built[i].component.get())
+        if (auto* c = built[i].view())
             c->setBounds (boundsOf (i));
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "controls/buttons/MaskBitButton.h"
+#include "controls/buttons/holdButton.h"
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/rButton.h"
 #include "controls/buttons/tButton.h"
@@ -33,7 +34,7 @@
 /** The control a row made, by its type (nothing for a painted row): what the page binds,
     feeds and hands out typed, with no cast. */
 using RowControl = std::variant<std::nullptr_t, xButton*, tButton*, iButton*, MaskBitButton*, MaskBitTick*, rButton*, mFader*,
-                                xFader*, xRotary*, xTextbox*, xCombobox*, gMeter*, FaderScale*, talkButton*>;
+                                xFader*, xRotary*, xTextbox*, xCombobox*, gMeter*, FaderScale*, talkButton*, holdButton*>;
 
 /** The row's control as a Control (its own type or a base of it), else null. */
 template <typename Control>
@@ -83,6 +84,20 @@ public:
     /** The press and the release of the pressKey rows with this id (ownerClicks) run `press`
         with true and then false; a release away from the key counts as a release. */
     void onPress (std::string_view id, std::function<void (bool pressed)> press);
+
+    /** While the holdKey row with this id is held down, `repeat` runs on every tickHeldKeys
+        after the first `afterTicks`; its press itself runs the row's action (onAction). */
+    void onHold (std::string_view id, int afterTicks, std::function<void()> repeat);
+    /** The holdKey row with this id let go: `released` runs. */
+    void onRelease (std::string_view id, std::function<void()> released);
+    /** Runs the repeats of the held keys: the page calls it on each of its ticks (ChangeTick,
+        queued while a TickDemand exists). */
+    void tickHeldKeys();
+
+    /** The page's own component (a list, a display) takes the place of the component row with
+        this id: the table gives it its bounds in each layout and shows or hides it as it does
+        its own rows. The page keeps owning it, for as long as the page lives. */
+    void placeComponent (std::string_view id, juce::Component& component);
 
     /** The parameter of the rows with this id is the page's choice, not the table's path (the
         trim or the head amplifier's gain, whichever feeds the strip): `choose` is asked at

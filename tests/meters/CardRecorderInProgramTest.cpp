@@ -2,8 +2,8 @@
 // recording card: the tab shown first and the tabs stepped by the keys at once, the transport in
 // each card state (keys and keyboard), the sample-rate refusal, sessions and markers chosen by
 // clicks and stepped at the list's ends, a marker moved and stored, the timeline dragged, the
-// card's alerts with the window closed, and formatting a card, which asks first and ends when
-// the card is done or the user cancels it.
+// seek key held and prelisten played while held, the card's alerts with the window closed, and
+// formatting a card, which asks first and ends when the card is done or the user cancels it.
 #include "app/commands/CommandIds.h"
 #include "link/CardRecorder.h"
 #include "meters/KvliveControl.h"
@@ -238,6 +238,37 @@ TEST_F (CardRecorderInProgram, SessionsAndMarkersByClicksAndAtTheListsEnds)
     expectSentInOrder (console, { "/-action/setposition " + juce::String (chosen) }, "the user's position");
     setConsoleValue (console, "/-stat/urec/etime", 40000, *gConsoleRoot->stat->urec->etime);
     EXPECT_EQ ((int) timeline.getValue(), 40000) << "released, the thumb follows the console again";
+
+    // Held, "Move" steps on at the page's ticks (the console's status keeps reporting the
+    // position it was given last, so the steps are counted as they go out); "Prelisten" plays
+    // while it is held and, let go, pauses where it started.
+    auto positionsSent = [&] {
+        std::vector<int> positions;
+        for (const auto& m : console.getLog())
+            if (m.address == "/-action/setposition" && m.arguments.size() == 1)
+                positions.push_back (m.arguments[0].getIntValue());
+        return positions;
+    };
+    console.clearLog();
+    pressAndHold (card().seekBackButton(), true);
+    EXPECT_TRUE (dispatchUntil ([&] { return positionsSent().size() >= 3; })) << "the press and two repeats";
+    pressAndHold (card().seekBackButton(), false);
+    sendAddressOnly ("/sentinel");
+    ASSERT_TRUE (console.waitForAddress ("/sentinel", FakeConsole::patientMs));
+    const auto moved = positionsSent();
+    ASSERT_GE (moved.size(), 3u);
+    EXPECT_EQ (moved[0], 40000 - 10) << "the press";
+    for (size_t k = 1; k < moved.size(); ++k)
+        EXPECT_TRUE (moved[k] == moved[k - 1] - 20 || moved[k] == 40000 - 20) << moved[k] << ": 20 ms back, from where the console last reported";
+    auto& etime = *gConsoleRoot->stat->urec->etime;
+    setConsoleValue (console, "/-stat/urec/etime", 40000, etime);
+    console.clearLog();
+    pressAndHold (card().prelistenButton(), true);
+    expectSentInOrder (console, { "/-stat/urec/state 2" }, "prelisten plays");
+    setCardState (console, UrecPlay);
+    setConsoleValue (console, "/-stat/urec/etime", 41000, etime); // also: the state played is the console's now
+    pressAndHold (card().prelistenButton(), false);
+    expectSentInOrder (console, { "/-stat/urec/state 1", "/-action/setposition 40000" }, "let go, back where it started");
 }
 
 TEST_F (CardRecorderInProgram, FormattingAsksFirstAndEndsWhenTheCardIsDone)

@@ -2,10 +2,11 @@
 // what the strip lacks, a refresh shows quietly and writes nothing, only a click writes, the
 // reactions a delivery touches run once at its end, a row of flags writes the mask as it is at
 // the click, a button row runs the page's action, a row may bind what the page chooses, the
-// compact layout moves rows, a combo of the page's items selects by value, a request is taken
-// once and cleared, a question answered after its page went calls nothing, a press key writes
-// (or hands the page) its press and its release, and a bound kind with no parameter is the
-// page's own display.
+// compact layout moves rows, a combo of the page's items selects by value, a held key repeats
+// on the page's tick, a component row places the page's own component, a request is taken once
+// and cleared, a question answered after its page went calls nothing, a press key writes (or
+// hands the page) its press and its release, and a bound kind with no parameter is the page's
+// own display.
 #include "controls/buttons/MaskBitButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/dialogs/QuestionBoxes.h"
@@ -348,6 +349,68 @@ TEST_F (PageKit, TheCompactLayoutPlacesRowsAtTheirSecondBoundsAndHidesTheRest)
     page.setCompactLayout (true);
     EXPECT_FALSE (lightAt ({ 8, 198, 40, 16 }));
     EXPECT_TRUE (lightAt ({ 8, 42, 40, 16 }));
+}
+
+// A key that repeats while it is held, on the page's tick, and a component the page owns,
+// placed in each layout and shown or hidden by its row.
+TEST_F (PageKit, AHeldKeyRepeatsOnThePagesTicksAndAComponentRowPlacesThePagesOwn)
+{
+    static const ControlRow holdRows[] = {
+        { K::holdKey, "rewind", nullptr, { 10, 10, 32, 32 }, {}, { .picture = ImageNames::mainSave, .compact = { 10, 10, 32, 32 } } },
+        { K::component, "list", nullptr, { 50, 10, 100, 80 }, {}, { .compact = { 50, 10, 100, 40 } } },
+    };
+    struct HoldPage : TablePage
+    {
+        explicit HoldPage (const PageContext& c) : TablePage (c, holdRows)
+        {
+            onAction ("rewind", [this] { ++presses; });
+            onHold ("rewind", 2, [this] { ++repeats; });
+            onRelease ("rewind", [this] { ++releases; });
+            placeComponent ("list", list);
+        }
+        juce::Component list;
+        int presses = 0, repeats = 0, releases = 0;
+    } page (context);
+    page.setSize (160, 100);
+
+    EXPECT_EQ (page.list.getParentComponent(), &page);
+    EXPECT_EQ (page.find ("list"), &page.list);
+    EXPECT_EQ (page.list.getBounds(), juce::Rectangle<int> (50, 10, 100, 80));
+    EXPECT_TRUE (page.list.isVisible());
+    page.setCompactLayout (true);
+    EXPECT_EQ (page.list.getBounds(), juce::Rectangle<int> (50, 10, 100, 40));
+    page.setRowShown ("list", false);
+    EXPECT_FALSE (page.list.isVisible());
+    page.setRowShown ("list", true);
+    page.setCompactLayout (false);
+    EXPECT_EQ (page.list.getBounds(), juce::Rectangle<int> (50, 10, 100, 80));
+    EXPECT_TRUE (page.list.isVisible());
+
+    auto ticks = [&] (int n) {
+        for (int k = 0; k < n; ++k)
+            page.tickHeldKeys();
+    };
+    ticks (3);
+    EXPECT_EQ (page.repeats, 0) << "a key not held does not repeat";
+    DesktopMouse mouse (page);
+    mouse.move ({ 20, 20 });
+    mouse.press ({ 20, 20 });
+    EXPECT_TRUE (dispatchMessagesUntil ([&] { return page.presses == 1; }, patientWaitMs)) << "the press acts at once";
+    ticks (2);
+    EXPECT_EQ (page.repeats, 0) << "the first ticks held wait";
+    ticks (2);
+    EXPECT_EQ (page.repeats, 2) << "then every tick repeats";
+    mouse.release ({ 20, 20 });
+    EXPECT_EQ (page.releases, 1);
+    ticks (3);
+    EXPECT_EQ (page.repeats, 2) << "let go, it stops";
+    mouse.press ({ 20, 20 });
+    ticks (2);
+    EXPECT_EQ (page.repeats, 2) << "pressed again, it waits again";
+    mouse.release ({ 20, 20 });
+    EXPECT_TRUE (dispatchPostedMessages());
+    EXPECT_EQ (page.presses, 2);
+    EXPECT_TRUE (takeRecords().empty()) << "the key writes nothing itself";
 }
 
 // A one-shot flag another window or the console sets: the page takes it once, clears it, and
