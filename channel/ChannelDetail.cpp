@@ -107,20 +107,8 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
     insertBox.setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::buttonText));
     onAction ("insertSel", [this] { insertChosen(); });
 
-    for (int k = 0; k < 2; ++k)
-    {
-        auto& button = automix[(size_t) k];
-        button = std::make_unique<gButton>();
-        button->setButtonText (k == 0 ? "X" : "Y");
-        GroupSwitchColours::colourAutomixSwitch (*button);
-        button->setBounds (620 + 26 * k, 128, 20, 20);
-        button->onClick = [this, k] {
-            auto* s = strip();
-            if (auto* group = s != nullptr && s->automix != nullptr ? s->automix->group : nullptr)
-                group->setValue (group->getValue() == k + 1 ? 0 : k + 1);
-        };
-        addChildComponent (*button);
-    }
+    for (const char* id : { "automixX", "automixY" })
+        GroupSwitchColours::colourAutomixSwitch (*get<GroupKey> (id));
     for (int i = 0; i < sends; ++i)
     {
         auto& level = sendLevel (i);
@@ -172,7 +160,6 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
     sendPlaces.insert (sendPlaces.end(), links.begin(), links.end());
     sendPlaces.emplace_back ("mix");
     watch (sendPlaces, [this] { refreshSends(); });
-    watch ({ "automix/group" }, [this] { refreshAutomix(); });
     std::vector<ParamLocator> dcaColours;
     for (int d = 1; d <= 8; ++d)
         dcaColours.emplace_back ("/dca/" + std::to_string (d) + "/config/color");
@@ -255,9 +242,9 @@ void ChannelDetail::layOut()
     setRowShown ("panBar", pan);
     setRowShown ("panText", pan);
     setRowShown ("balanceText", index == mainStereo);
-    setRowShown ("automixText", index < 8);
-    for (auto& button : automix)
-        button->setVisible (index < 8 && s->automix != nullptr);
+    // The console mixes automatically only the first eight channels.
+    for (const char* id : { "automixText", "automixX", "automixY" })
+        setRowShown (id, index < 8);
 
     setRowShown ("insertOn", insertPos >= 0);
 
@@ -412,14 +399,6 @@ void ChannelDetail::refreshSends()
         bar.setEnabled (! follows);
     }
     repaint (sendsX, 0, panelWidth, getHeight());
-}
-
-void ChannelDetail::refreshAutomix()
-{
-    auto* s = strip();
-    const int group = s != nullptr && s->automix != nullptr ? s->automix->group->getValue() : 0;
-    for (int k = 0; k < 2; ++k)
-        automix[(size_t) k]->setToggleState (group == k + 1, juce::dontSendNotification);
 }
 
 void ChannelDetail::refreshDcaColours()

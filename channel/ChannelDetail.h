@@ -4,7 +4,7 @@
 // matter most for its stage.
 #pragma once
 
-#include "controls/buttons/gButton.h"
+#include "controls/buttons/GroupKey.h"
 #include "controls/buttons/iButton.h"
 #include "controls/curves/Cdyngraph.h"
 #include "controls/curves/CeqCurve.h"
@@ -46,7 +46,7 @@ public:
     xFader& gainSlider();
     iButton& insertSwitch();
     xCombobox& insertSelector();
-    gButton& automixSwitch (int k) { return *automix[(size_t) k]; }
+    GroupKey& automixSwitch (int k) { return *get<GroupKey> (k == 0 ? "automixX" : "automixY"); }
     xFader& sendLevel (int i);
     iButton& sendSwitch (int i);
     xFader& sendPan (int k);
@@ -75,7 +75,6 @@ private:
     void refreshDynamics();
     void refreshEqCurve();
     void refreshSends();
-    void refreshAutomix();
     void refreshDcaColours();
     void refreshInsertChoices();
     void linkClicked();
@@ -85,7 +84,6 @@ private:
     Cparam* sendPanChoice (const PageTarget& t, int k) const;
     void insertChosen();
 
-    std::array<std::unique_ptr<gButton>, 2> automix;
     Cdyngraph gateCurve, dynCurve;
     CeqCurve eqCurve;
     int insertPos = -1;

@@ -127,6 +127,9 @@ const ControlRow rows[] = {
     { K::fader,          "sendPan8",   nullptr,        { 715, 282, 92, 14 },         {},                { .number = 1 } },
     // The insert's choices as the console names them (those it lacks skipped); choosing one may ask first
     { K::combo,          "insertSel",  nullptr,        { 86, 136, 108, 24 },         "insert/sel",      { .ownerClicks = true, .pageItems = true, .selectsByValue = true } },
+    // Auto Mix group X or Y (channels 1-8 only: the others have no group)
+    { K::groupKey,       "automixX",   "X",            { 620, 128, 20, 20 },         "automix/group",   { .number = 1 } },
+    { K::groupKey,       "automixY",   "Y",            { 646, 128, 20, 20 },         "automix/group",   { .number = 2 } },
 };
 // clang-format on
 } // namespace

@@ -47,7 +47,7 @@ int displayIndex (float gain)
 const char* const stereoRows[] = { "st", "mono", "mlevel", "mlevelText", "stereoCaption", "panCaption", "monoCaption" };
 const char* const displayRows[] = { "mode", "modeCaption", "leftCaption", "centreCaption", "rightCaption" };
 // The console has automix groups for the first eight input channels only.
-const char* const automixRows[] = { "weight", "weightText", "weightScale", "automixGr", "automixCaption", "weightCaption", "grCaption" };
+const char* const automixRows[] = { "automixX", "automixY", "weight", "weightText", "weightScale", "automixGr", "automixCaption", "weightCaption", "grCaption" };
 } // namespace
 
 ChannelMain::ChannelMain (const ChannelPageContext& context) : ChannelPage (context, channelMainRows())
@@ -66,20 +66,8 @@ ChannelMain::ChannelMain (const ChannelPageContext& context) : ChannelPage (cont
         display->setBounds (320 + 34 * i, 160, 30, 110);
         addChildComponent (*display);
     }
-    for (int k = 0; k < 2; ++k)
-    {
-        auto& button = automix[(size_t) k];
-        button = std::make_unique<gButton>();
-        button->setButtonText (k == 0 ? "X" : "Y");
-        GroupSwitchColours::colourAutomixSwitch (*button);
-        button->setBounds (590 + 32 * k, 100, 24, 24);
-        button->onClick = [this, k]
-        {
-            if (auto* group = locateParam ("automix/group"))
-                group->setValue (group->getValue() == k + 1 ? 0 : k + 1);
-        };
-        addChildComponent (*button);
-    }
+    for (const char* id : { "automixX", "automixY" })
+        GroupSwitchColours::colourAutomixSwitch (*get<GroupKey> (id));
     for (int kind = 0; kind < 2; ++kind)
     {
         auto& button = edit[(size_t) kind];
@@ -101,7 +89,6 @@ ChannelMain::ChannelMain (const ChannelPageContext& context) : ChannelPage (cont
             GroupSwitchColours::colourMuteSwitch (*mute);
 
     watch ({ "mix/st", "mix/mono", "mix/pan", "mix/mlevel", "mix/fader", "/config/mono/mode" }, [this] { updatePanDisplay(); });
-    watch ({ "automix/group" }, [this] { refreshAutomix(); });
     std::vector<ParamLocator> dcaColours;
     for (int d = 1; d <= dcaGroups; ++d)
         dcaColours.emplace_back ("/dca/" + std::to_string (d) + "/config/color");
@@ -160,8 +147,6 @@ void ChannelMain::arrange()
     setRowShown ("mainTitle", ! matrix);
     setRowShown ("mainPanel", ! matrix);
     const bool automixed = s >= 0 && s < automixStrips;
-    for (auto& button : automix)
-        button->setVisible (automixed);
     for (const char* id : automixRows)
         setRowShown (id, automixed);
     for (auto& button : edit)
@@ -194,14 +179,6 @@ void ChannelMain::updatePanDisplay()
     const float shown[] = { gains.left, gains.centre, gains.right };
     for (int i = 0; i < 3; ++i)
         displays[(size_t) i]->getMainSlider().setValue ((double) displayIndex (fader * shown[i]), juce::dontSendNotification);
-}
-
-void ChannelMain::refreshAutomix()
-{
-    auto* group = locateParam ("automix/group");
-    const int value = group != nullptr ? group->getValue() : 0;
-    for (int k = 0; k < 2; ++k)
-        automix[(size_t) k]->setToggleState (value == k + 1, juce::dontSendNotification);
 }
 
 void ChannelMain::refreshDcaColours()

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "channel/MainSendLevels.h"
-#include "controls/buttons/gButton.h"
+#include "controls/buttons/GroupKey.h"
 #include "controls/buttons/iButton.h"
 #include "controls/pages/ChannelPage.h"
 #include "controls/sliders/mFader.h"
@@ -26,7 +26,7 @@ public:
     const MainSendGains& getGains() const noexcept { return gains; }
     /** The level displays: 0 left, 1 mono/centre, 2 right. */
     mFader& levelDisplay (int i) { return *displays[(size_t) i]; }
-    gButton& automixSwitch (int k) { return *automix[(size_t) k]; }
+    GroupKey& automixSwitch (int k) { return *get<GroupKey> (k == 0 ? "automixX" : "automixY"); }
     /** The "Edit" buttons: 0 DCA groups, 1 mute groups. */
     iButton& editButton (int kind) { return *edit[(size_t) kind]; }
     /** True while the strip is an effect return whose effect takes this side as an insert. */
@@ -37,13 +37,11 @@ public:
 private:
     void arrange();
     void updatePanDisplay();
-    void refreshAutomix();
     void refreshDcaColours();
     void feedMeters();
     bool effectSideIsInsert() const;
 
     std::array<std::unique_ptr<mFader>, 3> displays;
-    std::array<std::unique_ptr<gButton>, 2> automix;
     std::array<std::unique_ptr<iButton>, 2> edit;
     MainSendGains gains;
     bool noMain = false;

@@ -66,6 +66,8 @@ const ControlRow mainRows[] = {
     { K::maskBit,      "mute4",         "4",                 { 623, 240, 24, 24 },     "grp/mute",            dcaBit (3) },
     { K::maskBit,      "mute5",         "5",                 { 659, 240, 24, 24 },     "grp/mute",            dcaBit (4) },
     { K::maskBit,      "mute6",         "6",                 { 695, 240, 24, 24 },     "grp/mute",            dcaBit (5) },
+    { K::groupKey,     "automixX",      "X",                 { 590, 100, 24, 24 },     "automix/group",       { .number = 1 } },
+    { K::groupKey,     "automixY",      "Y",                 { 622, 100, 24, 24 },     "automix/group",       { .number = 2 } },
 };
 // clang-format on
 } // namespace

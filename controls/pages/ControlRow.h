@@ -26,6 +26,8 @@ enum class ControlKind : uint8_t
     pictureSwitch, // iButton of the pictures `picture` and `picture2` (pressed)
     maskBit,       // MaskBitButton: bit `number` of the parameter, caption `text`
     maskTick,      // MaskBitTick: the same as a tick box with its caption
+    groupKey,      // GroupKey: a round key `text` lit while the parameter is `number`; a click
+                   // writes `number`, or 0 when lit
     radio,         // rButton: captions `items`, `vertical`, `spacing`, caption colour `colour`
     stripFader,    // mFader of mode `number`
     fader,         // xFader of mode `number`; `colour` the track's fill (0: the look's)

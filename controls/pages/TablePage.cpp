@@ -148,6 +148,8 @@ MadeControl makeRowControl (const ControlRow& row)
             return made (std::make_unique<MaskBitButton> (text, row.look.number));
         case K::maskTick:
             return made (std::make_unique<MaskBitTick> (text, row.look.number));
+        case K::groupKey:
+            return made (std::make_unique<GroupKey> (text, row.look.number));
         case K::radio:
             return made (makeRadio (row));
         case K::stripFader:

@@ -6,6 +6,7 @@
 // parameter's own refresh.
 #pragma once
 
+#include "controls/buttons/GroupKey.h"
 #include "controls/buttons/MaskBitButton.h"
 #include "controls/buttons/holdButton.h"
 #include "controls/buttons/iButton.h"
@@ -33,7 +34,7 @@
 
 /** The control a row made, by its type (nothing for a painted row): what the page binds,
     feeds and hands out typed, with no cast. */
-using RowControl = std::variant<std::nullptr_t, xButton*, tButton*, iButton*, MaskBitButton*, MaskBitTick*, rButton*, mFader*,
+using RowControl = std::variant<std::nullptr_t, xButton*, tButton*, iButton*, MaskBitButton*, MaskBitTick*, GroupKey*, rButton*, mFader*,
                                 xFader*, xRotary*, xTextbox*, xCombobox*, gMeter*, FaderScale*, talkButton*, holdButton*>;
 
 /** The row's control as a Control (its own type or a base of it), else null. */

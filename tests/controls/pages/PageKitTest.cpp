@@ -2,7 +2,8 @@
 // what the strip lacks, a refresh shows quietly and writes nothing, only a click writes, the
 // reactions a delivery touches run once at its end, a row of flags writes the mask as it is at
 // the click, a button row runs the page's action, a row may bind what the page chooses, the
-// compact layout moves rows, a combo of the page's items selects by value, a held key repeats
+// compact layout moves rows, a combo of the page's items selects by value, a group key writes its
+// number or clears the choice, a held key repeats
 // on the page's tick, a component row places the page's own component, a request is taken once
 // and cleared, a question answered after its page went calls nothing, a press key writes (or
 // hands the page) its press and its release, and a bound kind with no parameter is the page's
@@ -68,6 +69,12 @@ const ControlRow keyRows[] = {
 const ControlRow displayRows[] = {
     { K::readout, "display", nullptr, { 10, 10, 120, 19 } },
     { K::fader, "position", nullptr, { 10, 30, 120, 6 }, {}, { .number = 1 } },
+};
+
+// The round keys of a small choice: Auto Mix group X or Y of a strip.
+const ControlRow groupRows[] = {
+    { K::groupKey, "x", "X", { 10, 10, 20, 20 }, "automix/group", { .number = 1 } },
+    { K::groupKey, "y", "Y", { 36, 10, 20, 20 }, "automix/group", { .number = 2 } },
 };
 
 class PageKit : public InstalledTreesFixture
@@ -639,4 +646,28 @@ TEST_F (PageKit, ABoundKindWithNoParameterIsThePagesOwnDisplay)
     page.setTarget ({ console.strips[40], 40 });
     EXPECT_EQ (page.get<xTextbox> ("display")->getText(), "Intro") << "a new target leaves the page's text alone";
     EXPECT_TRUE (takeRecords().empty());
+}
+
+TEST_F (PageKit, AGroupKeyShowsItsNumberQuietlyAndAClickChoosesOrClearsIt)
+{
+    TablePage page (context, groupRows);
+    page.setTarget ({ console.strips[2], 2 });
+    auto& group = gateParam (2, "automix/group");
+    auto& x = *page.get<GroupKey> ("x");
+    auto& y = *page.get<GroupKey> ("y");
+    group.setValueIncoming (2);
+    deliver ([&] (const ChangeRecord& r) { page.update (asShown (r)); });
+    EXPECT_FALSE (x.getToggleState());
+    EXPECT_TRUE (y.getToggleState());
+    EXPECT_TRUE (takeRecords().empty()) << "showing the console's group sends nothing back";
+
+    // The choice as it is at the click: X over Y, then X again clears it.
+    click (x, [&] { return group.getValue() == 1; });
+    click (x, [&] { return group.getValue() == 0; });
+    EXPECT_EQ (takeRecords().size(), 2u);
+
+    // A bus has no group: the keys go with it.
+    page.setTarget ({ console.strips[StripIndex::firstBus], StripIndex::firstBus });
+    EXPECT_FALSE (x.isVisible());
+    EXPECT_EQ (x.getParam(), nullptr);
 }
