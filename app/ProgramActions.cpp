@@ -128,7 +128,7 @@ void ProgramActions::openChannelPresetSelect (juce::Component& anchor, int mode,
 {
     // The main section has set the scope for its tab before asking.
     if (console != nullptr && local != nullptr)
-        launchPopup (std::make_unique<PresetSelect> (*console, *local, mode), anchor);
+        launchPopup (std::make_unique<PresetSelect> (*console, *local, mode, showManager), anchor);
 }
 
 void ProgramActions::openPasteSelect (juce::Component& anchor, int channel)

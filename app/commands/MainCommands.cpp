@@ -252,10 +252,11 @@ void MainCommands::saveForActiveTab()
     const int tab = actions.currentChannelTab();
     if (tab == 0)
         saveConsoleStateAsScene();
-    else if (tab >= 1 && tab <= channelPresetTabs && gLocalRoot != nullptr && gPreset != nullptr && selectedChannel() != nullptr)
+    else if (auto* shows = actions.getShowManager();
+             tab >= 1 && tab <= channelPresetTabs && gLocalRoot != nullptr && shows != nullptr && selectedChannel() != nullptr)
     {
         gLocalRoot->lib->chanscope->setValue (1 << (tab - 1));
-        gPreset->saveChannelPreset (selectedStrip());
+        shows->saveChannelPreset (selectedStrip());
     }
 }
 

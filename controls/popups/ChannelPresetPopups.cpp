@@ -139,8 +139,8 @@ void PasteSelect::paint (juce::Graphics& g)
 
 // ---------------------------------------------------------------------------------------------
 
-PresetSelect::PresetSelect (Croot& consoleRoot, Clocal& local, int presetMode)
-    : console (consoleRoot), mode (presetMode == 0 ? 0 : 1),
+PresetSelect::PresetSelect (Croot& consoleRoot, Clocal& local, int presetMode, Preset* shows)
+    : console (consoleRoot), mode (presetMode == 0 ? 0 : 1), showManager (shows),
       sceneButton (mode == 0 ? "Save as scene" : "Load scene", juce::Colour (accent)),
       presetButton (mode == 0 ? "Save as preset" : "Load preset", juce::Colour (accent))
 {
@@ -182,8 +182,8 @@ void PresetSelect::presetClicked()
 {
     const int strip = selectedStrip (console);
     dismiss();
-    if (mode == 0 && gPreset != nullptr)
-        gPreset->saveChannelPreset (strip);
+    if (mode == 0 && showManager != nullptr)
+        showManager->saveChannelPreset (strip);
     else if (mode == 1)
         importChannelPreset();
 }

@@ -17,6 +17,7 @@
 class Croot;
 class Clocal;
 class Cparam;
+class Preset;
 
 /** The seven section toggles and "Select All", which sets or clears every enabled one. */
 class ChannelScopeToggles
@@ -65,8 +66,8 @@ private:
 class PresetSelect : public PopupPanel
 {
 public:
-    /** Mode 0 saves, 1 loads. */
-    PresetSelect (Croot& console, Clocal& local, int mode);
+    /** Mode 0 saves, 1 loads; a preset is saved through the show manager (none while null). */
+    PresetSelect (Croot& console, Clocal& local, int mode, Preset* showManager);
     ~PresetSelect() override;
 
     xButton& getSceneButton() noexcept { return sceneButton; }
@@ -82,6 +83,7 @@ private:
 
     Croot& console;
     const int mode;
+    Preset* const showManager;
     xButton sceneButton, presetButton;
     std::unique_ptr<ChannelScopeToggles> scopes;
 };

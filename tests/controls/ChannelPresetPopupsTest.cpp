@@ -77,7 +77,7 @@ TEST_F (ChannelPresetPopupsTest, APasteAfterACopyNamesItsSourceAndEveryToggleIsA
 
 TEST_F (ChannelPresetPopupsTest, TheLoadPopUpIsItsTwoButtonsAndTheSavePopUpHasTheScopes)
 {
-    auto& load = open<PresetSelect> (console, local, 1);
+    auto& load = open<PresetSelect> (console, local, 1, nullptr);
     EXPECT_EQ (68, load.getHeight());
     EXPECT_EQ (nullptr, load.getScopes());
     EXPECT_EQ ("Load scene", load.getSceneButton().getButtonText());
@@ -87,7 +87,7 @@ TEST_F (ChannelPresetPopupsTest, TheLoadPopUpIsItsTwoButtonsAndTheSavePopUpHasTh
     EXPECT_FALSE (isOpen());
     closeBox();
 
-    auto& save = open<PresetSelect> (console, local, 0);
+    auto& save = open<PresetSelect> (console, local, 0, nullptr);
     EXPECT_EQ (246, save.getHeight());
     ASSERT_NE (nullptr, save.getScopes());
     EXPECT_EQ ("Save as scene", save.getSceneButton().getButtonText());
