@@ -3,29 +3,53 @@
 
 #include <X11/Xlib.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <initializer_list>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace
 {
-// The test command runs every window test on a display of its own (tools/with-displays): CTest
-// names the one this test holds as "id:<display number>,slots:1". Set before main, so before
-// anything opens a window.
+// The test command runs every window test on a display of its own (tools/with-displays): it
+// names the displays it started and a folder of lock files, one per display, and the test takes
+// the first display whose lock it can hold, for as long as it runs. There are as many displays
+// as tests run at once, so one is free or about to be. Done before main, so before anything
+// opens a window.
 [[maybe_unused]] const bool displayOfThisTest = []
 {
-    const char* group = std::getenv ("CTEST_RESOURCE_GROUP_0_DISPLAY");
-    if (group == nullptr)
+    const char* numbers = std::getenv ("ZENTA_TEST_DISPLAYS");
+    const char* locks = std::getenv ("ZENTA_TEST_DISPLAY_LOCKS");
+    if (numbers == nullptr || locks == nullptr)
         return false;
-    const std::string text (group);
-    const auto start = text.find ("id:");
-    if (start == std::string::npos)
+    std::vector<std::string> displays;
+    std::istringstream list (numbers);
+    for (std::string n; list >> n;)
+        if (n.find_first_not_of ("0123456789") == std::string::npos)
+            displays.push_back (n);
+    if (displays.empty())
         return false;
-    const auto end = text.find (',', start);
-    const auto id = text.substr (start + 3, end == std::string::npos ? std::string::npos : end - start - 3);
-    if (id.empty() || id.find_first_not_of ("0123456789") != std::string::npos)
-        return false;
-    return setenv ("DISPLAY", (":" + id).c_str(), 1) == 0;
+    for (;;)
+    {
+        for (const auto& n : displays)
+        {
+            // Left open on purpose: the lock is let go when this process ends.
+            const int fd = open ((std::string (locks) + "/" + n).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (fd < 0)
+                return false;
+            if (flock (fd, LOCK_EX | LOCK_NB) == 0)
+                return setenv ("DISPLAY", (":" + n).c_str(), 1) == 0;
+            close (fd);
+        }
+        // Every display is held by a test that is ending: wait for its lock to be let go.
+        std::this_thread::sleep_for (std::chrono::milliseconds (20));
+    }
 }();
 
 // Errors the window manager's absence causes (a property named by an atom the display has
