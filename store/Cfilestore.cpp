@@ -75,7 +75,7 @@ bool Cfilestore::addFileToBatch (platform::AtomicFileBatch& batch, const juce::S
 {
     const auto target = path.isNotEmpty() ? resolve (path) : juce::File();
     return target != juce::File() && data != nullptr && count >= 1 && count < FileStoreBufferSize
-           && batch.add (target, data, (size_t) count);
+           && ! refuseHeldBackFile (target) && batch.add (target, data, (size_t) count);
 }
 
 bool Cfilestore::writeFile (const juce::File& file, const char* data, int count)

@@ -3,10 +3,12 @@
 // the damage, it comes up, quits on its own, leaves what it could not read as it was (a pipe a
 // pipe, a link the same link, the damaged bytes where they were or in a copy beside them) and
 // writes its other files again. The full disk runs on a small file system of the test's own.
+#include "surface/MainWindowTitle.h"
 #include "tests/app/ProgramProcess.h"
 #include "tests/support/FileStanding.h"
 #include "tests/support/SmallFileSystem.h"
 #include "tests/support/TempAppData.h"
+#include "tests/support/TestDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 
 // Last: the X headers define names (None, Bool, Status) that others use.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 namespace
@@ -35,43 +38,67 @@ std::string randomBytes()
 
 int ignoreXErrors (Display*, XErrorEvent*) { return 0; } // a window may go while we look
 
-bool hasViewableWindowTitled (Display* d, ::Window w, const std::string& title)
+/** The process that made a window, as the window says (_NET_WM_PID); 0 when it does not say. */
+long windowOwner (Display* d, ::Window w)
 {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty (d, w, XInternAtom (d, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                            &after, &data) == Success
+        && data != nullptr && format == 32 && count == 1)
+        pid = *reinterpret_cast<long*> (data);
+    if (data != nullptr)
+        XFree (data);
+    return pid;
+}
+
+std::string titleOf (Display* d, ::Window w)
+{
+    // JUCE sets the name as UTF-8 text, which XFetchName does not read.
     XTextProperty name {};
-    if (XGetWMName (d, w, &name) != 0 && name.value != nullptr)
-    {
-        const bool match = std::string ((const char*) name.value, name.nitems).starts_with (title);
-        XFree (name.value);
-        XWindowAttributes a {};
-        if (match && XGetWindowAttributes (d, w, &a) != 0 && a.map_state == IsViewable)
-            return true;
-    }
+    if (XGetWMName (d, w, &name) == 0 || name.value == nullptr)
+        return {};
+    std::string title ((const char*) name.value, name.nitems);
+    XFree (name.value);
+    return title;
+}
+
+bool hasViewableWindow (Display* d, ::Window w, long pid, const std::string& title)
+{
+    XWindowAttributes a {};
+    if (windowOwner (d, w) == pid && titleOf (d, w) == title && XGetWindowAttributes (d, w, &a) != 0 && a.map_state == IsViewable)
+        return true;
     ::Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
     bool found = false;
     if (XQueryTree (d, w, &root, &parent, &children, &count) != 0)
     {
         for (unsigned c = 0; c < count && ! found; ++c)
-            found = hasViewableWindowTitled (d, children[c], title);
+            found = hasViewableWindow (d, children[c], pid, title);
         if (children != nullptr)
             XFree (children);
     }
     return found;
 }
 
-/** True once the program's main window shows on the test's display (each window test has a
-    display of its own); false when the program ends first or the time runs out. */
-bool mainWindowShows (ProgramProcess& program)
+/** True once the program is up: its main window shows the network status in its title, which
+    a record writes once the model is read and the message loop runs (the window itself shows
+    earlier, blank). False when the program ends first or the time runs out. */
+bool programIsUp (ProgramProcess& program)
 {
     Display* display = XOpenDisplay (nullptr);
     if (display == nullptr)
         return false;
     XSetErrorHandler (ignoreXErrors);
+    const auto title = MainWindowTitle::build (false, "", "").toStdString();
     bool shown = false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (programWaitMs);
     while (! shown && std::chrono::steady_clock::now() < end
            && program.waitForExit (std::chrono::milliseconds (20)) == ProgramProcess::stillRunning)
-        shown = hasViewableWindowTitled (display, DefaultRootWindow (display), "ZENTA VODA ");
+        shown = hasViewableWindow (display, DefaultRootWindow (display), (long) program.processId(), title);
     XCloseDisplay (display);
     return shown;
 }
@@ -139,6 +166,7 @@ protected:
     {
         if (std::getenv ("DISPLAY") == nullptr)
             GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
+        display = std::make_unique<TestDisplay>();
         if (! GetParam().onAFullDisk)
             return;
         const auto config = home.file (".config");
@@ -157,7 +185,7 @@ protected:
         ProgramProcess program ({}, { { "HOME", home.folder.getFullPathName().toStdString() } },
                                 disk != nullptr ? disk->launcher() : std::vector<std::string> {});
         ASSERT_TRUE (program.started());
-        ASSERT_TRUE (mainWindowShows (program)) << "the program came up\n" << program.getOutput();
+        ASSERT_TRUE (programIsUp (program)) << "the program came up\n" << program.getOutput();
         if (beforeQuit)
             beforeQuit();
         program.signal (SIGTERM);
@@ -165,6 +193,7 @@ protected:
     }
 
     TempAppData home;
+    std::unique_ptr<TestDisplay> display;
     std::unique_ptr<SmallFileSystem> disk;
 };
 } // namespace
@@ -181,17 +210,23 @@ TEST_P (DamagedFilesInProgram, ComesUpQuitsAndLosesNothing)
     const auto standing = whatStandsAt (file);
     const auto bytes = standing == "file" ? bytesOf (file) : std::string();
     if (c.onAFullDisk)
+    {
         ASSERT_TRUE (disk->fill());
+    }
 
     ASSERT_NO_FATAL_FAILURE (run ([&] {
         if (c.onAFullDisk)
+        {
             ASSERT_TRUE (disk->makeRoom());
+        }
     }));
 
     // What could not be read is as it was, its bytes in their place and in every copy kept.
     EXPECT_EQ (whatStandsAt (file), standing);
     if (standing == "file")
+    {
         EXPECT_EQ (bytesOf (file), bytes);
+    }
     const auto copies = settings().findChildFiles (juce::File::findFiles, true, "*.damaged-*");
     EXPECT_EQ (copies.size(), c.keptCopies);
     for (const auto& copy : copies)
@@ -199,8 +234,12 @@ TEST_P (DamagedFilesInProgram, ComesUpQuitsAndLosesNothing)
 
     // Everything else was written again.
     for (const char* name : settingsFiles)
+    {
         if (settings().getChildFile (name) != file)
+        {
             EXPECT_GT (settings().getChildFile (name).getSize(), 0) << name;
+        }
+    }
     if (c.check)
         c.check (home.folder);
 }

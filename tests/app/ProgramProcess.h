@@ -72,6 +72,7 @@ public:
     }
 
     bool started() const { return pid > 0; }
+    pid_t processId() const { return pid; }
     void signal (int number) { kill (pid, number); }
 
     /** Exit status (128 + signal for a signal), or stillRunning when it has not ended in time. */
