@@ -1,7 +1,8 @@
 // The one way the program replaces a file: the bytes go to a hidden temporary file in the
 // target's folder, which is then renamed over the target in one step, so an interrupted or
 // failed write never leaves a half-written file and never loses the old one. A file the user
-// made read-only is left as it is, and a replaced file keeps its permissions.
+// made read-only is left as it is, a replaced file keeps its permissions, and a link is
+// written through to the file it leads to. Also the copy kept of a damaged file.
 #pragma once
 
 #include <juce_core/juce_core.h>
