@@ -1,6 +1,10 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/FileReading.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
@@ -10,62 +14,101 @@ namespace platform
 {
 namespace
 {
+/** A damaged file larger than this is no file of ours; it is held back uncopied. */
+constexpr juce::int64 largestKeptCopy = 256 * 1024 * 1024;
+
+const char* pathOf (const juce::File& file) { return file.getFullPathName().toRawUTF8(); }
+
 /** The permission bits of an existing file, or -1. */
 int permissionsOf (const juce::File& file)
 {
     struct stat info {};
-    if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0)
+    if (::stat (pathOf (file), &info) != 0)
         return -1;
     return (int) (info.st_mode & 07777);
 }
 
-/** Writes the bytes into a fresh file; `durable` syncs them to the disk before it returns
-    (a batch syncs them all at once instead). False when any step fails. */
-bool writeWhole (const juce::File& file, const void* data, size_t size, bool durable = true)
+/** Every byte written, or the error that stopped it. */
+int writeAll (int fd, const void* data, size_t size)
 {
-    // A fresh file needs no truncating: JUCE's truncate syncs the empty file to the disk
-    // before the flush below syncs it again, two syncs per file written.
-    if (file.exists() && ! file.deleteFile())
-        return false;
-    if (durable)
+    auto* bytes = static_cast<const char*> (data);
+    while (size > 0)
     {
-        juce::FileOutputStream out (file);
-        if (! out.openedOk())
-            return false;
-        if (size > 0 && ! out.write (data, size))
-            return false;
-        out.flush(); // syncs the file to the disk
-        return ! out.getStatus().failed();
+        const auto n = ::write (fd, bytes, size);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC;
+        bytes += n;
+        size -= (size_t) n;
     }
-    auto* f = std::fopen (file.getFullPathName().toRawUTF8(), "wb");
-    if (f == nullptr)
-        return false;
-    const bool written = size == 0 || std::fwrite (data, 1, size, f) == size;
-    return std::fclose (f) == 0 && written;
+    return 0;
 }
 
-/** rename(2) replaces the target in one step; JUCE's own move deletes the target first. */
-bool renameOver (const juce::File& from, const juce::File& to)
+/** Writes the bytes into a fresh file, which takes the permissions (and, for a process that
+    may give them, the owner) of `like` from its first moment, so that no byte of a private
+    file is ever readable by others. Every write is checked; `durable` syncs the file to the
+    disk before it returns (a batch syncs them all at once instead). 0, or the error of the
+    step that failed. */
+int writeNewFile (const juce::File& file, const void* data, size_t size, const struct stat* like, bool durable)
 {
-    return std::rename (from.getFullPathName().toRawUTF8(), to.getFullPathName().toRawUTF8()) == 0;
+    // A fresh file needs no truncating, and a left-over one is nobody's.
+    if (::unlink (pathOf (file)) != 0 && errno != ENOENT)
+        return errno;
+    const int fd = ::open (pathOf (file), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return errno;
+    if (like != nullptr)
+    {
+        if (::geteuid() == 0 && (like->st_uid != 0 || like->st_gid != 0))
+            (void) ::fchown (fd, like->st_uid, like->st_gid);
+        (void) ::fchmod (fd, like->st_mode & 07777);
+    }
+
+    int error = size > 0 ? writeAll (fd, data, size) : 0;
+    if (error == 0 && durable && ::fsync (fd) != 0)
+        error = errno;
+    if (::close (fd) != 0 && error == 0)
+        error = errno;
+    return error;
 }
 
-juce::Result failure (const char* why) { return juce::Result::fail (why); }
-
-bool isWritableTarget (const juce::File& target, const void* data, size_t size)
+/** Why a write or a rename failed, in the user's words. */
+juce::String reasonFor (int error)
 {
-    if (target == juce::File() || target.isDirectory() || (data == nullptr && size > 0))
-        return false;
-    const auto folder = target.getParentDirectory();
-    return folder.isDirectory() || folder.createDirectory().wasOk();
+    switch (error)
+    {
+        case ENOSPC: return "the disk is full";
+        case EDQUOT: return "the disk quota is used up";
+        case EROFS: return "its disk is read-only";
+        case EACCES:
+        case EPERM: return "its folder cannot be written";
+        case EIO: return "the disk reported an error";
+        case EFBIG: return "it is too large for its disk";
+        case ENAMETOOLONG: return "its name is too long";
+        default: return "writing it failed (" + juce::String (std::strerror (error)) + ")";
+    }
 }
+
+/** rename(2) replaces the target in one step; JUCE's own move deletes the target first.
+    0, or the error. */
+int renameOver (const juce::File& from, const juce::File& to)
+{
+    return std::rename (pathOf (from), pathOf (to)) == 0 ? 0 : errno;
+}
+
+juce::Result failure (const juce::String& why) { return juce::Result::fail (why); }
 
 /** Makes everything written to the file system of `folder` durable: its files' bytes and,
     after renames, the folder entries. */
 void syncFileSystemOf (const juce::File& folder, bool wholeFileSystem)
 {
 #if defined(__linux__)
-    const int fd = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open (pathOf (folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     if (wholeFileSystem)
@@ -78,6 +121,59 @@ void syncFileSystemOf (const juce::File& folder, bool wholeFileSystem)
     (void) wholeFileSystem;
 #endif
 }
+
+/** Where the bytes for `target` go and what stands there now: the end of its links, and that
+    file's state when it exists. An empty reason when it may be written. */
+struct Place
+{
+    juce::File file;
+    struct stat info {};
+    bool exists = false;
+    juce::String whyNot;
+};
+
+Place placeFor (const juce::File& target, const void* data, size_t size)
+{
+    Place place;
+    if (target == juce::File() || (data == nullptr && size > 0))
+    {
+        place.whyNot = "there is no place to write it";
+        return place;
+    }
+    place.file = followLinks (target);
+    if (place.file == juce::File())
+    {
+        place.whyNot = "its links lead round in a circle";
+        return place;
+    }
+    place.exists = ::stat (pathOf (place.file), &place.info) == 0;
+    if (place.exists && S_ISDIR (place.info.st_mode))
+        place.whyNot = "a folder of that name is in its place";
+    else if (place.exists && ! S_ISREG (place.info.st_mode))
+        place.whyNot = "something that is not a file (a device, a pipe) is in its place";
+    else if (isReadOnlyFile (place.file))
+        place.whyNot = "it is read-only";
+    else
+    {
+        const auto folder = place.file.getParentDirectory();
+        if (! folder.isDirectory() && ! folder.createDirectory().wasOk())
+            place.whyNot = "its folder cannot be made";
+    }
+    return place;
+}
+
+/** The earlier copy of `file` kept beside it that holds exactly `bytes`, if any. */
+juce::File earlierCopyHolding (const juce::File& file, const std::string& bytes)
+{
+    for (const auto& copy : file.getParentDirectory().findChildFiles (juce::File::findFiles, false, file.getFileName() + ".damaged-*"))
+    {
+        std::string held;
+        if (copy.getSize() == (juce::int64) bytes.size()
+            && readRegularFile (copy, (juce::int64) bytes.size(), held) == FileRead::read && held == bytes)
+            return copy;
+    }
+    return {};
+}
 } // namespace
 
 bool isReadOnlyFile (const juce::File& file)
@@ -85,33 +181,45 @@ bool isReadOnlyFile (const juce::File& file)
     const int bits = permissionsOf (file);
     if (bits < 0)
         return false;
-    return (bits & 0222) == 0 || ::access (file.getFullPathName().toRawUTF8(), W_OK) != 0;
+    // A file on a disk mounted read-only is no read-only file: its write fails and says so.
+    return (bits & 0222) == 0 || (::access (pathOf (file), W_OK) != 0 && errno != EROFS);
+}
+
+juce::File followLinks (const juce::File& file)
+{
+    auto path = file;
+    // As the system does: a chain longer than this is taken for a circle.
+    for (int hop = 0; hop < 40; ++hop)
+    {
+        struct stat info {};
+        if (path == juce::File() || ::lstat (pathOf (path), &info) != 0 || ! S_ISLNK (info.st_mode))
+            return path;
+        char text[4096];
+        const auto n = ::readlink (pathOf (path), text, sizeof (text) - 1);
+        if (n <= 0)
+            return path;
+        text[n] = 0;
+        // A relative link is read from the folder the link is in.
+        path = text[0] == '/' ? juce::File (juce::String::fromUTF8 (text, (int) n))
+                              : path.getParentDirectory().getChildFile (juce::String::fromUTF8 (text, (int) n));
+    }
+    return {};
 }
 
 juce::Result replaceFile (const juce::File& target, const void* data, size_t size)
 {
-    if (target == juce::File() || (data == nullptr && size > 0))
-        return failure ("there is no place to write it");
-    if (target.isDirectory())
-        return failure ("a folder of that name is in its place");
-    if (isReadOnlyFile (target))
-        return failure ("it is read-only");
+    const auto place = placeFor (target, data, size);
+    if (place.whyNot.isNotEmpty())
+        return failure (place.whyNot);
 
-    const auto folder = target.getParentDirectory();
-    if (! folder.isDirectory() && ! folder.createDirectory().wasOk())
-        return failure ("its folder cannot be made");
-
-    // The temporary file deletes itself unless the rename below moved it away.
-    juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
-    if (! writeWhole (temp.getFile(), data, size))
-        return failure (folder.hasWriteAccess() ? "writing it failed (the disk may be full)" : "its folder cannot be written");
-
-    // The new file keeps the permissions the user gave the old one.
-    if (const int bits = permissionsOf (target); bits >= 0)
-        ::chmod (temp.getFile().getFullPathName().toRawUTF8(), (mode_t) bits);
-
-    if (! renameOver (temp.getFile(), target))
-        return failure ("its folder cannot be written");
+    // The temporary file deletes itself unless the rename below moved it away. It is made in
+    // the folder of the file replaced (a link's target), where a rename is one step.
+    juce::TemporaryFile temp (place.file, juce::TemporaryFile::useHiddenFile);
+    if (const int error = writeNewFile (temp.getFile(), data, size, place.exists ? &place.info : nullptr, true))
+        return failure (reasonFor (error));
+    if (const int error = renameOver (temp.getFile(), place.file))
+        return failure (reasonFor (error));
+    syncFileSystemOf (place.file.getParentDirectory(), false);
     return juce::Result::ok();
 }
 
@@ -120,10 +228,25 @@ bool replaceFileAtomically (const juce::File& target, const void* data, size_t s
     return replaceFile (target, data, size).wasOk();
 }
 
-juce::File keepDamagedCopy (const juce::File& file, juce::Time now)
+KeptCopy keepDamagedCopy (const juce::File& file, juce::Time now)
 {
-    if (! file.existsAsFile())
-        return {};
+    KeptCopy result;
+    std::string bytes;
+    struct stat original {};
+    const auto read = readRegularFile (file, largestKeptCopy, bytes);
+    if (read != FileRead::read || ::stat (pathOf (file), &original) != 0)
+    {
+        result.whyNot = read != FileRead::read ? describeFileRead (read) : juce::String ("it cannot be read");
+        return result;
+    }
+
+    // A file that stays as it is (a library slot) is found damaged at every start: the copy
+    // kept the first time serves for all of them.
+    if (const auto earlier = earlierCopyHolding (file, bytes); earlier != juce::File())
+    {
+        result.copy = earlier;
+        return result;
+    }
 
     const auto base = file.getFileName() + ".damaged-" + now.formatted ("%Y-%m-%d-%H%M%S");
     auto kept = file.getSiblingFile (base);
@@ -131,9 +254,27 @@ juce::File keepDamagedCopy (const juce::File& file, juce::Time now)
         kept = file.getSiblingFile (base + "-" + juce::String (n));
 
     juce::TemporaryFile temp (kept, juce::TemporaryFile::useHiddenFile);
-    if (! file.copyFileTo (temp.getFile()) || ! renameOver (temp.getFile(), kept))
-        return {};
-    return kept;
+    if (const int error = writeNewFile (temp.getFile(), bytes.data(), bytes.size(), &original, true))
+    {
+        result.whyNot = "no copy could be made: " + reasonFor (error);
+        return result;
+    }
+    // Only a copy that reads back as the original counts as kept.
+    std::string copied;
+    if (readRegularFile (temp.getFile(), (juce::int64) bytes.size(), copied) != FileRead::read || copied != bytes)
+    {
+        result.whyNot = "no copy could be made: the copy did not read back as written";
+        return result;
+    }
+    if (const int error = renameOver (temp.getFile(), kept))
+    {
+        result.whyNot = "no copy could be made: " + reasonFor (error);
+        return result;
+    }
+    syncFileSystemOf (kept.getParentDirectory(), false);
+    result.copy = kept;
+    result.madeNow = true;
+    return result;
 }
 
 AtomicFileBatch::AtomicFileBatch() = default;
@@ -141,12 +282,13 @@ AtomicFileBatch::~AtomicFileBatch() = default;
 
 bool AtomicFileBatch::add (const juce::File& target, const void* data, size_t size)
 {
-    if (! isWritableTarget (target, data, size))
+    const auto place = placeFor (target, data, size);
+    if (place.whyNot.isNotEmpty())
         return false;
-    auto temp = std::make_unique<juce::TemporaryFile> (target, juce::TemporaryFile::useHiddenFile);
-    if (! writeWhole (temp->getFile(), data, size, false))
+    auto temp = std::make_unique<juce::TemporaryFile> (place.file, juce::TemporaryFile::useHiddenFile);
+    if (writeNewFile (temp->getFile(), data, size, place.exists ? &place.info : nullptr, false) != 0)
         return false;
-    pending.push_back ({ target, std::move (temp) });
+    pending.push_back ({ place.file, std::move (temp) });
     return true;
 }
 
@@ -164,7 +306,7 @@ bool AtomicFileBatch::commit()
 
     bool ok = true;
     for (auto& p : pending)
-        ok = renameOver (p.temp->getFile(), p.target) && ok;
+        ok = renameOver (p.temp->getFile(), p.target) == 0 && ok;
     for (const auto& folder : folders)
         syncFileSystemOf (juce::File (folder), false);
     pending.clear(); // a temporary file that was not renamed deletes itself

@@ -1,7 +1,8 @@
 // The one way the program replaces a file: the bytes go to a hidden temporary file in the
 // target's folder, which is then renamed over the target in one step, so an interrupted or
 // failed write never leaves a half-written file and never loses the old one. A file the user
-// made read-only is left as it is, and a replaced file keeps its permissions.
+// made read-only is left as it is, a replaced file keeps its permissions, and a link is
+// written through to the file it leads to. Also the copy kept of a damaged file.
 #pragma once
 
 #include <juce_core/juce_core.h>
@@ -12,9 +13,11 @@
 namespace platform
 {
 /** Writes `size` bytes as the whole new content of `target`, creating its folder when
-    missing. A failure leaves the old file untouched and says why in the user's words: the
-    target is unset, a folder has its name, it is read-only, its folder cannot be written,
-    or the write itself failed. */
+    missing. A link is written through: its target is replaced, in the target's own folder,
+    and the link stays. A failure leaves the old file untouched and says why in the user's
+    words: the target is unset, a folder or something that is no file (a device, a pipe) has
+    its name, it is read-only, its folder cannot be made or written, its disk is full or
+    read-only. */
 juce::Result replaceFile (const juce::File& target, const void* data, size_t size);
 
 /** The same, answering only whether it was written. */
@@ -25,10 +28,26 @@ bool replaceFileAtomically (const juce::File& target, const void* data, size_t s
     root) would otherwise overwrite what the user locked. */
 bool isReadOnlyFile (const juce::File& file);
 
+/** The file whose bytes `file` names: `file` itself, or, when it is a link, the end of its
+    chain of links (which need not exist yet); a default File for a chain that never ends. */
+juce::File followLinks (const juce::File& file);
+
+/** A copy of a damaged file kept beside it. */
+struct KeptCopy
+{
+    juce::File copy;         // the copy, or a default File when none could be made
+    bool madeNow = false;    // false when an earlier copy with the same bytes was there already
+    juce::String whyNot;     // why no copy could be made, in the user's words
+
+    bool wasKept() const { return copy != juce::File(); }
+};
+
 /** Keeps a copy of `file` beside it as "<name>.damaged-<date and time>" (a number added when
-    that name is taken), its bytes exactly as they are, written as every file is. The copy,
-    or a default File when it could not be made. */
-juce::File keepDamagedCopy (const juce::File& file, juce::Time now = juce::Time::getCurrentTime());
+    that name is taken), its bytes exactly as they are and its permissions as the original's;
+    or finds one such copy that holds the same bytes already. Only a regular file is copied;
+    every write is checked and synced, and the copy is read back and compared with the
+    original before it counts as kept: a copy that cannot be made whole leaves no trace. */
+KeptCopy keepDamagedCopy (const juce::File& file, juce::Time now = juce::Time::getCurrentTime());
 
 /** Many files replaced the same way at once (a library installed whole): each file goes to
     its own temporary file as it is added; commit() makes all their bytes durable with one

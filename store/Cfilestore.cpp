@@ -3,7 +3,9 @@
 #include "platform/AtomicFile.h"
 
 #include "model/core/Cnode.h"
+#include "model/startup/SettingsFiles.h"
 #include "platform/AppDataFolder.h"
+#include "platform/FileReading.h"
 #include "store/EntryHeader.h"
 #include "store/EntryPaths.h"
 #include "store/PresetWarning.h"
@@ -25,15 +27,10 @@ bool usableBase (const juce::File& folder)
     return path.isNotEmpty() && path != "/" && juce::File::isAbsolutePath (path);
 }
 
-// Reads a whole small file; false when it is missing, a folder, empty or larger than limit.
+// Reads a whole small file; false when it is missing, no regular file, empty or larger than limit.
 bool loadSmallFile (const juce::File& file, juce::MemoryBlock& into, juce::int64 limit)
 {
-    if (! file.existsAsFile())
-        return false;
-    const auto size = file.getSize();
-    if (size < 1 || size > limit)
-        return false;
-    return file.loadFileAsData (into) && into.getSize() > 0;
+    return platform::readRegularFile (file, limit, into) == platform::FileRead::read && into.getSize() > 0;
 }
 } // namespace
 
@@ -78,7 +75,7 @@ bool Cfilestore::addFileToBatch (platform::AtomicFileBatch& batch, const juce::S
 {
     const auto target = path.isNotEmpty() ? resolve (path) : juce::File();
     return target != juce::File() && data != nullptr && count >= 1 && count < FileStoreBufferSize
-           && batch.add (target, data, (size_t) count);
+           && ! refuseHeldBackFile (target) && batch.add (target, data, (size_t) count);
 }
 
 bool Cfilestore::writeFile (const juce::File& file, const char* data, int count)
@@ -95,6 +92,9 @@ bool Cfilestore::writeResolved (const juce::File& target, const char* data, int 
 {
     if (data == nullptr || count < 1 || count >= limit || target.isDirectory())
         return false;
+    // A damaged file that could not be kept at this start (a library slot) stays as it is.
+    if (refuseHeldBackFile (target))
+        return false;
 
     return platform::replaceFileAtomically (target, data, (size_t) count);
 }
@@ -106,22 +106,10 @@ int Cfilestore::readFileInto (const char* path, char* into, int size) const
 
 int Cfilestore::readFileInto (const juce::File& file, char* into, int size)
 {
-    if (into == nullptr || size < 1 || file == juce::File() || ! file.existsAsFile())
+    size_t count = 0;
+    if (into == nullptr || size < 1 || platform::readRegularFileStart (file, into, (size_t) size, count) != platform::FileRead::read)
         return 0;
-
-    juce::FileInputStream in (file);
-    if (! in.openedOk())
-        return 0;
-
-    int total = 0;
-    while (total < size)
-    {
-        const int n = in.read (into + total, size - total);
-        if (n <= 0)
-            break;
-        total += n;
-    }
-    return total;
+    return (int) count;
 }
 
 int Cfilestore::loadWhole (const char* path)

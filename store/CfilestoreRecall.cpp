@@ -21,6 +21,7 @@
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
 #include "model/startup/ConsoleSnapshot.h"
+#include "platform/FileReading.h"
 #include "store/Cfilestore.h"
 #include "store/EntryHeader.h"
 #include "store/EntryPaths.h"
@@ -105,18 +106,7 @@ void queueOnNode (Cnode& node, const std::string& text)
 
 bool readWholeFile (const juce::File& file, std::string& text, juce::int64 limit)
 {
-    text.clear();
-    if (file == juce::File() || ! file.existsAsFile())
-        return false;
-    const auto size = file.getSize();
-    if (size < 1 || size > limit)
-        return false;
-
-    juce::MemoryBlock data;
-    if (! file.loadFileAsData (data) || data.getSize() != (size_t) size)
-        return false;
-    text.assign (static_cast<const char*> (data.getData()), data.getSize());
-    return true;
+    return platform::readRegularFile (file, limit, text) == platform::FileRead::read && ! text.empty();
 }
 
 void deliverRecallText (std::string text)

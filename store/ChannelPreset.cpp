@@ -15,6 +15,7 @@
 #include "model/local/LocalPageNodes.h"
 #include "model/routing/HeadampLookup.h"
 #include "platform/BuiltinResources.h"
+#include "platform/FileReading.h"
 #include "store/ChannelPresetScope.h"
 #include "store/Cfilestore.h"
 #include "store/FileDialogs.h"
@@ -25,6 +26,7 @@
 #include "store/SceneText.h"
 #include "store/StripDefaultNames.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string_view>
@@ -291,14 +293,14 @@ void Preset::saveChannelPreset (int strip)
 
 bool readChannelPresetFile (const juce::File& file)
 {
-    if (! file.existsAsFile() || file.getSize() < 1)
-        return false;
-    if (file.getSize() > ChannelPresetBufferSize)
-    {
+    std::string bytes;
+    const auto answer = platform::readRegularFile (file, ChannelPresetBufferSize, bytes);
+    if (answer == platform::FileRead::tooLarge)
         presetWarning ("Channel preset is too long!");
+    if (answer != platform::FileRead::read || bytes.empty())
         return false;
-    }
-    const int read = Cfilestore::readFileInto (file, gChannelPresetBuffer, ChannelPresetBufferSize);
+    std::copy (bytes.begin(), bytes.end(), gChannelPresetBuffer);
+    const int read = (int) bytes.size();
     gChannelPresetLength = read;
     if (read > 0 && gConsoleRoot != nullptr && gConsoleRoot->action != nullptr)
         gConsoleRoot->action->pastepreset->setValue (1);

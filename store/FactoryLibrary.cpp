@@ -3,8 +3,10 @@
 #include "model/core/Cparam.h"
 #include "model/console/Croot.h"
 #include "model/core/FormatText.h"
+#include "model/startup/SettingsFiles.h"
 #include "platform/AtomicFile.h"
 #include "platform/BuiltinResources.h"
+#include "platform/FileReading.h"
 #include "store/Cfilestore.h"
 #include "store/PresetWarning.h"
 
@@ -22,6 +24,17 @@ void setSlotValue (Cnode& slot, const char* name, int value)
 {
     if (auto* p = slotParam (slot, name))
         p->setValue (value);
+}
+
+// A slot file that is there but gives no header (empty, not beginning with '#', a pipe or a
+// device in its place) holds something the user may want back: it is kept beside itself and
+// told once, or held back from every write when no copy can be made. A missing file or a
+// folder leaves the slot empty without a word.
+void keepDamagedSlotFile (const juce::File& file)
+{
+    const auto found = platform::whatIsAt (file);
+    if (found != platform::FileRead::missing && found != platform::FileRead::folder)
+        keepDamagedFile (file, RepeatedDamage::quiet);
 }
 } // namespace
 
@@ -57,7 +70,10 @@ void refreshLibrarySlots (Cfilestore& store, Cnode& consoleRoot)
             if (store.readLibraryHeader (kind, i, *slot))
                 setSlotValue (*slot, "hasdata", 1);
             else
+            {
                 clearLibrarySlot (*slot);
+                keepDamagedSlotFile (store.resolve (libraryFileName (kind, i)));
+            }
         }
 
         for (int kind = 0; kind < 3; ++kind)

@@ -19,7 +19,8 @@ Cnode* findLibrarySlot (Cnode& consoleRoot, int kind, int index);
 void clearLibrarySlot (Cnode& slot);
 
 /** Re-reads all 300 slot headers; slots without a readable file are cleared, and every
-    slot's pos becomes its slot number. */
+    slot's pos becomes its slot number. A slot file that is there but unreadable is kept
+    beside itself (keepDamagedFile) and the user told once. */
 void refreshLibrarySlots (Cfilestore& store, Cnode& consoleRoot);
 
 /** Copies built-in texts base(kind) + i, i = 0..count-1, byte for byte into the slot files

@@ -22,10 +22,12 @@ void FileNoticeBoard::note (juce::StringArray& lines, const juce::String& line)
 
 void FileNoticeBoard::damagedFileKept (const juce::File& file, const juce::File& kept)
 {
-    if (kept == juce::File())
-        note (damaged, file.getFullPathName() + "\n    no copy could be made, so it is left as it is and will not be replaced");
-    else
-        note (damaged, file.getFullPathName() + "\n    kept as " + kept.getFileName());
+    note (damaged, file.getFullPathName() + "\n    kept as " + kept.getFileName());
+}
+
+void FileNoticeBoard::damagedFileHeldBack (const juce::File& file, const juce::String& reason)
+{
+    note (damaged, file.getFullPathName() + "\n    " + reason + ", so it is left as it is and will not be replaced");
 }
 
 void FileNoticeBoard::fileNotSaved (const juce::File& file, const juce::String& reason)
@@ -38,8 +40,8 @@ juce::String FileNoticeBoard::damagedFilesText() const
     const juce::ScopedLock sl (lock);
     if (damaged.isEmpty())
         return {};
-    return "These files could not be read whole. What they could not give is as on a first start, "
-           "and each original is kept beside it:\n\n"
+    return "These files could not be read whole. What they could not give is as on a first start "
+           "(a library slot shows as empty), and no original is lost:\n\n"
            + damaged.joinIntoString ("\n");
 }
 

@@ -1,8 +1,9 @@
 // The application's answer to FileNotices: it gathers what the user must hear about the
 // program's files and tells it in the window through the dialog steps, each thing once and
-// everything waiting in one box: the damaged files found at a start (what was kept where),
-// the files a save could not write (named, with the reason). It tells as soon as the message
-// loop runs, or at once when asked (the quit, whose loop is about to end).
+// everything waiting in one box: the damaged files found at a start (what was kept where, or
+// why one was left as it is), the files a save could not write (named, with the reason). It
+// tells as soon as the message loop runs, or at once when asked (the quit, whose loop is about
+// to end).
 #pragma once
 
 #include "model/seams/FileNotices.h"
@@ -15,6 +16,7 @@ public:
     ~FileNoticeBoard() override;
 
     void damagedFileKept (const juce::File& file, const juce::File& kept) override;
+    void damagedFileHeldBack (const juce::File& file, const juce::String& reason) override;
     void fileNotSaved (const juce::File& file, const juce::String& reason) override;
 
     /** Shows what is waiting now, one box for the damaged files and one for the files not

@@ -57,5 +57,6 @@ int snippetScopeDump (Cfilestore& store, int strip, int position);
 int snippetScopeDump (int strip, int position);
 
 /** Reads a whole file of at most `limit` bytes; false (and an empty text) when it is
-    missing, a folder, empty, larger than the limit or unreadable. */
+    missing, a folder, no regular file (a pipe, a device), empty, larger than the limit or
+    unreadable. */
 bool readWholeFile (const juce::File& file, std::string& text, juce::int64 limit);

@@ -3,6 +3,7 @@
 #include "app/commands/CommandTable.h"
 #include "platform/AppDataFolder.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileReading.h"
 
 #include <cstdio>
 
@@ -70,12 +71,14 @@ KeyMappingFile::LoadResult KeyMappingFile::load (juce::KeyPressMappingSet& mappi
     keepDamagedFile = false;
     mappingsAfterLoad = {};
 
-    if (file == juce::File() || ! file.existsAsFile())
+    std::string bytes;
+    const auto answer = platform::readRegularFile (file, largestKeyFile, bytes);
+    if (answer == platform::FileRead::missing || answer == platform::FileRead::folder)
         return LoadResult::missing;
 
     std::unique_ptr<juce::XmlElement> parsed;
-    if (file.getSize() <= largestKeyFile)
-        parsed = juce::XmlDocument::parse (file);
+    if (answer == platform::FileRead::read)
+        parsed = juce::XmlDocument::parse (juce::String::createStringFromData (bytes.data(), (int) bytes.size()));
 
     if (parsed == nullptr || ! isValidDocument (*parsed) || ! mappings.restoreFromXml (*parsed))
     {

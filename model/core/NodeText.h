@@ -37,7 +37,7 @@ constexpr int dumpTextFailed = -1;
     damage. */
 struct TextFileReading
 {
-    bool opened = false;      // its bytes could be read
+    bool opened = false;      // its bytes could be read (a regular file, never a pipe or a device)
     int lines = 0;            // lines with an address (comments and blank lines not counted)
     int refused = 0;          // of those, lines naming no node or with a value refused
     bool strayBytes = false;  // a byte no node text holds

@@ -5,6 +5,7 @@
 
 #include "model/core/Cparam.h"
 #include "model/seams/ConsoleContext.h"
+#include "platform/FileReading.h"
 
 #include <juce_core/juce_core.h>
 
@@ -271,7 +272,7 @@ constexpr juce::int64 maxTextFileSize = 256 * 1024 * 1024;
 
 bool loadTextFile (const juce::File& file, juce::MemoryBlock& bytes)
 {
-    return file.existsAsFile() && file.getSize() <= maxTextFileSize && file.loadFileAsData (bytes);
+    return platform::readRegularFile (file, maxTextFileSize, bytes) == platform::FileRead::read;
 }
 
 bool isStrayByte (char c) noexcept

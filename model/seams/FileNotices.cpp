@@ -4,9 +4,14 @@
 
 void FileNotices::damagedFileKept (const juce::File& file, const juce::File& kept)
 {
-    std::cerr << "Zenta-Edit: " << file.getFullPathName() << " could not be read whole; "
-              << (kept == juce::File() ? juce::String ("it is left as it is") : "its original is kept as " + kept.getFullPathName())
-              << std::endl;
+    std::cerr << "Zenta-Edit: " << file.getFullPathName() << " could not be read whole; its original is kept as "
+              << kept.getFullPathName() << std::endl;
+}
+
+void FileNotices::damagedFileHeldBack (const juce::File& file, const juce::String& reason)
+{
+    std::cerr << "Zenta-Edit: " << file.getFullPathName() << " could not be read whole (" << reason
+              << "); it is left as it is" << std::endl;
 }
 
 void FileNotices::fileNotSaved (const juce::File& file, const juce::String& reason)

@@ -1,7 +1,8 @@
 // What the user must hear about the program's own files: one that could not be read whole
-// (kept aside under a name that says so before anything replaces it) and one that could not
-// be written. The model and the file store are headless; the application installs the
-// notice board that tells the user in the window. Until then a line goes to standard error.
+// (kept aside under a name that says so before anything replaces it, or, when no copy can be
+// made, held back and never replaced) and one that could not be written. The model and the
+// file store are headless; the application installs the notice board that tells the user in
+// the window. Until then a line goes to standard error.
 #pragma once
 
 #include "platform/InstalledSeam.h"
@@ -13,9 +14,12 @@ class FileNotices
 public:
     virtual ~FileNotices() = default;
 
-    /** `file` could not be read whole. Its original is kept as `kept`, or, when no copy could
-        be made (a default File), it is left as it is and will not be replaced. */
+    /** `file` could not be read whole; its original is kept as `kept`. */
     virtual void damagedFileKept (const juce::File& file, const juce::File& kept);
+
+    /** `file` could not be read whole and no copy of it could be made, for the reason given
+        in the user's words: it is left as it is and will not be replaced. */
+    virtual void damagedFileHeldBack (const juce::File& file, const juce::String& reason);
 
     /** `file` could not be written, for the reason given in the user's words. */
     virtual void fileNotSaved (const juce::File& file, const juce::String& reason);

@@ -13,29 +13,37 @@ juce::Array<juce::File> heldBack;
 bool readSettingsFile (Cnode& node, const juce::File& file)
 {
     const auto reading = node.readTextFile (file);
-    if (! reading.isDamaged())
-        return true;
+    if (reading.isDamaged())
+        keepDamagedFile (file);
+    return reading.opened;
+}
+
+bool keepDamagedFile (const juce::File& file, RepeatedDamage repeated)
+{
+    // Met again in the same session (the library refreshed): the user has heard of it.
+    if (isHeldBack (file))
+        return false;
 
     // The copy is made now, at the start: whatever the session does, the original survives.
     const auto kept = platform::keepDamagedCopy (file);
-    if (kept == juce::File())
+    if (! kept.wasKept())
     {
-        const juce::ScopedLock lock (heldBackLock);
-        heldBack.addIfNotAlreadyThere (file);
+        {
+            const juce::ScopedLock lock (heldBackLock);
+            heldBack.addIfNotAlreadyThere (file);
+        }
+        fileNotices().damagedFileHeldBack (file, kept.whyNot);
+        return false;
     }
-    fileNotices().damagedFileKept (file, kept);
-    return reading.opened;
+    if (kept.madeNow || repeated == RepeatedDamage::told)
+        fileNotices().damagedFileKept (file, kept.copy);
+    return true;
 }
 
 bool writeSettingsFile (const juce::File& file, const std::string& text)
 {
-    if (file == juce::File())
+    if (file == juce::File() || refuseHeldBackFile (file))
         return false;
-    if (isHeldBack (file))
-    {
-        fileNotices().fileNotSaved (file, "it could not be read and no copy of it could be kept, so it is left as it is");
-        return false;
-    }
 
     const auto written = platform::replaceFile (file, text.data(), text.size());
     if (written.failed())
@@ -47,6 +55,14 @@ bool isHeldBack (const juce::File& file)
 {
     const juce::ScopedLock lock (heldBackLock);
     return heldBack.contains (file);
+}
+
+bool refuseHeldBackFile (const juce::File& file)
+{
+    if (! isHeldBack (file))
+        return false;
+    fileNotices().fileNotSaved (file, "it could not be read and no copy of it could be kept, so it is left as it is");
+    return true;
 }
 
 void forgetHeldBackFiles()

@@ -1,7 +1,8 @@
-// The program's own settings and show files, read and written with care for what the user
-// had: a file that cannot be read whole counts as missing for what it could not give (the
-// caller puts the built-in values in place first), its original is kept beside it before
-// anything replaces it, and the user hears of every file kept or not saved (FileNotices).
+// The program's own files (settings, show, library slots), read and written with care for what
+// the user had: a file that cannot be read whole counts as missing for what it could not give
+// (the caller puts the built-in values in place first), its original is kept beside it before
+// anything replaces it, and the user hears of every file kept, held back or not saved
+// (FileNotices).
 #pragma once
 
 #include <juce_core/juce_core.h>
@@ -10,18 +11,33 @@
 
 class Cnode;
 
-/** Applies `file` onto `node` (Cnode::readTextFile). A damaged file is kept beside it as
-    "<name>.damaged-<date>" and the user told once; one that cannot be kept is held back, so
-    that writeSettingsFile leaves it as it is. True when the file could be read at all. */
+/** Applies `file` onto `node` (Cnode::readTextFile); a damaged file is kept (keepDamagedFile).
+    True when the file could be read at all. */
 bool readSettingsFile (Cnode& node, const juce::File& file);
+
+/** How often the user hears of a file found damaged with the same bytes as before. */
+enum class RepeatedDamage
+{
+    told,  // every time: a settings file, whose values were lost again at this start
+    quiet, // once: a file no quit rewrites (a library slot), found so at every start
+};
+
+/** A file found damaged: its original is kept beside it as "<name>.damaged-<date>" and the
+    user told. One that cannot be kept (no room for the copy, a pipe or a device in its place)
+    is held back, so that no write of this program replaces it, and the user told why. True
+    when a copy is kept. */
+bool keepDamagedFile (const juce::File& file, RepeatedDamage repeated = RepeatedDamage::told);
 
 /** Writes `text` as the whole of `file` (platform::replaceFile). False, with the user told
     and the file named, when it is held back or cannot be written; a default File (no
     settings folder) is quietly not written. */
 bool writeSettingsFile (const juce::File& file, const std::string& text);
 
-/** A file damaged and not kept at this start; writeSettingsFile refuses to replace it. */
+/** A file damaged and not kept at this start; no write of the program replaces it. */
 bool isHeldBack (const juce::File& file);
+
+/** isHeldBack, and when so the user is told that `file` was not saved. */
+bool refuseHeldBackFile (const juce::File& file);
 
 /** Forgets the files held back, for a new start of the model. */
 void forgetHeldBackFiles();

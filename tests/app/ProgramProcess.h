@@ -32,10 +32,13 @@ public:
     static constexpr int stillRunning = -1;
 
     /** `env`: variables to set (an empty value removes the variable). Leak checks are off:
-        the X and font libraries keep allocations past exit that are not the program's. */
-    ProgramProcess (const std::vector<std::string>& args, const std::map<std::string, std::string>& env)
+        the X and font libraries keep allocations past exit that are not the program's.
+        `launcher`: a command that runs the program in its place (nsenter, which becomes it). */
+    ProgramProcess (const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                    const std::vector<std::string>& launcher = {})
     {
-        std::vector<std::string> argStorage { ZENTA_APP_PATH };
+        std::vector<std::string> argStorage = launcher;
+        argStorage.push_back (ZENTA_APP_PATH);
         argStorage.insert (argStorage.end(), args.begin(), args.end());
         std::vector<std::string> envStorage = environmentWith (env);
 
@@ -49,7 +52,7 @@ public:
 
         auto argv = pointersTo (argStorage);
         auto envp = pointersTo (envStorage);
-        if (posix_spawn (&pid, ZENTA_APP_PATH, &actions, nullptr, argv.data(), envp.data()) != 0)
+        if (posix_spawnp (&pid, argStorage[0].c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
             pid = 0;
         posix_spawn_file_actions_destroy (&actions);
         close (out[1]);
@@ -69,6 +72,7 @@ public:
     }
 
     bool started() const { return pid > 0; }
+    pid_t processId() const { return pid; }
     void signal (int number) { kill (pid, number); }
 
     /** Exit status (128 + signal for a signal), or stillRunning when it has not ended in time. */

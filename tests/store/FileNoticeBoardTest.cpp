@@ -16,7 +16,7 @@ TEST (FileNoticeBoard, TellsWhatWaitsInOneBoxPerKindAndEachThingOnce)
     const auto init = folder.getChildFile ("ZentaEdit.init");
 
     board.damagedFileKept (prefs, prefs.getSiblingFile ("ZentaEdit.prefs.damaged-2026-11-01-140327"));
-    board.damagedFileKept (show, {});
+    board.damagedFileHeldBack (show, "no copy could be made: the disk is full");
     board.fileNotSaved (init, "it is read-only");
     board.fileNotSaved (init, "it is read-only");
     board.tellUser();
@@ -25,7 +25,8 @@ TEST (FileNoticeBoard, TellsWhatWaitsInOneBoxPerKindAndEachThingOnce)
     const auto damagedBox = dialogs.asked[0];
     EXPECT_TRUE (damagedBox.startsWith (juce::String ("warning|") + FileNoticeBoard::damagedTitle + "|")) << damagedBox;
     EXPECT_TRUE (damagedBox.contains (prefs.getFullPathName() + "\n    kept as ZentaEdit.prefs.damaged-2026-11-01-140327"));
-    EXPECT_TRUE (damagedBox.contains (show.getFullPathName() + "\n    no copy could be made, so it is left as it is"));
+    EXPECT_TRUE (damagedBox.contains (show.getFullPathName()
+                                      + "\n    no copy could be made: the disk is full, so it is left as it is and will not be replaced"));
     EXPECT_EQ (dialogs.asked[1], juce::String ("warning|") + FileNoticeBoard::unsavedTitle + "|These files could not be saved:\n\n"
                                      + init.getFullPathName() + "\n    it is read-only");
 

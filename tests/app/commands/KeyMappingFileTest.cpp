@@ -3,12 +3,14 @@
 #include "app/commands/CommandIds.h"
 #include "app/commands/KeyMappingFile.h"
 #include "app/commands/MainCommands.h"
+#include "tests/support/PipeWatchdog.h"
 #include "tests/support/TempAppData.h"
 #include "tests/support/TestDisplay.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace
 {
@@ -115,4 +117,22 @@ TEST_F (KeyMappings, ADamagedOrForeignFileLeavesTheDefaultsAndIsKeptUntilAMappin
         EXPECT_TRUE (keys().loadFileAsString().contains ("UNMAPPING"));
         mappings().resetToDefaultMappings();
     }
+}
+
+TEST_F (KeyMappings, APipeInTheFilesPlaceIsRefusedAtOnceAndNeverReplaced)
+{
+    ASSERT_EQ (::mkfifo (keys().getFullPathName().toRawUTF8(), 0600), 0);
+    KeyMappingFile file (keys());
+    {
+        const PipeWatchdog watchdog (keys());
+        EXPECT_EQ (file.load (mappings()), KeyMappingFile::LoadResult::refused);
+        EXPECT_FALSE (watchdog.hadToUnblock()) << "the load waited on the pipe";
+    }
+    EXPECT_TRUE (isMapped (CommandIds::toggleSetup, f9)) << "the defaults are in force";
+
+    mappings().removeKeyPress (f9);
+    EXPECT_FALSE (file.save (mappings()));
+    struct stat info {};
+    ASSERT_EQ (::lstat (keys().getFullPathName().toRawUTF8(), &info), 0);
+    EXPECT_TRUE (S_ISFIFO (info.st_mode));
 }

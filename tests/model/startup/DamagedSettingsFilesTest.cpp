@@ -1,7 +1,10 @@
-// The settings and show files as a start finds them damaged, undamaged, read-only or
-// unwritable: what a damaged file could not give is as on a first start, its original is kept
-// beside it and the user told once before anything replaces it; a good file is never copied;
-// a read-only file is left as it is and a save that fails is told, naming the file.
+// The settings and show files and the library slots as a start finds them damaged,
+// undamaged, read-only or unwritable: what a damaged file could not give is as on a first
+// start, its original is kept beside it (with its permissions) and the user told once before
+// anything replaces it; a good file is never copied; what is no file (a device, a pipe) is
+// never read nor replaced; a link is written through to its target; on a full disk a damaged
+// file that cannot be copied is held back and outlives the quit; a read-only file is left as
+// it is and a save that fails is told, naming the file and the real cause.
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
 #include "model/show/Cshow.h"
@@ -9,13 +12,20 @@
 #include "model/show/ShowEntries.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
+#include "model/show/Clibpreset.h"
+#include "model/show/Clibs.h"
 #include "store/EntryPaths.h"
+#include "store/FactoryLibrary.h"
 #include "tests/model/startup/ModelStartupFixture.h"
+#include "tests/support/FileStanding.h"
+#include "tests/support/PipeWatchdog.h"
 #include "tests/support/RecordingFileNotices.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <sstream>
@@ -129,6 +139,25 @@ int permissionsOf (const juce::File& file)
     return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 ? (int) (info.st_mode & 0777) : -1;
 }
 
+/** Every file in a folder tree whose name starts with a dot: a temporary file left behind. */
+juce::Array<juce::File> hiddenFilesIn (const juce::File& folder)
+{
+    return folder.findChildFiles (juce::File::findFiles, true, ".*");
+}
+
+/** Something that is no file, put where a file of the program was. */
+struct NoFile
+{
+    const char* name;
+    std::function<bool (const juce::File&)> put;
+};
+
+const NoFile noFiles[] = {
+    { "a link to the zero device", [] (const juce::File& f) { return f.deleteFile() && makeLink (f, "/dev/zero"); } },
+    { "a link to the null device", [] (const juce::File& f) { return f.deleteFile() && makeLink (f, "/dev/null"); } },
+    { "a named pipe", [] (const juce::File& f) { return f.deleteFile() && ::mkfifo (f.getFullPathName().toRawUTF8(), 0600) == 0; } },
+};
+
 struct DamagedSettingsFiles : ::testing::Test
 {
     ModelStartupFixture model;
@@ -156,8 +185,10 @@ TEST_F (DamagedSettingsFiles, AreKeptAsTheyWereAndWhatTheyCouldNotGiveIsAsOnAFir
             ASSERT_TRUE (saveAll());
             ASSERT_EQ (model.read (kind.relativePath), touched);
 
+            // A private file: its copy is as private.
             const auto bytes = damaged (touched, damage.damage);
             model.write (kind.relativePath, bytes);
+            ASSERT_EQ (::chmod (model.file (kind.relativePath).getFullPathName().toRawUTF8(), 0600), 0);
             notices.clear();
             model.start();
 
@@ -168,9 +199,8 @@ TEST_F (DamagedSettingsFiles, AreKeptAsTheyWereAndWhatTheyCouldNotGiveIsAsOnAFir
             EXPECT_EQ (notices.kept[0].first, file);
             EXPECT_EQ (kept.getParentDirectory(), file.getParentDirectory());
             EXPECT_TRUE (kept.getFileName().startsWith (file.getFileName() + ".damaged-")) << kept.getFileName();
-            juce::MemoryBlock keptBytes;
-            ASSERT_TRUE (kept.loadFileAsData (keptBytes));
-            EXPECT_EQ (std::string ((const char*) keptBytes.getData(), keptBytes.getSize()), bytes);
+            EXPECT_EQ (bytesOf (kept), bytes);
+            EXPECT_EQ (permissionsOf (kept), 0600);
 
             // Each whole line the file still had gave its values; the rest is as on a first run.
             const auto expectedGiven = damage.damage == Damage::truncated ? (size_t) std::count (bytes.begin(), bytes.end(), '\n') : 0u;
@@ -261,4 +291,282 @@ TEST_F (DamagedSettingsFiles, AReadOnlyFileIsLeftAsItIsAndAFailedSaveIsToldNamin
     ASSERT_EQ (notices.notSaved.size(), 1u);
     EXPECT_EQ (notices.notSaved[0].first, init);
     EXPECT_EQ (notices.notSaved[0].second, "a folder of that name is in its place");
+}
+
+TEST_F (DamagedSettingsFiles, WhatIsNoFileIsNeverReadNorReplacedAndTheUserTold)
+{
+    model.start();
+    std::vector<std::string> firstRun;
+    for (const auto& kind : fileKinds)
+        firstRun.push_back (kind.text());
+
+    for (const auto& kind : fileKinds)
+        for (const auto& noFile : noFiles)
+        {
+            SCOPED_TRACE (std::string (kind.name) + ", " + noFile.name);
+            model.folder.deleteRecursively();
+            model.folder.createDirectory();
+            model.start();
+            for (const auto& k : fileKinds)
+                k.touch();
+            ASSERT_TRUE (saveAll());
+            const auto file = model.file (kind.relativePath);
+            ASSERT_TRUE (noFile.put (file));
+            const auto standing = whatStandsAt (file);
+
+            // A start neither waits on a pipe nor reads a device that never ends.
+            notices.clear();
+            {
+                const PipeWatchdog watchdog (file);
+                model.start();
+                EXPECT_FALSE (watchdog.hadToUnblock()) << "the start waited on the pipe";
+            }
+            ASSERT_EQ (notices.heldBack.size(), 1u);
+            EXPECT_EQ (notices.heldBack[0].first, file);
+            EXPECT_EQ (notices.heldBack[0].second, "it is not a plain file (a device, a pipe or a socket)");
+            EXPECT_TRUE (notices.kept.empty());
+            EXPECT_EQ (linesOf (kind.text()), linesOf (firstRun[(size_t) (&kind - fileKinds)]));
+            EXPECT_GT (gConsoleRoot->guiprefs->banks[0]->count->getValue(), 0) << "the desk has its strips";
+
+            // The quit writes the other files and leaves this one as it stands, saying so.
+            notices.clear();
+            EXPECT_FALSE (saveAll());
+            ASSERT_EQ (notices.notSaved.size(), 1u);
+            EXPECT_EQ (notices.notSaved[0].first, file);
+            EXPECT_EQ (whatStandsAt (file), standing);
+            EXPECT_TRUE (keptCopiesIn (model.folder).isEmpty());
+            EXPECT_TRUE (hiddenFilesIn (model.folder).isEmpty());
+        }
+}
+
+TEST_F (DamagedSettingsFiles, AFileLinkedToAFileElsewhereIsReadAndWrittenThroughTheLink)
+{
+    // A user who keeps the settings elsewhere: one link absolute, one relative, one to a link.
+    const auto elsewhere = model.folder.getChildFile ("elsewhere");
+    model.start();
+    ASSERT_TRUE (saveAll());
+    std::vector<juce::File> targets;
+    for (const auto& kind : fileKinds)
+    {
+        const auto file = model.file (kind.relativePath);
+        const auto target = elsewhere.getChildFile (file.getFileName());
+        ASSERT_TRUE (elsewhere.createDirectory().wasOk());
+        ASSERT_TRUE (file.moveFileTo (target));
+        targets.push_back (target);
+    }
+    ASSERT_TRUE (makeLink (model.file (InitFileName), targets[0].getFullPathName()));
+    ASSERT_TRUE (makeLink (model.file (PrefsFileName), "../elsewhere/ZentaEdit.prefs"));
+    const auto middle = elsewhere.getChildFile ("show-link");
+    ASSERT_TRUE (makeLink (middle, targets[2].getFullPathName()));
+    ASSERT_TRUE (makeLink (model.file (ShowFileName), middle.getFullPathName()));
+    ASSERT_EQ (::chmod (targets[1].getFullPathName().toRawUTF8(), 0600), 0);
+
+    std::vector<std::string> links;
+    for (const auto& kind : fileKinds)
+        links.push_back (whatStandsAt (model.file (kind.relativePath)));
+
+    notices.clear();
+    model.start();
+    EXPECT_TRUE (notices.kept.empty());
+    EXPECT_TRUE (notices.heldBack.empty());
+    for (const auto& kind : fileKinds)
+        kind.touch();
+    ASSERT_TRUE (saveAll());
+
+    for (size_t i = 0; i < std::size (fileKinds); ++i)
+    {
+        SCOPED_TRACE (fileKinds[i].name);
+        EXPECT_EQ (whatStandsAt (model.file (fileKinds[i].relativePath)), links[i]) << "the link stays";
+        EXPECT_EQ (bytesOf (targets[i]), fileKinds[i].text()) << "the file it leads to is written";
+    }
+    EXPECT_EQ (whatStandsAt (middle), "link to " + targets[2].getFullPathName().toStdString());
+    EXPECT_EQ (permissionsOf (targets[1]), 0600);
+    EXPECT_TRUE (hiddenFilesIn (model.folder).isEmpty());
+}
+
+TEST_F (DamagedSettingsFiles, ADamagedLibrarySlotIsKeptToldOnceAndNeverWrittenOverUnkept)
+{
+    struct SlotDamage
+    {
+        const char* name;
+        std::function<bool (const juce::File&)> put;
+        bool keepable;
+    };
+    const SlotDamage slotDamages[] = {
+        { "random bytes", [] (const juce::File& f) { return f.replaceWithData (damaged ({}, Damage::randomBytes).data(), 4096); }, true },
+        { "empty", [] (const juce::File& f) { return f.deleteFile() && f.create().wasOk(); }, true },
+        { "a named pipe", noFiles[2].put, false },
+    };
+    const auto slotFile = [this] { return model.store->resolve (libraryFileName (LibraryChannelKind, 0)); };
+    const auto slot = [] { return gConsoleRoot->libs->slot (LibraryChannelKind, 0); };
+
+    for (const auto& damage : slotDamages)
+    {
+        SCOPED_TRACE (damage.name);
+        model.folder.deleteRecursively();
+        model.folder.createDirectory();
+        model.start();
+        ASSERT_EQ (juce::String (slot()->name->textCopy()), "Kick In");
+        ASSERT_TRUE (saveAll());
+        ASSERT_TRUE (damage.put (slotFile()));
+        const auto standing = whatStandsAt (slotFile());
+        const auto bytes = damage.keepable ? bytesOf (slotFile()) : std::string();
+
+        // The slot shows empty, and the user hears once what was kept where.
+        notices.clear();
+        {
+            const PipeWatchdog watchdog (slotFile());
+            model.start();
+            refreshLibrarySlots (*model.store, *gConsoleRoot);
+            EXPECT_FALSE (watchdog.hadToUnblock()) << "the start waited on the pipe";
+        }
+        EXPECT_EQ (slot()->hasdata->getValue(), 0);
+        EXPECT_EQ (juce::String (slot()->name->textCopy()), "");
+        const auto copies = keptCopiesIn (model.folder);
+        if (damage.keepable)
+        {
+            ASSERT_EQ (notices.kept.size(), 1u);
+            EXPECT_EQ (notices.kept[0].first, slotFile());
+            ASSERT_EQ (copies.size(), 1);
+            EXPECT_EQ (copies[0], notices.kept[0].second);
+            EXPECT_EQ (bytesOf (copies[0]), bytes);
+            EXPECT_TRUE (notices.heldBack.empty());
+        }
+        else
+        {
+            ASSERT_EQ (notices.heldBack.size(), 1u);
+            EXPECT_EQ (notices.heldBack[0].first, slotFile());
+            EXPECT_TRUE (notices.kept.empty());
+            EXPECT_TRUE (copies.isEmpty());
+        }
+
+        // The quit and the next start leave the file as it is, and tell nothing new of a copy.
+        ASSERT_TRUE (saveAll());
+        notices.clear();
+        {
+            const PipeWatchdog watchdog (slotFile());
+            model.start();
+        }
+        EXPECT_TRUE (notices.kept.empty());
+        EXPECT_EQ (keptCopiesIn (model.folder), copies);
+        EXPECT_EQ (whatStandsAt (slotFile()), standing);
+        if (damage.keepable)
+        {
+            EXPECT_EQ (bytesOf (slotFile()), bytes);
+        }
+
+        // A preset stored into the slot replaces a file that is kept, never one that is not.
+        notices.clear();
+        const std::string preset = "#4.0# 1 \"Mine\" 0 %0000000000000000 1\n/config \"Mine\" 1 RD 1 OFF\n";
+        EXPECT_EQ (model.store->writeFile (juce::String (libraryFileName (LibraryChannelKind, 0)), preset.data(), (int) preset.size(), false),
+                   damage.keepable);
+        if (damage.keepable)
+        {
+            EXPECT_EQ (bytesOf (slotFile()), preset);
+        }
+        else
+        {
+            EXPECT_EQ (whatStandsAt (slotFile()), standing);
+            ASSERT_EQ (notices.notSaved.size(), 1u);
+            EXPECT_EQ (notices.notSaved[0].first, slotFile());
+        }
+    }
+}
+
+namespace
+{
+/** The model started on a small disk of the test's own (skipped where the machine has none). */
+struct DamagedFilesOnASmallDisk : DamagedSettingsFiles
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE (mountPoint.createDirectory().wasOk());
+        disk = std::make_unique<SmallFileSystem> (mountPoint, "2m");
+        if (! disk->whyNot().empty())
+            GTEST_SKIP() << disk->whyNot();
+        model.store = std::make_unique<Cfilestore> (disk->folder());
+    }
+
+    void TearDown() override
+    {
+        releaseModel();
+        model.store = nullptr;
+        disk = nullptr;
+    }
+
+    juce::File file (const char* relative) const { return disk->folder().getChildFile (relative); }
+
+    juce::File mountPoint = model.folder.getChildFile ("disk");
+    std::unique_ptr<SmallFileSystem> disk;
+};
+} // namespace
+
+TEST_F (DamagedFilesOnASmallDisk, ADamagedFileThatCannotBeCopiedOnAFullDiskIsHeldBackAndOutlivesTheQuit)
+{
+    model.start();
+    ASSERT_TRUE (saveAll());
+    for (const auto& kind : fileKinds)
+    {
+        SCOPED_TRACE (kind.name);
+        const auto damagedBytes = damaged ({}, Damage::randomBytes);
+        ASSERT_TRUE (file (kind.relativePath).replaceWithData (damagedBytes.data(), damagedBytes.size()));
+        ASSERT_TRUE (disk->fill());
+
+        notices.clear();
+        model.start();
+        ASSERT_EQ (notices.heldBack.size(), 1u);
+        EXPECT_EQ (notices.heldBack[0].first, file (kind.relativePath));
+        EXPECT_EQ (notices.heldBack[0].second, "no copy could be made: the disk is full");
+        EXPECT_TRUE (notices.kept.empty());
+        EXPECT_TRUE (keptCopiesIn (disk->folder()).isEmpty()) << "no copy that is not whole";
+        EXPECT_TRUE (hiddenFilesIn (disk->folder()).isEmpty());
+
+        // Room comes back before the quit: the others are written, the damaged one never.
+        ASSERT_TRUE (disk->makeRoom());
+        notices.clear();
+        EXPECT_FALSE (saveAll());
+        ASSERT_EQ (notices.notSaved.size(), 1u);
+        EXPECT_EQ (notices.notSaved[0].first, file (kind.relativePath));
+        EXPECT_EQ (bytesOf (file (kind.relativePath)), damagedBytes);
+
+        // Mended for the next kind.
+        ASSERT_TRUE (file (kind.relativePath).replaceWithText (kind.text()));
+    }
+}
+
+TEST_F (DamagedFilesOnASmallDisk, ASaveThatFailsNamesTheRealCause)
+{
+    model.start();
+    ASSERT_TRUE (saveAll());
+    std::vector<std::string> before;
+    for (const auto& kind : fileKinds)
+        before.push_back (bytesOf (file (kind.relativePath)));
+
+    // A full disk, then a disk nobody may write, not even an administrator.
+    const struct
+    {
+        const char* reason;
+        std::function<bool()> make;
+    } causes[] = {
+        { "the disk is full", [this] { return disk->fill(); } },
+        { "its disk is read-only", [this] { return disk->makeRoom() && disk->makeReadOnly(); } },
+    };
+    for (const auto& cause : causes)
+    {
+        SCOPED_TRACE (cause.reason);
+        ASSERT_TRUE (cause.make());
+        model.start();
+        for (const auto& kind : fileKinds)
+            kind.touch();
+        notices.clear();
+        EXPECT_FALSE (saveAll());
+        ASSERT_EQ (notices.notSaved.size(), std::size (fileKinds));
+        for (size_t i = 0; i < std::size (fileKinds); ++i)
+        {
+            EXPECT_EQ (notices.notSaved[i].first, file (fileKinds[i].relativePath));
+            EXPECT_EQ (notices.notSaved[i].second, cause.reason);
+            EXPECT_EQ (bytesOf (file (fileKinds[i].relativePath)), before[i]);
+        }
+        EXPECT_TRUE (hiddenFilesIn (disk->folder()).isEmpty());
+    }
 }
