@@ -240,6 +240,7 @@ TEST_F (ShowPagesInProgram, TheConsolesSnippetShowsItsScopeAndSaveKeepsIt)
     openShowControl();
     clickInWindow (*module().getTabs().getTabbedButtonBar().getTabButton (6));
     ASSERT_EQ (module().getTabs().getCurrentTabName(), "Mixer Snippets");
+    ASSERT_TRUE (settleRecords()); // the ticks show their parameters as the records come back
     auto* page = findPage<EntryPage> ([] (EntryPage& p) { return p.getWay().isMixer() && p.getKind() == EntryKind::snippet; });
     ASSERT_NE (page, nullptr);
     ASSERT_TRUE (page->isShowing());
