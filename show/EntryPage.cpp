@@ -262,7 +262,15 @@ void EntryPage::showSelectedScope()
 void EntryPage::visibilityChanged()
 {
     TablePage::visibilityChanged();
-    showSelectedScope();
+    if (kind != EntryKind::snippet || ! isVisible())
+        return;
+    // Made the current tab: the filter takes the scope once the message loop runs. The module
+    // shows its start tab while the program is being built, before the change queue runs,
+    // and the ticks show their parameters only from the records the queue hands on.
+    juce::MessageManager::callAsync ([page = juce::Component::SafePointer<EntryPage> (this)] {
+        if (page != nullptr)
+            page->showSelectedScope();
+    });
 }
 
 void EntryPage::showPosition()

@@ -374,6 +374,7 @@ TEST_F (EntryPageTest, TheHighlightedSnippetsScopeShowsOnceThePageHasItAndTheUse
     EXPECT_EQ (filter.channels[4]->getValue(), 1);
     EXPECT_EQ (filter.channels[2]->getValue(), 0);
     DesktopMouse editMouse (*editPage);
+    drain();
     settle (*editPage);
     EXPECT_TRUE (editPage->getFilterToggle (1, 2)->getToggleState());
     EXPECT_TRUE (editPage->getFilterToggle (0, 6)->getToggleState());

@@ -19,6 +19,7 @@
 #include "show/CuePage.h"
 #include "show/EntryPage.h"
 #include "show/ShowControlModule.h"
+#include "store/ModelFiles.h"
 #include "tests/app/RestartableProgram.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/AnsweringDialogs.h"
@@ -266,4 +267,30 @@ TEST_F (ShowPagesInProgram, TheConsolesSnippetShowsItsScopeAndSaveKeepsIt)
     EXPECT_EQ (sent["/-show/showfile/snippet/000/eventtyp"], "3");
     EXPECT_EQ (sent["/-show/showfile/snippet/000/channels"], "255");
     EXPECT_TRUE (sent["/save"].startsWith ("snippet|0|Vox FX|")) << sent["/save"];
+}
+
+TEST_F (ShowPagesInProgram, TheEditorsHighlightedSnippetShowsItsScopeFromTheStart)
+{
+    // The editor's show, kept in its show file, holds snippet 0 "Vox FX" (event types 3,
+    // channels 255); the show control steps the editor's snippets.
+    start();
+    auto* vox = gConsoleRoot->editShow->showfile->snippets[0];
+    vox->name->parseText ("Vox FX");
+    vox->eventtyp->setValue (3);
+    vox->channels->setValue (255);
+    vox->hasdata->setValue (1);
+    prefs().show_control[0]->setValue (2);
+    ASSERT_TRUE (saveShowFile()); // as the application's quit writes it
+    restart();
+
+    openShowControl();
+    ASSERT_TRUE (settleRecords());
+    EXPECT_EQ (module().getTabs().getCurrentTabName(), "Snippets");
+    auto* page = findPage<EntryPage> ([] (EntryPage& p) { return ! p.getWay().isMixer() && p.getKind() == EntryKind::snippet; });
+    ASSERT_NE (page, nullptr);
+    EXPECT_EQ (page->getList().getSelectedRow(), 0);
+    for (int bit = 0; bit < 3; ++bit)
+        EXPECT_EQ (page->getFilterToggle (0, bit)->getToggleState(), bit < 2) << "eventtyp " << bit;
+    for (int ch = 0; ch < 9; ++ch)
+        EXPECT_EQ (page->getFilterToggle (1, ch)->getToggleState(), ch < 8) << "channels " << ch;
 }
