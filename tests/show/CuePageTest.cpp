@@ -3,7 +3,8 @@
 // current cue following its cue; a typed number out of range changes nothing; cues behind an
 // empty slot stay and join the list only in order; the console's show gets one command per
 // action and a renumbered cue's old slot is deleted where the console reports it; a full list
-// never grows past its last slot.
+// never grows past its last slot; the number selector offers the highlighted cue's numbers
+// however the cue became highlighted.
 #include "show/CuePage.h"
 #include "model/local/Clocalprefs.h"
 #include "store/ConsoleShowCommands.h"

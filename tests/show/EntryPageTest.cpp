@@ -2,7 +2,8 @@
 // under the name typed for it into the entry it was typed for, a paste writes what was copied
 // whatever used the file store since, the console's reports are shown and never sent back while
 // the user's renames and safes are, a snippet stores only what its filter chooses, load
-// requests are answered with their questions, marks delete several entries at once.
+// requests are answered with their questions, marks delete several entries at once, the
+// highlighted entry's scope or safes show once the page has them.
 #include "controls/buttons/MaskBitButton.h"
 #include "model/local/Clocalprefs.h"
 #include "show/EntryPage.h"

@@ -1,6 +1,8 @@
 // The show pages inside the whole program: they exist from start-up, so Alt+G loads the
 // selected scene while the show control window is closed; and connected to a fake console, the
-// console show's pages send one show command for one action.
+// console show's pages send one show command for one action; the window opens on the list the
+// console's show control steps once that setting has arrived; a highlighted snippet shows its
+// scope from the start, and a Save answered with Return keeps it on the console.
 #include "app/windows/ToolWindow.h"
 #include "app/windows/ToolWindows.h"
 #include "controls/dialogs/ModalDialogSteps.h"
