@@ -111,6 +111,8 @@ inline constexpr Entry table[] = {
     // tests/show/ShowPagesInProgramTest.cpp
     { "ShowPages.MixerPaste", 160 },
     { "ShowPages.MixerAddCue", 161 },
+    { "ShowPages.MixerSnippetScope", 166 },
+    { "ShowPages.StartTab", 167 },
     // tests/show/SceneSafesTest.cpp, tests/show/ScenesMidiTest.cpp: one console per test, since
     // the tests of one fixture run in parallel processes
     { "SceneSafes.Tick", 152 },
