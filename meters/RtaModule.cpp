@@ -185,6 +185,7 @@ void RtaModule::windowOpened()
     curve.setOpacity (displayOpacity);
     applyRange();
     curve.clearSpectrogram();
+    standsOn = getContext().console.stat->rtasource->getValue();
     if (! isCompact())
         showConsolesSource();
     useMeterBank (analyserBank);
@@ -215,6 +216,7 @@ void RtaModule::showConsolesSource()
     else if ((own == 0 && console.selidx->getValue() == s) || own == s + 2)
         choice = own;
     shown = Shown { choice, v >= rtaSourceCount };
+    standsOn = v;
     sourceBox.setSelectedId (choice + 1, juce::dontSendNotification);
     if (auto* pos = get<rButton> ("pos"))
         pos->select (shown->post ? 1 : 0);
@@ -222,12 +224,14 @@ void RtaModule::showConsolesSource()
 
 void RtaModule::followConsolesSource()
 {
+    // A source other than the one the page stands on is the console's own move (what the
+    // page wants now may differ: a solo released, a selection, before the page reacts).
     // Only the full layout shows the source; the compact one acts on the preferences' choice.
     // Right after the page's own command the console may still report its old source: that
     // is looked at again once the console has had time to answer (the timer).
     if (! open || isCompact() || isTimerRunning())
         return;
-    if (getContext().console.stat->rtasource->getValue() != wantedSource())
+    if (getContext().console.stat->rtasource->getValue() != standsOn)
         showConsolesSource();
 }
 
@@ -299,6 +303,7 @@ void RtaModule::sendSource()
     auto& console = getContext().console;
     auto& stat = *console.stat;
     const int target = wantedSource();
+    standsOn = target;
     if (stat.rtasource->getValue() == target)
         return;
     stat.rtasource->setValue (target);

@@ -65,7 +65,7 @@ private:
     void gainMoved (juce::Slider& slider);
     void sendNow (Cparam* param);
     void showConsolesSource();
-    /** The console's source changed: shown when it is not the one the page asked for. */
+    /** The console's source changed: shown when it is not the one the page stands on. */
     void followConsolesSource();
     void timerCallback() override;
     /** The console's source the page asks for: its choice as shown, at the tap shown. */
@@ -89,6 +89,7 @@ private:
         bool post;
     };
     std::optional<Shown> shown;
+    int standsOn = 0; // the console's source the page last asked for, or took as shown
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RtaModule)
 };
