@@ -221,10 +221,13 @@ inline constexpr Entry table[] = {
     { "Recorder.CardSessions", 6 },
     { "Recorder.CardFormat", 7 },
     { "Recorder.Pictures", 8 },
+    { "Recorder.CardTimelineDragged", 9 },
     // tests/meters/CardRecorderInProgramTest.cpp: the card's alerts with the window closed
     { "Recorder.CardAlerts", 162 },
     { "BM_WatchdogSoak", 224 },
     { "TickDemands", 225 },
+    { "ToolWindows.FollowedScreenKeys", 226 },
+    { "MetersInProgram.AnalyserFollowsTheConsole", 227 },
     // bench/gui/SubscriptionTrafficBench.cpp
     { "SubscriptionTraffic.EveryWindowOpen", 104 },
     // tests/link/OscSubTest.cpp
