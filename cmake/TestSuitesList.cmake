@@ -2,7 +2,7 @@
 # and writes one add_test per suite to OUTPUT.
 
 function(zenta_list_test_suites)
-    cmake_parse_arguments(ARG "" "BINARY;OUTPUT;ENVIRONMENT;LABELS" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "BINARY;OUTPUT;ENVIRONMENT;LABELS" "CASE_BY_CASE" ${ARGN})
     # Listing starts the binary: a large checked build on a loaded machine can take far longer
     # than a few seconds, and a listing that times out runs no test at all.
     execute_process(COMMAND "${ARG_BINARY}" --gtest_list_tests
@@ -24,8 +24,10 @@ function(zenta_list_test_suites)
             set(suite "${CMAKE_MATCH_1}")
             list(APPEND suites "${suite}")
             set(count_${suite} 0)
-        elseif(suite AND line MATCHES "^  [^ ]")
+            set(cases_${suite})
+        elseif(suite AND line MATCHES "^  ([^ ]+)")
             math(EXPR count_${suite} "${count_${suite}} + 1")
+            list(APPEND cases_${suite} "${CMAKE_MATCH_1}")
         endif()
     endforeach()
     if(NOT suites)
@@ -34,6 +36,23 @@ function(zenta_list_test_suites)
 
     set(script "")
     foreach(suite IN LISTS suites)
+        string(REGEX REPLACE "^.*/" "" bare "${suite}")
+        set(alone FALSE)
+        foreach(pattern IN LISTS ARG_CASE_BY_CASE)
+            if(bare MATCHES "${pattern}")
+                set(alone TRUE)
+            endif()
+        endforeach()
+        if(alone)
+            foreach(case IN LISTS cases_${suite})
+                set(name "${suite}.${case}")
+                string(APPEND script
+                    "add_test([==[${name}]==] [==[${ARG_BINARY}]==] [==[--gtest_filter=${name}]==])\n"
+                    "set_tests_properties([==[${name}]==] PROPERTIES"
+                    " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==] LABELS [==[${ARG_LABELS}]==] TIMEOUT 900 COST 1)\n")
+            endforeach()
+            continue()
+        endif()
         set(name "${suite}.*")
         # A suite's process runs its cases one after another: a case that hangs is ended by the
         # time-out, whose output ends with that case's "[ RUN ]" line; the bound grows with the
