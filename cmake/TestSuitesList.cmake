@@ -44,6 +44,7 @@ function(zenta_list_test_suites)
             endif()
         endforeach()
         if(alone)
+            # As gtest_discover_tests registers every case: a process each, the same bound.
             foreach(case IN LISTS cases_${suite})
                 set(name "${suite}.${case}")
                 string(APPEND script
@@ -54,8 +55,9 @@ function(zenta_list_test_suites)
             continue()
         endif()
         set(name "${suite}.*")
-        # A suite's process runs its cases one after another: a case that hangs is ended by the
-        # time-out, whose output ends with that case's "[ RUN ]" line; the bound grows with the
+        # A suite's process runs its cases one after another. The test program ends a case that
+        # hangs and names it (ZENTA_TEST_CASE_TIMEOUT, tests/support/CaseTimeLimit.cpp); CTest's
+        # bound for the whole process, the test command's 900 s for one case, grows with the
         # suite so that a long suite on a loaded machine is never cut short.
         math(EXPR timeout "900 + 120 * ${count_${suite}}")
         string(APPEND script
