@@ -20,20 +20,11 @@
 #include "tests/support/AnsweringDialogs.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/SyntheticMouse.h"
+#include "tests/effects/EffectTypes.h"
 
 namespace
 {
 using Id = ToolWindowId;
-constexpr int sheetSpace = 4, stereoEcho = 20, dualBandEq = 24;
-
-int positionOf (int slot, int type)
-{
-    for (int position = 0; position < fxUnitTypeCount (slot); ++position)
-        if (fxUnitTypeAt (slot, position) == type)
-            return position;
-    return -1;
-}
-
 /** The clock of the taps while a test holds it. */
 struct TapClock
 {
