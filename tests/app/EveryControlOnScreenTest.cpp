@@ -106,6 +106,7 @@ protected:
                 hidden[rule].insert (where);
                 continue;
             }
+            ++checked;
             if (const auto fault = faultOf (page, *c); fault.isNotEmpty())
                 faults.insert (where + ": " + fault);
         }
@@ -129,7 +130,7 @@ protected:
     }
 
     /** Each offered tab of a module, or the page alone. */
-    void checkWindow (Id id)
+    void checkWindow (Id id, const juce::String& inLayout)
     {
         windows().show (id);
         auto* window = windows().get (id);
@@ -137,7 +138,7 @@ protected:
         auto* shown = window->getContentComponent();
         ASSERT_NE (shown, nullptr);
         ASSERT_TRUE (settleRecords());
-        const juce::String title = window->getName();
+        const juce::String title = window->getName() + inLayout;
         if (auto* module = dynamic_cast<TabbedModule*> (shown))
         {
             for (int tab = 0; tab < module->getTabsShown(); ++tab)
@@ -154,6 +155,7 @@ protected:
         windows().close (id);
     }
 
+    int checked = 0;
     std::set<juce::String> faults;
     std::map<juce::String, std::set<juce::String>> hidden;
 };
@@ -177,17 +179,25 @@ TEST_F (EveryControlOnScreen, EveryPageShowsEachControlItBindsOrPlacesUnlessARul
     ASSERT_TRUE (console.waitForMessages (1, FakeConsole::patientMs));
     ASSERT_TRUE (settleRecords());
 
-    // The main window, with each tab of the channel section.
+    // In both layouts of the pages that have a compact one (the main section, the analyser,
+    // the recorder): the main window with each tab of the channel section, and every tool
+    // window with each tab of its module.
     auto& section = *content().getChannelSection();
-    for (int tab = 0; tab < section.getTabs().getNumTabs(); ++tab)
+    for (bool compact : { false, true })
     {
-        section.selectTab (tab);
+        for (auto* layout : { prefs().maincompact, prefs().rtacompact, prefs().reccompact })
+            layout->setValue (compact ? 1 : 0);
         ASSERT_TRUE (settleRecords());
-        checkShown (content(), "main window / " + section.getTabs().getTabNames()[tab]);
+        const juce::String inLayout = compact ? " (compact)" : "";
+        for (int tab = 0; tab < section.getTabs().getNumTabs(); ++tab)
+        {
+            section.selectTab (tab);
+            ASSERT_TRUE (settleRecords());
+            checkShown (content(), "main window" + inLayout + " / " + section.getTabs().getTabNames()[tab]);
+        }
+        for (int id = 0; id < (int) Id::fx1; ++id)
+            checkWindow ((Id) id, inLayout);
     }
-
-    for (int id = 0; id < (int) Id::fx1; ++id)
-        checkWindow ((Id) id);
 
     // The effect window of slot 1 (whose list offers every type), each type on each page.
     auto& unit = *gConsoleRoot->fxUnits[0];
@@ -209,6 +219,7 @@ TEST_F (EveryControlOnScreen, EveryPageShowsEachControlItBindsOrPlacesUnlessARul
     }
     windows().close (Id::fx1);
 
+    std::cout << checked << " controls checked on screen\n";
     for (const auto& [rule, controls] : hidden)
         std::cout << controls.size() << " controls hidden on purpose: " << rule << "\n";
     EXPECT_TRUE (faults.empty()) << faults.size() << " controls off screen:\n"
