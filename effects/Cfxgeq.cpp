@@ -32,17 +32,20 @@ int faderX (int i) { return i < Cfxgeq::faderCount - 1 ? 35 + 21 * i : levelFade
 
 std::vector<ControlRow> makeRows()
 {
-    // kind             id          text         bounds                              parameter             look
+    // clang-format off
     std::vector<ControlRow> rows = {
-        // Under the faders, shown while the analyser is on the slot.
-        { K::component, "analyser", nullptr, { 35, faderY, 651, faderHeight } },
-        { K::component, "ab", nullptr, { 33, 9, 27, 25 } }, // the dual types' half switch
-        { K::textButton, "reset", "Reset All", { 140, 10, 80, 20 }, {}, { .colour = Palette::accent } },
-        { K::textButton, "rta", "RTA", { 540, 10, 50, 20 }, {}, { .colour = Palette::accent } },
-        { K::radio, "tap", nullptr, { 600, 10, 90, 20 }, "/-stat/rtageqpost",
+        // kind          id          text         bounds                           parameter             look
+        // The curve lies under the faders, shown while the analyser is on the slot.
+        { K::component,  "analyser", nullptr,     { 35, faderY, 651, faderHeight } },
+        { K::component,  "ab",       nullptr,     { 33, 9, 27, 25 } }, // the dual types' half switch
+        { K::textButton, "reset",    "Reset All", { 140, 10, 80, 20 },             {},                   { .colour = Palette::accent } },
+        { K::textButton, "rta",      "RTA",       { 540, 10, 50, 20 },             {},                   { .colour = Palette::accent } },
+        // The analyser's tap, and its spectrograph view.
+        { K::radio,      "tap",      nullptr,     { 600, 10, 90, 20 },             "/-stat/rtageqpost",
           { .colour = Palette::caption, .items = prePostLabels, .spacing = 45 } },
-        { K::tickBox, "spec", "Spec", { 700, 10, 50, 20 }, "/-stat/rtamodegeq" }, // the spectrograph view
+        { K::tickBox,    "spec",     "Spec",      { 700, 10, 50, 20 },             "/-stat/rtamodegeq" },
     };
+    // clang-format on
     for (int i = 0; i < Cfxgeq::faderCount; ++i)
         rows.push_back ({ K::component, faderIds[i], nullptr, { faderX (i), faderY, faderWidth, faderHeight } });
     return rows;
