@@ -67,6 +67,7 @@ Cfxgeq::Cfxgeq (const PageContext& context)
     bindControl (spectrographSwitch, context.console.stat->rtamodegeq);
 
     watch ({ "/-prefs/rta", "/-stat/rtamodegeq" }, [this] { refreshAnalyser(); });
+    takeRecordsOf ({ ParamLocator (context.console.stat->solo) }); // update follows the solo too
     onMeters ({ analyserBank }, [this] {
         if (frameNew && analyser.isVisible())
         {
