@@ -79,9 +79,13 @@ CuePage::CuePage (const PageContext& pageContext, bool mixer)
     auto& state = *local().scenes->cuecontrol[pageSet];
     watch ({ &way->getShow(), "/-prefs/show_control", "local/setup/network/status" }, [this] { showChanged(); });
     watch ({ static_cast<Cnode*> (console().guiprefs->show_control[0]) }, [this] { showChanged(); });
-    // The console reported its list: a renumbered cue's old slot may now go.
-    writeOnChange ({ &way->getShow() }, [this] { way->cuesChanged(); });
-    watch ({ static_cast<Cnode*> (state.pos) }, [this] { positionChanged(); });
+    // The console reported its list: a renumbered cue's old slot may now go; the number
+    // selector's level follows the selected cue.
+    writeOnChange ({ &way->getShow() }, [this] {
+        way->cuesChanged();
+        showOwnNumbers();
+    });
+    writeOnChange ({ static_cast<Cnode*> (state.pos) }, [this] { positionChanged(); });
     onRequest (ParamLocator (state.go), [this] { goRequested(); });
     watch ({ static_cast<Cnode*> (local().undopoint) }, [this] {
         if (auto* undo = get<iButton> ("undo"))
@@ -89,8 +93,6 @@ CuePage::CuePage (const PageContext& pageContext, bool mixer)
     });
 
     // Cues behind an empty slot stay as they are: building the page deletes nothing.
-    int level = 0;
-    choices = ownNumbers (numberOf (selectedRow), level);
     positionChanged();
     showChanged();
     if (auto* undo = get<iButton> ("undo"))
@@ -171,6 +173,30 @@ void CuePage::positionChanged()
 {
     selectedRow = juce::jlimit (0, maxCues - 1, valueOr (local().scenes->cuecontrol[pageSet]->pos));
     selectQuietly (selectedRow);
+    showOwnNumbers();
+}
+
+void CuePage::showOwnNumbers()
+{
+    // The number selector offers the numbers around the selected cue's own, at its level, as
+    // a click on the cue sets them: also when the selection moved by itself (the stepping
+    // keys) or the cue arrived or changed after the page was built, so the selector never
+    // shows one list and renumbers from another, and Add takes the selected cue's level. While
+    // the user has it open (a new cue's numbers), it stays as it is.
+    if (numberCombo.isVisible())
+        return;
+    int level = 0;
+    const auto own = ownNumbers (numberOf (selectedRow), level);
+    if (own.numbers != choices.numbers || own.taken != choices.taken)
+    {
+        choices = own;
+        showChoices();
+    }
+    if (level != levelParam())
+    {
+        setLevelParam (level);
+        numberCombo.setSelectedItemIndex (level, juce::dontSendNotification);
+    }
 }
 
 void CuePage::goRequested()

@@ -66,6 +66,7 @@ private:
     // What the records concern, run once per delivery.
     void showChanged();
     void positionChanged();
+    void showOwnNumbers();
     void goRequested();
 
     // The user's actions.

@@ -83,7 +83,10 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
     auto& scenes = *local().scenes;
     watch ({ &way->getShow(), "/-prefs/show_control", "local/setup/network/status" }, [this] { showChanged(); });
     watch ({ static_cast<Cnode*> (console().guiprefs->show_control[0]) }, [this] { showChanged(); });
-    watch ({ static_cast<Cnode*> (pageState (false)) }, [this] { positionChanged(); });
+    // A snippet's selection brings its scope into the shared filter, which the page writes.
+    writeOnChange ({ static_cast<Cnode*> (pageState (false)) }, [this] { positionChanged(); });
+    if (kind == EntryKind::snippet)
+        writeOnChange ({ &way->getShow() }, [this] { showSelectedScope(); });
     onRequest (ParamLocator (pageState (true)), [this] { loadRequested(); });
     watch ({ static_cast<Cnode*> (scenes.select) }, [this] { selectModeChanged(); });
     if (auto* undo = get<iButton> ("undo"))
@@ -91,8 +94,8 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
             undo->setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
         });
 
-    // A load request left from before the page existed is not answered, and the filter keeps
-    // what it held when the program stopped.
+    // A load request left from before the page existed is not answered. The filter keeps what
+    // it held when the program stopped until the page is first shown (visibilityChanged).
     showPosition();
     showChanged();
     if (auto* undo = get<iButton> ("undo"))
@@ -240,6 +243,34 @@ void EntryPage::positionChanged()
     // with its own scope, never with the one of the snippet selected before.
     if (kind == EntryKind::snippet && selectedRow != before)
         takeFilterOf (selectedRow);
+}
+
+void EntryPage::showSelectedScope()
+{
+    // The filter shows the scope of the highlighted snippet whenever this page has one to
+    // show: when the page is first shown, and when the snippet's data arrives or changes (the
+    // console's show copied or replaced, a file's show imported) while the page is the one the
+    // window shows (or shows when it opens). A scope the filter took already is not taken
+    // again, so an unrelated record never undoes the user's own filter edits, and the page
+    // that is not shown leaves the shared filter to the one that is.
+    if (kind != EntryKind::snippet || ! isVisible())
+        return;
+    if (const auto scope = scopeOf (selectedRow); scope.has_value() && scope != scopeShown)
+        takeFilterOf (selectedRow);
+}
+
+void EntryPage::visibilityChanged()
+{
+    TablePage::visibilityChanged();
+    if (kind != EntryKind::snippet || ! isVisible())
+        return;
+    // Made the current tab: the filter takes the scope once the message loop runs. The module
+    // shows its start tab while the program is being built, before the change queue runs,
+    // and the ticks show their parameters only from the records the queue hands on.
+    juce::MessageManager::callAsync ([page = juce::Component::SafePointer<EntryPage> (this)] {
+        if (page != nullptr)
+            page->showSelectedScope();
+    });
 }
 
 void EntryPage::showPosition()
@@ -507,19 +538,28 @@ void EntryPage::userSelects (int row)
         takeFilterOf (row);
 }
 
+std::optional<EntryPage::Scope> EntryPage::scopeOf (int row) const
+{
+    if (kind != EntryKind::snippet || row < 0 || row >= entryCount || ! hasData (row))
+        return std::nullopt;
+    auto* snippet = way->entries().snippets[row];
+    return Scope { row, { snippet->eventtyp->getValue(), snippet->channels->getValue(), snippet->auxbuses->getValue(),
+                          snippet->maingrps->getValue() } };
+}
+
 void EntryPage::takeFilterOf (int row)
 {
-    // Choosing a snippet with data shows what it captures in the shared filter.
-    if (! hasData (row))
+    // Choosing a snippet with data shows what it captures in the shared filter. The filter is
+    // the editor's own state (nothing of it goes to the console); its ticks are its display.
+    const auto scope = scopeOf (row);
+    if (! scope.has_value())
         return;
-    auto* snippet = way->entries().snippets[row];
-    const int masks[snippetFilterFields] = { snippet->eventtyp->getValue(), snippet->channels->getValue(),
-                                             snippet->auxbuses->getValue(), snippet->maingrps->getValue() };
     for (int field = 0; field < snippetFilterFields; ++field)
         for (int bit = 0; bit < snippetFilterBits[field]; ++bit)
             if (auto* toggle = getFilterToggle (field, bit))
                 if (auto* p = toggle->getParam())
-                    p->setValue ((((uint32_t) masks[field]) >> bit) & 1u);
+                    p->setValue ((((uint32_t) scope->masks[(size_t) field]) >> bit) & 1u);
+    scopeShown = scope;
 }
 
 void EntryPage::toggleMark (int row)

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Cparam;
@@ -59,6 +60,7 @@ private:
     void showChanged();
     void positionChanged();
     void showPosition();
+    void showSelectedScope();
     void loadRequested();
     void selectModeChanged();
 
@@ -80,6 +82,16 @@ private:
     void toggleMark (int row);
     void takeFilterOf (int row);
 
+    /** A snippet's scope: its row and its four masks ("eventtyp", "channels", "auxbuses",
+        "maingrps"); none for a snippet without data. */
+    struct Scope
+    {
+        int row = -1;
+        std::array<int, snippetFilterFields> masks {};
+        bool operator== (const Scope&) const = default;
+    };
+    std::optional<Scope> scopeOf (int row) const;
+
     bool hasData (int row) const { return way->hasData (kind, row); }
     juce::String nameText (int row) const;
     Cparam* pageState (bool load) const;
@@ -99,6 +111,7 @@ private:
     void deleteKeyPressed (int lastRow) override;
     void listWasScrolled() override { closeEditors(); }
 
+    void visibilityChanged() override;
 
     const EntryKind kind;
     const EntryPageLayout& layout;
@@ -111,6 +124,7 @@ private:
     std::array<char, entryCount> marked {};
     CopiedEntry copied;
     bool selectingQuietly = false;
+    std::optional<Scope> scopeShown; // what the shared filter last took from this page
 
     juce::TableListBox list { "entry table", this };
     xTextbox nameEditor, notesEditor;

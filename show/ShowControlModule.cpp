@@ -74,8 +74,13 @@ ShowControlModule::ShowControlModule (const PageContext& context) : TabbedModule
                 getBuiltinImage (ImageNames::showTabIconName (tab.icon, true).c_str()));
 
     setStepsWithShiftArrows (true);
-    watch ({ "local/setup/network/status" }, [this] { connectionChanged (false); });
+    writeOnChange ({ "local/setup/network/status" }, [this] { connectionChanged (false); });
     connectionChanged (true);
+    // The console's selection is known only once it reports it, after the connection.
+    writeOnChange ({ "/-prefs/show_control", static_cast<Cnode*> (console().guiprefs->show_control[0]) }, [this] {
+        if (! tabPicked)
+            showStartTab();
+    });
 
     // Only a connected console's show pages choose the tab.
     followConsolePage (console().stat != nullptr ? console().stat->pages[ScreenScene] : nullptr, [this] (int page) {
@@ -114,6 +119,12 @@ void ShowControlModule::connectionChanged (bool building)
     if (! building && count == getTabsShown())
         return;
     setTabsShown (count);
+    tabPicked = false;
+    showStartTab();
+}
+
+void ShowControlModule::showStartTab()
+{
     const int start = juce::jlimit (0, getTabsShown() - 1, startTab());
     setCurrentTab (start, false);
     local().scenes->tabidx->setValue (start);
@@ -121,6 +132,7 @@ void ShowControlModule::connectionChanged (bool building)
 
 void ShowControlModule::tabChanged (int index)
 {
+    tabPicked = true;
     // Switching pages ends the marking of several entries.
     local().scenes->select->setValue (0);
     local().scenes->tabidx->setValue (index);

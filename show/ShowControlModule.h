@@ -2,9 +2,11 @@
 // the console show's safes, and while a console is connected the cue, scene and snippet pages of
 // the console's show and the cue MIDI page. It is made at start-up and lives as long as the
 // program, so the show stepping keys are answered while its window is closed; a connect or a
-// disconnect only offers or withdraws the console's tabs, every page keeps its state. While
-// connected, the page the console's show screen shows picks the tab. The current tab is kept in
-// the local scene state's "tabidx".
+// disconnect only offers or withdraws the console's tabs, every page keeps its state. The start
+// tab is the list the show-control selection steps, chosen again whenever that selection (the
+// console's own arrives after the connection) changes until a tab is picked. While connected,
+// the page the console's show screen shows picks the tab. The current tab is kept in the local
+// scene state's "tabidx".
 #pragma once
 
 #include "controls/pages/TabbedModule.h"
@@ -24,7 +26,10 @@ public:
 
 private:
     void connectionChanged (bool building);
+    void showStartTab();
     void tabChanged (int index) override;
     int startTab() const;
     bool connected() const;
+
+    bool tabPicked = false; // a tab was chosen (the user's, the console's screen) since the start tab
 };

@@ -3,7 +3,8 @@
 // current cue following its cue; a typed number out of range changes nothing; cues behind an
 // empty slot stay and join the list only in order; the console's show gets one command per
 // action and a renumbered cue's old slot is deleted where the console reports it; a full list
-// never grows past its last slot.
+// never grows past its last slot; the number selector offers the highlighted cue's numbers
+// however the cue became highlighted.
 #include "show/CuePage.h"
 #include "model/local/Clocalprefs.h"
 #include "store/ConsoleShowCommands.h"
@@ -257,4 +258,54 @@ TEST_F (CuePageTest, AFullListAsksBeforeItsLastCueGoesAndNeverGrowsPastIt)
     ASSERT_EQ (dialogs.asked.size(), 1);
     EXPECT_EQ (dialogs.asked[0], "question|You can't add a Cue here!|Choose another position or insert here.|Insert/Cancel");
     EXPECT_EQ (numbersOf (editShow()), numbers);
+}
+
+TEST_F (CuePageTest, TheNumberSelectorOffersTheHighlightedCuesNumbersHoweverItBecameHighlighted)
+{
+    // The console's list arrives after the page is built; the editor's selection moves by the
+    // stepping keys. Either way the selector opened on the highlighted cue offers its numbers,
+    // and the number chosen is the one shown; its safes show the scene it recalls.
+    console.guiprefs->show_control[0]->setValue (0); // the editor's cues step
+    setCues (editShow(), { 100, 300, 400 }, { "A", "B", "C" });
+    for (bool mixer : { true, false })
+    {
+        auto page = makePage (mixer);
+        DesktopMouse mouse (*page);
+        auto& show = mixer ? mixerShow() : editShow();
+        if (mixer)
+        {
+            const int reported[] = { 200, 300 };
+            for (int i = 0; i < 2; ++i)
+                show.cues[i]->numb->setValueIncoming (reported[i]);
+            show.cues[0]->scene->setValueIncoming (3);
+            show.scenes[3]->safes->setValueIncoming (16);
+            show.scenes[3]->hasdata->setValueIncoming (1);
+        }
+        else
+        {
+            show.cues[1]->scene->setValue (3);
+            show.scenes[3]->safes->setValue (16);
+            EXPECT_EQ (showControlStep (ShowStepNext), ShowStepResult::moved);
+        }
+        settle (*page);
+        const int row = mixer ? 0 : 1;
+        ASSERT_EQ (page->getList().getSelectedRow(), row) << mixer;
+        ASSERT_EQ (page->getSelectedRow(), row) << mixer;
+        EXPECT_TRUE (page->getSafeToggle (4)->getToggleState()) << "\"Chan Process\" of scene 3";
+
+        click (*page, "number");
+        auto& selector = page->getNumberSelector();
+        ASSERT_TRUE (selector.isVisible()) << mixer;
+        const auto offered = selector.getItemText (0) + " " + selector.getItemText (1) + " " + selector.getItemText (2);
+        EXPECT_EQ (offered, mixer ? "2 2.1 2.0.1" : "3 3.1 3.0.1");
+        EXPECT_EQ (selector.getSelectedItemIndex(), 0) << "the cue's own level";
+        link.calls.clear();
+        selector.setSelectedItemIndex (1, juce::sendNotificationSync);
+        settle (*page);
+        selector.hidePopup();
+        if (mixer)
+            EXPECT_EQ (link.calls, (std::vector<std::string> { "copy cue 0|210" }));
+        else
+            EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100, 310, 400 }));
+    }
 }

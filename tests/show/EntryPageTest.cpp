@@ -2,7 +2,8 @@
 // under the name typed for it into the entry it was typed for, a paste writes what was copied
 // whatever used the file store since, the console's reports are shown and never sent back while
 // the user's renames and safes are, a snippet stores only what its filter chooses, load
-// requests are answered with their questions, marks delete several entries at once.
+// requests are answered with their questions, marks delete several entries at once, the
+// highlighted entry's scope or safes show once the page has them.
 #include "controls/buttons/MaskBitButton.h"
 #include "model/local/Clocalprefs.h"
 #include "show/EntryPage.h"
@@ -325,4 +326,73 @@ TEST_F (EntryPageTest, AnExportedSceneIsWhatPasteWritesNext)
     EXPECT_EQ (dialogs.asked[0], "question|Copy scene #2|to scene #6|Ok/Cancel");
     EXPECT_EQ (body (sceneFile (6)), "/ch/04/mix/fader -7\n");
     EXPECT_EQ (editShow().scenes[6]->hasdata->getValue(), 1);
+}
+
+TEST_F (EntryPageTest, TheHighlightedSnippetsScopeShowsOnceThePageHasItAndTheUsersFilterStays)
+{
+    // The console's page is built before its show arrives; row 0 is highlighted from the start.
+    auto mixerPage = makePage (EntryKind::snippet, true);
+    DesktopMouse mouse (*mixerPage);
+    ASSERT_EQ (mixerPage->getList().getSelectedRow(), 0);
+    ASSERT_EQ (mixerPage->getSelectedRow(), 0);
+    auto& filter = *scenes().savebits;
+    auto& vox = *mixerShow().snippets[0];
+    vox.name->parseTextIncoming ("Vox FX", 6);
+    vox.eventtyp->setValueIncoming (3);
+    vox.channels->setValueIncoming (255);
+    vox.hasdata->setValueIncoming (1);
+    settle (*mixerPage);
+    for (int bit : { 0, 1 })
+        EXPECT_TRUE (mixerPage->getFilterToggle (0, bit)->getToggleState()) << bit;
+    EXPECT_FALSE (mixerPage->getFilterToggle (0, 2)->getToggleState());
+    for (int ch = 0; ch < 8; ++ch)
+        EXPECT_TRUE (mixerPage->getFilterToggle (1, ch)->getToggleState()) << ch;
+    EXPECT_FALSE (mixerPage->getFilterToggle (1, 8)->getToggleState());
+    EXPECT_TRUE (link.calls.empty()) << "showing a scope sends nothing";
+
+    // The user's own filter edit stays through records that leave the scope as it was.
+    mouse.click (mixerPage->getFilterToggle (1, 9)->getBounds().getCentre());
+    ASSERT_EQ (filter.channels[9]->getValue(), 1);
+    vox.name->parseTextIncoming ("Vox", 3);
+    mixerShow().snippets[5]->hasdata->setValueIncoming (1);
+    settle (*mixerPage);
+    EXPECT_EQ (filter.channels[9]->getValue(), 1);
+
+    // The console's show changes under the highlighted row: its new scope shows.
+    vox.channels->setValueIncoming (1 << 4);
+    settle (*mixerPage);
+    for (int ch = 0; ch < 10; ++ch)
+        EXPECT_EQ (filter.channels[ch]->getValue(), ch == 4 ? 1 : 0) << ch;
+
+    // The editor's page, not shown, leaves the filter to the page that is; first shown, it
+    // shows its own highlighted snippet's scope.
+    storeSnippet (editShow(), 0, "Drums");
+    editShow().snippets[0]->eventtyp->setValue (1 << 6);
+    editShow().snippets[0]->channels->setValue (1 << 2);
+    auto editPage = makePage (EntryKind::snippet, false);
+    settle (*editPage);
+    settle (*mixerPage);
+    EXPECT_EQ (filter.channels[4]->getValue(), 1);
+    EXPECT_EQ (filter.channels[2]->getValue(), 0);
+    DesktopMouse editMouse (*editPage);
+    drain();
+    settle (*editPage);
+    EXPECT_TRUE (editPage->getFilterToggle (1, 2)->getToggleState());
+    EXPECT_TRUE (editPage->getFilterToggle (0, 6)->getToggleState());
+    EXPECT_EQ (filter.channels[4]->getValue(), 0);
+    EXPECT_EQ (filter.eventtyp[0]->getValue(), 0);
+}
+
+TEST_F (EntryPageTest, TheHighlightedScenesSafesShowAsTheConsoleReportsThem)
+{
+    auto page = makePage (EntryKind::scene, true);
+    DesktopMouse mouse (*page);
+    auto& scene = *mixerShow().scenes[0];
+    scene.name->parseTextIncoming ("Start", 5);
+    scene.safes->setValueIncoming (16 | 2);
+    scene.hasdata->setValueIncoming (1);
+    settle (*page);
+    ASSERT_EQ (page->getList().getSelectedRow(), 0);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ (page->getSafeToggle (i)->getToggleState(), i == 4 || i == 7) << sceneSafeToggleLabels[i];
 }

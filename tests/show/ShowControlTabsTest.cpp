@@ -128,3 +128,39 @@ TEST_F (ShowControlTabs, TheConsolesLibraryAndAssignPagesChooseTheirTabs)
     consoleShows (assigns, ScreenAssign, 1); // SETA
     EXPECT_EQ (assigns.getCurrentTab(), 0);
 }
+
+TEST_F (ShowControlTabs, TheStartTabFollowsTheConsolesSelectionOnceItArrivesUntilATabIsPicked)
+{
+    // Connected before the console reported which list it steps: the editor's last value.
+    console.guiprefs->show_control[0]->setValue (3); // the console's show
+    prefs().show_control->setValue (1);
+    auto module = makeModule (true);
+    ASSERT_EQ (module->getCurrentTab(), 5);
+
+    prefs().show_control->setValueIncoming (2); // the console steps its snippets
+    settle (*module);
+    EXPECT_EQ (module->getCurrentTab(), 6);
+    EXPECT_EQ (scenes().tabidx->getValue(), 6);
+    EXPECT_TRUE (module->getPage (6).isVisible());
+
+    // Once the user picks a tab, the console's selection no longer moves it.
+    DesktopMouse mouse (*module);
+    auto& bar = module->getTabs().getTabbedButtonBar();
+    mouse.click (module->getLocalPoint (&bar, bar.getTabButton (1)->getBounds().getCentre()));
+    settle (*module);
+    ASSERT_EQ (module->getCurrentTab(), 1);
+    prefs().show_control->setValueIncoming (0);
+    settle (*module);
+    EXPECT_EQ (module->getCurrentTab(), 1);
+    EXPECT_EQ (scenes().tabidx->getValue(), 1);
+
+    // A new connection chooses the start tab again, and follows the selection again.
+    local->setup->network->status->setValue (1);
+    settle (*module);
+    local->setup->network->status->setValue (2);
+    settle (*module);
+    EXPECT_EQ (module->getCurrentTab(), 4);
+    prefs().show_control->setValueIncoming (1);
+    settle (*module);
+    EXPECT_EQ (module->getCurrentTab(), 5);
+}

@@ -1,13 +1,19 @@
 // The show pages inside the whole program: they exist from start-up, so Alt+G loads the
 // selected scene while the show control window is closed; and connected to a fake console, the
-// console show's pages send one show command for one action.
+// console show's pages send one show command for one action; the window opens on the list the
+// console's show control steps once that setting has arrived; a highlighted snippet shows its
+// scope from the start, and a Save answered with Return keeps it on the console.
+#include "app/windows/ToolWindow.h"
 #include "app/windows/ToolWindows.h"
+#include "controls/dialogs/ModalDialogSteps.h"
 #include "link/OscCom.h"
+#include "link/OscMessageView.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchmix.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
 #include "model/local/LocalSceneNodes.h"
+#include "model/local/LocalSetupNodes.h"
 #include "model/settings/Cprefs.h"
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
@@ -15,10 +21,13 @@
 #include "show/CuePage.h"
 #include "show/EntryPage.h"
 #include "show/ShowControlModule.h"
+#include "store/ModelFiles.h"
 #include "tests/app/RestartableProgram.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/AnsweringDialogs.h"
 #include "tests/support/LoopbackAddresses.h"
+
+#include <map>
 
 namespace
 {
@@ -52,6 +61,71 @@ protected:
         button.triggerClick();
         drain();
     }
+
+    /** A click as the user makes it: through the peer of the window `c` is in. */
+    void clickInWindow (juce::Component& c)
+    {
+        auto* top = c.getTopLevelComponent();
+        const auto position = top->getLocalPoint (&c, c.getLocalBounds().getCentre()).toFloat();
+        for (int buttons : { 0, (int) juce::ModifierKeys::leftButtonModifier, 0 })
+        {
+            const juce::ModifierKeys mods (buttons);
+            juce::ModifierKeys::currentModifiers = mods;
+            top->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, mods,
+                                              juce::MouseInputSource::defaultPressure,
+                                              juce::MouseInputSource::defaultOrientation, time += 20);
+        }
+        juce::ModifierKeys::currentModifiers = {};
+    }
+
+    /** Presses Return on the next box the program asks in (its own modal box, as the user sees
+        it) and keeps the box's title. */
+    struct ReturnOnTheBox : juce::Timer
+    {
+        ReturnOnTheBox() { startTimer (20); }
+        ~ReturnOnTheBox() override { stopTimer(); }
+        void timerCallback() override
+        {
+            auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+            if (box == nullptr || box->getPeer() == nullptr)
+                return;
+            stopTimer();
+            title = box->getName();
+            box->getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+        }
+        juce::String title;
+    };
+
+    /** Connects by the command line, as "-i address" does, and waits for the pages to know. */
+    void connectTo (FakeConsole& console)
+    {
+        open ({ "-i", console.getAddress() });
+        ASSERT_TRUE (dispatchUntil ([] { return gLocalRoot->setup->network->status->getValue() == 2; }));
+        ASSERT_TRUE (settleRecords());
+        ASSERT_EQ (module().getTabsShown(), 8);
+    }
+
+    /** The console's preferences report, as its subscription streams it: the list its show
+        control steps (0 cues, 1 scenes, 2 snippets), the other preferences 0. */
+    void reportConsoleSteps (FakeConsole& console, int list)
+    {
+        std::vector<juce::uint32> words (1 + 15, 0); // the count, then the preferences in order
+        words[0] = juce::ByteOrder::swapIfBigEndian ((juce::uint32) 15);
+        words[1 + 5] = juce::ByteOrder::swapIfBigEndian ((juce::uint32) list); // "/-prefs/show_control"
+        console.sendBlob ("hidden/prefs", words.data(), (int) (words.size() * sizeof (juce::uint32)));
+        ASSERT_TRUE (dispatchUntil ([&] { return gConsoleRoot->prefs->show_control->getValue() == list; }));
+        ASSERT_TRUE (settleRecords());
+    }
+
+    /** Shift+F2 on the main window. */
+    void openShowControl()
+    {
+        EXPECT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F2Key, juce::ModifierKeys::shiftModifier, 0)));
+        ASSERT_TRUE (dispatchUntil ([&] { return content().getToolWindows().isOpen (ToolWindowId::showControl); }));
+        ASSERT_TRUE (drain());
+    }
+
+    juce::int64 time = juce::Time::currentTimeMillis();
 
     AnsweringDialogs dialogs;
     InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
@@ -124,4 +198,101 @@ TEST_F (ShowPagesInProgram, AddingToTheConsolesEmptyCueListSendsOneAddCommand)
         if (message.address == "/add")
             EXPECT_EQ (message.arguments.joinIntoString ("|"), "cue|100|");
     page.getNumberSelector().hidePopup();
+}
+
+TEST_F (ShowPagesInProgram, TheShowWindowOpensOnTheListTheConsolesSettingChoosesOnceItArrives)
+{
+    // The console's preferences reach the program in one report after the connection, once
+    // the show window's tabs were chosen from the editor's own last value (scenes).
+    FakeConsole console (loopback::host ("ShowPages.StartTab"));
+    ASSERT_TRUE (console.isBound());
+    console.setRequestHook ([] (const OscMessageView& m) {
+        return ! (juce::String (m.getAddress()) == "/formatsubscribe" && m.getNumArguments() > 0 && m[0].isString()
+                  && juce::String (m[0].text) == "hidden/prefs");
+    });
+    connectTo (console);
+    ASSERT_EQ (module().getTabs().getCurrentTabName(), "Mixer Scenes");
+    reportConsoleSteps (console, 2); // SNIPPETS
+
+    openShowControl();
+    EXPECT_EQ (module().getTabs().getCurrentTabName(), "Mixer Snippets");
+
+    // The user's tab stays when the console's setting changes again.
+    clickInWindow (*module().getTabs().getTabbedButtonBar().getTabButton (4));
+    ASSERT_EQ (module().getTabs().getCurrentTabName(), "Mixer Cues");
+    reportConsoleSteps (console, 1); // SCENES
+    EXPECT_EQ (module().getTabs().getCurrentTabName(), "Mixer Cues");
+}
+
+TEST_F (ShowPagesInProgram, TheConsolesSnippetShowsItsScopeAndSaveKeepsIt)
+{
+    // The console's snippet 0 "Vox FX" (event types 3, channels 255) reaches the program after
+    // its show pages were built at start-up.
+    FakeConsole console (loopback::host ("ShowPages.MixerSnippetScope"));
+    ASSERT_TRUE (console.isBound());
+    connectTo (console);
+    auto& vox = *gConsoleRoot->mixerShow->showfile->snippets[0];
+    console.sendString ("/-show/showfile/snippet/000/name", "Vox FX");
+    console.sendInt ("/-show/showfile/snippet/000/eventtyp", 3);
+    console.sendInt ("/-show/showfile/snippet/000/channels", 255);
+    console.sendInt ("/-show/showfile/snippet/000/hasdata", 1);
+    ASSERT_TRUE (dispatchUntil ([&] { return vox.hasdata->getValue() == 1; }));
+    ASSERT_TRUE (settleRecords());
+
+    // Shift+F2, the tab "Mixer Snippets": row 0 highlighted, its scope in the filter.
+    openShowControl();
+    clickInWindow (*module().getTabs().getTabbedButtonBar().getTabButton (6));
+    ASSERT_EQ (module().getTabs().getCurrentTabName(), "Mixer Snippets");
+    ASSERT_TRUE (settleRecords()); // the ticks show their parameters as the records come back
+    auto* page = findPage<EntryPage> ([] (EntryPage& p) { return p.getWay().isMixer() && p.getKind() == EntryKind::snippet; });
+    ASSERT_NE (page, nullptr);
+    ASSERT_TRUE (page->isShowing());
+    EXPECT_EQ (page->getList().getSelectedRow(), 0);
+    for (int bit = 0; bit < 3; ++bit)
+        EXPECT_EQ (page->getFilterToggle (0, bit)->getToggleState(), bit < 2) << "eventtyp " << bit;
+    for (int ch = 0; ch < 9; ++ch)
+        EXPECT_EQ (page->getFilterToggle (1, ch)->getToggleState(), ch < 8) << "channels " << ch;
+
+    // Save, then Return on "Overwrite snippet:": the snippet keeps its scope on the console.
+    ModalDialogSteps boxes;
+    InstalledSeam<FileDialogSteps>::Installer realBoxes { fileDialogStepsSeam, boxes };
+    console.clearLog();
+    {
+        ReturnOnTheBox answer;
+        clickInWindow (*page->get<iButton> ("save"));
+        ASSERT_TRUE (console.waitForAddress ("/save", FakeConsole::patientMs));
+        EXPECT_EQ (answer.title, "Overwrite snippet:");
+    }
+    std::map<juce::String, juce::String> sent;
+    for (const auto& message : console.getLog())
+        sent[message.address] = message.arguments.joinIntoString ("|");
+    EXPECT_EQ (sent["/-show/showfile/snippet/000/eventtyp"], "3");
+    EXPECT_EQ (sent["/-show/showfile/snippet/000/channels"], "255");
+    EXPECT_TRUE (sent["/save"].startsWith ("snippet|0|Vox FX|")) << sent["/save"];
+}
+
+TEST_F (ShowPagesInProgram, TheEditorsHighlightedSnippetShowsItsScopeFromTheStart)
+{
+    // The editor's show, kept in its show file, holds snippet 0 "Vox FX" (event types 3,
+    // channels 255); the show control steps the editor's snippets.
+    start();
+    auto* vox = gConsoleRoot->editShow->showfile->snippets[0];
+    vox->name->parseText ("Vox FX");
+    vox->eventtyp->setValue (3);
+    vox->channels->setValue (255);
+    vox->hasdata->setValue (1);
+    prefs().show_control[0]->setValue (2);
+    ASSERT_TRUE (saveShowFile()); // as the application's quit writes it
+    restart();
+
+    openShowControl();
+    ASSERT_TRUE (settleRecords());
+    EXPECT_EQ (module().getTabs().getCurrentTabName(), "Snippets");
+    auto* page = findPage<EntryPage> ([] (EntryPage& p) { return ! p.getWay().isMixer() && p.getKind() == EntryKind::snippet; });
+    ASSERT_NE (page, nullptr);
+    EXPECT_EQ (page->getList().getSelectedRow(), 0);
+    for (int bit = 0; bit < 3; ++bit)
+        EXPECT_EQ (page->getFilterToggle (0, bit)->getToggleState(), bit < 2) << "eventtyp " << bit;
+    for (int ch = 0; ch < 9; ++ch)
+        EXPECT_EQ (page->getFilterToggle (1, ch)->getToggleState(), ch < 8) << "channels " << ch;
 }
