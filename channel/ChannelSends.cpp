@@ -190,7 +190,9 @@ ChannelSends::ChannelSends (const ChannelPageContext& context)
     {
         grid->setBounds (0, 0, 930, ChannelPageLook::pageHeight);
         addChildComponent (*grid);
+        grid->deliveredThrough (*this); // what it binds and watches counts as the page's
     }
+    watchesChanged();
     auto& header = addPageHeader();
     onMeters ({ ChannelInputfield::meterBank, stripLevelsBank }, [this, &header]
     {
@@ -223,6 +225,15 @@ void ChannelSends::bind (int strip)
         for (int k = 0; k < grid->getLayout().sends; ++k)
             if (auto* fader = grid->get<mFader> (id ("level", k)))
                 fader->resetLevels();
+}
+
+bool ChannelSends::watchedNodes (std::vector<const void*>& nodes) const
+{
+    if (! ChannelPage::watchedNodes (nodes))
+        return false;
+    busGrid.collectWatched (nodes);
+    matrixGrid.collectWatched (nodes);
+    return true;
 }
 
 void ChannelSends::update (const ChangeRecord& record)

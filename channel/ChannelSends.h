@@ -65,6 +65,8 @@ public:
 
     /** Strips 0-47 show the bus grid, 48-63 and the mains the matrix grid, matrices nothing. */
     void bind (int strip) override;
+    /** The page's own and both grids' (the grid shown gets the records). */
+    bool watchedNodes (std::vector<const void*>& nodes) const override;
     void update (const ChangeRecord& record) override;
 
     SendsGrid& getBusGrid() noexcept { return busGrid; }

@@ -115,6 +115,11 @@ Cchanfx::Cchanfx (const ChannelPageContext& context, EffectSlot::EditorFactory e
     setName (bank == 0 ? "FX1 - 4" : "FX5 - 8");
     for (int row = 0; row < slotsPerPage; ++row)
         buildColumn (row, editors);
+    // The tap lamps' flash preference and, on the first page only, the console's effects
+    // screen (one page opens the window the console's screen shows).
+    takeRecordsOf ({ ParamLocator (console().guiprefs->tapflash) });
+    if (bank == 0)
+        takeRecordsOf ({ ParamLocator (console().stat->pages[ScreenFx]) });
     onMeters ({ effectLevelBank }, [this] {
         for (int row = 0; row < slotsPerPage; ++row)
         {
@@ -194,6 +199,13 @@ void Cchanfx::buildColumn (int row, EffectSlot::EditorFactory editors)
     }
 
     c.slot = std::make_unique<EffectSlot> (getContext(), slot, editors);
+    // What the slot's editor binds and watches is this page's: it gets its records from here.
+    c.slot->onEditorChanged = [this] (CEffectContent* editor) {
+        if (editor != nullptr)
+            editor->deliveredThrough (*this);
+        watchesChanged();
+    };
+    c.slot->getRightBox().deliveredThrough (*this);
     c.slot->onTapButton = [&c] (bool visible, bool lit) {
         c.tap.setVisible (visible);
         c.tap.setToggleState (lit, juce::dontSendNotification);
@@ -318,7 +330,7 @@ void Cchanfx::update (const ChangeRecord& record)
     switch (record.category)
     {
         case KindScreenPage:
-            if (auto* stat = console().stat; stat != nullptr && record.pointer == stat->pages[ScreenFx])
+            if (auto* stat = console().stat; bank == 0 && stat != nullptr && record.pointer == stat->pages[ScreenFx])
                 followEffectsScreen();
             break;
         case KindFxParams:
@@ -346,6 +358,21 @@ void Cchanfx::update (const ChangeRecord& record)
     for (int r = 0; r < slotsPerPage; ++r)
         if (concernsLamp (columns[(size_t) r], record.pointer))
             showLabelColours (r);
+}
+
+bool Cchanfx::watchedNodes (std::vector<const void*>& nodes) const
+{
+    if (! ChannelPage::watchedNodes (nodes))
+        return false;
+    for (auto& c : columns)
+    {
+        addParamsBelow (&c.slot->unit(), nodes);
+        addParamsBelow (&c.slot->effectsNode(), nodes);
+        c.slot->getRightBox().collectWatched (nodes);
+        if (auto* editor = c.slot->getEditor())
+            editor->collectWatched (nodes);
+    }
+    return true;
 }
 
 void Cchanfx::followEffectsScreen()

@@ -33,9 +33,12 @@ public:
     /** Opens, rebuilds or toggles the window of one of this page's slots. */
     bool openEffectEditor (int slot, bool rebuild) override;
 
-    /** One record the channel section routes here: changes of the slots, their sources,
+    /** One record the channel section hands here: changes of the slots, their sources,
         inserts and returns, every meter record and the 50 ms tick. */
     void update (const ChangeRecord& record) override;
+    /** The page's own, its slots' effect units and local nodes, and what their info boxes
+        and editors bind and watch (they get their records through this page). */
+    bool watchedNodes (std::vector<const void*>& nodes) const override;
 
     void paint (juce::Graphics& g) override;
     void resized() override;

@@ -89,6 +89,7 @@ Cfxgeq::Cfxgeq (const PageContext& context)
     });
 
     watch ({ "/-prefs/rta", "/-stat/rtamodegeq" }, [this] { refreshAnalyser(); });
+    takeRecordsOf ({ ParamLocator (context.console.stat->solo) }); // update follows the solo too
     onMeters ({ analyserBank }, [this] {
         if (frameNew && analyser.isVisible())
         {

@@ -60,6 +60,8 @@ void EffectSlot::open (bool rebuild)
     auto oldEditor = std::move (editor);
     auto oldPlaceholder = std::move (placeholder);
     editor = makeEditor != nullptr ? makeEditor (type, context) : nullptr;
+    if (onEditorChanged)
+        onEditorChanged (editor.get());
     if (const auto* entry = effectTypeEntry (type); entry != nullptr && entry->twoChannel)
         effects.fxlayer->setValue (0); // half A first
     syncPage();
@@ -122,6 +124,8 @@ void EffectSlot::typeChanged()
         content = nullptr;
         editor = nullptr;
         placeholder = nullptr;
+        if (onEditorChanged)
+            onEditorChanged (nullptr);
         syncPage();
     }
     bindTapTarget();

@@ -73,6 +73,9 @@ public:
     FxTapTempo& getTapTempo() noexcept { return tapTempo; }
     /** The page's own Tap button of the slot: shown with a tempo parameter, lit with the LED. */
     std::function<void (bool visible, bool lit)> onTapButton;
+    /** A new editor was made (or the old one dropped, null): the page that hands it its
+        records counts what it watches. */
+    std::function<void (CEffectContent* editor)> onEditorChanged;
 
     Cfxinfobox& getLeftBox() noexcept { return left; }
     Cfxinfobox& getRightBox() noexcept { return right; }

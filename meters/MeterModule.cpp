@@ -33,6 +33,7 @@ MeterModule::MeterModule (const PageContext& context) : Page (context)
         else
             pages[(size_t) tab] = std::make_unique<MeterAutomix> (context);
         tabs.addTab (tab < automixTab ? bankLayouts[tab]->name : "Automix", juce::Colour (tabColour), pages[(size_t) tab].get(), false);
+        pages[(size_t) tab]->deliveredThrough (*this); // what it binds and watches counts as the module's
 
         auto* icon = new iButton();
         icon->setImages (getBuiltinImage (ImageNames::meterTabIconName (tab, false).c_str()),
@@ -47,6 +48,7 @@ MeterModule::MeterModule (const PageContext& context) : Page (context)
 
     watch ({ context.console.stat->pages[ScreenMeter] }, [this] { followScreenPage(); });
     setWantsKeyboardFocus (true);
+    takeOnlyWatchedRecords (this);
 }
 
 MeterModule::~MeterModule()
@@ -65,6 +67,15 @@ void MeterModule::update (const ChangeRecord& record)
     Page::update (record);
     for (auto& page : pages)
         page->update (record);
+}
+
+bool MeterModule::watchedNodes (std::vector<const void*>& nodes) const
+{
+    if (! Page::watchedNodes (nodes))
+        return false;
+    for (auto& page : pages)
+        page->collectWatched (nodes);
+    return true;
 }
 
 void MeterModule::runPagesReactions()

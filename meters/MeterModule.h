@@ -37,6 +37,8 @@ public:
     static std::unique_ptr<Page> make (const PageContext& context);
 
     void update (const ChangeRecord& record) override;
+    /** The module's and every page's bound and watched nodes (the pages' updates are the kit's). */
+    bool watchedNodes (std::vector<const void*>& nodes) const override;
     void windowOpened() override;
     void windowClosed() override;
 

@@ -47,7 +47,9 @@ void ConnectPage::attachModel (Croot& consoleRoot, Clocal& localRoot)
         return;
     console = &consoleRoot;
     local = &localRoot;
+    bound.onParamsChanged = [this] { watchesChanged(); };
     bindControls();
+    watchesChanged();
 }
 
 Csetnetwork& ConnectPage::net() const

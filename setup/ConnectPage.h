@@ -78,6 +78,9 @@ public:
 
     /** A change record; only 'N' records are acted on. */
     void update (const ChangeRecord& record) override;
+    /** Its bound controls' parameters and the network status, synchronisation, console name
+        and synchronisation direction it follows (nothing before it has the model). */
+    bool watchedNodes (std::vector<const void*>& nodes) const override;
 
     void rescan();
     void selectDevice (int row);

@@ -358,6 +358,15 @@ void ConnectPage::cellDoubleClicked (int row, int, const juce::MouseEvent& event
     repostStatus();
 }
 
+bool ConnectPage::watchedNodes (std::vector<const void*>& nodes) const
+{
+    if (! hasModel())
+        return true;
+    bound.collectParams (nodes);
+    nodes.insert (nodes.end(), { net().status, net().sync, net().console, pref().syncdir });
+    return true;
+}
+
 void ConnectPage::update (const ChangeRecord& record)
 {
     if (record.kind != ChangeLocal || ! hasModel())

@@ -7,6 +7,7 @@
 
 GuiSetup::GuiSetup (const PageContext& context) : TablePage (context, SetupTables::guiRows())
 {
+    takeOnlyWatchedRecords (this);
     setName ("GuiSetup");
     setBackground (SetupTables::pageColour);
     shortcutKeysButton.setButtonText (juce::translate ("Shortcut Keys"));

@@ -26,6 +26,7 @@ void storeName (Cparam& param, const juce::String& name)
 
 MidiSetup::MidiSetup (const PageContext& context) : TablePage (context, SetupTables::midiRows())
 {
+    takeOnlyWatchedRecords (this);
     setName ("MidiSetup");
     setBackground (SetupTables::pageColour);
 

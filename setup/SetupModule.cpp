@@ -28,18 +28,31 @@ public:
     ConnectionTab (const PageContext& context, ConnectPage* page) : Page (context), connect (page)
     {
         if (connect != nullptr)
+        {
             addAndMakeVisible (*connect);
+            connect->deliveredThrough (*this); // what it watches counts as the tab's
+        }
+        takeOnlyWatchedRecords (this);
     }
     ~ConnectionTab() override
     {
         if (connect != nullptr)
+        {
+            connect->deliveredThrough (nullptr);
             removeChildComponent (connect);
+        }
     }
     void update (const ChangeRecord& record) override
     {
         Page::update (record);
         if (connect != nullptr)
             connect->update (record);
+    }
+    bool watchedNodes (std::vector<const void*>& nodes) const override
+    {
+        if (! Page::watchedNodes (nodes))
+            return false;
+        return connect == nullptr || connect->watchedNodes (nodes);
     }
     void resized() override
     {
@@ -91,6 +104,8 @@ SetupModule::SetupModule (const PageContext& context, ConnectPage* connect)
 
     if (console().stat != nullptr)
         screenPage = console().stat->pages[ScreenSetup];
+    takeRecordsOf ({ ParamLocator (screenPage) });
+    takeOnlyWatchedRecords (this);
 }
 
 void SetupModule::update (const ChangeRecord& record)

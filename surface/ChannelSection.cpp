@@ -5,6 +5,7 @@
 #include "controls/look/Palette.h"
 #include "link/ConsoleCommands.h"
 #include "model/console/Caction.h"
+#include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Cdca.h"
 #include "model/console/Croot.h"
@@ -35,6 +36,8 @@ ChannelSection::ChannelSection (const PageContext& context, const TabTable& tabT
     tabs.setOutline (0);
     addAndMakeVisible (tabs);
     addTabs (tabTable);
+    watchOwnNodes();
+    takeOnlyWatchedRecords (this);
     tabs.getTabbedButtonBar().addChangeListener (this);
     setSize (sectionWidth, sectionHeight);
     selectTab (ChannelTab::mixer);
@@ -57,6 +60,7 @@ void ChannelSection::addTabs (const TabTable& tabTable)
         const auto& entry = tabTable[(size_t) tab];
         showsOneStrip[(size_t) tab] = entry.showsOneStrip;
         pages[(size_t) tab] = entry.makePage ({ { console, local, actions }, entry.effectBank });
+        holdPart (*pages[(size_t) tab], tab);
         tabs.addTab (entry.name, juce::Colour (tabColour), pages[(size_t) tab].get(), false);
 
         auto* icon = new iButton();
@@ -146,10 +150,37 @@ void ChannelSection::resetKeySolo()
     actions.sendNodeNow (*keysolo);
 }
 
+void ChannelSection::watchOwnNodes()
+{
+    // The selection, the console's channel screen and name edit request, the editor's bank
+    // (the Mixer page's strip mover ends), the network status and synchronisation, and every
+    // strip's and DCA's config: a DCA's colour, the selected strip's name or colour.
+    std::vector<ParamLocator> places { ParamLocator (console.selidx) };
+    if (console.stat != nullptr)
+        places.emplace_back (console.stat->pages[ScreenChan]);
+    if (console.action != nullptr)
+        places.emplace_back (console.action->editname);
+    if (console.guiprefs != nullptr)
+        places.emplace_back (console.guiprefs->activebank);
+    if (auto* network = networkOf (local))
+        places.insert (places.end(), { ParamLocator (network->status), ParamLocator (network->sync) });
+    for (auto* strip : console.strips)
+        if (strip != nullptr)
+            places.emplace_back (strip->config);
+    for (auto* dca : console.dcas)
+        if (dca != nullptr)
+            places.emplace_back (dca->config);
+    takeRecordsOf (std::move (places));
+}
+
 void ChannelSection::update (const ChangeRecord& record)
 {
     if (record.kind == ChangeLocal)
-        routeChange (record);
+    {
+        // The pages that watch the parameter first, then what the section does itself.
+        updateParts (record);
+        ownChange (record);
+    }
     else if (record.kind == ChangeMeters && record.category == meterCategory)
         routeMeters (record);
     else if (record.kind == ChangeTick && record.category == tickCategory)
@@ -169,103 +200,14 @@ void ChannelSection::routeMeters (const ChangeRecord& record)
     deliverTo (ChannelTab::fx5to8, record);
 }
 
-void ChannelSection::deliver (std::span<const ChannelRoute> routes, const ChangeRecord& record)
+void ChannelSection::ownChange (const ChangeRecord& record)
 {
-    for (const auto& route : routes)
-    {
-        const bool wanted = route.filter == RouteFilter::every
-                            || (route.filter == RouteFilter::boundStrip && record.index == boundStrips[(size_t) route.tab])
-                            || (route.filter == RouteFilter::belowMains && record.index < Croot::stripCount - 2);
-        if (wanted)
-            deliverTo (route.tab, record);
-    }
-}
-
-void ChannelSection::routeChange (const ChangeRecord& record)
-{
-    deliverTo (ChannelTab::channel, record);
-    deliver (channelRoutesFor (record.category), record);
-
-    switch (record.category)
-    {
-        case KindChConfig:
-            stripConfigChanged (record);
-            break;
-        case KindScreenPage:
-            screenPageChanged (record);
-            break;
-        case KindAction:
-            actionChanged (record);
-            break;
-        case KindLocal:
-        case KindGroup:
-            localOrGroupChanged (record);
-            break;
-        case KindGuiPrefs:
-            if (console.guiprefs != nullptr && record.pointer == console.guiprefs->activebank)
-                pages[ChannelTab::mixer]->endMoveMode();
-            break;
-        default:
-            break;
-    }
-}
-
-void ChannelSection::stripConfigChanged (const ChangeRecord& record)
-{
-    constexpr int configCount = Croot::stripCount + Croot::dcaCount;
-    const int index = record.index;
-    if (index < configCount)
-        deliverTo (ChannelTab::config, record);
-    if (index >= Croot::stripCount && index < configCount)
-    {
-        deliverTo (ChannelTab::main, record);
-        auto* dca = console.dcas[index - Croot::stripCount];
-        if (dca != nullptr && dca->config != nullptr && record.pointer == dca->config->color && console.guiprefs != nullptr
-            && console.guiprefs->newdcacolor != nullptr)
-            console.guiprefs->newdcacolor->repostValue();
-    }
-    // The selected strip's name or colour: its own record rebinds the shown page.
-    if (index == selectedStrip())
-        console.selidx->repostValue();
-    else
-        deliverTo (ChannelTab::sends, record);
-}
-
-void ChannelSection::screenPageChanged (const ChangeRecord& record)
-{
-    auto* channelPage = console.stat != nullptr ? console.stat->pages[ScreenChan] : nullptr;
-    if (channelPage == nullptr || record.pointer != channelPage)
-    {
-        deliverTo (ChannelTab::fx1to4, record);
-        return;
-    }
-    // A page no tab shows opens nothing.
-    const int tab = channelTabForConsolePage (channelPage->getValue());
-    if (tab >= 0)
-        selectTab (tab);
-}
-
-void ChannelSection::actionChanged (const ChangeRecord& record)
-{
-    auto* editname = console.action != nullptr ? console.action->editname : nullptr;
-    if (editname == nullptr || record.pointer != editname || editname->getValue() == 0)
-        return;
-    editname->setValue (0);
-    if (const int strip = selectedStrip(); strip >= 0)
-        actions.openNameSelector (pages[ChannelTab::mixer]->nameAnchor(), strip);
-}
-
-void ChannelSection::localOrGroupChanged (const ChangeRecord& record)
-{
-    auto* network = networkOf (local);
     const void* node = record.pointer;
-    if (node != nullptr && node == console.selidx)
+    auto* network = networkOf (local);
+    if (node == nullptr)
+        return;
+    if (node == console.selidx)
         selectionChanged();
-    else if (console.stat != nullptr && node == console.stat->keysolo)
-    {
-        deliverTo (ChannelTab::gate, record);
-        deliverTo (ChannelTab::dyn, record);
-    }
     else if (network != nullptr && node == network->status)
         networkStatusChanged();
     else if (network != nullptr && node == network->sync)
@@ -274,10 +216,48 @@ void ChannelSection::localOrGroupChanged (const ChangeRecord& record)
             if (auto* content = getParentComponent())
                 content->toFront (true);
     }
-    else if (node == local.delay_mt || node == local.delay_ft)
-        deliverTo (ChannelTab::config, record);
+    else if (console.action != nullptr && node == console.action->editname)
+        nameEditRequested();
+    else if (console.stat != nullptr && node == console.stat->pages[ScreenChan])
+        screenPageChanged();
+    else if (console.guiprefs != nullptr && node == console.guiprefs->activebank)
+        pages[ChannelTab::mixer]->endMoveMode();
+    else if (record.category == KindChConfig)
+        stripConfigChanged (record);
+}
 
-    deliver (channelRoutesOfLocalRecords(), record);
+void ChannelSection::stripConfigChanged (const ChangeRecord& record)
+{
+    constexpr int configCount = Croot::stripCount + Croot::dcaCount;
+    const int index = record.index;
+    if (index >= Croot::stripCount && index < configCount)
+    {
+        auto* dca = console.dcas[index - Croot::stripCount];
+        if (dca != nullptr && dca->config != nullptr && record.pointer == dca->config->color && console.guiprefs != nullptr
+            && console.guiprefs->newdcacolor != nullptr)
+            console.guiprefs->newdcacolor->repostValue();
+    }
+    // The selected strip's name or colour: its own record rebinds the shown page.
+    if (index == selectedStrip())
+        console.selidx->repostValue();
+}
+
+void ChannelSection::screenPageChanged()
+{
+    // A page no tab shows opens nothing.
+    const int tab = channelTabForConsolePage (console.stat->pages[ScreenChan]->getValue());
+    if (tab >= 0)
+        selectTab (tab);
+}
+
+void ChannelSection::nameEditRequested()
+{
+    auto* editname = console.action->editname;
+    if (editname->getValue() == 0)
+        return;
+    editname->setValue (0);
+    if (const int strip = selectedStrip(); strip >= 0)
+        actions.openNameSelector (pages[ChannelTab::mixer]->nameAnchor(), strip);
 }
 
 void ChannelSection::selectionChanged()

@@ -1,13 +1,14 @@
 // The tab host across the top of the main window: one page at a time for the console's
-// selected strip. It is the first receiver of every record and routes each to the pages that
-// show that kind of node, rebinds the shown page when the selection changes, follows the
-// console's channel screen, opens the name and colour selector when the console asks for it,
-// and writes the main window's title when the network status changes.
+// selected strip. It is the first receiver of records: its pages are its parts, so a change
+// record reaches the pages that bind or watch its parameter (a page bound to one strip watches
+// only that strip's), and meter records the shown page and the effect pages. It rebinds the
+// shown page when the selection changes, follows the console's channel screen, opens the name
+// and colour selector when the console asks for it, and writes the main window's title when
+// the network status changes.
 #pragma once
 
 #include "controls/buttons/iButton.h"
 #include "link/OscSub.h"
-#include "surface/ChannelRoutes.h"
 #include "surface/ChannelTabs.h"
 
 #include <array>
@@ -59,14 +60,14 @@ public:
 
 private:
     void addTabs (const TabTable& tabTable);
-    void routeChange (const ChangeRecord& record);
+    /** The nodes the section itself follows (see ownChange). */
+    void watchOwnNodes();
+    void ownChange (const ChangeRecord& record);
     void routeMeters (const ChangeRecord& record);
-    void deliver (std::span<const ChannelRoute> routes, const ChangeRecord& record);
     void deliverTo (int tab, const ChangeRecord& record) { pages[(size_t) tab]->update (record); }
     void stripConfigChanged (const ChangeRecord& record);
-    void screenPageChanged (const ChangeRecord& record);
-    void actionChanged (const ChangeRecord& record);
-    void localOrGroupChanged (const ChangeRecord& record);
+    void screenPageChanged();
+    void nameEditRequested();
     void selectionChanged();
     void networkStatusChanged();
     void bindPage (int tab);

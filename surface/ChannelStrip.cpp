@@ -22,6 +22,8 @@
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "surface/ChannelStripLayout.h"
+
+#include <algorithm>
 #include "controls/strips/DeskStrips.h"
 #include "controls/strips/StripColours.h"
 
@@ -116,6 +118,7 @@ void ChannelStrip::buildControls()
 
     // The automix weight is the fader's second binding: filed once, it follows every rebind.
     bound.add (fader.getAutoBinding());
+    bound.onParamsChanged = [this] { watchesChanged(); };
     resized();
 }
 
@@ -137,6 +140,7 @@ void ChannelStrip::setChannel (int s)
     if (! DeskStrips::isStrip (s))
         return;
     strip = s;
+    watchesChanged(); // another strip's nodes, another sends-on-fader target
     selected = console.selectedStrip() == strip;
     plate.setChannel (strip);
 
@@ -317,84 +321,105 @@ void ChannelStrip::refreshOnButton()
 
 void ChannelStrip::update (const ChangeRecord& record)
 {
-    if (record.kind != ChangeLocal)
+    if (record.kind != ChangeLocal || record.pointer == nullptr)
         return;
     const auto* node = static_cast<const Cnode*> (record.pointer);
-    const int category = record.category;
-    const int index = category == KindAutomixEnable ? strip : record.index;
-
-    if (category == KindDca || category == KindMuteGroups || category == KindPrefs)
-        refreshOnButton();
     if (console.guiprefs != nullptr && node == console.guiprefs->fdrfine)
         fader.resized();
     bound.refresh (record);
-    if (index == strip)
-        ownRecord (category, node);
-    allRecord (record, node);
+    showOwnNode (node);
+    if (isMuteLookInput (node))
+        refreshOnButton();
+    showSharedNode (node);
 }
 
-void ChannelStrip::ownRecord (int category, const Cnode* node)
+bool ChannelStrip::watchedNodes (std::vector<const void*>& nodes) const
 {
-    switch (category)
+    bound.collectParams (nodes);
+    if (auto* config = NameField::configOf (console, strip))
+        nodes.insert (nodes.end(), { config->name, config->color, config->source });
+    addMuteLookInputs (nodes);
+    if (auto* ch = strip < automixStripCount ? consoleStripOf (console, strip) : nullptr; ch != nullptr && ch->automix != nullptr)
+        nodes.insert (nodes.end(), { ch->automix->group, ch->automix->weight });
+    if (console.config != nullptr)
+        nodes.insert (nodes.end(), { console.config->amixX, console.config->amixY });
+    nodes.push_back (sendsTargetColourParam());
+    for (auto* dca : console.dcas)
+        if (dca != nullptr && dca->config != nullptr)
+            nodes.push_back (dca->config->color);
+    nodes.push_back (linkSwitch());
+    if (console.guiprefs != nullptr)
+        nodes.insert (nodes.end(), { console.guiprefs->fdrfine, console.guiprefs->newdcacolor });
+    nodes.push_back (console.selidx);
+    return true;
+}
+
+void ChannelStrip::addMuteLookInputs (std::vector<const void*>& nodes) const
+{
+    nodes.insert (nodes.end(), { console.hardmute, console.dcamute, muteMask(), dcaMask() });
+    if (console.config != nullptr)
+        nodes.insert (nodes.end(), std::begin (console.config->mute), std::end (console.config->mute));
+    for (auto* dca : console.dcas)
+        if (dca != nullptr)
+            nodes.push_back (dca->on);
+    if (console.prefs != nullptr)
+        nodes.push_back (console.prefs->invertmutes);
+}
+
+bool ChannelStrip::isMuteLookInput (const Cnode* node) const
+{
+    if (node == console.hardmute || node == console.dcamute || node == muteMask() || node == dcaMask()
+        || (console.prefs != nullptr && node == console.prefs->invertmutes))
+        return true;
+    if (console.config != nullptr && std::find (std::begin (console.config->mute), std::end (console.config->mute), node) != std::end (console.config->mute))
+        return true;
+    for (auto* dca : console.dcas)
+        if (dca != nullptr && node == dca->on)
+            return true;
+    return false;
+}
+
+// The strip's own name, colour and source, its DCA and mute-group masks, its automix group.
+void ChannelStrip::showOwnNode (const Cnode* node)
+{
+    if (auto* config = NameField::configOf (console, strip))
     {
-        case KindChConfig:
-        {
-            auto* config = NameField::configOf (console, strip);
-            if (config == nullptr)
-                return;
-            if (node == config->name || node == config->color)
-                plate.setChannel (strip);
-            if (node == config->color)
-                fader.setThumbColour (juce::Colour (stripColour (config->color->getValue())));
-            if (config->source != nullptr && node == config->source)
-                plate.setHasSource (config->source->getValue() > 0);
-            return;
-        }
-        case KindChMix:
-        case KindDca:
-        case KindMuteGroups:
-            if (node != nullptr && node == dcaMask())
-                bindDcaButtons (false);
-            else if (node != nullptr && node == muteMask() && onButton.isVisible())
-                showMuteGroups();
-            refreshOnButton();
-            return;
-        case KindChAutomix:
-        case KindAutomixEnable:
-            showAutomix();
-            return;
-        default:
-            return;
+        if (node == config->name || node == config->color)
+            plate.setChannel (strip);
+        if (node == config->color)
+            fader.setThumbColour (juce::Colour (stripColour (config->color->getValue())));
+        if (config->source != nullptr && node == config->source)
+            plate.setHasSource (config->source->getValue() > 0);
     }
+    if (node == dcaMask())
+        bindDcaButtons (false);
+    else if (node == muteMask() && onButton.isVisible())
+        showMuteGroups();
+
+    auto* ch = strip < automixStripCount ? consoleStripOf (console, strip) : nullptr;
+    const bool automixNode = ch != nullptr && ch->automix != nullptr && (node == ch->automix->group || node == ch->automix->weight);
+    const bool automixEnable = console.config != nullptr && (node == console.config->amixX || node == console.config->amixY);
+    if (automixNode || automixEnable)
+        showAutomix();
 }
 
-void ChannelStrip::allRecord (const ChangeRecord& record, const Cnode* node)
+// What every strip shows of the others: the sends-on-fader target's colour, the DCA groups'
+// colours, its link, the DCA colour preference and the selection.
+void ChannelStrip::showSharedNode (const Cnode* node)
 {
-    switch (record.category)
+    if (sendsOnFader() && node == sendsTargetColourParam())
+        repaint();
+    for (int d = 0; d < DeskStrips::dcaCount; ++d)
+        if (auto* dca = console.dcas[d]; dca != nullptr && dca->config != nullptr && node == dca->config->color)
+            colourDcaButton (d);
+    if (node == linkSwitch())
+        repaint();
+    if (console.guiprefs != nullptr && node == console.guiprefs->newdcacolor)
+        setChannel (strip);
+    if (node == console.selidx)
     {
-        case KindChConfig:
-            if (sendsOnFader() && node == sendsTargetColourParam())
-                repaint();
-            if (auto* dcaConfig = NameField::configOf (console, record.index);
-                DeskStrips::isDca (record.index) && dcaConfig != nullptr && node == dcaConfig->color)
-                colourDcaButton (record.index - DeskStrips::firstDca);
-            return;
-        case KindLink:
-            repaint();
-            return;
-        case KindGuiPrefs:
-            if (console.guiprefs != nullptr && node == console.guiprefs->newdcacolor)
-                setChannel (strip);
-            return;
-        case KindGroup:
-            if (node == console.selidx)
-            {
-                showSelection();
-                repaint();
-            }
-            return;
-        default:
-            return;
+        showSelection();
+        repaint();
     }
 }
 

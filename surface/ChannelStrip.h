@@ -3,6 +3,10 @@
 // mute-group buttons and the On/Mute button, or in sends-on-fader mode the send's level and
 // on switch. Bound to one desk strip (0..79) at a time; rebinding never creates or deletes
 // a control, and a control whose node the strip kind lacks is hidden.
+//
+// Records reach it through what it watches: its bound controls and the nodes its plate, DCA
+// and mute-group buttons, automix button, On/Mute look, link symbol, selection and the
+// sends-on-fader frame are drawn from.
 #pragma once
 
 #include "controls/binding/BoundControls.h"
@@ -10,19 +14,22 @@
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/look/Palette.h"
+#include "controls/pages/RecordConsumer.h"
 #include "controls/sliders/mFader.h"
 #include "controls/text/xTextbox.h"
 #include "controls/strips/NameField.h"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class Clocal;
 class Cnode;
 class PageActions;
 struct ChangeRecord;
 
-class ChannelStrip : public juce::Component
+class ChannelStrip : public juce::Component,
+                     public RecordConsumer
 {
 public:
     static constexpr int muteGroupCount = 6;
@@ -38,7 +45,9 @@ public:
     /** Binds every control to strip 0..79 (anything else is ignored). */
     void setChannel (int strip);
     /** Refreshes from one change record ('N' only); never writes the model. */
-    void update (const ChangeRecord& record);
+    void update (const ChangeRecord& record) override;
+    /** Its bound controls' parameters and the nodes its update follows, for its strip. */
+    bool watchedNodes (std::vector<const void*>& nodes) const override;
     /** The On/Mute button's text and colours from the mute state. */
     void refreshOnButton();
     /** A new sends-on-fader target (local busmaster 0..17); setChannel shows it. */
@@ -69,8 +78,11 @@ private:
     void showMuteGroups();
     void showAutomix();
     void showSelection();
-    void ownRecord (int category, const Cnode* node);
-    void allRecord (const ChangeRecord& record, const Cnode* node);
+    void showOwnNode (const Cnode* node);
+    void showSharedNode (const Cnode* node);
+    /** The nodes the On/Mute look is worked out from (refreshOnButton). */
+    void addMuteLookInputs (std::vector<const void*>& nodes) const;
+    bool isMuteLookInput (const Cnode* node) const;
     void toggleMaskBit (Cparam* mask, int bit);
     void clickAutomix();
     bool sendsOnFader() const noexcept;

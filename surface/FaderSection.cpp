@@ -30,6 +30,27 @@ FaderSection::FaderSection (const PageContext& context)
     setOpaque (true);
     layout.columnOfStrip.fill (-1);
     setSize (shownCount * DeskStrips::columnWidth, DeskStrips::sectionHeight);
+    takeRecordsOf (pairs.sharedPlaces());
+    takeRecordsOf (bankPlaces());
+    takeOnlyWatchedRecords (this);
+}
+
+std::vector<ParamLocator> FaderSection::bankPlaces() const
+{
+    // The bank shown (the sorted count of the active bank), the spill bank's DCA and the
+    // strips' DCA assignments it follows, and the selection.
+    std::vector<ParamLocator> places { ParamLocator (console.selidx) };
+    if (auto* prefs = console.guiprefs)
+    {
+        places.insert (places.end(), { ParamLocator (prefs->activebank), ParamLocator (prefs->activedca) });
+        for (auto* bank : prefs->banks)
+            if (bank != nullptr)
+                places.emplace_back (bank->count);
+    }
+    for (auto* strip : console.strips)
+        if (strip != nullptr && strip->grp != nullptr)
+            places.emplace_back (strip->grp->dca);
+    return places;
 }
 
 void FaderSection::makePair (int s, bool bind)
@@ -170,10 +191,12 @@ void FaderSection::update (const ChangeRecord& record)
         }
         return;
     }
+    if (record.kind != ChangeLocal)
+        return;
     // A pair not made yet reads everything when it is made.
+    updateParts (record);
     pairs.update (record);
-    if (record.kind == ChangeLocal)
-        updateBanks (record);
+    updateBanks (record);
 }
 
 void FaderSection::updateBanks (const ChangeRecord& record)

@@ -64,6 +64,8 @@ private:
     void placePair (int strip);
     /** Feeds a pair just made the latest values of every bank fed so far. */
     void feedLatestMeters (int strip);
+    /** The nodes whose records change the bank shown or the selection's column. */
+    std::vector<ParamLocator> bankPlaces() const;
     /** What a change record means to the desk beyond its pairs. */
     void updateBanks (const ChangeRecord& record);
     void followDcaAssignment (const ChangeRecord& record, const Cnode* node);

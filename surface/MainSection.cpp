@@ -80,6 +80,7 @@ ShownStripControls::ShownStripControls (const PageContext& context)
     // The pictures follow the shown strip's own records; showStrip redraws both at once.
     watch ({ "eq" }, [this] { refreshEqCurve(); });
     watch ({ "dyn" }, [this] { refreshDynGraph(); });
+    takeOnlyWatchedRecords (this);
 }
 
 ShownStripControls::~ShownStripControls() = default;
@@ -139,6 +140,8 @@ MainSection::MainSection (const PageContext& context)
     setOpaque (true);
     addAndMakeVisible (mainStrip);
     addAndMakeVisible (stripControls);
+    holdPart (mainStrip, 0);
+    holdPart (stripControls, 1);
     bindTools();
     buildShowAndRecorder();
     buildSwitches();
@@ -261,6 +264,22 @@ void MainSection::watchConsole()
              ParamLocator (c.urec->sessionlen) },
            [this] { refreshRecorderPosition(); });
     watch ({ ParamLocator (c.urec->sessionpos) }, [this] { refreshCardSessionTitle(); });
+
+    // What changeRecord reads: the status area, the bus buttons' names, colours and links,
+    // the mute groups for the surface, the fader wheel.
+    std::vector<ParamLocator> places { ParamLocator (c.selidx), ParamLocator (stat->aes50), ParamLocator (c.prefs->clockrate),
+                                       ParamLocator (c.prefs->clocksource), ParamLocator (stat->xcardsync),
+                                       ParamLocator (stat->xcardtype), ParamLocator (prefs->mousewheeloff) };
+    for (int bus = 0; bus < busCount; ++bus)
+    {
+        auto* config = c.strips[firstBus + bus]->config;
+        places.insert (places.end(), { ParamLocator (config->name), ParamLocator (config->color),
+                                       ParamLocator (c.config->linkSwitchOfStrip (firstBus + bus)) });
+    }
+    for (auto* mute : c.config->mute)
+        places.emplace_back (mute);
+    takeRecordsOf (std::move (places));
+    takeOnlyWatchedRecords (this);
 }
 
 // ---- the shown strip --------------------------------------------------------------------
@@ -363,8 +382,7 @@ void MainSection::update (const ChangeRecord& record)
     TablePage::update (record);
     if (record.kind != ChangeLocal || record.pointer == nullptr)
         return;
-    mainStrip.update (record);
-    stripControls.update (record);
+    updateParts (record); // the channel strip, then the equaliser and dynamics pictures
     changeRecord (record);
 }
 

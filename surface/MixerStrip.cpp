@@ -75,7 +75,9 @@ MixerStrip::MixerStrip (Croot& consoleRoot, Clocal& localRoot, int stripIndex, P
         createSwitches();
         createSends();
         createThumbnails();
+        collectReads();
     }
+    bound.onParamsChanged = [this] { watchesChanged(); };
     resized();
 }
 
@@ -355,6 +357,48 @@ void MixerStrip::refreshEqThumbnail()
 }
 
 // ---- records --------------------------------------------------------------------------
+
+// What update follows beyond the bound controls, all fixed by the strip: its source (the
+// gain's head amplifier), the low cut, gate, equaliser and dynamics the thumbnails draw, the
+// switches of its sends that rebind them, and the links and colours of the strips it sends to.
+void MixerStrip::collectReads()
+{
+    reads.clear();
+    reads.push_back (channel->config->source);
+    if (channel->preamp != nullptr && isInputOrAux (strip))
+    {
+        reads.push_back (channel->preamp->hpf);
+        reads.push_back (channel->preamp->hpon);
+    }
+    if (gateGraph != nullptr)
+        addParamsBelow (channel->gate, reads);
+    if (dynGraph != nullptr)
+        addParamsBelow (channel->dyn, reads);
+    if (eqCurve != nullptr)
+        addParamsBelow (channel->eq, reads);
+    if (auto* mix = channel->mix)
+        for (int k = 0; k < mix->sendCount; ++k)
+            if (auto* send = mix->sends[k])
+                for (auto* p : { send->on, send->panFollow, send->type })
+                    reads.push_back (p);
+    const int first = sendsToBuses (strip) ? StripIndex::firstBus : isMatrixSender() ? StripIndex::firstMatrix : -1;
+    const int count = sendsToBuses (strip) ? busSendCount : matrixSendCount;
+    for (int k = 0; first >= 0 && k < count; ++k)
+    {
+        if (k % 2 == 0)
+            reads.push_back (linkOf (console, first + k));
+        if (auto* target = console.strips[first + k]; target != nullptr && target->config != nullptr)
+            reads.push_back (target->config->color);
+    }
+    reads.erase (std::remove (reads.begin(), reads.end(), nullptr), reads.end());
+}
+
+bool MixerStrip::watchedNodes (std::vector<const void*>& nodes) const
+{
+    bound.collectParams (nodes);
+    nodes.insert (nodes.end(), reads.begin(), reads.end());
+    return true;
+}
 
 void MixerStrip::update (const ChangeRecord& record)
 {

@@ -4,17 +4,22 @@
 // controls exist depends on the strip kind and is fixed at construction; bind() only changes
 // bindings, colours and visibility. A click on a switch or thumbnail opens the matching channel
 // page and selects the strip; with Ctrl or the right button it only toggles the switch.
+//
+// Records reach it through what it watches: its bound controls, its own strip's nodes the
+// thumbnails and rebinding follow, and the links and colours of the strips it sends to.
 #pragma once
 
 #include "controls/binding/BoundControls.h"
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/meters/gMeter.h"
+#include "controls/pages/RecordConsumer.h"
 #include "controls/sliders/xFader.h"
 #include "controls/text/xTextbox.h"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CeqCurve;
 class Cdyngraph;
@@ -26,7 +31,8 @@ class Croot;
 class PageActions;
 struct ChangeRecord;
 
-class MixerStrip : public juce::Component
+class MixerStrip : public juce::Component,
+                   public RecordConsumer
 {
 public:
     static constexpr int busSendCount = 16;
@@ -49,7 +55,9 @@ public:
     /** Binds the gain, phantom, send and pan controls and recomputes the thumbnails. */
     void bind();
     /** Refreshes from one change record ('N' only); never writes the model. */
-    void update (const ChangeRecord& record);
+    void update (const ChangeRecord& record) override;
+    /** Its bound controls' parameters and the nodes its update follows. */
+    bool watchedNodes (std::vector<const void*>& nodes) const override;
     void refreshEqThumbnail();
 
     void paint (juce::Graphics&) override;
@@ -93,6 +101,7 @@ private:
     bool bindsOnLinkOrColour (int category, const Cnode* node);
     bool isMatrixSender() const noexcept;
     juce::String matrixLabel (int g) const;
+    void collectReads();
 
     Croot& console;
     Clocal& local;
@@ -101,6 +110,7 @@ private:
     Cchannel* const channel; // null for the DCA strips
 
     BoundControls bound;
+    std::vector<const void*> reads; // the nodes update follows beyond the bound controls
     std::unique_ptr<xTextbox> gainBox;
     std::unique_ptr<xFader> gainBar;
     std::unique_ptr<iButton> insertSwitch, phantomSwitch, invertSwitch;

@@ -1,10 +1,12 @@
 // The desk's strip pairs (see StripPairs.h).
 #include "surface/StripPairs.h"
 
+#include "controls/pages/Page.h"
 #include "controls/pages/PageContext.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchinsert.h"
 #include "model/console/Cchmix.h"
+#include "model/console/Cheadamp.h"
 #include "model/console/Croot.h"
 #include "model/core/ChangeRecord.h"
 #include "model/core/NodeKind.h"
@@ -13,13 +15,7 @@
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 
-namespace
-{
-constexpr int automixStrips = 8;
-constexpr int busSendCount = 16;
-} // namespace
-
-StripPairs::StripPairs (juce::Component& holderComponent, const PageContext& context)
+StripPairs::StripPairs (Page& holderComponent, const PageContext& context)
     : holder (holderComponent), console (context.console), local (context.local), actions (context.actions)
 {
 }
@@ -43,6 +39,9 @@ bool StripPairs::add (int s, bool visible)
         half->setVisible (visible);
         holder.addChildComponent (*half);
     }
+    // Records reach a pair's halves in strip order, the upper strip first.
+    holder.holdPart (*upper[(size_t) s], 2 * s);
+    holder.holdPart (*lower[(size_t) s], 2 * s + 1);
     return true;
 }
 
@@ -103,121 +102,33 @@ gMeter* StripPairs::dynMeterOf (int s)
 
 // ---- records --------------------------------------------------------------------------
 
-void StripPairs::updateStrip (int s, const ChangeRecord& record, bool withUpper, bool withLower)
+std::vector<ParamLocator> StripPairs::sharedPlaces() const
 {
-    if (! exists (s))
-        return;
-    if (withUpper)
-        upper[(size_t) s]->update (record);
-    if (withLower)
-        lower[(size_t) s]->update (record);
-}
-
-void StripPairs::updateAll (const ChangeRecord& record, bool withUpper, bool withLower)
-{
-    for (int s = 0; s < DeskStrips::count; ++s)
-        updateStrip (s, record, withUpper, withLower);
+    std::vector<ParamLocator> places { "/config/routing", "/config/userrout", ParamLocator (local.busmaster) };
+    for (auto* headamp : console.headamps)
+        if (headamp != nullptr)
+            places.emplace_back (headamp);
+    if (console.prefs != nullptr)
+        places.emplace_back (console.prefs->haflags);
+    if (console.guiprefs != nullptr)
+        places.emplace_back (console.guiprefs->mousewheeloff);
+    return places;
 }
 
 void StripPairs::update (const ChangeRecord& record)
 {
-    if (record.kind != ChangeLocal)
+    if (record.kind != ChangeLocal || record.pointer == nullptr)
         return;
-
     const auto* node = static_cast<const Cnode*> (record.pointer);
-    const int i = record.index;
-    switch (record.category)
-    {
-        case KindChConfig:
-        case KindChMix:
-            updateConfigOrMix (record);
-            break;
-        case KindChPreamp:
-            updateAll (record, true, false);
-            break;
-        case KindChGate:
-        case KindChDyn:
-        case KindChEq:
-        case KindEqBand:
-            updateStrip (i < StripIndex::count ? i : -1, record, true, false);
-            break;
-        case KindChInsert:
-            if (i < StripIndex::count && console.strips[i]->insert != nullptr && node == console.strips[i]->insert->on)
-                updateStrip (i, record, true, false);
-            break;
-        case KindChSend:
-            updateSend (record, node);
-            break;
-        case KindChAutomix:
-            updateStrip (i < automixStrips ? i : -1, record, false, true);
-            break;
-        case KindDca:
-        case KindMuteGroups:
-        case KindPrefs:
-        case KindAutomixEnable:
-            updateAll (record, false, true);
-            break;
-        case KindLink:
-            updateAll (record, true, true);
-            break;
-        case KindHeadamp:
-        case KindRouting:
-            bindAllUpper();
-            break;
-        case KindSoloSwitch:
-            updateSoloSwitch (record, node);
-            break;
-        case KindLocal:
-            if (node == local.busmaster)
-                updateBusMaster();
-            break;
-        case KindGuiPrefs:
-            updateEditorPreference (record, node);
-            break;
-        case KindGroup:
-            if (node == console.selidx)
-                updateAll (record, false, true);
-            break;
-        default:
-            break;
-    }
-    if (console.prefs != nullptr && node == console.prefs->haflags)
+    // The gain of an input strip is its source's head amplifier's, which the routing picks.
+    if (record.category == KindHeadamp || record.category == KindRouting || (console.prefs != nullptr && node == console.prefs->haflags))
         bindAllUpper();
-}
-
-void StripPairs::updateConfigOrMix (const ChangeRecord& record)
-{
-    const int i = record.index;
-    // The name, icon or colour of a bus, matrix or DCA shows on every strip that sends there.
-    const bool everyStrip = record.category == KindChConfig
-                            && ((i >= StripIndex::firstBus && i < StripIndex::mainSt) || i >= DeskStrips::firstDca);
-    if (everyStrip)
-        updateAll (record, true, true);
-    else
-        updateStrip (i, record, i < StripIndex::count, true);
-}
-
-void StripPairs::updateSend (const ChangeRecord& record, const Cnode* node)
-{
-    const int i = record.index;
-    if (i >= StripIndex::count || ! exists (i))
-        return;
-    if (i < StripIndex::firstBus && node != nullptr)
-        if (const auto* send = dynamic_cast<const Cchsend*> (node->getParent());
-            send != nullptr && send->send < busSendCount && (node == send->level || node == send->on))
-            lower[(size_t) i]->update (record);
-    upper[(size_t) i]->update (record);
-}
-
-void StripPairs::updateSoloSwitch (const ChangeRecord& record, const Cnode* node)
-{
-    if (console.stat == nullptr)
-        return;
-    for (int s = 0; s < StripIndex::firstBus; ++s)
-        if (node == console.stat->solosw[s])
-            updateStrip (s, record, false, true);
-    for (int s = StripIndex::firstBus; s < DeskStrips::count; ++s)
-        updateStrip (s, record, false, true);
+    else if (node == local.busmaster)
+        updateBusMaster();
+    else if (console.guiprefs != nullptr && node == console.guiprefs->mousewheeloff)
+        for (auto& strip : lower)
+            if (strip != nullptr)
+                strip->getFader().resized();
 }
 
 void StripPairs::updateBusMaster()
@@ -228,19 +139,6 @@ void StripPairs::updateBusMaster()
             lower[(size_t) s]->setSendsOnFaderBus (local.busmaster->getValue());
             lower[(size_t) s]->setChannel (s);
         }
-}
-
-void StripPairs::updateEditorPreference (const ChangeRecord& record, const Cnode* node)
-{
-    auto* prefs = console.guiprefs;
-    if (prefs == nullptr || node == nullptr)
-        return;
-    if (node == prefs->fdrfine || node == prefs->newdcacolor)
-        updateAll (record, false, true);
-    else if (node == prefs->mousewheeloff)
-        for (auto& strip : lower)
-            if (strip != nullptr)
-                strip->getFader().resized();
 }
 
 void StripPairs::bindAllUpper()

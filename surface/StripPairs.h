@@ -1,15 +1,12 @@
 // The desk's strip pairs, a MixerStrip over a ChannelStrip for each desk strip 0..79, as the
 // fader section and the user sections hold them: a pair is made the first time its holder
-// asks for it (bound, hidden, a child of the holder) and kept. A change record goes to the
-// pairs it concerns, and a meter bank to the meters the desk's meter routes name; what the
-// holder does with its banks (which pairs it shows, where, the spill bank, the selection's
-// column) stays the holder's.
-//
-// Pairs are made when first shown so the start builds only the active bank's strips (a slider's
-// value bubble is made when the mouse first enters it). A meter record only marks its bank; the
-// holder's meter step (MeterClock) feeds the marked banks, and a pair made later gets the latest
-// values of the banks fed so far. The bus, matrix and DCA windows (StripSection) route their
-// meters the same way.
+// asks for it (bound, hidden, a child of the holder) and kept. Each half is one of the
+// holder's parts (Page::holdPart), so a change record reaches the halves that watch its
+// parameter through the holder's updateParts; what concerns every pair at once (a rebind of
+// the upper strips, the sends-on-fader bus, the fader wheel) the holder takes by the pairs'
+// shared places and hands to update. A meter bank goes to the meters the desk's meter routes
+// name; what the holder does with its banks (which pairs it shows, where, the spill bank, the
+// selection's column) stays the holder's.
 #pragma once
 
 #include "controls/strips/DeskStrips.h"
@@ -20,13 +17,16 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <vector>
 
+class Page;
 struct PageContext;
+struct ParamLocator;
 
 class StripPairs : private StripMeterTargets
 {
 public:
-    StripPairs (juce::Component& holder, const PageContext& context);
+    StripPairs (Page& holder, const PageContext& context);
     ~StripPairs() override;
 
     /** Makes strip s's pair when it does not exist yet, hidden; bound to the strip unless the
@@ -49,27 +49,25 @@ public:
     /** Binds every pair made again. */
     void bindAll();
 
-    /** One 'N' record to the pairs it concerns. */
+    /** What concerns every pair at once: the head amplifiers, the routing and the head
+        amplifier flags (the upper strips' gain follows the source), the sends-on-fader bus
+        and the fader wheel preference. The holder takes their records and hands them here. */
+    std::vector<ParamLocator> sharedPlaces() const;
+    /** One 'N' record of a shared place; the holder's updateParts gives the halves theirs. */
     void update (const ChangeRecord& record);
     /** The latest values of one meter bank to the pairs' meters, along the desk's meter routes
         or the holder's own (a holder feeding one pair made late passes that pair's share). */
     void feedMeterBank (int bank, std::span<const StripMeterRoute> routes = StripMeterRoutes);
 
 private:
-    void updateStrip (int strip, const ChangeRecord& record, bool withUpper, bool withLower);
-    void updateAll (const ChangeRecord& record, bool withUpper, bool withLower);
-    void updateConfigOrMix (const ChangeRecord& record);
-    void updateSend (const ChangeRecord& record, const Cnode* node);
-    void updateSoloSwitch (const ChangeRecord& record, const Cnode* node);
     void updateBusMaster();
-    void updateEditorPreference (const ChangeRecord& record, const Cnode* node);
     void bindAllUpper();
 
     mFader* faderOf (int strip) override;
     gMeter* gateMeterOf (int strip) override;
     gMeter* dynMeterOf (int strip) override;
 
-    juce::Component& holder;
+    Page& holder;
     Croot& console;
     Clocal& local;
     PageActions& actions;

@@ -8,9 +8,11 @@
 #include "controls/meters/gMeter.h"
 #include "controls/sliders/xFader.h"
 #include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
 #include "model/console/Cchdynamics.h"
 #include "model/console/Cchmix.h"
 #include "model/console/Cchpeq.h"
+#include "model/console/Cdca.h"
 #include "model/console/Croot.h"
 #include "model/core/ChangeRecord.h"
 #include "model/core/NodeKind.h"
@@ -38,6 +40,21 @@ StripSection::StripSection (const PageContext& context, const StripSectionTable&
     setName (table.name);
     setOpaque (true);
     setSize (table.width, table.height);
+
+    // Beside the strips': the sends-on-fader bus, the selection and, where a strip's config
+    // rebinds every strip, every config.
+    std::vector<ParamLocator> places { ParamLocator (local().busmaster), ParamLocator (console().selidx) };
+    if (table.rebindsOnConfig)
+    {
+        for (auto* strip : console().strips)
+            if (strip != nullptr)
+                places.emplace_back (strip->config);
+        for (auto* dca : console().dcas)
+            if (dca != nullptr)
+                places.emplace_back (dca->config);
+    }
+    takeRecordsOf (std::move (places));
+    takeOnlyWatchedRecords (this);
 }
 
 StripSection::~StripSection() = default;
@@ -69,6 +86,7 @@ void StripSection::build()
         auto& column = columns[(size_t) c];
         column.strip = std::make_unique<ChannelStrip> (console(), &local(), table.columns[(size_t) c].strip, &actions());
         addAndMakeVisible (*column.strip);
+        holdPart (*column.strip, c);
         if (table.heads)
             buildHeads (c);
     }
@@ -177,8 +195,7 @@ void StripSection::update (const ChangeRecord& record)
         bindStrips();
         return;
     }
-    for (auto& column : columns)
-        column.strip->update (record);
+    updateParts (record);
     if (record.category == KindGroup && node == console().selidx && table.framesSelection)
         repaint();
 }

@@ -118,6 +118,29 @@ UserAssigns::UserAssigns (const PageContext& c, int s)
     setButtonCaptions();
     if (console().guiprefs != nullptr && console().guiprefs->tapflash != nullptr)
         console().guiprefs->tapflash->repostValue();
+    takeOnlyWatchedRecords (this);
+}
+
+bool UserAssigns::watchedNodes (std::vector<const void*>& nodes) const
+{
+    if (! Page::watchedNodes (nodes))
+        return false;
+    auto& c = console();
+    nodes.push_back (c.selidx);
+    if (c.config != nullptr)
+        nodes.push_back (c.config->colours[set]);
+    if (auto* stat = c.stat)
+    {
+        nodes.push_back (stat->userbank);
+        if (stat->urec != nullptr)
+            nodes.push_back (stat->urec->etime);
+    }
+    if (auto* urec = c.urec)
+        nodes.insert (nodes.end(), { urec->sessionlen, urec->markermax, urec->sessionmax });
+    nodes.insert (nodes.end(), rowTargets.begin(), rowTargets.end());
+    if (engine != nullptr)
+        engine->addWatchedNodes (set, nodes);
+    return true;
 }
 
 UserAssigns::~UserAssigns()
@@ -273,6 +296,7 @@ void UserAssigns::update (const ChangeRecord& record)
         // So do the lamps of the jumps to a strip.
         if (engine != nullptr)
             engine->onUserControlNodeChanged (set, record.category, record.index, node);
+        watchesChanged(); // the selected strip's parameters are the targets now
         return;
     }
     if (stat != nullptr && node == stat->userbank)
@@ -282,6 +306,7 @@ void UserAssigns::update (const ChangeRecord& record)
     }
     if (engine != nullptr && engine->onUserControlNodeChanged (set, record.category, record.index, node))
     {
+        watchesChanged(); // a code read again: other targets
         applySetColour();
         setButtonCaptions();
         updateBlinking();

@@ -48,6 +48,9 @@ public:
     ~UserAssigns() override;
 
     void update (const ChangeRecord& record) override;
+    /** Its bound controls', the set's colour, the selection, the surface's set and the SD
+        recorder's time and ranges, and what the engine acts on for the set. */
+    bool watchedNodes (std::vector<const void*>& nodes) const override;
 
     void paint (juce::Graphics& g) override;
 

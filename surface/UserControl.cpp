@@ -71,6 +71,15 @@ UserControl::UserControl (const PageContext& c, int s)
     colour = console().config != nullptr ? valueOr (console().config->colours[set]) : 0;
     for (int r = 0; r < rows; ++r)
         parseTargetCode (r);
+
+    // What update reads: the set's colour and its codes.
+    std::vector<ParamLocator> places;
+    if (auto* config = console().config)
+        places.emplace_back (config->colours[set]);
+    for (int r = 0; r < rows; ++r)
+        places.emplace_back (codeOf (r));
+    takeRecordsOf (std::move (places));
+    takeOnlyWatchedRecords (this);
 }
 
 Cparam* UserControl::codeOf (int row) const

@@ -73,6 +73,17 @@ UserSection::UserSection (const PageContext& context, int index, ToolWindowId sh
     layout.columnCount = std::clamp (bank().count->getValue(), 0, userBankEntryCount);
     const auto size = sizeFor (getColumnCount(), showMixer);
     setSize (size.x, size.y);
+
+    // Beside the pairs': the bank's count and show-mixer switch, the spill bank's DCA and the
+    // strips' DCA assignments it follows, and the selection.
+    std::vector<ParamLocator> places { ParamLocator (bank().count), ParamLocator (bank().showmix), ParamLocator (console().selidx),
+                                       ParamLocator (console().guiprefs->activedca) };
+    for (auto* strip : console().strips)
+        if (strip != nullptr && strip->grp != nullptr)
+            places.emplace_back (strip->grp->dca);
+    takeRecordsOf (std::move (places));
+    takeRecordsOf (pairs.sharedPlaces());
+    takeOnlyWatchedRecords (this);
 }
 
 UserSection::~UserSection() = default;
@@ -201,6 +212,7 @@ void UserSection::update (const ChangeRecord& record)
     Page::update (record); // the show-mixer switch, meters
     if (record.kind != ChangeLocal)
         return;
+    updateParts (record);
     pairs.update (record);
 
     const auto* node = static_cast<const Cnode*> (record.pointer);

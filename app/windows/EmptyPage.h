@@ -1,6 +1,7 @@
 // What a tool window shows while its page module or section is not built yet: an empty page
 // of the page's size in the modules' frame. Section pages keep their own size, as sections
-// do, and take records like the section they stand for while their window is open.
+// do, and hold the section's place in the fan-out while their window is open; showing
+// nothing, they watch no parameter.
 #pragma once
 
 #include "app/RecordFanOut.h"
@@ -15,14 +16,12 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
-    void update (const ChangeRecord&) override { ++recordsReceived; }
-
-    int getRecordsReceived() const noexcept { return recordsReceived; }
+    void update (const ChangeRecord&) override {}
+    bool watchedNodes (std::vector<const void*>&) const override { return true; }
 
 private:
     const int pageWidth, pageHeight;
     const bool keepsOwnSize;
-    int recordsReceived = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EmptyPage)
 };

@@ -1,13 +1,20 @@
 // Change records through the program's fan-out to the page modules made at start-up (routing,
 // show control, library, monitor, assigns, meters, RTA, main meter, setup) and the card alerts:
 // one record for every parameter of the console tree, as a full copy from the console brings
-// them. records/s is how many the message thread hands on per second; the controls they
-// concern are refreshed as in the program.
+// them; and, with the main window's sections joined too (the channel section, the desk showing
+// its start bank, the main section), the faders of the first sixteen strips as a console
+// streams them. records/s is how many the message thread hands on per second; the controls
+// they concern are refreshed as in the program.
 #include "app/PageModules.h"
 #include "app/RecordFanOut.h"
 #include "meters/CardAlerts.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchmix.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
+#include "surface/ChannelSection.h"
+#include "surface/FaderSection.h"
+#include "surface/MainSection.h"
 #include "tests/support/InstalledTrees.h"
 
 #include <benchmark/benchmark.h>
@@ -55,6 +62,44 @@ void BM_RecordsThroughPageModules (benchmark::State& state)
     gLocalRoot = nullptr;
     gConsoleRoot = nullptr;
 }
+
+void BM_FaderRecordsThroughTheWindow (benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    Croot root;
+    auto local = installTrees (root);
+    PageActions actions;
+    const PageContext context { root, *local, actions };
+    {
+        RecordFanOut fanOut;
+        PageModules modules (context, fanOut);
+        CardAlerts alerts (context);
+        ChannelSection channel (context);
+        FaderSection desk (context);
+        MainSection main (context);
+        desk.showActiveBank();
+        fanOut.join (FanOutSlot::cardAlerts, alerts);
+        fanOut.join (FanOutSlot::channelSection, channel);
+        fanOut.join (FanOutSlot::faderSection, desk);
+        fanOut.join (FanOutSlot::mainSection, main);
+
+        std::vector<ChangeRecord> records;
+        for (int strip = 0; strip < 16; ++strip)
+        {
+            auto* fader = root.strips[strip]->mix->fader;
+            ChangeRecord record;
+            if (findChangeRecord (fader, ChangeLocal, fader, record))
+                records.push_back (record);
+        }
+        for (auto _ : state)
+            for (auto& record : records)
+                fanOut.deliver (record);
+        state.SetItemsProcessed (state.iterations() * (int64_t) records.size());
+    }
+    gLocalRoot = nullptr;
+    gConsoleRoot = nullptr;
+}
 } // namespace
 
 BENCHMARK (BM_RecordsThroughPageModules)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_FaderRecordsThroughTheWindow);

@@ -1,6 +1,6 @@
 // The protocol every page of the channel section keeps: built once with the section, bound to
-// one strip while its tab is shown (or opened), refreshed from the records the section routes
-// to it. A tab's page derives from this, usually as a table plus a few reactions, and its row of
+// one strip while its tab is shown (or opened), refreshed from the records of what it binds and
+// watches, which the section hands it. A tab's page derives from this, usually as a table plus a few reactions, and its row of
 // the tab table makes it.
 #pragma once
 
@@ -30,10 +30,10 @@ public:
     /** The strip bound last, -1 before the first binding. */
     int boundStrip() const noexcept { return getTarget().index; }
 
-    /** One record the section routes here: the page finds the controls it concerns and
-        refreshes them, whether or not its tab is shown. Meter records come only while the
-        tab is shown (the Mixer page gets nothing else); the effect pages also get every
-        meter record and the 50 ms tick. */
+    /** One record the section hands here (a change of what the page watches): the page finds
+        the controls it concerns and refreshes them, whether or not its tab is shown. Meter
+        records come only while the tab is shown; the effect pages also get every meter record
+        and the 50 ms tick. */
     void update (const ChangeRecord& record) override { TablePage::update (record); }
 
     /** An empty page: the black of the page area (a page of its own paints over it). */

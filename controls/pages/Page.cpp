@@ -49,6 +49,19 @@ int Page::watch (std::vector<ParamLocator> places, std::function<void()> reactio
     return number;
 }
 
+int Page::takeRecordsOf (std::vector<ParamLocator> places)
+{
+    return watch (std::move (places), {});
+}
+
+void Page::setRecordPlaces (int number, std::vector<ParamLocator> places)
+{
+    if (number < 0 || number >= (int) reactions.size())
+        return;
+    reactions[(size_t) number].places = std::move (places);
+    indexReactions();
+}
+
 int Page::onRequest (const ParamLocator& flag, std::function<void()> fn)
 {
     return writeOnChange ({ flag }, [this, flag, fn = std::move (fn)] {
@@ -76,12 +89,44 @@ void Page::indexReactions()
 
 bool Page::watchedNodes (std::vector<const void*>& nodes) const
 {
-    if (! onlyWatchedRecords)
+    if (! onlyWatchedRecords || (parts != nullptr && parts->anyTakesEveryRecord()))
         return false;
+    collectWatched (nodes);
+    return true;
+}
+
+void Page::collectWatched (std::vector<const void*>& nodes) const
+{
     bound.collectParams (nodes);
     for (auto& [param, reaction] : reactionsByParam)
         nodes.push_back (param);
-    return true;
+    if (parts != nullptr)
+        parts->collectWatched (nodes);
+}
+
+void Page::refreshWatches()
+{
+    if (parts != nullptr)
+        parts->refresh();
+}
+
+void Page::holdPart (RecordConsumer& part, int place)
+{
+    if (parts == nullptr)
+        parts = std::make_unique<RecordIndex> (this);
+    parts->join (part, place);
+}
+
+void Page::releasePart (RecordConsumer& part)
+{
+    if (parts != nullptr)
+        parts->leave (part);
+}
+
+void Page::updateParts (const ChangeRecord& record)
+{
+    if (parts != nullptr)
+        parts->deliver (record, [&record] (RecordConsumer& part) { part.update (record); });
 }
 
 void Page::fileNode (Cnode* node, int reaction)
@@ -169,6 +214,8 @@ void Page::update (const ChangeRecord& record)
     for (auto it = first; it != last; ++it)
     {
         auto& reaction = reactions[(size_t) it->second];
+        if (! reaction.run)
+            continue; // a place the page's own update reads
         marked = marked || ! reaction.pending;
         reaction.pending = true;
     }
@@ -187,6 +234,8 @@ void Page::runPendingReactions()
             continue;
         reactions[i].pending = false;
         auto run = reactions[i].run;
+        if (! run)
+            continue;
         run();
         if (self == nullptr)
             return;

@@ -12,6 +12,11 @@
 // run once when the delivery it came in ends, however many of its records concern them: a copy
 // from the console that brings thousands of records redraws a curve once per delivery, not once
 // per record. Watched paths are looked up against the page's target and again when it changes.
+//
+// Records reach a page through what it binds and watches: a page that takes only those says so
+// (takeOnlyWatchedRecords); one whose own update reads other records by their parameter names
+// those with takeRecordsOf, and one that hands records on to parts of its own (a section's
+// strips or pages) holds them with holdPart, so that what they watch is the page's too.
 #pragma once
 
 #include "controls/binding/BoundControl.h"
@@ -21,13 +26,13 @@
 #include "controls/pages/PageActions.h"
 #include "controls/pages/ParamLocator.h"
 #include "controls/pages/RecordConsumer.h"
+#include "controls/pages/RecordIndex.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -83,9 +88,26 @@ public:
         inside something hidden). */
     virtual const char* hidingRule (const juce::Component& control) const;
 
-    /** The parameters its controls show and its reactions watch, when the page takes only
-        their records (see takeOnlyWatchedRecords); false when it takes every record. */
+    /** The parameters its controls show, its reactions watch and its parts watch, when the
+        page takes only their records (see takeOnlyWatchedRecords); false when it takes every
+        record. */
     bool watchedNodes (std::vector<const void*>& nodes) const override;
+    /** Adds what the page's controls show, its reactions watch, its update reads and its
+        parts watch to `nodes`, whether or not it takes every record: a page that hands its
+        records to another page (an editor, a grid) counts that page's too. */
+    void collectWatched (std::vector<const void*>& nodes) const;
+    /** Files again the parts that changed what they watch (see holdPart). */
+    void refreshWatches() override;
+
+    /** A part the page hands records on to with updateParts (a strip, a tab's page): its
+        change records reach the page when the part watches their parameter, and the parts
+        get them in the order of `place` (0 or more; a part already there is let go). The
+        part leaves by itself when it is deleted. */
+    void holdPart (RecordConsumer& part, int place);
+    void releasePart (RecordConsumer& part);
+    /** Hands a parameter's change record to the parts that watch its parameter (and those
+        that take every record); any other record to every part. */
+    void updateParts (const ChangeRecord& record);
 
     /** Runs the page's meter step once now, as its clock does every 50 ms (tests, benchmarks). */
     void feedMetersNow()
@@ -137,20 +159,27 @@ protected:
     void endMeterBanks();
     bool usesMeterBank (int bank) const noexcept { return bank >= 0 && bank < 32 && ((usedBanks >> bank) & 1u) != 0; }
 
-    /** The page needs no record but those of the parameters its controls show and its
-        reactions watch (and the meter records): the fan-out hands it no other change record.
-        Only a page whose update is the kit's own (Page's, or TabbedModule's, which asks its
-        tabs too) may say so; the compiler checks it. Call it in the page's constructor. */
+    /** The page needs no record but those of the parameters its controls show, its reactions
+        watch, its own update reads (takeRecordsOf) and its parts watch (and the meter and tick
+        records): its host hands it no other change record. Call it in the page's constructor;
+        a page whose own update compares a record with a parameter it neither binds nor
+        watches names that parameter with takeRecordsOf first. */
     template <class Self>
     void takeOnlyWatchedRecords (Self*)
     {
-        using Update = decltype (&Self::update);
-        static_assert (std::is_same_v<Update, void (Page::*) (const ChangeRecord&)>
-                           || std::is_same_v<Update, void (TabbedModule::*) (const ChangeRecord&)>,
-                       "a page with its own update may need records outside what it binds and watches");
         onlyWatchedRecords = true;
         watchesChanged();
     }
+
+    /** The page's own update reads the records of these places (looked up as watch does, a
+        container standing for every parameter below it): they reach the page like those of
+        its bound controls, and nothing else happens for them here. Returns its number for
+        setRecordPlaces. */
+    int takeRecordsOf (std::vector<ParamLocator> places);
+    /** The places of a watch or takeRecordsOf change (a node the update reads follows a
+        choice the page made): looked up now. */
+    void setRecordPlaces (int number, std::vector<ParamLocator> places);
+
 
     /** The node a path names for the current target (see ParamLocator). */
     Cnode* locate (const ParamLocator& where) const { return where.find (context, target); }
@@ -180,6 +209,7 @@ private:
     uint32_t usedBanks = 0;
     bool metersArrived = false;
     bool onlyWatchedRecords = false;
+    std::unique_ptr<RecordIndex> parts;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (Page)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Page)

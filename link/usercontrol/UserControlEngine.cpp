@@ -451,6 +451,34 @@ void UserControlEngine::refreshPageButtons (int set)
     }
 }
 
+void UserControlEngine::addWatchedNodes (int set, std::vector<const void*>& watched) const
+{
+    if (! validSet (set))
+        return;
+    if (auto* config = console.config)
+    {
+        for (int e = 0; e < encoderCount; ++e)
+            watched.push_back (config->enc[encoderCount * set + e]);
+        for (int b = 0; b < buttonCount; ++b)
+            watched.push_back (config->btn[buttonCount * set + b]);
+    }
+    watched.insert (watched.end(), { nodes.tapFlash, nodes.showCurrent, nodes.tapeState, nodes.urecState, nodes.urecTime });
+    // The console's view (isConsoleView).
+    watched.insert (watched.end(), { console.selidx, console.sendsonfader });
+    if (auto* stat = console.stat)
+    {
+        watched.push_back (stat->screen);
+        watched.insert (watched.end(), std::begin (stat->pages), std::end (stat->pages));
+    }
+    for (const auto* effects : local.effects)
+        if (effects != nullptr)
+            watched.push_back (effects->fxlayer);
+    for (const auto& e : encoders[(size_t) set])
+        watched.insert (watched.end(), { e.target, e.second });
+    for (const auto& b : buttons[(size_t) set])
+        watched.insert (watched.end(), { b.target, b.second });
+}
+
 bool UserControlEngine::isConsoleView (const Cnode* node) const
 {
     auto* stat = console.stat;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Clocal;
 class Cnode;
@@ -70,6 +71,10 @@ public:
         or the console's view (screen, page, selection, sends on fader, an effect slot's layer)
         moved. True when the set's controls changed (captions and targets again). */
     bool onUserControlNodeChanged (int set, int category, int index, Cnode* node);
+    /** Adds every node onUserControlNodeChanged acts on for set 0..2 now: the set's codes,
+        the recorders and the blink preference, the console's view, and its controls' targets,
+        which change when a code is read again or the selection moves. */
+    void addWatchedNodes (int set, std::vector<const void*>& nodes) const;
 
     void pressUserButton (int set, int button);
     void refreshUserButton (int set, int button);

@@ -270,3 +270,115 @@ TEST_F (RecordFanOutPages, AKitPageIsFiledUnderWhatItBindsAndWatchesAndMovesWhen
     fanOut.join (FanOutSlot::libraryPages, plain);
     EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::libraryPages));
 }
+
+namespace
+{
+/** A part that counts how often it is asked what it watches. */
+struct CountingWatcher : Watcher
+{
+    using Watcher::Watcher;
+    bool watchedNodes (std::vector<const void*>& out) const override
+    {
+        ++asked;
+        return Watcher::watchedNodes (out);
+    }
+    mutable int asked = 0;
+};
+
+/** A section as the desk is: parts it hands change records on to, by what they watch. */
+struct Section : Page
+{
+    explicit Section (const PageContext& c) : Page (c) { takeOnlyWatchedRecords (this); }
+    void update (const ChangeRecord& record) override
+    {
+        ++records;
+        updateParts (record);
+    }
+    bool watchedNodes (std::vector<const void*>& nodes) const override
+    {
+        ++asked;
+        return Page::watchedNodes (nodes);
+    }
+    int records = 0;
+    mutable int asked = 0;
+};
+
+int nodes[64];
+} // namespace
+
+TEST_F (RecordFanOutPages, ASectionIsFiledByWhatItsPartsWatchAndAPartThatRebindsIsFiledAlone)
+{
+    RecordFanOut fanOut;
+    Section section (context);
+    std::vector<int> log;
+    std::vector<std::unique_ptr<CountingWatcher>> parts;
+    for (int i = 0; i < 40; ++i)
+    {
+        parts.push_back (std::make_unique<CountingWatcher> (i, log, std::vector<const void*> { &nodes[i], &nodes[i + 1] }));
+        section.holdPart (*parts.back(), i);
+    }
+    fanOut.join (FanOutSlot::faderSection, section);
+
+    // A node two parts watch reaches both, in their order; one nobody watches reaches no part
+    // and not the section either.
+    fanOut.deliver (changeOf (&nodes[5]));
+    EXPECT_EQ (log, (std::vector<int> { 4, 5 }));
+    EXPECT_EQ (section.records, 1);
+    fanOut.deliver (changeOf (&nodes[50]));
+    EXPECT_EQ (section.records, 1);
+    EXPECT_FALSE (fanOut.takesEveryRecord (FanOutSlot::faderSection));
+
+    // A part that rebinds is asked again alone, the section not at all; the fan-out follows it
+    // node by node: what it left reaches nobody, what it took reaches it.
+    const int sectionAsked = section.asked;
+    std::vector<int> askedBefore;
+    for (auto& p : parts)
+        askedBefore.push_back (p->asked);
+    parts[30]->watchOnly ({ &nodes[50] });
+    log.clear();
+    fanOut.deliver (changeOf (&nodes[50]));
+    fanOut.deliver (changeOf (&nodes[31]));
+    EXPECT_EQ (log, (std::vector<int> { 30, 31 })) << "nodes[31] is still part 31's";
+    fanOut.deliver (changeOf (&nodes[30]));
+    EXPECT_EQ (log, (std::vector<int> { 30, 31, 29 }));
+    EXPECT_EQ (section.asked, sectionAsked);
+    for (size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ (parts[i]->asked, askedBefore[i] + (i == 30 ? 1 : 0)) << i;
+
+    // A part deleted goes with what only it watched; a part that takes every record makes the
+    // section take every record, until it goes.
+    parts[29] = nullptr;
+    log.clear();
+    fanOut.deliver (changeOf (&nodes[29]));
+    EXPECT_EQ (log, (std::vector<int> { 28 }));
+    std::vector<int> everyLog;
+    Consumer greedy (99, everyLog);
+    section.holdPart (greedy, 45);
+    EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::faderSection));
+    fanOut.deliver (changeOf (&nodes[60]));
+    EXPECT_EQ (everyLog, (std::vector<int> { 99 }));
+    section.releasePart (greedy);
+    EXPECT_FALSE (fanOut.takesEveryRecord (FanOutSlot::faderSection));
+    const int before = section.records;
+    fanOut.deliver (changeOf (&nodes[60]));
+    EXPECT_EQ (section.records, before);
+}
+
+TEST_F (RecordFanOutPages, APartThatStartsWatchingDuringADeliveryStillGetsIt)
+{
+    RecordFanOut fanOut;
+    Section section (context);
+    std::vector<int> log;
+    Watcher first (1, log, { &nodes[0] }), second (2, log, { &nodes[1] });
+    section.holdPart (first, 0);
+    section.holdPart (second, 1);
+    fanOut.join (FanOutSlot::mainSection, section);
+
+    first.onRecord = [&] (const ChangeRecord&) { second.watchOnly ({ &nodes[0] }); };
+    fanOut.deliver (changeOf (&nodes[0]));
+    EXPECT_EQ (log, (std::vector<int> { 1, 2 }));
+    first.onRecord = nullptr;
+    log.clear();
+    fanOut.deliver (changeOf (&nodes[1]));
+    EXPECT_TRUE (log.empty());
+}

@@ -25,6 +25,7 @@ struct ProbeEditor : CEffectContent
     {
         ++alive;
         addAndMakeVisible (knob);
+        takeRecordsOf ({ "/-stat/keysolo" }); // a piece of console state, as an editor watches some
     }
     ~ProbeEditor() override { --alive; }
 

@@ -1,8 +1,8 @@
 // The effect pages as the host of the effect windows: the keys toggle a slot's window and the
 // edit button rebuilds it; a type change renames an open window and swaps its editor; records
-// reach an editor only while its window is open (console state and preferences always); the
-// console's effects screen opens and closes the window it asked for, never one the user closed;
-// the analyser overlay leaves a slot that stops being a graphic equaliser.
+// reach an editor only while its window is open (the console state and preferences it watches
+// always); the console's effects screen opens and closes the window it asked for, never one the
+// user closed; the analyser overlay leaves a slot that stops being a graphic equaliser.
 #include "tests/effects/EffectPagesFixture.h"
 
 #include "model/console/Cchannel.h"
@@ -139,7 +139,7 @@ TEST_F (EffectSlotPages, AnEditorHearsItsSlotWhileOpenAndConsoleStateAlways)
     keysolo.setValueIncoming (keysolo.getValue() == 0 ? 1 : 0);
     settle();
     EXPECT_FALSE (probe.received (u.pars[4])) << "no parameter records while closed";
-    EXPECT_TRUE (probe.received (&keysolo)) << "console state reaches it while closed";
+    EXPECT_TRUE (probe.received (&keysolo)) << "console state it watches reaches it while closed";
 }
 
 TEST_F (EffectSlotPages, ThePageButtonCyclesThePagesAndTheLinkAndFreezeFollowTheType)

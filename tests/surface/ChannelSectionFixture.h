@@ -33,7 +33,9 @@ struct RecordingSectionActions : PageActions
     int toggleFocused = 0;
 };
 
-/** A page as the later pages are: its header follows its binding; it keeps what it was told. */
+/** A page as the later pages are: its header follows its binding, and it watches the strip
+    it is bound to (as a page binding that strip's controls does) and what a test adds; it
+    keeps what it was told. */
 struct RecordingPage : ChannelPage
 {
     explicit RecordingPage (const ChannelPageContext& context) : ChannelPage (context), header (context.console)
@@ -47,8 +49,24 @@ struct RecordingPage : ChannelPage
     {
         binds.push_back (strip);
         header.setChannel (strip);
+        stripNodes.clear();
+        addParamsBelow (console().strips[strip], stripNodes);
+        watchesChanged();
     }
     void update (const ChangeRecord& record) override { records.push_back (record); }
+    bool watchedNodes (std::vector<const void*>& nodes) const override
+    {
+        nodes.insert (nodes.end(), stripNodes.begin(), stripNodes.end());
+        nodes.insert (nodes.end(), extra.begin(), extra.end());
+        return true;
+    }
+    /** Watches these nodes too from now on. */
+    void alsoWatch (std::vector<const void*> nodes)
+    {
+        extra = std::move (nodes);
+        watchesChanged();
+    }
+    std::vector<const void*> stripNodes, extra;
     void selectedStripChanged (int strip) override { selections.push_back (strip); }
     void endMoveMode() override { ++moveModeEnds; }
 

@@ -1,5 +1,5 @@
-// The channel section: tabs and their bindings, the record routing, the console's selection,
-// channel screen and name-edit request, and the main window's title.
+// The channel section: tabs and their bindings, records by what each page watches, the
+// console's selection, channel screen and name-edit request, and the main window's title.
 #include "model/console/Caction.h"
 #include "model/console/Cchannel.h"
 
@@ -84,7 +84,8 @@ TEST_F (ChannelSectionTest, FollowingTheConsolesChannelScreenSwitchesTabs)
         EXPECT_TRUE (section->getTabIcon (c.tab).getToggleState());
         EXPECT_EQ (section->getBoundStrip (c.tab), selidx().getValue());
     }
-    // Another screen's page goes to the first effects page only and opens nothing.
+    // Another screen's page opens no tab; it reaches the page that watches it.
+    page (fx1to4).alsoWatch ({ console.stat->pages[ScreenFx] });
     console.stat->pages[ScreenFx]->setValueIncoming (1);
     settle();
     EXPECT_EQ (section->getCurrentTab(), config);
@@ -112,43 +113,55 @@ TEST_F (ChannelSectionTest, RecordsOfAStripNotShownAreNotDeliveredToItsPage)
     EXPECT_FALSE (page (gate).received (strip7.thr));
     EXPECT_TRUE (page (gate).received (strip3.thr));
     EXPECT_FALSE (page (config).received (strip3.thr)) << "the Config page was never bound";
-    EXPECT_TRUE (page (channel).received (strip7.thr)) << "the overview sees every change";
     EXPECT_FALSE (page (dyn).received (strip3.thr));
+
+    // Shown another strip, the page watches that one instead.
+    selidx().setValueIncoming (7);
+    settle();
+    page (gate).records.clear();
+    strip7.thr->setValueIncoming (strip7.thr->getValue() + 5);
+    strip3.thr->setValueIncoming (strip3.thr->getValue() + 5);
+    settle();
+    EXPECT_TRUE (page (gate).received (strip7.thr));
+    EXPECT_FALSE (page (gate).received (strip3.thr));
 }
 
-TEST_F (ChannelSectionTest, ChangesGoToThePagesOfTheirCategoryInOrder)
+// The section holds its pages as parts: a change reaches the pages that watch its parameter,
+// in tab order, and nothing else; meters and ticks have routes of their own.
+TEST_F (ChannelSectionTest, ChangesGoToThePagesThatWatchThemInTabOrder)
 {
-    showTab (main);
-    struct Case { int category, index; std::vector<int> tabs; };
-    const Case cases[] = {
-        { KindFxUnit, 2, { channel, fx1to4, fx5to8, config } },
-        { KindChSend, 9, { channel, sends } },
-        { KindChMix, 0, { channel, sends, fx1to4, fx5to8, main } },
-        { KindChMix, 1, { channel, sends, fx1to4, fx5to8 } },
-        { KindLink, 69, { channel, sends, config } },
-        { KindLink, 70, { channel, sends } },
-        { KindRouting, 70, { channel } },
-        { KindMuteGroups, 0, { channel, main } },
-        { KindShow, 0, { channel } },
-        { KindLocal, 0, { channel, eq, fx1to4, fx5to8 } },
-    };
-    int marker = 0;
-    for (const auto& c : cases)
+    channelSection();
+    int a = 0, b = 0, c = 0;
+    page (fx5to8).alsoWatch ({ &a, &b });
+    page (channel).alsoWatch ({ &a });
+    page (sends).alsoWatch ({ &b, &a, &a });
+    for (int tab = 0; tab < count; ++tab)
+        page (tab).records.clear();
+    const struct
+    {
+        const void* node;
+        std::vector<int> tabs;
+    } cases[] = { { &a, { channel, sends, fx5to8 } }, { &b, { sends, fx5to8 } }, { &c, {} } };
+    for (const auto& k : cases)
     {
         for (int tab = 0; tab < count; ++tab)
             page (tab).records.clear();
-        const ChangeRecord record { ChangeLocal, (uint8_t) c.category, (uint16_t) c.index, &marker };
-        section->update (record);
+        section->update ({ ChangeLocal, KindChMix, 0, const_cast<void*> (k.node) });
         std::vector<int> got;
         for (int tab = 0; tab < count; ++tab)
-            if (page (tab).received (&marker))
+            if (page (tab).received (k.node))
                 got.push_back (tab);
-        auto expected = c.tabs;
-        std::sort (expected.begin(), expected.end());
-        EXPECT_EQ (got, expected) << "category " << c.category << " index " << c.index;
+        EXPECT_EQ (got, k.tabs);
     }
+    // What a page stops watching stops reaching it.
+    page (sends).alsoWatch ({});
+    page (sends).records.clear();
+    section->update ({ ChangeLocal, KindChMix, 0, &b });
+    EXPECT_FALSE (page (sends).received (&b));
+    EXPECT_TRUE (page (fx5to8).received (&b));
+
     // Records of other kinds reach no page.
-    section->update ({ ChangeTextJob, KindChMix, 0, &marker });
+    section->update ({ ChangeTextJob, KindChMix, 0, &a });
     for (int tab = 0; tab < count; ++tab)
         EXPECT_TRUE (page (tab).records.empty() || page (tab).records.back().kind != ChangeTextJob);
 }
@@ -182,7 +195,7 @@ TEST_F (ChannelSectionTest, TheTickIsWantedOnlyWhileAnEffectTabIsShown)
     EXPECT_FALSE (TickDemand::isWanted()) << "the section's end lets it go";
 }
 
-TEST_F (ChannelSectionTest, RenamingTheSelectedStripRebindsRenamingAnotherReachesSends)
+TEST_F (ChannelSectionTest, RenamingTheSelectedStripRebindsRenamingAnotherDoesNot)
 {
     selidx().setValue (5);
     showTab (config);
@@ -190,14 +203,15 @@ TEST_F (ChannelSectionTest, RenamingTheSelectedStripRebindsRenamingAnotherReache
     name5->parseTextIncoming ("Kick", 4);
     settle();
     EXPECT_EQ (page (config).binds, (std::vector<int> { 5, 5 }));
-    EXPECT_FALSE (page (sends).received (name5));
+    EXPECT_TRUE (page (config).received (name5));
 
     auto* name6 = console.strips[6]->config->name;
+    page (sends).alsoWatch ({ name6 }); // as the sends page does its destinations' names
     name6->parseTextIncoming ("Snare", 5);
     settle();
     EXPECT_EQ (page (config).binds.size(), 2u);
     EXPECT_TRUE (page (sends).received (name6));
-    EXPECT_TRUE (page (config).received (name6));
+    EXPECT_FALSE (page (config).received (name6));
 }
 
 TEST_F (ChannelSectionTest, ADcaColourChangeRepostsTheNewDcaColour)
@@ -208,7 +222,6 @@ TEST_F (ChannelSectionTest, ADcaColourChangeRepostsTheNewDcaColour)
     for (int round = 0; round < 3; ++round)
         deliver ([&] (const ChangeRecord& r) { seen.push_back (r); section->update (asShown (r)); });
     EXPECT_TRUE (std::any_of (seen.begin(), seen.end(), [&] (auto& r) { return r.pointer == console.guiprefs->newdcacolor; }));
-    EXPECT_TRUE (page (main).received (console.dcas[2]->config->color));
 }
 
 TEST_F (ChannelSectionTest, TabChangesResetTheKeySoloExceptBetweenGateAndDyn)

@@ -375,3 +375,23 @@ TEST_F (ToolWindowsInProgram, AWindowGivesItsPageTheKeysAsItComesUpWhoeverOpened
         ASSERT_TRUE (drain());
     }
 }
+
+TEST_F (ToolWindowsInProgram, WithEveryWindowOpenNoSectionModuleOrWindowTakesEveryRecord)
+{
+    // Every record consumer of the program is filed under what it watches: a change record
+    // reaches only the sections, modules and windows that show or watch its parameter. One
+    // that took every record again (no watched nodes declared, or a part that does) fails here.
+    start();
+    for (int i = 0; i < toolWindowCount; ++i)
+        windows().show ((Id) i);
+    ASSERT_TRUE (drain());
+    auto& fanOut = content().getFanOut();
+    int occupied = 0;
+    for (int slot = 0; slot < (int) FanOutSlot::count; ++slot)
+        if (fanOut.consumerAt ((FanOutSlot) slot) != nullptr)
+        {
+            ++occupied;
+            EXPECT_FALSE (fanOut.takesEveryRecord ((FanOutSlot) slot)) << "slot " << slot;
+        }
+    EXPECT_EQ (occupied, (int) FanOutSlot::count);
+}
