@@ -3,6 +3,10 @@
 // paths); the editor's own preferences ("-guiprefs", the confirmation and view flags) stay here.
 #include "setup/SetupTables.h"
 
+#include "controls/images/ImageNames.h"
+
+#include <vector>
+
 namespace
 {
 using K = ControlKind;
@@ -141,7 +145,10 @@ const ControlRow midiTable[] = {
 
 #undef IO_BIT
 
-const ControlRow preampTable[] = {
+// The options only show the console's flags: the page writes the whole mask (after a question).
+constexpr RowLook haFlag (int bit) { return { .number = bit, .ownerClicks = true }; }
+
+const ControlRow preampFixed[] = {
     // kind          id           text                 bounds                 parameter                  look
     { K::panel,      nullptr,     nullptr,             wholePanel,            {},                        { .colour = SetupTables::panelColour } },
     { K::panel,      "devicePanel", nullptr,           { 12, 32, 116, 86 },   {},                        { .colour = 0xff808080 } },
@@ -150,7 +157,31 @@ const ControlRow preampTable[] = {
     { K::caption,    nullptr,     "Preamp Blocks",     { 140, 6, 140, 30 },   {},                        heading },
     { K::caption,    nullptr,     "Global Options",    { 470, 6, 120, 30 },   {},                        heading },
     { K::caption,    nullptr,     "HA Remote",         { 470, 76, 120, 30 },  {},                        heading },
+    // Three columns of blocks (the page sets the breaks and marks the blocks its console lacks).
+    { K::radio,      "blocks",    nullptr,             { 140, 32, 318, 120 }, "local/setup/preampblock",
+      { .colour = SetupTables::captionColour, .items = SetupTables::preampBlocks, .spacing = 18, .vertical = true } },
+    { K::maskTick,   "lockStagebox", "Lock Stagebox",  { 470, 32, 120, 20 },  "/-prefs/haflags",         haFlag (0) },
+    { K::maskTick,   "gainSplit", "HA Gain Split",     { 470, 52, 120, 20 },  "/-prefs/haflags",         haFlag (1) },
+    { K::maskTick,   "portA",     "AES50 Port A",      { 470, 102, 120, 20 }, "/-prefs/haflags",         haFlag (2) },
+    { K::maskTick,   "portB",     "AES50 Port B",      { 470, 122, 120, 20 }, "/-prefs/haflags",         haFlag (3) },
 };
+
+/** The fixed rows, then the eight strips (71 pixels apart), each a scale, the gain's fader and
+    box and the phantom switch; the page binds them to the head amplifiers of its block. */
+std::vector<ControlRow> preampTable()
+{
+    std::vector<ControlRow> rows (std::begin (preampFixed), std::end (preampFixed));
+    for (int i = 0; i < 8; ++i)
+    {
+        const int x0 = 18 + 71 * i;
+        rows.push_back ({ K::scale, nullptr, nullptr, { x0, 208, 42, 106 }, {}, { .number = 0 } });
+        rows.push_back ({ K::fader, SetupTables::preampGainIds[i], nullptr, { x0 + 12, 204, 32, 114 }, {}, { .colour = blue } });
+        rows.push_back ({ K::valueText, SetupTables::preampGainTextIds[i], nullptr, { x0 + 2, 188, 62, 17 } });
+        rows.push_back ({ K::pictureSwitch, SetupTables::preampPhantomIds[i], nullptr, { x0 + 15, 156, 24, 24 }, {},
+                          { .picture = ImageNames::detailPhantom, .picture2 = ImageNames::detailPhantomDown } });
+    }
+    return rows;
+}
 const char* const ufInterfaces[] = { "Firewire", "USB" };
 const char* const adatClocks[] = { "Slave mode (input)", "Master mode (output)" };
 const char* const madiModes[] = { "56-Ch AES10-1991", "64-Ch AES10-2003" };
@@ -191,7 +222,11 @@ namespace SetupTables
 std::span<const ControlRow> mixerRows() { return mixerTable; }
 std::span<const ControlRow> guiRows() { return guiTable; }
 std::span<const ControlRow> midiRows() { return midiTable; }
-std::span<const ControlRow> preampRows() { return preampTable; }
+std::span<const ControlRow> preampRows()
+{
+    static const auto rows = preampTable();
+    return rows;
+}
 std::span<const ControlRow> cardRows() { return cardTable; }
 std::span<const char* const> onTopWindowLabels() { return onTopLabels; }
 } // namespace SetupTables
