@@ -34,7 +34,7 @@ const std::span<const char* const> tapItems { TapShortNames, tapCount };
 /** A key of the deck, of the full layout's small transport or of the compact layout's. */
 constexpr RowLook deckKey { .picture = N::deckKey, .picture2 = "rec_deckkey_on" };
 constexpr RowLook key (const char* picture, const char* lit) { return { .picture = picture, .picture2 = lit }; }
-constexpr RowLook compactKey (const char* picture, const char* lit, int x)
+RowLook compactKey (const char* picture, const char* lit, int x)
 {
     return { .picture = picture, .picture2 = lit, .compact = { x, 304, 20, 20 } };
 }

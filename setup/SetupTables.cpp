@@ -4,6 +4,7 @@
 #include "setup/SetupTables.h"
 
 #include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
 
 #include <vector>
 
@@ -27,6 +28,8 @@ const char* const showControlModes[] = { "Cues", "Scenes", "Snippets" };
 constexpr RowLook radioLook (std::span<const char* const> items) { return { .items = items, .spacing = 20, .vertical = true }; }
 
 // clang-format off
+const char* const initialiseItems[] = { "Mixer", "Show Data", "Libraries" };
+
 const ControlRow mixerTable[] = {
     // kind          id                text                          bounds                 parameter                      look
     { K::panel,      nullptr,          nullptr,                      { 5, 5, 396, SetupTables::pageHeight - 10 }, {},     { .colour = SetupTables::panelColour } },
@@ -56,14 +59,21 @@ const ControlRow mixerTable[] = {
     { K::tickBox,    "autosel",        "Auto Select",                { 420, 140, 174, 20 }, "/-prefs/autosel" },
     { K::tickBox,    "hardmute",       "Hard Mutes",                 { 220, 120, 180, 20 }, "/-prefs/hardmute" },
     { K::tickBox,    "dcamute",        "DCA Groups",                 { 220, 140, 180, 20 }, "/-prefs/dcamute" },
-    // "/-prefs/invertmutes" has a third value the console sets ("MIDI"): the page's own tick box
-    // shows value 1 and writes 0 or 1, so it is no row.
+    // "/-prefs/invertmutes" has a third value the console sets ("MIDI"): the tick box is the
+    // page's own display, which shows value 1 and writes 0 or 1.
+    { K::tickBox,    "invertmutes",    "Channel ON buttons",         { 220, 160, 180, 20 } },
     { K::tickBox,    "hadly",          "HA Config",                  { 220, 210, 180, 20 }, "/config/linkcfg/hadly" },
     { K::tickBox,    "eq",             "EQ",                         { 220, 230, 180, 20 }, "/config/linkcfg/eq" },
     { K::tickBox,    "dyn",            "Dyn",                        { 220, 250, 180, 20 }, "/config/linkcfg/dyn" },
     { K::tickBox,    "fdrmute",        "Fader, Mute",                { 220, 270, 180, 20 }, "/config/linkcfg/fdrmute" },
     { K::tickBox,    "monolink",       "M/C depends on Main LR",     { 220, 290, 180, 20 }, "/config/mono/link" },
     { K::tickBox,    "synctime",       "OnConnect",                  { 518, 302, 72, 24 },  "/-guiprefs/synctime/synctime" },
+    // The page acts on these: the initialisation chosen, the boot file (its option is the
+    // page's own, off at start) and the console's clock.
+    { K::combo,      "initialise",     nullptr,                      { 420, 190, 140, 25 }, {},                            { .items = initialiseItems } },
+    { K::textButton, "createBoot",     "Create",                     { 420, 236, 92, 24 },  {},                            { .colour = Palette::accent } },
+    { K::tickBox,    "noPopUp",        "NoPopUp",                    { 518, 236, 72, 24 } },
+    { K::textButton, "syncClock",      "Sync Mixer",                 { 420, 302, 92, 24 },  {},                            { .colour = Palette::accent } },
 };
 
 const char* const pcShowModes[] = { "PC Cues", "PC Scenes", "PC Snippets", "Use mixer setting" };
@@ -104,6 +114,8 @@ const ControlRow guiTable[] = {
     { K::tickBox,    "winontop15",     "Main",                           { 528, 91, 62, 20 },   "/-guiprefs/winontop#15" },
     { K::tickBox,    "syncscreen",     "Selected screen follows mixer",  { 220, 34, 230, 20 },  "/-guiprefs/mixersync/syncscreen" },
     { K::tickBox,    "synchannel",     "Selected channel follows mixer", { 220, 54, 230, 20 },  "/-guiprefs/mixersync/synchannel" },
+    { K::textButton, "shortcutKeys",   "Shortcut Keys",                  { 220, 86, 100, 26 } },
+    { K::textButton, "initialize",     "Initialize",                     { 220, 170, 100, 26 } },
 };
 
 #undef ON_TOP
@@ -141,6 +153,9 @@ const ControlRow midiTable[] = {
     IO_BIT (13, "KV-TOUCH over Ethernet", 240, 294),
     IO_BIT (11, "OSC over MIDI Sysex", 240, 214),
     { K::combo,      "bank",      nullptr,                    { 40, 92, 176, 24 },   "/-guiprefs/midibank",     { .items = midiBanks } },
+    // The computer's MIDI ports: the page fills them with the devices it finds.
+    { K::combo,      "midiIn",    nullptr,                    { 40, 172, 176, 24 } },
+    { K::combo,      "midiOut",   nullptr,                    { 40, 232, 176, 24 } },
 };
 
 #undef IO_BIT
