@@ -121,6 +121,9 @@ void SendsGrid::arrange()
 
 void SendsGrid::showSendsLinkWords()
 {
+    // Only the bus grid has the link switch and its words.
+    if (! hasRow ("sendsLink"))
+        return;
     auto* link = console().guiprefs != nullptr ? console().guiprefs->sendslink : nullptr;
     const bool all = link != nullptr && link->getValue() == 1;
     setRowShown ("all", all);

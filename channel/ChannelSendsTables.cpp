@@ -8,8 +8,8 @@
 #include "channel/ChannelPageLook.h"
 #include "controls/images/ImageNames.h"
 #include "controls/look/Palette.h"
+#include "controls/pages/RowTexts.h"
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,13 +20,6 @@ using namespace ChannelPageLook;
 
 const char* const tapCaptions[] = { "Input", "Pre EQ", "Post EQ", "Pre Fader", "Post Fader", "Sub Group" };
 const char* const noCaptions[] = { "", "", "", "", "", "" };
-
-/** Texts the generated rows point at, kept for the program's life. */
-const char* keep (std::string text)
-{
-    static std::deque<std::string> texts;
-    return texts.emplace_back (std::move (text)).c_str();
-}
 
 std::string sendPath (int send, const char* name)
 {
@@ -55,21 +48,21 @@ std::vector<ControlRow> gridRows (int sends, int columnStep, int pairX, int pair
     {
         const int x0 = 134 + columnStep * k;
         const auto label = busGrid ? "Bus " + std::to_string (k + 1) : "Mtx " + std::to_string (k + 1);
-        rows.push_back ({ K::caption, nullptr, keep (label), { 138 + columnStep * k, 280, 40, 18 }, {}, { .justification = juce::Justification::centred } });
-        rows.push_back ({ K::radio, keep ("tap" + std::to_string (k)), nullptr, { x0 + 17, tapTop, 15, tapStep * (taps - 1) + 18 },
+        rows.push_back ({ K::caption, nullptr, keepRowText (label), { 138 + columnStep * k, 280, 40, 18 }, {}, { .justification = juce::Justification::centred } });
+        rows.push_back ({ K::radio, keepRowText ("tap" + std::to_string (k)), nullptr, { x0 + 17, tapTop, 15, tapStep * (taps - 1) + 18 },
                           sendPath (k & ~1, "type"), { .items = std::span (noCaptions, (size_t) taps), .spacing = tapStep, .vertical = true } });
-        rows.push_back ({ K::pictureSwitch, keep ("on" + std::to_string (k)), nullptr, { x0 + 13, 134, 18, 18 }, sendPath (k, "on"),
+        rows.push_back ({ K::pictureSwitch, keepRowText ("on" + std::to_string (k)), nullptr, { x0 + 13, 134, 18, 18 }, sendPath (k, "on"),
                           { .picture = ImageNames::sendOnButton, .picture2 = ImageNames::sendOnButtonDown } });
-        rows.push_back ({ K::valueText, keep ("levelText" + std::to_string (k)), nullptr,
+        rows.push_back ({ K::valueText, keepRowText ("levelText" + std::to_string (k)), nullptr,
                           busGrid ? juce::Rectangle<int> { x0, 154, 46, 17 } : juce::Rectangle<int> { x0 - 2, 154, 60, 17 }, sendPath (k, "level") });
-        rows.push_back ({ K::stripFader, keep ("level" + std::to_string (k)), nullptr, { x0 - 4, 170, 44, 110 }, sendPath (k, "level"), { .number = 3 } });
+        rows.push_back ({ K::stripFader, keepRowText ("level" + std::to_string (k)), nullptr, { x0 - 4, 170, 44, 110 }, sendPath (k, "level"), { .number = 3 } });
     }
     for (int m = 0; m < sends / 2; ++m)
     {
         const juce::Rectangle<int> pan { pairX + pairStep * m - 43, 134, 40, 19 };
-        rows.push_back ({ K::fader, keep ("pan" + std::to_string (m)), nullptr, pan, sendPath (2 * m, "pan"), { .colour = lit } });
-        rows.push_back ({ K::fader, keep ("follow" + std::to_string (m)), nullptr, pan, "mix/pan", { .colour = lit } });
-        rows.push_back ({ K::textSwitch, keep ("lrPan" + std::to_string (m)), "LR PAN", { pairX + pairStep * m, 134, 22, 19 },
+        rows.push_back ({ K::fader, keepRowText ("pan" + std::to_string (m)), nullptr, pan, sendPath (2 * m, "pan"), { .colour = lit } });
+        rows.push_back ({ K::fader, keepRowText ("follow" + std::to_string (m)), nullptr, pan, "mix/pan", { .colour = lit } });
+        rows.push_back ({ K::textSwitch, keepRowText ("lrPan" + std::to_string (m)), "LR PAN", { pairX + pairStep * m, 134, 22, 19 },
                           sendPath (2 * m, "panFollow"), { .colour = lit } });
     }
     if (busGrid)

@@ -3,9 +3,9 @@
 // information panel, the captions' boxes, the rows of the group buttons and their connector,
 // each channel's boxes, its "GR" label and number.
 #include "controls/look/Palette.h"
+#include "controls/pages/RowTexts.h"
 #include "meters/MeterAutomix.h"
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -14,20 +14,14 @@ namespace
 using K = ControlKind;
 constexpr juce::uint32 dark = Palette::panel, black = 0xff000000, light = 0xfffffaf8;
 
-const char* keep (std::string text)
-{
-    static std::deque<std::string> texts;
-    return texts.emplace_back (std::move (text)).c_str();
-}
-
 const char* channelPath (int c, const char* what)
 {
     char path[40];
     std::snprintf (path, sizeof (path), "/ch/%02d/%s", c + 1, what);
-    return keep (path);
+    return keepRowText (path);
 }
 
-const char* id (const char* what, int c) { return keep (what + std::to_string (c)); }
+const char* id (const char* what, int c) { return keepRowText (what + std::to_string (c)); }
 
 std::vector<ControlRow> automixRows()
 {
@@ -83,7 +77,7 @@ std::vector<ControlRow> automixRows()
     rows.push_back ({ K::caption, nullptr, "Inputs Channels", { 340, 10, 446, 22 }, {}, centred });
     rows.push_back ({ K::caption, nullptr, "Automix Group/Weight", { 340, 180, 446, 22 }, {}, centred });
     for (int c = 0; c < MeterAutomix::channels; ++c)
-        rows.push_back ({ K::caption, nullptr, keep (std::to_string (c + 1)), { x (c), 146, 52, 16 }, {}, centred });
+        rows.push_back ({ K::caption, nullptr, keepRowText (std::to_string (c + 1)), { x (c), 146, 52, 16 }, {}, centred });
     return rows;
 }
 } // namespace

@@ -6,7 +6,8 @@
 // AES/EBU and the monitor.
 #include "meters/MeterBankPage.h"
 
-#include <deque>
+#include "controls/pages/RowTexts.h"
+
 #include <string>
 #include <vector>
 
@@ -17,13 +18,6 @@ namespace F = MeterFlag;
 
 constexpr uint8_t levelFlags = F::set | F::showTicks;
 constexpr uint8_t scaledLevel = F::set | F::showTicks | F::leftScale;
-
-/** Texts and paths the generated rows point at, kept for the program's life. */
-const char* keep (std::string text)
-{
-    static std::deque<std::string> texts;
-    return texts.emplace_back (std::move (text)).c_str();
-}
 
 std::string number (int n) { return std::to_string (n); }
 
@@ -47,13 +41,13 @@ struct Rows
         RowLook look { .bold = true, .justification = juce::Justification::centred };
         if (! mutedBy.empty())
             look.offColour = MeterBankPage::mutedColour;
-        rows.push_back ({ K::caption, nullptr, caption, bounds, mutedBy.empty() ? ParamLocator() : ParamLocator (keep (mutedBy)), look });
+        rows.push_back ({ K::caption, nullptr, caption, bounds, mutedBy.empty() ? ParamLocator() : ParamLocator (keepRowText (mutedBy)), look });
     }
     void numbers (int count, int firstNumber, std::function<juce::Rectangle<int> (int)> place, const char* family = nullptr,
                   std::function<int (int)> strip = nullptr)
     {
         for (int k = 0; k < count; ++k)
-            text (keep (number (firstNumber + k)), place (k), family != nullptr ? muteOf (family, strip ? strip (k) : k + 1) : std::string());
+            text (keepRowText (number (firstNumber + k)), place (k), family != nullptr ? muteOf (family, strip ? strip (k) : k + 1) : std::string());
     }
 
     const int bank;

@@ -31,9 +31,28 @@ constexpr int entryCount = 256;
 const std::span<const char* const> sourceItems { OutputSourceNames, outputSourceCount };
 const std::span<const char* const> tapItems { TapShortNames, tapCount };
 
+/** A key of the deck, of the full layout's small transport or of the compact layout's. */
+constexpr RowLook deckKey { .picture = N::deckKey, .picture2 = "rec_deckkey_on" };
+constexpr RowLook key (const char* picture, const char* lit) { return { .picture = picture, .picture2 = lit }; }
+RowLook compactKey (const char* picture, const char* lit, int x)
+{
+    return { .picture = picture, .picture2 = lit, .compact = { x, 304, 20, 20 } };
+}
+
+// The deck's keys, the full layout's small keys and the compact layout's keys, in the order
+// the page's accessors count them.
+const char* const deckIds[] = { "deckStop", "deckPlay", "deckPause", "deckRewind", "deckForward", "deckRecord" };
+const char* const smallIds[] = { "stop", "play", "previous", "next" };
+const char* const compactIds[] = { "smallStop", "smallPlay", "smallRewind", "smallForward", "smallRecord", "smallPrevious", "smallNext" };
+const char* const meterIds[] = { "recordLevel", "playLevel" };
+
+// The compact layout is the list with the position, the times and a row of small keys under
+// it; the rest (the deck, the sources and taps, the levels) belongs to the full layout only, as
+// does the record trim, which the compact window would cut off.
 // clang-format off
 const ControlRow usbRows[] = {
     // kind          id            text           bounds                   parameter                 look
+    { K::component,  "entries",    nullptr,       { 15, 12, 350, 375 },    {},                       { .compact = { 15, 12, 350, 262 } } },
     { K::combo,      "source1",    nullptr,       { 470, 370, 100, 24 },   "/outputs/rec/01/src",    { .items = sourceItems } },
     { K::combo,      "source2",    nullptr,       { 470, 400, 100, 24 },   "/outputs/rec/02/src",    { .items = sourceItems } },
     { K::combo,      "tap1",       nullptr,       { 580, 370, 100, 24 },   "/outputs/rec/01/pos",    { .items = tapItems } },
@@ -43,10 +62,31 @@ const ControlRow usbRows[] = {
     { K::valueText,  "trimLText",  nullptr,       { 790, 374, 62, 17 },    "/config/tape/gainL" },
     { K::valueText,  "trimRText",  nullptr,       { 790, 404, 62, 17 },    "/config/tape/gainR" },
     { K::textSwitch, "playFolder", "Play Folder", { 277, 402, 88, 26 },    "/config/tape/autoplay",  { .colour = blue } },
-    { K::pictureSwitch, "autoplay", nullptr,      { 290, 304, 20, 20 },    "/config/tape/autoplay",  { .picture = N::smallAutoplay, .picture2 = "rec_s_autoplay_on" } },
-    { K::pictureSwitch, "compact", nullptr,       { 15, 396, 36, 36 },     "/-guiprefs/reccompact",  { .picture = N::compact, .picture2 = "rec_compact_on" } },
-    { K::readout,    "elapsed",    nullptr,       { 400, 16, 68, 19 },     "/-stat/tape/etime" },
-    { K::readout,    "remaining",  nullptr,       { 787, 16, 68, 19 },     "/-stat/tape/rtime" },
+    { K::pictureSwitch, "autoplay", nullptr,      {},                      "/config/tape/autoplay",  { .picture = N::smallAutoplay, .picture2 = "rec_s_autoplay_on", .compact = { 290, 304, 20, 20 } } },
+    { K::pictureSwitch, "compact", nullptr,       { 15, 396, 36, 36 },     "/-guiprefs/reccompact",  { .picture = N::compact, .picture2 = "rec_compact_on", .compact = { 15, 288, 36, 36 } } },
+    // The position only shows (the page sets its range and value); the times are the console's.
+    { K::fader,      "position",   nullptr,       { 470, 16, 315, 19 },    {},                       { .compact = { 60, 288, 305, 12 } } },
+    { K::readout,    "elapsed",    nullptr,       { 400, 16, 68, 19 },     "/-stat/tape/etime",      { .compact = { 60, 304, 50, 20 } } },
+    { K::readout,    "remaining",  nullptr,       { 787, 16, 68, 19 },     "/-stat/tape/rtime",      { .compact = { 315, 304, 50, 20 } } },
+    { K::pictureButton, "stop",    nullptr,       { 70, 396, 36, 36 },     {},                       key (N::stop, "rec_stop_on") },
+    { K::pictureButton, "play",    nullptr,       { 114, 396, 36, 36 },    {},                       key (N::play, "rec_play_on") },
+    { K::pictureButton, "previous", nullptr,      { 170, 396, 36, 36 },    {},                       key (N::previous, "rec_previous_on") },
+    { K::pictureButton, "next",    nullptr,       { 214, 396, 36, 36 },    {},                       key (N::next, "rec_next_on") },
+    { K::pictureButton, "deckStop", nullptr,      { 470, 278, 53, 68 },    {},                       deckKey },
+    { K::pictureButton, "deckPlay", nullptr,      { 523, 278, 53, 68 },    {},                       deckKey },
+    { K::pictureButton, "deckPause", nullptr,     { 576, 278, 53, 68 },    {},                       deckKey },
+    { K::pictureButton, "deckRewind", nullptr,    { 629, 278, 53, 68 },    {},                       deckKey },
+    { K::pictureButton, "deckForward", nullptr,   { 682, 278, 53, 68 },    {},                       deckKey },
+    { K::pictureButton, "deckRecord", nullptr,    { 735, 278, 53, 68 },    {},                       deckKey },
+    { K::pictureButton, "smallStop", nullptr,     {},                      {},                       compactKey (N::smallStop, "rec_s_stop_on", 114) },
+    { K::pictureButton, "smallPlay", nullptr,     {},                      {},                       compactKey (N::smallPlay, "rec_s_play_on", 137) },
+    { K::pictureButton, "smallRewind", nullptr,   {},                      {},                       compactKey (N::smallRewind, "rec_s_rewind_on", 160) },
+    { K::pictureButton, "smallForward", nullptr,  {},                      {},                       compactKey (N::smallForward, "rec_s_forward_on", 183) },
+    { K::pictureButton, "smallRecord", nullptr,   {},                      {},                       compactKey (N::smallRecord, "rec_s_record_on", 206) },
+    { K::pictureButton, "smallPrevious", nullptr, {},                      {},                       compactKey (N::smallPrevious, "rec_s_previous_on", 239) },
+    { K::pictureButton, "smallNext", nullptr,     {},                      {},                       compactKey (N::smallNext, "rec_s_next_on", 262) },
+    { K::meter,      "recordLevel", nullptr,      { 406, 76, 41, 205 } },
+    { K::meter,      "playLevel",  nullptr,       { 812, 76, 41, 205 } },
     { K::caption,    "recCaption", "Rec",         { 406, 280, 41, 20 },    {}, { .fontSize = 15.0f, .justification = juce::Justification::centred } },
     { K::caption,    "playCaption", "Play",       { 812, 280, 41, 20 },    {}, { .fontSize = 15.0f, .justification = juce::Justification::centred } },
     { K::caption,    "sourceCaption", "Source",   { 470, 350, 100, 20 },   {}, { .fontSize = 15.0f } },
@@ -59,11 +99,6 @@ const ControlRow usbRows[] = {
     { K::panel,      "trimMarkR",  nullptr,       { 715, 400, 1, 24 } },
 };
 // clang-format on
-
-// What the compact layout hides (the trim rows stay where they are, as the window cuts them off).
-const char* const fullOnlyRows[] = { "source1", "source2", "tap1", "tap2", "playFolder", "recCaption", "playCaption",
-                                     "sourceCaption", "tapCaption", "trimCaption", "leftCaption", "rightCaption",
-                                     "elapsedCaption" };
 
 /** Seconds as the deck's counter shows them. */
 juce::String clockText (int seconds)
@@ -105,15 +140,15 @@ RecordControl::RecordControl (const PageContext& context) : TablePage (context, 
     entryTable.setColour (juce::ListBox::textColourId, juce::Colour (Palette::caption));
     entryTable.setOutlineThickness (1);
     entryTable.setMultipleSelectionEnabled (false);
-    addAndMakeVisible (entryTable);
+    placeComponent ("entries", entryTable);
 
-    positionSlider.setSliderStyle (juce::Slider::LinearHorizontal);
-    positionSlider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
-    positionSlider.setPopupDisplayEnabled (false, false, nullptr);
-    positionSlider.setRange (0.0, 1.0, 1.0);
-    positionSlider.setValue (0.0, juce::dontSendNotification);
-    positionSlider.setEnabled (false);
-    addAndMakeVisible (positionSlider);
+    auto& position = getPositionSlider();
+    position.setSliderStyle (juce::Slider::LinearHorizontal);
+    position.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    position.setPopupDisplayEnabled (false, false, nullptr);
+    position.setRange (0.0, 1.0, 1.0);
+    position.setValue (0.0, juce::dontSendNotification);
+    position.setEnabled (false);
 
     for (auto* box : { get<xTextbox> ("elapsed"), get<xTextbox> ("remaining") })
         if (box != nullptr)
@@ -142,12 +177,8 @@ RecordControl::RecordControl (const PageContext& context) : TablePage (context, 
         reelFrames[p] = getImageFrame (getBuiltinImage (N::reels), N::reelFrames, p, FrameLayout::down);
 
     buildKeys();
-    for (auto& meter : levelMeters)
-    {
-        meter = std::make_unique<gMeter> (0);
-        meter->setStereo (true);
-        addAndMakeVisible (*meter);
-    }
+    for (const char* id : meterIds)
+        get<gMeter> (id)->setStereo (true);
 
     auto& stat = *context.console.stat;
     auto& usb = *context.local.rec->usb;
@@ -178,32 +209,20 @@ void RecordControl::buildKeys()
 {
     for (int k = 0; k < 6; ++k)
     {
-        auto& key = deckKeys[(size_t) k];
-        key = std::make_unique<iButton>();
-        key->setImages (getBuiltinImage (N::deckKey), picture (N::lit (N::deckKey)));
-        key->setTriggeredOnMouseDown (true);
-        key->onClick = [this, k] { pressDeckKey (k); };
-        addChildComponent (*key);
+        deckKey (k).setTriggeredOnMouseDown (true);
+        onAction (deckIds[k], [this, k] { pressDeckKey (k); });
     }
-    const char* const compactNames[] = { N::smallStop, N::smallPlay, N::smallRewind, N::smallForward, N::smallRecord, N::smallPrevious, N::smallNext };
     for (int i = 0; i < 7; ++i)
-    {
-        auto& key = compactTransport[(size_t) i];
-        key = std::make_unique<iButton>();
-        key->setImages (getBuiltinImage (compactNames[i]), picture (N::lit (compactNames[i])));
-        key->onClick = [this, i] { pressCompactKey (i); };
-        addChildComponent (*key);
-    }
-    const char* const smallNames[] = { N::stop, N::play, N::previous, N::next };
+        onAction (compactIds[i], [this, i] { pressCompactKey (i); });
     for (int i = 0; i < 4; ++i)
-    {
-        auto& key = smallKeys[(size_t) i];
-        key = std::make_unique<iButton>();
-        key->setImages (getBuiltinImage (smallNames[i]), picture (N::lit (smallNames[i])));
-        key->onClick = [this, i] { pressSmallKey (i); };
-        addChildComponent (*key);
-    }
+        onAction (smallIds[i], [this, i] { pressSmallKey (i); });
 }
+
+xFader& RecordControl::getPositionSlider() const { return *get<xFader> ("position"); }
+iButton& RecordControl::deckKey (int k) const { return *get<iButton> (deckIds[k]); }
+iButton& RecordControl::compactKey (int i) const { return *get<iButton> (compactIds[i]); }
+iButton& RecordControl::smallKey (int i) const { return *get<iButton> (smallIds[i]); }
+gMeter& RecordControl::levelMeter (int i) const { return *get<gMeter> (meterIds[i]); }
 
 bool RecordControl::isCompact() const
 {
@@ -446,7 +465,7 @@ void RecordControl::showState()
 {
     const int state = tapeState();
     showDeckState (state);
-    auto& play = *smallKeys[1];
+    auto& play = smallKey (1);
     play.setImages (getBuiltinImage (N::play), picture (state == TapeStatePlayPause ? N::paused (N::play) : N::lit (N::play)));
     play.setToggleState (isPlayingOrPaused (state), juce::dontSendNotification);
     showCompactTransport (state);
@@ -458,33 +477,33 @@ void RecordControl::showDeckState (int state)
     const bool lit[6] = { false, isPlayingOrPaused (state), state == TapeStatePlayPause || state == TapeStateRecordPause,
                           state == TapeStateRewind, state == TapeStateForward, isRecording (state) };
     for (int k = 0; k < 6; ++k)
-        deckKeys[(size_t) k]->setToggleState (lit[k], juce::dontSendNotification);
+        deckKey (k).setToggleState (lit[k], juce::dontSendNotification);
 }
 
 void RecordControl::showCompactTransport (int state)
 {
-    auto& play = *compactTransport[1];
+    auto& play = compactKey (1);
     play.setImages (getBuiltinImage (N::smallPlay),
                     picture (state == TapeStatePlayPause ? N::paused (N::smallPlay) : N::lit (N::smallPlay)));
-    auto& record = *compactTransport[4];
+    auto& record = compactKey (4);
     record.setImages (getBuiltinImage (N::smallRecord),
                       picture (state == TapeStateRecordPause ? N::paused (N::smallRecord) : N::lit (N::smallRecord)));
     const bool lit[7] = { false, isPlayingOrPaused (state), state == TapeStateRewind, state == TapeStateForward,
                           isRecording (state), false, false };
     for (int i = 0; i < 7; ++i)
-        compactTransport[(size_t) i]->setToggleState (lit[i], juce::dontSendNotification);
-    resized();
+        compactKey (i).setToggleState (lit[i], juce::dontSendNotification);
 }
 
 void RecordControl::showPosition()
 {
     const int etime = valueOr (console().stat->tape->etime);
     const int rtime = valueOr (console().stat->tape->rtime);
+    auto& position = getPositionSlider();
     if (rtime < 0)
-        positionSlider.setRange (0.0, 216000.0, 1.0);
+        position.setRange (0.0, 216000.0, 1.0);
     else if (rtime < 36000 && etime + rtime > 0)
-        positionSlider.setRange (0.0, (double) (etime + rtime), 1.0);
-    positionSlider.setValue ((double) etime, juce::dontSendNotification);
+        position.setRange (0.0, (double) (etime + rtime), 1.0);
+    position.setValue ((double) etime, juce::dontSendNotification);
     repaint (780, 30, 100, 30); // "Remaining" or "Dropouts"
 }
 
@@ -494,8 +513,8 @@ void RecordControl::meterStep()
 {
     for (int bar = 0; bar < 2; ++bar)
     {
-        levelMeters[0]->setLevel (MeterBankWords::level (meterBank, bar), bar);
-        levelMeters[1]->setLevel (MeterBankWords::level (meterBank, 2 + bar), bar);
+        levelMeter (0).setLevel (MeterBankWords::level (meterBank, bar), bar);
+        levelMeter (1).setLevel (MeterBankWords::level (meterBank, 2 + bar), bar);
     }
     const int before = reelPhase;
     advanceReels();
@@ -537,54 +556,8 @@ void RecordControl::advanceReels()
 
 void RecordControl::resized()
 {
+    setCompactLayout (isCompact());
     TablePage::resized();
-    arrange();
-}
-
-void RecordControl::arrange()
-{
-    const bool compact = isCompact();
-    for (const char* id : fullOnlyRows)
-        setRowShown (id, ! compact);
-    setRowShown ("autoplay", compact);
-    if (compact)
-    {
-        entryTable.setBounds (15, 12, 350, 262);
-        setRowBounds ("compact", { 15, 288, 36, 36 });
-        positionSlider.setBounds (60, 288, 305, 12);
-        setRowBounds ("elapsed", { 60, 304, 50, 20 });
-        setRowBounds ("remaining", { 315, 304, 50, 20 });
-    }
-    else
-    {
-        entryTable.setBounds (15, 12, 350, 375);
-        restoreRowBounds ("compact");
-        positionSlider.setBounds (470, 16, 315, 19);
-        restoreRowBounds ("elapsed");
-        restoreRowBounds ("remaining");
-    }
-    for (int i = 0; i < 4; ++i)
-    {
-        const int x[] = { 70, 114, 170, 214 };
-        smallKeys[(size_t) i]->setBounds (x[i], 396, 36, 36);
-        smallKeys[(size_t) i]->setVisible (! compact);
-    }
-    for (int k = 0; k < 6; ++k)
-    {
-        auto& key = *deckKeys[(size_t) k];
-        const auto size = key.imageSize();
-        key.setBounds (470 + 53 * k, 278, size.x > 0 ? size.x : 53, size.y > 0 ? size.y : 68);
-        key.setVisible (! compact);
-    }
-    for (int i = 0; i < 7; ++i)
-    {
-        compactTransport[(size_t) i]->setBounds ((i < 5 ? 114 : 124) + 23 * i, 304, 20, 20);
-        compactTransport[(size_t) i]->setVisible (compact);
-    }
-    levelMeters[0]->setBounds (406, 76, 41, 205);
-    levelMeters[1]->setBounds (812, 76, 41, 205);
-    for (auto& meter : levelMeters)
-        meter->setVisible (! compact);
 }
 
 void RecordControl::paint (juce::Graphics& g)

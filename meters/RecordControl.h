@@ -10,9 +10,6 @@
 #include "controls/pages/TablePage.h"
 #include "controls/sliders/xFader.h"
 
-#include <array>
-#include <memory>
-
 class RecordControl : public TablePage,
                       private juce::TableListBoxModel
 {
@@ -30,14 +27,15 @@ public:
     const juce::String& getTitleText() const noexcept { return titleText; }
     int getReelPhase() const noexcept { return reelPhase; }
     juce::TableListBox& getEntryTable() noexcept { return entryTable; }
-    xFader& getPositionSlider() noexcept { return positionSlider; }
+    xFader& getPositionSlider() const;
     /** The deck keys: stop, play, pause, rewind, forward, record. */
-    iButton& deckKey (int k) { return *deckKeys[(size_t) k]; }
+    iButton& deckKey (int k) const;
     /** The compact keys: stop, play, rewind, forward, record, previous, next. */
-    iButton& compactKey (int i) { return *compactTransport[(size_t) i]; }
+    iButton& compactKey (int i) const;
     /** The full layout's small keys: stop, play, previous, next. */
-    iButton& smallKey (int i) { return *smallKeys[(size_t) i]; }
-    gMeter& levelMeter (int i) { return *levelMeters[(size_t) i]; }
+    iButton& smallKey (int i) const;
+    /** The record (0) and playback (1) levels. */
+    gMeter& levelMeter (int i) const;
 
     /** The stick's folder is asked for again (the console streams the names it holds). */
     void requestDirectory();
@@ -60,7 +58,6 @@ public:
 
 private:
     void buildKeys();
-    void arrange();
     int tapeState() const;
     juce::String entryName (int row) const;
     bool isFolder (int row) const;
@@ -79,11 +76,6 @@ private:
     void advanceReels();
 
     juce::TableListBox entryTable { "recorder entries", this };
-    xFader positionSlider { 0 };
-    std::array<std::unique_ptr<iButton>, 6> deckKeys;
-    std::array<std::unique_ptr<iButton>, 7> compactTransport;
-    std::array<std::unique_ptr<iButton>, 4> smallKeys;
-    std::array<std::unique_ptr<gMeter>, 2> levelMeters;
     int currentEntry = noEntry;
     int reelPhase = 0;
     int reelCounter = 0; // the reels' turn, stepped each meter period while the tape moves

@@ -10,15 +10,12 @@ GuiSetup::GuiSetup (const PageContext& context) : TablePage (context, SetupTable
     takeOnlyWatchedRecords (this);
     setName ("GuiSetup");
     setBackground (SetupTables::pageColour);
-    shortcutKeysButton.setButtonText (juce::translate ("Shortcut Keys"));
-    initializeButton.setButtonText (juce::translate ("Initialize"));
-    shortcutKeysButton.setBounds (220, 86, 100, 26);
-    initializeButton.setBounds (220, 170, 100, 26);
-    shortcutKeysButton.onClick = [this] { actions().openKeyMapEditor (shortcutKeysButton); };
-    initializeButton.onClick = [this] { initializeWindows(); };
-    addAndMakeVisible (shortcutKeysButton);
-    addAndMakeVisible (initializeButton);
+    onAction ("shortcutKeys", [this] { actions().openKeyMapEditor (getShortcutKeysButton()); });
+    onAction ("initialize", [this] { initializeWindows(); });
 }
+
+xButton& GuiSetup::getShortcutKeysButton() const { return *get<xButton> ("shortcutKeys"); }
+xButton& GuiSetup::getInitializeButton() const { return *get<xButton> ("initialize"); }
 
 void GuiSetup::initializeWindows()
 {

@@ -13,15 +13,13 @@ class GuiSetup : public TablePage
 public:
     explicit GuiSetup (const PageContext& context);
 
-    xButton& getShortcutKeysButton() noexcept { return shortcutKeysButton; }
-    xButton& getInitializeButton() noexcept { return initializeButton; }
+    xButton& getShortcutKeysButton() const;
+    xButton& getInitializeButton() const;
 
     void paint (juce::Graphics& g) override;
 
 private:
     void initializeWindows();
-
-    xButton shortcutKeysButton, initializeButton;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GuiSetup)
 };

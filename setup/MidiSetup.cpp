@@ -52,25 +52,23 @@ MidiSetup::MidiSetup (const PageContext& context) : TablePage (context, SetupTab
             refreshDeviceLists();
     });
 
-    for (auto* box : { &inputCombo, &outputCombo })
-    {
+    for (auto* box : { &getInputCombo(), &getOutputCombo() })
         box->setTextWhenNothingSelected ("select...");
-        addAndMakeVisible (*box);
-    }
-    inputCombo.setBounds (40, 172, 176, 24);
-    outputCombo.setBounds (40, 232, 176, 24);
-    inputCombo.onChange = [this] { deviceChosen (true); };
-    outputCombo.onChange = [this] { deviceChosen (false); };
+    onAction ("midiIn", [this] { deviceChosen (true); });
+    onAction ("midiOut", [this] { deviceChosen (false); });
     refreshDeviceLists();
 }
+
+xCombobox& MidiSetup::getInputCombo() const { return *get<xCombobox> ("midiIn"); }
+xCombobox& MidiSetup::getOutputCombo() const { return *get<xCombobox> ("midiOut"); }
 
 void MidiSetup::refreshDeviceLists()
 {
     auto* surface = actions().getMidiSurface();
     const auto& prefs = *console().guiprefs;
-    fillBox (inputCombo, inputNames, surface != nullptr ? surface->midi().inputDeviceNames() : juce::StringArray(),
+    fillBox (getInputCombo(), inputNames, surface != nullptr ? surface->midi().inputDeviceNames() : juce::StringArray(),
              prefs.midiin->textCopy(), true);
-    fillBox (outputCombo, outputNames, surface != nullptr ? surface->midi().outputDeviceNames() : juce::StringArray(),
+    fillBox (getOutputCombo(), outputNames, surface != nullptr ? surface->midi().outputDeviceNames() : juce::StringArray(),
              prefs.midiout->textCopy(), false);
 }
 
@@ -102,7 +100,7 @@ void MidiSetup::fillBox (xCombobox& box, juce::StringArray& itemNames, const juc
 
 void MidiSetup::deviceChosen (bool input)
 {
-    auto& box = input ? inputCombo : outputCombo;
+    auto& box = input ? getInputCombo() : getOutputCombo();
     const auto& names = input ? inputNames : outputNames;
     const int id = box.getSelectedId();
     if (id < 1 || id > names.size())

@@ -19,8 +19,8 @@ public:
         open. */
     void refreshDeviceLists();
 
-    xCombobox& getInputCombo() noexcept { return inputCombo; }
-    xCombobox& getOutputCombo() noexcept { return outputCombo; }
+    xCombobox& getInputCombo() const;
+    xCombobox& getOutputCombo() const;
     /** The device name behind each item of a box, by item id - 1. */
     const juce::StringArray& getInputNames() const noexcept { return inputNames; }
     const juce::StringArray& getOutputNames() const noexcept { return outputNames; }
@@ -34,7 +34,6 @@ private:
     void bankRangeChanged();
     void applyRemoteSetting();
 
-    xCombobox inputCombo, outputCombo;
     juce::StringArray inputNames, outputNames;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiSetup)

@@ -62,31 +62,21 @@ MixerSetup::MixerSetup (const PageContext& context) : TablePage (context, SetupT
         sendWhenClicked (id);
 
     // "Channel ON buttons": the console's third value ("MIDI") shows as off; a click writes 0 or 1.
-    invertMutesToggle.setClickingTogglesState (false);
-    invertMutesToggle.onClick = [this, prefs] {
+    auto& invertMutes = getInvertMutesToggle();
+    invertMutes.setClickingTogglesState (false);
+    onAction ("invertmutes", [this, prefs] {
         prefs->invertmutes->setValue (prefs->invertmutes->getValue() == 1 ? 0 : 1);
         actions().sendNodeNow (*prefs->invertmutes);
-    };
-    invertMutesToggle.setBounds (220, 160, 180, 20);
-    addAndMakeVisible (invertMutesToggle);
+    });
     watch ({ ParamLocator (prefs->invertmutes) },
-           [this, prefs] { invertMutesToggle.setToggleState (prefs->invertmutes->getValue() == 1, juce::dontSendNotification); });
+           [this, prefs] { getInvertMutesToggle().setToggleState (prefs->invertmutes->getValue() == 1, juce::dontSendNotification); });
 
-    createBootButton.onClick = [this] { createCustomBootFile(); };
-    syncClockButton.onClick = [this] { syncClock(); };
-    addAndMakeVisible (syncClockButton);
-    addAndMakeVisible (createBootButton);
-    createBootButton.setBounds (420, 236, 92, 24);
-    syncClockButton.setBounds (420, 302, 92, 24);
-    noPopUpToggle.setBounds (518, 236, 72, 24);
-    bindControl (noPopUpToggle, nullptr); // its own toggle state only, off at start
-    addAndMakeVisible (noPopUpToggle);
+    onAction ("createBoot", [this] { createCustomBootFile(); });
+    onAction ("syncClock", [this] { syncClock(); });
 
-    initialiseCombo.addItemList ({ "Mixer", "Show Data", "Libraries" }, InitMixer);
-    initialiseCombo.setTextWhenNothingSelected ("Initialize...");
-    initialiseCombo.setBounds (420, 190, 140, 25);
-    addAndMakeVisible (initialiseCombo);
-    initialiseCombo.onChange = [this] { initialiseChosen(); };
+    // Its items' ids are the InitialiseChoice values, from InitMixer (1) on.
+    getInitialiseCombo().setTextWhenNothingSelected ("Initialize...");
+    onAction ("initialise", [this] { initialiseChosen(); });
 
     runAllReactions();
     shownTime = timeText();
@@ -100,6 +90,12 @@ void MixerSetup::windowOpened()
 }
 
 void MixerSetup::windowClosed() { stopTimer(); }
+
+xButton& MixerSetup::getSyncClockButton() const { return *get<xButton> ("syncClock"); }
+xButton& MixerSetup::getCreateBootButton() const { return *get<xButton> ("createBoot"); }
+tButton& MixerSetup::getNoPopUpToggle() const { return *get<tButton> ("noPopUp"); }
+tButton& MixerSetup::getInvertMutesToggle() const { return *get<tButton> ("invertmutes"); }
+xCombobox& MixerSetup::getInitialiseCombo() const { return *get<xCombobox> ("initialise"); }
 
 void MixerSetup::sendWhenClicked (const char* id)
 {
@@ -117,7 +113,7 @@ void MixerSetup::syncClock()
     if (isConsoleConnected())
     {
         sendConsoleClock();
-        syncClockButton.setToggleState (true, juce::dontSendNotification);
+        getSyncClockButton().setToggleState (true, juce::dontSendNotification);
     }
 }
 
@@ -182,7 +178,7 @@ void MixerSetup::copyInitialisedConsole()
 
 void MixerSetup::createCustomBootFile()
 {
-    writeCustomBootFile (console(), timeText(), noPopUpToggle.getToggleState());
+    writeCustomBootFile (console(), timeText(), getNoPopUpToggle().getToggleState());
 }
 
 juce::String MixerSetup::timeText() const

@@ -36,11 +36,11 @@ public:
     /** The time shown and stored in the boot file: 24 or 12 hours by /-prefs/clockmode. */
     juce::String timeText() const;
 
-    xButton& getSyncClockButton() noexcept { return syncClockButton; }
-    xButton& getCreateBootButton() noexcept { return createBootButton; }
-    tButton& getNoPopUpToggle() noexcept { return noPopUpToggle; }
-    tButton& getInvertMutesToggle() noexcept { return invertMutesToggle; }
-    xCombobox& getInitialiseCombo() noexcept { return initialiseCombo; }
+    xButton& getSyncClockButton() const;
+    xButton& getCreateBootButton() const;
+    tButton& getNoPopUpToggle() const;
+    tButton& getInvertMutesToggle() const;
+    xCombobox& getInitialiseCombo() const;
 
     void paint (juce::Graphics& g) override;
     void update (const ChangeRecord& record) override;
@@ -54,11 +54,6 @@ private:
     void initialiseChosen();
     void copyInitialisedConsole();
 
-    xButton syncClockButton { "Sync Mixer", juce::Colour (Palette::accent) };
-    xButton createBootButton { "Create", juce::Colour (Palette::accent) };
-    tButton noPopUpToggle { "NoPopUp" };
-    tButton invertMutesToggle { "Channel ON buttons" };
-    xCombobox initialiseCombo; // no parameter: the page acts on the choice
     juce::String shownTime;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MixerSetup)

@@ -32,10 +32,6 @@ const OptionQuestion optionQuestions[PreampSetup::optionCount] = {
     { "Enable preamp control on AES50 port B?", "Local preamp settings will be overwritten!" },
 };
 
-const char* const aes50Blocks[] = { "AES50 A1-8", "AES50 A9-16", "AES50 A17-24", "AES50 A25-32", "AES50 A33-40",
-                                    "AES50 A41-48", "AES50 B1-8", "AES50 B9-16", "AES50 B17-24", "AES50 B25-32",
-                                    "AES50 B33-40", "AES50 B41-48" };
-
 constexpr const char* consoleDeviceLetters = "CLMBIHJKa"; // by console model 0..8
 
 bool hasAllLocalInputs (int model) { return model == 0 || model == 1; }
@@ -45,14 +41,12 @@ bool hasHalfLocalInputs (int model) { return model == 5 || model == 7 || model =
 juce::StringArray PreampSetup::blockLabels (int model)
 {
     juce::StringArray all;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < blockCount; ++i)
     {
-        const auto text = "Local " + juce::String (8 * i + 1) + "-" + juce::String (8 * i + 8);
-        const bool present = hasAllLocalInputs (model) || (hasHalfLocalInputs (model) && i < 2);
+        const juce::String text (SetupTables::preampBlocks[i]);
+        const bool present = i >= 4 || hasAllLocalInputs (model) || (hasHalfLocalInputs (model) && i < 2);
         all.add (present ? text : "[" + text + "]");
     }
-    for (const char* block : aes50Blocks)
-        all.add (block);
     return all;
 }
 
@@ -69,53 +63,28 @@ PreampSetup::PreampSetup (const PageContext& context) : TablePage (context, Setu
     setBackground (SetupTables::pageColour);
 
     // The captions follow the console model the page was built for.
-    labels = blockLabels (actions().consoleModel());
+    const auto labels = blockLabels (actions().consoleModel());
+    auto& blocks = getBlockSelector();
     for (int i = 0; i < blockCount; ++i)
-        labelTexts[(size_t) i] = labels[i].toRawUTF8();
-    blockSelector = std::make_unique<rButton> (RadioGroupSpec { true, labelTexts.data(), blockCount, 18, SetupTables::captionColour });
-    blockSelector->setColumnBreaks (4, 10, 106);
-    blockSelector->setBounds (140, 32, 318, 120);
-    addAndMakeVisible (*blockSelector);
-    bindControl (*blockSelector, local().setup->preampblock);
+        blocks.getButton (i)->setButtonText (labels[i]);
+    blocks.setColumnBreaks (4, 10, 106);
 
     for (int bit = 0; bit < optionCount; ++bit)
-    {
-        auto& option = options[(size_t) bit];
-        option.setClickingTogglesState (false);
-        option.onClick = [this, bit] { optionClicked (bit); };
-        option.setBounds (470, bit < 2 ? 32 + 20 * bit : 102 + 20 * (bit - 2), 120, 20);
-        addAndMakeVisible (option);
-    }
-    watch ({ ParamLocator (console().prefs->haflags) }, [this] { showOptions(); });
-    showOptions();
+        onAction (SetupTables::preampOptionIds[bit], [this, bit] { optionClicked (bit); });
 
-    const auto phantomOff = getBuiltinImage (ImageNames::detailPhantom);
-    const auto phantomOn = getBuiltinImage (ImageNames::detailPhantomDown);
     for (int i = 0; i < stripCount; ++i)
     {
-        const int x0 = 18 + 71 * i;
-        auto scale = std::make_unique<FaderScale> (0);
-        scale->setBounds (x0, 208, 42, 106);
-        addAndMakeVisible (*scale);
-        gainScales.push_back (std::move (scale));
-
-        auto& fader = gainFaders[(size_t) i];
-        fader.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (SetupTables::blue));
+        auto& fader = getGainFader (i);
         fader.setColour (juce::Slider::trackColourId, juce::Colour (0xff212121));
-        fader.setBounds (x0 + 12, 204, 32, 114);
-        addAndMakeVisible (fader);
-
-        auto& box = gainBoxes[(size_t) i];
+        auto& box = getGainBox (i);
         box.setColour (juce::TextEditor::backgroundColourId, juce::Colour (SetupTables::panelColour));
         box.setColour (juce::TextEditor::outlineColourId, juce::Colour (SetupTables::panelColour));
         box.setColour (juce::TextEditor::textColourId, juce::Colour (SetupTables::blue));
-        box.setBounds (x0 + 2, 188, 62, 17);
-        addAndMakeVisible (box);
-
-        auto& phantom = phantomButtons[(size_t) i];
-        phantom.setImages (phantomOff, phantomOn);
-        phantom.setBounds (x0 + 15, 156, 24, 24);
-        addAndMakeVisible (phantom);
+        // Each strip shows the head amplifier its place in the chosen block holds.
+        auto headamp = [this, i] { return console().headamps[firstHeadamp + i]; };
+        chooseParam (SetupTables::preampGainIds[i], [headamp] (const PageTarget&) { return headamp() != nullptr ? headamp()->gain : nullptr; });
+        chooseParam (SetupTables::preampGainTextIds[i], [headamp] (const PageTarget&) { return headamp() != nullptr ? headamp()->gain : nullptr; });
+        chooseParam (SetupTables::preampPhantomIds[i], [headamp] (const PageTarget&) { return headamp() != nullptr ? headamp()->phantom : nullptr; });
     }
     bindStrips();
     watch ({ ParamLocator (local().setup->preampblock) }, [this] { bindStrips(); });
@@ -123,25 +92,19 @@ PreampSetup::PreampSetup (const PageContext& context) : TablePage (context, Setu
     watch ({ ParamLocator (console().stat->aes50A), ParamLocator (console().stat->aes50B) }, [this] { repaint(); });
 }
 
+rButton& PreampSetup::getBlockSelector() const { return *get<rButton> ("blocks"); }
+MaskBitTick& PreampSetup::getOption (int bit) const { return *get<MaskBitTick> (SetupTables::preampOptionIds[bit]); }
+xFader& PreampSetup::getGainFader (int strip) const { return *get<xFader> (SetupTables::preampGainIds[strip]); }
+xTextbox& PreampSetup::getGainBox (int strip) const { return *get<xTextbox> (SetupTables::preampGainTextIds[strip]); }
+iButton& PreampSetup::getPhantomButton (int strip) const { return *get<iButton> (SetupTables::preampPhantomIds[strip]); }
+
 void PreampSetup::bindStrips()
 {
     firstHeadamp = juce::jlimit (0, blockCount - 1, local().setup->preampblock->getValue()) * stripCount;
     for (int i = 0; i < stripCount; ++i)
-    {
-        auto* headamp = console().headamps[firstHeadamp + i];
-        auto* gain = headamp != nullptr ? headamp->gain : nullptr;
-        bindControl (gainFaders[(size_t) i], gain);
-        bindControl (gainBoxes[(size_t) i], gain);
-        bindControl (phantomButtons[(size_t) i], headamp != nullptr ? headamp->phantom : nullptr);
-    }
+        for (const char* id : { SetupTables::preampGainIds[i], SetupTables::preampGainTextIds[i], SetupTables::preampPhantomIds[i] })
+            rebindRow (id);
     repaint();
-}
-
-void PreampSetup::showOptions()
-{
-    const int flags = console().prefs->haflags->getValue();
-    for (int bit = 0; bit < optionCount; ++bit)
-        options[(size_t) bit].setToggleState (((flags >> bit) & 1) != 0, juce::dontSendNotification);
 }
 
 void PreampSetup::optionClicked (int bit)
@@ -162,8 +125,6 @@ void PreampSetup::optionClicked (int bit)
             if (answer == 0)
                 write();
         });
-    // After Cancel the option shows the preference again, which is still off.
-    showOptions();
 }
 
 char PreampSetup::deviceLetter() const

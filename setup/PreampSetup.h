@@ -5,16 +5,12 @@
 // the options goes to the console as the mask it is at the click (or at the answer).
 #pragma once
 
+#include "controls/buttons/MaskBitButton.h"
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/rButton.h"
-#include "controls/buttons/tButton.h"
-#include "controls/meters/FaderScale.h"
 #include "controls/pages/TablePage.h"
 #include "controls/sliders/xFader.h"
 #include "controls/text/xTextbox.h"
-
-#include <array>
-#include <memory>
 
 class PreampSetup : public TablePage
 {
@@ -33,29 +29,20 @@ public:
     /** The code letter of the device holding the block, 0 for none. */
     char deviceLetter() const;
 
-    rButton& getBlockSelector() noexcept { return *blockSelector; }
-    tButton& getOption (int bit) noexcept { return options[(size_t) bit]; }
-    xFader& getGainFader (int strip) noexcept { return gainFaders[(size_t) strip]; }
-    xTextbox& getGainBox (int strip) noexcept { return gainBoxes[(size_t) strip]; }
-    iButton& getPhantomButton (int strip) noexcept { return phantomButtons[(size_t) strip]; }
+    rButton& getBlockSelector() const;
+    /** The head-amplifier remote option of flag bit 0..3. */
+    MaskBitTick& getOption (int bit) const;
+    xFader& getGainFader (int strip) const;
+    xTextbox& getGainBox (int strip) const;
+    iButton& getPhantomButton (int strip) const;
 
     void paint (juce::Graphics& g) override;
 
 private:
     void bindStrips();
-    void showOptions();
     void optionClicked (int bit);
 
     int firstHeadamp = 0;
-    juce::StringArray labels;
-    std::array<const char*, rButton::maxButtons> labelTexts {};
-    std::unique_ptr<rButton> blockSelector;
-    std::array<tButton, optionCount> options { tButton ("Lock Stagebox"), tButton ("HA Gain Split"),
-                                               tButton ("AES50 Port A"), tButton ("AES50 Port B") };
-    std::array<xFader, stripCount> gainFaders;
-    std::array<xTextbox, stripCount> gainBoxes;
-    std::array<iButton, stripCount> phantomButtons;
-    std::vector<std::unique_ptr<FaderScale>> gainScales;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PreampSetup)
 };

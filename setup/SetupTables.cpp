@@ -3,6 +3,11 @@
 // paths); the editor's own preferences ("-guiprefs", the confirmation and view flags) stay here.
 #include "setup/SetupTables.h"
 
+#include "controls/images/ImageNames.h"
+#include "controls/look/Palette.h"
+
+#include <vector>
+
 namespace
 {
 using K = ControlKind;
@@ -23,6 +28,8 @@ const char* const showControlModes[] = { "Cues", "Scenes", "Snippets" };
 constexpr RowLook radioLook (std::span<const char* const> items) { return { .items = items, .spacing = 20, .vertical = true }; }
 
 // clang-format off
+const char* const initialiseItems[] = { "Mixer", "Show Data", "Libraries" };
+
 const ControlRow mixerTable[] = {
     // kind          id                text                          bounds                 parameter                      look
     { K::panel,      nullptr,          nullptr,                      { 5, 5, 396, SetupTables::pageHeight - 10 }, {},     { .colour = SetupTables::panelColour } },
@@ -52,14 +59,21 @@ const ControlRow mixerTable[] = {
     { K::tickBox,    "autosel",        "Auto Select",                { 420, 140, 174, 20 }, "/-prefs/autosel" },
     { K::tickBox,    "hardmute",       "Hard Mutes",                 { 220, 120, 180, 20 }, "/-prefs/hardmute" },
     { K::tickBox,    "dcamute",        "DCA Groups",                 { 220, 140, 180, 20 }, "/-prefs/dcamute" },
-    // "/-prefs/invertmutes" has a third value the console sets ("MIDI"): the page's own tick box
-    // shows value 1 and writes 0 or 1, so it is no row.
+    // "/-prefs/invertmutes" has a third value the console sets ("MIDI"): the tick box is the
+    // page's own display, which shows value 1 and writes 0 or 1.
+    { K::tickBox,    "invertmutes",    "Channel ON buttons",         { 220, 160, 180, 20 } },
     { K::tickBox,    "hadly",          "HA Config",                  { 220, 210, 180, 20 }, "/config/linkcfg/hadly" },
     { K::tickBox,    "eq",             "EQ",                         { 220, 230, 180, 20 }, "/config/linkcfg/eq" },
     { K::tickBox,    "dyn",            "Dyn",                        { 220, 250, 180, 20 }, "/config/linkcfg/dyn" },
     { K::tickBox,    "fdrmute",        "Fader, Mute",                { 220, 270, 180, 20 }, "/config/linkcfg/fdrmute" },
     { K::tickBox,    "monolink",       "M/C depends on Main LR",     { 220, 290, 180, 20 }, "/config/mono/link" },
     { K::tickBox,    "synctime",       "OnConnect",                  { 518, 302, 72, 24 },  "/-guiprefs/synctime/synctime" },
+    // The page acts on these: the initialisation chosen, the boot file (its option is the
+    // page's own, off at start) and the console's clock.
+    { K::combo,      "initialise",     nullptr,                      { 420, 190, 140, 25 }, {},                            { .items = initialiseItems } },
+    { K::textButton, "createBoot",     "Create",                     { 420, 236, 92, 24 },  {},                            { .colour = Palette::accent } },
+    { K::tickBox,    "noPopUp",        "NoPopUp",                    { 518, 236, 72, 24 } },
+    { K::textButton, "syncClock",      "Sync Mixer",                 { 420, 302, 92, 24 },  {},                            { .colour = Palette::accent } },
 };
 
 const char* const pcShowModes[] = { "PC Cues", "PC Scenes", "PC Snippets", "Use mixer setting" };
@@ -100,6 +114,8 @@ const ControlRow guiTable[] = {
     { K::tickBox,    "winontop15",     "Main",                           { 528, 91, 62, 20 },   "/-guiprefs/winontop#15" },
     { K::tickBox,    "syncscreen",     "Selected screen follows mixer",  { 220, 34, 230, 20 },  "/-guiprefs/mixersync/syncscreen" },
     { K::tickBox,    "synchannel",     "Selected channel follows mixer", { 220, 54, 230, 20 },  "/-guiprefs/mixersync/synchannel" },
+    { K::textButton, "shortcutKeys",   "Shortcut Keys",                  { 220, 86, 100, 26 } },
+    { K::textButton, "initialize",     "Initialize",                     { 220, 170, 100, 26 } },
 };
 
 #undef ON_TOP
@@ -137,11 +153,17 @@ const ControlRow midiTable[] = {
     IO_BIT (13, "KV-TOUCH over Ethernet", 240, 294),
     IO_BIT (11, "OSC over MIDI Sysex", 240, 214),
     { K::combo,      "bank",      nullptr,                    { 40, 92, 176, 24 },   "/-guiprefs/midibank",     { .items = midiBanks } },
+    // The computer's MIDI ports: the page fills them with the devices it finds.
+    { K::combo,      "midiIn",    nullptr,                    { 40, 172, 176, 24 } },
+    { K::combo,      "midiOut",   nullptr,                    { 40, 232, 176, 24 } },
 };
 
 #undef IO_BIT
 
-const ControlRow preampTable[] = {
+// The options only show the console's flags: the page writes the whole mask (after a question).
+constexpr RowLook haFlag (int bit) { return { .number = bit, .ownerClicks = true }; }
+
+const ControlRow preampFixed[] = {
     // kind          id           text                 bounds                 parameter                  look
     { K::panel,      nullptr,     nullptr,             wholePanel,            {},                        { .colour = SetupTables::panelColour } },
     { K::panel,      "devicePanel", nullptr,           { 12, 32, 116, 86 },   {},                        { .colour = 0xff808080 } },
@@ -150,7 +172,31 @@ const ControlRow preampTable[] = {
     { K::caption,    nullptr,     "Preamp Blocks",     { 140, 6, 140, 30 },   {},                        heading },
     { K::caption,    nullptr,     "Global Options",    { 470, 6, 120, 30 },   {},                        heading },
     { K::caption,    nullptr,     "HA Remote",         { 470, 76, 120, 30 },  {},                        heading },
+    // Three columns of blocks (the page sets the breaks and marks the blocks its console lacks).
+    { K::radio,      "blocks",    nullptr,             { 140, 32, 318, 120 }, "local/setup/preampblock",
+      { .colour = SetupTables::captionColour, .items = SetupTables::preampBlocks, .spacing = 18, .vertical = true } },
+    { K::maskTick,   "lockStagebox", "Lock Stagebox",  { 470, 32, 120, 20 },  "/-prefs/haflags",         haFlag (0) },
+    { K::maskTick,   "gainSplit", "HA Gain Split",     { 470, 52, 120, 20 },  "/-prefs/haflags",         haFlag (1) },
+    { K::maskTick,   "portA",     "AES50 Port A",      { 470, 102, 120, 20 }, "/-prefs/haflags",         haFlag (2) },
+    { K::maskTick,   "portB",     "AES50 Port B",      { 470, 122, 120, 20 }, "/-prefs/haflags",         haFlag (3) },
 };
+
+/** The fixed rows, then the eight strips (71 pixels apart), each a scale, the gain's fader and
+    box and the phantom switch; the page binds them to the head amplifiers of its block. */
+std::vector<ControlRow> preampTable()
+{
+    std::vector<ControlRow> rows (std::begin (preampFixed), std::end (preampFixed));
+    for (int i = 0; i < 8; ++i)
+    {
+        const int x0 = 18 + 71 * i;
+        rows.push_back ({ K::scale, nullptr, nullptr, { x0, 208, 42, 106 }, {}, { .number = 0 } });
+        rows.push_back ({ K::fader, SetupTables::preampGainIds[i], nullptr, { x0 + 12, 204, 32, 114 }, {}, { .colour = blue } });
+        rows.push_back ({ K::valueText, SetupTables::preampGainTextIds[i], nullptr, { x0 + 2, 188, 62, 17 } });
+        rows.push_back ({ K::pictureSwitch, SetupTables::preampPhantomIds[i], nullptr, { x0 + 15, 156, 24, 24 }, {},
+                          { .picture = ImageNames::detailPhantom, .picture2 = ImageNames::detailPhantomDown } });
+    }
+    return rows;
+}
 const char* const ufInterfaces[] = { "Firewire", "USB" };
 const char* const adatClocks[] = { "Slave mode (input)", "Master mode (output)" };
 const char* const madiModes[] = { "56-Ch AES10-1991", "64-Ch AES10-2003" };
@@ -194,7 +240,11 @@ namespace SetupTables
 std::span<const ControlRow> mixerRows() { return mixerTable; }
 std::span<const ControlRow> guiRows() { return guiTable; }
 std::span<const ControlRow> midiRows() { return midiTable; }
-std::span<const ControlRow> preampRows() { return preampTable; }
+std::span<const ControlRow> preampRows()
+{
+    static const auto rows = preampTable();
+    return rows;
+}
 std::span<const ControlRow> cardRows() { return cardTable; }
 std::span<const char* const> onTopWindowLabels() { return onTopLabels; }
 } // namespace SetupTables

@@ -61,20 +61,12 @@ CuePage::CuePage (const PageContext& pageContext, bool mixer)
         onAction (id, [this, action = action] { act (action); });
 
     setUpShowList (list, cueListColumns());
-    list.setBounds (10, 36, 710, 456);
-    addAndMakeVisible (list);
+    placeComponent ("list", list);
 
     buildEditors();
-    for (int i = 0; i < safeCount; ++i)
-    {
-        // They only show the safes of the scene the selected cue recalls.
-        auto toggle = std::make_unique<MaskBitTick> (sceneSafeToggleLabels[i], sceneSafeBitOf (i));
-        toggle->setBounds (740, 154 + 20 * i, 120, 26);
-        toggle->setInterceptsMouseClicks (false, false);
-        bindControl (*toggle, nullptr);
-        addAndMakeVisible (*toggle);
-        safeToggles[(size_t) i] = std::move (toggle);
-    }
+    // They only show the safes of the scene the selected cue recalls (bindSafes).
+    for (const char* id : sceneSafeIds)
+        get<MaskBitTick> (id)->setInterceptsMouseClicks (false, false);
 
     auto& state = *local().scenes->cuecontrol[pageSet];
     watch ({ &way->getShow(), "/-prefs/show_control", "local/setup/network/status" }, [this] { showChanged(); });
@@ -123,17 +115,18 @@ void CuePage::buildEditors()
     bindControl (nameEditor, nullptr);
     addChildComponent (nameEditor);
 
-    styleNameEditor (showNameBox, 31);
-    bindControl (showNameBox, way->entries().show->name);
-    showNameBox.onCommit = [this] { way->fieldEdited (*way->entries().show->name); };
-    showNameBox.setBounds (735, 458, 130, 24);
-    addAndMakeVisible (showNameBox);
+    auto& showName = getShowNameBox();
+    styleNameEditor (showName, 31);
+    chooseParam ("showName", [this] (const PageTarget&) { return way->entries().show->name; });
+    showName.onCommit = [this] { way->fieldEdited (*way->entries().show->name); };
 }
 
 MaskBitTick* CuePage::getSafeToggle (int i) const
 {
-    return i >= 0 && i < safeCount ? safeToggles[(size_t) i].get() : nullptr;
+    return i >= 0 && i < safeCount ? get<MaskBitTick> (sceneSafeIds[i]) : nullptr;
 }
+
+xTextbox& CuePage::getShowNameBox() const { return *get<xTextbox> ("showName"); }
 
 int CuePage::numberOf (int row) const
 {
@@ -597,8 +590,9 @@ void CuePage::bindSafes()
     auto* cue = way->cue (selectedRow);
     const int scene = cue != nullptr && way->hasNumber (selectedRow) ? cue->scene->getValue() : -1;
     auto* safes = scene >= 0 && scene < Cshowfile::sceneCount ? way->entries().scenes[scene]->safes : nullptr;
-    for (auto& toggle : safeToggles)
+    for (const char* id : sceneSafeIds)
     {
+        auto* toggle = get<MaskBitTick> (id);
         bindControl (*toggle, safes);
         if (safes == nullptr)
             toggle->setToggleState (false, juce::dontSendNotification);

@@ -57,7 +57,7 @@ public:
     juce::ComboBox& getSceneSelector() noexcept { return sceneCombo; }
     juce::ComboBox& getSnippetSelector() noexcept { return snippetCombo; }
     xTextbox& getNameEditor() noexcept { return nameEditor; }
-    xTextbox& getShowNameBox() noexcept { return showNameBox; }
+    xTextbox& getShowNameBox() const;
     MaskBitTick* getSafeToggle (int i) const;
 
 private:
@@ -121,8 +121,7 @@ private:
 
     juce::TableListBox list { "cue list", this };
     xCombobox sceneCombo, snippetCombo, numberCombo;
-    xTextbox nameEditor, showNameBox;
-    std::array<std::unique_ptr<MaskBitTick>, 8> safeToggles;
+    xTextbox nameEditor;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CuePage)
 };

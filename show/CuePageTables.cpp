@@ -1,5 +1,7 @@
 #include "show/CuePageTables.h"
 
+#include "show/EntryPageTables.h"
+
 namespace
 {
 using K = ControlKind;
@@ -46,6 +48,11 @@ const ControlRow rows[] = {
     { K::pictureButton, "snippet", nullptr,    { 524, 8, 26, 26 },     {}, pictures ("show_snippet", "show_snippet_down") },
     { K::pictureButton, "import",  nullptr,    { 747, 404, 36, 36 },   {}, pictures ("show_import", "show_import_down") },
     { K::pictureButton, "export",  nullptr,    { 816, 404, 36, 36 },   {}, pictures ("show_export", "show_export_down") },
+    // The list, the safes of the scene the selected cue recalls (they only show) and the show's name.
+    { K::component, "list",        nullptr,    { 10, 36, 710, 456 } },
+    sceneSafeRow (0, 154), sceneSafeRow (1, 154), sceneSafeRow (2, 154), sceneSafeRow (3, 154),
+    sceneSafeRow (4, 154), sceneSafeRow (5, 154), sceneSafeRow (6, 154), sceneSafeRow (7, 154),
+    { K::valueText, "showName",    nullptr,    { 735, 458, 130, 24 } },
 };
 
 const ListColumn columns[] = {

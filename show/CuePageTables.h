@@ -1,5 +1,6 @@
 // The cue page's layout as data: its painted panels, title and captions, its picture buttons
-// (control rows; a button's id names the page's action it runs), and the columns of its list.
+// (control rows; a button's id names the page's action it runs), the places of its list, safes
+// and show name, and the columns of its list.
 #pragma once
 
 #include "controls/pages/ControlRow.h"

@@ -63,13 +63,14 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
     setRowShown ("mixerShow", mixer);
     setRowShown ("select", ! mixer);
     for (const char* id : { "import", "export", "saveSettings", "loadSettings" })
-        setRowShown (id, ! mixer);
+        if (hasRow (id))
+            setRowShown (id, ! mixer);
     for (const auto& [id, action] : buttonActions)
-        onAction (id, [this, action = action] { act (action); });
+        if (hasRow (id))
+            onAction (id, [this, action = action] { act (action); });
 
     setUpShowList (list, layout.columns);
-    list.setBounds (layout.list);
-    addAndMakeVisible (list);
+    placeComponent ("list", list);
     list.toBack(); // the rename buttons sit on its header
 
     buildEditors();
@@ -89,7 +90,7 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
         writeOnChange ({ &way->getShow() }, [this] { showSelectedScope(); });
     onRequest (ParamLocator (pageState (true)), [this] { loadRequested(); });
     watch ({ static_cast<Cnode*> (scenes.select) }, [this] { selectModeChanged(); });
-    if (auto* undo = get<iButton> ("undo"))
+    if (auto* undo = hasRow ("undo") ? get<iButton> ("undo") : nullptr)
         watch ({ static_cast<Cnode*> (local().undopoint) }, [this, undo] {
             undo->setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
         });
@@ -98,7 +99,7 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
     // it held when the program stopped until the page is first shown (visibilityChanged).
     showPosition();
     showChanged();
-    if (auto* undo = get<iButton> ("undo"))
+    if (auto* undo = hasRow ("undo") ? get<iButton> ("undo") : nullptr)
         undo->setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
 }
 
@@ -130,70 +131,49 @@ void EntryPage::buildEditors()
 
 void EntryPage::buildSafeToggles()
 {
-    for (int i = 0; i < safeCount; ++i)
+    for (const char* id : sceneSafeIds)
     {
-        auto toggle = std::make_unique<MaskBitTick> (sceneSafeToggleLabels[i], sceneSafeBitOf (i));
-        toggle->setBounds (740, 204 + 20 * i, 120, 26);
-        bindControl (*toggle, way->entries().scenes[selectedRow]->safes);
-        // The mask is written by the toggle itself; the show hears of it only from the user.
-        toggle->onClick = [this] { way->edited (kind, selectedRow); };
-        addAndMakeVisible (*toggle);
-        safeToggles[(size_t) i] = std::move (toggle);
+        // The toggles show the selected scene's safes; each writes its bit itself, and the show
+        // hears of it only from the user.
+        chooseParam (id, [this] (const PageTarget&) { return way->entries().scenes[selectedRow]->safes; });
+        onAction (id, [this] { way->edited (kind, selectedRow); });
     }
 }
 
 void EntryPage::buildFilter()
 {
-    auto& filter = *local().scenes->savebits;
-    Cparam** fields[snippetFilterFields] = { filter.eventtyp, filter.channels, filter.auxbuses, filter.maingrps };
-    for (int field = 0; field < snippetFilterFields; ++field)
-        for (int bit = 0; bit < snippetFilterBits[field]; ++bit)
-        {
-            auto toggle = std::make_unique<tButton> (snippetFilterCaption (field, bit).toRawUTF8());
-            bindControl (*toggle, fields[field][bit]);
-            addChildComponent (*toggle);
-            filterToggles.push_back (std::move (toggle));
-        }
-
-    for (const auto& column : snippetFilterColumns())
+    for (int k = 0; k < (int) snippetFilterColumns().size(); ++k)
     {
-        for (int i = 0; i < column.count; ++i)
-            if (auto* toggle = getFilterToggle (column.field, column.first + i))
-                toggle->setBounds (column.origin.x, column.origin.y + 20 * i, column.width, 26);
-
-        auto all = std::make_unique<xButton> ("All", juce::Colour (showLook::accent));
+        const auto& column = snippetFilterColumns()[(size_t) k];
+        auto* all = get<xButton> (snippetAllId (k));
         all->setClickingTogglesState (true);
-        all->setBounds (column.allButton.x, column.allButton.y, 40, 26);
-        all->onClick = [this, &column, button = all.get()] {
+        onAction (snippetAllId (k), [this, &column, all] {
             // The whole column takes the button's new state; each toggle shows its parameter.
             for (int i = 0; i < column.count; ++i)
                 if (auto* toggle = getFilterToggle (column.field, column.first + i))
                     if (auto* p = toggle->getParam())
-                        p->setValue (button->getToggleState() ? 1 : 0);
-        };
-        addAndMakeVisible (*all);
-        allButtons.push_back (std::move (all));
+                        p->setValue (all->getToggleState() ? 1 : 0);
+        });
     }
 }
 
 MaskBitTick* EntryPage::getSafeToggle (int i) const
 {
-    return i >= 0 && i < safeCount ? safeToggles[(size_t) i].get() : nullptr;
+    return kind == EntryKind::scene && i >= 0 && i < safeCount ? get<MaskBitTick> (sceneSafeIds[i]) : nullptr;
 }
 
 tButton* EntryPage::getFilterToggle (int field, int bit) const
 {
-    if (field < 0 || field >= snippetFilterFields || bit < 0 || bit >= snippetFilterBits[field])
+    if (kind != EntryKind::snippet || field < 0 || field >= snippetFilterFields || bit < 0 || bit >= snippetFilterBits[field])
         return nullptr;
-    size_t index = (size_t) bit;
-    for (int f = 0; f < field; ++f)
-        index += (size_t) snippetFilterBits[f];
-    return index < filterToggles.size() ? filterToggles[index].get() : nullptr;
+    return get<tButton> (snippetFilterId (field, bit));
 }
 
 xButton* EntryPage::getAllButton (int column) const
 {
-    return column >= 0 && column < (int) allButtons.size() ? allButtons[(size_t) column].get() : nullptr;
+    if (kind != EntryKind::snippet || column < 0 || column >= (int) snippetFilterColumns().size())
+        return nullptr;
+    return get<xButton> (snippetAllId (column));
 }
 
 Cparam* EntryPage::pageState (bool load) const
@@ -284,9 +264,9 @@ void EntryPage::selectQuietly (int row)
     const juce::ScopedValueSetter<bool> quiet (selectingQuietly, true);
     if (list.getSelectedRow() != row)
         list.selectRow (row);
-    for (auto& toggle : safeToggles)
-        if (toggle != nullptr)
-            bindControl (*toggle, way->entries().scenes[row]->safes);
+    if (kind == EntryKind::scene)
+        for (const char* id : sceneSafeIds)
+            rebindRow (id);
     list.repaint();
 }
 
@@ -604,7 +584,7 @@ void EntryPage::cellClicked (int row, int column, const juce::MouseEvent& e)
     closeEditors();
     if (kind == EntryKind::scene && column >= firstSafeColumn && column < firstSafeColumn + safeCount)
     {
-        if (auto* toggle = safeToggles[(size_t) (column - firstSafeColumn)].get())
+        if (auto* toggle = getSafeToggle (column - firstSafeColumn))
             toggle->triggerClick();
         return;
     }

@@ -135,9 +135,6 @@ private:
 
     juce::TableListBox list { "entry table", this };
     xTextbox nameEditor, notesEditor;
-    std::array<std::unique_ptr<MaskBitTick>, 8> safeToggles;
-    std::vector<std::unique_ptr<tButton>> filterToggles; // by field, then bit
-    std::vector<std::unique_ptr<xButton>> allButtons;
     juce::Image safeMark, sceneZeroMark;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EntryPage)

@@ -1,5 +1,9 @@
 #include "show/EntryPageTables.h"
 
+#include "controls/pages/RowTexts.h"
+
+#include <vector>
+
 namespace
 {
 using K = ControlKind;
@@ -49,6 +53,10 @@ const ControlRow sceneRows[] = {
     { K::pictureButton, "export",       nullptr, { 782, 129, 36, 36 },  {}, pictures ("show_export", "show_export_down") },
     { K::pictureButton, "saveSettings", nullptr, { 747, 446, 36, 36 },  {}, pictures ("show_save", "show_save_down") },
     { K::pictureButton, "loadSettings", nullptr, { 816, 446, 36, 36 },  {}, pictures ("show_load", "show_load_down") },
+    // The list (the rename buttons sit on its header) and the selected scene's safes.
+    { K::component,    "list",      nullptr,             { 10, 10, 710, 482 } },
+    sceneSafeRow (0, 204), sceneSafeRow (1, 204), sceneSafeRow (2, 204), sceneSafeRow (3, 204),
+    sceneSafeRow (4, 204), sceneSafeRow (5, 204), sceneSafeRow (6, 204), sceneSafeRow (7, 204),
 };
 
 const ListColumn sceneColumns[] = {
@@ -56,7 +64,7 @@ const ListColumn sceneColumns[] = {
     { 7, "Con", 26 }, { 8, "Ch", 26 },    { 9, "Bus", 26 },   { 10, "FX", 26 }, { 11, "TB", 26 },
 };
 
-const ControlRow snippetRows[] = {
+const ControlRow snippetFixedRows[] = {
     { K::panel,        nullptr,     nullptr,              { 5, 5, 262, 492 },    {}, fill },
     { K::panel,        nullptr,     nullptr,              { 273, 5, 162, 492 },  {}, fill },
     { K::panel,        nullptr,     nullptr,              { 441, 5, 426, 100 },  {}, fill },
@@ -88,6 +96,7 @@ const ControlRow snippetRows[] = {
     { K::pictureButton, "delete",       nullptr, { 662, 30, 36, 36 },   {}, pictures ("show_delete", "show_delete_down") },
     { K::pictureButton, "import",       nullptr, { 720, 30, 36, 36 },   {}, pictures ("show_import", "show_import_down") },
     { K::pictureButton, "export",       nullptr, { 770, 30, 36, 36 },   {}, pictures ("show_export", "show_export_down") },
+    { K::component,    "list",      nullptr,              { 10, 10, 252, 482 } },
 };
 
 const ListColumn snippetColumns[] = { { 1, "No", 32 }, { 2, "Snippet", 200 } };
@@ -112,15 +121,40 @@ const char* const eventCaptions[27] = {
 };
 // clang-format on
 
+/** The fixed rows, then the filter: each column's toggles (bound to the shared filter's bits)
+    and its "All" button. */
+std::vector<ControlRow> snippetRows()
+{
+    static const char* const fieldPaths[snippetFilterFields] = { "local/scenes/savebits/eventtyp#", "local/scenes/savebits/channels#",
+                                                                 "local/scenes/savebits/auxbuses#", "local/scenes/savebits/maingrps#" };
+    std::vector<ControlRow> rows (std::begin (snippetFixedRows), std::end (snippetFixedRows));
+    int k = 0;
+    for (const auto& column : filterColumns)
+    {
+        for (int i = 0; i < column.count; ++i)
+        {
+            const int bit = column.first + i;
+            rows.push_back ({ K::tickBox, snippetFilterId (column.field, bit), keepRowText (snippetFilterCaption (column.field, bit).toStdString()),
+                              { column.origin.x, column.origin.y + 20 * i, column.width, 26 },
+                              std::string (fieldPaths[column.field]) + std::to_string (bit) });
+        }
+        rows.push_back ({ K::textButton, snippetAllId (k++), "All", { column.allButton.x, column.allButton.y, 40, 26 }, {},
+                          { .colour = showLook::accent } });
+    }
+    return rows;
+}
+
+const std::vector<ControlRow> snippetTable = snippetRows();
+
 const EntryPageLayout sceneLayout {
-    sceneRows, sceneColumns, { 10, 10, 710, 482 },
+    sceneRows, sceneColumns,
     { "Overwrite scene: ", "Load scene: ", "Load Scene?", "Sorry, scene is empty!", "Copy scene #",
       "to scene #", "Delete selected scenes?", "Delete scene? ", "Save scene?" },
     1,
 };
 
 const EntryPageLayout snippetLayout {
-    snippetRows, snippetColumns, { 10, 10, 252, 482 },
+    snippetTable, snippetColumns,
     { "Overwrite snippet:", "Load snippet:", "Load Snippet?", "Sorry, snippet is empty!",
       "Copy snippet #", "to snippet #", "Delete selected snippets?", "Delete snippet?", "Save snippet?" },
     2,
@@ -137,6 +171,38 @@ const EntryPageLayout& entryPageLayout (EntryKind kind)
 std::span<const FilterColumn> snippetFilterColumns()
 {
     return filterColumns;
+}
+
+const char* snippetFilterId (int field, int bit)
+{
+    // Made once: the page asks for its toggles by id on every selection.
+    static const auto ids = [] {
+        std::vector<std::vector<const char*>> made (snippetFilterFields);
+        for (int f = 0; f < snippetFilterFields; ++f)
+            for (int b = 0; b < snippetFilterBits[f]; ++b)
+                made[(size_t) f].push_back (keepRowText ("filter" + std::to_string (f) + "_" + std::to_string (b)));
+        return made;
+    }();
+    if (field < 0 || field >= snippetFilterFields || bit < 0 || bit >= snippetFilterBits[field])
+        return "";
+    return ids[(size_t) field][(size_t) bit];
+}
+
+const char* snippetAllId (int column)
+{
+    static const auto ids = [] {
+        std::vector<const char*> made;
+        for (size_t k = 0; k < std::size (filterColumns); ++k)
+            made.push_back (numberedRowId ("all", (int) k));
+        return made;
+    }();
+    return column >= 0 && column < (int) ids.size() ? ids[(size_t) column] : "";
+}
+
+ControlRow sceneSafeRow (int toggle, int top)
+{
+    return { ControlKind::maskTick, sceneSafeIds[toggle], sceneSafeToggleLabels[toggle], { 740, top + 20 * toggle, 120, 26 }, {},
+             { .number = sceneSafeBitOf (toggle) } };
 }
 
 juce::String snippetFilterCaption (int field, int bit)

@@ -43,10 +43,10 @@ struct EntryTexts
 struct EntryPageLayout
 {
     // Rows with the id "editShow" or "mixerShow" are shown for that show only, and so are the
-    // buttons "import", "export", "saveSettings" and "loadSettings" (the editor's show).
+    // buttons "import", "export", "saveSettings" and "loadSettings" (the editor's show). The
+    // list is the page's component of the row "list".
     std::span<const ControlRow> rows;
     std::span<const ListColumn> columns;
-    juce::Rectangle<int> list;
     EntryTexts texts;
     int showControlMode;               // the show-control selection that steps this list: 1 scenes, 2 snippets
 };
@@ -70,8 +70,16 @@ struct FilterColumn
     juce::Point<int> allButton;
 };
 std::span<const FilterColumn> snippetFilterColumns();
+/** The row ids of the filter's toggle of bit `bit` of field 0..3, and of column k's "All" button. */
+const char* snippetFilterId (int field, int bit);
+const char* snippetAllId (int column);
 
 /** The scene safes bit a list column or toggle 0..7 stands for: 256 >> i ("Rou" .. "TB"). */
 inline constexpr int sceneSafeBitOf (int toggle) { return 8 - toggle; }
 inline constexpr const char* sceneSafeToggleLabels[8] = { "Routing I/O", "Out Patch/User", "Preamp (HA)", "Configuration",
                                                           "Chan Process", "Buses", "Effects", "Talkback" };
+/** The row ids of the safe toggles 0..7 on the scene and cue pages. */
+inline constexpr const char* sceneSafeIds[8] = { "safe0", "safe1", "safe2", "safe3", "safe4", "safe5", "safe6", "safe7" };
+/** Safe toggle 0..7 in a column whose first toggle is at `top` (each next one 20 pixels lower):
+    a tick of the safes mask the page binds. */
+ControlRow sceneSafeRow (int toggle, int top);

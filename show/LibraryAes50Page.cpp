@@ -34,7 +34,7 @@ constexpr int groupNameLength = 8;
 const uint32_t ScribbleColours[8] = { 0xff000000, 0xfffb3333, 0xff63ff67, 0xffe6fb33, 0xff0060ff, 0xfffb33f4, 0xff80e0ff, 0xffffffff };
 const ListColumn groupColumns[] = { { 1, "Pos", 30 }, { 2, "Group Name", 120 } };
 
-juce::Rectangle<int> channelBounds (int i) { return { 288 + 28 * (i % 8), 148 + 28 * (i / 8), 24, 24 }; }
+const char* const sourceIds[] = { "route", "stripSource", "stripName" };
 
 void styleBox (xTextbox& box, float size, bool bold)
 {
@@ -59,15 +59,12 @@ void broadcastMonitorSetup (Clumeracfg& config, PageActions& actions, int port)
         actions.sendNodeNow (*config.broadcast);
 }
 
-LibraryAes50Page::LibraryAes50Page (const PageContext& pageContext)
-    : TablePage (pageContext, libraryAes50Rows()), broadcastButton ("Broadcast", juce::Colour (showLook::accent)),
-      linkButton ("LINK")
+LibraryAes50Page::LibraryAes50Page (const PageContext& pageContext) : TablePage (pageContext, libraryAes50Rows())
 {
     takeOnlyWatchedRecords (this);
     setUpShowList (groupTable, groupColumns);
     groupTable.setColour (juce::ListBox::textColourId, juce::Colours::white);
-    groupTable.setBounds (15, 50, 152, 266);
-    addAndMakeVisible (groupTable);
+    placeComponent ("groups", groupTable);
 
     styleBox (groupNameEditor, 16.0f, false);
     groupNameEditor.setInputRestrictions (groupNameLength, showLook::nameCharacters);
@@ -76,46 +73,17 @@ LibraryAes50Page::LibraryAes50Page (const PageContext& pageContext)
     addChildComponent (groupNameEditor);
 
     for (int i = 0; i < 3; ++i)
-    {
-        auto& box = sourceBoxes[(size_t) i];
-        styleBox (box, 15.0f, true);
-        box.setReadOnly (true);
-        box.setBounds (288, 50 + 24 * i, 110, 24);
-        addChildComponent (box);
-    }
+        styleBox (getSourceBox (i), 15.0f, true);
 
-    saveButton.onClick = [this] { saveMonitorPreset(); };
-    loadButton.onClick = [this] { loadMonitorPreset(); };
-    initButton.onClick = [this] { initClicked(); };
-    const std::pair<iButton*, const char*> pictureButtons[] = { { &saveButton, "save" }, { &loadButton, "load" }, { &initButton, "delete" } };
-    int x = 540;
-    for (auto [button, picture] : pictureButtons)
-    {
-        button->setImages (getBuiltinImage (ImageNames::libraryButtonName (picture, false).c_str()),
-                           getBuiltinImage (ImageNames::libraryButtonName (picture, true).c_str()));
-        button->setBounds (x, 10, 36, 36);
-        addAndMakeVisible (*button);
-        x += 42;
-    }
-
+    onAction ("save", [this] { saveMonitorPreset(); });
+    onAction ("load", [this] { loadMonitorPreset(); });
+    onAction ("init", [this] { initClicked(); });
     for (int i = 0; i < channelCount; ++i)
-    {
-        auto button = std::make_unique<xButton> ("", juce::Colours::black);
-        button->setColour (juce::TextButton::buttonColourId, juce::Colours::black);
-        button->setBounds (channelBounds (i));
-        button->onClick = [this, i] { channelClicked (i); };
-        addAndMakeVisible (*button);
-        channelButtons[(size_t) i] = std::move (button);
-    }
-
-    broadcastButton.setBounds (540, 212, 120, 28);
-    broadcastButton.onClick = [this] { broadcastClicked(); };
-    addAndMakeVisible (broadcastButton);
-
-    linkButton.setBounds (288, 124, 100, 24);
-    bindControl (linkButton, cfg().link[0]);
-    linkButton.onClick = [this] { linkClicked(); };
-    addAndMakeVisible (linkButton);
+        onAction (libraryAes50ChannelId (i), [this, i] { channelClicked (i); });
+    onAction ("broadcast", [this] { broadcastClicked(); });
+    // The link switch shows the pair of the channel being edited; a click also links the group.
+    chooseParam ("link", [this] (const PageTarget&) { return cfg().link[selectedChannel / 2]; });
+    onAction ("link", [this] { linkClicked(); });
 
     // The user's choice of port brings that port's stereo pairs; a port the console reports only shows.
     if (auto* portSelector = get<rButton> ("port"))
@@ -144,6 +112,8 @@ LibraryAes50Page::LibraryAes50Page (const PageContext& pageContext)
 
 LibraryAes50Page::~LibraryAes50Page() { groupTable.setModel (nullptr); }
 
+xTextbox& LibraryAes50Page::getSourceBox (int i) const { return *get<xTextbox> (sourceIds[i]); }
+
 Clumeracfg& LibraryAes50Page::cfg() const { return *console().config->lumera; }
 
 int LibraryAes50Page::port() const { return juce::jlimit (0, 1, cfg().aesAB->getValue()); }
@@ -163,7 +133,7 @@ void LibraryAes50Page::assign (int channel, int group)
 void LibraryAes50Page::selectChannel (int channel)
 {
     selectedChannel = (channel % channelCount + channelCount) % channelCount;
-    bindControl (linkButton, cfg().link[selectedChannel / 2]);
+    rebindRow ("link");
     refreshSourceInfo();
     repaint();
 }
@@ -180,10 +150,7 @@ void LibraryAes50Page::refreshChannelTexts()
 {
     for (int i = 0; i < channelCount; ++i)
     {
-        // The group table reports its first selection while the page is still being built.
-        if (channelButtons[(size_t) i] == nullptr)
-            return;
-        auto& button = *channelButtons[(size_t) i];
+        auto& button = getChannelButton (i);
         const int group = assignOf (i);
         button.setButtonText (group > 0 ? juce::String (group) : juce::String());
         const auto colour = juce::Colour (group == selectedGroup + 1 ? inGroupText : otherText);
@@ -195,17 +162,16 @@ void LibraryAes50Page::refreshChannelTexts()
 void LibraryAes50Page::refreshSourceInfo()
 {
     const auto source = monitorSourceOf (console(), port(), selectedChannel);
-    sourceBoxes[0].setText (source.route, juce::dontSendNotification);
-    sourceBoxes[0].setVisible (true);
+    getSourceBox (0).setText (source.route, juce::dontSendNotification);
     auto* strip = source.strip >= 0 && source.strip < Croot::stripCount ? console().strips[source.strip] : nullptr;
     const bool more = strip != nullptr && ! source.second.isEmpty();
-    sourceBoxes[1].setText (source.second, juce::dontSendNotification);
-    sourceBoxes[1].setVisible (more);
-    sourceBoxes[2].setVisible (more && strip->config != nullptr);
+    getSourceBox (1).setText (source.second, juce::dontSendNotification);
+    setRowShown (sourceIds[1], more);
+    setRowShown (sourceIds[2], more && strip->config != nullptr);
     sourceIcon = sourceColour = -1;
     if (more && strip->config != nullptr)
     {
-        sourceBoxes[2].setText (strip->config->name->textCopy(), juce::dontSendNotification);
+        getSourceBox (2).setText (strip->config->name->textCopy(), juce::dontSendNotification);
         sourceIcon = strip->config->icon->getValue();
         sourceColour = strip->config->color->getValue();
     }
@@ -297,7 +263,7 @@ bool LibraryAes50Page::keyPressed (const juce::KeyPress& key)
     else
         return false;
     selectChannel (channel);
-    channelButtons[(size_t) selectedChannel]->grabKeyboardFocus();
+    getChannelButton (selectedChannel).grabKeyboardFocus();
     return true;
 }
 

@@ -13,9 +13,7 @@
 #include "controls/buttons/xButton.h"
 #include "controls/pages/TablePage.h"
 #include "controls/text/xTextbox.h"
-
-#include <array>
-#include <memory>
+#include "show/LibraryAes50Table.h"
 
 class Clumeracfg;
 
@@ -23,7 +21,7 @@ class LibraryAes50Page : public TablePage,
                          private juce::TableListBoxModel
 {
 public:
-    static constexpr int channelCount = 48;
+    static constexpr int channelCount = libraryAes50Channels;
     static constexpr int groupCount = 12;
 
     explicit LibraryAes50Page (const PageContext& context);
@@ -31,12 +29,13 @@ public:
 
     int getSelectedChannel() const noexcept { return selectedChannel; }
     int getSelectedGroup() const noexcept { return selectedGroup; }
-    xButton& getChannelButton (int i) { return *channelButtons[(size_t) i]; }
-    xButton& getBroadcastButton() noexcept { return broadcastButton; }
-    tButton& getLinkButton() noexcept { return linkButton; }
-    iButton& getInitButton() noexcept { return initButton; }
+    xButton& getChannelButton (int i) const { return *get<xButton> (libraryAes50ChannelId (i)); }
+    xButton& getBroadcastButton() const { return *get<xButton> ("broadcast"); }
+    tButton& getLinkButton() const { return *get<tButton> ("link"); }
+    iButton& getInitButton() const { return *get<iButton> ("init"); }
     juce::TableListBox& getGroupTable() noexcept { return groupTable; }
-    xTextbox& getSourceBox (int i) { return sourceBoxes[(size_t) i]; }
+    /** Where the edited channel comes from: the route (0), the strip's source (1) and name (2). */
+    xTextbox& getSourceBox (int i) const;
     xTextbox& getGroupNameEditor() noexcept { return groupNameEditor; }
 
     /** Selects group row 0..11 (as a click on it does). */
@@ -84,11 +83,6 @@ private:
 
     juce::TableListBox groupTable { "name list table", this };
     xTextbox groupNameEditor;
-    std::array<xTextbox, 3> sourceBoxes;
-    iButton saveButton, loadButton, initButton;
-    std::array<std::unique_ptr<xButton>, channelCount> channelButtons;
-    xButton broadcastButton;
-    tButton linkButton;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibraryAes50Page)
 };

@@ -1,6 +1,10 @@
 #include "show/LibraryAes50Table.h"
 
 #include "controls/look/Palette.h"
+#include "controls/pages/RowTexts.h"
+#include "show/ShowListLook.h"
+
+#include <vector>
 
 namespace
 {
@@ -9,9 +13,10 @@ constexpr juce::uint32 panel = Palette::panel;
 constexpr int centred = juce::Justification::centred;
 
 const char* const portNames[] = { "AES A", "AES B" };
+constexpr RowLook pictures (const char* normal, const char* pressed) { return { .picture = normal, .picture2 = pressed }; }
 
 // clang-format off
-const ControlRow rows[] = {
+const ControlRow fixedRows[] = {
     { K::panel,   nullptr, nullptr, { 5, 5, 520, 324 },   {}, { .colour = panel } },
     { K::panel,   nullptr, nullptr, { 534, 5, 132, 324 }, {}, { .colour = panel } },
     { K::caption, nullptr, "AES-50 PERSONAL MONITORING REMOTE CONFIGURATION", { 5, 10, 520, 20 }, {},
@@ -30,8 +35,45 @@ const ControlRow rows[] = {
     { K::maskTick, "scope3", "- Channel Pan",   { 540, 164, 120, 26 }, "/config/lumera/scope", { .number = 3 } },
     { K::radio, "port", nullptr, { 570, 280, 60, 40 }, "/config/lumera/aesAB",
       { .colour = Palette::caption, .items = portNames, .spacing = 20, .vertical = true } },
+    // The page's group list; where the channel being edited comes from (the route, and the
+    // strip's source and name when a strip feeds it); the link of its pair (the page binds
+    // the pair's switch).
+    { K::component, "groups", nullptr, { 15, 50, 152, 266 } },
+    { K::readout,   "route",      nullptr, { 288, 50, 110, 24 } },
+    { K::readout,   "stripSource", nullptr, { 288, 74, 110, 24 } },
+    { K::readout,   "stripName",  nullptr, { 288, 98, 110, 24 } },
+    { K::tickBox,   "link",       "LINK",  { 288, 124, 100, 24 } },
+    { K::pictureButton, "save",   nullptr, { 540, 10, 36, 36 }, {}, pictures ("lib_save", "lib_save_down") },
+    { K::pictureButton, "load",   nullptr, { 582, 10, 36, 36 }, {}, pictures ("lib_load", "lib_load_down") },
+    { K::pictureButton, "init",   nullptr, { 624, 10, 36, 36 }, {}, pictures ("lib_delete", "lib_delete_down") },
+    { K::textButton, "broadcast", "Broadcast", { 540, 212, 120, 28 }, {}, { .colour = showLook::accent } },
 };
 // clang-format on
+
+/** The fixed rows, then the 48 channel keys in rows of eight; each shows its channel's group. */
+std::vector<ControlRow> aes50Rows()
+{
+    std::vector<ControlRow> rows (std::begin (fixedRows), std::end (fixedRows));
+    for (int i = 0; i < libraryAes50Channels; ++i)
+        rows.push_back ({ K::textButton, libraryAes50ChannelId (i), nullptr, { 288 + 28 * (i % 8), 148 + 28 * (i / 8), 24, 24 }, {},
+                          { .colour = 0xff000000, .offColour = 0xff000000 } });
+    return rows;
+}
 } // namespace
 
-std::span<const ControlRow> libraryAes50Rows() { return rows; }
+const char* libraryAes50ChannelId (int channel)
+{
+    static const auto ids = [] {
+        std::vector<const char*> made;
+        for (int i = 0; i < libraryAes50Channels; ++i)
+            made.push_back (numberedRowId ("channel", i));
+        return made;
+    }();
+    return channel >= 0 && channel < libraryAes50Channels ? ids[(size_t) channel] : "";
+}
+
+std::span<const ControlRow> libraryAes50Rows()
+{
+    static const auto rows = aes50Rows();
+    return rows;
+}

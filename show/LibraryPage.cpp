@@ -42,8 +42,7 @@ LibraryPage::LibraryPage (const PageContext& pageContext, const LibraryFamily& l
 {
     takeOnlyWatchedRecords (this);
     setUpShowList (list, family.columns);
-    list.setBounds (family.list);
-    addAndMakeVisible (list);
+    placeComponent ("list", list);
 
     onAction ("save", [this] { act (&LibraryPage::saveClicked); });
     onAction ("load", [this] { act (&LibraryPage::loadClicked); });

@@ -44,6 +44,7 @@ const char* const fxSlotNames[] = { "FX 1", "FX 2", "FX 3", "FX 4", "FX 5", "FX 
 
 // clang-format off
 const ControlRow channelRows[] = {
+    { K::component, "list", nullptr, { 10, 10, 500, 482 } },
     { K::panel,   nullptr, nullptr,        { 5, 5, 510, 492 },   {}, { .colour = panel } },
     { K::panel,   nullptr, nullptr,        { 534, 5, 132, 258 }, {}, { .colour = panel } },
     { K::caption, nullptr, "Recall Scope", { 540, 116, 126, 20 }, {}, { .fontSize = 15.0f, .bold = true } },
@@ -57,6 +58,7 @@ const ControlRow channelRows[] = {
 };
 
 const ControlRow effectsRows[] = {
+    { K::component, "list", nullptr, { 10, 10, 460, 482 } },
     { K::panel,   nullptr, nullptr,          { 5, 5, 470, 492 },   {}, { .colour = panel } },
     { K::panel,   nullptr, nullptr,          { 534, 5, 132, 364 }, {}, { .colour = panel } },
     { K::caption, nullptr, "Select FX Slot", { 540, 116, 126, 20 }, {}, { .fontSize = 15.0f, .bold = true } },
@@ -66,6 +68,7 @@ const ControlRow effectsRows[] = {
 };
 
 const ControlRow routingRows[] = {
+    { K::component, "list", nullptr, { 10, 10, 310, 482 } },
     { K::panel,   nullptr, nullptr,           { 5, 5, 320, 492 },   {}, { .colour = panel } },
     { K::panel,   nullptr, nullptr,           { 534, 5, 132, 316 }, {}, { .colour = panel } },
     { K::caption, nullptr, "Recall Patching", { 540, 116, 126, 20 }, {}, { .fontSize = 15.0f, .bold = true } },
@@ -157,21 +160,21 @@ bool routingRecall (const PageContext& c, const std::string& text)
 } // namespace
 
 const LibraryFamily channelLibrary {
-    .kind = LibraryChannelKind, .columns = channelColumns, .list = { 10, 10, 500, 482 }, .rows = channelRows,
+    .kind = LibraryChannelKind, .columns = channelColumns, .rows = channelRows,
     .loadTitle = "Load preset: ", .readLimit = ChannelPresetBufferSize,
     .nameParam = [] (const PageContext& c) { return c.local.lib->channame; },
     .content = channelContent, .recall = channelRecall,
 };
 
 const LibraryFamily effectsLibrary {
-    .kind = LibraryEffectsKind, .columns = effectsColumns, .list = { 10, 10, 460, 482 }, .rows = effectsRows,
+    .kind = LibraryEffectsKind, .columns = effectsColumns, .rows = effectsRows,
     .loadTitle = "Load preset: ", .readLimit = EffectPresetReadLimit,
     .nameParam = [] (const PageContext& c) { return c.local.lib->fxname; },
     .content = effectsContent, .recall = effectsRecall,
 };
 
 const LibraryFamily routingLibrary {
-    .kind = LibraryRoutingKind, .columns = routingColumns, .list = { 10, 10, 310, 482 }, .rows = routingRows,
+    .kind = LibraryRoutingKind, .columns = routingColumns, .rows = routingRows,
     .loadTitle = "Load Preset to current routing?", .readLimit = RoutingPresetReadLimit,
     .nameParam = [] (const PageContext& c) { return c.local.lib->routname; },
     .content = routingContent, .recall = routingRecall,

@@ -1,5 +1,5 @@
 // The three library pages (channels, effects, routing) as data: what each stores in a slot
-// and recalls from one, its list's columns and place, its texts, and the table of its picture
+// and recalls from one, its list's columns, its texts, and the table of its list's place, picture
 // buttons, painted panels, captions, scope toggles or effect slot choice. LibraryPage reads one row.
 #pragma once
 
@@ -18,7 +18,6 @@ struct LibraryFamily
 {
     int kind; // LibraryKind
     std::span<const ListColumn> columns;
-    juce::Rectangle<int> list;
     std::span<const ControlRow> rows;
     const char* loadTitle;
     int readLimit;  // the largest slot file a recall applies

@@ -16,12 +16,8 @@ SceneSafes::SceneSafes (const PageContext& context) : TablePage (context, sceneS
                 toggle->onClick = [this, toggle] { send (toggle->getParam()); };
 
         // Its own state follows its own clicks only, never the mask.
-        auto all = std::make_unique<xButton> ("All", juce::Colour (showLook::accent));
-        all->setClickingTogglesState (true);
-        all->setBounds (juce::Rectangle<int> (40, 26).withPosition (groups[(size_t) group].allButton));
-        all->onClick = [this, group] { allClicked (group); };
-        addAndMakeVisible (*all);
-        allButtons.push_back (std::move (all));
+        getAllButton (group)->setClickingTogglesState (true);
+        onAction (sceneSafeAllId (group), [this, group] { allClicked (group); });
     }
 }
 
@@ -33,7 +29,7 @@ MaskBitTick* SceneSafes::getToggle (int group, int bit) const
 
 xButton* SceneSafes::getAllButton (int group) const
 {
-    return group >= 0 && group < (int) allButtons.size() ? allButtons[(size_t) group].get() : nullptr;
+    return group >= 0 && group < (int) sceneSafeGroups().size() ? get<xButton> (sceneSafeAllId (group)) : nullptr;
 }
 
 void SceneSafes::allClicked (int group)
@@ -42,7 +38,7 @@ void SceneSafes::allClicked (int group)
     auto* mask = toggle != nullptr ? toggle->getParam() : nullptr;
     if (mask == nullptr)
         return;
-    mask->setValue (allButtons[(size_t) group]->getToggleState() ? sceneSafeGroups()[(size_t) group].allOnes : 0);
+    mask->setValue (getAllButton (group)->getToggleState() ? sceneSafeGroups()[(size_t) group].allOnes : 0);
     send (mask);
 }
 

@@ -10,9 +10,6 @@
 #include "controls/buttons/xButton.h"
 #include "controls/pages/TablePage.h"
 
-#include <memory>
-#include <vector>
-
 class SceneSafes : public TablePage
 {
 public:
@@ -26,8 +23,6 @@ public:
 private:
     void allClicked (int group);
     void send (Cparam* mask);
-
-    std::vector<std::unique_ptr<xButton>> allButtons;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SceneSafes)
 };

@@ -1,5 +1,6 @@
 #include "show/SceneSafesTable.h"
 
+#include "controls/pages/RowTexts.h"
 #include "show/ShowListLook.h"
 
 #include <vector>
@@ -87,6 +88,10 @@ std::vector<ControlRow> makeRows()
             rows.push_back ({ K::maskTick, nullptr, group.labels[(size_t) bit],
                               { group.firstToggle.x, group.firstToggle.y + toggleStep * bit, group.toggleWidth, toggleHeight },
                               group.mask, { .number = bit } });
+    // Each "All" follows its own clicks only, never the mask: the page writes the mask.
+    for (int group = 0; group < (int) std::size (groups); ++group)
+        rows.push_back ({ K::textButton, sceneSafeAllId (group), "All",
+                          juce::Rectangle<int> (40, 26).withPosition (groups[group].allButton), {}, { .colour = showLook::accent } });
     return rows;
 }
 } // namespace
@@ -97,6 +102,17 @@ std::span<const ControlRow> sceneSafesRows()
 {
     static const std::vector<ControlRow> rows = makeRows();
     return rows;
+}
+
+const char* sceneSafeAllId (int group)
+{
+    static const auto ids = [] {
+        std::vector<const char*> made;
+        for (size_t g = 0; g < std::size (groups); ++g)
+            made.push_back (numberedRowId ("all", (int) g));
+        return made;
+    }();
+    return group >= 0 && group < (int) ids.size() ? ids[(size_t) group] : "";
 }
 
 int sceneSafeRowOf (int group, int bit)

@@ -1,6 +1,7 @@
 // The console show's safes page as data: its ten groups (one per show-wide safe mask: the mask,
 // the column title, the captions of its bits, where its column and its "All" button sit), and
-// the page's rows made from them: two painted panels, the titles, one tick per mask bit.
+// the page's rows made from them: two painted panels, the titles, one tick per mask bit and
+// each group's "All" button.
 #pragma once
 
 #include "controls/pages/ControlRow.h"
@@ -22,6 +23,9 @@ std::span<const SafeGroup> sceneSafeGroups();
 
 /** The page's rows: the painted panels and titles, then every group's ticks in group order. */
 std::span<const ControlRow> sceneSafesRows();
+
+/** The id of the "All" button of group 0..9 ("all0".."all9"). */
+const char* sceneSafeAllId (int group);
 
 /** The index in sceneSafesRows() of the tick of bit `bit` of group `group`; -1 for none. */
 int sceneSafeRowOf (int group, int bit);

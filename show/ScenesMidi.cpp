@@ -32,6 +32,7 @@ constexpr RowLook modes { .colour = showLook::text, .items = modeItems, .spacing
 const ControlRow midiRows[] = {
     // kind         id              text                                             bounds                   parameter of the cue
     { K::panel,     nullptr,        nullptr,                                         { 406, 34, 380, 140 },   {}, fill },
+    { K::component, "list",         nullptr,                                         { 10, 34, 380, 460 } },
     { K::caption,   nullptr,        "Cue List",                                      { 160, 6, 100, 20 },     {}, heading },
     { K::caption,   nullptr,        "MIDI Commands sent from mixer upon Cue recall", { 420, 6, 340, 20 },     {}, heading },
     { K::caption,   nullptr,        "Selected MIDI Event",                           { 420, 40, 260, 20 },    {}, heading },
@@ -59,8 +60,7 @@ ScenesMidi::ScenesMidi (const PageContext& context) : TablePage (context, midiRo
 {
     takeOnlyWatchedRecords (this);
     setUpShowList (list, columns);
-    list.setBounds (10, 34, 380, 460);
-    addAndMakeVisible (list);
+    placeComponent ("list", list);
 
     getModeButtons().setClickCallback ([this] (int) { fieldEdited (getModeButtons().getParam()); });
     for (const auto* id : { "channel", "number", "value" })

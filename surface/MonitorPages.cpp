@@ -98,31 +98,14 @@ TalkbackControl::TalkbackControl (const PageContext& context, int path)
     colourBox (get<xTextbox> ("levelText"), true);
     colourFader (get<xFader> ("level"), Palette::accent, dark);
 
-    int keyIndex = 0;
-    for (auto* key : { &talkA, &talkB })
-    {
-        const int keyPath = keyIndex++;
-        addAndMakeVisible (*key);
-        key->onClick = [this, key, keyPath] { actions().talk (keyPath, key->isDown()); };
-        // A key held for talking and let go elsewhere still ends the talk.
-        key->onReleasedAway = [this, keyPath] { actions().talk (keyPath, false); };
-    }
-    talkA.setBounds (30, 280, 53, 24);
-    talkB.setBounds (100, 280, 53, 24);
+    for (int path = 0; path < 2; ++path)
+        onPress (path == 0 ? "talkA" : "talkB", [this, path] (bool pressed) { actions().talk (path, pressed); });
 
     setTarget ({ locate (which == 0 ? "/config/talk/A" : "/config/talk/B"), which });
-    auto* stat = console().stat;
-    watch ({ ParamLocator (stat->talkA), ParamLocator (stat->talkB) }, [this] { showTalkStates(); });
     onMeters ({ monitorBank }, [this] { feedMeterRows(); });
-    showTalkStates();
 }
 
-void TalkbackControl::showTalkStates()
-{
-    auto* stat = console().stat;
-    talkA.setToggleState (stat->talkA->getValue() != 0, juce::dontSendNotification);
-    talkB.setToggleState (stat->talkB->getValue() != 0, juce::dontSendNotification);
-}
+talkButton& TalkbackControl::getTalkKey (int path) const { return *get<talkButton> (path == 0 ? "talkA" : "talkB"); }
 
 void TalkbackControl::paint (juce::Graphics& g)
 {
@@ -150,18 +133,16 @@ OscControl::OscControl (const PageContext& context) : TablePage (context, Monito
     for (const char* id : { "levelText", "f1Text", "f2Text" })
         colourBox (get<xTextbox> (id), true);
 
-    tone.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::caption));
-    tone.setBounds (140, 40, 43, 24);
-    tone.setTriggeredOnMouseDown (true);
-    addAndMakeVisible (tone);
-    bindControl (tone, console().stat->oscOn, true);
-    tone.onClick = [this] {
+    onAction ("tone", [this] {
         // Console state: the queue never sends it, so the click does, once.
+        auto& tone = getTone();
         auto* on = tone.getParam();
         if (on == nullptr)
             return;
         tone.toggleParam();
         actions().sendNodeNow (*on);
-    };
+    });
     onMeters ({ monitorBank }, [this] { feedMeterRows(); });
 }
+
+xButton& OscControl::getTone() const { return *get<xButton> ("tone"); }

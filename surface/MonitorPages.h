@@ -25,17 +25,15 @@ public:
     TalkbackControl (const PageContext& context, int which);
 
     int getWhich() const noexcept { return which; }
-    talkButton& getTalkKey (int path) noexcept { return path == 0 ? talkA : talkB; }
+    /** The talk key of path 0 (A) or 1 (B). */
+    talkButton& getTalkKey (int path) const;
 
     void paint (juce::Graphics& g) override;
 
 private:
-    void showTalkStates();
     void showModelCaptions();
 
     const int which;
-    talkButton talkA { "Talk A", juce::Colour (Palette::accent) };
-    talkButton talkB { "Talk B", juce::Colour (Palette::accent) };
 };
 
 class OscControl : public TablePage
@@ -43,8 +41,5 @@ class OscControl : public TablePage
 public:
     explicit OscControl (const PageContext& context);
 
-    xButton& getTone() noexcept { return tone; }
-
-private:
-    xButton tone { "Tone", juce::Colour (0xffff4242) };
+    xButton& getTone() const;
 };

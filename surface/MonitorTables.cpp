@@ -100,6 +100,9 @@ const ControlRow talkbackTable[] = {
     { K::maskBit,    "dest15",   "MixBus 16",         { 430, 306, 80, 20 },   "destmap",              { .number = 15 } },
     { K::maskBit,    "dest16",   "Main LR",           { 562, 51, 80, 20 },    "destmap",              { .number = 16 } },
     { K::maskBit,    "dest17",   "Main M/C",          { 562, 68, 80, 20 },    "destmap",              { .number = 17 } },
+    // Both talk keys, lit while the console talks on that path; the page talks or stops.
+    { K::pressKey,   "talkA",    "Talk A",            { 30, 280, 53, 24 },    "/-stat/talk/A",        { .ownerClicks = true } },
+    { K::pressKey,   "talkB",    "Talk B",            { 100, 280, 53, 24 },   "/-stat/talk/B",        { .ownerClicks = true } },
 };
 
 const char* const oscillatorTypes[] = { "Sine Wave", "Pink Noise", "White Noise" };
@@ -134,6 +137,8 @@ const ControlRow oscillatorTable[] = {
     { K::fader,      "level",    nullptr,             { 60, 180, 32, 114 },   "/config/osc/level" },
     { K::fader,      "f1",       nullptr,             { 200, 180, 32, 114 },  "/config/osc/f1" },
     { K::fader,      "f2",       nullptr,             { 330, 180, 32, 114 },  "/config/osc/f2" },
+    // The console's tone: the page writes it and sends it at once.
+    { K::textSwitch, "tone",     "Tone",              { 140, 40, 43, 24 },    "/-stat/osc/on",     { .colour = 0xffff4242, .offText = Palette::caption, .ownerClicks = true } },
 };
 // clang-format on
 } // namespace

@@ -25,9 +25,17 @@ public:
     /** Binds the mask (null unbinds) and shows the bit. */
     void attachParam (Cparam* p) override
     {
+        ownerWrites = false;
         binding.bind (p);
         if (p != nullptr)
             this->setVisible (true);
+    }
+    /** Binds the mask and only shows the bit: a click reaches the owner alone, which writes
+        the mask itself (after a question, say). */
+    void showParam (Cparam* p) override
+    {
+        attachParam (p);
+        ownerWrites = true;
     }
     void update() { binding.refresh(); }
 
@@ -37,13 +45,14 @@ public:
 
     void clicked() override
     {
-        if (auto* mask = binding.getParam())
+        if (auto* mask = binding.getParam(); mask != nullptr && ! ownerWrites)
             binding.write (mask->getValue() ^ (1 << bit));
     }
 
 private:
     ParamBinding binding { [this] (const Cparam& p) { this->setToggleState (((p.getValue() >> bit) & 1) != 0, juce::dontSendNotification); } };
     const int bit;
+    bool ownerWrites = false;
 };
 
 class MaskBitButton : public MaskBitControl<juce::TextButton>

@@ -5,6 +5,7 @@
 #include "controls/meters/MeterBankWords.h"
 #include "model/core/Cparam.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -273,9 +274,15 @@ void TablePage::bindRow (size_t i, const PageTarget& target)
 template <typename Function>
 void TablePage::forEachRow (std::string_view id, Function&& function)
 {
+    bool matched = false;
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].id != nullptr && id == rows[i].id)
+        {
+            matched = true;
             function (i);
+        }
+    if (! matched)
+        noteUnmatched (id);
 }
 
 void TablePage::onAction (std::string_view id, std::function<void()> action)
@@ -333,7 +340,7 @@ void TablePage::tickHeldKeys()
 void TablePage::placeComponent (std::string_view id, juce::Component& component)
 {
     const int i = indexOf (id);
-    jassert (i >= 0 && rows[(size_t) i].kind == ControlKind::component);
+    jassert (i < 0 || rows[(size_t) i].kind == ControlKind::component);
     if (i < 0 || rows[(size_t) i].kind != ControlKind::component)
         return;
     built[(size_t) i].placed = &component;
@@ -362,7 +369,7 @@ juce::Rectangle<int> TablePage::paintedBoundsOf (size_t i) const
 
 bool TablePage::placedInLayout (size_t i) const
 {
-    return ! compactLayout || ! rows[i].look.compact.isEmpty();
+    return ! paintedBoundsOf (i).isEmpty();
 }
 
 juce::Rectangle<int> TablePage::boundsOf (size_t i) const
@@ -377,12 +384,28 @@ void TablePage::applyShown (int index)
         c->setVisible (b.exists && b.pageShown && placedInLayout ((size_t) index));
 }
 
-int TablePage::indexOf (std::string_view id) const
+int TablePage::rowIndex (std::string_view id) const noexcept
 {
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].id != nullptr && id == rows[i].id)
             return (int) i;
     return -1;
+}
+
+int TablePage::indexOf (std::string_view id) const
+{
+    const int i = rowIndex (id);
+    if (i < 0)
+        noteUnmatched (id);
+    return i;
+}
+
+void TablePage::noteUnmatched (std::string_view id) const
+{
+    // The page names a row its table lacks: whatever it meant to do with it would be lost.
+    jassertfalse;
+    if (std::find (unmatchedIds.begin(), unmatchedIds.end(), id) == unmatchedIds.end())
+        unmatchedIds.emplace_back (id);
 }
 
 juce::Component* TablePage::find (std::string_view id) const

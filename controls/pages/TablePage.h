@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -59,6 +60,17 @@ public:
     /** Binds every row to the new target's parameters, hides what it lacks, then runs the
         reactions once. */
     void setTarget (const PageTarget& newTarget) override;
+
+    /** True when the table has a row with this id: the one question about an id that finds
+        nothing without a mistake (a page that reads one of several tables). Every other call
+        that names an id expects the table to have it (see getUnmatchedIds). */
+    bool hasRow (std::string_view id) const noexcept { return rowIndex (id) >= 0; }
+
+    /** The ids the page asked for (a control, an action, a place, a parameter) that no row of
+        its table has, each once: a misspelt id or a row gone from the table would otherwise
+        drop a click or a binding without a word. Asserted as it happens; the test that builds
+        every page checks that the list stays empty. */
+    const std::vector<std::string>& getUnmatchedIds() const noexcept { return unmatchedIds; }
 
     /** The control of the row with this id (null: no such row, or a painted one). */
     juce::Component* find (std::string_view id) const;
@@ -117,7 +129,8 @@ public:
     void restoreRowBounds (std::string_view id);
 
     /** The page's compact layout: every row sits at its `compact` bounds, and a row without
-        them is hidden; false goes back to the table's bounds. */
+        them is hidden; false goes back to the table's bounds, where a row with empty bounds
+        (one of the compact layout only) is hidden. */
     void setCompactLayout (bool compact);
     bool isCompactLayout() const noexcept { return compactLayout; }
 
@@ -145,7 +158,11 @@ private:
     struct Built;
 
     void build (const ControlRow& row, Built& built);
+    /** The first row with this id, -1 for none. */
+    int rowIndex (std::string_view id) const noexcept;
+    /** The same for an id the page expects its table to have: none is noted as unmatched. */
     int indexOf (std::string_view id) const;
+    void noteUnmatched (std::string_view id) const;
     /** Row `row`'s control by type (nothing for a painted row or one out of the table). */
     RowControl typedControl (int row) const;
     template <typename Function>
@@ -160,6 +177,7 @@ private:
     std::vector<Built> built;
     juce::uint32 background = 0;
     bool compactLayout = false;
+    mutable std::vector<std::string> unmatchedIds;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TablePage)
 };

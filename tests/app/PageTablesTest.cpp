@@ -1,9 +1,14 @@
 // Every table of control rows in the program, row by row: a bound row finds its parameter on at
 // least one target its table is shown for (a misspelt path finds none anywhere), every row
 // lies inside its page (in both layouts), a choice has as many items as its parameter has values
-// (unless the page makes its items) and a radio group no more captions than values.
+// (unless the page makes its items) and a radio group no more captions than values. And every
+// page the program builds, as it builds them, names only rows its table has.
+#include "app/windows/ToolWindowSpec.h"
 #include "controls/pages/PageActions.h"
 #include "controls/pages/PageTables.h"
+#include "controls/pages/TabbedModule.h"
+#include "surface/ChannelTabs.h"
+#include "surface/MainSection.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Croot.h"
 #include "model/core/Cparam.h"
@@ -40,6 +45,20 @@ protected:
     PageContext context { console, *local, actions };
 };
 
+/** Every table page in `page`: itself, its children's, and every tab's of a module (whose
+    pages out of sight are no children). */
+void collectTablePages (juce::Component& page, std::vector<TablePage*>& found)
+{
+    if (auto* table = dynamic_cast<TablePage*> (&page))
+        found.push_back (table);
+    if (auto* module = dynamic_cast<TabbedModule*> (&page))
+        for (int tab = 0; tab < module->getTabCount(); ++tab)
+            if (module->getPage (tab).getParentComponent() == nullptr)
+                collectTablePages (module->getPage (tab), found);
+    for (auto* child : page.getChildren())
+        collectTablePages (*child, found);
+}
+
 int itemCount (const ControlRow& row)
 {
     return (int) std::count_if (row.look.items.begin(), row.look.items.end(), [] (const char* item) { return item != nullptr; });
@@ -73,4 +92,33 @@ TEST_F (PageTables, EveryRowFindsItsParameterLiesInsideItsPageAndHasItsItems)
                 EXPECT_LE (itemCount (row), found->stepCount()) << where;
         }
     }
+}
+
+TEST_F (PageTables, EveryPageNamesOnlyRowsItsTableHas)
+{
+    // A page that names a row its table lacks (an action, a control, a place) loses a click or
+    // a binding without a word; the kit notes each such id. Every page as the program builds
+    // it: the tool windows' modules with all their tabs, the channel section's tabs bound to
+    // an input, a bus and the main strip, and the main section.
+    std::vector<std::unique_ptr<juce::Component>> pages;
+    for (const auto& spec : toolWindowTable())
+        if (spec.page != nullptr)
+            pages.push_back (spec.page (context));
+    for (const auto& tab : channelTabs)
+    {
+        auto page = tab.makePage ({ context, tab.effectBank });
+        if (tab.showsOneStrip)
+            for (int strip : { 0, 40, 70 })
+                page->bind (strip);
+        pages.push_back (std::move (page));
+    }
+    pages.push_back (std::make_unique<MainSection> (context));
+
+    std::vector<TablePage*> tablePages;
+    for (auto& page : pages)
+        collectTablePages (*page, tablePages);
+    EXPECT_GT (tablePages.size(), 30u);
+    for (auto* page : tablePages)
+        for (const auto& id : page->getUnmatchedIds())
+            ADD_FAILURE() << typeid (*page).name() << " names the row \"" << id << "\", which its table lacks";
 }

@@ -252,6 +252,19 @@ TEST_F (PageKit, AButtonRowRunsThePagesActionAndWritesNothingItself)
     EXPECT_TRUE (takeRecords().empty()) << "the page's action decides what is written";
 }
 
+TEST_F (PageKit, AnIdItsTableLacksIsNotedInsteadOfDroppedQuietly)
+{
+    // A misspelt id would leave a button without its action or a control unfound, silently.
+    ToolPage page (context);
+    EXPECT_TRUE (page.getUnmatchedIds().empty());
+    EXPECT_FALSE (page.hasRow ("sav"));
+    EXPECT_TRUE (page.getUnmatchedIds().empty()) << "asking whether there is such a row is no mistake";
+    page.onAction ("sav", [] {});
+    EXPECT_EQ (page.get<xButton> ("clearr"), nullptr);
+    page.setRowShown ("sav", false);
+    EXPECT_EQ (page.getUnmatchedIds(), (std::vector<std::string> { "sav", "clearr" }));
+}
+
 TEST_F (PageKit, ARowBindsTheParameterThePageChoosesAndIsHiddenWithoutOne)
 {
     ToolPage page (context);
