@@ -19,7 +19,7 @@ namespace
 {
 using Id = ToolWindowId;
 
-struct KeyCase
+struct WindowKey
 {
     const char* name;
     juce::KeyPress key;
@@ -47,7 +47,7 @@ TEST_F (ToolWindowsInProgram, AFunctionKeyOpensItsWindowAtItsSizeAndEscapeCloses
 {
     using K = juce::KeyPress;
     const juce::ModifierKeys shift (juce::ModifierKeys::shiftModifier), alt (juce::ModifierKeys::altModifier);
-    const KeyCase cases[] = {
+    const WindowKey cases[] = {
         { "F9 setup (first opening adds the title bar)", K (K::F9Key), Id::setup, 600, 406, true },
         { "F10 routing", K (K::F10Key), Id::routing, 1002, 570, false },
         { "F11 library", K (K::F11Key), Id::library, 680, 570, false },
