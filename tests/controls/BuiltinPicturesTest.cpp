@@ -157,7 +157,9 @@ TEST_F (BuiltinPictures, AreDecodedWhenFirstDrawnAsTheFileHasThem)
             {
                 ASSERT_EQ (image.getPixelAt (x, y), file.getPixelAt (x, y)) << entry->name << " at " << x << "," << y;
                 if (y >= top)
+                {
                     ASSERT_EQ (lowerHalf.getPixelAt (x, y - top), file.getPixelAt (x, y)) << entry->name;
+                }
             }
         EXPECT_TRUE (isBuiltinImageDecoded (image)) << entry->name;
         EXPECT_EQ (getBuiltinImage (entry->name), image) << "one picture, decoded once";
