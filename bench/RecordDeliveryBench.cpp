@@ -1,7 +1,9 @@
 // Change records per second delivered to a listener on the message thread: from a plain
 // producer thread through the poster alone, and from the change queue's thread. The message
 // thread is this one, dispatching until every record has arrived; records_per_wake_up is how
-// many records one wake-up of the message thread delivered on average.
+// many records one wake-up of the message thread delivered on average. Datagrams the same way,
+// posted as the receive thread posts them: buffers_made_per_datagram is how many of them needed
+// a buffer of their own rather than one handed back by a datagram delivered before.
 #include "bench/CountingListener.h"
 #include "link/CmessageQueue.h"
 
@@ -76,7 +78,49 @@ void BM_QueueRecordsToMessageThread (benchmark::State& state)
     }
     juce::MessageManager::deleteInstance();
 }
+/** Counts the datagrams delivered to it. */
+struct DatagramCounter : juce::MessageListener
+{
+    void handleMessage (const juce::Message& message) override
+    {
+        if (auto* posted = dynamic_cast<const MyMessage*> (&message); posted != nullptr && posted->kind == MsgDatagram)
+            ++received;
+    }
+    int received = 0;
+};
+
+void BM_DatagramsToMessageThread (benchmark::State& state)
+{
+    juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+    {
+        DatagramCounter listener;
+        const MessageMailbox::Target target (&listener);
+        auto& mailbox = messageMailbox();
+        const char fader[32] = "/ch/01/mix/fader\0\0\0\0,f\0\0\0\0\0";
+        const int madeBefore = mailbox.getDatagramBuffersMade();
+        for (auto _ : state)
+        {
+            listener.received = 0;
+            std::thread receiveThread ([&] {
+                for (int i = 0; i < batch; ++i)
+                {
+                    auto datagram = mailbox.datagramBuffer();
+                    datagram->assign (MsgDatagram, fader, (int) sizeof (fader), "127.0.0.1");
+                    mailbox.post (target, std::move (datagram));
+                }
+            });
+            auto* manager = juce::MessageManager::getInstance();
+            while (listener.received < batch)
+                manager->runDispatchLoopUntil (1);
+            receiveThread.join();
+        }
+        state.SetItemsProcessed (state.iterations() * batch);
+        state.counters["buffers_made_per_datagram"] = (double) (mailbox.getDatagramBuffersMade() - madeBefore) / ((double) state.iterations() * batch);
+    }
+    juce::MessageManager::deleteInstance();
+}
 } // namespace
 
 BENCHMARK (BM_RecordsToMessageThread)->UseRealTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_QueueRecordsToMessageThread)->UseRealTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_DatagramsToMessageThread)->UseRealTime()->Unit (benchmark::kMillisecond);

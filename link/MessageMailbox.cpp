@@ -2,6 +2,12 @@
 
 #include "model/core/DeliveryBatch.h"
 
+namespace
+{
+// A batch larger than this (a flood from the console) does not keep its room for good.
+constexpr size_t maxKeptEntries = 4096;
+} // namespace
+
 /** Delivers the mailbox's entries when the message thread gets to it. A wake-up that is thrown
     away undelivered (the message manager went away) lets the next post send a new one. */
 class MessageMailbox::WakeUp : public juce::MessageManager::MessageBase
@@ -25,6 +31,13 @@ private:
     bool delivered = false;
 };
 
+MessageMailbox::MessageMailbox()
+{
+    // Room made once, so that giving a buffer back under the lock never allocates.
+    spares.reserve (maxSpareBuffers);
+    delivered.reserve (maxSpareBuffers);
+}
+
 MessageMailbox::~MessageMailbox() = default;
 
 void MessageMailbox::postRecord (const Target& target, const ChangeRecord& record)
@@ -32,9 +45,25 @@ void MessageMailbox::postRecord (const Target& target, const ChangeRecord& recor
     add ({ target, record, nullptr });
 }
 
-void MessageMailbox::post (const Target& target, std::unique_ptr<MyMessage> message)
+std::unique_ptr<ReceivedDatagram> MessageMailbox::datagramBuffer()
 {
-    add ({ target, {}, std::move (message) });
+    {
+        const juce::ScopedLock sl (lock);
+        if (! spares.empty())
+        {
+            auto spare = std::move (spares.back());
+            spares.pop_back();
+            return spare;
+        }
+    }
+    ++buffersMade;
+    return std::make_unique<ReceivedDatagram>();
+}
+
+void MessageMailbox::post (const Target& target, std::unique_ptr<ReceivedDatagram> datagram)
+{
+    if (datagram != nullptr)
+        add ({ target, {}, std::move (datagram) });
 }
 
 void MessageMailbox::add (Entry entry)
@@ -61,18 +90,30 @@ void MessageMailbox::wakeLost()
 
 bool MessageMailbox::takeFront (Entry& entry)
 {
-    if (inHand.empty())
+    if (nextInHand == inHand.size())
     {
-        // One take of the lock moves the whole batch over; the posting threads then never
-        // wait on the message thread entry by entry.
-        const juce::ScopedLock sl (lock);
-        inHand.swap (waiting);
-        numInHand = (int) inHand.size();
+        inHand.clear();
+        nextInHand = 0;
+        if (inHand.capacity() > maxKeptEntries)
+            std::vector<Entry>().swap (inHand);
+        {
+            // One take of the lock moves the whole batch over and hands the delivered
+            // buffers back; the posting threads then never wait on the message thread entry
+            // by entry.
+            const juce::ScopedLock sl (lock);
+            inHand.swap (waiting);
+            numInHand = (int) inHand.size();
+            while (! delivered.empty() && spares.size() < maxSpareBuffers)
+            {
+                spares.push_back (std::move (delivered.back()));
+                delivered.pop_back();
+            }
+        }
+        delivered.clear(); // what the spares had no room for
         if (inHand.empty())
             return false;
     }
-    entry = std::move (inHand.front());
-    inHand.pop_front();
+    entry = std::move (inHand[nextInHand++]);
     --numInHand;
     return true;
 }
@@ -92,18 +133,16 @@ void MessageMailbox::deliverWaiting()
     Entry entry;
     while (takeFront (entry))
     {
-        auto* target = entry.target.get();
-        if (target == nullptr)
-            continue;
-        if (entry.message != nullptr)
+        if (auto* target = entry.target.get())
         {
-            target->handleMessage (*entry.message);
+            if (entry.datagram != nullptr)
+                target->handleMessage (MyMessage (*entry.datagram));
+            else
+                target->handleMessage (MyMessage (entry.record));
         }
-        else
-        {
-            const MyMessage message (entry.record);
-            target->handleMessage (message);
-        }
+        if (entry.datagram != nullptr && delivered.size() < maxSpareBuffers)
+            delivered.push_back (std::move (entry.datagram));
+        entry.datagram.reset();
     }
 }
 

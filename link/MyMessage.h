@@ -1,11 +1,16 @@
 // The message the link delivers on the message thread: a change record from the queue or the
-// meter replies, or a datagram from the UDP thread as an owned copy of its bytes (a datagram
-// also names the address it came from). They reach their listeners through the MessageMailbox.
+// meter replies, or a datagram from the UDP thread (which also names the address it came from).
+// They reach their listeners through the MessageMailbox, which shows a received datagram where
+// it lies, in one of its reused buffers, for the length of its delivery.
 #pragma once
 
 #include "model/core/ChangeRecord.h"
 
 #include <juce_events/juce_events.h>
+
+#include <array>
+#include <cstddef>
+#include <cstring>
 
 enum MyMessageKind : int
 {
@@ -15,24 +20,76 @@ enum MyMessageKind : int
     MsgMeterStep = 4,
 };
 
+/** A datagram as the receive thread hands it on: its bytes, the address it came from and what
+    the receive thread found out about it as it arrived. The mailbox keeps spare ones, so a
+    datagram costs no allocation once the traffic has settled. */
+struct ReceivedDatagram
+{
+    /** The longest datagram kept (the connection drops a longer one). */
+    static constexpr int capacity = 1500;
+    /** Room for a dotted IPv4 address and its terminating zero. */
+    static constexpr int senderCapacity = 16;
+
+    /** Takes a datagram's bytes (cut at the capacity) and its sender (empty or null: not
+        known; cut at the room there is), and forgets what was known of the one before. */
+    void assign (int messageKind, const void* data, int count, const char* from) noexcept;
+
+    int kind = MsgDatagram;
+    int size = 0;
+    /** The datagram completed the outstanding request as it arrived ... */
+    bool answeredRequest = false;
+    /** ... and that request was a node of a copy from the console. */
+    bool answeredCopyItem = false;
+    char sender[senderCapacity] = {};
+    std::array<char, capacity> bytes;
+};
+
 class MyMessage : public juce::Message
 {
 public:
     /** A change record (kind MsgChangeRecord); nothing is allocated. */
     explicit MyMessage (const ChangeRecord& changeRecord) : kind (MsgChangeRecord), record (changeRecord) {}
-    MyMessage (int messageKind, const juce::MemoryBlock& block) : kind (messageKind), data (block) {}
-    MyMessage (int messageKind, const void* bytes, size_t size) : kind (messageKind), data (bytes, size) {}
-    MyMessage (int messageKind, const void* bytes, size_t size, const juce::String& senderAddress)
-        : kind (messageKind), data (bytes, size), sender (senderAddress)
+    /** A message with its own copy of the bytes (a datagram made by hand). */
+    MyMessage (int messageKind, const void* data, size_t count)
+        : kind (messageKind), copy (data, count), bytes (copy.getData()), size (copy.getSize())
+    {
+    }
+    /** A received datagram shown where it lies, not copied: valid while `datagram` is. */
+    explicit MyMessage (const ReceivedDatagram& datagram)
+        : kind (datagram.kind), answeredRequest (datagram.answeredRequest), answeredCopyItem (datagram.answeredCopyItem),
+          bytes (datagram.bytes.data()), size ((size_t) datagram.size), sender (datagram.sender)
     {
     }
 
+    /** The bytes of a datagram (null when it has none). */
+    const void* getData() const noexcept { return size > 0 ? bytes : nullptr; }
+    size_t getSize() const noexcept { return size; }
+    /** The address the datagram came from; empty when not known. */
+    const char* getSender() const noexcept { return sender; }
+
     const int kind;
     const ChangeRecord record {}; // the record of a MsgChangeRecord
-    const juce::MemoryBlock data; // the bytes of a datagram
-    const juce::String sender; // empty when not known
     /** A datagram that already completed the outstanding request as it arrived. */
     bool answeredRequest = false;
     /** ... and that request was a node of a copy from the console. */
     bool answeredCopyItem = false;
+
+private:
+    const juce::MemoryBlock copy;
+    const void* const bytes = nullptr;
+    const size_t size = 0;
+    const char* const sender = "";
 };
+
+inline void ReceivedDatagram::assign (int messageKind, const void* data, int count, const char* from) noexcept
+{
+    kind = messageKind;
+    size = data != nullptr ? juce::jlimit (0, capacity, count) : 0;
+    if (size > 0)
+        std::memcpy (bytes.data(), data, (size_t) size);
+    answeredRequest = answeredCopyItem = false;
+    int length = 0;
+    for (; from != nullptr && length < senderCapacity - 1 && from[length] != 0; ++length)
+        sender[length] = from[length];
+    sender[length] = 0;
+}

@@ -114,7 +114,7 @@ void OscCom::handleMessage (const juce::Message& message)
     if (posted == nullptr)
         return;
     if (posted->kind == MsgDatagram)
-        handleDatagram (posted->data.getData(), posted->data.getSize(), posted->sender, posted->answeredRequest, posted->answeredCopyItem);
+        handleDatagram (posted->getData(), posted->getSize(), posted->getSender(), posted->answeredRequest, posted->answeredCopyItem);
     else if (posted->kind == MsgMeterStep && udpConnection != nullptr)
         udpConnection->takeHeldMeterBanks ([this] (const void* data, int size) { handleDatagram (data, (size_t) size); });
 }
@@ -133,7 +133,7 @@ int OscCom::meterBankOf (const void* data, int size)
     return bank >= 0 && bank < UdpConnection::meterBankSlots ? bank : -1;
 }
 
-void OscCom::handleDatagram (const void* data, size_t size, const juce::String& sender, bool answeredOnArrival,
+void OscCom::handleDatagram (const void* data, size_t size, const char* sender, bool answeredOnArrival,
                              bool answeredCopyItem)
 {
     if (size > (size_t) UdpConnection::maxDatagramSize)
@@ -281,14 +281,14 @@ bool OscCom::completesRequestOnArrival (const void* data, int size, bool& copyIt
     return true;
 }
 
-void OscCom::handleWhileNotConnected (const OscMessageView& message, const juce::String& sender)
+void OscCom::handleWhileNotConnected (const OscMessageView& message, const char* sender)
 {
     if (message.addressStartsWith ("/xinfo"))
     {
         // A console that names another address than its own would be connected to wrongly,
         // and the address becomes a target, a setting and a list entry: only "a.b.c.d".
         if (message.hasStringArguments (4) && platform::isDottedIPv4 (message[0].text)
-            && (sender.isEmpty() || std::strcmp (sender.toRawUTF8(), message[0].text) == 0))
+            && (sender == nullptr || sender[0] == 0 || std::strcmp (sender, message[0].text) == 0))
         {
             markConsoleAnswered();
             replyHandlers.get().handleXinfoReply (message[0].text, message[1].text, message[2].text, message[3].text);

@@ -39,11 +39,11 @@ public:
     /** Handles MyMessage datagrams (MsgDatagram); ignores every other message. */
     void handleMessage (const juce::Message& message) override;
 
-    /** The dispatch of one received datagram; runs on the message thread. `sender`, when
-        known, is the address it came from: a discovery answer that names another address
-        is not listed. `answeredOnArrival`: the receive thread already matched it against
+    /** The dispatch of one received datagram; runs on the message thread. `sender` (null or
+        empty when not known) is the address it came from: a discovery answer that names
+        another address is not listed. `answeredOnArrival`: the receive thread already matched it against
         the outstanding request, so it must not complete the next one. */
-    void handleDatagram (const void* data, size_t size, const juce::String& sender = {}, bool answeredOnArrival = false,
+    void handleDatagram (const void* data, size_t size, const char* sender = nullptr, bool answeredOnArrival = false,
                          bool answeredCopyItem = false);
 
     /** Null restores the built-in handlers that do nothing. Message thread only. */
@@ -96,7 +96,7 @@ public:
 
 private:
     void handleWhileConnected (const OscMessageView& message, const void* data, size_t size);
-    void handleWhileNotConnected (const OscMessageView& message, const juce::String& sender);
+    void handleWhileNotConnected (const OscMessageView& message, const char* sender);
     bool keepsHiddenMessage (const OscMessageView& message);
     void handleNodeReply (const OscMessageView& message);
     /** The outstanding request read back as a message; false when there is none. */

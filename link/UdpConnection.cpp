@@ -58,7 +58,8 @@ bool UdpConnection::openUdpConnection (const juce::String& target)
         checkPeer = ! isBroadcastOrDiscoveryTarget (target);
         in_addr peer {};
         expectedPeer = ::inet_pton (AF_INET, target.trim().toRawUTF8(), &peer) == 1 ? peer.s_addr : 0;
-        expectedPeerText = target.trim();
+        expectedPeerText = {};
+        target.trim().copyToUTF8 (expectedPeerText.data(), expectedPeerText.size());
         socket = std::move (fresh);
     }
     startThread();
@@ -187,26 +188,23 @@ bool UdpConnection::readWaiting (int fd, char* buffer)
             continue;
         }
 
-        juce::String sender = expectedPeerText;
-        if (! fromConsole)
-        {
-            char text[INET_ADDRSTRLEN] = {};
-            if (from.sin_family == AF_INET)
-                ::inet_ntop (AF_INET, &from.sin_addr, text, sizeof (text));
-            sender = text;
-        }
-        handOn (buffer, (int) count, sender);
+        char text[INET_ADDRSTRLEN] = {};
+        if (! fromConsole && from.sin_family == AF_INET)
+            ::inet_ntop (AF_INET, &from.sin_addr, text, sizeof (text));
+        handOn (buffer, (int) count, fromConsole ? expectedPeerText.data() : text);
     }
 }
 
-void UdpConnection::handOn (const char* data, int count, const juce::String& sender)
+void UdpConnection::handOn (const char* data, int count, const char* sender)
 {
     if (listener != nullptr && ! holdMeterBank (data, count))
     {
-        auto message = std::make_unique<MyMessage> (MsgDatagram, data, (size_t) count, sender);
+        auto& mailbox = messageMailbox();
+        auto datagram = mailbox.datagramBuffer();
+        datagram->assign (MsgDatagram, data, count, sender);
         if (watcher != nullptr)
-            message->answeredRequest = watcher->completesRequestOnArrival (data, count, message->answeredCopyItem);
-        messageMailbox().post (listenerTarget, std::move (message));
+            datagram->answeredRequest = watcher->completesRequestOnArrival (data, count, datagram->answeredCopyItem);
+        mailbox.post (listenerTarget, std::move (datagram));
     }
     ++posted;
 }
@@ -235,7 +233,10 @@ int UdpConnection::postMeterStepWhenDue()
         stepPosted = true;
         lastStepMs = now;
     }
-    messageMailbox().post (listenerTarget, std::make_unique<MyMessage> (MsgMeterStep, nullptr, 0));
+    auto& mailbox = messageMailbox();
+    auto step = mailbox.datagramBuffer();
+    step->assign (MsgMeterStep, nullptr, 0, nullptr);
+    mailbox.post (listenerTarget, std::move (step));
     return -1;
 }
 

@@ -32,7 +32,7 @@ class UdpConnection : public juce::Thread, private juce::Thread::Listener
 public:
     static constexpr int consolePort = 10023;
     /** The longest datagram kept; a longer one arrives cut and is dropped. */
-    static constexpr int maxDatagramSize = 1500;
+    static constexpr int maxDatagramSize = ReceivedDatagram::capacity;
     /** The console's meter rate: meter banks reach the message thread at most once per step,
         all banks that arrived meanwhile together. */
     static constexpr int meterStepMs = 50;
@@ -99,7 +99,8 @@ private:
     void exitSignalSent() override;
     /** Reads and hands on every datagram waiting; false when the socket failed. */
     bool readWaiting (int fd, char* buffer);
-    void handOn (const char* data, int count, const juce::String& sender);
+    /** Posts a datagram (a meter bank is held instead); `sender` may be empty. */
+    void handOn (const char* data, int count, const char* sender);
     /** Keeps a meter bank for the next step; true when it was one. */
     bool holdMeterBank (const char* data, int count);
     /** Posts the step when one is due; the milliseconds until the held banks are due, or -1. */
@@ -114,7 +115,7 @@ private:
     juce::String sendAddress;
     bool checkPeer = false; // false while the target is a broadcast: every sender is heard
     juce::uint32 expectedPeer = 0; // the console's address in network order, compared as it arrives
-    juce::String expectedPeerText; // what a datagram from it names as its sender
+    std::array<char, ReceivedDatagram::senderCapacity> expectedPeerText {}; // what a datagram from it names as its sender
     // Wakes the receive thread from its wait when it is asked to stop.
     int wakeFd = -1;
 

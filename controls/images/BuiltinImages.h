@@ -1,9 +1,12 @@
 // The pictures compiled into the program (resources/images/*.png, made by tools/artwork),
-// found by name and decoded once per run through juce::ImageCache:
+// found by name:
 //
 //   auto cap = getBuiltinImage (ImageNames::faderCap);
 //
-// An unknown name gives a null image. Frames of a filmstrip are cut with getImageFrame.
+// An unknown name gives a null image. Frames of a filmstrip are cut with getImageFrame. A
+// picture has its size and format at once (read from its header) and is decoded once per run,
+// the first time its pixels are needed (drawn, read or copied): the pictures of a page that is
+// never shown cost nothing but their name.
 #pragma once
 
 #include "controls/images/FrameLayout.h"
@@ -24,6 +27,9 @@ const BuiltinImageData* builtinImageTable();
 const BuiltinImageData* findBuiltinImage (const char* name);
 
 juce::Image getBuiltinImage (const char* name);
+
+/** True once the picture's pixels were decoded (tests: what a page that was not shown made). */
+bool isBuiltinImageDecoded (const juce::Image& image);
 
 /** Frame `index` of `frames` equal frames; a null image when the strip cannot hold them. */
 juce::Image getImageFrame (const juce::Image& strip, int frames, int index, FrameLayout layout);

@@ -18,6 +18,18 @@ TabbedModule::Tabs::Tabs (TabbedModule& module) : juce::TabbedComponent (juce::T
     setColour (juce::TabbedComponent::backgroundColourId, juce::Colour (tabBackground));
 }
 
+void TabbedModule::Tabs::resized()
+{
+    // A module holds up to a dozen pages: laying out only the one shown keeps the hidden ones
+    // from costing anything before they are looked at. Choosing a tab lays its page out (the
+    // component calls resized after showing it). No outline and no indent: the page takes
+    // everything under the bar.
+    auto area = getLocalBounds();
+    getTabbedButtonBar().setBounds (area.removeFromTop (getTabBarDepth()));
+    if (auto* page = getCurrentContentComponent())
+        page->setBounds (area);
+}
+
 void TabbedModule::Tabs::currentTabChanged (int index, const juce::String&)
 {
     owner.lightCurrentIcon();
@@ -51,7 +63,17 @@ void TabbedModule::addTab (const juce::String& name, std::unique_ptr<Page> page,
 {
     page->deliveredThrough (*this);
     tabs.push_back ({ name, std::move (page), icon, litIcon });
-    setTabsShown ((int) tabs.size());
+    if (shown == (int) tabs.size() - 1 && tabbed.getNumTabs() == shown)
+    {
+        // The new tab joins the bar; the tabs before it and the current one stay as they are
+        // (the first tab added becomes the current one).
+        const juce::ScopedValueSetter<bool> quiet (tabbed.quiet, true);
+        ++shown;
+        offerTab (shown - 1);
+        lightCurrentIcon();
+    }
+    else
+        setTabsShown ((int) tabs.size());
     watchesChanged();
 }
 
@@ -84,24 +106,27 @@ void TabbedModule::rebuildTabs()
     for (auto& tab : tabs)
         tab.shownIcon = nullptr;
     for (int i = 0; i < shown; ++i)
-    {
-        auto& tab = tabs[(size_t) i];
-        tabbed.addTab (tab.name, juce::Colour (tabColour), tab.page.get(), false);
-        if (tab.icon.isNull())
-            continue; // a tab of words only
-        auto icon = std::make_unique<iButton>();
-        icon->setImages (tab.icon, tab.litIcon);
-        icon->setSize (iconSize, iconSize);
-        icon->onClick = [this, i] { selectTab (i); };
-        if (auto* button = tabbed.getTabbedButtonBar().getTabButton (i))
-        {
-            tab.shownIcon = icon.get();
-            button->setExtraComponent (icon.release(), juce::TabBarButton::beforeText);
-        }
-    }
+        offerTab (i);
     if (shown > 0)
         tabbed.setCurrentTabIndex (current, false);
     lightCurrentIcon();
+}
+
+void TabbedModule::offerTab (int i)
+{
+    auto& tab = tabs[(size_t) i];
+    tabbed.addTab (tab.name, juce::Colour (tabColour), tab.page.get(), false);
+    if (tab.icon.isNull())
+        return; // a tab of words only
+    auto icon = std::make_unique<iButton>();
+    icon->setImages (tab.icon, tab.litIcon);
+    icon->setSize (iconSize, iconSize);
+    icon->onClick = [this, i] { selectTab (i); };
+    if (auto* button = tabbed.getTabbedButtonBar().getTabButton (i))
+    {
+        tab.shownIcon = icon.get();
+        button->setExtraComponent (icon.release(), juce::TabBarButton::beforeText);
+    }
 }
 
 void TabbedModule::setCurrentTab (int tab, bool notify)

@@ -3,7 +3,8 @@
 // two pixels inside), a picture in each tab button that is lit for the current tab, and the
 // records: the module is the one page in its fan-out slot and hands each record on to every page
 // it holds, whichever tab is shown, so a page shows the console's state the moment its tab is
-// chosen. The module owns its pages for its whole life; offering fewer tabs (a console's pages
+// chosen. Only the shown page is laid out: a hidden one keeps its controls bound and refreshed,
+// and is given its size when its tab is first chosen. The module owns its pages for its whole life; offering fewer tabs (a console's pages
 // while none is connected) hides tabs, never deletes a page, so a page keeps its state and a
 // question it has open.
 //
@@ -95,11 +96,15 @@ private:
     public:
         explicit Tabs (TabbedModule& owner);
         void currentTabChanged (int index, const juce::String&) override;
+        /** The tab bar and the shown page; a hidden page is laid out when it is shown. */
+        void resized() override;
         TabbedModule& owner;
         bool quiet = false;
     };
 
     void rebuildTabs();
+    /** Puts tab `i` (below `shown`) into the tab bar, with its picture. */
+    void offerTab (int i);
     void reportTabChange (int tab);
     void lightCurrentIcon();
     iButton* iconOf (int tab) const;

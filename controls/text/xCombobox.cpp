@@ -6,10 +6,21 @@
 
 xCombobox::xCombobox() : juce::ComboBox ("xCombobox")
 {
+    // JUCE's combo box makes its text label anew at each colour change: the four colours are
+    // taken in once (hundreds of boxes are made at start-up).
+    colouring = true;
     setColour (juce::ComboBox::outlineColourId, juce::Colour (Palette::outline));
     setColour (juce::ComboBox::backgroundColourId, juce::Colour (Palette::panel));
     setColour (juce::ComboBox::textColourId, juce::Colour (Palette::caption));
     setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::accent));
+    colouring = false;
+    juce::ComboBox::colourChanged();
+}
+
+void xCombobox::colourChanged()
+{
+    if (! colouring)
+        juce::ComboBox::colourChanged();
 }
 
 xCombobox::~xCombobox()

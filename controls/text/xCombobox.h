@@ -27,8 +27,10 @@ public:
 private:
     void show (const Cparam& p);
     void comboBoxChanged (juce::ComboBox*) override;
+    void colourChanged() override;
 
     ParamBinding binding { [this] (const Cparam& p) { show (p); } };
     bool listening = false;
+    bool colouring = false; // the constructor's colours, taken in at once
     bool byItemId = false;
 };

@@ -29,7 +29,7 @@ public:
     static bool readRecord (const juce::Message& message, ChangeRecord& record)
     {
         const auto* posted = dynamic_cast<const MyMessage*> (&message);
-        if (posted == nullptr || posted->kind != MsgChangeRecord || posted->data.getSize() != 0)
+        if (posted == nullptr || posted->kind != MsgChangeRecord || posted->getSize() != 0)
             return false;
         record = posted->record;
         return true;

@@ -130,3 +130,39 @@ TEST_F (BuiltinPictures, AnUnknownNameOrAFrameOutsideTheStripGivesNoImage)
     EXPECT_FALSE (getImageFrame (strip, 2, 2, FrameLayout::across).isValid());
     EXPECT_EQ (getImageFrame (strip, 2, 1, FrameLayout::down).getHeight(), 40);
 }
+
+// A picture is decoded the first time its pixels are needed, not when a control takes it; it
+// has its size and format before that, and its pixels are then the file's own, whole or cut
+// into frames.
+TEST_F (BuiltinPictures, AreDecodedWhenFirstDrawnAsTheFileHasThem)
+{
+    int checked = 0;
+    for (auto* entry = builtinImageTable(); entry->name != nullptr; ++entry)
+    {
+        const auto image = getBuiltinImage (entry->name);
+        juce::MemoryInputStream in (entry->data, (size_t) entry->size, false);
+        const auto file = juce::PNGImageFormat().decodeImage (in);
+        ASSERT_TRUE (file.isValid()) << entry->name;
+        EXPECT_EQ (image.getWidth(), file.getWidth()) << entry->name;
+        EXPECT_EQ (image.getHeight(), file.getHeight()) << entry->name;
+        EXPECT_EQ (image.getFormat(), file.getFormat()) << entry->name;
+        if (isBuiltinImageDecoded (image))
+            continue; // drawn by an earlier test of this run
+        ++checked;
+
+        const auto lowerHalf = image.getClippedImage (image.getBounds().withTrimmedTop (image.getHeight() / 2));
+        const int top = image.getHeight() / 2;
+        for (int y = 0; y < image.getHeight(); y += 3)
+            for (int x = 0; x < image.getWidth(); x += 3)
+            {
+                ASSERT_EQ (image.getPixelAt (x, y), file.getPixelAt (x, y)) << entry->name << " at " << x << "," << y;
+                if (y >= top)
+                {
+                    ASSERT_EQ (lowerHalf.getPixelAt (x, y - top), file.getPixelAt (x, y)) << entry->name;
+                }
+            }
+        EXPECT_TRUE (isBuiltinImageDecoded (image)) << entry->name;
+        EXPECT_EQ (getBuiltinImage (entry->name), image) << "one picture, decoded once";
+    }
+    EXPECT_GT (checked, 0);
+}

@@ -54,19 +54,21 @@ protected:
     }
 };
 
-/** Keeps every datagram posted to it. */
+/** Keeps every datagram posted to it, and the address each came from. */
 struct RecordingListener : juce::MessageListener
 {
     void handleMessage (const juce::Message& m) override
     {
         if (auto* posted = dynamic_cast<const MyMessage*> (&m))
         {
-            const auto* data = static_cast<const char*> (posted->data.getData());
-            datagrams.emplace_back (data, data + posted->data.getSize());
+            const auto* data = static_cast<const char*> (posted->getData());
+            datagrams.emplace_back (data, data + posted->getSize());
+            senders.emplace_back (posted->getSender());
         }
     }
 
     std::vector<Bytes> datagrams;
+    std::vector<std::string> senders;
 };
 
 /** Records every reply handed on by the link. */

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -24,7 +27,7 @@ struct LoggingListener : juce::MessageListener
         if (ChangeRecordPoster::readRecord (message, r))
             log.push_back (r.index);
         else if (auto* posted = dynamic_cast<const MyMessage*> (&message); posted != nullptr && posted->kind == MsgDatagram)
-            log.push_back (1000 + static_cast<const char*> (posted->data.getData())[0]);
+            log.push_back (1000 + static_cast<const char*> (posted->getData())[0]);
         if (onMessage)
             onMessage();
     }
@@ -33,12 +36,26 @@ struct LoggingListener : juce::MessageListener
     std::function<void()> onMessage;
 };
 
+/** Hands every datagram it receives to a check. */
+struct DatagramChecker : juce::MessageListener
+{
+    void handleMessage (const juce::Message& message) override
+    {
+        if (auto* posted = dynamic_cast<const MyMessage*> (&message); posted != nullptr && posted->kind == MsgDatagram)
+            onDatagram (*posted);
+    }
+
+    std::function<void (const MyMessage&)> onDatagram;
+};
+
 ChangeRecord tickRecord (int i) { return { ChangeTick, 3, (uint16_t) i, nullptr }; }
 
-std::unique_ptr<MyMessage> datagram (char first)
+std::unique_ptr<ReceivedDatagram> datagram (char first)
 {
     const char bytes[4] = { first, 0, 0, 0 };
-    return std::make_unique<MyMessage> (MsgDatagram, bytes, sizeof (bytes));
+    auto d = messageMailbox().datagramBuffer();
+    d->assign (MsgDatagram, bytes, sizeof (bytes), nullptr);
+    return d;
 }
 
 std::vector<int> upTo (int n)
@@ -90,6 +107,83 @@ TEST_F (MessageMailboxTest, RecordsAndDatagramsKeepThePostingOrder)
     ASSERT_TRUE (dispatchUntil ([&] { return log.size() == expected.size(); }));
     producer.join();
     EXPECT_EQ (log, expected);
+}
+
+// The receive thread hands every datagram over in one of the mailbox's buffers: bursts from
+// another thread, between change records, arrive whole and in order, a buffer is not reused
+// before its datagram was delivered, and once a burst has been delivered the next one travels
+// in the same buffers.
+TEST_F (MessageMailboxTest, DatagramsTravelInReusedBuffersWholeAndInOrder)
+{
+    constexpr int bursts = 10, perBurst = 200;
+    static_assert (perBurst <= (int) MessageMailbox::maxSpareBuffers);
+    // Datagram n: every byte of its own pattern, up to the longest a buffer holds.
+    auto sizeOf = [] (int n) { return 4 * (1 + (n * 37) % (ReceivedDatagram::capacity / 4)); };
+    auto byteOf = [] (int n, int i) { return (char) ((n * 131 + i) % 251); };
+    auto senderOf = [] (int n) { return "10.0." + std::to_string (n % 256) + ".1"; };
+
+    std::vector<std::string> problems;
+    int received = 0;
+    auto check = [&] (const MyMessage& m) {
+        const int n = received++;
+        const auto* bytes = static_cast<const char*> (m.getData());
+        bool whole = (int) m.getSize() == sizeOf (n) && m.getSender() == senderOf (n);
+        for (int i = 0; whole && i < sizeOf (n); ++i)
+            whole = bytes[i] == byteOf (n, i);
+        if (! whole)
+            problems.push_back ("datagram " + std::to_string (n));
+    };
+    DatagramChecker checker;
+    checker.onDatagram = check;
+    const MessageMailbox::Target checkerTarget (&checker);
+
+    const int madeBefore = mailbox.getDatagramBuffersMade();
+    std::atomic<int> burstsDelivered { 0 };
+    std::thread receiveThread ([&] {
+        std::vector<char> bytes ((size_t) ReceivedDatagram::capacity);
+        for (int burst = 0; burst < bursts; ++burst)
+        {
+            while (burstsDelivered.load() < burst)
+                std::this_thread::sleep_for (std::chrono::milliseconds (1));
+            for (int k = 0; k < perBurst; ++k)
+            {
+                const int n = burst * perBurst + k;
+                for (int i = 0; i < sizeOf (n); ++i)
+                    bytes[(size_t) i] = byteOf (n, i);
+                auto d = mailbox.datagramBuffer();
+                d->assign (MsgDatagram, bytes.data(), sizeOf (n), senderOf (n).c_str());
+                mailbox.post (checkerTarget, std::move (d));
+                if (k % 10 == 0)
+                    mailbox.postRecord (recordTarget, tickRecord (n));
+            }
+        }
+    });
+    for (int burst = 0; burst < bursts; ++burst)
+    {
+        const bool delivered = dispatchUntil ([&] { return received == (burst + 1) * perBurst; });
+        burstsDelivered = delivered ? burst + 1 : bursts; // a failure lets the thread end
+        if (! delivered)
+            break;
+    }
+    receiveThread.join();
+
+    EXPECT_EQ (received, bursts * perBurst);
+    EXPECT_EQ (problems, std::vector<std::string> {});
+    std::vector<int> records;
+    for (int n = 0; n < bursts * perBurst; n += 10)
+        records.push_back (n);
+    EXPECT_EQ (log, records);
+    // No more buffers than one burst holds: the later bursts reused them.
+    EXPECT_LE (mailbox.getDatagramBuffersMade() - madeBefore, perBurst);
+}
+
+TEST_F (MessageMailboxTest, ADatagramLongerThanItsBufferIsCut)
+{
+    std::vector<char> bytes ((size_t) ReceivedDatagram::capacity + 8, 'x');
+    ReceivedDatagram d;
+    d.assign (MsgDatagram, bytes.data(), (int) bytes.size(), "127.0.0.1 and a long tail");
+    EXPECT_EQ (d.size, ReceivedDatagram::capacity);
+    EXPECT_STREQ (d.sender, "127.0.0.1 and a");
 }
 
 TEST_F (MessageMailboxTest, AListenerRunningItsOwnLoopSeesTheRestInOrder)

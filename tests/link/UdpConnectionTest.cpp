@@ -100,6 +100,7 @@ TEST_F (UdpLoopback, OtherSendersAreIgnoredOnceTheConsoleAddressIsSet)
 
     ASSERT_TRUE (dispatchUntilPosted (1));
     EXPECT_EQ (oscMessage ("/ch/01/mix/fader", 0.5f), listener.datagrams[0]);
+    EXPECT_EQ (loopback::address (loopback::host ("UdpLoopback.OtherSendersIgnored.Console")).toStdString(), listener.senders[0]);
     EXPECT_EQ (1, connection->getDroppedCount()); // the stranger's, handled already
     EXPECT_EQ (1u, listener.datagrams.size());
 }
@@ -110,7 +111,41 @@ TEST_F (UdpLoopback, BeforeAConsoleIsChosenEverySenderIsHeard)
     LoopbackSender a (loopback::host ("UdpLoopback.EverySenderIsHeard.A")), b (loopback::host ("UdpLoopback.EverySenderIsHeard.B"));
     a.send (connection->getLocalPort(), oscMessage ("/xinfo", loopback::address (loopback::host ("UdpLoopback.EverySenderIsHeard.A")).toRawUTF8(), "A", "Zenta", "4.06"));
     b.send (connection->getLocalPort(), oscMessage ("/xinfo", loopback::address (loopback::host ("UdpLoopback.EverySenderIsHeard.B")).toRawUTF8(), "B", "Zenta", "4.06"));
-    EXPECT_TRUE (dispatchUntilPosted (2));
+    ASSERT_TRUE (dispatchUntilPosted (2));
+    // Each is posted naming its own sender, which an answer must name as its address.
+    auto senders = listener.senders;
+    std::sort (senders.begin(), senders.end());
+    EXPECT_EQ (senders, (std::vector<std::string> { loopback::address (loopback::host ("UdpLoopback.EverySenderIsHeard.A")).toStdString(),
+                                                    loopback::address (loopback::host ("UdpLoopback.EverySenderIsHeard.B")).toStdString() }));
+}
+
+// Bursts from the console reach the listener whole and in order, and once a burst has been
+// delivered the next one travels in the buffers it came in: the receive path allocates no
+// message per datagram.
+TEST_F (UdpLoopback, BurstsArriveWholeAndInOrderInReusedBuffers)
+{
+    constexpr int bursts = 6, perBurst = 50; // well within a loopback socket's buffer
+    open (loopback::address (loopback::host ("UdpLoopback.BurstsInReusedBuffers")));
+    LoopbackSender console (loopback::host ("UdpLoopback.BurstsInReusedBuffers"));
+    auto datagram = [] (int n) {
+        auto bytes = oscMessage ("/seq", (osc::int32) n);
+        bytes.resize (bytes.size() + (size_t) (4 * (n % 128)), (char) n);
+        return bytes;
+    };
+
+    const int madeBefore = messageMailbox().getDatagramBuffersMade();
+    for (int burst = 0; burst < bursts; ++burst)
+    {
+        for (int k = 0; k < perBurst; ++k)
+            console.send (connection->getLocalPort(), datagram (burst * perBurst + k));
+        ASSERT_TRUE (dispatchUntilPosted ((size_t) ((burst + 1) * perBurst)));
+    }
+
+    ASSERT_EQ (listener.datagrams.size(), (size_t) (bursts * perBurst));
+    for (int n = 0; n < bursts * perBurst; ++n)
+        EXPECT_EQ (datagram (n), listener.datagrams[(size_t) n]) << "datagram " << n;
+    EXPECT_LE (messageMailbox().getDatagramBuffersMade() - madeBefore, perBurst);
+    EXPECT_EQ (0, connection->getDroppedCount());
 }
 
 TEST_F (UdpLoopback, SendUdpWithoutSocket)

@@ -203,6 +203,7 @@ inline constexpr Entry table[] = {
     // tests/link/UdpConnectionTest.cpp: the meter steps and the probes of the receive thread
     { "LinkWithConsole.MeterSteps", 245 },
     { "LinkWithConsole.ProbesFromTheReceiveThread", 246 },
+    { "UdpLoopback.BurstsInReusedBuffers", 247 },
     // tests/setup/routing/RoutingInProgramTest.cpp
     { "RoutingInProgram.OutputSourceAndTap", 60 },
     { "RoutingInProgram.DelayInMetres", 61 },

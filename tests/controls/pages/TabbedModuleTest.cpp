@@ -1,7 +1,10 @@
 // A module of pages under tabs: every page hears every record whether its tab shows or not,
-// fewer tabs hide pages without deleting them, the user's tab changes are reported and the
-// module's own are not, and Shift+Left / Shift+Right step the offered tabs, taken at the ends.
+// a hidden page is laid out and its pictures made only when its tab is first shown, fewer tabs
+// hide pages without deleting them, the user's tab changes are reported and the module's own
+// are not, and Shift+Left / Shift+Right step the offered tabs, taken at the ends.
 #include "controls/pages/TabbedModule.h"
+#include "controls/buttons/xButton.h"
+#include "controls/images/BuiltinImages.h"
 #include "model/console/Cchannel.h"
 #include "tests/support/InstalledTreesFixture.h"
 
@@ -9,14 +12,34 @@ namespace
 {
 struct CountingPage : Page
 {
-    explicit CountingPage (const PageContext& c) : Page (c) {}
+    explicit CountingPage (const PageContext& c) : Page (c)
+    {
+        addAndMakeVisible (on);
+        on.setBounds (10, 10, 60, 24);
+        addAndMakeVisible (picture);
+        picture.setBounds (80, 10, 36, 36);
+    }
     void update (const ChangeRecord& record) override
     {
         Page::update (record);
         ++records;
     }
-    int records = 0;
+    void resized() override { ++layouts; }
+    void bindOn (Cparam* p) { bindControl (on, p); }
+
+    int records = 0, layouts = 0;
+    xButton on;
+    iButton picture;
 };
+
+/** A compiled-in picture nothing has drawn yet in this run. */
+juce::Image undrawnPicture (const juce::Image& besides = {})
+{
+    for (auto* entry = builtinImageTable(); entry->name != nullptr; ++entry)
+        if (auto image = getBuiltinImage (entry->name); image.isValid() && ! isBuiltinImageDecoded (image) && image != besides)
+            return image;
+    return {};
+}
 
 class TabbedModuleTest : public InstalledTreesFixture
 {
@@ -57,6 +80,47 @@ TEST_F (TabbedModuleTest, EveryPageHearsEveryRecordAndFewerTabsDeleteNoPage)
 
     module.setTabsShown (4);
     EXPECT_EQ (&module.getPage (3), pages[3]) << "the same page comes back";
+}
+
+// A module's hidden pages exist and take their records from the start, but cost no layout and
+// no pictures until their tab is chosen.
+TEST_F (TabbedModuleTest, AHiddenPageIsLaidOutAndPaintedWhenFirstShownAndShowsItsRecordsMeanwhile)
+{
+    auto& on = *static_cast<Cparam*> (console.strips[3]->findPath ("mix/on"));
+    pages[3]->bindOn (&on);
+    const auto shownPicture = undrawnPicture(), hiddenPicture = undrawnPicture (shownPicture);
+    ASSERT_TRUE (shownPicture.isValid() && hiddenPicture.isValid());
+    pages[0]->picture.setImages (shownPicture, shownPicture);
+    pages[3]->picture.setImages (hiddenPicture, hiddenPicture);
+    module.setSize (420, 320);
+    const auto area = TabbedModule::pageArea (420, 320);
+
+    EXPECT_EQ (pages[0]->getBounds().withZeroOrigin(), area);
+    for (int tab : { 1, 2, 3 })
+    {
+        EXPECT_TRUE (pages[(size_t) tab]->getBounds().isEmpty()) << "tab " << tab;
+        EXPECT_EQ (pages[(size_t) tab]->layouts, 0) << "tab " << tab;
+    }
+
+    // The console switches strip 4 on while its page is hidden: the page's switch shows it.
+    on.setValueIncoming (1 - on.getValue());
+    deliver ([&] (const ChangeRecord& r) { module.update (asShown (r)); });
+    EXPECT_EQ (pages[3]->on.getToggleState(), on.getValue() != 0);
+
+    module.createComponentSnapshot (module.getLocalBounds());
+    EXPECT_TRUE (isBuiltinImageDecoded (shownPicture));
+    EXPECT_FALSE (isBuiltinImageDecoded (hiddenPicture)) << "a hidden page's picture is not made";
+    EXPECT_GT (hiddenPicture.getWidth(), 0) << "its size is known all the same";
+
+    module.selectTab (3);
+    EXPECT_EQ (pages[3]->getBounds().withZeroOrigin(), area);
+    EXPECT_EQ (pages[3]->layouts, 1);
+    EXPECT_EQ (pages[3]->on.getToggleState(), on.getValue() != 0);
+    module.createComponentSnapshot (module.getLocalBounds());
+    EXPECT_TRUE (isBuiltinImageDecoded (hiddenPicture));
+    module.selectTab (0);
+    module.selectTab (3);
+    EXPECT_EQ (pages[3]->layouts, 1) << "laid out once, the size has not changed";
 }
 
 TEST_F (TabbedModuleTest, ShiftArrowsStepTheOfferedTabsAndOnlyTheUsersChangesAreReported)
