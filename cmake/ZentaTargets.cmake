@@ -18,10 +18,25 @@ set(ZENTA_UNITY_BATCH_SIZE "${ZENTA_UNITY_DEFAULT}" CACHE STRING
     "Source files per compile unit of the program's libraries and the tests (OFF: one each, 0: all in one)")
 
 # zenta_unity_build(target): compiles the target's sources ZENTA_UNITY_BATCH_SIZE to a unit.
+# A file that includes the X headers is compiled alone: their macros (None, Status, Window...)
+# would reach the files compiled with it.
 function(zenta_unity_build target)
-    if(NOT ZENTA_UNITY_BATCH_SIZE STREQUAL "OFF")
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZENTA_UNITY_BATCH_SIZE})
+    if(ZENTA_UNITY_BATCH_SIZE STREQUAL "OFF")
+        return()
     endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZENTA_UNITY_BATCH_SIZE})
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.(cpp|cc|cxx)$")
+            continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${folder}")
+        file(STRINGS "${source}" x11 REGEX "^#include <X11/" LIMIT_COUNT 1)
+        if(x11)
+            set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
 endfunction()
 
 # The folders whose sources make the product; every source file below them must belong to

@@ -140,6 +140,8 @@ inline constexpr Entry table[] = {
     { "ProgramRun.QuitDuringATransfer", 123 },
     { "WholeProgram.TransferWindowCancel", 124 },
     { "WholeProgram.QuitBeforeTheCopy", 125 },
+    // tests/app/EveryControlOnScreenTest.cpp
+    { "EveryControlOnScreen.AllPages", 126 },
     // bench/window_figures (the fake console as a program)
     { "WindowFigures.Flood", 142 },
     { "WindowFigures.MeterWindows", 143 },
@@ -160,6 +162,7 @@ inline constexpr Entry table[] = {
     { "EffectWindows.RackSelectorAndTaps", 241 },
     { "EffectWindows.PresetsAndLink", 242 },
     { "EffectWindows.Pictures", 243 },
+    { "EffectWindows.GraphicEqAnalyser", 244 },
     // tests/setup/ConnectPageTest.cpp (ConnectionOn) and tests/setup/ConnectProgramTest.cpp
     { "ConnectPage.TwoConsoles.A", 200 },
     { "ConnectPage.TwoConsoles.B", 201 },
