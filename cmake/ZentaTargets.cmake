@@ -3,6 +3,42 @@
 
 set(ZENTA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
+# Source files compiled a few to a unit (CMake's unity build): every file of a folder parses the
+# same JUCE and program headers and instantiates the same templates, which under the checkers
+# costs more than its own code. On in the checked trees, which are built for the tests; a
+# release tree (the benchmarks) compiles each file alone. Which files share a unit shifts whenever
+# a file is added, so the file-local names of a target's files (anonymous namespaces, statics,
+# macros) must all differ; 0 puts a whole target in one unit, which checks that.
+if(ZENTA_SANITIZE)
+    set(ZENTA_UNITY_DEFAULT 8)
+else()
+    set(ZENTA_UNITY_DEFAULT OFF)
+endif()
+set(ZENTA_UNITY_BATCH_SIZE "${ZENTA_UNITY_DEFAULT}" CACHE STRING
+    "Source files per compile unit of the program's libraries and the tests (OFF: one each, 0: all in one)")
+
+# zenta_unity_build(target): compiles the target's sources ZENTA_UNITY_BATCH_SIZE to a unit.
+# A file that includes the X headers is compiled alone: their macros (None, Status, Window...)
+# would reach the files compiled with it.
+function(zenta_unity_build target)
+    if(ZENTA_UNITY_BATCH_SIZE STREQUAL "OFF")
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZENTA_UNITY_BATCH_SIZE})
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.(cpp|cc|cxx)$")
+            continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${folder}")
+        file(STRINGS "${source}" x11 REGEX "^#include <X11/" LIMIT_COUNT 1)
+        if(x11)
+            set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
+endfunction()
+
 # The folders whose sources make the product; every source file below them must belong to
 # exactly one library (checked by zenta_check_every_source_built).
 set(ZENTA_PRODUCT_FOLDERS platform model store link app controls surface channel effects show setup meters)
@@ -30,6 +66,7 @@ function(zenta_add_folder_library target deps)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${deps})
     target_compile_options(${target} PRIVATE ${ZENTA_WARNINGS})
+    zenta_unity_build(${target})
 endfunction()
 
 # Fails the configure step when a source file under the given product folders belongs to no

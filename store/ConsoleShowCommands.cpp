@@ -44,7 +44,7 @@ bool hasData (const Entry* entry) { return entry != nullptr && entry->hasdata->g
 
 bool hasNumber (const Ccueentry* cue) { return cue != nullptr && cue->numb->getValue() != 0; }
 
-void setUndoPoint (int value)
+void markUndoPoint (int value)
 {
     if (gLocalRoot != nullptr && gLocalRoot->undopoint != nullptr)
         gLocalRoot->undopoint->setValue (value);
@@ -81,7 +81,7 @@ bool load (bool accepted, Send&& send)
 {
     if (! command (accepted, std::forward<Send> (send)))
         return false;
-    setUndoPoint (2);
+    markUndoPoint (2);
     return true;
 }
 } // namespace

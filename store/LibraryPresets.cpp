@@ -59,7 +59,7 @@ std::string_view valueAfter (std::string_view line, int valueNumber)
 
 bool valueIsOn (std::string_view line, int valueNumber) { return startsWith (valueAfter (line, valueNumber), "ON"); }
 
-Clibpreset* librarySlot (int kind, int index)
+Clibpreset* presetSlot (int kind, int index)
 {
     return gConsoleRoot != nullptr && gConsoleRoot->libs != nullptr ? gConsoleRoot->libs->slot (kind, index) : nullptr;
 }
@@ -239,7 +239,7 @@ std::string routingRecallText (const char* text, int length, int scope)
 bool readLibrarySlotText (int kind, int index, std::string& text, int limit)
 {
     text.clear();
-    const char* path = librarySlot (kind, index) != nullptr ? libraryFileName (kind, index) : nullptr;
+    const char* path = presetSlot (kind, index) != nullptr ? libraryFileName (kind, index) : nullptr;
     if (path == nullptr || limit <= 0)
         return false;
     // One byte more than the limit tells a file that fits from one that would be cut.
@@ -253,7 +253,7 @@ bool readLibrarySlotText (int kind, int index, std::string& text, int limit)
 
 bool renameLibrarySlot (int kind, int index, const juce::String& newName)
 {
-    auto* slot = librarySlot (kind, index);
+    auto* slot = presetSlot (kind, index);
     std::string text;
     if (slot == nullptr || slot->hasdata->getValue() < 1 || ! readLibrarySlotText (kind, index, text, FileStoreBufferSize - 1)
         || (int) text.size() < placeholderSize)
@@ -263,7 +263,7 @@ bool renameLibrarySlot (int kind, int index, const juce::String& newName)
 
 bool deleteLibrarySlot (int kind, int index)
 {
-    auto* slot = librarySlot (kind, index);
+    auto* slot = presetSlot (kind, index);
     if (slot == nullptr || slot->hasdata->getValue() < 1 || ! store()->deleteFile (libraryFileName (kind, index)))
         return false;
     slot->hasdata->setValue (0);

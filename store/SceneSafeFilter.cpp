@@ -49,7 +49,7 @@ struct LineAddress
     std::string_view operator[] (int i) const { return i < count ? segments[i] : std::string_view(); }
 };
 
-bool startsWith (std::string_view text, std::string_view prefix) { return text.substr (0, prefix.size()) == prefix; }
+bool pathStartsWith (std::string_view text, std::string_view prefix) { return text.substr (0, prefix.size()) == prefix; }
 
 bool bitOf (int value, int bit) { return bit >= 0 && bit < 31 && ((value >> bit) & 1) != 0; }
 
@@ -148,15 +148,15 @@ bool configLine (const Croot& root, const LineAddress& a, int flags)
         return true;
     if (w == "rout")
         return bitOf (flags, 8) || bitOf (console, 2);
-    if (startsWith (second, "solo") || second == "lumera")
+    if (pathStartsWith (second, "solo") || second == "lumera")
         return bitOf (console, 1);
-    if (startsWith (second, "userrout"))
+    if (pathStartsWith (second, "userrout"))
     {
         if (bitOf (flags, 7))
             return true;
-        if (startsWith (a[2], "in"))
+        if (pathStartsWith (a[2], "in"))
             return bitOf (console, 4);
-        if (startsWith (a[2], "out"))
+        if (pathStartsWith (a[2], "out"))
             return bitOf (console, 5);
         return false;
     }
@@ -241,10 +241,10 @@ bool isSafeGroupLine (const Croot& root, char* word, int strip, int kind)
         int bit;
     } sections[] = { { "preamp", 0 }, { "delay", 0 }, { "conf", 1 }, { "eq", 2 }, { "gate", 3 }, { "dyn", 3 }, { "ins", 4 }, { "grp", 5 } };
     for (const auto& section : sections)
-        if (startsWith (segment, section.prefix))
+        if (pathStartsWith (segment, section.prefix))
             return bitOf (groups, section.bit);
 
-    if (! startsWith (segment, "mix"))
+    if (! pathStartsWith (segment, "mix"))
         return false;
 
     if (word[3] == '/')
@@ -288,7 +288,7 @@ bool sceneSafeFilter (const Croot& root, int scene, char* line)
 
     if (first == "ch" || first == "auxin")
     {
-        if (bitOf (flags, 4) || (startsWith (a[2], "preamp") && bitOf (flags, 6)))
+        if (bitOf (flags, 4) || (pathStartsWith (a[2], "preamp") && bitOf (flags, 6)))
             return true;
         return first == "ch" ? inputStripLine (root, a, 0, 32, 0, &Cshowentry::chan16)
                              : inputStripLine (root, a, 32, 8, 0, &Cshowentry::returns);
@@ -311,7 +311,7 @@ bool sceneSafeFilter (const Croot& root, int scene, char* line)
     {
         if (a[1] == "st")
             return bitOf (mask (root, &Cshowentry::lrmtxdca), 6);
-        return startsWith (a[1], "m") && bitOf (mask (root, &Cshowentry::lrmtxdca), 7);
+        return pathStartsWith (a[1], "m") && bitOf (mask (root, &Cshowentry::lrmtxdca), 7);
     }
     if (first == "dca")
     {
@@ -331,5 +331,5 @@ bool sceneSafeFilter (const Croot& root, int scene, char* line)
         return bitOf (flags, 7) || bitOf (mask (root, &Cshowentry::console), 3);
     if (first == "headamp")
         return headampLine (root, a, flags);
-    return startsWith (first, "-");
+    return pathStartsWith (first, "-");
 }

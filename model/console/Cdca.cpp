@@ -1,11 +1,12 @@
 #include "model/console/Cdca.h"
+#include "model/core/SwitchItems.h"
 
 #include "model/console/Cchconfig.h"
 #include "model/seams/ConsoleContext.h"
 
 namespace
 {
-const char* const offOn[] = { "OFF", "ON" };
+using SwitchItems::offOn;
 // The DCA groups follow the 72 strips in the surface's one numbering.
 constexpr int firstDcaStrip = 72;
 constexpr int stripCount = 72;

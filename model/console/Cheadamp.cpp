@@ -1,4 +1,5 @@
 #include "model/console/Cheadamp.h"
+#include "model/core/SwitchItems.h"
 
 #include "model/core/Cparam.h"
 #include "model/routing/HeadampLookup.h"
@@ -8,7 +9,7 @@
 
 namespace
 {
-const char* const offOn[] = { "OFF", "ON" };
+using SwitchItems::offOn;
 
 // How each kind of stage box steps its gain.
 struct GainSteps

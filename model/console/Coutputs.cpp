@@ -1,11 +1,12 @@
 #include "model/console/Coutputs.h"
+#include "model/core/SwitchItems.h"
 
 #include "model/console/Cchdelay.h"
 #include "model/core/Cparam.h"
 
 namespace
 {
-const char* const offOn[] = { "OFF", "ON" };
+using SwitchItems::offOn;
 const char* const tapItems[] = { "IN/LC", "IN/LC+M", "<-EQ", "<-EQ+M", "EQ->", "EQ->+M", "PRE", "PRE+M", "POST" };
 const char* const speakerGroups[] = { "OFF", "A", "B" };
 const char* const speakerTypes[] = { "none", "Sonex8", "Sonex10", "Sonex12", "Sonex15", "Sonex15B", "Sonex18B" };

@@ -5,18 +5,18 @@
 
 namespace
 {
-constexpr CrossoverSection firstOrder { CrossoverStage::firstOrder, 1.0, 0.0f, 0.0f };
-constexpr CrossoverSection unity { CrossoverStage::unity, 1.0, 0.0f, 0.0f };
+constexpr CrossoverSection firstOrderSection { CrossoverStage::firstOrder, 1.0, 0.0f, 0.0f };
+constexpr CrossoverSection unitySection { CrossoverStage::unity, 1.0, 0.0f, 0.0f };
 
 constexpr CrossoverSection secondOrder (float q) { return { CrossoverStage::secondOrder, 1.0, q, q }; }
 } // namespace
 
 const CrossoverSlope gCrossoverSlopes[crossoverSlopeCount] = {
-    { "BU6", firstOrder, unity },
-    { "BU12", secondOrder (0.70710677f), unity },
-    { "BS12", secondOrder (0.57735026f), unity },
-    { "LR12", firstOrder, firstOrder },
-    { "BU18", firstOrder, secondOrder (1.0f) },
+    { "BU6", firstOrderSection, unitySection },
+    { "BU12", secondOrder (0.70710677f), unitySection },
+    { "BS12", secondOrder (0.57735026f), unitySection },
+    { "LR12", firstOrderSection, firstOrderSection },
+    { "BU18", firstOrderSection, secondOrder (1.0f) },
     { "BU24", secondOrder (0.5411961f), secondOrder (1.306563f) },
     { "BS24",
       { CrossoverStage::secondOrder, 1.058817516, 0.8055383f, 0.52193457f },

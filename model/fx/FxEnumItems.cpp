@@ -1,12 +1,13 @@
 // Item texts of the enumerated effect parameters, by type code and parameter name. An
 // enumerated parameter that is not listed here is an "OFF", "ON" switch.
 #include "model/fx/FxCatalogue.h"
+#include "model/core/SwitchItems.h"
 
 #include <cstring>
 
 namespace
 {
-const char* const offOn[] = { "OFF", "ON" };
+using SwitchItems::offOn;
 const char* const frontRear[] = { "FRONT", "REAR" };
 const char* const echoPattern[] = { "1/4", "1/3", "3/8", "1/2", "2/3", "3/4", "1", "1/4X", "1/3X", "3/8X", "1/2X", "2/3X", "3/4X", "1X" };
 const char* const wobbleFactor[] = { "1", "1/2", "2/3", "3/2" };

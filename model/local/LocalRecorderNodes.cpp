@@ -3,7 +3,7 @@
 
 namespace
 {
-Cparam* flag (Cnode* parent, const char* name)
+Cparam* recorderFlag (Cnode* parent, const char* name)
 {
     return parent->add (new Cparam (name, 0, 0, 1));
 }
@@ -38,11 +38,11 @@ Crecorderhelper::Crecorderhelper()
 Crectape::Crectape (const Cparam* tapeState)
     : Cnode ("tape", KindLocal, 0), consoleTapeState (tapeState)
 {
-    stop = flag (this, "stop");
-    play = flag (this, "play");
-    rec = flag (this, "rec");
-    ff = flag (this, "ff");
-    rew = flag (this, "rew");
+    stop = recorderFlag (this, "stop");
+    play = recorderFlag (this, "play");
+    rec = recorderFlag (this, "rec");
+    ff = recorderFlag (this, "ff");
+    rew = recorderFlag (this, "rew");
     wav = add (new Cparam ("wav", 0, 1));
 }
 
@@ -64,7 +64,7 @@ Crecnode::Crecnode (Cnode* consoleRoot)
 
     usb = add (new Crecorderhelper());
     tape = add (new Crectape (tapeState != nullptr && tapeState->isParam() ? static_cast<Cparam*> (tapeState) : nullptr));
-    lr = flag (this, "lr");
+    lr = recorderFlag (this, "lr");
 }
 
 Curecnode::Curecnode()

@@ -6,66 +6,66 @@
 
 namespace
 {
-Cparam* integer (Cnode* parent, const char* name, int min, int max)
+Cparam* sceneInteger (Cnode* parent, const char* name, int min, int max)
 {
     return parent->add (new Cparam (name, 0, min, max));
 }
 
-Cparam* flag (Cnode* parent, const char* name)
+Cparam* sceneFlag (Cnode* parent, const char* name)
 {
-    return integer (parent, name, 0, 1);
+    return sceneInteger (parent, name, 0, 1);
 }
 } // namespace
 
 Ccuecontrol::Ccuecontrol()
     : Cnode ("cuecontrol", KindLocal, 0)
 {
-    pos = integer (this, "pos", 0, 499);
-    scene = integer (this, "scene", -1, 99);
-    bit = integer (this, "bit", -1, 99);
-    go = flag (this, "go");
-    skip = flag (this, "skip");
-    numbidx = integer (this, "numbidx", 0, 2);
-    number = integer (this, "number", 1, 50000);
+    pos = sceneInteger (this, "pos", 0, 499);
+    scene = sceneInteger (this, "scene", -1, 99);
+    bit = sceneInteger (this, "bit", -1, 99);
+    go = sceneFlag (this, "go");
+    skip = sceneFlag (this, "skip");
+    numbidx = sceneInteger (this, "numbidx", 0, 2);
+    number = sceneInteger (this, "number", 1, 50000);
 }
 
 Cscenecontrol::Cscenecontrol()
     : Cnode ("scenecontrol", KindLocal, 0)
 {
-    pos = integer (this, "pos", 0, 99);
+    pos = sceneInteger (this, "pos", 0, 99);
     pos->setValue (0);
-    load = flag (this, "load");
+    load = sceneFlag (this, "load");
 }
 
 Cbitcontrol::Cbitcontrol()
     : Cnode ("bitcontrol", KindLocal, 0)
 {
-    pos = integer (this, "pos", 0, 99);
-    pos2 = integer (this, "pos2", 0, 99);
-    load = flag (this, "load");
+    pos = sceneInteger (this, "pos", 0, 99);
+    pos2 = sceneInteger (this, "pos2", 0, 99);
+    load = sceneFlag (this, "load");
 }
 
 Csavebits::Csavebits()
     : Cnode ("savebits", KindLocal, 0)
 {
     for (auto*& bit : eventtyp)
-        bit = flag (this, "eventtyp");
+        bit = sceneFlag (this, "eventtyp");
     for (auto*& bit : channels)
-        bit = flag (this, "channels");
+        bit = sceneFlag (this, "channels");
     for (auto*& bit : auxbuses)
-        bit = flag (this, "auxbuses");
+        bit = sceneFlag (this, "auxbuses");
     for (auto*& bit : maingrps)
-        bit = flag (this, "maingrps");
+        bit = sceneFlag (this, "maingrps");
 }
 
 Cmidicontrol::Cmidicontrol()
     : Cnode ("midicontrol", KindLocal, 0)
 {
-    pos = integer (this, "pos", 0, 499);
+    pos = sceneInteger (this, "pos", 0, 499);
     type = add (new Cparam ("type", 0, 4, LocalItems::midiEventTypes));
-    chan = integer (this, "chan", 1, 16);
-    par1 = integer (this, "par1", 0, 127);
-    par2 = integer (this, "par2", 0, 127);
+    chan = sceneInteger (this, "chan", 1, 16);
+    par1 = sceneInteger (this, "par1", 0, 127);
+    par2 = sceneInteger (this, "par2", 0, 127);
 }
 
 Cscenenode::Cscenenode()
@@ -80,15 +80,15 @@ Cscenenode::Cscenenode()
     savebits = add (new Csavebits());
     midicontrol = add (new Cmidicontrol());
     for (auto*& button : chansafebut)
-        button = flag (this, "chansafebut");
+        button = sceneFlag (this, "chansafebut");
     for (auto*& button : paramsafebut)
-        button = flag (this, "paramsafebut");
+        button = sceneFlag (this, "paramsafebut");
     name = add (new Cparam ("name", 0, 16));
     notes = add (new Cparam ("notes", 0, 32));
     snippetname = add (new Cparam ("snippetname", 0, 16));
     cuename = add (new Cparam ("cuename", 0, 16));
-    tabidx = integer (this, "tabidx", 0, 7);
-    select = flag (this, "select");
+    tabidx = sceneInteger (this, "tabidx", 0, 7);
+    select = sceneFlag (this, "select");
     show = add (new Cshowfile_V1());
     sceneEntry = add (new Csceneentry_V1 (0, "", ""));
 }

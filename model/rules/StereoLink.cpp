@@ -48,7 +48,7 @@ void copyValue (Cparam* target, const Cparam* source)
         target->copyValuesFrom (source);
 }
 
-void notify (Cnode* node)
+void notifyLinked (Cnode* node)
 {
     if (node != nullptr)
         node->changed();
@@ -58,15 +58,15 @@ void notifyDynamics (const Cchannel* strip)
 {
     if (strip != nullptr)
     {
-        notify (strip->gate);
-        notify (strip->dyn);
+        notifyLinked (strip->gate);
+        notifyLinked (strip->dyn);
     }
 }
 
 void notifyMix (int s)
 {
     if (auto* strip = consoleStrip (s))
-        notify (strip->mix);
+        notifyLinked (strip->mix);
 }
 
 Cchsend* sendOf (const Cchannel* strip, int n) noexcept
@@ -371,8 +371,8 @@ void linkChannelPair (int index)
         notifyDynamics (partner);
     }
 
-    notify (strip->mix);
-    notify (partner->mix);
+    notifyLinked (strip->mix);
+    notifyLinked (partner->mix);
     forEachStripSendingTo (index, notifyMix);
 }
 

@@ -1,4 +1,5 @@
 #include "model/settings/Cconfig.h"
+#include "model/core/SwitchItems.h"
 
 #include "model/console/Cchannel.h"
 #include "model/core/Cparam.h"
@@ -9,7 +10,7 @@
 
 namespace
 {
-const char* const offOn[] = { "OFF", "ON" };
+using SwitchItems::offOn;
 const char* const monoModes[] = { "LR+M", "LCR" };
 const char* const routingBanks[] = { "REC", "PLAY" };
 const char* const pairNames[] = { "1-2", "3-4", "5-6", "7-8", "9-10", "11-12", "13-14", "15-16",
@@ -37,10 +38,7 @@ constexpr int categoryUserCtrl = KindUserCtrl;
 constexpr int userButtonHeader = 256;
 constexpr int userColourHeader = 512;
 
-Cparam* onOff (Cnode& parent, const char* name, int index)
-{
-    return parent.add (new Cparam (name, index, 2, offOn));
-}
+using SwitchItems::onOff;
 
 // A parameter whose changes arrive as records of their own category and index.
 Cparam* withHeader (Cparam* p, int category, int headerIndex)

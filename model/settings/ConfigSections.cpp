@@ -1,11 +1,12 @@
 #include "model/settings/ConfigSections.h"
+#include "model/core/SwitchItems.h"
 
 #include "model/core/Cparam.h"
 #include "model/core/NumberedNames.h"
 
 namespace
 {
-const char* const offOn[] = { "OFF", "ON" };
+using SwitchItems::offOn;
 const char* const soloSources[] = { "OFF", "LR", "LR+C", "LRPFL", "LRAFL", "AUX56", "AUX78" };
 const char* const soloModes[] = { "PFL", "AFL" };
 const char* const talkSources[] = { "INT", "EXT" };
@@ -13,10 +14,7 @@ const char* const oscFrequencies[] = { "F1", "F2" };
 const char* const oscTypes[] = { "SINE", "PINK", "WHITE" };
 const char* const aesPorts[] = { "AESA", "AESB" };
 
-Cparam* onOff (Cnode& parent, const char* name, int index)
-{
-    return parent.add (new Cparam (name, index, 2, offOn));
-}
+using SwitchItems::onOff;
 } // namespace
 
 Csolo::Csolo()

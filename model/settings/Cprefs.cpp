@@ -1,4 +1,5 @@
 #include "model/settings/Cprefs.h"
+#include "model/core/SwitchItems.h"
 
 #include "model/core/Cparam.h"
 
@@ -6,7 +7,7 @@ const char* const gRtaModeItems[2] = { "BAR", "SPEC" };
 
 namespace
 {
-const char* const offOn[] = { "OFF", "ON" };
+using SwitchItems::offOn;
 const char* const clockRates[] = { "48K", "44K1" };
 const char* const clockSources[] = { "INT", "AES50A", "AES50B", "CARD" };
 const char* const showControls[] = { "CUES", "SCENES", "SNIPPETS" };
@@ -36,10 +37,7 @@ const char* const rtaPositions[] = { "PRE", "POST" };
 const char* const rtaDetectors[] = { "PEAK", "RMS" };
 const char* const rtaPeakHolds[] = { "OFF", "1s", "2s", "3s", "4s", "5s", "6s", "7s", "8s" };
 
-Cparam* onOff (Cnode& parent, const char* name)
-{
-    return parent.add (new Cparam (name, 0, 2, offOn));
-}
+using SwitchItems::onOff;
 
 template <size_t N>
 Cparam* choice (Cnode& parent, const char* name, const char* const (&items)[N], int count = (int) N)

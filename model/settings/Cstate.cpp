@@ -1,4 +1,5 @@
 #include "model/settings/Cstate.h"
+#include "model/core/SwitchItems.h"
 
 #include "model/settings/ConsoleScreenPages.h"
 #include "model/core/Cparam.h"
@@ -9,15 +10,12 @@
 
 namespace
 {
-const char* const offOn[] = { "OFF", "ON" };
+using SwitchItems::offOn;
 // The console may report a third lock state it does not name; it shows as a number.
 const char* const lockStates[] = { "OFF", "ON", "2" };
 const char* const tapeStates[] = { "STOP", "PPAUSE", "PLAY", "RPAUSE", "REC", "FF", "REW" };
 
-Cparam* onOff (Cnode& parent, const char* name, int index = 0)
-{
-    return parent.add (new Cparam (name, index, 2, offOn));
-}
+using SwitchItems::onOff;
 } // namespace
 
 Ctape::Ctape()
