@@ -7,7 +7,15 @@
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
+#include "effects/Cchanfx.h"
+#include "effects/Cfxdeesser.h"
 #include "effects/Cfxgeq.h"
+#include "effects/Cfxhallrev.h"
+#include "effects/Cfxinfobox.h"
+#include "effects/Cfxlimiter.h"
+#include "effects/Cfxtiermix.h"
+#include "effects/Cfxvntrev.h"
+#include "effects/Cfxvntroom.h"
 #include "meters/MainSoloMeter.h"
 #include "meters/MeterAutomix.h"
 #include "meters/MeterBankPage.h"
@@ -32,6 +40,7 @@
 
 std::span<const PageTable> programPageTables()
 {
+    const juce::Rectangle<int> effectEditorArea { 0, 0, CEffectContent::editorWidth, CEffectContent::editorHeight };
     static const std::vector<PageTable> tables = {
         // { name, rows, page area, targets, first target, last target },
         { "ChannelDetail", channelDetailRows(), { 0, 0, 822, 306 }, PageTargets::strips, 0, 71 },
@@ -74,7 +83,16 @@ std::span<const PageTable> programPageTables()
         { "personal-monitor library", libraryAes50Rows(), libraryPageArea },
         { "USB recorder", recordControlRows(), { 0, 0, 880, 510 } },
         { "SD recorder", kvliveControlRows(), { 0, 0, 880, 510 } },
-        { "graphic equaliser", Cfxgeq::rows(), { 0, 0, CEffectContent::editorWidth, CEffectContent::editorHeight }, PageTargets::effectSlots, 0, 7 },
+        { "FX1 - 4", Cchanfx::rows(), { 0, 0, Cchanfx::slotsPerPage * Cchanfx::columnWidth, 306 } },
+        { "effect info box", Cfxinfobox::compactRows(), { 0, 0, Cfxinfobox::compactWidth, Cfxinfobox::boxHeight } },
+        { "effect button box", Cfxinfobox::fullRows(), { 0, 0, Cfxinfobox::fullWidth, Cfxinfobox::boxHeight } },
+        { "graphic equaliser", Cfxgeq::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
+        { "hall reverb", Cfxhallrev::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
+        { "limiter", Cfxlimiter::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
+        { "retro space", Cfxvntrev::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
+        { "de-esser", Cfxdeesser::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
+        { "Tiermix", Cfxtiermix::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
+        { "retro room", Cfxvntroom::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
         { "Main section", MainSectionLayout::rows, { 0, 0, MainSectionLayout::fullWidth, MainSectionLayout::height } },
     };
     return tables;
