@@ -7,7 +7,16 @@
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
+#include "effects/Cchanfx.h"
+#include "effects/Cfxdeesser.h"
 #include "effects/Cfxgeq.h"
+#include "effects/Cfxhallrev.h"
+#include "effects/Cfxinfobox.h"
+#include "effects/Cfxlimiter.h"
+#include "effects/Cfxtiermix.h"
+#include "effects/Cfxvntrev.h"
+#include "effects/Cfxvntroom.h"
+#include "effects/VuCompressorEditor.h"
 #include "meters/MainSoloMeter.h"
 #include "meters/MeterAutomix.h"
 #include "meters/MeterBankPage.h"
@@ -32,50 +41,66 @@
 
 std::span<const PageTable> programPageTables()
 {
-    static const std::vector<PageTable> tables = {
-        // { name, rows, page area, targets, first target, last target },
-        { "ChannelDetail", channelDetailRows(), { 0, 0, 822, 306 }, PageTargets::strips, 0, 71 },
-        { "ChannelEq", channelEqRows(), { 0, 0, 804, 306 }, PageTargets::strips, 0, 71 },
-        { "Gate", gatePageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 31 },
-        { "Dyn", compPageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
-        { "Bus sends", busSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 0, 47 },
-        { "Matrix sends", matrixSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 48, 71 },
-        { "Main", channelMainRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
-        { "Config", channelConfigRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
-        { "Monitor", MonitorTables::monitorRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight } },
-        { "Talkback", MonitorTables::talkbackRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight }, PageTargets::talkbackPaths, 0, 1 },
-        { "Oscillator", MonitorTables::oscillatorRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight } },
-        { "Routing inputs", routingPageLayout (GridInputBlocks)->extras, { routingPageWidth, routingPageHeight } },
-        { "Routing card", routingPageLayout (GridCardBlocks)->extras, { routingPageWidth, routingPageHeight } },
-        { "Routing outputs", routingPageLayout (GridMainOutputs)->extras, { routingPageWidth, routingPageHeight } },
-        { "Routing aux outputs", routingPageLayout (GridAuxOutputs)->extras, { routingPageWidth, routingPageHeight } },
-        { "Output delay", RoutDelay::rows(), { routingPageWidth, routingPageHeight } },
-        { "scene page", entryPageLayout (EntryKind::scene).rows, { 0, 0, 876, 530 } },
-        { "snippet page", entryPageLayout (EntryKind::snippet).rows, { 0, 0, 876, 530 } },
-        { "cue page", cuePageRows(), { 0, 0, 876, 530 } },
-        { "Mixer Safes", sceneSafesRows(), { 0, 0, 876, 530 } },
-        { "cue MIDI", ScenesMidi::rows(), { 0, 0, 876, 530 }, PageTargets::consoleCues, 0, 499 },
-        { "Mixer tab", channelMixerRows(), { 0, 0, 44, 306 } },
-        { "Mixer setup", SetupTables::mixerRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
-        { "GUI setup", SetupTables::guiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
-        { "MIDI setup", SetupTables::midiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
-        { "Preamp setup", SetupTables::preampRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
-        { "Card setup", SetupTables::cardRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
-        { "Meters Channel", channelMeterLayout.rows, { 0, 0, 806, 434 } },
-        { "Meters Mix Bus", mixBusMeterLayout.rows, { 0, 0, 806, 434 } },
-        { "Meters Aux/FX", auxFxMeterLayout.rows, { 0, 0, 806, 434 } },
-        { "Meters In/Out", inOutMeterLayout.rows, { 0, 0, 806, 434 } },
-        { "Automix", meterAutomixRows(), { 0, 0, 806, 434 } },
-        { "Main meters", mainSoloMeterRows(), { 0, 0, MainSoloMeter::width, MainSoloMeter::height } },
-        { "RTA", rtaModuleRows(), { 0, 0, RtaModule::defaultWidth, RtaModule::defaultHeight } },
-        { "channel library", channelLibrary.rows, libraryPageArea },
-        { "effects library", effectsLibrary.rows, libraryPageArea },
-        { "routing library", routingLibrary.rows, libraryPageArea },
-        { "personal-monitor library", libraryAes50Rows(), libraryPageArea },
-        { "USB recorder", recordControlRows(), { 0, 0, 880, 510 } },
-        { "SD recorder", kvliveControlRows(), { 0, 0, 880, 510 } },
-        { "graphic equaliser", Cfxgeq::rows(), { 0, 0, CEffectContent::editorWidth, CEffectContent::editorHeight }, PageTargets::effectSlots, 0, 7 },
-        { "Main section", MainSectionLayout::rows, { 0, 0, MainSectionLayout::fullWidth, MainSectionLayout::height } },
-    };
+    const juce::Rectangle<int> effectEditorArea { 0, 0, CEffectContent::editorWidth, CEffectContent::editorHeight };
+    static const std::vector<PageTable> tables = [&] {
+        std::vector<PageTable> all = {
+            // { name, rows, page area, targets, first target, last target },
+            { "ChannelDetail", channelDetailRows(), { 0, 0, 822, 306 }, PageTargets::strips, 0, 71 },
+            { "ChannelEq", channelEqRows(), { 0, 0, 804, 306 }, PageTargets::strips, 0, 71 },
+            { "Gate", gatePageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 31 },
+            { "Dyn", compPageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
+            { "Bus sends", busSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 0, 47 },
+            { "Matrix sends", matrixSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 48, 71 },
+            { "Main", channelMainRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
+            { "Config", channelConfigRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
+            { "Monitor", MonitorTables::monitorRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight } },
+            { "Talkback", MonitorTables::talkbackRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight }, PageTargets::talkbackPaths, 0, 1 },
+            { "Oscillator", MonitorTables::oscillatorRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight } },
+            { "Routing inputs", routingPageLayout (GridInputBlocks)->extras, { routingPageWidth, routingPageHeight } },
+            { "Routing card", routingPageLayout (GridCardBlocks)->extras, { routingPageWidth, routingPageHeight } },
+            { "Routing outputs", routingPageLayout (GridMainOutputs)->extras, { routingPageWidth, routingPageHeight } },
+            { "Routing aux outputs", routingPageLayout (GridAuxOutputs)->extras, { routingPageWidth, routingPageHeight } },
+            { "Output delay", RoutDelay::rows(), { routingPageWidth, routingPageHeight } },
+            { "scene page", entryPageLayout (EntryKind::scene).rows, { 0, 0, 876, 530 } },
+            { "snippet page", entryPageLayout (EntryKind::snippet).rows, { 0, 0, 876, 530 } },
+            { "cue page", cuePageRows(), { 0, 0, 876, 530 } },
+            { "Mixer Safes", sceneSafesRows(), { 0, 0, 876, 530 } },
+            { "cue MIDI", ScenesMidi::rows(), { 0, 0, 876, 530 }, PageTargets::consoleCues, 0, 499 },
+            { "Mixer tab", channelMixerRows(), { 0, 0, 44, 306 } },
+            { "Mixer setup", SetupTables::mixerRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
+            { "GUI setup", SetupTables::guiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
+            { "MIDI setup", SetupTables::midiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
+            { "Preamp setup", SetupTables::preampRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
+            { "Card setup", SetupTables::cardRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
+            { "Meters Channel", channelMeterLayout.rows, { 0, 0, 806, 434 } },
+            { "Meters Mix Bus", mixBusMeterLayout.rows, { 0, 0, 806, 434 } },
+            { "Meters Aux/FX", auxFxMeterLayout.rows, { 0, 0, 806, 434 } },
+            { "Meters In/Out", inOutMeterLayout.rows, { 0, 0, 806, 434 } },
+            { "Automix", meterAutomixRows(), { 0, 0, 806, 434 } },
+            { "Main meters", mainSoloMeterRows(), { 0, 0, MainSoloMeter::width, MainSoloMeter::height } },
+            { "RTA", rtaModuleRows(), { 0, 0, RtaModule::defaultWidth, RtaModule::defaultHeight } },
+            { "channel library", channelLibrary.rows, libraryPageArea },
+            { "effects library", effectsLibrary.rows, libraryPageArea },
+            { "routing library", routingLibrary.rows, libraryPageArea },
+            { "personal-monitor library", libraryAes50Rows(), libraryPageArea },
+            { "USB recorder", recordControlRows(), { 0, 0, 880, 510 } },
+            { "SD recorder", kvliveControlRows(), { 0, 0, 880, 510 } },
+            { "FX1 - 4", Cchanfx::rows(), { 0, 0, Cchanfx::slotsPerPage * Cchanfx::columnWidth, 306 } },
+            { "effect info box", Cfxinfobox::compactRows(), { 0, 0, Cfxinfobox::compactWidth, Cfxinfobox::boxHeight } },
+            { "effect button box", Cfxinfobox::fullRows(), { 0, 0, Cfxinfobox::fullWidth, Cfxinfobox::boxHeight } },
+            { "graphic equaliser", Cfxgeq::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
+            { "hall reverb", Cfxhallrev::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
+            { "limiter", Cfxlimiter::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
+            { "retro space", Cfxvntrev::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
+            { "de-esser", Cfxdeesser::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
+            { "Tiermix", Cfxtiermix::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
+            { "retro room", Cfxvntroom::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
+            { "Main section", MainSectionLayout::rows, { 0, 0, MainSectionLayout::fullWidth, MainSectionLayout::height } },
+        };
+        // The compressors with a VU meter: one table per kind.
+        for (const auto& kind : vuCompressorTable())
+            all.push_back ({ kind.background, VuCompressorEditor::rows (kind), effectEditorArea, PageTargets::effectSlots, 0, 7 });
+        return all;
+    }();
     return tables;
 }

@@ -18,6 +18,8 @@
 #include "model/core/NodeKind.h"
 #include "model/settings/Cstate.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 namespace
@@ -29,23 +31,56 @@ constexpr int firstReturnStrip = 40; // "/fxrtn/01", two per slot of bank 0
 constexpr juce::uint32 pageColour = Palette::tab, panelColour = Palette::panel, headingColour = Palette::caption;
 constexpr juce::uint32 comboText = Palette::buttonText, comboOutline = Palette::outline;
 
-// Where a column's controls sit, from the column's left edge.
-struct ColumnLayout
+// Where a column's controls sit, from the column's left edge, in the order they are placed;
+// the insert lamp and the return lamp of a side share a place (one of them shows at a time).
+enum Part { typePart, typeButtonPart, editPart, tapPart, sideAPart, sideBPart, insertAPart, insertBPart,
+            returnAPart, returnBPart, meterAPart, meterBPart, partCount };
+struct PartPlace
 {
-    juce::Rectangle<int> type { 4, 32, 202, 24 };
-    juce::Rectangle<int> typeButton { 206, 32, 39, 24 };
-    juce::Rectangle<int> edit { 4, 60, 240, 67 };
-    juce::Rectangle<int> meterA { 10, 128, 41, 170 };
-    juce::Rectangle<int> meterB { 194, 128, 41, 170 };
-    juce::Rectangle<int> sideA { 60, 170, 100, 24 };
-    juce::Rectangle<int> sideB { 60, 200, 100, 24 };
-    juce::Rectangle<int> lampA { 162, 170, 24, 24 };
-    juce::Rectangle<int> lampB { 162, 200, 24, 24 };
-    juce::Rectangle<int> tap { 90, 270, 68, 24 };
-    juce::Rectangle<int> picture { 4, 60, 240, 67 };
-    juce::Rectangle<int> heading { 108, 10, 100, 18 };
+    const char* name;
+    juce::Rectangle<int> bounds;
 };
-const ColumnLayout layout;
+// clang-format off
+const PartPlace partPlaces[partCount] = {
+    { "type",       { 4, 32, 202, 24 } },
+    { "typeButton", { 206, 32, 39, 24 } },
+    { "edit",       { 4, 60, 240, 67 } },   // over the rack picture: opens the window
+    { "tap",        { 90, 270, 68, 24 } },
+    { "sideA",      { 60, 170, 100, 24 } },
+    { "sideB",      { 60, 200, 100, 24 } },
+    { "insertA",    { 162, 170, 24, 24 } },
+    { "insertB",    { 162, 200, 24, 24 } },
+    { "returnA",    { 162, 170, 24, 24 } },
+    { "returnB",    { 162, 200, 24, 24 } },
+    { "meterA",     { 10, 128, 41, 170 } },
+    { "meterB",     { 194, 128, 41, 170 } },
+};
+// clang-format on
+const juce::Rectangle<int> picturePlace { 4, 60, 240, 67 };
+const juce::Rectangle<int> headingPlace { 108, 10, 100, 18 };
+
+/** The id of a column's control: its part and the column's number, "type1" .. "meterB4". */
+const char* partId (int row, Part part)
+{
+    static const auto ids = [] {
+        std::array<std::array<std::string, partCount>, Cchanfx::slotsPerPage> made;
+        for (int r = 0; r < Cchanfx::slotsPerPage; ++r)
+            for (int k = 0; k < partCount; ++k)
+                made[(size_t) r][(size_t) k] = partPlaces[k].name + std::to_string (r + 1);
+        return made;
+    }();
+    return ids[(size_t) row][(size_t) part].c_str();
+}
+
+std::vector<ControlRow> makeRows()
+{
+    std::vector<ControlRow> rows;
+    for (int row = 0; row < Cchanfx::slotsPerPage; ++row)
+        for (int k = 0; k < partCount; ++k)
+            rows.push_back ({ ControlKind::component, partId (row, (Part) k), nullptr,
+                              partPlaces[k].bounds.translated (Cchanfx::columnWidth * row, 0) });
+    return rows;
+}
 
 /** The 18 sources of slots 1-4: "Insert", "Bus 01" .. "Bus 16", "Main M/C". */
 const juce::StringArray& sourceItems()
@@ -107,8 +142,14 @@ bool lampOn (const iButton& lamp)
 }
 } // namespace
 
+std::span<const ControlRow> Cchanfx::rows()
+{
+    static const std::vector<ControlRow> table = makeRows();
+    return table;
+}
+
 Cchanfx::Cchanfx (const ChannelPageContext& context, EffectSlot::EditorFactory editors)
-    : ChannelPage (context),
+    : ChannelPage (context, rows()),
       bank (context.effectBank > 0 ? 1 : 0),
       bankBase (bank * slotsPerPage)
 {
@@ -160,20 +201,15 @@ void Cchanfx::buildColumn (int row, EffectSlot::EditorFactory editors)
     auto& unit = *console().fxUnits[slot];
 
     for (auto* button : { &c.typeButton, &c.tap })
-    {
         button->setClickingTogglesState (false);
-        addAndMakeVisible (*button);
-    }
     c.typeButton.onClick = [this, &c, slot] { launchPopup (std::make_unique<Cfxrackselect> (*console().fxUnits[slot]), c.typeButton); };
     c.tap.onClick = [&c] { c.slot->tap(); };
     c.edit.setColour (juce::TextButton::buttonColourId, juce::Colour (0x00000000));
     c.edit.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0x00000000));
     c.edit.onClick = [&c] { c.slot->open (true); };
-    addAndMakeVisible (c.edit);
 
     styleCombo (c.type, typeItems (slot));
     bindControl (c.type, unit.type);
-    addAndMakeVisible (c.type);
 
     const auto& sideItems = bank == 0 ? sourceItems() : insertItems();
     for (int side = 0; side < 2; ++side)
@@ -182,21 +218,22 @@ void Cchanfx::buildColumn (int row, EffectSlot::EditorFactory editors)
         styleCombo (combo, sideItems);
         combo.setSelectedItemIndex (0, juce::dontSendNotification);
         bindControl (combo, bank == 0 ? sourceOf (row, side) : insertSlot (row, side));
-        addAndMakeVisible (combo);
     }
 
     for (auto* lamp : { &c.insertA, &c.insertB })
         lampPictures (*lamp, ImageNames::insertSwitch, ImageNames::insertSwitchDown);
     for (auto* lamp : { &c.returnA, &c.returnB })
         lampPictures (*lamp, ImageNames::effectReturnLamp, ImageNames::effectReturnLampDown);
-    for (auto* lamp : { &c.insertA, &c.insertB, &c.returnA, &c.returnB })
-        addChildComponent (*lamp);
-
     for (auto* meter : { &c.meterA, &c.meterB })
-    {
         meter->setStereo (true);
-        addAndMakeVisible (*meter);
-    }
+
+    juce::Component* const parts[partCount] = { &c.type, &c.typeButton, &c.edit, &c.tap, &c.sideA, &c.sideB,
+                                                &c.insertA, &c.insertB, &c.returnA, &c.returnB, &c.meterA, &c.meterB };
+    for (int k = 0; k < partCount; ++k)
+        placeComponent (partId (row, (Part) k), *parts[k]);
+    // A lamp shows once the side's source says which one it is.
+    for (auto part : { insertAPart, insertBPart, returnAPart, returnBPart })
+        setRowShown (partId (row, part), false);
 
     c.slot = std::make_unique<EffectSlot> (getContext(), slot, editors);
     // What the slot's editor binds and watches is this page's: it gets its records from here.
@@ -206,8 +243,8 @@ void Cchanfx::buildColumn (int row, EffectSlot::EditorFactory editors)
         watchesChanged();
     };
     c.slot->getRightBox().deliveredThrough (*this);
-    c.slot->onTapButton = [&c] (bool visible, bool lit) {
-        c.tap.setVisible (visible);
+    c.slot->onTapButton = [this, &c, row] (bool visible, bool lit) {
+        setRowShown (partId (row, tapPart), visible);
         c.tap.setToggleState (lit, juce::dontSendNotification);
     };
     c.slot->bindTapTarget();
@@ -247,22 +284,15 @@ void Cchanfx::sidesChanged (int row)
         auto* insertOn = strip >= 0 && console().strips[strip] != nullptr ? console().strips[strip]->insert->on : nullptr;
         const int source = bank == 0 ? sourceOf (row, side)->getValue() : 0;
 
+        // Fed from a bus, the lamp is the effect return's mute switch; else the insert's.
+        auto* back = source > 0 ? console().strips[firstReturnStrip + 2 * (bankBase + row) + side] : nullptr;
+        auto* returnOn = back != nullptr ? back->mix->on : nullptr;
         if (source > 0)
-        {
-            // Fed from a bus: the lamp is the effect return's mute switch.
-            bindControl (insertLamp, nullptr);
-            insertLamp.setVisible (false);
-            auto* back = console().strips[firstReturnStrip + 2 * (bankBase + row) + side];
-            bindControl (returnLamp, back != nullptr ? back->mix->on : nullptr);
-            returnLamp.setVisible (back != nullptr);
-        }
-        else
-        {
-            bindControl (returnLamp, nullptr);
-            returnLamp.setVisible (false);
-            bindControl (insertLamp, insertOn);
-            insertLamp.setVisible (insertOn != nullptr);
-        }
+            insertOn = nullptr;
+        bindControl (insertLamp, insertOn);
+        bindControl (returnLamp, returnOn);
+        setRowShown (partId (row, side == 0 ? insertAPart : insertBPart), insertOn != nullptr);
+        setRowShown (partId (row, side == 0 ? returnAPart : returnBPart), returnOn != nullptr);
 
         if (bank == 0)
         {
@@ -409,30 +439,9 @@ void Cchanfx::paint (juce::Graphics& g)
         g.fillRect (x + 3, 3, 243, getHeight() - 6);
 
         const int type = console().fxUnits[bankBase + row]->currentType();
-        drawEffectRackTile (g, type, layout.picture.translated (x, 0).getPosition());
+        drawEffectRackTile (g, type, picturePlace.translated (x, 0).getPosition());
         g.setColour (juce::Colour (headingColour));
-        g.drawText ("FX " + juce::String (bankBase + row + 1), layout.heading.translated (x, 0), juce::Justification::centredLeft);
-    }
-}
-
-void Cchanfx::resized()
-{
-    for (int row = 0; row < slotsPerPage; ++row)
-    {
-        auto& c = columns[(size_t) row];
-        const int x = columnWidth * row;
-        c.type.setBounds (layout.type.translated (x, 0));
-        c.typeButton.setBounds (layout.typeButton.translated (x, 0));
-        c.edit.setBounds (layout.edit.translated (x, 0));
-        c.meterA.setBounds (layout.meterA.translated (x, 0));
-        c.meterB.setBounds (layout.meterB.translated (x, 0));
-        c.sideA.setBounds (layout.sideA.translated (x, 0));
-        c.sideB.setBounds (layout.sideB.translated (x, 0));
-        c.insertA.setBounds (layout.lampA.translated (x, 0));
-        c.insertB.setBounds (layout.lampB.translated (x, 0));
-        c.returnA.setBounds (layout.lampA.translated (x, 0));
-        c.returnB.setBounds (layout.lampB.translated (x, 0));
-        c.tap.setBounds (layout.tap.translated (x, 0));
+        g.drawText ("FX " + juce::String (bankBase + row + 1), headingPlace.translated (x, 0), juce::Justification::centredLeft);
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 class Cchanfx : public ChannelPage
 {
@@ -41,7 +42,11 @@ public:
     bool watchedNodes (std::vector<const void*>& nodes) const override;
 
     void paint (juce::Graphics& g) override;
-    void resized() override;
+
+    /** The page's controls and their places, column by column (slots 1-4 or 5-8): the type
+        list and its rack button, the rack picture's click area, Tap, the two sources with
+        their insert and return lamps, and the two level meters. */
+    static std::span<const ControlRow> rows();
 
     /** The controls of one slot's column (row 0..3). */
     struct Column

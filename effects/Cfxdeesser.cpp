@@ -8,8 +8,11 @@
 #include "effects/EffectParamPaths.h"
 #include "model/fx/Cfxunit.h"
 
+#include <vector>
+
 namespace
 {
+using K = ControlKind;
 constexpr int maleParam = 4, midSideParam = 5;
 constexpr int knobFrames = 65;
 const juce::Point<int> knobAt[Cfxdeesser::knobCount] = { { 108, 50 }, { 266, 50 }, { 448, 50 }, { 604, 50 } };
@@ -32,9 +35,35 @@ juce::Image frameOf (const char* name, int frames, int frame)
 {
     return getImageFrame (getBuiltinImage (name), frames, frame, FrameLayout::down);
 }
+constexpr const char* meterIds[Cfxdeesser::knobCount] = { "meter1", "meter2", "meter3", "meter4" };
+constexpr const char* knobIds[Cfxdeesser::knobCount] = { "knob1", "knob2", "knob3", "knob4" };
+constexpr const char* lampIds[Cfxdeesser::knobCount] = { "lamp1", "lamp2", "lamp3", "lamp4" };
+constexpr const char* switchIds[3] = { "male1", "male2", "midSide" };
+
+std::vector<ControlRow> makeRows()
+{
+    std::vector<ControlRow> rows;
+    // The arcs first: the knobs lie over them.
+    for (int i = 0; i < Cfxdeesser::knobCount; ++i)
+        rows.push_back ({ K::component, meterIds[i], nullptr, juce::Rectangle<int> (50, 50).withPosition (meterAt[i]) });
+    for (int i = 0; i < Cfxdeesser::knobCount; ++i)
+    {
+        rows.push_back ({ K::component, knobIds[i], nullptr, juce::Rectangle<int> (35, 35).withPosition (knobAt[i]) });
+        rows.push_back ({ K::component, lampIds[i], nullptr, juce::Rectangle<int> (18, 18).withPosition (lampAt[i]) });
+    }
+    for (int i = 0; i < 3; ++i)
+        rows.push_back ({ K::component, switchIds[i], nullptr, juce::Rectangle<int> (18, 18).withPosition (switchAt[i]) });
+    return rows;
+}
 } // namespace
 
-Cfxdeesser::Cfxdeesser (const PageContext& context) : CEffectContent (context)
+std::span<const ControlRow> Cfxdeesser::rows()
+{
+    static const std::vector<ControlRow> table = makeRows();
+    return table;
+}
+
+Cfxdeesser::Cfxdeesser (const PageContext& context) : CEffectContent (context, rows())
 {
     setName ("Cfxdeesser");
     using namespace EffectEditorNames;
@@ -42,31 +71,27 @@ Cfxdeesser::Cfxdeesser (const PageContext& context) : CEffectContent (context)
     {
         auto& meter = meters[(size_t) i];
         meter = std::make_unique<LampMeter> (arcLook (i));
-        meter->setBounds (juce::Rectangle<int> (50, 50).withPosition (meterAt[i]));
-        addAndMakeVisible (*meter);
+        placeComponent (meterIds[i], *meter);
     }
     for (int i = 0; i < knobCount; ++i)
     {
         // The knobs lie over the arcs around them.
         auto& knob = knobs[(size_t) i];
         knob = std::make_unique<FxRotary> (getBuiltinImage (ImageNames::fxKnob35), knobFrames);
-        knob->setBounds (juce::Rectangle<int> (35, 35).withPosition (knobAt[i]));
-        addAndMakeVisible (*knob);
+        placeComponent (knobIds[i], *knob);
         knob->setAlwaysOnTop (true);
 
         // A band's lamp only shows whether the band works.
         auto& lamp = lamps[(size_t) i];
         lamp = std::make_unique<FxButton> (getBuiltinImage (deesserLamp), FxButton::Frames::stacked);
-        lamp->setBounds (juce::Rectangle<int> (18, 18).withPosition (lampAt[i]));
         lamp->setInterceptsMouseClicks (false, false);
-        addAndMakeVisible (*lamp);
+        placeComponent (lampIds[i], *lamp);
     }
     for (int i = 0; i < 3; ++i)
     {
         auto& button = switches[(size_t) i];
         button = std::make_unique<FxButton> (getBuiltinImage (i < 2 ? deesserMaleSwitch : deesserMidSideSwitch), FxButton::Frames::stacked);
-        button->setBounds (juce::Rectangle<int> (18, 18).withPosition (switchAt[i]));
-        addAndMakeVisible (*button);
+        placeComponent (switchIds[i], *button);
     }
     watch ({ effectParamPath (midSideParam) }, [this] {
         bindRightBands();
@@ -95,7 +120,7 @@ void Cfxdeesser::attach (int fxSlot, int page, int fxType)
     bindRightBands();
     bindControl (*switches[0], effectParam (maleParam));
     bindControl (*switches[1], effectParam (isDual() ? midSideParam : maleParam));
-    switches[2]->setVisible (! isDual());
+    setRowShown (switchIds[2], ! isDual());
     bindControl (*switches[2], isDual() ? nullptr : effectParam (midSideParam));
     repaint();
 }

@@ -13,6 +13,7 @@
 #include "effects/CEffectContent.h"
 
 #include <array>
+#include <span>
 
 class Cfxdeesser : public CEffectContent
 {
@@ -22,6 +23,9 @@ public:
     static constexpr int dualType = 43;
 
     explicit Cfxdeesser (const PageContext& context);
+
+    /** The editor's controls and their places: the four level arcs, the knobs over them with their band lamps, the two male/female switches and the mid/side switch. */
+    static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
 

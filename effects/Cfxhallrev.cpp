@@ -4,25 +4,43 @@
 #include "controls/images/EffectEditorNames.h"
 #include "model/fx/Cfxunit.h"
 
+#include <vector>
+
 namespace
 {
+using K = ControlKind;
 constexpr int scaleTypes[Cfxhallrev::faderCount] = { 5, 6, 7, 7, 6, 5 };
 constexpr int faderX[Cfxhallrev::faderCount] = { 26, 156, 287, 417, 548, 678 };
 constexpr int faderY = 60, faderWidth = 49, faderHeight = 114;
 // The type marker's place under the faders, by picture row.
 constexpr int markerX[5] = { 8, 532, 401, 270, 139 };
 constexpr int labelRowHeight = 13;
+constexpr const char* faderIds[Cfxhallrev::faderCount] = { "fader1", "fader2", "fader3", "fader4", "fader5", "fader6" };
+
+std::vector<ControlRow> makeRows()
+{
+    std::vector<ControlRow> rows;
+    for (int i = 0; i < Cfxhallrev::faderCount; ++i)
+        rows.push_back ({ K::component, faderIds[i], nullptr, { faderX[i], faderY, faderWidth, faderHeight } });
+    return rows;
+}
 } // namespace
 
-Cfxhallrev::Cfxhallrev (const PageContext& context) : CEffectContent (context)
+std::span<const ControlRow> Cfxhallrev::rows()
+{
+    static const std::vector<ControlRow> table = makeRows();
+    return table;
+}
+
+Cfxhallrev::Cfxhallrev (const PageContext& context) : CEffectContent (context, rows())
 {
     setName ("Cfxhallrev");
     for (int i = 0; i < faderCount; ++i)
     {
         auto& fader = faders[(size_t) i];
         fader = std::make_unique<FxFader> (scaleTypes[i], 0, 160);
-        fader->setBounds (faderX[i], faderY, faderWidth, faderHeight);
-        addChildComponent (*fader);
+        placeComponent (faderIds[i], *fader);
+        setRowShown (faderIds[i], false);
     }
 }
 
@@ -44,7 +62,7 @@ void Cfxhallrev::attach (int fxSlot, int page, int fxType)
     {
         auto* p = effectParam (6 * page + i);
         auto& fader = *faders[(size_t) i];
-        fader.setVisible (p != nullptr);
+        setRowShown (faderIds[i], p != nullptr);
         if (p != nullptr)
             bindControl (fader, p);
         else

@@ -7,6 +7,7 @@
 #include "effects/CEffectContent.h"
 
 #include <array>
+#include <span>
 
 class Cfxhallrev : public CEffectContent
 {
@@ -14,6 +15,9 @@ public:
     static constexpr int faderCount = 6;
 
     explicit Cfxhallrev (const PageContext& context);
+
+    /** The editor's controls and their places: the six faders of a page. */
+    static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
 

@@ -12,6 +12,27 @@
 
 namespace
 {
+using K = ControlKind;
+
+// clang-format off
+const ControlRow compactTable[] = {
+    // kind          id         text     bounds
+    { K::component,  "source1", nullptr, { 2, 6, 44, 18 } },
+    { K::component,  "source2", nullptr, { 2, 24, 44, 18 } },
+    { K::component,  "meter",   nullptr, { 4, 40, 41, 140 } },
+    { K::component,  "tap",     nullptr, { 2, 188, 43, 24 } },
+};
+const ControlRow fullTable[] = {
+    // kind          id         text     bounds
+    { K::component,  "save",    nullptr, { 4, 6, 36, 36 } },
+    { K::component,  "load",    nullptr, { 4, 56, 36, 36 } },
+    { K::component,  "link",    nullptr, { 4, 106, 36, 36 } },
+    // The Page button and the retro studio's Freeze share the foot of the box.
+    { K::component,  "page",    nullptr, { 4, 188, 36, 24 } },
+    { K::component,  "freeze",  nullptr, { 0, 188, 42, 24 } },
+};
+// clang-format on
+
 constexpr int effectLevelBank = 9;
 constexpr int freezeParam = 12; // the retro studio's "Freeze"
 constexpr juce::uint32 buttonBack = Palette::panel;
@@ -45,16 +66,18 @@ void styleTextButton (xButton& button)
 }
 } // namespace
 
+std::span<const ControlRow> Cfxinfobox::compactRows() { return compactTable; }
+std::span<const ControlRow> Cfxinfobox::fullRows() { return fullTable; }
+
 Cfxinfobox::Cfxinfobox (const PageContext& context, int fxSlot, bool full)
-    : Page (context), slot (juce::jlimit (0, Croot::fxUnitCount - 1, fxSlot)), compact (! full)
+    : TablePage (context, full ? fullRows() : compactRows()), slot (juce::jlimit (0, Croot::fxUnitCount - 1, fxSlot)), compact (! full)
 {
     if (compact)
     {
-        for (auto* label : { &first, &second })
-        {
-            styleLabel (*label);
-            addAndMakeVisible (*label);
-        }
+        styleLabel (first);
+        styleLabel (second);
+        placeComponent ("source1", first);
+        placeComponent ("source2", second);
         if (slot < 4)
         {
             bindControl (first, unit().sourceL);
@@ -64,7 +87,7 @@ Cfxinfobox::Cfxinfobox (const PageContext& context, int fxSlot, bool full)
         first.setDisplayOnly();
         second.setDisplayOnly();
         meter.setStereo (true);
-        addAndMakeVisible (meter);
+        placeComponent ("meter", meter);
         onMeters ({ effectLevelBank }, [this] {
             meter.setLevel (MeterBankWords::level (effectLevelBank, 4 * slot), 0);
             meter.setLevel (MeterBankWords::level (effectLevelBank, 4 * slot + 1), 1);
@@ -75,7 +98,7 @@ Cfxinfobox::Cfxinfobox (const PageContext& context, int fxSlot, bool full)
             if (onTap)
                 onTap();
         };
-        addAndMakeVisible (tap);
+        placeComponent ("tap", tap);
         setSize (compactWidth, boxHeight);
         return;
     }
@@ -83,8 +106,9 @@ Cfxinfobox::Cfxinfobox (const PageContext& context, int fxSlot, bool full)
     pictureButton (save, ImageNames::effectSave, ImageNames::effectSaveDown);
     pictureButton (load, ImageNames::effectLoad, ImageNames::effectLoadDown);
     pictureButton (link, ImageNames::effectLink, ImageNames::effectLinkDown);
-    for (auto* button : { &save, &load, &link })
-        addAndMakeVisible (*button);
+    placeComponent ("save", save);
+    placeComponent ("load", load);
+    placeComponent ("link", link);
     // The file dialogs may run a loop of their own: nothing of this box is touched after them.
     save.onClick = [this] { saveEffectsPreset (slot); };
     load.onClick = [this] { loadEffectsPreset (slot); };
@@ -92,9 +116,10 @@ Cfxinfobox::Cfxinfobox (const PageContext& context, int fxSlot, bool full)
     styleTextButton (pageButton);
     // The last page steps back to the first.
     pageButton.onClick = [this] { local().effects[slot]->fxlayer->setValue ((shownPage + 1) % pageCount); };
-    addAndMakeVisible (pageButton);
+    placeComponent ("page", pageButton);
     styleTextButton (freeze);
-    addChildComponent (freeze);
+    placeComponent ("freeze", freeze);
+    setRowShown ("freeze", false);
     setSize (fullWidth, boxHeight);
 }
 
@@ -107,14 +132,14 @@ void Cfxinfobox::setPages (int pageCountMinus1, int page, int fxType)
     if (compact)
         return;
     const auto* entry = effectTypeEntry (fxType);
-    link.setVisible (entry != nullptr && entry->abLink);
+    setRowShown ("link", entry != nullptr && entry->abLink);
     link.setToggleState (unit().abLinked.load(), juce::dontSendNotification);
 
     if (entry != nullptr && entry->twoChannel && pageCountMinus1 > 0)
         pageButton.setButtonText (page == 0 ? "A" : "B");
     else if (pageCountMinus1 >= 1 && pageCountMinus1 <= 3 && page >= 0 && page <= pageCountMinus1)
         pageButton.setButtonText (pageTexts[pageCountMinus1 - 1][page]);
-    pageButton.setVisible (pageCountMinus1 > 0);
+    setRowShown ("page", pageCountMinus1 > 0);
 
     showsHalfB = page > 0;
     pageCount = juce::jmax (1, pageCountMinus1 + 1);
@@ -123,7 +148,7 @@ void Cfxinfobox::setPages (int pageCountMinus1, int page, int fxType)
     const bool freezes = entry != nullptr && entry->freeze;
     // Hidden, it is bound to nothing: a type change re-types the parameter under it.
     bindControl (freeze, freezes ? unit().pars[freezeParam] : nullptr);
-    freeze.setVisible (freezes);
+    setRowShown ("freeze", freezes);
     repaint();
 }
 
@@ -171,21 +196,10 @@ void Cfxinfobox::paint (juce::Graphics& g)
         g.drawText ("Decay", 0, 176, w, 10, juce::Justification::centred);
 }
 
-void Cfxinfobox::resized()
+void Cfxinfobox::showTapButton (bool shown)
 {
     if (compact)
-    {
-        first.setBounds (2, 6, getWidth() - 6, 18);
-        second.setBounds (2, 24, getWidth() - 6, 18);
-        meter.setBounds (4, 40, 41, 140);
-        tap.setBounds (2, 188, 43, 24);
-        return;
-    }
-    save.setBounds (4, 6, 36, 36);
-    load.setBounds (4, 56, 36, 36);
-    link.setBounds (4, 106, 36, 36);
-    pageButton.setBounds (4, 188, 36, 24);
-    freeze.setBounds (0, 188, 42, 24);
+        setRowShown ("tap", shown);
 }
 
 void Cfxinfobox::linkClicked()

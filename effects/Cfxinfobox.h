@@ -9,14 +9,15 @@
 #include "controls/buttons/xButton.h"
 #include "controls/look/Palette.h"
 #include "controls/meters/gMeter.h"
-#include "controls/pages/Page.h"
+#include "controls/pages/TablePage.h"
 #include "controls/text/xTextbox.h"
 
 #include <functional>
+#include <span>
 
 class Cfxunit;
 
-class Cfxinfobox : public Page
+class Cfxinfobox : public TablePage
 {
 public:
     static constexpr int compactWidth = 50, fullWidth = 44, boxHeight = 240;
@@ -24,6 +25,11 @@ public:
 
     Cfxinfobox (const PageContext& context, int fxSlot, bool full);
     ~Cfxinfobox() override;
+
+    /** The boxes' controls and their places: the compact box's two source labels, meter and
+        Tap button; the full box's Save, Load and A/B-Link buttons, its Page button and Freeze. */
+    static std::span<const ControlRow> compactRows();
+    static std::span<const ControlRow> fullRows();
 
     bool isCompact() const noexcept { return compact; }
 
@@ -39,8 +45,9 @@ public:
     void refreshLabels();
 
     void paint (juce::Graphics& g) override;
-    void resized() override;
 
+    /** Compact box: shows or hides the Tap button (the slot's type takes taps or not). */
+    void showTapButton (bool shown);
     /** The Tap button (compact box): the slot's page shows or hides it and lights it. */
     xButton& getTapButton() noexcept { return tap; }
     /** Called on a click of the Tap button. */

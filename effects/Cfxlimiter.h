@@ -9,6 +9,7 @@
 #include "effects/CEffectContent.h"
 
 #include <array>
+#include <span>
 
 class Cfxlimiter : public CEffectContent
 {
@@ -17,6 +18,9 @@ public:
     static constexpr int meterBank = 14;
 
     explicit Cfxlimiter (const PageContext& context);
+
+    /** The editor's controls and their places: the six faders, the two switches and the two reduction meters. */
+    static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
 

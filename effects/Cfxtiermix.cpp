@@ -20,28 +20,22 @@ constexpr int bandThrParam (int band) { return firstBandParam + 3 * band; }
 constexpr int bandGainParam (int band) { return firstBandParam + 1 + 3 * band; }
 constexpr int bandLockParam (int band) { return firstBandParam + 2 + 3 * band; }
 
-struct Knob
-{
-    int param;
-    juce::Point<int> at;
-};
-const Knob knobTable[Cfxtiermix::knobCount] = {
-    { 2, { 80, 27 } },  { 3, { 151, 27 } },  { 4, { 222, 27 } },  { 6, { 293, 27 } },
-    { 8, { 364, 27 } }, { 10, { 435, 27 } }, { 11, { 80, 121 } }, { 12, { 151, 121 } },
-    { bandThreshold, { 364, 121 } }, { bandGain, { 435, 121 } },
-};
+using K = ControlKind;
+// The knobs' parameters, in the order of their rows "knob1".."knob10".
+constexpr int knobParams[Cfxtiermix::knobCount] = { 2, 3, 4, 6, 8, 10, 11, 12, bandThreshold, bandGain };
 constexpr int knobFrames = 65;
+// The switches' parameters in the order of getSwitch (-1: the band's lock; -2: worked out, the solo).
+constexpr int switchParams[Cfxtiermix::switchCount] = { 5, -1, 7, 9, -2, onParam };
 
-struct SwitchPlace
-{
-    int param; // -1: the band's lock; -2: worked out (solo)
-    juce::Point<int> at;
-};
-const SwitchPlace switchTable[Cfxtiermix::switchCount] = {
-    { 5, { 268, 68 } }, { -1, { 411, 164 } }, { 7, { 218, 123 } }, { 9, { 218, 136 } }, { -2, { 218, 149 } }, { onParam, { 218, 162 } },
-};
+constexpr const char* knobIds[Cfxtiermix::knobCount] = { "knob1", "knob2", "knob3", "knob4", "knob5",
+                                                         "knob6", "knob7", "knob8", "knob9", "knob10" };
+constexpr const char* switchIds[Cfxtiermix::switchCount] = { "autoRelease", "lock", "sideChain", "slope", "solo", "on" };
+constexpr const char* meterIds[Cfxtiermix::bandCount] = { "meter1", "meter2", "meter3", "meter4", "meter5" };
+// The band lamps' click areas, top (band 5) to bottom (band 1).
+constexpr const char* bandSpotIds[Cfxtiermix::bandCount] = { "band5", "band4", "band3", "band2", "band1" };
 
 constexpr int meterX = 517, meterPitch = 39, meterY = 36;
+constexpr int knobWidth = 38, knobHeight = 34, switchWidth = 19, switchHeight = 13;
 LampMeterLook bandMeterLook (int band)
 {
     return { .count = 21, .kind = 5 + band, .lamp = { 0, 0, 13, 5 }, .step = { 0.0f, 6.0f } };
@@ -53,10 +47,39 @@ const float levelThresholds[21] = { -0.2f, -2.0f, -4.0f, -6.0f, -8.0f, -10.0f, -
 
 const juce::uint32 bandColours[Cfxtiermix::bandCount] = { 0xfff98487, 0xffffc183, 0xfffabeff, 0xffb5b1ff, 0xff00ccc9 };
 constexpr int graphX = 519, graphY = 174, graphWidth = 166, graphHeight = 6;
+
+std::vector<ControlRow> makeRows()
+{
+    const juce::Point<int> knobAt[Cfxtiermix::knobCount] = {
+        { 80, 27 }, { 151, 27 }, { 222, 27 }, { 293, 27 }, { 364, 27 }, { 435, 27 }, { 80, 121 }, { 151, 121 }, { 364, 121 }, { 435, 121 },
+    };
+    const juce::Point<int> switchAt[Cfxtiermix::switchCount] = {
+        { 268, 68 }, { 411, 164 }, { 218, 123 }, { 218, 136 }, { 218, 149 }, { 218, 162 },
+    };
+    std::vector<ControlRow> rows;
+    for (int i = 0; i < Cfxtiermix::knobCount; ++i)
+        rows.push_back ({ K::component, knobIds[i], nullptr, juce::Rectangle<int> (knobWidth, knobHeight).withPosition (knobAt[i]) });
+    for (int i = 0; i < Cfxtiermix::switchCount; ++i)
+        rows.push_back ({ K::component, switchIds[i], nullptr, juce::Rectangle<int> (switchWidth, switchHeight).withPosition (switchAt[i]) });
+    rows.push_back ({ K::component, "ab", nullptr, { 0, 88, 55, 36 } }); // the dual type's half switch
+    for (int k = 0; k < Cfxtiermix::bandCount; ++k)
+        rows.push_back ({ K::component, meterIds[k], nullptr, { meterX + meterPitch * k, meterY, 13, 126 } });
+    // A click on the meters steps their mode; the band lamps lie beside the solo switch.
+    rows.push_back ({ K::component, "meterMode", nullptr, { 506, 12, 190, 190 } });
+    for (int j = 0; j < Cfxtiermix::bandCount; ++j)
+        rows.push_back ({ K::component, bandSpotIds[j], nullptr, { 280, 118 + 13 * j, 13, 13 } });
+    return rows;
+}
 } // namespace
 
+std::span<const ControlRow> Cfxtiermix::rows()
+{
+    static const std::vector<ControlRow> table = makeRows();
+    return table;
+}
+
 Cfxtiermix::Cfxtiermix (const PageContext& context)
-    : CEffectContent (context),
+    : CEffectContent (context, rows()),
       abSwitch (getBuiltinImage (EffectEditorNames::tiermixAB), FxButton::Frames::sideBySide)
 {
     setName ("Cfxtiermix");
@@ -65,37 +88,32 @@ Cfxtiermix::Cfxtiermix (const PageContext& context)
     {
         auto& knob = knobs[(size_t) i];
         knob = std::make_unique<FxRotary> (getBuiltinImage (ImageNames::fxKnob38x34), knobFrames);
-        knob->setBounds (juce::Rectangle<int> (38, 34).withPosition (knobTable[i].at));
-        addAndMakeVisible (*knob);
+        placeComponent (knobIds[i], *knob);
     }
     for (int i = 0; i < switchCount; ++i)
     {
         auto& button = switches[(size_t) i];
         button = std::make_unique<FxButton> (getBuiltinImage (tiermixSwitch), FxButton::Frames::stacked);
-        button->setBounds (juce::Rectangle<int> (19, 13).withPosition (switchTable[i].at));
-        addAndMakeVisible (*button);
+        placeComponent (switchIds[i], *button);
     }
     // The solo switch shows the soloed band; its click is the editor's.
     switches[solo]->onClick = [this] { soloClicked(); };
-    abSwitch.setBounds (juce::Rectangle<int> (55, 36).withPosition ({ 0, 88 }));
-    addChildComponent (abSwitch);
+    placeComponent ("ab", abSwitch);
+    setRowShown ("ab", false);
 
     for (int k = 0; k < bandCount; ++k)
     {
         auto& meter = meters[(size_t) k];
         meter = std::make_unique<LampMeter> (bandMeterLook (k));
-        meter->setBounds (meterX + meterPitch * k, meterY, 13, 126);
-        addAndMakeVisible (*meter);
+        placeComponent (meterIds[k], *meter);
     }
-    meterSpot.setBounds (506, 12, 190, 190);
     meterSpot.onClick = [this] { meterClicked(); };
-    addAndMakeVisible (meterSpot);
+    placeComponent ("meterMode", meterSpot);
     for (int j = 0; j < bandCount; ++j)
     {
         auto& spot = bandSpots[(size_t) j];
-        spot.setBounds (280, 118 + 13 * j, 13, 13);
         spot.onClick = [this, j] { bandClicked (bandCount - 1 - j); };
-        addAndMakeVisible (spot);
+        placeComponent (bandSpotIds[j], spot);
     }
 
     std::vector<ParamLocator> places { "par" };
@@ -143,9 +161,8 @@ void Cfxtiermix::attach (int fxSlot, int page, int fxType)
         return;
     seenSelection = selectedBand();
     const bool dual = fxType == dualType;
-    abSwitch.setVisible (dual);
+    setRowShown ("ab", dual);
     bindControl (abSwitch, dual ? effectsNode()->fxlayer : nullptr);
-    abSwitch.setVisible (dual);
     bindControls();
     for (auto& meter : meters)
         meter->darken();
@@ -158,12 +175,12 @@ void Cfxtiermix::bindControls()
     boundBand = band;
     for (int i = 0; i < knobCount; ++i)
     {
-        const int param = knobTable[i].param;
+        const int param = knobParams[i];
         bindControl (*knobs[(size_t) i], halfParam (param == bandThreshold ? bandThrParam (band) : param == bandGain ? bandGainParam (band) : param));
     }
     for (int i = 0; i < switchCount; ++i)
     {
-        const int param = switchTable[i].param;
+        const int param = switchParams[i];
         if (param == -2)
             continue;
         bindControl (*switches[(size_t) i], halfParam (param == -1 ? bandLockParam (band) : param));

@@ -17,6 +17,7 @@
 #include "effects/CEffectContent.h"
 
 #include <array>
+#include <span>
 
 class Cfxtiermix : public CEffectContent
 {
@@ -31,6 +32,10 @@ public:
     enum Switch { autoRelease, lock, sideChain, slope, solo, on, switchCount };
 
     explicit Cfxtiermix (const PageContext& context);
+
+    /** The editor's controls and their places: the knobs, the switches (in the order of
+        getSwitch), the half switch, the band meters, the meter area and the band lamps. */
+    static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
 

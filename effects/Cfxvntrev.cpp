@@ -13,10 +13,12 @@
 namespace
 {
 // The faders' parameters on page 0 and page 1.
+using K = ControlKind;
 constexpr int pageParams[2][Cfxvntrev::faderCount] = { { 1, 8, 9, 2 }, { 0, 6, 7, 5 } };
 constexpr int levelParam = 5;
-const juce::Rectangle<int> faderBounds[Cfxvntrev::faderCount] = { { 159, 10, 41, 190 }, { 289, 36, 41, 164 },
-                                                                  { 438, 36, 41, 164 }, { 587, 36, 41, 164 } };
+constexpr const char* faderIds[Cfxvntrev::faderCount] = { "fader1", "fader2", "fader3", "fader4" };
+constexpr const char* columnIds[Cfxvntrev::columnCount] = { "scale1", "scale2", "scale3", "scale4",
+                                                            "scale5", "scale6", "scale7", "scale8" };
 constexpr int amberLamp = 25, redLamp = 26;
 
 struct LampScale
@@ -24,7 +26,6 @@ struct LampScale
     int param;
     int style;
     std::vector<float> thresholds; // descending: lamp k lights at or above thresholds[k]
-    juce::Rectangle<int> bounds;
 };
 
 std::vector<float> preDelaySteps()
@@ -37,15 +38,16 @@ std::vector<float> preDelaySteps()
 
 const LampScale& scale (int c)
 {
+    // Placed by the rows "scale1".."scale8".
     static const LampScale scales[Cfxvntrev::columnCount] = {
-        { 1, 0, { 4.3f, 3.8f, 3.5f, 3.2f, 2.9f, 2.7f, 2.4f, 2.1f, 1.9f, 1.7f, 1.4f, 1.1f, 0.9f, 0.7f, 0.5f, 0.4f }, { 143, 10, 9, 190 } },
-        { 0, 1, preDelaySteps(), { 204, 28, 9, 154 } },
-        { 8, 2, { 1.75f, 1.25f, 0.75f, 0.5f }, { 274, 69, 9, 118 } },
-        { 6, 3, { 350.0f, 125.0f, 30.0f, 10.0f }, { 334, 69, 9, 118 } },
-        { 9, 2, { 0.75f, 0.4f, 0.3f, 0.25f }, { 424, 69, 9, 118 } },
-        { 7, 3, { 16400.0f, 13800.0f, 11800.0f, 10000.0f }, { 484, 69, 9, 118 } },
-        { 2, 2, { 88.0f, 63.0f, 38.0f, 13.0f }, { 574, 69, 9, 118 } },
-        { 5, 3, { 8.0f, 0.0f, -8.0f, -16.0f }, { 634, 69, 9, 118 } },
+        { 1, 0, { 4.3f, 3.8f, 3.5f, 3.2f, 2.9f, 2.7f, 2.4f, 2.1f, 1.9f, 1.7f, 1.4f, 1.1f, 0.9f, 0.7f, 0.5f, 0.4f } },
+        { 0, 1, preDelaySteps() },
+        { 8, 2, { 1.75f, 1.25f, 0.75f, 0.5f } },
+        { 6, 3, { 350.0f, 125.0f, 30.0f, 10.0f } },
+        { 9, 2, { 0.75f, 0.4f, 0.3f, 0.25f } },
+        { 7, 3, { 16400.0f, 13800.0f, 11800.0f, 10000.0f } },
+        { 2, 2, { 88.0f, 63.0f, 38.0f, 13.0f } },
+        { 5, 3, { 8.0f, 0.0f, -8.0f, -16.0f } },
     };
     return scales[c];
 }
@@ -66,10 +68,35 @@ juce::Image lampFrame (int kind, bool lit)
 {
     return getImageFrame (getBuiltinImage (ImageNames::meterLedName (kind, false).c_str()), 2, lit ? 1 : 0, FrameLayout::down);
 }
+// clang-format off
+const ControlRow rowTable[] = {
+    // kind          id             text     bounds
+    // The faders of the page shown, the first one taller.
+    { K::component,  faderIds[0],   nullptr, { 159, 10, 41, 190 } },
+    { K::component,  faderIds[1],   nullptr, { 289, 36, 41, 164 } },
+    { K::component,  faderIds[2],   nullptr, { 438, 36, 41, 164 } },
+    { K::component,  faderIds[3],   nullptr, { 587, 36, 41, 164 } },
+    // The lamp scales of the eight fader parameters, both pages.
+    { K::component,  columnIds[0],  nullptr, { 143, 10, 9, 190 } },
+    { K::component,  columnIds[1],  nullptr, { 204, 28, 9, 154 } },
+    { K::component,  columnIds[2],  nullptr, { 274, 69, 9, 118 } },
+    { K::component,  columnIds[3],  nullptr, { 334, 69, 9, 118 } },
+    { K::component,  columnIds[4],  nullptr, { 424, 69, 9, 118 } },
+    { K::component,  columnIds[5],  nullptr, { 484, 69, 9, 118 } },
+    { K::component,  columnIds[6],  nullptr, { 574, 69, 9, 118 } },
+    { K::component,  columnIds[7],  nullptr, { 634, 69, 9, 118 } },
+    { K::component,  "level",       nullptr, { 37, 60, 9, 33 } },
+    { K::component,  "vintage",     nullptr, { 37, 37, 9, 9 } },
+    { K::component,  "output",      nullptr, { 37, 119, 9, 9 } },
+    { K::component,  "outputOther", nullptr, { 37, 107, 9, 9 } },
+};
+// clang-format on
 } // namespace
 
+std::span<const ControlRow> Cfxvntrev::rows() { return rowTable; }
+
 Cfxvntrev::Cfxvntrev (const PageContext& context)
-    : CEffectContent (context),
+    : CEffectContent (context, rows()),
       levelLamps ({ .count = 3, .lamp = { 0, 0, 9, 9 }, .step = { 0.0f, 12.0f }, .kinds = levelKinds }),
       vintage (lampFrame (redLamp, false), lampFrame (redLamp, true)),
       output (lampFrame (amberLamp, false), lampFrame (amberLamp, true)),
@@ -81,25 +108,20 @@ Cfxvntrev::Cfxvntrev (const PageContext& context)
     {
         auto& fader = faders[(size_t) i];
         fader = std::make_unique<FxFader> (i == 0 ? 8 : 9, 0, 160);
-        fader->setBounds (faderBounds[i]);
-        addAndMakeVisible (*fader);
+        placeComponent (faderIds[i], *fader);
     }
     for (int c = 0; c < columnCount; ++c)
     {
         const auto& s = scale (c);
         auto& column = columns[(size_t) c];
         column = std::make_unique<LampMeter> (scaleLook (s));
-        column->setBounds (s.bounds);
-        addAndMakeVisible (*column);
+        placeComponent (columnIds[c], *column);
         watch ({ effectParamPath (s.param) }, [this, c] { showColumn (c); });
     }
-    levelLamps.setBounds (37, 60, 9, 33);
-    addAndMakeVisible (levelLamps);
-    for (auto* button : { &vintage, &output, &outputOther })
-        addAndMakeVisible (*button);
-    vintage.setBounds (37, 37, 9, 9);
-    output.setBounds (37, 119, 9, 9);
-    outputOther.setBounds (37, 107, 9, 9);
+    placeComponent ("level", levelLamps);
+    placeComponent ("vintage", vintage);
+    placeComponent ("output", output);
+    placeComponent ("outputOther", outputOther);
     onMeters ({ levelBank }, [this] { stepMeters(); });
 }
 

@@ -9,6 +9,7 @@
 #include "effects/CEffectContent.h"
 
 #include <array>
+#include <span>
 
 class Cfxvntrev : public CEffectContent
 {
@@ -18,6 +19,10 @@ public:
     static constexpr int levelBank = 9;
 
     explicit Cfxvntrev (const PageContext& context);
+
+    /** The editor's controls and their places: the faders, the lamp scales, the level lamps,
+        the Vintage switch and the two Output lamps. */
+    static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
 

@@ -6,8 +6,11 @@
 #include "controls/meters/MeterBankWords.h"
 #include "model/fx/Cfxunit.h"
 
+#include <vector>
+
 namespace
 {
+using K = ControlKind;
 // Display i shows parameter i by its own rule; the high cut in kHz.
 constexpr int hiCutDisplay = 9;
 const DigitRule displayRules[Cfxvntroom::displayCount] = {
@@ -36,34 +39,59 @@ juce::Rectangle<int> displayBounds (int i)
 const float levelThresholds[20] = { -0.1f, -1.0f, -2.0f, -4.0f, -6.0f, -8.0f, -10.0f, -12.0f, -14.0f, -16.0f,
                                     -18.0f, -22.0f, -26.0f, -30.0f, -34.0f, -36.0f, -42.0f, -48.0f, -54.0f, -60.0f };
 const LampMeterLook levelLook { .count = 20, .kind = 4, .lamp = { 0, 0, 15, 3 }, .step = { 0.0f, 7.0f } };
+constexpr const char* displayIds[Cfxvntroom::displayCount] = { "display1", "display2", "display3", "display4",
+                                                               "display5", "display6", "display7", "display8",
+                                                               "display9", "display10", "display11", "display12" };
+constexpr const char* dragIds[Cfxvntroom::displayCount] = { "drag1", "drag2", "drag3", "drag4", "drag5", "drag6",
+                                                            "drag7", "drag8", "drag9", "drag10", "drag11", "drag12" };
+constexpr const char* meterIds[Cfxvntroom::meterCount] = { "meter1", "meter2", "meter3", "meter4" };
+constexpr int dragWidth = 100;
+
+std::vector<ControlRow> makeRows()
+{
+    std::vector<ControlRow> rows;
+    // Each display, and over it the area whose drag turns its parameter.
+    for (int i = 0; i < Cfxvntroom::displayCount; ++i)
+    {
+        rows.push_back ({ K::component, displayIds[i], nullptr, displayBounds (i) });
+        rows.push_back ({ K::component, dragIds[i], nullptr, displayBounds (i).withWidth (dragWidth) });
+    }
+    for (int j = 0; j < Cfxvntroom::meterCount; ++j)
+        rows.push_back ({ K::component, meterIds[j], nullptr, { meterX[j], 44, 15, 140 } });
+    return rows;
+}
 } // namespace
+
+std::span<const ControlRow> Cfxvntroom::rows()
+{
+    static const std::vector<ControlRow> table = makeRows();
+    return table;
+}
 
 const SevenSegmentFace Cfxvntroom::retroFace { ImageNames::digitsAmber, 12, 22, 20, ImageNames::digitPointsAmber, { 15, 20 } };
 
-Cfxvntroom::Cfxvntroom (const PageContext& context) : CEffectContent (context)
+Cfxvntroom::Cfxvntroom (const PageContext& context) : CEffectContent (context, rows())
 {
     setName ("Cfxvntroom");
     for (int i = 0; i < displayCount; ++i)
     {
         auto& display = displays[(size_t) i];
         display = std::make_unique<SevenSegmentDisplay> (displayRules[i], retroFace);
-        display->setBounds (displayBounds (i));
-        addAndMakeVisible (*display);
+        placeComponent (displayIds[i], *display);
 
         // Dragging on a display turns its parameter one step per step of the drag.
         auto& drag = drags[(size_t) i];
         drag = std::make_unique<xRotary>();
         drag->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
         drag->setColour (juce::Slider::thumbColourId, juce::Colour (0x00000000));
-        drag->setBounds (display->getBounds().withWidth (100));
-        addChildComponent (*drag);
+        placeComponent (dragIds[i], *drag);
+        setRowShown (dragIds[i], false);
     }
     for (int j = 0; j < meterCount; ++j)
     {
         auto& meter = meters[(size_t) j];
         meter = std::make_unique<LampMeter> (levelLook);
-        meter->setBounds (meterX[j], 44, 15, 140);
-        addAndMakeVisible (*meter);
+        placeComponent (meterIds[j], *meter);
     }
     onMeters ({ levelBank }, [this] { stepMeters(); });
 }
@@ -78,7 +106,7 @@ void Cfxvntroom::attach (int fxSlot, int page, int fxType)
         auto* p = effectParam (i);
         bindControl (*displays[(size_t) i], p);
         bindControl (*drags[(size_t) i], p);
-        drags[(size_t) i]->setVisible (p != nullptr);
+        setRowShown (dragIds[i], p != nullptr);
     }
     repaint();
 }

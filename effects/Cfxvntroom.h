@@ -9,6 +9,7 @@
 #include "effects/CEffectContent.h"
 
 #include <array>
+#include <span>
 
 class Cfxvntroom : public CEffectContent
 {
@@ -18,6 +19,9 @@ public:
     static constexpr int levelBank = 9;
 
     explicit Cfxvntroom (const PageContext& context);
+
+    /** The editor's controls and their places: the twelve displays, each with the drag area over it, and the four level meters. */
+    static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
 

@@ -141,7 +141,7 @@ void EffectSlot::bindTapTarget()
 
 void EffectSlot::showTapButtons (bool visible)
 {
-    left.getTapButton().setVisible (visible);
+    left.showTapButton (visible);
     left.getTapButton().setToggleState (tapTempo.isLit(), juce::dontSendNotification);
     if (onTapButton)
         onTapButton (visible, tapTempo.isLit());

@@ -3,12 +3,16 @@
 #include "controls/buttons/FxButton.h"
 #include "controls/buttons/FxUserEdit.h"
 #include "controls/images/BuiltinImages.h"
+#include "controls/images/FrameLayout.h"
 #include "controls/meters/MeterBankWords.h"
 #include "controls/sliders/FxRotary.h"
 #include "model/fx/Cfxunit.h"
 #include "model/local/LocalPageNodes.h"
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -21,10 +25,68 @@ juce::Point<int> frameSize (const juce::Image& strip, int frames)
 {
     return frames > 0 ? juce::Point<int> (strip.getWidth() / frames, strip.getHeight()) : juce::Point<int>();
 }
+
+/** A kind's rows: its knobs ("knob1".."knobN"), switches ("switch1"..) and half switches
+    ("layer1"..), each where its place in the kind's row says and as large as its picture's
+    frame. */
+struct VuRows
+{
+    std::vector<std::string> ids; // the rows' ids, knobs first, then switches, then half switches
+    std::vector<ControlRow> rows;
+};
+
+const VuRows& rowsOf (const VuCompressorRow& row)
+{
+    static std::map<const VuCompressorRow*, VuRows> made;
+    auto [entry, fresh] = made.try_emplace (&row);
+    auto& kind = entry->second;
+    if (! fresh)
+        return kind;
+    // The ids are all there before a row points at one.
+    kind.ids.reserve (row.knobs.size() + row.switches.size() + row.layers.size());
+    for (size_t i = 0; i < row.knobs.size(); ++i)
+        kind.ids.push_back ("knob" + std::to_string (i + 1));
+    for (size_t i = 0; i < row.switches.size(); ++i)
+        kind.ids.push_back ("switch" + std::to_string (i + 1));
+    for (size_t i = 0; i < row.layers.size(); ++i)
+        kind.ids.push_back ("layer" + std::to_string (i + 1));
+    const auto framed = [] (const char* picture, FrameLayout layout) {
+        const auto strip = getBuiltinImage (picture);
+        return layout == FrameLayout::across ? juce::Point<int> (strip.getWidth() / 2, strip.getHeight())
+                                             : juce::Point<int> (strip.getWidth(), strip.getHeight() / 2);
+    };
+    size_t id = 0;
+    for (const auto& k : row.knobs)
+    {
+        const auto strip = getBuiltinImage (k.strip);
+        kind.rows.push_back ({ ControlKind::component, kind.ids[id++].c_str(), nullptr,
+                               juce::Rectangle<int> (frameSize (strip, k.frames).x, strip.getHeight()).withPosition (k.at) });
+    }
+    for (const auto& s : row.switches)
+    {
+        const auto size = framed (s.picture, FrameLayout::down);
+        kind.rows.push_back ({ ControlKind::component, kind.ids[id++].c_str(), nullptr, juce::Rectangle<int> (size.x, size.y).withPosition (s.at) });
+    }
+    for (const auto& layer : row.layers)
+    {
+        const auto size = framed (layer.picture, FrameLayout::across);
+        kind.rows.push_back ({ ControlKind::component, kind.ids[id++].c_str(), nullptr, juce::Rectangle<int> (size.x, size.y).withPosition (layer.at) });
+    }
+    return kind;
+}
 } // namespace
 
+std::span<const ControlRow> VuCompressorEditor::rows (const VuCompressorRow& row) { return rowsOf (row).rows; }
+
+const char* VuCompressorEditor::knobId (size_t i) const { return rowsOf (row).ids[i].c_str(); }
+const char* VuCompressorEditor::switchId (size_t i) const { return rowsOf (row).ids[row.knobs.size() + i].c_str(); }
+const char* VuCompressorEditor::layerId (size_t i) const
+{
+    return rowsOf (row).ids[row.knobs.size() + row.switches.size() + i].c_str();
+}
+
 VuCompressorEditor::VuCompressorEditor (const PageContext& context, const VuCompressorRow& vuRow)
-    : CEffectContent (context), row (vuRow), background (getBuiltinImage (vuRow.background))
+    : CEffectContent (context, rows (vuRow)), row (vuRow), background (getBuiltinImage (vuRow.background))
 {
     setName ("VuCompressorEditor");
     for (const auto& k : row.knobs)
@@ -33,25 +95,25 @@ VuCompressorEditor::VuCompressorEditor (const PageContext& context, const VuComp
         auto knob = std::make_unique<FxRotary> (strip, k.frames);
         if (k.frames < 10)
             knob->setVerticalDrag();
-        knob->setBounds (juce::Rectangle<int> (frameSize (strip, k.frames).x, strip.getHeight()).withPosition (k.at));
-        addChildComponent (*knob);
+        placeComponent (knobId (knobs.size()), *knob);
+        setRowShown (knobId (knobs.size()), false);
         knobs.push_back (std::move (knob));
     }
     for (int i = 0; i < (int) row.switches.size(); ++i)
     {
         const auto& s = row.switches[(size_t) i];
         auto button = std::make_unique<FxButton> (getBuiltinImage (s.picture), FxButton::Frames::stacked);
-        button->setBounds (juce::Rectangle<int> (button->frameSize().x, button->frameSize().y).withPosition (s.at));
+        jassert (button->frameSize() == rows (row)[row.knobs.size() + (size_t) i].bounds.getBottomRight() - s.at);
         if (s.rule != VuSwitchRule::param)
             button->onClick = [this, i] { switchClicked (i); };
-        addAndMakeVisible (*button);
+        placeComponent (switchId ((size_t) i), *button);
         switches.push_back (std::move (button));
     }
     for (const auto& layer : row.layers)
     {
         auto button = std::make_unique<FxButton> (getBuiltinImage (layer.picture), FxButton::Frames::sideBySide);
-        button->setBounds (juce::Rectangle<int> (button->frameSize().x, button->frameSize().y).withPosition (layer.at));
-        addChildComponent (*button);
+        placeComponent (layerId (layerSwitches.size()), *button);
+        setRowShown (layerId (layerSwitches.size()), false);
         layerSwitches.push_back (std::move (button));
     }
     if (row.needle.strip != nullptr)
@@ -90,22 +152,21 @@ void VuCompressorEditor::bindAll()
     {
         auto* p = pageParam (row.knobs[i].param, true);
         bindControl (*knobs[i], p);
-        knobs[i]->setVisible (p != nullptr);
+        setRowShown (knobId (i), p != nullptr);
     }
     for (size_t i = 0; i < switches.size(); ++i)
         if (row.switches[i].rule == VuSwitchRule::param)
         {
             auto* p = pageParam (row.switches[i].param, false);
             bindControl (*switches[i], p);
-            switches[i]->setVisible (p != nullptr);
+            setRowShown (switchId (i), p != nullptr);
         }
     layerSwitch = nullptr;
     for (size_t i = 0; i < layerSwitches.size(); ++i)
     {
         const bool shown = row.layers[i].type == getEffectType();
-        layerSwitches[i]->setVisible (shown);
+        setRowShown (layerId (i), shown);
         bindControl (*layerSwitches[i], shown ? effectsNode()->fxlayer : nullptr);
-        layerSwitches[i]->setVisible (shown);
         if (shown)
             layerSwitch = layerSwitches[i].get();
     }

@@ -12,6 +12,7 @@
 #include "effects/VuCompressorTable.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class FxButton;
@@ -24,6 +25,10 @@ public:
 
     VuCompressorEditor (const PageContext& context, const VuCompressorRow& row);
     ~VuCompressorEditor() override;
+
+    /** A kind's controls and their places: its knobs, switches and half switches, each as
+        large as a frame of its picture. */
+    static std::span<const ControlRow> rows (const VuCompressorRow& row);
 
     void attach (int fxSlot, int page, int fxType) override;
     void paint (juce::Graphics& g) override;
@@ -46,6 +51,9 @@ public:
     static int segmentFor (float word) noexcept;
 
 private:
+    const char* knobId (size_t i) const;
+    const char* switchId (size_t i) const;
+    const char* layerId (size_t i) const;
     Cfxpar* pageParam (int param, bool knob) const;
     void bindAll();
     void showRatioLamps();
