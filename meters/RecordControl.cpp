@@ -494,8 +494,8 @@ void RecordControl::meterStep()
 {
     for (int bar = 0; bar < 2; ++bar)
     {
-        levelMeters[0]->setLevel (MeterBankWords::level (meterBank, bar), bar);
-        levelMeters[1]->setLevel (MeterBankWords::level (meterBank, 2 + bar), bar);
+        levelMeters[0]->setLevel (meterWords().level (meterBank, bar), bar);
+        levelMeters[1]->setLevel (meterWords().level (meterBank, 2 + bar), bar);
     }
     const int before = reelPhase;
     advanceReels();

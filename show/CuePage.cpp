@@ -273,7 +273,7 @@ void CuePage::act (CueAction action)
             return;
         case CueAction::undo:
             closeEditors();
-            showControlStep (ShowStepRestore);
+            actions().stepShow (ShowStepRestore);
             return;
         case CueAction::importShow:
             closeEditors();
@@ -296,7 +296,7 @@ void CuePage::loadCue (int row)
         return;
     way->getShow().current->setValue (row);
     if (isOn (console().prefs->scene_advance))
-        showControlStep (ShowStepNext);
+        actions().stepShow (ShowStepNext);
 }
 
 void CuePage::addCue (int position, bool copy)

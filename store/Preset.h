@@ -41,10 +41,6 @@ public:
         user's choice (named after the strip, and its one scope when only one is chosen). */
     void saveChannelPreset (int strip);
 
-    /** Library slot `index` of `kind` copied as "NN-name.ext" into the folder gLastFilePath;
-        false without data or when the copy failed. */
-    bool exportLibrarySlot (int kind, int index);
-
     /** The local file store, kept for the program's lifetime. */
     Cfilestore* fileStore = nullptr;
 };

@@ -1,6 +1,8 @@
 // The desk's strip pairs (see StripPairs.h).
 #include "surface/StripPairs.h"
 
+#include "controls/meters/MeterBankWords.h"
+#include "controls/pages/PageActions.h"
 #include "controls/pages/PageContext.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchinsert.h"
@@ -80,7 +82,7 @@ void StripPairs::bindAll()
 
 void StripPairs::feedMeterBank (int bank, std::span<const StripMeterRoute> routes)
 {
-    feedStripMeters (routes, bank, *this);
+    feedStripMeters (MeterBankWords (actions.meterBanks()), routes, bank, *this);
 }
 
 mFader* StripPairs::faderOf (int s)

@@ -194,10 +194,10 @@ bool MainCommands::performShowAndRecorderCommand (juce::CommandID id)
     {
         case saveForTab: saveForActiveTab(); return true;
         case loadForTab: requestLoadForActiveTab(); return true;
-        case showNext: showControlStep (ShowStepNext); return true;
-        case showPrevious: showControlStep (ShowStepPrevious); return true;
-        case showGo: showControlStep (ShowStepGo); return true;
-        case showUndo: showControlStep (ShowStepRestore); return true;
+        case showNext: actions.stepShow (ShowStepNext); return true;
+        case showPrevious: actions.stepShow (ShowStepPrevious); return true;
+        case showGo: actions.stepShow (ShowStepGo); return true;
+        case showUndo: actions.stepShow (ShowStepRestore); return true;
         case tapeStop: transport (TapeStop); return true;
         case tapePlay: transport (TapePlayPause); return true;
         case tapeRewind: transport (TapeRewind); return true;
@@ -251,7 +251,7 @@ void MainCommands::saveForActiveTab()
 {
     const int tab = actions.currentChannelTab();
     if (tab == 0)
-        saveConsoleStateAsScene();
+        actions.saveConsoleAsScene();
     else if (auto* shows = actions.getShowManager();
              tab >= 1 && tab <= channelPresetTabs && gLocalRoot != nullptr && shows != nullptr && selectedChannel() != nullptr)
     {

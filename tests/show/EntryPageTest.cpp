@@ -54,7 +54,7 @@ TEST_F (EntryPageTest, ANewSceneIsSavedUnderTheNameTypedForItIntoTheEntryItWasTy
     EXPECT_FALSE (temp.file (sceneFile (3)).exists());
 
     // The show stepping keys move the selection while the name is typed.
-    showControlStep (ShowStepNext);
+    showControlStep (console, *local, ShowStepNext);
     scenes().scenecontrol[0]->pos->setValue (5);
     settle (*page);
     EXPECT_EQ (page->getSelectedRow(), 5);
@@ -221,7 +221,7 @@ TEST_F (EntryPageTest, LoadRequestsAreAnsweredWithTheirQuestionOrTheEmptyEntrysB
     scenes().scenecontrol[0]->pos->setValue (3);
     settle (*page);
 
-    EXPECT_EQ (showControlStep (ShowStepGo), ShowStepResult::loadRequested);
+    EXPECT_EQ (showControlStep (console, *local, ShowStepGo), ShowStepResult::loadRequested);
     settle (*page);
     ASSERT_EQ (dialogs.asked.size(), 1);
     EXPECT_EQ (dialogs.asked[0], "question|Load Scene?|#03: Verse|Ok/Cancel");
@@ -233,7 +233,7 @@ TEST_F (EntryPageTest, LoadRequestsAreAnsweredWithTheirQuestionOrTheEmptyEntrysB
 
     scenes().scenecontrol[0]->pos->setValue (4);
     settle (*page);
-    showControlStep (ShowStepGo);
+    showControlStep (console, *local, ShowStepGo);
     settle (*page);
     ASSERT_EQ (dialogs.asked.size(), 2);
     EXPECT_EQ (dialogs.asked[1], "info|Sorry, scene is empty!| ");
@@ -293,7 +293,7 @@ TEST_F (EntryPageTest, TheFilterFollowsTheSnippetSelectedHoweverTheSelectionMove
     auto& filter = *scenes().savebits;
     for (const auto& s : steps)
     {
-        EXPECT_EQ (showControlStep (s.step), ShowStepResult::moved);
+        EXPECT_EQ (showControlStep (console, *local, s.step), ShowStepResult::moved);
         settle (*page);
         EXPECT_EQ (page->getSelectedRow(), s.shown.row);
         EXPECT_EQ (filter.eventtyp[6]->getValue(), (s.shown.eventtyp >> 6) & 1) << s.shown.name;

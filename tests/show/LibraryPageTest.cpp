@@ -19,7 +19,7 @@
 #include "store/ChannelPresetScope.h"
 #include "store/EntryHeader.h"
 #include "store/FactoryLibrary.h"
-#include "store/LibraryFiles.h"
+#include "store/LibrarySlots.h"
 #include "store/LibraryPresets.h"
 #include "tests/show/ShowPageFixture.h"
 
@@ -54,7 +54,7 @@ protected:
     void storeSlot (int kind, int index, const char* name, const std::string& body, int flags = 0)
     {
         auto text = libraryPresetPlaceholder() + body;
-        ASSERT_TRUE (writeLibrarySlot (kind, index, (int) text.size(), text.data(), name, flags));
+        ASSERT_TRUE (LibrarySlots (console, store).write (kind, index, (int) text.size(), text.data(), name, flags));
         takeRecords();
     }
 
