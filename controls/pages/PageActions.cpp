@@ -64,9 +64,17 @@ Cnode* PageActions::entryCopyBuffer (bool scene)
     return scene ? static_cast<Cnode*> (gSceneCopyBuffer) : static_cast<Cnode*> (gSnippetCopyBuffer);
 }
 
-void PageActions::tapeRecorderTransport (int command) { recorderTransport (command); }
+void PageActions::tapeRecorderTransport (int command)
+{
+    if (auto* console = consoleTree())
+        recorderTransport (*console, command);
+}
 
-void PageActions::talk (int key, bool pressed) { setTalkbackFromButton (key, pressed); }
+void PageActions::talk (int key, bool pressed)
+{
+    if (auto* console = consoleTree())
+        setTalkbackFromButton (*console, key, pressed);
+}
 
 void PageActions::stepShow (int command)
 {
@@ -76,7 +84,11 @@ void PageActions::stepShow (int command)
         showControlStep (*console, *local, command);
 }
 
-bool PageActions::copyChannelPreset (int strip) { return copyChannelToBuffer (strip); }
+bool PageActions::copyChannelPreset (int strip)
+{
+    auto* console = consoleTree();
+    return console != nullptr && copyChannelToBuffer (*console, strip);
+}
 
 int PageActions::ask (const Question& question) { return askQuestion (question.title, question.message, question.buttons); }
 

@@ -104,13 +104,13 @@ void ChannelScopeToggles::showMask()
 
 // ---------------------------------------------------------------------------------------------
 
-PasteSelect::PasteSelect (Croot& consoleRoot, Clocal& local, int source, std::string presetText)
-    : console (consoleRoot), sourceStrip (source), preset (std::move (presetText)),
+PasteSelect::PasteSelect (Croot& consoleRoot, Clocal& localRoot, int source, std::string presetText)
+    : console (consoleRoot), local (localRoot), sourceStrip (source), preset (std::move (presetText)),
       actionButton (source < 0 ? "Load" : "Paste", juce::Colour (accent)), scopes (*this, *local.lib->chanscope)
 {
     addAndMakeVisible (actionButton);
     actionButton.onClick = [this] {
-        recallChannelPreset (selectedStrip (console), preset.data(), (int) preset.size());
+        recallChannelPreset (console, local, selectedStrip (console), preset.data(), (int) preset.size());
         dismiss();
     };
     if (sourceStrip < 0)
@@ -140,8 +140,8 @@ void PasteSelect::paint (juce::Graphics& g)
 
 // ---------------------------------------------------------------------------------------------
 
-PresetSelect::PresetSelect (Croot& consoleRoot, Clocal& local, int presetMode, PageActions& programActions)
-    : console (consoleRoot), mode (presetMode == 0 ? 0 : 1), actions (programActions),
+PresetSelect::PresetSelect (Croot& consoleRoot, Clocal& localRoot, int presetMode, PageActions& programActions)
+    : console (consoleRoot), local (localRoot), mode (presetMode == 0 ? 0 : 1), actions (programActions),
       sceneButton (mode == 0 ? "Save as scene" : "Load scene", juce::Colour (accent)),
       presetButton (mode == 0 ? "Save as preset" : "Load preset", juce::Colour (accent))
 {
@@ -185,7 +185,7 @@ void PresetSelect::presetClicked()
     dismiss();
     auto* showManager = actions.getShowManager();
     if (mode == 0 && showManager != nullptr)
-        showManager->saveChannelPreset (strip);
+        showManager->saveChannelPreset (console, local, strip);
     else if (mode == 1)
-        importChannelPreset();
+        importChannelPreset (console);
 }

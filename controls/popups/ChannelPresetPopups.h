@@ -61,6 +61,7 @@ public:
 
 private:
     Croot& console;
+    Clocal& local;
     const int sourceStrip;
     const std::string preset;
     xButton actionButton;
@@ -87,6 +88,7 @@ private:
     void presetClicked();
 
     Croot& console;
+    Clocal& local;
     const int mode;
     PageActions& actions;
     xButton sceneButton, presetButton;
