@@ -7,6 +7,7 @@
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
+#include "effects/Cfxgeq.h"
 #include "meters/MainSoloMeter.h"
 #include "meters/MeterAutomix.h"
 #include "meters/MeterBankPage.h"
@@ -73,6 +74,7 @@ std::span<const PageTable> programPageTables()
         { "personal-monitor library", libraryAes50Rows(), libraryPageArea },
         { "USB recorder", recordControlRows(), { 0, 0, 880, 510 } },
         { "SD recorder", kvliveControlRows(), { 0, 0, 880, 510 } },
+        { "graphic equaliser", Cfxgeq::rows(), { 0, 0, CEffectContent::editorWidth, CEffectContent::editorHeight }, PageTargets::effectSlots, 0, 7 },
         { "Main section", MainSectionLayout::rows, { 0, 0, MainSectionLayout::fullWidth, MainSectionLayout::height } },
     };
     return tables;

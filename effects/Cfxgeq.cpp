@@ -15,7 +15,13 @@
 
 namespace
 {
-constexpr const char* prePostLabels[2] = { "Pre", "Post" };
+using K = ControlKind;
+constexpr const char* prePostLabels[] = { "Pre", "Post" };
+// The faders by the band each shows (the catalogue's names), the level last.
+constexpr const char* faderIds[Cfxgeq::faderCount] = {
+    "20", "25", "31.5", "40", "50", "63", "80", "100", "125", "160", "200", "250", "315", "400", "500", "630",
+    "800", "1k", "1k25", "1k6", "2k", "2k5", "3k15", "4k", "5k", "6k3", "8k", "10k", "12k5", "16k", "20k", "Lvl",
+};
 constexpr int faderY = 40, faderWidth = 19, faderHeight = 126;
 constexpr int levelFaderX = 700;
 constexpr int rangeDb = 44, gainOffsetDb = 12;
@@ -23,48 +29,64 @@ constexpr int firstEqSource = 74;
 constexpr int sourceFromPrefs = 0x04;
 
 int faderX (int i) { return i < Cfxgeq::faderCount - 1 ? 35 + 21 * i : levelFaderX; }
+
+std::vector<ControlRow> makeRows()
+{
+    // clang-format off
+    std::vector<ControlRow> rows = {
+        // kind          id          text         bounds                           parameter             look
+        // The curve lies under the faders, shown while the analyser is on the slot.
+        { K::component,  "analyser", nullptr,     { 35, faderY, 651, faderHeight } },
+        { K::component,  "ab",       nullptr,     { 33, 9, 27, 25 } }, // the dual types' half switch
+        { K::textButton, "reset",    "Reset All", { 140, 10, 80, 20 },             {},                   { .colour = Palette::accent } },
+        { K::textButton, "rta",      "RTA",       { 540, 10, 50, 20 },             {},                   { .colour = Palette::accent } },
+        // The analyser's tap, and its spectrograph view.
+        { K::radio,      "tap",      nullptr,     { 600, 10, 90, 20 },             "/-stat/rtageqpost",
+          { .colour = Palette::caption, .items = prePostLabels, .spacing = 45 } },
+        { K::tickBox,    "spec",     "Spec",      { 700, 10, 50, 20 },             "/-stat/rtamodegeq" },
+    };
+    // clang-format on
+    for (int i = 0; i < Cfxgeq::faderCount; ++i)
+        rows.push_back ({ K::component, faderIds[i], nullptr, { faderX (i), faderY, faderWidth, faderHeight } });
+    return rows;
+}
 } // namespace
 
+std::span<const ControlRow> Cfxgeq::rows()
+{
+    static const std::vector<ControlRow> table = makeRows();
+    return table;
+}
+
 Cfxgeq::Cfxgeq (const PageContext& context)
-    : CEffectContent (context),
+    : CEffectContent (context, rows()),
       analyser (context.console),
-      abSwitch (getBuiltinImage (EffectEditorNames::geqAB), getBuiltinImage (EffectEditorNames::geqABOn)),
-      prePost ({ .labels = prePostLabels, .count = 2, .spacing = 45, .textColour = Palette::caption })
+      abSwitch (getBuiltinImage (EffectEditorNames::geqAB), getBuiltinImage (EffectEditorNames::geqABOn))
 {
     setName ("Cfxgeq");
     frame.fill (-32768);
     analyser.setDataSource ([this] { return frame.data(); });
-    // The curve lies under the faders.
-    addChildComponent (analyser);
-    analyser.setBounds (35, faderY, 651, faderHeight);
+    // Placed first, the curve lies under the faders.
+    placeComponent ("analyser", analyser);
+    setRowShown ("analyser", false);
     for (int i = 0; i < faderCount; ++i)
     {
         auto& fader = faders[(size_t) i];
         fader = std::make_unique<FxFader> (4, 0, 160);
-        fader->setBounds (faderX (i), faderY, faderWidth, faderHeight);
         // A double click or an Alt-click returns a band to 0 dB (the middle of its 61 steps).
         fader->getFader().setDoubleClickReturnValue (true, 30.0, juce::ModifierKeys::altModifier);
-        addAndMakeVisible (*fader);
+        placeComponent (faderIds[i], *fader);
     }
-    abSwitch.setBounds (33, 9, abSwitch.frameSize().x, abSwitch.frameSize().y);
-    addChildComponent (abSwitch);
+    placeComponent ("ab", abSwitch);
+    setRowShown ("ab", false);
 
-    resetAll.setBounds (140, 10, 80, 20);
-    resetAll.onClick = [this] { resetBands(); };
-    addAndMakeVisible (resetAll);
-    rtaSwitch.setBounds (540, 10, 50, 20);
-    rtaSwitch.onClick = [this] { rtaClicked(); };
-    addAndMakeVisible (rtaSwitch);
-
-    prePost.setBounds (600, 10, 90, 20);
-    bindControl (prePost, context.console.stat->rtageqpost);
+    onAction ("reset", [this] { resetBands(); });
+    onAction ("rta", [this] { rtaClicked(); });
     // Choosing the tap is the user's choice of what the analyser listens to.
-    prePost.setClickCallback ([this] (int) {
+    getPrePost().setClickCallback ([this] (int) {
         if (ownsAnalyser())
             sendAnalyserSource (true);
     });
-    spectrographSwitch.setBounds (700, 10, 50, 20);
-    bindControl (spectrographSwitch, context.console.stat->rtamodegeq);
 
     watch ({ "/-prefs/rta", "/-stat/rtamodegeq" }, [this] { refreshAnalyser(); });
     onMeters ({ analyserBank }, [this] {
@@ -96,7 +118,7 @@ void Cfxgeq::attach (int fxSlot, int page, int fxType)
     const int offset = dual ? 32 * page : 0;
     for (int i = 0; i < faderCount; ++i)
         bindControl (*faders[(size_t) i], unit() != nullptr ? unit()->pars[offset + i] : nullptr);
-    abSwitch.setVisible (dual);
+    setRowShown ("ab", dual);
     bindControl (abSwitch, dual ? effectsNode()->fxlayer : nullptr);
     // The analyser listens to the half whose faders show over it, not to the other one.
     const int otherHalf = firstEqSource + 2 * getSlot() + (page == 1 ? 0 : 1);
@@ -175,8 +197,8 @@ void Cfxgeq::refreshAnalyser()
 {
     const auto& rta = *console().prefs->rta;
     const bool on = ownsAnalyser();
-    rtaSwitch.setToggleState (on, juce::dontSendNotification);
-    analyser.setVisible (on);
+    getRtaButton().setToggleState (on, juce::dontSendNotification);
+    setRowShown ("analyser", on);
     if (on && ! showing)
     {
         // The analyser starts afresh on this slot: no bars of an older frame.

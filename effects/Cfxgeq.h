@@ -16,11 +16,11 @@
 #include "controls/buttons/tButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/curves/CrtaCurve.h"
-#include "controls/look/Palette.h"
 #include "controls/sliders/FxFader.h"
 #include "effects/CEffectContent.h"
 
 #include <array>
+#include <span>
 
 class Cfxgeq : public CEffectContent
 {
@@ -31,15 +31,19 @@ public:
     explicit Cfxgeq (const PageContext& context);
     ~Cfxgeq() override;
 
+    /** The editor's controls and their places: the curve, the faders above it, the A/B
+        switch, "Reset All", "RTA", the analyser's tap ("Pre"/"Post") and "Spec". */
+    static std::span<const ControlRow> rows();
+
     void attach (int fxSlot, int page, int fxType) override;
     void update (const ChangeRecord& record) override;
 
     FxFader& getFader (int i) { return *faders[(size_t) i]; }
     FxButton& getABSwitch() { return abSwitch; }
-    xButton& getResetButton() { return resetAll; }
-    xButton& getRtaButton() { return rtaSwitch; }
-    rButton& getPrePost() { return prePost; }
-    tButton& getSpectrographSwitch() { return spectrographSwitch; }
+    xButton& getResetButton() { return *get<xButton> ("reset"); }
+    xButton& getRtaButton() { return *get<xButton> ("rta"); }
+    rButton& getPrePost() { return *get<rButton> ("tap"); }
+    tButton& getSpectrographSwitch() { return *get<tButton> ("spec"); }
     CrtaCurve& getAnalyser() { return analyser; }
 
     /** True while the console's analyser shows on this slot. */
@@ -64,10 +68,6 @@ private:
     std::array<int16_t, CrtaCurve::bandCount> frame {};
     std::array<std::unique_ptr<FxFader>, faderCount> faders;
     FxButton abSwitch;
-    xButton resetAll { "Reset All", juce::Colour (Palette::accent) };
-    xButton rtaSwitch { "RTA", juce::Colour (Palette::accent) };
-    rButton prePost;
-    tButton spectrographSwitch { "Spec" }; // the spectrograph view
     bool frameNew = false;
     bool showing = false;
 };

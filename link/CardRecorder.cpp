@@ -1,6 +1,7 @@
 #include "link/CardRecorder.h"
 
 #include "link/ConsoleCommands.h"
+#include "link/SubscriptionTables.h"
 #include "model/console/Caction.h"
 #include "model/console/Croot.h"
 #include "model/console/Curechelper.h"
@@ -10,6 +11,7 @@
 #include "model/local/Clocalprefs.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
+#include "platform/Clock.h"
 
 #include <algorithm>
 
@@ -263,6 +265,44 @@ void cardSeek (int delta)
     const int kept = cardClampPosition ((int) stepped, valueOr (u->sessionspan), valueOr (u->sessionlen), valueOr (u->sessionoffs));
     t->etime->setValue (kept);
     cardSetPosition (t->etime->getValue());
+}
+
+void cardSeekTo (int position)
+{
+    auto* t = transport();
+    if (t == nullptr || t->etime == nullptr)
+        return;
+    t->etime->setValue (position);
+    cardSeek (0);
+}
+
+void CardScrub::moved (int position)
+{
+    waiting = position;
+    tick();
+}
+
+void CardScrub::tick()
+{
+    if (! waiting)
+        return;
+    const uint32_t now = platform::millisecondCounter();
+    if (sentAt && platform::elapsedMs (now, *sentAt) < (uint32_t) statusReportMs)
+        return;
+    send (*waiting, now);
+}
+
+void CardScrub::released (int position)
+{
+    send (position, platform::millisecondCounter());
+    sentAt.reset();
+}
+
+void CardScrub::send (int position, uint32_t now)
+{
+    waiting.reset();
+    sentAt = now;
+    cardSeekTo (position);
 }
 
 bool cardSaveMarker (int n)

@@ -5,6 +5,9 @@
 // assignable buttons all go through these, so none of them needs the page.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 enum SdTransportCommand : int
 {
     CardStop = 0,
@@ -71,6 +74,31 @@ int cardClampPosition (int position, int span, int length, int offset);
 void cardSeek (int delta);
 /** Sends -action/setposition := max(position, 1). */
 void cardSetPosition (int position);
+/** The position the user put the play position at: shown (-stat/urec/etime), kept inside the
+    session as a seek keeps it, and sent. */
+void cardSeekTo (int position);
+
+/** The play position while the user drags it (the recorder page's timeline): sent as it
+    moves, so a scrub is heard as it goes, but no faster than the console reports its
+    position (statusReportMs: more would only pile up in the console), and where the user
+    lets go at once. The millisecond counter is platform::millisecondCounter. */
+class CardScrub
+{
+public:
+    /** The position moved: it goes out now when nothing was sent for a report interval (the
+        first move of a drag at once), else it waits for tick() or the next move. */
+    void moved (int position);
+    /** A position that waits goes out once the interval has passed (the page's 50 ms tick). */
+    void tick();
+    /** The drag ended at `position`: sent now; the next drag starts afresh. */
+    void released (int position);
+
+private:
+    void send (int position, uint32_t now);
+
+    std::optional<int> waiting;
+    std::optional<uint32_t> sentAt;
+};
 
 /** Stores the position into marker n (1-based): nothing unless 1 <= n <= the marker count. */
 bool cardSaveMarker (int n);

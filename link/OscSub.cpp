@@ -159,7 +159,7 @@ void subscribeStatus()
     const char* statusPaths[statusFieldCount];
     for (int i = 0; i < statusFieldCount; ++i)
         statusPaths[i] = gStatusFields[i].subscribedPath;
-    formatSubscribe (SlotStatus, statusPaths, statusFieldCount, 0, 0, 4);
+    formatSubscribe (SlotStatus, statusPaths, statusFieldCount, 0, 0, statusRateFactor);
 
     const char* soloPaths[] = { soloSwitchesPath };
     formatSubscribe (SlotSolo, soloPaths, 1, 1, soloSwitchCount, 20);

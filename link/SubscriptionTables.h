@@ -45,6 +45,12 @@ struct StatusField
 };
 
 inline constexpr int statusFieldCount = 22;
+/** The console streams a formatted subscription every 50 ms times its factor; the status
+    (the recorders' states and positions, the analyser's source) comes with factor 4, so the
+    console reports its state every 200 ms. */
+inline constexpr int subscriptionStepMs = 50;
+inline constexpr int statusRateFactor = 4;
+inline constexpr int statusReportMs = subscriptionStepMs * statusRateFactor;
 /** Bytes of status data after the count word: 50 words. */
 inline constexpr int statusBlobDataBytes = 200;
 extern const StatusField gStatusFields[statusFieldCount];

@@ -498,10 +498,12 @@ void KvliveControl::prelistenPressed (bool down)
 
 void KvliveControl::sliderValueChanged (juce::Slider*)
 {
-    // While the thumb is dragged the position is only shown; it is sent when the drag ends.
-    if (seeking || timeline.isMouseButtonDown())
-        return;
-    seekTo ((int) timeline.getValue());
+    // Dragged, the position goes out as the thumb moves, at the rate the console reports it.
+    const int position = (int) timeline.getValue();
+    if (seeking)
+        scrub.moved (position);
+    else if (! timeline.isMouseButtonDown())
+        cardSeekTo (position);
 }
 
 void KvliveControl::sliderDragStarted (juce::Slider*) { seeking = true; }
@@ -509,14 +511,7 @@ void KvliveControl::sliderDragStarted (juce::Slider*) { seeking = true; }
 void KvliveControl::sliderDragEnded (juce::Slider*)
 {
     seeking = false;
-    seekTo ((int) timeline.getValue());
-}
-
-void KvliveControl::seekTo (int position)
-{
-    auto* etime = console().stat->urec->etime;
-    etime->setValue (position);
-    cardSetPosition (etime->getValue());
+    scrub.released ((int) timeline.getValue());
 }
 
 void KvliveControl::showPosition()
@@ -562,6 +557,8 @@ void KvliveControl::update (const ChangeRecord& record)
 void KvliveControl::tick()
 {
     tickHeldKeys();
+    if (seeking)
+        scrub.tick();
     const int before = activityPhase;
     activityPhase = 0;
     if (state() == UrecPlay || state() == UrecRecord)

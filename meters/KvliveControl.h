@@ -13,6 +13,7 @@
 #include "controls/pages/CardFormat.h"
 #include "controls/pages/TablePage.h"
 #include "controls/text/xTable.h"
+#include "link/CardRecorder.h"
 #include "link/OscSub.h"
 
 #include <array>
@@ -86,7 +87,6 @@ private:
     void sliderValueChanged (juce::Slider*) override;
     void sliderDragStarted (juce::Slider*) override;
     void sliderDragEnded (juce::Slider*) override;
-    void seekTo (int position);
     void showPosition();
     /** A seek key: the marker the position is on stays chosen while it moves off it. */
     void moveChosenMarker (int delta);
@@ -105,6 +105,7 @@ private:
     int prelistenPosition = 0;
     int movedMarker = -1; // the marker row the seek keys moved the position off, -1 none
     bool seeking = false; // the user drags the timeline
+    CardScrub scrub;      // the position sent while the timeline is dragged
     juce::Image digitFrames[10];
     juce::Image stateFrames[4];
 

@@ -150,7 +150,11 @@ RtaModule::RtaModule (const PageContext& context) : TablePage (context, rtaModul
         if (shown)
             shown->post = getContext().console.prefs->rta->pos->getValue() != 0;
     });
-    watch ({ stat.rtasource }, [this] { curve.clearSpectrogram(); curve.repaint(); });
+    watch ({ stat.rtasource }, [this] {
+        curve.clearSpectrogram();
+        curve.repaint();
+        followConsolesSource();
+    });
     watch ({ stat.solo }, [this] { soloChanged(); });
     watch ({ context.console.selidx }, [this] { selectionChanged(); });
     watch ({ context.console.guiprefs->rtacompact }, [this] { compactChanged(); });
@@ -181,6 +185,7 @@ void RtaModule::windowOpened()
     curve.setOpacity (displayOpacity);
     applyRange();
     curve.clearSpectrogram();
+    standsOn = getContext().console.stat->rtasource->getValue();
     if (! isCompact())
         showConsolesSource();
     useMeterBank (analyserBank);
@@ -189,6 +194,7 @@ void RtaModule::windowOpened()
 void RtaModule::windowClosed()
 {
     open = false;
+    stopTimer();
     shown.reset();
     endMeterBank (analyserBank);
 }
@@ -210,9 +216,35 @@ void RtaModule::showConsolesSource()
     else if ((own == 0 && console.selidx->getValue() == s) || own == s + 2)
         choice = own;
     shown = Shown { choice, v >= rtaSourceCount };
+    standsOn = v;
     sourceBox.setSelectedId (choice + 1, juce::dontSendNotification);
     if (auto* pos = get<rButton> ("pos"))
         pos->select (shown->post ? 1 : 0);
+}
+
+void RtaModule::followConsolesSource()
+{
+    // A source other than the one the page stands on is the console's own move (what the
+    // page wants now may differ: a solo released, a selection, before the page reacts).
+    // Only the full layout shows the source; the compact one acts on the preferences' choice.
+    // Right after the page's own command the console may still report its old source: that
+    // is looked at again once the console has had time to answer (the timer).
+    if (! open || isCompact() || isTimerRunning())
+        return;
+    if (getContext().console.stat->rtasource->getValue() != standsOn)
+        showConsolesSource();
+}
+
+void RtaModule::timerCallback()
+{
+    stopTimer();
+    followConsolesSource();
+}
+
+int RtaModule::wantedSource() const
+{
+    const auto& console = getContext().console;
+    return shown ? rtaWantedSource (console, shown->choice, shown->post) : rtaWantedSource (console);
 }
 
 int RtaModule::chosenSource() const
@@ -270,7 +302,8 @@ void RtaModule::sendSource()
 {
     auto& console = getContext().console;
     auto& stat = *console.stat;
-    const int target = shown ? rtaWantedSource (console, shown->choice, shown->post) : rtaWantedSource (console);
+    const int target = wantedSource();
+    standsOn = target;
     if (stat.rtasource->getValue() == target)
         return;
     stat.rtasource->setValue (target);
@@ -278,6 +311,8 @@ void RtaModule::sendSource()
     {
         command->setValue (stat.rtasource->getValue());
         actions().sendNodeNow (*command);
+        if (open)
+            startTimer (consoleEchoMs);
     }
 }
 

@@ -4,22 +4,29 @@
 // visibility of the equaliser pages and six option switches; a compact layout shows the display
 // alone. It tells the console which source to analyse when the user chooses one, follows the
 // selected channel when asked to, and switches to the monitor while a solo is on when solo
-// priority is set. Preferences are written and sent only by the user's own edits.
+// priority is set. While its window is open it shows the source the console analyses, also
+// when the console moves its analyser by itself, so the user's next tap click keeps that
+// source. Preferences are written and sent only by the user's own edits.
 #pragma once
 
 #include "controls/curves/CrtaCurve.h"
 #include "controls/pages/TablePage.h"
 #include "controls/text/xCombobox.h"
+#include "link/SubscriptionTables.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-class RtaModule : public TablePage
+class RtaModule : public TablePage,
+                  private juce::Timer
 {
 public:
     static constexpr int analyserBank = 15;
     static constexpr int defaultWidth = 780, defaultHeight = 404;
+    /** How long after the page asked the console for a source its status reports may still
+        be from before it heard the command: a few of its report intervals. */
+    static constexpr int consoleEchoMs = 5 * statusReportMs;
 
     explicit RtaModule (const PageContext& context);
     ~RtaModule() override;
@@ -58,6 +65,11 @@ private:
     void gainMoved (juce::Slider& slider);
     void sendNow (Cparam* param);
     void showConsolesSource();
+    /** The console's source changed: shown when it is not the one the page stands on. */
+    void followConsolesSource();
+    void timerCallback() override;
+    /** The console's source the page asks for: its choice as shown, at the tap shown. */
+    int wantedSource() const;
     /** The choice of -prefs/rta/source the page acts on: the one it shows. */
     int chosenSource() const;
     void paintFrequencies (juce::Graphics& g, bool compact);
@@ -77,6 +89,7 @@ private:
         bool post;
     };
     std::optional<Shown> shown;
+    int standsOn = 0; // the console's source the page last asked for, or took as shown
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RtaModule)
 };

@@ -49,12 +49,11 @@ const RowTypes rowTypes[] = {
     { "adatwc", { 4, 8 } },       { "adatsync", { 4, 8 } },    { "madimode", { 5, 9 } },
     { "madifibre", { 5, 9 } },    { "madicoax", { 5, 9 } },    { "madiin", { 5, 9 } },
     { "madiout", { 5, 9 } },      { "playback", { 10, 12 } },  { "routing", { 10, 12 } },
-    { "sdsel", { 10, 12 } },
+    { "sdsel", { 10, 12 } },      { "format", { 10, 12 } },    { "tracks", { 10, 12 } },
 };
 
 const char* const bindingIds[] = { "ufifc", "adatwc", "madimode", "routing" };
 const char* const comboIds[] = { "ufmode", "usbmode", "adatsync", "madiin", "madiout" };
-const char* const trackCounts[] = { "32-Channel", "16-Channel", "8-Channel" };
 
 /** The card's size in GB: the number its info text starts with (at most three digits). */
 constexpr int sdReady = 1;
@@ -92,17 +91,8 @@ CardSetup::CardSetup (const PageContext& context) : TablePage (context, SetupTab
         playback->setChoiceHandler ([this, &card] (int i) { recorderChoice (card.URECplayb, i, true); });
     if (auto* select = get<rButton> ("sdsel"))
         select->setChoiceHandler ([this, &card] (int i) { recorderChoice (card.URECsdsel, i, true); });
-
-    // The card offers three of the five track settings.
-    trackCountButtons = std::make_unique<rButton> (RadioGroupSpec { true, trackCounts, 3, 20, SetupTables::captionColour });
-    trackCountButtons->setBounds (420, 264, 120, 60);
-    addChildComponent (*trackCountButtons);
-    bindControl (*trackCountButtons, card.URECtracks);
-    trackCountButtons->setChoiceHandler ([this, &card] (int i) { recorderChoice (card.URECtracks, i, false); });
-
-    formatButton.onClick = [this] { format.start(); };
-    formatButton.setBounds (512, 190, 60, 20);
-    addChildComponent (formatButton);
+    getTrackCountButtons().setChoiceHandler ([this, &card] (int i) { recorderChoice (card.URECtracks, i, false); });
+    onAction ("format", [this] { format.start(); });
 
     auto* urec = console().urec;
     watch ({ ParamLocator (console().stat->xcardtype) }, [this] { refreshCard(); });
@@ -122,14 +112,15 @@ void CardSetup::refreshCard()
     cardType = console().stat->xcardtype->getValue();
     for (const auto& row : rowTypes)
         setRowShown (row.id, std::find (row.types.begin(), row.types.end(), cardType) != row.types.end());
-    trackCountButtons->setVisible (isRecordingCard (cardType));
-    formatButton.setVisible (isRecordingCard (cardType));
     showFormatText();
     resized();
     repaint();
 }
 
-void CardSetup::showFormatText() { formatButton.setButtonText (format.buttonText()); }
+void CardSetup::showFormatText() { getFormatButton().setButtonText (format.buttonText()); }
+
+xButton& CardSetup::getFormatButton() noexcept { return *get<xButton> ("format"); }
+rButton& CardSetup::getTrackCountButtons() noexcept { return *get<rButton> ("tracks"); }
 
 void CardSetup::resized()
 {

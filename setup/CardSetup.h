@@ -23,8 +23,8 @@ public:
     static const char* cardDescription (int type);
 
     int getCardType() const noexcept { return cardType; }
-    xButton& getFormatButton() noexcept { return formatButton; }
-    rButton& getTrackCountButtons() noexcept { return *trackCountButtons; }
+    xButton& getFormatButton() noexcept;
+    rButton& getTrackCountButtons() noexcept;
     /** True while the format's progress window is up. */
     bool isFormatRunning() const;
     CardFormat& getFormat() noexcept { return format; }
@@ -41,8 +41,6 @@ private:
     void paintCardStates (juce::Graphics& g) const;
 
     int cardType = -1;
-    std::unique_ptr<rButton> trackCountButtons;
-    xButton formatButton { "Format", juce::Colour (Palette::accent) };
     CardFormat format { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CardSetup)

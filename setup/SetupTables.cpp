@@ -33,23 +33,23 @@ const ControlRow mixerTable[] = {
     { K::caption,    nullptr,          "General Prefs",              { 220, 6, 200, 30 },   {},                            heading },
     { K::caption,    nullptr,          "Mute System",                { 220, 96, 200, 30 },  {},                            heading },
     { K::caption,    nullptr,          "Link Preferences",           { 220, 186, 200, 30 }, {},                            heading },
-    { K::caption,    nullptr,          "Confirm Pop-Ups (Edit)",     { 420, 6, 176, 30 },   {},                            heading },
-    { K::caption,    nullptr,          "View Preferences (Edit)",    { 420, 96, 176, 30 },  {},                            heading },
-    { K::caption,    nullptr,          "Initialize Settings (Edit)", { 420, 166, 176, 30 }, {},                            heading },
+    { K::caption,    nullptr,          "Confirm Pop-Ups (Edit)",     { 420, 6, 174, 30 },   {},                            heading },
+    { K::caption,    nullptr,          "View Preferences (Edit)",    { 420, 96, 174, 30 },  {},                            heading },
+    { K::caption,    nullptr,          "Initialize Settings (Edit)", { 420, 166, 174, 30 }, {},                            heading },
     { K::caption,    nullptr,          "Custom boot file",           { 420, 210, 160, 30 }, {},                            heading },
     { K::caption,    nullptr,          "Time and Date",              { 420, 276, 160, 30 }, {},                            heading },
     { K::radio,      "clockrate",      nullptr,                      { 40, 32, 200, 40 },   "/-prefs/clockrate",           radioLook (sampleRates) },
     { K::radio,      "clocksource",    nullptr,                      { 40, 92, 200, 80 },   "/-prefs/clocksource",         radioLook (syncSources) },
     { K::radio,      "panning",        nullptr,                      { 40, 292, 160, 40 },  "/config/mono/mode",           radioLook (panningModes) },
     { K::radio,      "show_control",   nullptr,                      { 40, 202, 160, 60 },  "/-prefs/show_control",        radioLook (showControlModes) },
-    { K::tickBox,    "confirm_general",   "General",                 { 420, 30, 176, 20 },  "/-prefs/confirm_general" },
-    { K::tickBox,    "confirm_overwrite", "Overwrite/Delete",        { 420, 50, 176, 20 },  "/-prefs/confirm_overwrite" },
-    { K::tickBox,    "confirm_sceneload", "Scene/Preset Load",       { 420, 70, 176, 20 },  "/-prefs/confirm_sceneload" },
+    { K::tickBox,    "confirm_general",   "General",                 { 420, 30, 174, 20 },  "/-prefs/confirm_general" },
+    { K::tickBox,    "confirm_overwrite", "Overwrite/Delete",        { 420, 50, 174, 20 },  "/-prefs/confirm_overwrite" },
+    { K::tickBox,    "confirm_sceneload", "Scene/Preset Load",       { 420, 70, 174, 20 },  "/-prefs/confirm_sceneload" },
     { K::tickBox,    "scene_advance",  "Scene Go Next",              { 220, 30, 180, 20 },  "/-prefs/scene_advance" },
     { K::tickBox,    "safe_masterlevels", "Safe Main Levels",        { 220, 50, 180, 20 },  "/-prefs/safe_masterlevels" },
     { K::tickBox,    "clockmode",      "12h Clock Mode",             { 220, 70, 180, 20 },  "/-prefs/clockmode" },
-    { K::tickBox,    "selfollowsbank", "Select follows Bank",        { 420, 120, 176, 20 }, "/-prefs/selfollowsbank" },
-    { K::tickBox,    "autosel",        "Auto Select",                { 420, 140, 176, 20 }, "/-prefs/autosel" },
+    { K::tickBox,    "selfollowsbank", "Select follows Bank",        { 420, 120, 174, 20 }, "/-prefs/selfollowsbank" },
+    { K::tickBox,    "autosel",        "Auto Select",                { 420, 140, 174, 20 }, "/-prefs/autosel" },
     { K::tickBox,    "hardmute",       "Hard Mutes",                 { 220, 120, 180, 20 }, "/-prefs/hardmute" },
     { K::tickBox,    "dcamute",        "DCA Groups",                 { 220, 140, 180, 20 }, "/-prefs/dcamute" },
     // "/-prefs/invertmutes" has a third value the console sets ("MIDI"): the page's own tick box
@@ -162,6 +162,7 @@ const char* const madiOutputs[] = { "None", "Ch 1-32", "Ch 9-40", "Ch 17-48", "C
 const char* const playbackSources[] = { "SD-Card", "USB-Interface" };
 const char* const cardRoutings[] = { "Recording", "Playback", "Automatic" };
 const char* const sdCards[] = { "SD-1", "SD-2" };
+const char* const trackCounts[] = { "32-Channel", "16-Channel", "8-Channel" }; // three of the card's five
 
 // Which rows show for which card is the page's (CardSetup::rowsOfType); captions and help texts
 // that depend on the card are painted by the page.
@@ -182,6 +183,8 @@ const ControlRow cardTable[] = {
     { K::radio,      "playback",   nullptr,                  { 80, 184, 150, 40 },  "/-prefs/card/URECplayb",     radioLook (playbackSources) },
     { K::radio,      "routing",    nullptr,                  { 80, 264, 150, 60 },  "/-prefs/card/URECrout",      radioLook (cardRoutings) },
     { K::radio,      "sdsel",      nullptr,                  { 420, 184, 90, 40 },  "/-prefs/card/URECsdsel",     radioLook (sdCards) },
+    { K::textButton, "format",     "Format",                 { 512, 190, 60, 20 },  {},                           { .colour = SetupTables::blue } },
+    { K::radio,      "tracks",     nullptr,                  { 420, 264, 120, 60 }, "/-prefs/card/URECtracks",    radioLook (trackCounts) },
 };
 // clang-format on
 } // namespace

@@ -9,9 +9,10 @@
 
 namespace SetupTables
 {
-/** The window's content, and the area each page gets inside the module's tabs. */
-inline constexpr int moduleWidth = 600, moduleHeight = 406;
-inline constexpr int pageWidth = 596, pageHeight = 366;
+/** The window's content (its 600 x 406 inside a one-pixel border), and the area each page gets
+    inside the module's tabs. */
+inline constexpr int moduleWidth = 598, moduleHeight = 404;
+inline constexpr int pageWidth = 594, pageHeight = 364;
 
 inline constexpr juce::uint32 pageColour = Palette::tab;
 inline constexpr juce::uint32 panelColour = Palette::panel;

@@ -82,6 +82,18 @@ void ToolWindow::closeButtonPressed()
         holders.destroy (entry.id); // deletes this window: nothing may follow
 }
 
+void ToolWindow::giveKeysToPage()
+{
+    auto* page = getContentComponent();
+    if (page != nullptr && page->getWantsKeyboardFocus() && page->isShowing() && ! page->hasKeyboardFocus (true))
+        page->grabKeyboardFocus();
+}
+
+void ToolWindow::focusGained (FocusChangeType)
+{
+    giveKeysToPage();
+}
+
 void ToolWindow::maximiseButtonPressed()
 {
     auto* flag = pinFlag (entry);

@@ -1,6 +1,7 @@
 // A tool window: a page module or section in a window of its own. Escape closes it like its
 // close button; the maximise button is its always-on-top pin; it stores its place in its
-// saved-state slot when it goes. Its holder (ToolWindows) owns it and deletes it on close.
+// saved-state slot when it goes; a page that takes keys (a module's tab steps) has the keyboard
+// whenever the window has it. Its holder (ToolWindows) owns it and deletes it on close.
 #pragma once
 
 #include "app/windows/ToolWindowSpec.h"
@@ -35,6 +36,12 @@ public:
     const ToolWindowSpec& getSpec() const noexcept { return entry; }
     /** Applies the pin flag: always on top when set, and the pin button shows it. */
     void showPin();
+    /** The page takes the keyboard, when it takes keys and nothing in it has them yet. */
+    void giveKeysToPage();
+
+    /** The window itself got the keyboard (the window system's report that it is focused,
+        which may come after the window came up, or a click on its frame): the page takes it. */
+    void focusGained (FocusChangeType cause) override;
 
 private:
     bool endFollowedScreen();

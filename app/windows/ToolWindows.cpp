@@ -270,6 +270,7 @@ void ToolWindows::showWindow (const ToolWindowSpec& entry, bool toggle)
     place (window, entry);
     window.setVisible (true);
     window.toFront (true);
+    window.giveKeysToPage();
     window.addKeyListener (getCommandKeys());
     window.showPin();
     extrasOnOpen (window, entry);

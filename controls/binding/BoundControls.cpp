@@ -20,6 +20,15 @@ void BoundControls::bind (BoundControl& control, Cparam* p, bool showOnly)
     else
         control.attachParam (p);
     add (control.getBinding());
+    controlOf[&control.getBinding()] = &control;
+}
+
+std::vector<BoundControl*> BoundControls::getControls() const
+{
+    std::vector<BoundControl*> controls;
+    for (auto& [binding, control] : controlOf)
+        controls.push_back (control);
+    return controls;
 }
 
 void BoundControls::add (ParamBinding& binding)
@@ -39,6 +48,7 @@ void BoundControls::remove (ParamBinding& binding)
     if (binding.index != this)
         return;
     erase (binding, binding.getParam());
+    controlOf.erase (&binding);
     binding.index = nullptr;
     paramsChanged();
 }

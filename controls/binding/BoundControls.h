@@ -45,6 +45,9 @@ public:
 
     int size() const noexcept { return (int) byParam.size(); }
 
+    /** The controls filed here through bind (a binding filed by add alone has none). */
+    std::vector<BoundControl*> getControls() const;
+
     /** Adds every parameter a control here shows to `params` (repeats possible). */
     void collectParams (std::vector<const void*>& params) const;
     /** Called whenever the set of parameters shown here changes (a bind, rebind or unbind,
@@ -63,4 +66,5 @@ private:
     }
 
     std::unordered_multimap<const void*, ParamBinding*> byParam;
+    std::unordered_map<const ParamBinding*, BoundControl*> controlOf;
 };

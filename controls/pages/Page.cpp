@@ -13,6 +13,20 @@ Page::~Page()
     endMeterBanks();
 }
 
+const char* Page::hidingRule (const juce::Component& control) const
+{
+    // Hidden itself, or inside something hidden (a fader strip, a panel of the page's).
+    bool hidden = false;
+    for (auto* c = &control; c != nullptr && c != this; c = c->getParentComponent())
+        hidden = hidden || ! c->isVisible();
+    if (! hidden)
+        return nullptr;
+    for (auto* shown : bound.getControls())
+        if (dynamic_cast<const juce::Component*> (shown) == &control && ! shown->getBinding().isBound())
+            return HidingRule::boundToNothing;
+    return nullptr;
+}
+
 void Page::setTarget (const PageTarget& newTarget)
 {
     target = newTarget;

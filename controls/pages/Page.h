@@ -34,6 +34,15 @@
 
 class TabbedModule;
 
+/** The names of the kit's rules that keep a control off screen on purpose (Page::hidingRule). */
+namespace HidingRule
+{
+inline constexpr const char* boundToNothing = "hidden and bound to nothing";
+inline constexpr const char* noParameter = "the target lacks its parameter";
+inline constexpr const char* pageMode = "hidden by the page for its mode (setRowShown)";
+inline constexpr const char* notInCompactLayout = "not in the compact layout";
+} // namespace HidingRule
+
 class Page : public juce::Component,
              public RecordConsumer,
              private juce::AsyncUpdater
@@ -68,6 +77,12 @@ public:
     virtual void windowClosed() {}
 
     BoundControls& getBoundControls() noexcept { return bound; }
+
+    /** The rule of the page that keeps one of its controls off screen on purpose, or null when
+        none does and the control belongs on screen (a check of every page asks). The base
+        knows one: a control bound to nothing shows nothing, so it may be hidden (itself or
+        inside something hidden). */
+    virtual const char* hidingRule (const juce::Component& control) const;
 
     /** The parameters its controls show and its reactions watch, when the page takes only
         their records (see takeOnlyWatchedRecords); false when it takes every record. */

@@ -167,15 +167,9 @@ void TabbedModule::runPagesReactions()
 
 void TabbedModule::windowOpened()
 {
+    // The window gives the module the keyboard as it comes up (ToolWindow).
     for (auto& tab : tabs)
         tab.page->windowOpened();
-    if (! shiftArrowsStep)
-        return;
-    // The keys reach the module once its window is up and it has the focus.
-    juce::MessageManager::callAsync ([self = juce::Component::SafePointer<TabbedModule> (this)] {
-        if (self != nullptr && self->isShowing())
-            self->grabKeyboardFocus();
-    });
 }
 
 void TabbedModule::windowClosed()

@@ -453,6 +453,22 @@ bool TablePage::isRowShown (std::string_view id) const
     return i >= 0 && built[(size_t) i].exists && built[(size_t) i].pageShown && placedInLayout ((size_t) i);
 }
 
+const char* TablePage::hidingRule (const juce::Component& control) const
+{
+    for (size_t i = 0; i < built.size(); ++i)
+    {
+        if (built[i].view() != &control)
+            continue;
+        if (! built[i].exists)
+            return HidingRule::noParameter;
+        if (! built[i].pageShown)
+            return HidingRule::pageMode;
+        if (! placedInLayout (i))
+            return HidingRule::notInCompactLayout;
+    }
+    return Page::hidingRule (control);
+}
+
 void TablePage::feedMeterRows()
 {
     for (size_t i = 0; i < rows.size(); ++i)

@@ -121,6 +121,10 @@ public:
     void setCompactLayout (bool compact);
     bool isCompactLayout() const noexcept { return compactLayout; }
 
+    /** A row's control is hidden by its parameter missing, by the page (setRowShown) or by the
+        compact layout; other controls as the base says. */
+    const char* hidingRule (const juce::Component& control) const override;
+
     /** True when the row is visible (bound kinds) or would be painted. */
     bool isRowShown (std::string_view id) const;
 

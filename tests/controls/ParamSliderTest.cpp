@@ -6,10 +6,10 @@
 #include "model/local/Clocalprefs.h"
 #include "tests/support/ConsoleControlFixture.h"
 #include "tests/support/DesktopMouse.h"
+#include "tests/support/ItemTexts.h"
 
 namespace
 {
-const char* const fourItems[] = { "A", "B", "C", "D" };
 } // namespace
 
 class ParamSliderTest : public ConsoleControlFixture

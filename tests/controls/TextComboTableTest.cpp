@@ -8,10 +8,10 @@
 #include "tests/support/DesktopMouse.h"
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/SnapshotProbe.h"
+#include "tests/support/ItemTexts.h"
 
 namespace
 {
-const char* const fourItems[] = { "A", "B", "C", "D" };
 
 std::string shownText (const Cparam& p, const char* unit)
 {

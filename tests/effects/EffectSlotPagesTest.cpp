@@ -11,10 +11,11 @@
 #include "model/console/Cinshelper.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
+#include "tests/effects/EffectTypes.h"
 
 namespace
 {
-constexpr int concertSpace = 0, vaultSpace = 1, sheetSpace = 4, retroStudio = 8, stereoEcho = 20, stereoBandEq = 23, dualBandEq = 24,
+constexpr int concertSpace = 0, vaultSpace = 1, stereoBandEq = 23,
               dualSibilance = 43;
 } // namespace
 

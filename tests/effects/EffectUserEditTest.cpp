@@ -9,19 +9,11 @@
 #include "model/fx/Cfxunit.h"
 #include "tests/support/InstalledTreesFixture.h"
 #include "tests/support/DispatchUntil.h"
+#include "tests/effects/EffectTypes.h"
 
 namespace
 {
-constexpr int dualBandEq = 24;    // 64 parameters, two halves of 32
 constexpr int dualSparkler = 34;  // has on/off switches in both halves
-
-int positionOf (int slot, int type)
-{
-    for (int position = 0; position < fxUnitTypeCount (slot); ++position)
-        if (fxUnitTypeAt (slot, position) == type)
-            return position;
-    return -1;
-}
 
 juce::Image plainStrip (int frames) { return juce::Image (juce::Image::ARGB, frames * 10, 10, true); }
 } // namespace

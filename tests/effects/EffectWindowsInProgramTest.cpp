@@ -3,16 +3,21 @@
 // renames the open window and swaps what it shows (and an index outside the slot's list
 // changes nothing), the rack selector and the Tap button write the slot's parameters, the info
 // box saves, loads and links through the program's files, and windows opened and closed many
-// times keep nothing behind.
+// times keep nothing behind; the graphic equaliser's analyser controls are clicked where they
+// show in its window.
 #include "app/windows/ToolWindows.h"
 #include "effects/Cchanfx.h"
+#include "effects/Cfxgeq.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/UdpConnection.h"
+#include "model/console/Caction.h"
 #include "model/console/Croot.h"
 #include "model/fx/Cfxunit.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
+#include "model/settings/Cprefs.h"
+#include "model/settings/Cstate.h"
 #include "platform/Clock.h"
 #include "store/FileDialogSteps.h"
 #include "tests/app/RestartableProgram.h"
@@ -20,20 +25,11 @@
 #include "tests/support/AnsweringDialogs.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/SyntheticMouse.h"
+#include "tests/effects/EffectTypes.h"
 
 namespace
 {
 using Id = ToolWindowId;
-constexpr int sheetSpace = 4, stereoEcho = 20, dualBandEq = 24;
-
-int positionOf (int slot, int type)
-{
-    for (int position = 0; position < fxUnitTypeCount (slot); ++position)
-        if (fxUnitTypeAt (slot, position) == type)
-            return position;
-    return -1;
-}
-
 /** The clock of the taps while a test holds it. */
 struct TapClock
 {
@@ -108,6 +104,16 @@ protected:
     {
         console.sendInt (address, value);
         return dispatchUntil ([&] { return marker.getValue() == value; });
+    }
+
+    /** The last value the console was sent for `address` (-1: none yet). */
+    static int lastSent (FakeConsole& console, const juce::String& address)
+    {
+        int value = -1;
+        for (const auto& m : console.getLog())
+            if (m.address == address && ! m.arguments.isEmpty())
+                value = m.arguments[0].getIntValue();
+        return value;
     }
 
     juce::int64 time = juce::Time::currentTimeMillis();
@@ -331,4 +337,73 @@ TEST_F (EffectWindowsInProgram, TheWindowShowsTheInfoBoxesAroundItsMiddle)
     Cfxrackselect selector (unit (1));
     selector.setSize (Cfxrackselect::selectorWidth, 300);
     keep (selector.createComponentSnapshot (selector.getLocalBounds()), "rack_selector.png");
+}
+
+// The analyser's controls of a graphic equaliser's window, clicked where the user sees them:
+// "RTA" puts the analyser on the slot and sends the console its source, "Post" and "Pre" choose
+// the tap and send the source again, the half switch moves it to half B, and "Spec" turns the
+// curve into the spectrograph (the console hears nothing of that: it is the editor's own view).
+TEST_F (EffectWindowsInProgram, TheGraphicEqualisersAnalyserControlsAreClickedInItsWindow)
+{
+    FakeConsole console (loopback::host ("EffectWindows.GraphicEqAnalyser"));
+    ASSERT_TRUE (console.isBound());
+    connectTo (console);
+    auto& stat = *gConsoleRoot->stat;
+    auto& onEq = *gConsoleRoot->prefs->rta->rtaongeq;
+    ASSERT_TRUE (settledAfter (console, "/fx/3/type", *unit (2).type, positionOf (2, dualBandEq)));
+    stat.rtageqpost->setValue (0);
+    stat.rtamodegeq->setValue (0);
+    onEq.setValue (-1);
+    ASSERT_TRUE (settleRecords());
+
+    ASSERT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F3Key)));
+    ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (Id::fx3) && windows().get (Id::fx3)->isShowing(); }));
+    auto* editor = dynamic_cast<Cfxgeq*> (shown (Id::fx3)->getEditor());
+    ASSERT_NE (editor, nullptr);
+    for (juce::Component* c : { (juce::Component*) &editor->getRtaButton(), (juce::Component*) &editor->getPrePost(),
+                                (juce::Component*) &editor->getSpectrographSwitch(), (juce::Component*) &editor->getABSwitch() })
+        EXPECT_TRUE (c->isShowing()) << c->getComponentID();
+
+    const juce::String source = "/-action/setrtasrc";
+    constexpr int halfA = 74 + 2 * 2, post = 98;
+    // The source goes out at the click, or once the record of the half shown is back.
+    const auto sentTimes = [&] (int count) { return dispatchUntil ([&] { return console.countLogged (source) >= count; }); };
+    click (editor->getRtaButton());
+    ASSERT_TRUE (sentTimes (1));
+    EXPECT_EQ (onEq.getValue(), 2);
+    EXPECT_EQ (lastSent (console, source), halfA) << "slot 3's half A, before the equaliser";
+    EXPECT_TRUE (editor->getAnalyser().isVisible());
+
+    click (*editor->getPrePost().getButton (1));
+    ASSERT_TRUE (sentTimes (2));
+    EXPECT_EQ (stat.rtageqpost->getValue(), 1);
+    EXPECT_EQ (lastSent (console, source), halfA + post);
+    EXPECT_TRUE (editor->getPrePost().getButton (1)->getToggleState());
+
+    click (editor->getABSwitch());
+    ASSERT_TRUE (sentTimes (3));
+    EXPECT_EQ (gLocalRoot->effects[2]->fxlayer->getValue(), 1);
+    EXPECT_EQ (lastSent (console, source), halfA + 1 + post) << "half B, after it";
+
+    click (*editor->getPrePost().getButton (0));
+    ASSERT_TRUE (sentTimes (4));
+    EXPECT_EQ (stat.rtageqpost->getValue(), 0);
+    EXPECT_EQ (lastSent (console, source), halfA + 1);
+
+    click (editor->getSpectrographSwitch());
+    ASSERT_TRUE (dispatchUntil ([&] { return editor->getAnalyser().isSpectrographMode(); }));
+    EXPECT_EQ (stat.rtamodegeq->getValue(), 1);
+    EXPECT_TRUE (editor->getSpectrographSwitch().getToggleState());
+    ASSERT_TRUE (flushToConsole (console));
+    EXPECT_EQ (console.countLogged (source), 4) << "the view is the editor's own";
+
+    const auto folder = juce::SystemStats::getEnvironmentVariable ("ZENTA_SNAPSHOT_DIR", {});
+    if (folder.isNotEmpty())
+    {
+        auto& fx3 = *windows().get (Id::fx3);
+        juce::FileOutputStream out (juce::File (folder).getChildFile ("geq_window.png"));
+        out.setPosition (0);
+        out.truncate();
+        juce::PNGImageFormat().writeImageToStream (fx3.createComponentSnapshot (fx3.getLocalBounds()), out);
+    }
 }

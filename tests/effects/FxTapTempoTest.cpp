@@ -6,12 +6,13 @@
 #include "effects/FxTapTempo.h"
 #include "model/fx/Cfxunit.h"
 #include "tests/support/RecordingContext.h"
+#include "tests/effects/EffectTypes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-constexpr int stereoEnsemble = 10, stereoEcho = 20, tripleEcho = 21;
+constexpr int stereoEnsemble = 10, tripleEcho = 21;
 
 /** A parameter re-typed as the catalogue's tempo parameter of `type`. */
 struct TempoParam

@@ -11,7 +11,7 @@
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "tests/effects/EffectEditorFixture.h"
-#include "tests/support/ClickButton.h"
+#include "tests/support/DesktopMouse.h"
 #include "tests/support/SyntheticMouse.h"
 
 #include <set>
@@ -20,10 +20,25 @@ namespace
 {
 constexpr int stereoGeq = 23, dualGeq = 24, dualFlat = 26;
 
+/** The editor in a window of its own, clicked by the user's mouse where its controls show: a
+    control that is not on screen is not clicked, whatever lies there is. */
+struct OnScreen
+{
+    explicit OnScreen (juce::Component& shownEditor) : editor (shownEditor), mouse (shownEditor) {}
+
+    void click (juce::Component& control)
+    {
+        EXPECT_TRUE (control.isShowing()) << control.getComponentID().toStdString() << " is not on screen";
+        mouse.click (editor.getLocalPoint (&control, control.getLocalBounds().getCentre()));
+    }
+
+    juce::Component& editor;
+    DesktopMouse mouse;
+};
+
 class GraphicEqEditorTest : public EffectEditorFixture
 {
 protected:
-    static void click (juce::Button& button) { EXPECT_TRUE (clickFromMessageLoop (button)); }
     Cparam& onEq() { return *console.prefs->rta->rtaongeq; }
     std::set<const void*> pointersOf (const std::vector<ChangeRecord>& records)
     {
@@ -61,7 +76,8 @@ TEST_F (GraphicEqEditorTest, ResetAllReturnsTheHalfOnShowOrBothWhenLinked)
         unit.pars[i]->setValue (i % 2 == 0 ? 5 : 50);
     takeRecords();
 
-    click (editor->getResetButton());
+    OnScreen screen { *editor };
+    screen.click (editor->getResetButton());
     auto records = written();
     EXPECT_EQ (records.size(), 32u) << "every band of B that was off centre";
     for (int i = 0; i < 32; ++i)
@@ -74,7 +90,7 @@ TEST_F (GraphicEqEditorTest, ResetAllReturnsTheHalfOnShowOrBothWhenLinked)
         unit.pars[i]->setValue (10);
     unit.abLinked = true;
     takeRecords();
-    click (editor->getResetButton());
+    screen.click (editor->getResetButton());
     written();
     for (int i = 0; i < 64; ++i)
         EXPECT_EQ (unit.pars[i]->getValue(), 30) << i;
@@ -108,8 +124,9 @@ TEST_F (GraphicEqEditorTest, TheAnalyserButtonSelectsTheSlotsSourceOnce)
     takeRecords();
     auto editor = open<Cfxgeq> (2, dualGeq, 1);
     EXPECT_FALSE (editor->getAnalyser().isVisible());
+    OnScreen screen { *editor };
 
-    click (editor->getRtaButton());
+    screen.click (editor->getRtaButton());
     written();
     EXPECT_EQ (onEq().getValue(), 2);
     EXPECT_TRUE (editor->getAnalyser().isVisible());
@@ -120,7 +137,12 @@ TEST_F (GraphicEqEditorTest, TheAnalyserButtonSelectsTheSlotsSourceOnce)
     EXPECT_EQ (console.action->setrtasrc->getValue(), stat.rtasource->getValue());
     EXPECT_NE (std::find (actions.banks.begin(), actions.banks.end(), Cfxgeq::analyserBank), actions.banks.end());
 
-    EXPECT_EQ (editor->getSpectrographSwitch().getButtonText(), "Spec");
+    // The view is the editor's own: the spectrograph, chosen where "Spec" shows, sends nothing.
+    screen.click (editor->getSpectrographSwitch());
+    written();
+    EXPECT_EQ (stat.rtamodegeq->getValue(), 1);
+    EXPECT_TRUE (editor->getAnalyser().isSpectrographMode());
+    EXPECT_EQ (actions.sent.size(), 1u);
 
     // Refreshes that leave the source as it is send nothing: the analyser's look, a console
     // echo, a solo without solo priority, attaching the same half again.
@@ -133,13 +155,14 @@ TEST_F (GraphicEqEditorTest, TheAnalyserButtonSelectsTheSlotsSourceOnce)
     fromConsole ([&] { stat.solo->setValueIncoming (0); });
 
     // The tap is a choice: sent again while the slot has the analyser.
-    click (*editor->getPrePost().getButton (0));
+    screen.click (*editor->getPrePost().getButton (0));
     written();
     EXPECT_EQ (stat.rtageqpost->getValue(), 0);
     EXPECT_EQ (stat.rtasource->getValue(), 74 + 2 * 2 + 1);
     EXPECT_EQ (actions.sent.size(), 2u);
+    EXPECT_TRUE (editor->getPrePost().getButton (0)->getToggleState());
 
-    click (editor->getRtaButton());
+    screen.click (editor->getRtaButton());
     written();
     EXPECT_EQ (onEq().getValue(), -1);
     EXPECT_FALSE (editor->getAnalyser().isVisible());
@@ -156,7 +179,8 @@ TEST_F (GraphicEqEditorTest, TheSlotsSourceFollowsTheHalfShownAndTheSoloPriority
     onEq().setValue (-1);
     takeRecords();
     auto editor = open<Cfxgeq> (1, dualGeq, 0);
-    click (editor->getRtaButton());
+    OnScreen screen { *editor };
+    screen.click (editor->getRtaButton());
     written();
     EXPECT_EQ (stat.rtasource->getValue(), 72) << "soloing with solo priority: the monitor";
 
@@ -185,7 +209,7 @@ TEST_F (GraphicEqEditorTest, TheSlotsSourceFollowsTheHalfShownAndTheSoloPriority
     }
 
     // With the analyser taken off the slot, the half shown changes nothing.
-    click (editor->getRtaButton());
+    screen.click (editor->getRtaButton());
     written();
     const auto sent = actions.sent.size();
     editor->attach (1, 1, dualGeq);

@@ -5,13 +5,12 @@
 #include "effects/Cfxvntroom.h"
 #include "tests/effects/EffectEditorFixture.h"
 #include "tests/support/SyntheticMouse.h"
+#include "tests/effects/EffectTypes.h"
 
 #include <limits>
 
 namespace
 {
-constexpr int retroStudio = 8;
-
 class RetroStudioEditorTest : public EffectEditorFixture
 {
 };

@@ -4,6 +4,7 @@
 #include "model/console/Croot.h"
 #include "tests/link/QueueRecorder.h"
 #include "tests/support/OscBytes.h"
+#include "tests/support/ItemTexts.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 
 namespace
 {
-const char* const offOn[] = { "OFF", "ON" };
 
 // Distinct records that differ only in their pointer.
 ChangeRecord letter (char c)

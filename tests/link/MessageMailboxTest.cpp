@@ -33,7 +33,7 @@ struct LoggingListener : juce::MessageListener
     std::function<void()> onMessage;
 };
 
-ChangeRecord tick (int i) { return { ChangeTick, 3, (uint16_t) i, nullptr }; }
+ChangeRecord tickRecord (int i) { return { ChangeTick, 3, (uint16_t) i, nullptr }; }
 
 std::unique_ptr<MyMessage> datagram (char first)
 {
@@ -63,7 +63,7 @@ TEST_F (MessageMailboxTest, OneWakeUpDeliversEverythingWaitingInOrder)
 {
     const int before = mailbox.getWakeUpCount();
     for (int i = 0; i < 1000; ++i)
-        mailbox.postRecord (recordTarget, tick (i));
+        mailbox.postRecord (recordTarget, tickRecord (i));
     EXPECT_EQ (mailbox.getWakeUpCount(), before + 1);
     EXPECT_EQ (mailbox.getNumWaiting(), 1000);
 
@@ -85,7 +85,7 @@ TEST_F (MessageMailboxTest, RecordsAndDatagramsKeepThePostingOrder)
             if (i % 3 == 0)
                 mailbox.post (datagramTarget, datagram ((char) (i % 100)));
             else
-                mailbox.postRecord (recordTarget, tick (i));
+                mailbox.postRecord (recordTarget, tickRecord (i));
     });
     ASSERT_TRUE (dispatchUntil ([&] { return log.size() == expected.size(); }));
     producer.join();
@@ -99,11 +99,11 @@ TEST_F (MessageMailboxTest, AListenerRunningItsOwnLoopSeesTheRestInOrder)
     records.onMessage = [&] {
         if (log.size() != 4)
             return;
-        mailbox.postRecord (recordTarget, tick (10));
+        mailbox.postRecord (recordTarget, tickRecord (10));
         dispatchUntil ([&] { return log.size() == 11; });
     };
     for (int i = 0; i < 10; ++i)
-        mailbox.postRecord (recordTarget, tick (i));
+        mailbox.postRecord (recordTarget, tickRecord (i));
 
     ASSERT_TRUE (dispatchUntil ([&] { return log.size() == 11; }));
     EXPECT_EQ (log, upTo (11));
@@ -113,20 +113,20 @@ TEST_F (MessageMailboxTest, AGoneListenerIsSkipped)
 {
     {
         LoggingListener gone (log);
-        mailbox.postRecord (MessageMailbox::Target (&gone), tick (99));
+        mailbox.postRecord (MessageMailbox::Target (&gone), tickRecord (99));
     }
-    mailbox.postRecord (recordTarget, tick (1));
+    mailbox.postRecord (recordTarget, tickRecord (1));
     ASSERT_TRUE (dispatchUntil ([&] { return ! log.empty(); }));
     EXPECT_EQ (log, std::vector<int> { 1 });
 }
 
 TEST_F (MessageMailboxTest, AWakeUpLostWithTheMessageManagerIsSentAgain)
 {
-    mailbox.postRecord (recordTarget, tick (1));
+    mailbox.postRecord (recordTarget, tickRecord (1));
     juce::MessageManager::deleteInstance(); // the wake-up goes with it, undelivered
     juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
 
-    mailbox.postRecord (recordTarget, tick (2));
+    mailbox.postRecord (recordTarget, tickRecord (2));
     ASSERT_TRUE (dispatchUntil ([&] { return log.size() == 2; }));
     EXPECT_EQ (log, (std::vector<int> { 1, 2 }));
 }

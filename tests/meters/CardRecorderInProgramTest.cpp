@@ -1,8 +1,9 @@
 // The SD-card recorder's tab inside the whole program, connected to a fake console with a
 // recording card: the tab shown first and the tabs stepped by the keys at once, the transport in
 // each card state (keys and keyboard), the sample-rate refusal, sessions and markers chosen by
-// clicks and stepped at the list's ends, a marker moved and stored, the timeline dragged, the
-// seek key held and prelisten played while held, the card's alerts with the window closed, and
+// clicks and stepped at the list's ends, a marker moved and stored, the timeline dragged (the
+// position sent as it moves at the console's rate, and where it is let go), the seek key held
+// and prelisten played while held, the card's alerts with the window closed, and
 // formatting a card, which asks first and ends when the card is done or the user cancels it.
 #include "app/commands/CommandIds.h"
 #include "link/CardRecorder.h"
@@ -13,6 +14,7 @@
 #include "model/local/Clocalprefs.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
+#include "platform/Clock.h"
 #include "store/FileDialogSteps.h"
 #include "surface/ChannelSection.h"
 #include "tests/meters/RecorderFixture.h"
@@ -21,6 +23,17 @@
 
 namespace
 {
+/** The program's millisecond counter while a test holds it: it moves only when the test moves
+    it (the console, the message loop and the waits of the test keep their own time). */
+struct HeldClock
+{
+    static inline std::atomic<uint32_t> time { 0 };
+    static uint32_t read() { return time.load(); }
+    HeldClock() { time = platform::millisecondCounter(); platform::clockSeam.install (read); }
+    ~HeldClock() { platform::clockSeam.release (read); }
+    void advance (uint32_t ms) { time += ms; }
+};
+
 class CardRecorderInProgram : public RecorderFixture
 {
 protected:
@@ -69,8 +82,23 @@ protected:
         dispatchPending();
     }
 
+    /** The positions the console was sent (-action/setposition), in order, once everything
+        sent so far has arrived. */
+    std::vector<int> sentPositions (FakeConsole& console)
+    {
+        dispatchPending();
+        sendAddressOnly ("/sentinel");
+        EXPECT_TRUE (console.waitForAddress ("/sentinel", FakeConsole::patientMs, ++sentinels));
+        std::vector<int> positions;
+        for (const auto& m : console.getLog())
+            if (m.address == "/-action/setposition" && m.arguments.size() == 1)
+                positions.push_back (m.arguments[0].getIntValue());
+        return positions;
+    }
+
     AnsweringDialogs dialogs;
     InstalledSeam<FileDialogSteps>::Installer installed { fileDialogStepsSeam, dialogs };
+    int sentinels = 0;
 };
 } // namespace
 
@@ -222,23 +250,7 @@ TEST_F (CardRecorderInProgram, SessionsAndMarkersByClicksAndAtTheListsEnds)
     expectSentInOrder (console, { "/-action/delmarker 2" }, "delete marker 2");
     EXPECT_TRUE (dialogs.asked.contains ("question|Delete selected Marker? |   M2|Ok/Cancel"));
 
-    // The timeline: the console's position reports never move the thumb under the user's
-    // mouse, and the release sends where the user put it.
-    auto& timeline = card().getTimeline();
-    const auto y = timeline.getHeight() / 2;
-    dragTimeline (timeline, { timeline.getWidth() / 4, y }, true);
-    setConsoleValue (console, "/-stat/urec/etime", 50000, *gConsoleRoot->stat->urec->etime);
-    dragTimeline (timeline, { timeline.getWidth() / 2, y }, true);
-    const int chosen = (int) timeline.getValue();
-    setConsoleValue (console, "/-stat/urec/etime", 55000, *gConsoleRoot->stat->urec->etime);
-    EXPECT_EQ ((int) timeline.getValue(), chosen) << "a report moved the thumb being dragged";
-    EXPECT_NEAR (chosen, 30000, 1500) << "the middle of a minute";
-    console.clearLog();
-    dragTimeline (timeline, { timeline.getWidth() / 2, y }, false);
-    expectSentInOrder (console, { "/-action/setposition " + juce::String (chosen) }, "the user's position");
     setConsoleValue (console, "/-stat/urec/etime", 40000, *gConsoleRoot->stat->urec->etime);
-    EXPECT_EQ ((int) timeline.getValue(), 40000) << "released, the thumb follows the console again";
-
     // Held, "Move" steps on at the page's ticks (the console's status keeps reporting the
     // position it was given last, so the steps are counted as they go out); "Prelisten" plays
     // while it is held and, let go, pauses where it started.
@@ -269,6 +281,54 @@ TEST_F (CardRecorderInProgram, SessionsAndMarkersByClicksAndAtTheListsEnds)
     setConsoleValue (console, "/-stat/urec/etime", 41000, etime); // also: the state played is the console's now
     pressAndHold (card().prelistenButton(), false);
     expectSentInOrder (console, { "/-stat/urec/state 1", "/-action/setposition 40000" }, "let go, back where it started");
+}
+
+TEST_F (CardRecorderInProgram, TheDraggedTimelineSendsItsPositionAsItMovesAtTheConsolesRateAndWhereItIsLetGo)
+{
+    FakeConsole console (loopback::host ("Recorder.CardTimelineDragged"));
+    ASSERT_TRUE (console.isBound());
+    openWithCard (console);
+    auto& etime = *gConsoleRoot->stat->urec->etime;
+    setConsoleValue (console, "/-urec/sessionlen", 60000, *urec().sessionlen);
+    setConsoleValue (console, "/-stat/urec/etime", 10000, etime);
+    HeldClock clock;
+    console.clearLog();
+
+    // The mouse at eighths of the timeline; the position the thumb then shows.
+    auto& timeline = card().getTimeline();
+    auto mouseAt = [&] (int eighths, bool down) {
+        dragTimeline (timeline, { timeline.getWidth() * eighths / 8, timeline.getHeight() / 2 }, down);
+        return (int) timeline.getValue();
+    };
+    using Positions = std::vector<int>;
+
+    const int pressed = mouseAt (2, true);
+    EXPECT_NEAR (pressed, 15000, 1500) << "a quarter of a minute";
+    EXPECT_EQ (sentPositions (console), Positions { pressed }) << "the press moves the thumb: sent at once";
+
+    mouseAt (3, true);
+    const int held = mouseAt (4, true);
+    setConsoleValue (console, "/-stat/urec/etime", 50000, etime);
+    EXPECT_EQ ((int) timeline.getValue(), held) << "a report moved the thumb being dragged";
+    clock.advance (statusReportMs - 1);
+    EXPECT_EQ (sentPositions (console), Positions { pressed }) << "nothing more within the console's report interval";
+
+    // Held still, the last position goes out at the first tick once the interval has passed;
+    // the one the mouse passed on the way was never sent.
+    clock.advance (OscSub::passIntervalMs);
+    EXPECT_TRUE (dispatchUntil ([&] { return sentPositions (console).size() == 2; }));
+    EXPECT_EQ (sentPositions (console), (Positions { pressed, held }));
+
+    // Moved on and let go at once: the release sends where the user put it, without waiting.
+    const int letGo = mouseAt (6, true);
+    setConsoleValue (console, "/-stat/urec/etime", 55000, etime);
+    EXPECT_EQ ((int) timeline.getValue(), letGo) << "a report moved the thumb being dragged";
+    mouseAt (6, false);
+    EXPECT_EQ (sentPositions (console), (Positions { pressed, held, letGo }));
+    EXPECT_NEAR (letGo, 45000, 1500);
+
+    setConsoleValue (console, "/-stat/urec/etime", 40000, etime);
+    EXPECT_EQ ((int) timeline.getValue(), 40000) << "released, the thumb follows the console again";
 }
 
 TEST_F (CardRecorderInProgram, FormattingAsksFirstAndEndsWhenTheCardIsDone)

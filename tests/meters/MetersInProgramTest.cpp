@@ -1,9 +1,12 @@
 // The meter, automix, main meter and analyser pages inside the whole program, connected to a
 // fake console: the meter window subscribes only the bank of the tab it shows and ends it when
 // the tab changes or the window closes, the analyser's bank stays while another page uses it,
-// a chosen source reaches the console as its command, the automix group buttons write the
-// channel's group, and the console's meter frames drive the meters of their bank alone.
+// a chosen source reaches the console as its command, the open analyser window shows the
+// source the console moves to by itself and a tap click keeps it there, the automix group
+// buttons write the channel's group, and the console's meter frames drive the meters of their
+// bank alone.
 #include "controls/buttons/gButton.h"
+#include "controls/buttons/rButton.h"
 #include "controls/meters/gMeter.h"
 #include "app/windows/ToolWindows.h"
 #include "link/OscCom.h"
@@ -19,12 +22,15 @@
 #include "model/local/Clocal.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
+#include "model/settings/RtaSourceNames.h"
 #include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/ConsoleStatus.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/WholeProgramFixture.h"
 
 #include <bit>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -87,8 +93,28 @@ protected:
         return console.sendBlob (("meters/" + juce::String (bank)).toRawUTF8(), blob.data(), (int) (blob.size() * 4));
     }
 
+    /** The console's analyser as its status reports it: on `source`, and from now on on the
+        source each -action/setrtasrc names, as the console reports what it was told. */
+    void analyseAsTold (FakeConsole& console, int source)
+    {
+        setAnalysed (console, source);
+        console.setRequestHook ([this, &console] (const OscMessageView& m) {
+            if (juce::String (m.getAddress()) == "/-action/setrtasrc" && m.getNumArguments() == 1 && m[0].type == 'i')
+                setAnalysed (console, m[0].intValue);
+            return true;
+        });
+    }
+    void setAnalysed (FakeConsole& console, int source)
+    {
+        const std::lock_guard<std::mutex> lock (statusLock);
+        status.numbers["/-stat/rtasource"] = source;
+        status.send (console);
+    }
+
     juce::int64 time = juce::Time::currentTimeMillis();
     int marks = 0;
+    std::mutex statusLock;
+    ConsoleStatus status;
 };
 } // namespace
 
@@ -186,6 +212,7 @@ TEST_F (MetersInProgram, TheSelectedChannelAsSourceFollowsTheSelectionToTheConso
     FakeConsole console (loopback::host ("MetersInProgram.AnalyserSource"));
     ASSERT_TRUE (console.isBound());
     openConnectedTo (console.getAddress());
+    analyseAsTold (console, 0);
     auto& rta = *gConsoleRoot->prefs->rta;
     rta.pos->setValue (1); // post fader: sources count from 98 on
     rta.source->setValue (5);
@@ -212,6 +239,59 @@ TEST_F (MetersInProgram, TheSelectedChannelAsSourceFollowsTheSelectionToTheConso
     flush (console);
     EXPECT_EQ (console.countLogged ("/-action/setrtasrc"), commands);
     EXPECT_EQ (gConsoleRoot->stat->rtasource->getValue(), 102);
+}
+
+TEST_F (MetersInProgram, TheOpenAnalyserShowsTheSourceTheConsoleMovesToAndATapClickKeepsIt)
+{
+    FakeConsole console (loopback::host ("MetersInProgram.AnalyserFollowsTheConsole"));
+    ASSERT_TRUE (console.isBound());
+    openConnectedTo (console.getAddress());
+    auto& rta = *gConsoleRoot->prefs->rta;
+    auto& analysed = *gConsoleRoot->stat->rtasource;
+    rta.source->setValue (2 + 2); // the preferences' own choice: channel 3
+    rta.pos->setValue (0);
+    flush (console); // what the program sent at its start has reached the console
+    analyseAsTold (console, 4); // the console analyses channel 5 before the fader
+    ASSERT_TRUE (dispatchUntil ([&] { return analysed.getValue() == 4; }));
+    windows().show (ToolWindowId::rta);
+    ASSERT_TRUE (settleRecords());
+    auto& box = analyser().getSourceBox();
+    EXPECT_EQ (box.getText(), "Chan 05");
+
+    // The console moves its analyser to channel 7 by itself: shown, neither sent nor written.
+    const int commands = console.countLogged ("/-action/setrtasrc"), sourcesSent = console.countLogged ("/-prefs/rta/source");
+    setAnalysed (console, 6);
+    ASSERT_TRUE (dispatchUntil ([&] { return analysed.getValue() == 6; }));
+    ASSERT_TRUE (settleRecords());
+    EXPECT_EQ (box.getText(), "Chan 07");
+    flush (console);
+    EXPECT_EQ (console.countLogged ("/-action/setrtasrc"), commands) << "a look sends nothing";
+    EXPECT_EQ (console.countLogged ("/-prefs/rta/source"), sourcesSent);
+    EXPECT_EQ (rta.source->getValue(), 2 + 2) << "nor writes the preferences";
+
+    // "Post": channel 7 after the fader, not the channel the window found on opening.
+    auto* tap = analyser().get<rButton> ("pos");
+    ASSERT_NE (tap, nullptr);
+    click (*tap->getButton (1));
+    ASSERT_TRUE (waitFor (console, "/-action/setrtasrc", "104"));
+    flush (console);
+    EXPECT_EQ (console.countLogged ("/-action/setrtasrc"), commands + 1);
+    EXPECT_EQ (box.getText(), "Chan 07");
+
+    // Its own command reported back, the page keeps its source: a solo on the console with
+    // solo priority takes the analyser to the monitor and gives it back to channel 7.
+    rta.options->setValue (1 << rtaSoloPriorityBit);
+    auto soloOnConsole = [&] (bool on) {
+        std::vector<juce::uint32> switches ((size_t) soloSwitchCount, 0);
+        switches[0] = on ? 1 : 0;
+        console.setStreamedWords ("hidden/solo", switches);
+    };
+    soloOnConsole (true);
+    ASSERT_TRUE (waitFor (console, "/-action/setrtasrc", "170"));
+    ASSERT_TRUE (dispatchUntil ([&] { return analysed.getValue() == 170; }));
+    soloOnConsole (false);
+    ASSERT_TRUE (waitFor (console, "/-action/setrtasrc", "104", 2));
+    EXPECT_EQ (box.getText(), "Chan 07");
 }
 
 TEST_F (MetersInProgram, TheAutomixGroupButtonsWriteTheChannelsGroup)

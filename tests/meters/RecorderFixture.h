@@ -18,6 +18,7 @@
 #include "model/local/Clocal.h"
 #include "model/local/LocalRecorderNodes.h"
 #include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/ConsoleStatus.h"
 #include "tests/support/WholeProgramFixture.h"
 
 #include <cstring>
@@ -64,7 +65,7 @@ protected:
     {
         if (isStatusField (address))
         {
-            status[address] = value;
+            status.numbers[address] = value;
             ASSERT_TRUE (sendStatus (console));
         }
         else
@@ -78,7 +79,7 @@ protected:
     /** A text field of the console's status (the tape's path and title). */
     void setConsoleText (FakeConsole& console, const char* address, const char* text)
     {
-        statusTexts[address] = text;
+        status.texts[address] = text;
         ASSERT_TRUE (sendStatus (console));
         auto* p = findModelParam (address);
         ASSERT_NE (p, nullptr);
@@ -86,41 +87,10 @@ protected:
         dispatchPending();
     }
 
-    static bool isStatusField (const char* address)
-    {
-        for (const auto& field : gStatusFields)
-            if (juce::String (field.nodePath) == address)
-                return true;
-        return false;
-    }
+    static bool isStatusField (const char* address) { return ConsoleStatus::isField (address); }
 
-    /** The console's status as it streams it from now on ("hidden/states": each field in
-        order; the text fields stay empty), and once at once. */
-    bool sendStatus (FakeConsole& console)
-    {
-        std::vector<juce::uint32> words ((size_t) statusBlobDataBytes / 4, 0);
-        int offset = 0;
-        for (const auto& field : gStatusFields)
-        {
-            if (const auto it = status.find (field.nodePath); field.bytes == 4 && it != status.end())
-                words[(size_t) offset / 4] = (juce::uint32) it->second;
-            if (const auto it = statusTexts.find (field.nodePath); field.bytes > 4 && it != statusTexts.end())
-            {
-                // The words go out little-endian, so the text's bytes lie in them in order.
-                char text[64] {};
-                std::strncpy (text, it->second.toRawUTF8(), (size_t) field.bytes - 1);
-                for (int w = 0; w < field.bytes / 4; ++w)
-                    words[(size_t) offset / 4 + (size_t) w] = juce::ByteOrder::littleEndianInt (text + 4 * w);
-            }
-            offset += field.bytes;
-        }
-        console.setStreamedWords ("hidden/states", words);
-        std::vector<juce::uint32> blob { (juce::uint32) words.size() };
-        blob.insert (blob.end(), words.begin(), words.end());
-        for (auto& w : blob)
-            w = juce::ByteOrder::swapIfBigEndian (w);
-        return console.sendBlob ("hidden/states", blob.data(), (int) (blob.size() * 4));
-    }
+    /** The console's status as it streams it from now on, and once at once. */
+    bool sendStatus (FakeConsole& console) { return status.send (console); }
 
     /** Runs what the program still has to do for what happened so far: the records of the
         changes made go round (the console has what they send) and the pages react. */
@@ -245,6 +215,5 @@ protected:
     }
 
     juce::int64 time = juce::Time::currentTimeMillis();
-    std::map<juce::String, int> status;
-    std::map<juce::String, juce::String> statusTexts;
+    ConsoleStatus status;
 };

@@ -1,12 +1,14 @@
 // The analyser window's page on the program's trees: opening it shows the source and tap the
-// console analyses (a source the box does not list clears the box) and writes nothing, and the
-// next tap click keeps the console on that source.
+// console analyses (a source the box does not list clears the box) and writes nothing, the
+// next tap click keeps the console on that source, and a report from before the console heard
+// the page's command is looked at only once the console had time to answer.
 #include "controls/buttons/rButton.h"
 #include "meters/RtaModule.h"
 #include "model/console/Caction.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "tests/support/ClickButton.h"
+#include "tests/support/DispatchUntil.h"
 #include "tests/support/InstalledTreesFixture.h"
 
 namespace
@@ -28,6 +30,14 @@ protected:
     Cparam& pos() { return *console.prefs->rta->pos; }
     Cparam& rtasource() { return *console.stat->rtasource; }
     rButton& tap() { return *page->get<rButton> ("pos"); }
+
+    /** The records made so far reach the page and its reactions run, as a delivery ends; the
+        message loop does not run meanwhile. */
+    void deliverToPage()
+    {
+        deliver ([this] (const ChangeRecord& r) { page->update (asShown (r)); });
+        page->runPendingReactions();
+    }
 
     RecordingRtaActions actions;
     std::unique_ptr<RtaModule> page = std::make_unique<RtaModule> (PageContext { console, *local, actions });
@@ -89,4 +99,29 @@ TEST_F (RtaModuleTest, TheNextTapClickKeepsTheConsoleOnTheSourceItHas)
     page->getSourceBox().setSelectedId (1 + 2 + 3, juce::sendNotificationSync); // "Chan 04"
     EXPECT_EQ (source().getValue(), 5);
     EXPECT_EQ (rtasource().getValue(), 3 + 98);
+}
+
+TEST_F (RtaModuleTest, AReportFromBeforeTheConsoleHeardThePageIsLookedAtOnceItHadTimeToAnswer)
+{
+    source().setValue (5 + 2); // "Chan 05"
+    pos().setValue (0);
+    rtasource().setValue (4);
+    takeRecords();
+    page->windowOpened();
+    auto& box = page->getSourceBox();
+
+    box.setSelectedId (1 + 2 + 3, juce::sendNotificationSync); // the user picks "Chan 04"
+    ASSERT_EQ (rtasource().getValue(), 3);
+    deliverToPage();
+    const auto sent = actions.sent.size();
+
+    // The console's status from before it heard the command still names channel 5.
+    rtasource().setValueIncoming (4);
+    deliverToPage();
+    EXPECT_EQ (box.getText(), "Chan 04") << "not a move of the console's own";
+
+    // It still does once the console had time to answer: the console stayed there.
+    EXPECT_TRUE (dispatchMessagesUntil ([&] { return box.getText() == "Chan 05"; }));
+    EXPECT_EQ (source().getValue(), 3 + 2) << "shown, not written";
+    EXPECT_EQ (actions.sent.size(), sent) << "nor sent";
 }

@@ -18,8 +18,6 @@
 
 namespace
 {
-constexpr int generousMs = programWaitMs;
-
 /** Waits for `address` for as long as the console keeps getting node requests: a whole copy
     on a loaded machine takes minutes, a copy that stalls fails after a patient while. */
 bool waitWhileCopying (const FakeConsole& console, const char* address)
@@ -43,7 +41,7 @@ std::map<std::string, std::string> environmentFor (const TempAppData& home, cons
 void quit (ProgramProcess& program)
 {
     program.signal (SIGTERM);
-    ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (generousMs)), 0);
+    ASSERT_EQ (program.waitForExit (std::chrono::milliseconds (programWaitMs)), 0);
 }
 
 struct Case
@@ -71,9 +69,9 @@ TEST_P (ConnectProgram, ConnectsToTheConsoleTheCommandLineNames)
     ProgramProcess program (args, environmentFor (home, console));
     ASSERT_TRUE (program.started());
 
-    ASSERT_TRUE (console.waitForAddress ("/status", generousMs));
-    ASSERT_TRUE (console.waitForAddress ("/formatsubscribe", generousMs)) << "connected: the status data is asked for";
-    ASSERT_TRUE (console.waitForAddress ("/batchsubscribe", generousMs)) << "no question: the main meters follow";
+    ASSERT_TRUE (console.waitForAddress ("/status", programWaitMs));
+    ASSERT_TRUE (console.waitForAddress ("/formatsubscribe", programWaitMs)) << "connected: the status data is asked for";
+    ASSERT_TRUE (console.waitForAddress ("/batchsubscribe", programWaitMs)) << "no question: the main meters follow";
     EXPECT_EQ (0, console.countLogged ("/node")) << "no copy was asked for";
     quit (program);
 
@@ -111,7 +109,7 @@ TEST (ConnectProgramCopy, ConnectsCopiesFromTheConsoleAndKeepsItsState)
         if (message.address == "/node" && message.arguments.size() == 1)
             asked.insert (message.arguments[0]);
     EXPECT_EQ ((size_t) SyncNodePathTable::count + 1, asked.size()) << "every node, then -prefs/card";
-    ASSERT_TRUE (console.waitForAddress ("/batchsubscribe", generousMs));
+    ASSERT_TRUE (console.waitForAddress ("/batchsubscribe", programWaitMs));
     quit (program);
 
     const auto init = home.read (".config/Zenta-Edit/ZentaEdit.init");

@@ -140,6 +140,8 @@ inline constexpr Entry table[] = {
     { "ProgramRun.QuitDuringATransfer", 123 },
     { "WholeProgram.TransferWindowCancel", 124 },
     { "WholeProgram.QuitBeforeTheCopy", 125 },
+    // tests/app/EveryControlOnScreenTest.cpp
+    { "EveryControlOnScreen.AllPages", 126 },
     // bench/window_figures (the fake console as a program)
     { "WindowFigures.Flood", 142 },
     { "WindowFigures.MeterWindows", 143 },
@@ -160,6 +162,7 @@ inline constexpr Entry table[] = {
     { "EffectWindows.RackSelectorAndTaps", 241 },
     { "EffectWindows.PresetsAndLink", 242 },
     { "EffectWindows.Pictures", 243 },
+    { "EffectWindows.GraphicEqAnalyser", 244 },
     // tests/setup/ConnectPageTest.cpp (ConnectionOn) and tests/setup/ConnectProgramTest.cpp
     { "ConnectPage.TwoConsoles.A", 200 },
     { "ConnectPage.TwoConsoles.B", 201 },
@@ -221,10 +224,13 @@ inline constexpr Entry table[] = {
     { "Recorder.CardSessions", 6 },
     { "Recorder.CardFormat", 7 },
     { "Recorder.Pictures", 8 },
+    { "Recorder.CardTimelineDragged", 9 },
     // tests/meters/CardRecorderInProgramTest.cpp: the card's alerts with the window closed
     { "Recorder.CardAlerts", 162 },
     { "BM_WatchdogSoak", 224 },
     { "TickDemands", 225 },
+    { "ToolWindows.FollowedScreenKeys", 226 },
+    { "MetersInProgram.AnalyserFollowsTheConsole", 227 },
     // bench/gui/SubscriptionTrafficBench.cpp
     { "SubscriptionTraffic.EveryWindowOpen", 104 },
     // tests/link/OscSubTest.cpp

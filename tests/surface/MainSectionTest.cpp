@@ -30,7 +30,7 @@ namespace
 {
 namespace L = MainSectionLayout;
 
-struct RecordingSectionActions : PageActions
+struct MainSectionActions : PageActions
 {
     void toggleWindow (ToolWindowId id) override { toggled.push_back (id); }
     void showChannelTab (int tab) override { tabs.push_back (tab); }
@@ -84,7 +84,7 @@ protected:
 
     Clocalprefs& prefs() { return *console.guiprefs; }
 
-    RecordingSectionActions actions;
+    MainSectionActions actions;
     std::unique_ptr<MainSection> made;
 };
 

@@ -14,7 +14,7 @@
 
 namespace
 {
-struct TableTarget : juce::ApplicationCommandTarget
+struct CommandTable : juce::ApplicationCommandTarget
 {
     ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
     void getAllCommands (juce::Array<juce::CommandID>& ids) override { MainCommands::getAllCommands (ids); }
@@ -51,7 +51,7 @@ protected:
     TempAppData home;
     std::unique_ptr<TestDisplay> display;
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> gui;
-    TableTarget target;
+    CommandTable target;
     std::unique_ptr<juce::ApplicationCommandManager> manager;
 };
 

@@ -2,6 +2,8 @@
 // Escape, reopened after a restart where they were, kept on screen, and owned by their
 // holders through any number of openings.
 #include "app/windows/ToolWindows.h"
+#include "controls/pages/TabbedModule.h"
+#include "meters/MeterModule.h"
 #include "controls/sliders/xFader.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchmix.h"
@@ -17,7 +19,7 @@ namespace
 {
 using Id = ToolWindowId;
 
-struct KeyCase
+struct WindowKey
 {
     const char* name;
     juce::KeyPress key;
@@ -45,7 +47,7 @@ TEST_F (ToolWindowsInProgram, AFunctionKeyOpensItsWindowAtItsSizeAndEscapeCloses
 {
     using K = juce::KeyPress;
     const juce::ModifierKeys shift (juce::ModifierKeys::shiftModifier), alt (juce::ModifierKeys::altModifier);
-    const KeyCase cases[] = {
+    const WindowKey cases[] = {
         { "F9 setup (first opening adds the title bar)", K (K::F9Key), Id::setup, 600, 406, true },
         { "F10 routing", K (K::F10Key), Id::routing, 1002, 570, false },
         { "F11 library", K (K::F11Key), Id::library, 680, 570, false },
@@ -300,4 +302,76 @@ TEST_F (ToolWindowsInProgram, AWindowOpenedByTheConsolesScreenSendsItBackToTheCh
     ASSERT_TRUE (dispatchUntil ([&] { return ! windows().isOpen (Id::library); }));
     EXPECT_EQ (gFollowedScreenPage, 0);
     EXPECT_EQ (slotOf (Id::library).actpage->getValue(), 0);
+}
+
+TEST_F (ToolWindowsInProgram, AWindowGivesItsPageTheKeysAsItComesUpWhoeverOpenedIt)
+{
+    // Shift with an arrow steps the tabs of a module (plain arrows the meter window's): the page
+    // has the keyboard as soon as its window is up, opened by its key or by the console's
+    // screen, with no click first.
+    FakeConsole console (loopback::host ("ToolWindows.FollowedScreenKeys"));
+    ASSERT_TRUE (console.isBound());
+    start();
+    setConsoleAddress (console.getAddress().toRawUTF8());
+    gOscCom->connected = 1;
+    prefs().syncscreen->setValue (1);
+    ASSERT_TRUE (console.waitForMessages (1, patientWaitMs)); // the console answers who spoke last
+
+    struct Case
+    {
+        const char* what;
+        Id id;
+        int consoleScreen; // 0: opened by its key
+        juce::KeyPress key;
+    };
+    const juce::ModifierKeys shift (juce::ModifierKeys::shiftModifier);
+    const Case cases[] = {
+        { "routing by its key", Id::routing, 0, juce::KeyPress (juce::KeyPress::F10Key) },
+        { "routing by the console's screen", Id::routing, ScreenRoute, {} },
+        { "meters by their key", Id::meters, 0, juce::KeyPress (juce::KeyPress::F4Key, shift, 0) },
+        { "meters by the console's screen", Id::meters, ScreenMeter, {} },
+    };
+    auto tabOf = [&] (Id id) {
+        auto* page = content().getModules().get (id);
+        if (auto* tabbed = dynamic_cast<TabbedModule*> (page))
+            return tabbed->getCurrentTab();
+        return dynamic_cast<MeterModule&> (*page).getCurrentTab();
+    };
+    const juce::KeyPress shiftRight (juce::KeyPress::rightKey, shift, 0), shiftLeft (juce::KeyPress::leftKey, shift, 0);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        if (c.consoleScreen != 0)
+        {
+            ASSERT_TRUE (console.sendInt ("/-stat/screen/screen", c.consoleScreen));
+        }
+        else
+        {
+            ASSERT_TRUE (pressKey (*window, c.key));
+        }
+        ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (c.id); }));
+        ASSERT_TRUE (drain());
+        auto& opened = *windows().get (c.id);
+        const int first = tabOf (c.id);
+        EXPECT_TRUE (pressKey (opened, shiftRight));
+        EXPECT_EQ (tabOf (c.id), first + 1) << "the keys reach the page without a click";
+
+        // The window system may report that the window has the keyboard only now (without a
+        // window manager that report can come after the window is up; with one it always
+        // does): the page keeps the keys.
+        opened.getPeer()->handleFocusGain();
+        EXPECT_TRUE (pressKey (opened, shiftLeft));
+        EXPECT_EQ (tabOf (c.id), first) << "the keys still reach the page";
+
+        if (c.consoleScreen != 0)
+        {
+            ASSERT_TRUE (console.sendInt ("/-stat/screen/screen", ScreenChan));
+            ASSERT_TRUE (dispatchUntil ([&] { return ! windows().isOpen (c.id); }));
+        }
+        else
+        {
+            windows().close (c.id);
+        }
+        ASSERT_TRUE (drain());
+    }
 }

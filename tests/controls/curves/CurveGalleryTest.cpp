@@ -6,6 +6,7 @@
 #include "controls/curves/Cdyngraph.h"
 #include "controls/curves/CtimeCurve.h"
 #include "controls/curves/EqCurveFeed.h"
+#include "controls/look/Palette.h"
 #include "model/console/Cchdynamics.h"
 #include "model/dsp/EqBandType.h"
 #include "model/dsp/KeyFilterType.h"
@@ -15,7 +16,7 @@
 
 namespace
 {
-const juce::Colour lit (0xff63a9ff);
+const juce::Colour accentBlue (Palette::accent);
 const juce::Colour bandColours[6] = { juce::Colour (0xffff6060), juce::Colour (0xffffb040), juce::Colour (0xffe8e040),
                                       juce::Colour (0xff60e070), juce::Colour (0xff40c8ff), juce::Colour (0xffc080ff) };
 
@@ -78,8 +79,8 @@ TEST_F (CurveGalleryTest, DrawsEveryCurve)
     auto& page = gallery.page;
     for (int c = 0; c < 2; ++c)
     {
-        page.setStrokeColour (c, lit);
-        page.setFillColour (c, lit.withAlpha (0.5f));
+        page.setStrokeColour (c, accentBlue);
+        page.setFillColour (c, accentBlue.withAlpha (0.5f));
     }
     for (int b = 0; b < 6; ++b)
         page.setBandColour (b, bandColours[b]);

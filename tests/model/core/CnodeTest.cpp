@@ -3,13 +3,13 @@
 #include "model/core/Cnode.h"
 #include "model/core/Cparam.h"
 #include "tests/support/RecordingSink.h"
+#include "tests/support/ItemTexts.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace
 {
-const char* const offOn[] = { "OFF", "ON" };
 
 // A small console-like tree: /ch/01..02 with config, mix (fader, on) and eq.
 struct SmallTree

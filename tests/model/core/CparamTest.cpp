@@ -2,6 +2,7 @@
 #include "model/core/Cparam.h"
 #include "tests/support/RecordingSink.h"
 #include "tests/support/NodeProbes.h"
+#include "tests/support/ItemTexts.h"
 
 #include <climits>
 #include <cmath>
@@ -12,7 +13,6 @@
 
 namespace
 {
-const char* const offOn[] = { "OFF", "ON" };
 
 bool parse (Cparam& p, const char* text) { return p.parseText (text, (int) std::strlen (text)); }
 } // namespace

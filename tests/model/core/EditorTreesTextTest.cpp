@@ -7,6 +7,7 @@
 #include "model/core/TextParseJob.h"
 #include "tests/support/RecordingSink.h"
 #include "tests/support/NodeProbes.h"
+#include "tests/support/QueuedTextJobs.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,22 +27,6 @@ struct PrefsRoot
         return root->applyTextBlock (text.data(), (int) text.size(), source);
     }
 };
-
-void runQueuedJobs (RecordingSink& sink)
-{
-    for (size_t next = 0;; ++next)
-    {
-        ChangeRecord record;
-        {
-            std::lock_guard<std::mutex> lock (sink.mutex);
-            if (next >= sink.records.size())
-                return;
-            record = sink.records[next];
-        }
-        if (record.kind == ChangeTextJob)
-            runTextJob (static_cast<TextParseJob*> (record.pointer));
-    }
-}
 } // namespace
 
 TEST (EditorTreesText, GuiprefsDumpReadsBackWhole)

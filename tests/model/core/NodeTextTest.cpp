@@ -7,6 +7,7 @@
 #include "tests/support/NodeTextTree.h"
 #include "tests/support/RecordingSink.h"
 #include "tests/support/NodeProbes.h"
+#include "tests/support/QueuedTextJobs.h"
 
 #include <juce_core/juce_core.h>
 
@@ -22,28 +23,6 @@ using nodetexttest::TestTree;
 
 namespace
 {
-// Runs the 'X' records the way the queue thread does, one line per record taken, and
-// returns the number of lines applied; records before `next` were taken already.
-int runQueuedJobs (RecordingSink& sink, size_t next = 0)
-{
-    int steps = 0;
-    for (;;)
-    {
-        ChangeRecord record;
-        {
-            std::lock_guard<std::mutex> lock (sink.mutex);
-            if (next >= sink.records.size())
-                return steps;
-            record = sink.records[next++];
-        }
-        if (record.kind == ChangeTextJob)
-        {
-            runTextJob (static_cast<TextParseJob*> (record.pointer));
-            ++steps;
-        }
-    }
-}
-
 int countTextJobRecords (RecordingSink& sink)
 {
     int n = 0;

@@ -6,6 +6,7 @@
 #include "model/core/OscValueEncoding.h"
 #include "tests/support/RecordingSink.h"
 #include "tests/support/OscBytes.h"
+#include "tests/support/ItemTexts.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
@@ -23,7 +24,6 @@
 
 namespace
 {
-const char* const offOn[] = { "OFF", "ON" };
 const char* const colours[] = { "OFF", "RD", "GN", "YE", "BL", "MG", "CY", "WH" };
 
 // One strip with parameters of every kind: /ch/01/config and /ch/01/mix.
