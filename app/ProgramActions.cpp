@@ -51,7 +51,7 @@ void ProgramActions::toggleRtaCompact()
 
 void ProgramActions::cardRecorderTransport (int command)
 {
-    if (::cardRecorderTransport (command).sampleRateRefused)
+    if (auto recorder = cardRecorder(); recorder && recorder->transport (command).sampleRateRefused)
         showInfoBox ("Session sample rate does not", "match console sample rate...");
 }
 

@@ -180,7 +180,7 @@ bool MainCommands::performChannelCommand (juce::CommandID id)
 void MainCommands::transport (int command)
 {
     // The card's commands share the USB recorder's numbers: stop, play/pause, back, on, record.
-    if (cardRecorderShown())
+    if (gConsoleRoot != nullptr && cardRecorderShown (*gConsoleRoot))
         actions.cardRecorderTransport (command);
     else
         actions.tapeRecorderTransport (command);

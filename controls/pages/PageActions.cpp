@@ -64,6 +64,19 @@ Cnode* PageActions::entryCopyBuffer (bool scene)
     return scene ? static_cast<Cnode*> (gSceneCopyBuffer) : static_cast<Cnode*> (gSnippetCopyBuffer);
 }
 
+void PageActions::cardRecorderTransport (int command)
+{
+    if (auto recorder = cardRecorder())
+        recorder->transport (command);
+}
+
+std::optional<CardRecorder> PageActions::cardRecorder()
+{
+    if (auto* console = consoleTree())
+        return CardRecorder (*console, localTree());
+    return std::nullopt;
+}
+
 void PageActions::tapeRecorderTransport (int command)
 {
     if (auto* console = consoleTree())

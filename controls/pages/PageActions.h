@@ -9,6 +9,7 @@
 
 #include "controls/pages/ToolWindowId.h"
 
+#include "link/CardRecorder.h"
 #include "link/SubscriptionTables.h"
 #include "store/LibrarySlots.h"
 
@@ -92,8 +93,11 @@ public:
     virtual void openScaleSelect (juce::Component& /*anchor*/) {}
 
     // The recorders, talkback, show stepping and the channel preset in memory.
-    /** The recording card's transport: 0 stop, 1 play/pause, 2 previous, 3 next marker, 4 record. */
-    virtual void cardRecorderTransport (int /*command*/) {}
+    /** The recording card's transport: 0 stop, 1 play/pause, 2 previous, 3 next marker, 4 record;
+        the program tells the user when play was refused for the session's sample rate. */
+    virtual void cardRecorderTransport (int command);
+    /** The recording card's commands on the console tree; none while there is no console tree. */
+    std::optional<CardRecorder> cardRecorder();
     /** The USB recorder's transport (a TapeCommand): the next tape state sent to the console. */
     virtual void tapeRecorderTransport (int command);
     /** Talk key 0 (A) or 1 (B) pressed or let go: the talkback state set and sent. */
