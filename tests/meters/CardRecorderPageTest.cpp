@@ -48,7 +48,7 @@ protected:
     PageContext context { console, *local, actions };
 };
 
-juce::Point<int> centreOf (const juce::Component& c) { return c.getBoundsInParent().getCentre(); }
+juce::Point<int> cardKeyCentre (const juce::Component& c) { return c.getBoundsInParent().getCentre(); }
 } // namespace
 
 TEST_F (CardRecorderPageTest, TheKeysActOnTheTreesOfThePagesActions)
@@ -59,14 +59,14 @@ TEST_F (CardRecorderPageTest, TheKeysActOnTheTreesOfThePagesActions)
 
     ASSERT_EQ (cardState().getValue(), UrecStop);
     ASSERT_TRUE (page.fullKey (CardRecord).isShowing());
-    mouse.click (centreOf (page.fullKey (CardRecord)));
+    mouse.click (cardKeyCentre (page.fullKey (CardRecord)));
     EXPECT_EQ (cardState().getValue(), UrecRecord) << "record from stop";
 
     action().addmarker->setValue (0);
-    mouse.click (centreOf (page.fullKey (5)));
+    mouse.click (cardKeyCentre (page.fullKey (5)));
     EXPECT_EQ (action().addmarker->getValue(), 1) << "the marker key";
 
-    mouse.click (centreOf (page.fullKey (CardStop)));
+    mouse.click (cardKeyCentre (page.fullKey (CardStop)));
     EXPECT_EQ (cardState().getValue(), UrecStop) << "stop ends the recording";
 }
 
