@@ -2,6 +2,12 @@
 // look and feel, the console link and its threads, the model, the mixer view and the page
 // modules. On the message thread it hands every change and meter record to the sections,
 // pages and open windows in their fixed order, and follows the console's own screen.
+//
+// It builds in the order each part needs the one before: the look and feel, OscCom, OscSub, the
+// show manager (Preset, on the program's file store), the model, the view, then the queue; it
+// starts "OSC subs" then "messagequeue". The setup pages' "Initialize" (local/setup/closewindows)
+// lands here: every tool window closes, their places are cleared, the standard scale is set and
+// the main window takes the design size.
 #pragma once
 
 #include "app/ConnectPageLink.h"

@@ -1,6 +1,10 @@
 // The main window: holds the main content component, takes the saved interface scale and
 // place, acts on the command line a second time, and once the message loop runs finishes
 // the start-up. Its close button is the program's ordinary way out.
+//
+// The interface scale ("-guiprefs/guiscale") is the desktop's scale factor: the window applies it
+// when its record arrives (a factor equal to the current one is not set again, so nothing is
+// rescaled twice) and keeps itself on its screen.
 #pragma once
 
 #include "app/KorvoEditApplication.h"

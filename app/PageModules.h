@@ -2,6 +2,12 @@
 // windows are closed and take their records for good), the sections made at start-up that take
 // records only while their windows are open, and the pages made at each opening of their window.
 // A window shows its page without owning it.
+//
+// The page lives (PageLife) are why the show stepping keys work while the show window is
+// closed: startUp takes records for good, startUpOpen only while the window is open,
+// eachOpening makes the page anew (the recorder). The window tells its page when it opened and
+// closed (Page::windowOpened, windowClosed): a module starts and subscribes its meters, and ends
+// what it started.
 #pragma once
 
 #include "app/RecordFanOut.h"

@@ -14,8 +14,15 @@
 //      editor-local choices from effectsNode() ("local/effects", never sent).
 //   5. Add one row to EffectEditorTable.cpp for each kind the class shows (the kind of every
 //      type is in EffectTypeTable.cpp). Nothing else changes; one test covers every row.
-// Editors never talk to the console: controls write their parameter, and a control of the
-// editor's own that writes an effect parameter calls noteFxUserEdit afterwards (the A/B link).
+// An editor reaches the console only by writing parameters, which the change queue sends; a
+// control of the editor's own that writes an effect parameter calls noteFxUserEdit afterwards
+// (the A/B link). The one exception is the graphic equaliser: the console's analyser source is
+// a "/-" path the queue never sends, so Cfxgeq sends it at once through the page's actions
+// (sendNodeNow) and uses the analyser's meter bank (useMeterBank) while it shows the curve.
+// Meters are read at the meter step (onMeters, MeterBankWords) and nothing is written to show
+// them: a lamp that stands for a value is worked out from the console's parameters, and the
+// slot's editor-local lamp and meter nodes (fxbtn, fxtallowcomp_vu, fxzephcomp_vu) are written by
+// no editor.
 #pragma once
 
 #include "controls/pages/TablePage.h"

@@ -9,6 +9,9 @@
 // file) only shows or hides the curve here. Deleting the editor writes nothing: the analyser
 // stays on the slot, and the next equaliser editor of the slot shows it again; the slot lets it
 // go when it becomes another kind of effect.
+//
+// The preferences' part of the source is the analyser's shared rule (rtaWantedSource), so this
+// editor, the equaliser page and the analyser window never disagree.
 #pragma once
 
 #include "controls/buttons/FxButton.h"

@@ -3,6 +3,17 @@
 // window through the program's actions, makes the editor of the slot's type, tells it the page
 // it shows, and hands it the records of its slot. Deleting it closes the window first, so a
 // window never shows what is gone.
+//
+// The editor is made at each opening, and again when the type changes while open; it is dropped
+// when the type changes while closed. The window's content (CEffectComponent) is new at each
+// opening, the info boxes (Cfxinfobox) stay for good. The windows are the tool windows fx1..fx8:
+// the slot shows its content through PageActions::showEffectWindow; the keys, the console's
+// effects screen and the reopening at start reach a slot through PageActions::openEffectEditor.
+// The tool windows go before the channel section, so no window shows what is gone. Records reach
+// an editor only through here: its unit's parameters and its "effects" node while the window is
+// open (a page change re-attaches it first), console-state and preference groups always, meter
+// banks 9, 10, 14 and 15 while open. The tap arithmetic (model/fx/TapTempo) is the user buttons'
+// too.
 #pragma once
 
 #include "effects/CEffectComponent.h"

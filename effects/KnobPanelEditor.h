@@ -8,6 +8,11 @@
 // A refresh only shows: knobs, lamps and digits follow their parameters through the page's
 // bound controls, the lamp that stands for "all off" is worked out from its parameters, and
 // nothing is written but by the user's click or drag.
+//
+// The lettering is painted from the catalogue, so one faceplate picture serves every panel of a
+// family and size and the knob strips are shared by size. For the dual effects the row gives the
+// stride to half B, and the half switch is bound to the slot's page. A control whose parameter the
+// type lacks is hidden and bound to nothing.
 #pragma once
 
 #include "effects/CEffectContent.h"

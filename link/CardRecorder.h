@@ -4,6 +4,11 @@
 // once; the console answers by changing its state nodes. The recorder page, the main section,
 // the keyboard and the assignable buttons all go through these, so none of them needs the
 // page; pages reach them through their actions, on the program's (or a test's) trees.
+//
+// The transport keys act on the recorder shown: the card while the recorder preference asks for it
+// and a card is in (cardRecorderShown), else the USB stick. The play position while the timeline
+// is dragged (CardScrub) is sent as it moves, at most once per console status report
+// (statusReportMs), and at once where it is let go.
 #pragma once
 
 #include <cstdint>

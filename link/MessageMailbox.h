@@ -4,6 +4,11 @@
 // thread then delivers everything waiting, in order, to each entry's listener as a MyMessage.
 // A full copy from the console thus costs a wake-up per batch instead of a heap message and a
 // post per record, and a record never overtakes a datagram posted before it.
+//
+// A listener that runs a loop of its own meanwhile (the transfer's progress window) gets the rest
+// in order, a listener that is gone is skipped, and each delivery runs inside a DeliveryBatch.
+// Messages posted straight to JUCE (the lost connection, a binding's refresh, MIDI input) are not
+// ordered against the mailbox.
 #pragma once
 
 #include "link/MyMessage.h"

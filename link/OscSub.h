@@ -3,6 +3,17 @@
 // requests of the model and the 50 ms tick of the change queue. Connecting and
 // disconnecting, and the replies the subscriptions bring (meter banks, status, console
 // preferences, solo switches, USB directory names), belong to the same group.
+//
+// Meter banks skip the change queue: the receive thread holds the latest datagram of each bank
+// and posts one meter step at most every 50 ms; here each bank is stored and an 'M' record handed
+// to the meter listener. Who subscribes a bank: the main meters (banks 0, 16, 5, 2, 6) stay
+// subscribed after every connection; any other bank is counted (useMeterBank, endMeterBank) and
+// unsubscribed only when its last use ends, so closing the analyser leaves bank 15 to the
+// equaliser page that still shows it. A subscription goes out only when a bank starts being used
+// or its aim (MeterBankAim: the selected strip, the update rate) changes, so tab changes and a
+// second page cost no datagram. Every fifth renewal a bank that streamed and is aimed right is
+// renewed; one the console fell silent on, or aimed at an earlier selection, is subscribed afresh.
+// Uses made offline or kept across a lost connection are subscribed again with the main meters.
 #pragma once
 
 #include "link/seams/LinkUserInterface.h"

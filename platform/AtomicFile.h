@@ -3,6 +3,9 @@
 // failed write never leaves a half-written file and never loses the old one. A file the user
 // made read-only is left as it is, a replaced file keeps its permissions, and a link is
 // written through to the file it leads to. Also the copy kept of a damaged file.
+//
+// A failure is told naming the file and the cause the system gave (a full disk, a read-only
+// disk, an unwritable folder); a folder, a device or a pipe in the file's place is left alone.
 #pragma once
 
 #include <juce_core/juce_core.h>

@@ -3,6 +3,20 @@
 // shows the connection state. It owns no connection: it reads and writes the Local tree's
 // network node and calls the link. Everything runs on the message thread; answers from the
 // network are checked by the link (and again here) before they reach the list.
+//
+// The page exists before the link and the model (gConnectPage, made by the main content
+// component), because the link hands it every "/xinfo" and "/status" answer received while not
+// connected (ConnectPageReplies); it gets the trees once the model exists (attachModel). The
+// setup module shows it as its first tab without owning it and hands it its records (until the
+// module exists the page holds the module's fan-out slot itself).
+//
+// An address is only ever four dotted numbers (platform::isDottedIPv4), checked before any use,
+// so no host name is ever looked up; a discovery answer is listed only when it names its own
+// sender. The connected console's address is the network node's eighth child "ipaddr" (the
+// first "ipaddr", what a path lookup finds, is the configured address and is shown nowhere). A
+// connect request with no "/status" answer within connectAnswerTimeoutMs ends in "connection
+// error", and nothing sleeps on the message thread: the receive thread sends the probes 20 ms
+// apart (sendXinfoProbes).
 #pragma once
 
 #include "controls/binding/BoundControls.h"

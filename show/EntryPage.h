@@ -9,6 +9,13 @@
 // its buttons, double clicks, Return and the show stepping keys share one path (and the keys
 // work while the window is closed). A record only shows: a rename or a safe is acted on when the
 // user commits it, so a change the console reports is never sent back.
+//
+// What the page shows of its highlighted entry follows that entry from the start, also when its
+// data arrives after the page was built: the scene's safes are bound to it, and the snippet
+// filter (the local "savebits", the editor's own state, shared by both snippet pages) takes the
+// highlighted snippet's scope when the page is first shown, when the selection moves and when that
+// snippet's scope arrives or changes while its tab is current. A scope taken once is not taken
+// again, so the user's own filter edits stay.
 #pragma once
 
 #include "controls/buttons/MaskBitButton.h"

@@ -7,6 +7,9 @@
 // A slot's name changes only with its file: a rename is typed into the library's name for new
 // presets and acted on when the user commits it, so an import or a refresh that renames a slot
 // never asks anything, and a rename that is cancelled leaves the slot alone.
+//
+// The scope toggles are flags of the scope masks themselves (chanscope, routscope), which the
+// main section's channel-preset pop-ups show and write too, so both always agree.
 #pragma once
 
 #include "controls/pages/TablePage.h"

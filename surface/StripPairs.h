@@ -4,6 +4,12 @@
 // pairs it concerns, and a meter bank to the meters the desk's meter routes name; what the
 // holder does with its banks (which pairs it shows, where, the spill bank, the selection's
 // column) stays the holder's.
+//
+// Pairs are made when first shown so the start builds only the active bank's strips (a slider's
+// value bubble is made when the mouse first enters it). A meter record only marks its bank; the
+// holder's meter step (MeterClock) feeds the marked banks, and a pair made later gets the latest
+// values of the banks fed so far. The bus, matrix and DCA windows (StripSection) route their
+// meters the same way.
 #pragma once
 
 #include "controls/strips/DeskStrips.h"

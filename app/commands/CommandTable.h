@@ -1,6 +1,11 @@
 // The program's 60 keyboard commands as data: id, the name the user sees, category, the one
 // default key, and whether the key editor may change it. In the order the command target
 // lists them.
+//
+// The main content component is the command target and hands each command to MainCommands. The
+// key listener (CommandKeys) reads the user's layout (KeyboardLayout, the X server's map) so the
+// table's "Shift + 0" and "+" mean the keys printed on the keyboard; the user's own mappings are
+// KeyMappingFile.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -2,6 +2,11 @@
 // reopening at start, closing all, default sizes, fitting the user windows to their sections
 // and the analyser's compact size. A window exists from its opener until its close button
 // (or closeAllWindows) deletes it; deleting the holders deletes every window still open.
+//
+// Each window is one ToolWindow reading one row of ToolWindowTable.cpp (title, saved-state slot,
+// pin flag, sizes, placement, followed screen, meter banks, fan-out slot, page maker and page
+// life). Windows are deleted before the model, so nothing a window shows outlives it. A row
+// without a maker shows an EmptyPage of the page's size.
 #pragma once
 
 #include "app/PageModules.h"

@@ -3,6 +3,10 @@
 // installed dialog steps (FileDialogSteps), so the program shows the framework's modal boxes
 // and a test answers them without a loop. A page asks through Page::ask, which calls back only
 // while the page still exists (the program's boxes run a message loop of their own).
+//
+// Page::confirmThen is a confirmation the console's preferences may switch off. A component that
+// is no page (the connection page) asks with askQuestion (asker, ...), which calls back only while
+// the asker exists. Code after a question never assumes its component still exists.
 #pragma once
 
 #include <juce_core/juce_core.h>

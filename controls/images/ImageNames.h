@@ -1,5 +1,9 @@
 // Names of the built-in pictures, shared by the controls that draw them and the artwork
 // generator (tools/artwork) that makes them: each is resources/images/<name>.png.
+//
+// The pictures are PNG files drawn by tools/artwork (one table of pictures per file: name, frame
+// size, frame count, drawing), compiled in by cmake/Images.cmake and found by name with
+// getBuiltinImage. The generator links zenta_model to read the names some pictures carry.
 #pragma once
 
 #include <string>

@@ -4,6 +4,11 @@
 // their fall (counted per step) keeps its speed in dB per second. All running clocks share one
 // beat: one timer steps every shown meter together, so open pages neither wake the message
 // thread each on its own nor drift out of step with one another.
+//
+// A clock runs only while its page is shown and banks arrive: a step that finds no new bank stops
+// it and the next bank's record starts it, so an idle or offline window has no meter timer. The
+// values come through MeterBankWords, which never reads past a bank; a meter repaints only a bar
+// that changed.
 #pragma once
 
 #include <juce_events/juce_events.h>

@@ -6,6 +6,11 @@
 // chosen. The module owns its pages for its whole life; offering fewer tabs (a console's pages
 // while none is connected) hides tabs, never deletes a page, so a page keeps its state and a
 // question it has open.
+//
+// What a tab's page watches counts as the module's (RecordConsumer::deliveredThrough). A module
+// whose window the console's screen opens follows that screen's page with followConsolePage (the
+// page's value picks the tab, as the user's choice would); Shift with the arrows steps the tabs
+// where the module asks for it.
 #pragma once
 
 #include "controls/buttons/iButton.h"

@@ -2,6 +2,14 @@
 // run their own choice, floats in a call-out box pointing at the clicked component, and closes
 // that box when a click completes the choice. A click outside the box closes it unchanged.
 // The program owns every box it opens and closes them all before the model goes.
+//
+// The program, not the framework's modal manager, owns the boxes so it can end them in order: a
+// dismissed box goes when the message loop next runs, and closeAllPopups deletes every open one
+// at once (the main content component calls it before anything a panel shows goes, the main
+// window before the command manager). A click that completes a choice calls dismiss() last, or
+// before anything that may ask a question. A panel reads the model when laid out and writes on
+// clicks, nothing on opening; what it does as its box closes goes in popupClosing (the model still
+// exists), never in its destructor. Windows it opens are asked of PageActions by id.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>

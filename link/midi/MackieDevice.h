@@ -1,6 +1,12 @@
 // The Mackie Control driver: the one place where the surface's lamps, rings, faders and
 // displays become MIDI bytes, and where the bytes the surface sends become button presses,
 // V-pot turns, jog steps and fader moves.
+//
+// MIDI bytes live nowhere else (with the note map, MackieButtons.cpp), so the model and the pages
+// talk in mixing terms only: the model asks SurfaceFeedback for channels, levels and lamps, the
+// feedback (ControlSurface) speaks to a SurfaceDevice in lamps, rings, faders and texts, and the
+// input (SurfaceInput) hears SurfaceControls calls. Under CMidiCom, MidiPorts is where tests
+// record and feed the bytes.
 #pragma once
 
 #include "link/midi/MidiShortListener.h"

@@ -5,6 +5,11 @@
 // remembered way back. The assign pages and the control surface call it, both on the message
 // thread. Every set, button and encoder number is checked here once; a code that cannot be
 // read does nothing, lights nothing and sends nothing.
+//
+// The main content component owns the engine and installs it (userControlEngineSeam) once the
+// model exists; until then the assign pages show their codes and press nothing. The lamps of
+// screen jumps and sends on fader follow the console's view through the pages' records and
+// light at the press.
 #pragma once
 
 #include "link/usercontrol/UserControlServices.h"

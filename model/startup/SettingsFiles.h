@@ -3,6 +3,17 @@
 // (the caller puts the built-in values in place first), its original is kept beside it before
 // anything replaces it, and the user hears of every file kept, held back or not saved
 // (FileNotices).
+//
+// What counts as damaged is narrow on purpose, so another version's file is no damage: a file
+// that cannot be read (no regular file, too large), holds no line, holds a byte no node text has
+// (a NUL, a control byte other than tab, CR, LF), ends inside a line (that line is not applied),
+// or has more than half of its lines refused. A damaged file is copied beside itself as
+// "<name>.damaged-<date>" and read back before it counts as kept (an earlier copy with the same
+// bytes serves again); one that cannot be copied is held back, and no write of the program
+// replaces it (keepDamagedFile, refuseHeldBackFile, also in the file store's one writer). A
+// library slot file that gives no header is treated the same way: the slot shows empty, the file
+// is kept and told once, and never written over unkept. The notices reach the window through
+// fileNoticesSeam (FileNoticeBoard).
 #pragma once
 
 #include <juce_core/juce_core.h>
