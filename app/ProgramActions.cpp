@@ -10,6 +10,7 @@
 #include "controls/popups/NameColourSelector.h"
 #include "model/console/Croot.h"
 #include "setup/GuiScaleSelect.h"
+#include "store/ChannelPreset.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/popups/ScribblesSelect.h"
 #include "controls/strips/NameField.h"
@@ -50,7 +51,7 @@ void ProgramActions::toggleRtaCompact()
 
 void ProgramActions::cardRecorderTransport (int command)
 {
-    if (::cardRecorderTransport (command).sampleRateRefused)
+    if (auto recorder = cardRecorder(); recorder && recorder->transport (command).sampleRateRefused)
         showInfoBox ("Session sample rate does not", "match console sample rate...");
 }
 
@@ -128,11 +129,13 @@ void ProgramActions::openChannelPresetSelect (juce::Component& anchor, int mode,
 {
     // The main section has set the scope for its tab before asking.
     if (console != nullptr && local != nullptr)
-        launchPopup (std::make_unique<PresetSelect> (*console, *local, mode, showManager), anchor);
+        launchPopup (std::make_unique<PresetSelect> (*console, *local, mode, *this), anchor);
 }
 
 void ProgramActions::openPasteSelect (juce::Component& anchor, int channel)
 {
-    if (console != nullptr && local != nullptr)
-        launchPopup (std::make_unique<PasteSelect> (*console, *local, channel), anchor);
+    if (console == nullptr || local == nullptr)
+        return;
+    const auto length = (size_t) juce::jlimit (0, ChannelPresetBufferSize, gChannelPresetLength);
+    launchPopup (std::make_unique<PasteSelect> (*console, *local, channel, std::string (gChannelPresetBuffer, length)), anchor);
 }

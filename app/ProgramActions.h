@@ -61,4 +61,8 @@ public:
     std::function<juce::Component*()> mainSectionToggle;
     /** The effect host's opener of an editor window; false while there is none. */
     std::function<bool (int slot, bool rebuild)> effectEditors;
+
+protected:
+    Croot* consoleTree() override { return console; }
+    Clocal* localTree() override { return local; }
 };

@@ -171,7 +171,7 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
     watch (choices, [this] { refreshInsertChoices(); });
 
     onMeters ({ ChannelInputfield::meterBank }, [this] {
-        getPageHeader()->feedMeters();
+        getPageHeader()->feedMeters (meterWords());
         feedMeterRows();
     });
     setSize (pageWidth, pageHeight);

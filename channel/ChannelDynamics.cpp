@@ -60,7 +60,7 @@ ChannelDynamics::ChannelDynamics (const ChannelPageContext& context, const Dynam
     // The gain-reduction meter reads the same bank as the header.
     onMeters ({ selectedStripBank }, [this, &header]
     {
-        header.feedMeters();
+        header.feedMeters (meterWords());
         feedMeterRows();
     });
 }

@@ -122,11 +122,11 @@ ChannelEq::ChannelEq (const ChannelPageContext& context)
     watch ({ "/-prefs/rta", "/-stat/rtamodeeq" }, [this] { refreshAnalyser(); });
 
     onMeters ({ ChannelInputfield::meterBank, analyserBank }, [this] {
-        getPageHeader()->feedMeters();
+        getPageHeader()->feedMeters (meterWords());
         if (analyserFrameNew && analyser.isVisible())
         {
             for (int i = 0; i < CrtaCurve::bandCount; ++i)
-                analyserFrame[(size_t) i] = MeterBankWords::signedHalfWord (analyserBank, i);
+                analyserFrame[(size_t) i] = meterWords().signedHalfWord (analyserBank, i);
             analyser.frameArrived();
         }
         analyserFrameNew = false;

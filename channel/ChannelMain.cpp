@@ -95,7 +95,7 @@ ChannelMain::ChannelMain (const ChannelPageContext& context) : ChannelPage (cont
     watch (std::move (dcaColours), [this] { refreshDcaColours(); });
     onMeters ({ ChannelInputfield::meterBank, automixBank }, [this, &header]
     {
-        header.feedMeters();
+        header.feedMeters (meterWords());
         feedMeters();
     });
 }
@@ -195,7 +195,7 @@ void ChannelMain::refreshDcaColours()
 void ChannelMain::feedMeters()
 {
     // The displays' bars show the strip's output as it reaches each main bus.
-    const float output = MeterBankWords::level (ChannelInputfield::meterBank, ChannelInputfield::outputValue);
+    const float output = meterWords().level (ChannelInputfield::meterBank, ChannelInputfield::outputValue);
     const float shown[] = { gains.left, gains.centre, gains.right };
     for (int i = 0; i < 3; ++i)
         displays[(size_t) i]->setLevel (output * shown[i], 0);
@@ -208,7 +208,7 @@ void ChannelMain::feedMeters()
     const int g = group != nullptr ? group->getValue() : 0;
     auto* enable = g == 1 ? locateParam ("/config/amixenable/X") : g == 2 ? locateParam ("/config/amixenable/Y") : nullptr;
     if (on (enable))
-        meter->setGainReduction (MeterBankWords::halfWord (automixBank, automixFirstWord + s));
+        meter->setGainReduction (meterWords().halfWord (automixBank, automixFirstWord + s));
     else
         meter->reset();
 }

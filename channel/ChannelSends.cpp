@@ -170,7 +170,7 @@ void SendsGrid::feedLevels()
 {
     for (int k = 0; k < layout.sends; ++k)
         if (auto* fader = get<mFader> (id ("level", k)))
-            fader->setLevel (MeterBankWords::level (stripLevelsBank, layout.firstDestination + k), 0);
+            fader->setLevel (meterWords().level (stripLevelsBank, layout.firstDestination + k), 0);
 }
 
 void SendsGrid::paintOverChildren (juce::Graphics& g)
@@ -199,7 +199,7 @@ ChannelSends::ChannelSends (const ChannelPageContext& context)
     auto& header = addPageHeader();
     onMeters ({ ChannelInputfield::meterBank, stripLevelsBank }, [this, &header]
     {
-        header.feedMeters();
+        header.feedMeters (meterWords());
         if (auto* grid = shownGrid())
             grid->feedLevels();
     });

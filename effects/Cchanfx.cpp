@@ -166,10 +166,10 @@ Cchanfx::Cchanfx (const ChannelPageContext& context, EffectSlot::EditorFactory e
         {
             auto& c = columns[(size_t) row];
             const int first = 4 * (bankBase + row);
-            c.meterA.setLevel (MeterBankWords::level (effectLevelBank, first), 0);
-            c.meterA.setLevel (MeterBankWords::level (effectLevelBank, first + 1), 1);
-            c.meterB.setLevel (MeterBankWords::level (effectLevelBank, first + 2), 0);
-            c.meterB.setLevel (MeterBankWords::level (effectLevelBank, first + 3), 1);
+            c.meterA.setLevel (meterWords().level (effectLevelBank, first), 0);
+            c.meterA.setLevel (meterWords().level (effectLevelBank, first + 1), 1);
+            c.meterB.setLevel (meterWords().level (effectLevelBank, first + 2), 0);
+            c.meterB.setLevel (meterWords().level (effectLevelBank, first + 3), 1);
         }
     });
     runAllReactions();

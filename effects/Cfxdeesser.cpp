@@ -147,7 +147,7 @@ void Cfxdeesser::stepMeters()
     if (getSlot() < 0)
         return;
     for (int m = 0; m < knobCount; ++m)
-        meters[(size_t) m]->stepTo (arcStep (MeterBankWords::level (meterBank, 4 * getSlot() + m)));
+        meters[(size_t) m]->stepTo (arcStep (meterWords().level (meterBank, 4 * getSlot() + m)));
 }
 
 void Cfxdeesser::paint (juce::Graphics& g)

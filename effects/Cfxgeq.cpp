@@ -94,7 +94,7 @@ Cfxgeq::Cfxgeq (const PageContext& context)
         if (frameNew && analyser.isVisible())
         {
             for (int i = 0; i < CrtaCurve::bandCount; ++i)
-                frame[(size_t) i] = MeterBankWords::signedHalfWord (analyserBank, i);
+                frame[(size_t) i] = meterWords().signedHalfWord (analyserBank, i);
             analyser.frameArrived();
         }
         frameNew = false;

@@ -89,8 +89,8 @@ Cfxinfobox::Cfxinfobox (const PageContext& context, int fxSlot, bool full)
         meter.setStereo (true);
         placeComponent ("meter", meter);
         onMeters ({ effectLevelBank }, [this] {
-            meter.setLevel (MeterBankWords::level (effectLevelBank, 4 * slot), 0);
-            meter.setLevel (MeterBankWords::level (effectLevelBank, 4 * slot + 1), 1);
+            meter.setLevel (meterWords().level (effectLevelBank, 4 * slot), 0);
+            meter.setLevel (meterWords().level (effectLevelBank, 4 * slot + 1), 1);
         });
         styleTextButton (tap);
         tap.setClickingTogglesState (false);

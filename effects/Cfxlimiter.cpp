@@ -81,7 +81,7 @@ void Cfxlimiter::stepMeters()
     if (getSlot() < 0)
         return;
     for (int i = 0; i < 2; ++i)
-        meters[(size_t) i]->showRange (0, litLamps (MeterBankWords::level (meterBank, 10 * getSlot() + i)) - 1);
+        meters[(size_t) i]->showRange (0, litLamps (meterWords().level (meterBank, 10 * getSlot() + i)) - 1);
 }
 
 void Cfxlimiter::paint (juce::Graphics& g) { g.drawImageAt (getBuiltinImage (EffectEditorNames::limiterBackground), 0, 0); }

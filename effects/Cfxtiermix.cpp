@@ -285,7 +285,7 @@ void Cfxtiermix::stepMeters()
     const int half = offset > 0 ? 1 : 0;
     for (int k = 0; k < bandCount; ++k)
     {
-        const float word = MeterBankWords::level (meterBank, 10 * getSlot() + 2 * k + half);
+        const float word = meterWords().level (meterBank, 10 * getSlot() + 2 * k + half);
         auto& meter = *meters[(size_t) k];
         if (mode == 1)
             meter.stepTo (levelStep (word), false); // the lamp the walk rests on stays as it is

@@ -163,7 +163,7 @@ void Cfxvntrev::stepMeters()
 {
     if (getSlot() < 0)
         return;
-    const float m = std::max (MeterBankWords::level (levelBank, 4 * getSlot()), MeterBankWords::level (levelBank, 4 * getSlot() + 1));
+    const float m = std::max (meterWords().level (levelBank, 4 * getSlot()), meterWords().level (levelBank, 4 * getSlot() + 1));
     levelLamps.showFrom (LampRules::firstAtOrAbove (m, levelThresholds));
 }
 

@@ -129,7 +129,7 @@ void Cfxvntroom::stepMeters()
     if (getSlot() < 0)
         return;
     for (int j = 0; j < meterCount; ++j)
-        meters[(size_t) j]->showFrom (levelLamp (MeterBankWords::level (levelBank, 4 * getSlot() + j)));
+        meters[(size_t) j]->showFrom (levelLamp (meterWords().level (levelBank, 4 * getSlot() + j)));
 }
 
 void Cfxvntroom::paint (juce::Graphics& g)

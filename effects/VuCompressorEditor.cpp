@@ -253,7 +253,7 @@ void VuCompressorEditor::stepMeter()
     if (getSlot() < 0)
         return;
     const bool needle = row.needle.strip != nullptr;
-    const float word = MeterBankWords::level (meterBank, 10 * getSlot() + (needle && getEffectPage() == 1 ? 1 : 0));
+    const float word = meterWords().level (meterBank, 10 * getSlot() + (needle && getEffectPage() == 1 ? 1 : 0));
     int& shown = needle ? needleFrame : segment;
     const int next = needle ? needleFrameFor (row.needle, word) : segmentFor (word);
     if (next == shown)

@@ -17,36 +17,33 @@
 
 namespace
 {
-Curechelper* lists()
+void repost (Cparam* p)
 {
-    return gConsoleRoot != nullptr ? gConsoleRoot->urec : nullptr;
+    if (p != nullptr)
+        p->repostValue();
 }
+} // namespace
 
-Curec* transport()
+Curechelper* CardRecorder::lists() const { return console.urec; }
+
+Curec* CardRecorder::recorderNodes() const { return console.stat != nullptr ? console.stat->urec : nullptr; }
+
+Caction* CardRecorder::actions() const { return console.action; }
+
+int CardRecorder::currentState() const
 {
-    return gConsoleRoot != nullptr && gConsoleRoot->stat != nullptr ? gConsoleRoot->stat->urec : nullptr;
-}
-
-Caction* actions()
-{
-    return gConsoleRoot != nullptr ? gConsoleRoot->action : nullptr;
-}
-
-
-int currentState()
-{
-    auto* t = transport();
+    auto* t = recorderNodes();
     return t != nullptr ? valueOr (t->state) : UrecStop;
 }
 
-int position()
+int CardRecorder::playPosition() const
 {
-    auto* t = transport();
+    auto* t = recorderNodes();
     return t != nullptr ? valueOr (t->etime) : 0;
 }
 
 /** Sets an action to `value` and sends it, also when the value did not change. */
-void sendAction (Cparam* Caction::*member, int value)
+void CardRecorder::sendAction (Cparam* Caction::*member, int value) const
 {
     auto* a = actions();
     if (a == nullptr || a->*member == nullptr)
@@ -55,21 +52,15 @@ void sendAction (Cparam* Caction::*member, int value)
     sendNodeNow (a->*member);
 }
 
-void repost (Cparam* p)
-{
-    if (p != nullptr)
-        p->repostValue();
-}
-
 /** The marker count, never beyond the list the tree holds. */
-int markerCount()
+int CardRecorder::markerCount() const
 {
     auto* u = lists();
     return u != nullptr ? std::clamp (valueOr (u->markermax), 0, Curechelper::listSize) : 0;
 }
 
 /** The markers' times, as many as the count says. */
-int markerTimes (int* times)
+int CardRecorder::markerTimes (int* times) const
 {
     auto* u = lists();
     const int count = markerCount();
@@ -78,18 +69,11 @@ int markerTimes (int* times)
     return count;
 }
 
-Curecnode* localUrec()
+bool cardRecorderShown (const Croot& console)
 {
-    return gLocalRoot != nullptr ? gLocalRoot->urec : nullptr;
-}
-} // namespace
-
-bool cardRecorderShown()
-{
-    auto* root = gConsoleRoot;
-    if (root == nullptr || root->guiprefs == nullptr || root->stat == nullptr)
+    if (console.guiprefs == nullptr || console.stat == nullptr)
         return false;
-    return cardRecorderShown (valueOr (root->guiprefs->show_control[1]), valueOr (root->stat->xcardtype));
+    return cardRecorderShown (valueOr (console.guiprefs->show_control[1]), valueOr (console.stat->xcardtype));
 }
 
 int cardTransportState (int command, int state)
@@ -114,23 +98,23 @@ int cardTransportState (int command, int state)
     return next;
 }
 
-CardTransportResult cardRecorderTransport (int command)
+CardTransportResult CardRecorder::transport (int command) const
 {
-    auto* t = transport();
+    auto* t = recorderNodes();
     if (t == nullptr || t->state == nullptr)
         return {};
     const int state = currentState();
     if (state != UrecRecord && command == CardPreviousMarker)
-        cardPreviousMarker();
+        previousMarker();
     else if (state != UrecRecord && command == CardNextMarker)
-        cardNextMarker();
+        nextMarker();
 
     CardTransportResult result;
     result.sentState = cardTransportState (command, state);
     if (result.sentState == UrecPlay)
     {
         auto* u = lists();
-        auto* prefs = gConsoleRoot->prefs;
+        auto* prefs = console.prefs;
         if (u != nullptr && prefs != nullptr && valueOr (u->srate) != valueOr (prefs->clockrate))
         {
             result.sentState = UrecStop;
@@ -164,7 +148,7 @@ int nextMarkerIndex (const int* times, int count, int position)
     return times[k] > p ? k : -1;
 }
 
-void cardSelectSession (int n)
+void CardRecorder::selectSession (int n) const
 {
     auto* u = lists();
     if (u == nullptr)
@@ -177,12 +161,12 @@ void cardSelectSession (int n)
     sendAction (&Caction::selsession, n);
 }
 
-void cardAddMarker()
+void CardRecorder::addMarker() const
 {
     sendAction (&Caction::addmarker, 1);
 }
 
-void cardLocateMarker (int n)
+void CardRecorder::locateMarker (int n) const
 {
     auto* u = lists();
     if (u == nullptr)
@@ -192,29 +176,29 @@ void cardLocateMarker (int n)
         repost (u->markermax);
         return;
     }
-    if (auto* l = localUrec(); l != nullptr && l->mpos != nullptr)
+    if (auto* l = local != nullptr ? local->urec : nullptr; l != nullptr && l->mpos != nullptr)
         l->mpos->setValue (n - 1);
     if (u->markerpos != nullptr)
         u->markerpos->setValue (n);
     sendAction (&Caction::selmarker, n);
 }
 
-void cardPreviousMarker()
+void CardRecorder::previousMarker() const
 {
     int times[Curechelper::listSize];
     const int count = markerTimes (times);
-    const int k = previousMarkerIndex (times, count, position(), currentState() == UrecPlay);
+    const int k = previousMarkerIndex (times, count, playPosition(), currentState() == UrecPlay);
     if (k >= 0)
-        cardLocateMarker (k + 1);
+        locateMarker (k + 1);
 }
 
-void cardNextMarker()
+void CardRecorder::nextMarker() const
 {
     int times[Curechelper::listSize];
     const int count = markerTimes (times);
-    const int k = nextMarkerIndex (times, count, position());
+    const int k = nextMarkerIndex (times, count, playPosition());
     if (k >= 0)
-        cardLocateMarker (k + 1);
+        locateMarker (k + 1);
 }
 
 int cardClampPosition (int position, int span, int length, int offset)
@@ -245,7 +229,7 @@ int cardClampPosition (int position, int span, int length, int offset)
     return std::max (0, position);
 }
 
-void cardSetPosition (int position)
+void CardRecorder::setPosition (int position) const
 {
     auto* a = actions();
     if (a == nullptr || a->setposition == nullptr)
@@ -254,9 +238,9 @@ void cardSetPosition (int position)
     sendAction (&Caction::setposition, clamped);
 }
 
-void cardSeek (int delta)
+void CardRecorder::seek (int delta) const
 {
-    auto* t = transport();
+    auto* t = recorderNodes();
     auto* u = lists();
     if (t == nullptr || t->etime == nullptr || u == nullptr)
         return;
@@ -264,16 +248,16 @@ void cardSeek (int delta)
                                      (long long) t->etime->getMaxValue());
     const int kept = cardClampPosition ((int) stepped, valueOr (u->sessionspan), valueOr (u->sessionlen), valueOr (u->sessionoffs));
     t->etime->setValue (kept);
-    cardSetPosition (t->etime->getValue());
+    setPosition (t->etime->getValue());
 }
 
-void cardSeekTo (int position)
+void CardRecorder::seekTo (int position) const
 {
-    auto* t = transport();
+    auto* t = recorderNodes();
     if (t == nullptr || t->etime == nullptr)
         return;
     t->etime->setValue (position);
-    cardSeek (0);
+    seek (0);
 }
 
 void CardScrub::moved (int position)
@@ -302,10 +286,11 @@ void CardScrub::send (int position, uint32_t now)
 {
     waiting.reset();
     sentAt = now;
-    cardSeekTo (position);
+    if (sendPosition)
+        sendPosition (position);
 }
 
-bool cardSaveMarker (int n)
+bool CardRecorder::saveMarker (int n) const
 {
     if (n < 1 || n > markerCount())
         return false;
@@ -313,7 +298,7 @@ bool cardSaveMarker (int n)
     return true;
 }
 
-bool cardMayDeleteMarker (int n)
+bool CardRecorder::mayDeleteMarker (int n) const
 {
     auto* u = lists();
     if (u == nullptr)
@@ -326,7 +311,7 @@ bool cardMayDeleteMarker (int n)
     return true;
 }
 
-bool cardMayDeleteSession (int n)
+bool CardRecorder::mayDeleteSession (int n) const
 {
     auto* u = lists();
     if (u == nullptr)
@@ -339,19 +324,19 @@ bool cardMayDeleteSession (int n)
     return true;
 }
 
-void cardDeleteMarker (int n)
+void CardRecorder::deleteMarker (int n) const
 {
     if (n >= 1)
         sendAction (&Caction::delmarker, n);
 }
 
-void cardDeleteSession (int n)
+void CardRecorder::deleteSession (int n) const
 {
     if (n >= 1)
         sendAction (&Caction::delsession, n);
 }
 
-void cardClearAlert()
+void CardRecorder::clearAlert() const
 {
     sendAction (&Caction::clearalert, 1);
 }

@@ -15,7 +15,7 @@ std::atomic<OscSub*> gOscSub { nullptr };
 juce::CriticalSection gSubscriptionLock;
 int32_t gSubscriptionCount[subscriptionSlotCount] {};
 uint32_t gSubscriptionTime[subscriptionSlotCount] {};
-int32_t gMeterBanks[meterBankCount][meterBankCapacity] {};
+MeterBankTable gMeterBanks {};
 MeterBankAim gMeterBankAims[meterBankCount] {};
 
 namespace

@@ -116,7 +116,7 @@ extern int32_t gSubscriptionCount[subscriptionSlotCount];
 extern uint32_t gSubscriptionTime[subscriptionSlotCount];
 
 /** The last values received per meter bank, in host order; message thread only. */
-extern int32_t gMeterBanks[meterBankCount][meterBankCapacity];
+extern MeterBankTable gMeterBanks;
 
 /** The strip arguments and rate a meter bank was last subscribed with. */
 struct MeterBankAim

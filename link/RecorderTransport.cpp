@@ -8,19 +8,19 @@
 
 namespace
 {
-int currentTapeState()
+int currentTapeState (const Croot& console)
 {
-    if (gConsoleRoot == nullptr || gConsoleRoot->stat == nullptr || gConsoleRoot->stat->tape == nullptr)
+    if (console.stat == nullptr || console.stat->tape == nullptr)
         return TapeStateStop;
-    return gConsoleRoot->stat->tape->state->getValue();
+    return console.stat->tape->state->getValue();
 }
 
-void playTrackStep (int step)
+void playTrackStep (Croot& console, int step)
 {
-    if (gConsoleRoot == nullptr || gConsoleRoot->action == nullptr)
+    if (console.action == nullptr)
         return;
-    gConsoleRoot->action->playtrack->setValue (step);
-    sendNodeNow (gConsoleRoot->action->playtrack);
+    console.action->playtrack->setValue (step);
+    sendNodeNow (console.action->playtrack);
 }
 
 bool isWinding (int state)
@@ -79,23 +79,23 @@ TapeStep tapeStep (int command, int state)
     return { next, 0 };
 }
 
-void recorderTransport (int command)
+void recorderTransport (Croot& console, int command)
 {
-    const auto step = tapeStep (command, currentTapeState());
+    const auto step = tapeStep (command, currentTapeState (console));
     if (step.trackStep != 0)
-        playTrackStep (step.trackStep);
+        playTrackStep (console, step.trackStep);
     if (step.sendState >= 0)
         sendTapeState (step.sendState);
 }
 
-void recorderPreviousTrack()
+void recorderPreviousTrack (Croot& console)
 {
-    playTrackStep (-1);
+    playTrackStep (console, -1);
 }
 
-void recorderNextTrack()
+void recorderNextTrack (Croot& console)
 {
-    playTrackStep (1);
+    playTrackStep (console, 1);
 }
 
 int deckKeyState (int key, int state)

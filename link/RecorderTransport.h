@@ -3,6 +3,8 @@
 // commands, the recorder page and the control surface all go through it.
 #pragma once
 
+class Croot;
+
 enum TapeCommand : int
 {
     TapeStop = 0,
@@ -33,13 +35,13 @@ struct TapeStep
 };
 TapeStep tapeStep (int command, int state);
 
-/** Computes the next tape state from the current one and sends it when it differs; while
-    recording only stop and the record pause toggle are accepted. */
-void recorderTransport (int command);
+/** Computes the next tape state from `console`'s current one and sends it when it differs;
+    while recording only stop and the record pause toggle are accepted. */
+void recorderTransport (Croot& console, int command);
 
 /** -action/playtrack := -1 / 1, sent at once (also when the value did not change). */
-void recorderPreviousTrack();
-void recorderNextTrack();
+void recorderPreviousTrack (Croot& console);
+void recorderNextTrack (Croot& console);
 
 /** The cassette deck's keys, left to right. */
 enum DeckKey : int

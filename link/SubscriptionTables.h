@@ -9,6 +9,8 @@ inline constexpr int subscriptionSlotCount = 35;
 inline constexpr int meterBankCount = 17;
 /** Words reserved per bank; every bank of gMeterBankSizes fits. */
 inline constexpr int meterBankCapacity = 100;
+/** The last values received per meter bank, in host order. */
+using MeterBankTable = int32_t[meterBankCount][meterBankCapacity];
 
 enum SubscriptionSlot : int
 {

@@ -7,14 +7,13 @@
 #include "model/settings/ConfigSections.h"
 #include "model/settings/Cstate.h"
 
-void setTalkbackFromButton (int which, bool pressed)
+void setTalkbackFromButton (Croot& console, int which, bool pressed)
 {
-    if (which < 0 || which > 1 || gConsoleRoot == nullptr || gConsoleRoot->stat == nullptr
-        || gConsoleRoot->config == nullptr || gConsoleRoot->config->talk == nullptr)
+    if (which < 0 || which > 1 || console.stat == nullptr || console.config == nullptr || console.config->talk == nullptr)
         return;
 
-    auto* talk = which == 0 ? gConsoleRoot->stat->talkA : gConsoleRoot->stat->talkB;
-    const auto& path = *gConsoleRoot->config->talk;
+    auto* talk = which == 0 ? console.stat->talkA : console.stat->talkB;
+    const auto& path = *console.config->talk;
     const bool on = talk->getValue() != 0;
     const int enabled = path.enable->getValue() != 0 ? 1 : 0;
     const bool latched = path.latch[which]->getValue() != 0;

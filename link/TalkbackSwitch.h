@@ -3,6 +3,8 @@
 // talkback pages and the keyboard commands all call it.
 #pragma once
 
-/** which: 0 talkback A, 1 talkback B. The state is set (notified) and sent at once, also
-    when it did not change. */
-void setTalkbackFromButton (int which, bool pressed);
+class Croot;
+
+/** which: 0 talkback A, 1 talkback B, of `console`. The state is set (notified) and sent at
+    once, also when it did not change. */
+void setTalkbackFromButton (Croot& console, int which, bool pressed);

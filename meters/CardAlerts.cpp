@@ -26,17 +26,20 @@ void CardAlerts::errorReported()
     if (code == dropoutAlert)
     {
         // The answer acts on the console whatever became of this page meanwhile.
-        ask ({ "Session dropout occured!", "Do you want to STOP recording?", { "STOP", "Continue" } }, [] (int button) {
-            if (button == 0)
-                cardRecorderTransport (CardStop);
-            cardClearAlert();
-        });
+        ask ({ "Session dropout occured!", "Do you want to STOP recording?", { "STOP", "Continue" } },
+             [recorder = actions().cardRecorder()] (int button) {
+                 if (! recorder)
+                     return;
+                 if (button == 0)
+                     recorder->transport (CardStop);
+                 recorder->clearAlert();
+             });
         return;
     }
     const juce::String message (urec.errormessage->textCopy());
     if (message.isNotEmpty())
         showInfoBox (code > lastErrorAlert ? "SD-Card Information:" : "SD-Card ERROR:", message);
-    cardClearAlert();
+    clearAlert();
 }
 
 void CardAlerts::spanReported()
@@ -47,5 +50,11 @@ void CardAlerts::spanReported()
     if (! continued)
         return;
     showInfoBox ("Recorded Session continued", "on other SD-Card!");
-    cardClearAlert();
+    clearAlert();
+}
+
+void CardAlerts::clearAlert()
+{
+    if (auto recorder = actions().cardRecorder())
+        recorder->clearAlert();
 }

@@ -17,6 +17,8 @@ public:
 private:
     void errorReported();
     void spanReported();
+    /** Acknowledges the alert to the console. */
+    void clearAlert();
 
     int lastSpan = 0;
 

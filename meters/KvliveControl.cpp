@@ -185,8 +185,8 @@ KvliveControl::KvliveControl (const PageContext& context)
             onAction (id, [this, i] {
                 if (i < 5)
                     transportAndShow (i);
-                else
-                    cardAddMarker();
+                else if (auto recorder = card())
+                    recorder->addMarker();
             });
         }
     buildMarkerKeys();
@@ -264,8 +264,14 @@ void KvliveControl::buildMarkerKeys()
     // A press moves the position 10 ms; held, it runs on 20 ms a tick from the seventh tick.
     onAction ("seekBack", [this] { moveChosenMarker (-10); });
     onAction ("seekForward", [this] { moveChosenMarker (10); });
-    onHold ("seekBack", 6, [] { cardSeek (-20); });
-    onHold ("seekForward", 6, [] { cardSeek (20); });
+    onHold ("seekBack", 6, [this] {
+        if (auto recorder = card())
+            recorder->seek (-20);
+    });
+    onHold ("seekForward", 6, [this] {
+        if (auto recorder = card())
+            recorder->seek (20);
+    });
     onAction ("prelisten", [this] { prelistenPressed (true); });
     onRelease ("prelisten", [this] { prelistenPressed (false); });
 
@@ -338,7 +344,7 @@ bool KvliveControl::isFormatting() const
 
 void KvliveControl::transportAndShow (int command)
 {
-    if (cardRecorderTransport (command).sampleRateRefused)
+    if (auto recorder = card(); recorder && recorder->transport (command).sampleRateRefused)
         showInfoBox ("Session sample rate does not", "match console sample rate...");
     showPlayState();
 }
@@ -384,7 +390,8 @@ void KvliveControl::moveChosenMarker (int delta)
 {
     if (const int row = markerRow(); row >= 0)
         movedMarker = row;
-    cardSeek (delta);
+    if (auto recorder = card())
+        recorder->seek (delta);
 }
 
 juce::String KvliveControl::sessionCellText (int row, int column) const
@@ -413,16 +420,16 @@ void KvliveControl::sessionClicked (int row)
 {
     const int count = std::min (valueOr (console().urec->sessionmax), listSize);
     // While playing or recording the highlight stays on the session in use.
-    if (row != sessionRow() && row >= 0 && row < count && state() <= UrecPause)
-        cardSelectSession (count - row);
+    if (auto recorder = card(); recorder && row != sessionRow() && row >= 0 && row < count && state() <= UrecPause)
+        recorder->selectSession (count - row);
     sessionTable.refresh();
 }
 
 void KvliveControl::markerClicked (int row)
 {
     const int count = std::min (valueOr (console().urec->markermax), listSize);
-    if (row >= 0 && row < count && row != markerRow() && state() != UrecRecord)
-        cardLocateMarker (row + 1);
+    if (auto recorder = card(); recorder && row >= 0 && row < count && row != markerRow() && state() != UrecRecord)
+        recorder->locateMarker (row + 1);
     markerTable.refresh();
     repaint();
 }
@@ -440,22 +447,24 @@ void KvliveControl::refreshLists()
 
 void KvliveControl::saveSelectedMarker()
 {
-    cardSaveMarker (markerRow() + 1);
+    if (auto recorder = card())
+        recorder->saveMarker (markerRow() + 1);
 }
 
 void KvliveControl::deleteSelectedMarker()
 {
     const int n = markerRow() + 1;
-    if (n < 1 || ! cardMayDeleteMarker (n))
+    auto recorder = card();
+    if (n < 1 || ! recorder || ! recorder->mayDeleteMarker (n))
         return;
     if (valueOr (console().prefs->confirm_overwrite) == 0)
     {
-        cardDeleteMarker (n);
+        recorder->deleteMarker (n);
         return;
     }
-    ask ({ "Delete selected Marker? ", "   M" + juce::String (n), { "Ok", "Cancel" } }, [n] (int button) {
+    ask ({ "Delete selected Marker? ", "   M" + juce::String (n), { "Ok", "Cancel" } }, [n, recorder] (int button) {
         if (button == 0)
-            cardDeleteMarker (n);
+            recorder->deleteMarker (n);
     });
 }
 
@@ -470,12 +479,13 @@ void KvliveControl::deleteSelectedSession()
         return;
     }
     const int n = std::min (valueOr (console().urec->sessionmax), listSize) - row;
-    if (! cardMayDeleteSession (n))
+    auto recorder = card();
+    if (! recorder || ! recorder->mayDeleteSession (n))
         return;
     const juce::String name (console().urec->sessions[n - 1]->name->textCopy());
-    ask ({ "Delete selected Session? ", name, { "Ok", "Cancel" } }, [n] (int button) {
+    ask ({ "Delete selected Session? ", name, { "Ok", "Cancel" } }, [n, recorder] (int button) {
         if (button == 0)
-            cardDeleteSession (n);
+            recorder->deleteSession (n);
     });
 }
 
@@ -490,7 +500,8 @@ void KvliveControl::prelistenPressed (bool down)
     else if (! down && s == UrecPlay)
     {
         transportAndShow (CardPlayPause);
-        cardSetPosition (prelistenPosition);
+        if (auto recorder = card())
+            recorder->setPosition (prelistenPosition);
     }
 }
 
@@ -502,8 +513,8 @@ void KvliveControl::sliderValueChanged (juce::Slider*)
     const int position = (int) timeline.getValue();
     if (seeking)
         scrub.moved (position);
-    else if (! timeline.isMouseButtonDown())
-        cardSeekTo (position);
+    else if (auto recorder = card(); recorder && ! timeline.isMouseButtonDown())
+        recorder->seekTo (position);
 }
 
 void KvliveControl::sliderDragStarted (juce::Slider*) { seeking = true; }

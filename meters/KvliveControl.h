@@ -92,6 +92,9 @@ private:
     void moveChosenMarker (int delta);
 
     void paintDisplay (juce::Graphics& g);
+    /** The card's commands, on the trees the program's actions act on. */
+    std::optional<CardRecorder> card() const { return actions().cardRecorder(); }
+
     void paintSessionInfo (juce::Graphics& g, bool recording);
     void paintTimeDigits (juce::Graphics& g);
     void paintCardStatus (juce::Graphics& g);
@@ -105,7 +108,11 @@ private:
     int prelistenPosition = 0;
     int movedMarker = -1; // the marker row the seek keys moved the position off, -1 none
     bool seeking = false; // the user drags the timeline
-    CardScrub scrub;      // the position sent while the timeline is dragged
+    // The position sent while the timeline is dragged.
+    CardScrub scrub { [this] (int position) {
+        if (auto recorder = card())
+            recorder->seekTo (position);
+    } };
     juce::Image digitFrames[10];
     juce::Image stateFrames[4];
 

@@ -132,9 +132,9 @@ void MeterAutomix::feedMeters()
     for (int c = 0; c < channels; ++c)
     {
         if (auto* fader = faders[(size_t) c])
-            fader->setLevel (MeterBankWords::level (levelsBank, c), 0);
+            fader->setLevel (meterWords().level (levelsBank, c), 0);
         if (auto* meter = reductions[(size_t) c])
-            meter->setGainReduction (MeterBankWords::signedHalfWord (reductionBank, firstReductionValue + c));
+            meter->setGainReduction (meterWords().signedHalfWord (reductionBank, firstReductionValue + c));
     }
 }
 

@@ -436,8 +436,8 @@ void RecordControl::pressCompactKey (int index)
         case 2: next = deckKeyState (DeckRewind, state); break;
         case 3: next = deckKeyState (DeckForward, state); break;
         case 4: next = tapeStep (TapeRecord, state).sendState; break;
-        case 5: recorderPreviousTrack(); break;
-        case 6: recorderNextTrack(); break;
+        case 5: recorderPreviousTrack (console()); break;
+        case 6: recorderNextTrack (console()); break;
         default: break;
     }
     if (next >= 0)
@@ -455,8 +455,8 @@ void RecordControl::pressSmallKey (int index)
             showCompactTransport (TapeStateStop);
             break;
         case 1: playSelectedEntry(); break;
-        case 2: recorderPreviousTrack(); break;
-        case 3: recorderNextTrack(); break;
+        case 2: recorderPreviousTrack (console()); break;
+        case 3: recorderNextTrack (console()); break;
         default: break;
     }
 }
@@ -513,8 +513,8 @@ void RecordControl::meterStep()
 {
     for (int bar = 0; bar < 2; ++bar)
     {
-        levelMeter (0).setLevel (MeterBankWords::level (meterBank, bar), bar);
-        levelMeter (1).setLevel (MeterBankWords::level (meterBank, 2 + bar), bar);
+        levelMeter (0).setLevel (meterWords().level (meterBank, bar), bar);
+        levelMeter (1).setLevel (meterWords().level (meterBank, 2 + bar), bar);
     }
     const int before = reelPhase;
     advanceReels();

@@ -161,7 +161,7 @@ RtaModule::RtaModule (const PageContext& context) : TablePage (context, rtaModul
 
     onMeters ({ analyserBank }, [this] {
         for (int i = 0; i < CrtaCurve::bandCount; ++i)
-            frame[(size_t) i] = MeterBankWords::signedHalfWord (analyserBank, i);
+            frame[(size_t) i] = meterWords().signedHalfWord (analyserBank, i);
         curve.frameArrived();
     });
 

@@ -4,6 +4,7 @@
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
 #include "controls/text/xCombobox.h"
+#include "link/CardRecorder.h"
 #include "model/console/Caction.h"
 #include "model/console/Croot.h"
 #include "model/console/Curechelper.h"
@@ -34,8 +35,6 @@ const char* const cardDescriptions[] = {
     "Halix-WSG 32ch WAVES SoundGrid Interface",
 };
 constexpr int cardTypeCount = (int) std::size (cardDescriptions);
-
-bool isRecordingCard (int type) { return type == 10 || type == 12; }
 
 /** The types each row shows for. */
 struct RowTypes

@@ -266,7 +266,7 @@ void CuePage::act (CueAction action)
             return;
         case CueAction::undo:
             closeEditors();
-            showControlStep (ShowStepRestore);
+            actions().stepShow (ShowStepRestore);
             return;
         case CueAction::importShow:
             closeEditors();
@@ -289,7 +289,7 @@ void CuePage::loadCue (int row)
         return;
     way->getShow().current->setValue (row);
     if (isOn (console().prefs->scene_advance))
-        showControlStep (ShowStepNext);
+        actions().stepShow (ShowStepNext);
 }
 
 void CuePage::addCue (int position, bool copy)

@@ -304,7 +304,7 @@ void EntryPage::act (EntryAction action)
         case EntryAction::notes: openNotesEditor (row); return;
         case EntryAction::save: saveClicked (row); return;
         case EntryAction::load: loadClicked (row); return;
-        case EntryAction::undo: closeEditors(); showControlStep (ShowStepRestore); return;
+        case EntryAction::undo: closeEditors(); actions().stepShow (ShowStepRestore); return;
         case EntryAction::copy:
             closeEditors();
             copyEntry (row);
@@ -319,7 +319,7 @@ void EntryPage::act (EntryAction action)
                 importSnippets (valueOr (pageState (false)));
             return;
         case EntryAction::exportEntries: closeEditors(); exportEntries(); return;
-        case EntryAction::saveSettings: closeEditors(); saveConsoleStateAsScene(); return;
+        case EntryAction::saveSettings: closeEditors(); actions().saveConsoleAsScene(); return;
         case EntryAction::loadSettings: closeEditors(); loadSceneFileDialog(); return;
     }
 }
@@ -403,7 +403,7 @@ void EntryPage::exportEntries()
     // The file goes out under the header of the copy buffer, as its own name; the entry
     // exported is also the one Paste writes next, as after a copy.
     copyEntry (row);
-    auto& store = presetFileStore();
+    auto& store = actions().showFileStore();
     const auto name = nameText (row);
     if (kind == EntryKind::scene)
     {
@@ -435,7 +435,7 @@ void EntryPage::loadEntry (int row)
         return;
     way->getShow().current->setValue (row);
     if (isOn (console().prefs->scene_advance))
-        showControlStep (ShowStepNext);
+        actions().stepShow (ShowStepNext);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
 #include "controls/look/UiFont.h"
+#include "controls/pages/PageActions.h"
 #include "model/console/Croot.h"
 #include "model/core/ParamText.h"
 #include "model/fx/Cfxunit.h"
@@ -13,7 +14,6 @@
 #include "model/settings/Cprefs.h"
 #include "model/show/Clibpreset.h"
 #include "model/show/Clibs.h"
-#include "store/LibraryFiles.h"
 #include "store/LibraryPresets.h"
 
 #include <algorithm>
@@ -145,7 +145,8 @@ void LibraryPage::deleteClicked()
             for (int r = 0; r < slotCount; ++r)
                 if (rows[(size_t) r] != 0)
                 {
-                    deleteLibrarySlot (family.kind, r);
+                    if (auto slots = actions().librarySlots())
+                        slots->remove (family.kind, r);
                     marks[(size_t) r] = 0;
                 }
             list.repaint();
@@ -155,34 +156,43 @@ void LibraryPage::deleteClicked()
     const int row = selectedRow;
     if (hasData (row))
         confirmThen (prefOn (console().prefs->confirm_overwrite), { "Delete preset? ", message (row, slotName (row)) }, [this, row] {
-            deleteLibrarySlot (family.kind, row);
+            if (auto slots = actions().librarySlots())
+                slots->remove (family.kind, row);
             list.repaint();
         });
 }
 
-void LibraryPage::importClicked() { importLibraryPresets (family.kind, selectedRow); }
+void LibraryPage::importClicked()
+{
+    if (auto slots = actions().librarySlots())
+        slots->importFiles (family.kind, selectedRow);
+}
 
 void LibraryPage::exportSelection()
 {
+    auto slots = actions().librarySlots();
+    if (! slots.has_value())
+        return;
     if (std::any_of (marks.begin(), marks.end(), [] (char m) { return m != 0; }))
-        return exportSelectedLibraryPresets (family.kind, marks.data());
+        return slots->exportMarked (family.kind, marks.data());
     if (hasData (selectedRow))
-        saveLibraryPresetAs (family.kind, selectedRow, slotName (selectedRow).toRawUTF8());
+        slots->saveAs (family.kind, selectedRow, slotName (selectedRow).toRawUTF8());
 }
 
 void LibraryPage::store (int row, const juce::String& name)
 {
     int flags = 0;
     auto text = family.content (getContext(), flags);
-    if (! text.empty())
-        writeLibrarySlot (family.kind, row, (int) text.size(), text.data(), name.toRawUTF8(), flags);
+    if (auto slots = actions().librarySlots(); slots.has_value() && ! text.empty())
+        slots->write (family.kind, row, (int) text.size(), text.data(), name.toRawUTF8(), flags);
     list.repaint();
 }
 
 void LibraryPage::recallSlot (int row)
 {
     std::string text;
-    if (! hasData (row) || ! readLibrarySlotText (family.kind, row, text, family.readLimit))
+    auto slots = actions().librarySlots();
+    if (! hasData (row) || ! slots.has_value() || ! slots->read (family.kind, row, text, family.readLimit))
         return;
     if (! family.recall (getContext(), text))
         showInfoBox ("Sorry, wrong effect type!", "");
@@ -221,7 +231,8 @@ void LibraryPage::nameCommitted()
         return confirmThen (true, { "Save preset?", message (row, name) }, [this, row, name] { store (row, name); },
                             [this] { closeEditor(); });
     confirmThen (true, { "Rename preset?", message (row, name) }, [this, row, name] {
-        renameLibrarySlot (family.kind, row, name);
+        if (auto slots = actions().librarySlots())
+            slots->rename (family.kind, row, name);
         list.repaint();
     }, [this] { closeEditor(); });
 }

@@ -112,7 +112,7 @@ void queueOwnedText (Cnode& base, const std::string& text)
 
 std::string channelContent (const PageContext& c, int& flags)
 {
-    auto text = fitting (channelPresetBufferText (c.console.selectedStrip()), ChannelPresetBufferSize);
+    auto text = fitting (channelPresetBufferText (c.console, c.console.selectedStrip()), ChannelPresetBufferSize);
     flags = computeChannelPresetFlags (text.data(), (int) text.size());
     return text;
 }
@@ -120,7 +120,7 @@ std::string channelContent (const PageContext& c, int& flags)
 bool channelRecall (const PageContext& c, const std::string& text)
 {
     // The slot is recalled from its own text: the preset copied for pasting stays as it was.
-    recallChannelPreset (c.console.selectedStrip(), text.data(), (int) text.size());
+    recallChannelPreset (c.console, c.local, c.console.selectedStrip(), text.data(), (int) text.size());
     return true;
 }
 

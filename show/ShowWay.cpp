@@ -62,7 +62,7 @@ public:
         auto* target = entry (kind, index);
         if (target == nullptr)
             return SaveResult::failed;
-        auto& store = presetFileStore();
+        auto& store = context.actions.showFileStore();
         auto& names = *context.local.scenes;
 
         if (kind == EntryKind::scene)
@@ -119,7 +119,7 @@ public:
     {
         if (! hasData (kind, index))
             return false;
-        auto& store = presetFileStore();
+        auto& store = context.actions.showFileStore();
         return kind == EntryKind::scene ? store.recallScene (index) : store.recallSnippet (index);
     }
 
@@ -129,7 +129,7 @@ public:
         if (! copied.isSet())
             return copied;
         std::vector<char> bytes ((size_t) FileStoreBufferSize);
-        const int length = presetFileStore().readFileInto (filePathOf (kind, index), bytes.data(), FileStoreBufferSize);
+        const int length = context.actions.showFileStore().readFileInto (filePathOf (kind, index), bytes.data(), FileStoreBufferSize);
         copied.fileBytes.assign (bytes.data(), (size_t) std::max (length, 0));
         return copied;
     }
@@ -139,7 +139,7 @@ public:
         auto* target = entry (copied.kind, index);
         if (target == nullptr || ! copied.isSet())
             return;
-        auto& store = presetFileStore();
+        auto& store = context.actions.showFileStore();
         // A file shorter than its header line is no entry file: nothing to paste.
         if ((int) copied.fileBytes.size() <= EntryHeaderSize || (int) copied.fileBytes.size() >= FileStoreBufferSize)
         {
@@ -168,7 +168,7 @@ public:
         auto* target = entry (kind, index);
         if (target == nullptr || ! hasData (kind, index))
             return;
-        auto& store = presetFileStore();
+        auto& store = context.actions.showFileStore();
         const bool loaded = kind == EntryKind::scene ? store.loadSceneFile (index) : store.loadSnippetFile (index);
         if (! loaded)
             return;
@@ -177,7 +177,7 @@ public:
             warnFileError();
     }
 
-    bool loadCue (int row) override { return recallCueOffline (presetFileStore(), row); }
+    bool loadCue (int row) override { return recallCueOffline (context.actions.showFileStore(), row); }
     void fieldEdited (Cparam&) override {}
     void cueRenamed (int) override {}
 

@@ -13,6 +13,7 @@
 #include "model/core/Cparam.h"
 #include "model/local/Clocal.h"
 #include "model/local/LocalPageNodes.h"
+#include "model/console/ConsoleParts.h"
 #include "model/routing/HeadampLookup.h"
 #include "platform/BuiltinResources.h"
 #include "platform/FileReading.h"
@@ -42,12 +43,17 @@ constexpr int SixBandEqInitText = 22;
 bool isInputStrip (int strip) { return strip >= 0 && strip < 40; }
 bool hasNoKeySource (int strip) { return strip >= 64 && strip < 72; }
 
-Cheadamp* feedingHeadamp (Cchannel& s)
+Cchannel* stripOf (const Croot& console, int strip)
+{
+    return strip >= 0 && strip < Croot::stripCount ? console.strips[strip] : nullptr;
+}
+
+Cheadamp* feedingHeadamp (const Croot& console, Cchannel& s)
 {
     auto* source = s.config != nullptr ? s.config->findPath ("source") : nullptr;
     if (source == nullptr || ! source->isParam())
         return nullptr;
-    return headampOfChannel (static_cast<Cparam*> (source)->getValue() - 1, true);
+    return headampOfChannel (consolePartsOf (console), static_cast<Cparam*> (source)->getValue() - 1, true);
 }
 
 void dumpSection (const Cnode* node, std::string& text, int cut)
@@ -105,8 +111,8 @@ int sendCountOf (int strip)
     return 0;
 }
 
-Cparam* scopeMaskParam() { return gLocalRoot != nullptr && gLocalRoot->lib != nullptr ? gLocalRoot->lib->chanscope : nullptr; }
-int scopeMask() { return scopeMaskParam() != nullptr ? scopeMaskParam()->getValue() : 0; }
+/** The sections "chanscope" selects. */
+int scopeMask (const Clocal& local) { return local.lib != nullptr && local.lib->chanscope != nullptr ? local.lib->chanscope->getValue() : 0; }
 
 bool isInside (const Cnode* node, const Cnode* strip)
 {
@@ -178,11 +184,28 @@ struct RecallLines
     }
 };
 
+/** True when `line` (after its optional '/') belongs to a section `scope` selects. A
+    head-amplifier line is never kept: with ScopeHeadamp its values go at once to the head
+    amplifier that feeds strip `strip` (0..39) now. */
+bool keepsLine (const Croot& console, Cchannel& s, int strip, int scope, const char* line)
+{
+    if (line[0] == '/')
+        ++line;
+    if (std::strncmp (line, "headamp/", 8) == 0)
+    {
+        if ((scope & ScopeHeadamp) != 0 && isInputStrip (strip) && std::strlen (line) >= 11)
+            if (auto* headamp = feedingHeadamp (console, s))
+                headamp->applyTextValuesFromStart (line + 11);
+        return false;
+    }
+    const int section = channelScopeOf (line);
+    return section != 0 && (scope & section) != 0;
+}
 } // namespace
 
-std::string channelPresetBufferText (int strip)
+std::string channelPresetBufferText (const Croot& console, int strip)
 {
-    auto* s = consoleStrip (strip);
+    auto* s = stripOf (console, strip);
     if (s == nullptr)
         return {};
     const int cut = s->getPathLength();
@@ -198,13 +221,13 @@ std::string channelPresetBufferText (int strip)
     dumpSection (s->eq, text, cut);
     dumpSection (s->mix, text, cut);
     if (isInputStrip (strip))
-        dumpSection (feedingHeadamp (*s), text, 0);
+        dumpSection (feedingHeadamp (console, *s), text, 0);
     return text;
 }
 
-bool copyChannelToBuffer (int strip)
+bool copyChannelToBuffer (const Croot& console, int strip)
 {
-    const auto text = channelPresetBufferText (strip);
+    const auto text = channelPresetBufferText (console, strip);
     if (text.empty())
         return false;
     if (text.size() > (size_t) ChannelPresetBufferSize)
@@ -217,14 +240,9 @@ bool copyChannelToBuffer (int strip)
     return true;
 }
 
-bool copyChannelToBuffer()
+std::string channelPresetFileText (const Croot& console, int strip, int scope)
 {
-    return gConsoleRoot != nullptr && copyChannelToBuffer (gConsoleRoot->selectedStrip());
-}
-
-std::string channelPresetFileText (int strip, int scope)
-{
-    auto* s = consoleStrip (strip);
+    auto* s = stripOf (console, strip);
     if (s == nullptr)
         return {};
     const int cut = s->getPathLength();
@@ -253,14 +271,14 @@ std::string channelPresetFileText (int strip, int scope)
                 dumpSection (p, text, cut);
     }
     if ((scope & ScopeHeadamp) != 0 && isInputStrip (strip))
-        dumpSection (feedingHeadamp (*s), text, 0);
+        dumpSection (feedingHeadamp (console, *s), text, 0);
     return text;
 }
 
-void Preset::saveChannelPreset (int strip)
+void Preset::saveChannelPreset (const Croot& console, const Clocal& local, int strip)
 {
-    auto* s = consoleStrip (strip);
-    const int mask = scopeMask();
+    auto* s = stripOf (console, strip);
+    const int mask = scopeMask (local);
     if (s == nullptr || fileStore == nullptr)
         return;
     if (mask == 0)
@@ -281,7 +299,7 @@ void Preset::saveChannelPreset (int strip)
     const auto path = saveDialog (DialogPlace::libraries, "Save as channel preset file...", "*.chn", "chn", name);
     if (path == juce::File())
         return;
-    const auto text = channelPresetFileText (strip, mask);
+    const auto text = channelPresetFileText (console, strip, mask);
     if (text.empty())
     {
         fileDialogSteps().showWarning ("Sorry, preset has no data!", "Please check scope settings...");
@@ -291,7 +309,7 @@ void Preset::saveChannelPreset (int strip)
         warnFileError();
 }
 
-bool readChannelPresetFile (const juce::File& file)
+bool readChannelPresetFile (Croot& console, const juce::File& file)
 {
     std::string bytes;
     const auto answer = platform::readRegularFile (file, ChannelPresetBufferSize, bytes);
@@ -302,41 +320,24 @@ bool readChannelPresetFile (const juce::File& file)
     std::copy (bytes.begin(), bytes.end(), gChannelPresetBuffer);
     const int read = (int) bytes.size();
     gChannelPresetLength = read;
-    if (read > 0 && gConsoleRoot != nullptr && gConsoleRoot->action != nullptr)
-        gConsoleRoot->action->pastepreset->setValue (1);
+    if (read > 0 && console.action != nullptr)
+        console.action->pastepreset->setValue (1);
     return read > 0;
 }
 
-void importChannelPreset()
+void importChannelPreset (Croot& console)
 {
     const auto path = openDialog (DialogPlace::libraries, "Please select channel preset...", "*.chn", "chn", "Failed to open preset file...");
     if (path != juce::File())
-        readChannelPresetFile (path);
+        readChannelPresetFile (console, path);
 }
 
-bool channelPresetLineFilter (const char* line, int strip)
+void recallChannelPreset (Croot& console, const Clocal& local, int strip, const char* body, int length)
 {
-    if (line == nullptr)
-        return false;
-    if (line[0] == '/')
-        ++line;
-    if (std::strncmp (line, "headamp/", 8) == 0)
-    {
-        auto* s = consoleStrip (strip);
-        if ((scopeMask() & ScopeHeadamp) != 0 && isInputStrip (strip) && s != nullptr && std::strlen (line) >= 11)
-            if (auto* headamp = feedingHeadamp (*s))
-                headamp->applyTextValuesFromStart (line + 11);
-        return false;
-    }
-    const int scope = channelScopeOf (line);
-    return scope != 0 && (scopeMask() & scope) != 0;
-}
-
-void recallChannelPreset (int strip, const char* body, int length)
-{
-    auto* s = consoleStrip (strip);
+    auto* s = stripOf (console, strip);
     if (s == nullptr || body == nullptr || length <= 0)
         return;
+    const int mask = scopeMask (local);
 
     // The lines of the chosen sections, each starting with '/', adapted to the target.
     RecallLines kept;
@@ -354,12 +355,12 @@ void recallChannelPreset (int strip, const char* body, int length)
         if (first == std::string::npos || line[first] == '#')
             continue;
         line.erase (0, first);
-        if (channelPresetLineFilter (line.c_str(), strip))
+        if (keepsLine (console, *s, strip, mask, line.c_str()))
             kept.lines.push_back (line[0] == '/' ? line : "/" + line);
     }
     if (hasNoKeySource (strip))
         kept.blankKeySource();
-    const bool sixBandsFromFour = (scopeMask() & ScopeEq) != 0 && kept.remapBands (strip);
+    const bool sixBandsFromFour = (mask & ScopeEq) != 0 && kept.remapBands (strip);
 
     // Resolved from the strip, every line must name a node of the strip itself and give it
     // no more values than its own parameters.
@@ -376,7 +377,7 @@ void recallChannelPreset (int strip, const char* body, int length)
             continue;
         }
         const std::string relative (node->getPath() + s->getPathLength());
-        line = (channelScopeOf (relative) & scopeMask()) != 0 ? relative + values : std::string();
+        line = (channelScopeOf (relative) & mask) != 0 ? relative + values : std::string();
     }
 
     if (sixBandsFromFour)
@@ -388,4 +389,3 @@ void recallChannelPreset (int strip, const char* body, int length)
     queueOnNode (*s, kept.text());
 }
 
-void recallChannelPreset (int strip) { recallChannelPreset (strip, gChannelPresetBuffer, gChannelPresetLength); }

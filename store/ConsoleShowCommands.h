@@ -5,6 +5,9 @@
 // console is connected the checks still run and nothing is sent.
 #pragma once
 
+class Clocal;
+class Croot;
+
 /** The longest name and note the console keeps for a show entry. */
 constexpr int ConsoleEntryNameLength = 16;
 constexpr int ConsoleSceneNotesLength = 32;
@@ -49,8 +52,9 @@ enum class ShowStepResult
     nothingToRestore, // no snapshot and no console load to undo
 };
 
-/** One step on the list the show-control selection chooses. */
-ShowStepResult showControlStep (int command);
+/** One step on the list the show-control selection (of `console`'s preferences) chooses;
+    the lists' positions and load requests are `local`'s scene state. */
+ShowStepResult showControlStep (Croot& console, Clocal& local, int command);
 
 /** A name as the console may be sent it: quotes and control bytes become blanks, and it is
     cut to `maxLength` bytes. */

@@ -164,17 +164,16 @@ void Preset::saveSceneAs (bool setEntry, const char* defaultName)
 bool Preset::exportScene (int index) { return exportEntry (sceneKind, index); }
 bool Preset::exportSnippet (int index) { return exportEntry (snippetKind, index); }
 
-void saveConsoleStateAsScene()
+void saveConsoleStateAsScene (const Croot& console, Preset& shows)
 {
-    if (gConsoleRoot == nullptr || gPreset == nullptr)
+    if (shows.fileStore == nullptr)
         return;
-    auto& store = presetFileStore();
-    if (store.dumpNode (*gConsoleRoot, EntryHeaderSize, 0) == dumpTextFailed)
+    if (shows.fileStore->dumpNode (console, EntryHeaderSize, 0) == dumpTextFailed)
     {
         presetWarning ("Console state does not fit a scene file!");
         return;
     }
-    gPreset->saveSceneAs (true, "scene");
+    shows.saveSceneAs (true, "scene");
 }
 
 void exportSelectedScenes (const char* selected) { exportSelected (sceneKind, selected); }

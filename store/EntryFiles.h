@@ -6,13 +6,17 @@
 
 #include <juce_core/juce_core.h>
 
+class Croot;
+class Preset;
+
 /** The caller has put the snippet text at byte 128 of the store's buffer and set its
     length; saves it with the snippet copy buffer's header under a name of the user's. */
 void saveSnippetAs (const char* defaultName);
 
-/** The whole console state as a scene file of the user's choice; refused (and reported)
-    when the state does not fit an entry file whole. */
-void saveConsoleStateAsScene();
+/** The whole state of `console` as a scene file of the user's choice, written through the
+    show manager's store; refused (and reported) when the state does not fit an entry file
+    whole. */
+void saveConsoleStateAsScene (const Croot& console, Preset& shows);
 
 /** Export the Edit show entries whose flag in `selected` (100 bytes) is set to a folder of
     the user's, as "NN-name.scn" / "NN-name.snp"; stops at the first selected entry without

@@ -5,15 +5,9 @@
 #include "model/core/ParamText.h"
 #include "model/fx/Cfxunit.h"
 #include "model/local/Clocalprefs.h"
-#include "model/settings/Cstate.h"
-#include "model/show/Clibpreset.h"
-#include "model/show/Clibs.h"
 #include "store/Cfilestore.h"
 #include "store/EntryFileCheck.h"
-#include "store/EntryHeader.h"
-#include "store/EntryPaths.h"
 #include "store/FileDialogs.h"
-#include "store/Preset.h"
 #include "store/PresetWarning.h"
 #include "store/Recall.h"
 #include "store/SceneText.h"
@@ -21,27 +15,6 @@
 
 namespace
 {
-struct LibraryKindFiles
-{
-    const char* pattern;
-    const char* extension; // without the dot
-};
-
-constexpr LibraryKindFiles libraryKindFiles[] = { { "*.chn", "chn" }, { "*.efx", "efx" }, { "*.rou", "rou" } };
-
-bool isKind (int kind) { return kind >= 0 && kind < 3; }
-
-Clibpreset* librarySlot (int kind, int index)
-{
-    return gConsoleRoot != nullptr && gConsoleRoot->libs != nullptr ? gConsoleRoot->libs->slot (kind, index) : nullptr;
-}
-
-void clearUtilitySwitch()
-{
-    if (gConsoleRoot != nullptr && gConsoleRoot->stat != nullptr && gConsoleRoot->stat->utils != nullptr)
-        gConsoleRoot->stat->utils->setValue (0);
-}
-
 Cnode* userBank (int bank)
 {
     auto* prefs = gConsoleRoot != nullptr ? gConsoleRoot->guiprefs : nullptr;
@@ -63,117 +36,6 @@ void saveNodePreset (const char* title, const char* pattern, const char* extensi
         warnFileError();
 }
 } // namespace
-
-bool writeLibrarySlot (int kind, int index, int length, char* text, const char* name, int flags)
-{
-    auto* slot = librarySlot (kind, index);
-    if (slot == nullptr || text == nullptr || length < EntryHeaderSize)
-        return false;
-
-    // The slot takes its new values only with its file: a failed write leaves both as they were.
-    const juce::String oldName (slot->name->textCopy());
-    const int oldHasData = slot->hasdata->getValue();
-    const int oldFlags = slot->flags->getValue();
-    setParamText (slot->name, name != nullptr ? name : "");
-    slot->hasdata->setValue (1);
-    if (kind != LibraryRoutingKind)
-        slot->flags->setValue (flags);
-
-    const bool written = writeLibraryHeaderLine (text, *slot)
-                         && presetFileStore().writeFile (libraryFileName (kind, index), text, length, false);
-    if (! written)
-    {
-        warnFileError();
-        setParamText (slot->name, oldName);
-        slot->hasdata->setValue (oldHasData);
-        slot->flags->setValue (oldFlags);
-    }
-    return written;
-}
-
-void saveLibraryPresetAs (int kind, int index, const char* defaultName)
-{
-    if (librarySlot (kind, index) == nullptr)
-        return;
-    const auto& files = libraryKindFiles[kind];
-    const auto path = saveDialog (DialogPlace::libraries, "Save as library preset file...", files.pattern, files.extension, defaultName, FolderAfterSave::always);
-    if (path == juce::File())
-        return;
-    gLastFilePath = path.getFullPathName();
-    if (! presetFileStore().copyFile (libraryFileName (kind, index), gLastFilePath, false, true))
-        warnFileError();
-}
-
-bool Preset::exportLibrarySlot (int kind, int index)
-{
-    auto* slot = librarySlot (kind, index);
-    if (slot == nullptr || slot->hasdata->getValue() < 1 || fileStore == nullptr)
-        return false;
-
-    const auto name = juce::String (index + 1).paddedLeft ('0', 2) + "-" + juce::String (slot->name->textCopy()) + "." + libraryKindFiles[kind].extension;
-    const auto path = juce::File (gLastFilePath).getChildFile (sanitizeFileName (name));
-    if (! fileStore->copyFile (libraryFileName (kind, index), path.getFullPathName(), false, true))
-    {
-        warnFileError();
-        return false;
-    }
-    return true;
-}
-
-void exportSelectedLibraryPresets (int kind, char* marks)
-{
-    if (! isKind (kind) || marks == nullptr || gPreset == nullptr || folderDialog (DialogPlace::libraries, "Export selected presets to...") == juce::File())
-        return;
-    for (int i = 0; i < LibrarySlotCount; ++i)
-    {
-        if (marks[i] == 0)
-            continue;
-        if (! gPreset->exportLibrarySlot (kind, i))
-            return;
-        marks[i] = 0;
-    }
-    clearUtilitySwitch();
-}
-
-LibraryImport importLibraryPresetFile (int kind, int slot, const juce::File& file)
-{
-    std::string bytes;
-    if (librarySlot (kind, slot) == nullptr || ! readEntryFileForImport (file, bytes, OldEntryForm::refused))
-    {
-        presetWarning ("Wrong preset header!");
-        return LibraryImport::refused;
-    }
-    auto& store = presetFileStore();
-    if (! store.writeFile (libraryFileName (kind, slot), bytes.data(), (int) bytes.size(), false))
-    {
-        warnFileError();
-        return LibraryImport::writeFailed;
-    }
-    // The header carries the position the preset had where it was saved; here it is this slot.
-    store.readLibraryHeader (kind, slot);
-    librarySlot (kind, slot)->pos->setValue (slot + 1);
-    return LibraryImport::imported;
-}
-
-void importLibraryPresets (int kind, int firstSlot)
-{
-    if (! isKind (kind))
-        return;
-    const auto files = multiOpenDialog (DialogPlace::libraries, "Please select preset(s) you want to import...", libraryKindFiles[kind].pattern);
-    int slot = firstSlot;
-    for (const auto& file : files)
-    {
-        if (slot < 0 || slot >= LibrarySlotCount)
-            return;
-        setDialogFolder (file.getParentDirectory());
-        gLastFilePath = file.getFullPathName();
-        const auto result = importLibraryPresetFile (kind, slot, file);
-        if (result == LibraryImport::refused)
-            return;
-        if (result == LibraryImport::imported)
-            ++slot; // a failed write leaves the slot for the next file
-    }
-}
 
 bool loadCheckedPresetFile (const juce::File& file, Cnode* target, bool atOnce)
 {

@@ -3,20 +3,11 @@
 #include "model/console/Coutputs.h"
 #include "model/console/Croot.h"
 #include "model/core/Cparam.h"
-#include "model/core/ParamText.h"
 #include "model/fx/Cfxunit.h"
 #include "model/fx/FxCatalogue.h"
 #include "model/settings/Cconfig.h"
-#include "model/show/Clibpreset.h"
-#include "model/show/Clibs.h"
-#include "store/Cfilestore.h"
-#include "store/EntryPaths.h"
-#include "store/LibraryFiles.h"
-#include "store/Preset.h"
-#include "store/PresetWarning.h"
 
 #include <cstring>
-#include <vector>
 
 namespace
 {
@@ -59,12 +50,6 @@ std::string_view valueAfter (std::string_view line, int valueNumber)
 
 bool valueIsOn (std::string_view line, int valueNumber) { return startsWith (valueAfter (line, valueNumber), "ON"); }
 
-Clibpreset* presetSlot (int kind, int index)
-{
-    return gConsoleRoot != nullptr && gConsoleRoot->libs != nullptr ? gConsoleRoot->libs->slot (kind, index) : nullptr;
-}
-
-Cfilestore* store() { return gPreset != nullptr ? gPreset->fileStore : &presetFileStore(); }
 } // namespace
 
 std::string libraryPresetPlaceholder()
@@ -234,39 +219,3 @@ std::string routingRecallText (const char* text, int length, int scope)
     return kept;
 }
 
-// ---------------------------------------------------------------------------------------------
-
-bool readLibrarySlotText (int kind, int index, std::string& text, int limit)
-{
-    text.clear();
-    const char* path = presetSlot (kind, index) != nullptr ? libraryFileName (kind, index) : nullptr;
-    if (path == nullptr || limit <= 0)
-        return false;
-    // One byte more than the limit tells a file that fits from one that would be cut.
-    std::vector<char> bytes ((size_t) juce::jmin (limit + 1, FileStoreBufferSize));
-    const int count = store()->readFileInto (path, bytes.data(), (int) bytes.size());
-    if (count <= 0 || count > limit)
-        return false;
-    text.assign (bytes.data(), (size_t) count);
-    return true;
-}
-
-bool renameLibrarySlot (int kind, int index, const juce::String& newName)
-{
-    auto* slot = presetSlot (kind, index);
-    std::string text;
-    if (slot == nullptr || slot->hasdata->getValue() < 1 || ! readLibrarySlotText (kind, index, text, FileStoreBufferSize - 1)
-        || (int) text.size() < placeholderSize)
-        return false;
-    return writeLibrarySlot (kind, index, (int) text.size(), text.data(), newName.toRawUTF8(), slot->flags->getValue());
-}
-
-bool deleteLibrarySlot (int kind, int index)
-{
-    auto* slot = presetSlot (kind, index);
-    if (slot == nullptr || slot->hasdata->getValue() < 1 || ! store()->deleteFile (libraryFileName (kind, index)))
-        return false;
-    slot->hasdata->setValue (0);
-    setParamText (slot->name, "");
-    return true;
-}

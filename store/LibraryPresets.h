@@ -1,9 +1,8 @@
 // What the library pages store in and recall from a slot, for each of the three kinds: the
 // text a save writes (a strip, an effect unit, the routing and output patch), the flags its
-// slot record shows (a channel preset's sections, an effect preset's type), the lines a recall
-// applies (the effect's own parameters of a type the unit offers, the routing within the
-// chosen scope), and the slot operations a page needs besides the library files: reading a
-// slot whole, renaming it without cutting it, deleting it.
+// slot record shows (a channel preset's sections, an effect preset's type) and the lines a
+// recall applies (the effect's own parameters of a type the unit offers, the routing within
+// the chosen scope). The slots themselves are store/LibrarySlots.
 #pragma once
 
 #include <juce_core/juce_core.h>
@@ -75,18 +74,3 @@ bool isRoutingLineInScope (std::string_view line, int scope);
 
 /** The lines of a preset text that `scope` admits, each whole with its '/' and line feed. */
 std::string routingRecallText (const char* text, int length, int scope);
-
-// ---------------------------------------------------------------------------------------------
-// Slots
-
-/** Slot `index` of `kind` read whole (at most the file store's buffer); false when the
-    file is missing, empty or larger than `limit`. */
-bool readLibrarySlotText (int kind, int index, std::string& text, int limit);
-
-/** Slot `index` of `kind` renamed: its whole file rewritten under a header that carries
-    the new name and the slot's own flags. False, the slot and its file as they were, when
-    the file cannot be read or written. */
-bool renameLibrarySlot (int kind, int index, const juce::String& newName);
-
-/** Deletes the slot's file; the slot becomes empty only when no file is left. */
-bool deleteLibrarySlot (int kind, int index);

@@ -9,6 +9,8 @@
 #include <functional>
 
 class Cfilestore;
+class Clocal;
+class Croot;
 
 class Preset
 {
@@ -37,13 +39,10 @@ public:
     bool exportScene (int index);
     bool exportSnippet (int index);
 
-    /** Strip `strip`'s sections that "chanscope" selects as a channel preset file of the
-        user's choice (named after the strip, and its one scope when only one is chosen). */
-    void saveChannelPreset (int strip);
-
-    /** Library slot `index` of `kind` copied as "NN-name.ext" into the folder gLastFilePath;
-        false without data or when the copy failed. */
-    bool exportLibrarySlot (int kind, int index);
+    /** Strip `strip`'s sections that `local`'s "chanscope" selects as a channel preset file
+        of the user's choice (named after the strip of `console`, and its one scope when only
+        one is chosen). */
+    void saveChannelPreset (const Croot& console, const Clocal& local, int strip);
 
     /** The local file store, kept for the program's lifetime. */
     Cfilestore* fileStore = nullptr;

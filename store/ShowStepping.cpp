@@ -31,13 +31,13 @@ enum class ListKind
 /** The list the show-control selection chooses: its show, its kind and its page state. */
 struct SelectedList
 {
+    Cscenenode* scenes = nullptr;
     Cshow* show = nullptr;
     ListKind kind = ListKind::cues;
     int pageSet = 0; // 0 the Edit show's pages, 1 the Mixer show's
 
     Cparam* position() const
     {
-        auto* scenes = gLocalRoot->scenes;
         switch (kind)
         {
             case ListKind::cues: return scenes->cuecontrol[pageSet]->pos;
@@ -49,7 +49,6 @@ struct SelectedList
 
     Cparam* loadRequest() const
     {
-        auto* scenes = gLocalRoot->scenes;
         switch (kind)
         {
             case ListKind::cues: return scenes->cuecontrol[pageSet]->go;
@@ -61,22 +60,23 @@ struct SelectedList
 };
 
 
-bool selectList (SelectedList& list)
+bool selectList (Croot& console, Clocal& local, SelectedList& list)
 {
-    if (gConsoleRoot == nullptr || gLocalRoot == nullptr || gLocalRoot->scenes == nullptr || gConsoleRoot->guiprefs == nullptr)
+    if (local.scenes == nullptr || console.guiprefs == nullptr)
         return false;
 
-    const int selection = valueOr (gConsoleRoot->guiprefs->show_control[0], 0);
+    list.scenes = local.scenes;
+    const int selection = valueOr (console.guiprefs->show_control[0], 0);
     int kind = selection;
     if (selection == 3)
     {
-        list.show = gConsoleRoot->mixerShow;
+        list.show = console.mixerShow;
         list.pageSet = 1;
-        kind = gConsoleRoot->prefs != nullptr ? valueOr (gConsoleRoot->prefs->show_control, 0) : 0;
+        kind = console.prefs != nullptr ? valueOr (console.prefs->show_control, 0) : 0;
     }
     else
     {
-        list.show = gConsoleRoot->editShow;
+        list.show = console.editShow;
     }
     list.kind = kind == 1 ? ListKind::scenes : kind == 2 ? ListKind::snippets : ListKind::cues;
     return list.show != nullptr && list.show->showfile != nullptr;
@@ -121,9 +121,9 @@ ShowStepResult move (const SelectedList& list, int direction)
     return ShowStepResult::moved;
 }
 
-ShowStepResult restore()
+ShowStepResult restore (Croot& console, Clocal& local)
 {
-    auto* undopoint = gLocalRoot->undopoint;
+    auto* undopoint = local.undopoint;
     const int point = valueOr (undopoint, 0);
     auto& ask = fileDialogSteps();
 
@@ -139,7 +139,7 @@ ShowStepResult restore()
         if (! ask.askOkCancel ("Restore console state?", "Before last cue or scene load."))
             return ShowStepResult::cancelled;
         undopoint->setValue (0);
-        if (auto* doundo = gConsoleRoot->action != nullptr ? gConsoleRoot->action->doundo : nullptr)
+        if (auto* doundo = console.action != nullptr ? console.action->doundo : nullptr)
         {
             doundo->setValue (1);
             consoleShowLink().sendParamNow (doundo);
@@ -158,17 +158,17 @@ ShowStepResult go (const SelectedList& list)
 }
 } // namespace
 
-ShowStepResult showControlStep (int command)
+ShowStepResult showControlStep (Croot& console, Clocal& local, int command)
 {
     SelectedList list;
-    if (! selectList (list))
+    if (! selectList (console, local, list))
         return ShowStepResult::unchanged;
 
     switch (command)
     {
         case ShowStepPrevious: return move (list, -1);
         case ShowStepNext: return move (list, +1);
-        case ShowStepRestore: return restore();
+        case ShowStepRestore: return restore (console, local);
         case ShowStepGo: return go (list);
         default: return ShowStepResult::unchanged;
     }

@@ -70,8 +70,8 @@ ChannelMixer::ChannelMixer (const ChannelPageContext& context)
     meter.setStereo (true);
     addAndMakeVisible (meter);
     onMeters ({ selectedStripBank }, [this] {
-        meter.setLevel (MeterBankWords::level (selectedStripBank, 0), 0);
-        meter.setLevel (MeterBankWords::level (selectedStripBank, 3), 1);
+        meter.setLevel (meterWords().level (selectedStripBank, 0), 0);
+        meter.setLevel (meterWords().level (selectedStripBank, 3), 1);
     });
 }
 

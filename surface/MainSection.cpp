@@ -430,16 +430,16 @@ void MainSection::feedMeters()
     auto& fader = mainStrip.getFader();
     if (shownStrip == mainStereo)
     {
-        fader.setLevel (MeterBankWords::level (busBank, 24), 0);
-        fader.setLevel (MeterBankWords::level (busBank, 25), 1);
+        fader.setLevel (meterWords().level (busBank, 24), 0);
+        fader.setLevel (meterWords().level (busBank, 25), 1);
     }
     else if (shownStrip >= firstBus && shownStrip < firstBus + busCount)
     {
-        fader.setLevel (MeterBankWords::level (busBank, shownStrip - firstBus), 0);
+        fader.setLevel (meterWords().level (busBank, shownStrip - firstBus), 0);
     }
     else if (shownStrip == mainMono)
     {
-        fader.setLevel (MeterBankWords::level (levelBank, 24), 0);
+        fader.setLevel (meterWords().level (levelBank, 24), 0);
     }
 }
 

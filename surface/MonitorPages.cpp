@@ -83,8 +83,8 @@ void MonitorControl::feedMeter()
 {
     if (auto* meter = get<gMeter> ("meter"))
     {
-        meter->setLevel (MeterBankWords::level (monitorBank, 0), 0);
-        meter->setLevel (MeterBankWords::level (monitorBank, 1), 1);
+        meter->setLevel (meterWords().level (monitorBank, 0), 0);
+        meter->setLevel (meterWords().level (monitorBank, 1), 1);
     }
 }
 

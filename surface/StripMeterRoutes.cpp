@@ -26,7 +26,7 @@ bool deskReadsMeterBank (int bank) noexcept
     return false;
 }
 
-void feedStripMeters (std::span<const StripMeterRoute> routes, int bank, StripMeterTargets& targets)
+void feedStripMeters (const MeterBankWords& words, std::span<const StripMeterRoute> routes, int bank, StripMeterTargets& targets)
 {
     for (const auto& route : routes)
     {
@@ -41,19 +41,19 @@ void feedStripMeters (std::span<const StripMeterRoute> routes, int bank, StripMe
                 case StripMeter::faderBar0:
                 case StripMeter::faderBar1:
                     if (auto* fader = targets.faderOf (s))
-                        fader->setLevel (MeterBankWords::level (bank, value), route.meter == StripMeter::faderBar1 ? 1 : 0);
+                        fader->setLevel (words.level (bank, value), route.meter == StripMeter::faderBar1 ? 1 : 0);
                     break;
                 case StripMeter::gateReduction:
                     if (auto* meter = targets.gateMeterOf (s))
-                        meter->setLevelFromSample (MeterBankWords::signedHalfWord (bank, value));
+                        meter->setLevelFromSample (words.signedHalfWord (bank, value));
                     break;
                 case StripMeter::dynReduction:
                     if (auto* meter = targets.dynMeterOf (s))
-                        meter->setLevelFromSample (MeterBankWords::signedHalfWord (bank, value));
+                        meter->setLevelFromSample (words.signedHalfWord (bank, value));
                     break;
                 case StripMeter::automixReduction:
                     if (auto* fader = targets.faderOf (s))
-                        fader->setGainReduction (MeterBankWords::halfWord (bank, value));
+                        fader->setGainReduction (words.halfWord (bank, value));
                     break;
             }
         }

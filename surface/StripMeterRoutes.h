@@ -6,6 +6,7 @@
 
 class gMeter;
 class mFader;
+class MeterBankWords;
 
 enum class StripMeter
 {
@@ -41,4 +42,4 @@ struct StripMeterTargets
 };
 
 /** Hands the latest values of meter bank `bank` to the meters the routes name. */
-void feedStripMeters (std::span<const StripMeterRoute> routes, int bank, StripMeterTargets& targets);
+void feedStripMeters (const MeterBankWords& words, std::span<const StripMeterRoute> routes, int bank, StripMeterTargets& targets);

@@ -1,7 +1,9 @@
 // The desk's strip pairs (see StripPairs.h).
 #include "surface/StripPairs.h"
 
+#include "controls/meters/MeterBankWords.h"
 #include "controls/pages/Page.h"
+#include "controls/pages/PageActions.h"
 #include "controls/pages/PageContext.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchinsert.h"
@@ -79,7 +81,7 @@ void StripPairs::bindAll()
 
 void StripPairs::feedMeterBank (int bank, std::span<const StripMeterRoute> routes)
 {
-    feedStripMeters (routes, bank, *this);
+    feedStripMeters (MeterBankWords (actions.meterBanks()), routes, bank, *this);
 }
 
 mFader* StripPairs::faderOf (int s)

@@ -207,7 +207,7 @@ void StripSection::feedMeters()
         if ((fed >> route.bank & 1u) == 0)
         {
             fed |= 1u << route.bank;
-            feedStripMeters (table.meters, route.bank, *this);
+            feedStripMeters (meterWords(), table.meters, route.bank, *this);
         }
 }
 

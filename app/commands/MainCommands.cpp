@@ -7,7 +7,6 @@
 #include "link/CardRecorder.h"
 #include "link/ConsoleCommands.h"
 #include "link/RecorderTransport.h"
-#include "link/TalkbackSwitch.h"
 #include "model/console/Caction.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchdynamics.h"
@@ -21,7 +20,6 @@
 #include "store/ChannelPreset.h"
 #include "store/ChannelPresetScope.h"
 #include "store/ConsoleShowCommands.h"
-#include "store/EntryFiles.h"
 #include "store/Preset.h"
 #include "surface/ChannelTabs.h"
 
@@ -182,10 +180,10 @@ bool MainCommands::performChannelCommand (juce::CommandID id)
 void MainCommands::transport (int command)
 {
     // The card's commands share the USB recorder's numbers: stop, play/pause, back, on, record.
-    if (cardRecorderShown())
+    if (gConsoleRoot != nullptr && cardRecorderShown (*gConsoleRoot))
         actions.cardRecorderTransport (command);
     else
-        recorderTransport (command);
+        actions.tapeRecorderTransport (command);
 }
 
 bool MainCommands::performShowAndRecorderCommand (juce::CommandID id)
@@ -194,10 +192,10 @@ bool MainCommands::performShowAndRecorderCommand (juce::CommandID id)
     {
         case saveForTab: saveForActiveTab(); return true;
         case loadForTab: requestLoadForActiveTab(); return true;
-        case showNext: showControlStep (ShowStepNext); return true;
-        case showPrevious: showControlStep (ShowStepPrevious); return true;
-        case showGo: showControlStep (ShowStepGo); return true;
-        case showUndo: showControlStep (ShowStepRestore); return true;
+        case showNext: actions.stepShow (ShowStepNext); return true;
+        case showPrevious: actions.stepShow (ShowStepPrevious); return true;
+        case showGo: actions.stepShow (ShowStepGo); return true;
+        case showUndo: actions.stepShow (ShowStepRestore); return true;
         case tapeStop: transport (TapeStop); return true;
         case tapePlay: transport (TapePlayPause); return true;
         case tapeRewind: transport (TapeRewind); return true;
@@ -233,7 +231,7 @@ bool MainCommands::performMainCommand (juce::CommandID id)
         {
             const int which = id == talkbackA ? 0 : 1;
             if (gConsoleRoot != nullptr && gConsoleRoot->config != nullptr && gConsoleRoot->config->talk != nullptr)
-                setTalkbackFromButton (which, gConsoleRoot->config->talk->latch[which]->getValue() != 0);
+                actions.talk (which, gConsoleRoot->config->talk->latch[which]->getValue() != 0);
             return true;
         }
         default: return false;
@@ -251,23 +249,23 @@ void MainCommands::saveForActiveTab()
 {
     const int tab = actions.currentChannelTab();
     if (tab == 0)
-        saveConsoleStateAsScene();
+        actions.saveConsoleAsScene();
     else if (auto* shows = actions.getShowManager();
              tab >= 1 && tab <= channelPresetTabs && gLocalRoot != nullptr && shows != nullptr && selectedChannel() != nullptr)
     {
         gLocalRoot->lib->chanscope->setValue (1 << (tab - 1));
-        shows->saveChannelPreset (selectedStrip());
+        shows->saveChannelPreset (*gConsoleRoot, *gLocalRoot, selectedStrip());
     }
 }
 
 void MainCommands::requestLoadForActiveTab()
 {
-    if (gLocalRoot == nullptr)
+    if (gConsoleRoot == nullptr || gLocalRoot == nullptr)
         return;
     // The tab's one section, or every section: the mask the paste pop-up then shows.
     const int tab = actions.currentChannelTab();
     gLocalRoot->lib->chanscope->setValue (tab >= 1 && tab <= channelPresetTabs ? 1 << (tab - 1) : ScopeAll);
-    importChannelPreset();
+    importChannelPreset (*gConsoleRoot);
 }
 
 void MainCommands::moveChannelFader (int strip, int steps)

@@ -52,8 +52,9 @@ struct MeterDesk
     // The meter step: the latest values to every strip's bar.
     void applyBank()
     {
+        const MeterBankWords words (gMeterBanks);
         for (int s = 0; s < stripCount; ++s)
-            strips[s]->setLevel (MeterBankWords::level (0, s % bankSize), 0);
+            strips[s]->setLevel (words.level (0, s % bankSize), 0);
     }
 
     std::atomic<uint8_t> connected { 1 };

@@ -2,11 +2,7 @@
 #include "controls/meters/MeterBankWords.h"
 
 #include "controls/meters/MeterLaw.h"
-#include "link/OscSub.h"
-#include "link/SubscriptionTables.h"
 
-namespace MeterBankWords
-{
 namespace
 {
 bool holds (int bank, int word) noexcept
@@ -15,21 +11,20 @@ bool holds (int bank, int word) noexcept
 }
 } // namespace
 
-float level (int bank, int index) noexcept
+float MeterBankWords::level (int bank, int index) const noexcept
 {
-    return holds (bank, index) ? MeterLaw::wordToFloat (gMeterBanks[bank][index]) : 0.0f;
+    return holds (bank, index) ? MeterLaw::wordToFloat (banks[bank][index]) : 0.0f;
 }
 
-uint16_t halfWord (int bank, int index) noexcept
+uint16_t MeterBankWords::halfWord (int bank, int index) const noexcept
 {
     if (index < 0 || ! holds (bank, index / 2))
         return 0;
-    const auto word = (uint32_t) gMeterBanks[bank][index / 2];
+    const auto word = (uint32_t) banks[bank][index / 2];
     return (uint16_t) ((index & 1) != 0 ? word >> 16 : word & 0xffffu);
 }
 
-int16_t signedHalfWord (int bank, int index) noexcept
+int16_t MeterBankWords::signedHalfWord (int bank, int index) const noexcept
 {
     return (int16_t) halfWord (bank, index);
 }
-} // namespace MeterBankWords

@@ -21,7 +21,7 @@ ChannelInputfield& ChannelPage::addPageHeader()
     addAndMakeVisible (*header);
     header->setBounds (ChannelInputfield::pageX, ChannelInputfield::pageY, ChannelInputfield::pageWidth,
                        ChannelInputfield::pageHeight);
-    onMeters ({ ChannelInputfield::meterBank }, [this] { header->feedMeters(); });
+    onMeters ({ ChannelInputfield::meterBank }, [this] { header->feedMeters (meterWords()); });
     return *header;
 }
 

@@ -145,7 +145,6 @@ void Page::fileNode (Cnode* node, int reaction)
 namespace
 {
 constexpr uint8_t meterCategory = 1;
-constexpr int meterBankCount = 17;
 } // namespace
 
 void Page::onMeters (std::initializer_list<int> banks, std::function<void()> step)

@@ -22,6 +22,7 @@
 #include "controls/binding/BoundControl.h"
 #include "controls/binding/BoundControls.h"
 #include "controls/binding/ParamBinding.h"
+#include "controls/meters/MeterBankWords.h"
 #include "controls/meters/MeterClock.h"
 #include "controls/pages/PageActions.h"
 #include "controls/pages/ParamLocator.h"
@@ -147,9 +148,11 @@ protected:
     int writeOnChange (std::initializer_list<ParamLocator> places, std::function<void()> fn);
 
     /** The step runs every meter period (50 ms) while records of one of the meter banks 0..16
-        arrive and the page is on screen; it reads the latest values (MeterBankWords) and hands
+        arrive and the page is on screen; it reads the latest values (meterWords) and hands
         them to the page's meters. The page subscribes the banks itself. */
     void onMeters (std::initializer_list<int> banks, std::function<void()> step);
+    /** The latest values of the meter banks the page's actions hand it. */
+    MeterBankWords meterWords() const { return MeterBankWords (actions().meterBanks()); }
 
     /** The page uses meter bank 0..16 from now on: subscribed through the actions the first
         time only, so the page counts once in the link however often it asks. endMeterBank

@@ -1,17 +1,27 @@
 // What any page, section or pop-up asks of the program around it: a tool window opened by its
 // id, a channel tab, an effect editor, the name or icon selector, a meter bank subscribed or
-// ended, a console-state parameter sent at once, a question to the user. The program fills it
-// in once (app/ProgramActions); the defaults open nothing and ask nobody, and reach the link
-// for meters, sends and the console's commands (which send nothing offline), so a page works
-// alone in a test.
+// ended, a console-state parameter sent at once, the show's and the recorders' commands, a
+// question to the user. The program fills it in once (app/ProgramActions); the defaults open
+// nothing and ask nobody, reach the link for meters, sends and the console's commands (which
+// send nothing offline), and run the commands on the process's trees and show manager, so a
+// page works alone in a test.
 #pragma once
 
 #include "controls/pages/ToolWindowId.h"
 
+#include "link/CardRecorder.h"
+#include "link/SubscriptionTables.h"
+#include "store/LibrarySlots.h"
+
 #include <juce_core/juce_core.h>
 
+#include <optional>
+
+class Cfilestore;
+class Clocal;
 class Cnode;
 class Cparam;
+class Croot;
 class MidiSurface;
 class Preset;
 
@@ -83,8 +93,11 @@ public:
     virtual void openScaleSelect (juce::Component& /*anchor*/) {}
 
     // The recorders, talkback, show stepping and the channel preset in memory.
-    /** The recording card's transport: 0 stop, 1 play/pause, 2 previous, 3 next marker, 4 record. */
-    virtual void cardRecorderTransport (int /*command*/) {}
+    /** The recording card's transport: 0 stop, 1 play/pause, 2 previous, 3 next marker, 4 record;
+        the program tells the user when play was refused for the session's sample rate. */
+    virtual void cardRecorderTransport (int command);
+    /** The recording card's commands on the console tree; none while there is no console tree. */
+    std::optional<CardRecorder> cardRecorder();
     /** The USB recorder's transport (a TapeCommand): the next tape state sent to the console. */
     virtual void tapeRecorderTransport (int command);
     /** Talk key 0 (A) or 1 (B) pressed or let go: the talkback state set and sent. */
@@ -103,6 +116,8 @@ public:
     virtual void useMeterBank (int bank);
     /** One use of meter bank 0..16 ends; the link unsubscribes it once no use is left. */
     virtual void endMeterBank (int bank);
+    /** The latest values of every meter bank, what the pages' meters read at each step. */
+    virtual const MeterBankTable& meterBanks();
     /** Sends a parameter at once, "/-" paths included (the queue never sends those). */
     virtual void sendNodeNow (Cparam& param);
     /** The model of the console in use, 0..8 (ConsoleModelNames); 0 until one reports it. */
@@ -114,9 +129,17 @@ public:
     // The show.
     /** The show manager (its scene and snippet files and the channel presets); null while
         there is none. */
-    virtual Preset* getShowManager() { return nullptr; }
+    virtual Preset* getShowManager();
+    /** The file store the show's scenes, snippets and library slots are kept in: the show
+        manager's, or the program's while there is none. */
+    Cfilestore& showFileStore();
     /** Where a copied scene (`scene`) or snippet is kept for the export and the next paste. */
     virtual Cnode* entryCopyBuffer (bool scene);
+    /** The whole console state saved as a scene file of the user's choice. */
+    virtual void saveConsoleAsScene();
+    /** The channel, effects and routing libraries' slots, on the console tree and the show's
+        file store; none while there is no console tree. */
+    std::optional<LibrarySlots> librarySlots();
 
     // The setup pages.
     /** Opens the shortcut-key editor pointing at the component that asked. */
@@ -129,4 +152,10 @@ public:
     /** Asks the user; the index of the button chosen, the last (cancel) when nobody answers.
         Pages ask through Page::ask, which calls back only while the page still exists. */
     virtual int ask (const Question& question);
+
+protected:
+    /** The trees the commands above act on (show stepping, the scene save, the talkback and
+        the recorders, the library): the process's by default; null while there is none. */
+    virtual Croot* consoleTree();
+    virtual Clocal* localTree();
 };

@@ -496,7 +496,7 @@ void TablePage::feedMeterRows()
 {
     for (size_t i = 0; i < rows.size(); ++i)
         if (auto* meter = built[i].meter; meter != nullptr && rows[i].look.meterBank >= 0)
-            meter->setLevel (MeterBankWords::level (rows[i].look.meterBank, rows[i].look.meterValue), 0);
+            meter->setLevel (meterWords().level (rows[i].look.meterBank, rows[i].look.meterValue), 0);
 }
 
 void TablePage::resetMeterRows()

@@ -2,6 +2,7 @@
 
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/pages/PageActions.h"
 #include "model/console/Croot.h"
 #include "model/console/StripLongNames.h"
 #include "model/local/Clocal.h"
@@ -12,17 +13,17 @@
 #include "store/Preset.h"
 
 #include <string_view>
+#include <utility>
 
 namespace
 {
 constexpr juce::uint32 accent = Palette::accent;
 constexpr int popupWidth = 120, popupHeight = 246, loadPopupHeight = 68;
 
-/** The scope bits of the sections the preset in memory holds. */
-int sectionsInBuffer()
+/** The scope bits of the sections a channel preset holds. */
+int sectionsIn (std::string_view text)
 {
     int present = 0;
-    std::string_view text (gChannelPresetBuffer, (size_t) juce::jlimit (0, ChannelPresetBufferSize, gChannelPresetLength));
     while (! text.empty())
     {
         const auto end = text.find_first_of ("\r\n");
@@ -103,17 +104,17 @@ void ChannelScopeToggles::showMask()
 
 // ---------------------------------------------------------------------------------------------
 
-PasteSelect::PasteSelect (Croot& consoleRoot, Clocal& local, int source)
-    : console (consoleRoot), sourceStrip (source), actionButton (source < 0 ? "Load" : "Paste", juce::Colour (accent)),
-      scopes (*this, *local.lib->chanscope)
+PasteSelect::PasteSelect (Croot& consoleRoot, Clocal& localRoot, int source, std::string presetText)
+    : console (consoleRoot), local (localRoot), sourceStrip (source), preset (std::move (presetText)),
+      actionButton (source < 0 ? "Load" : "Paste", juce::Colour (accent)), scopes (*this, *local.lib->chanscope)
 {
     addAndMakeVisible (actionButton);
     actionButton.onClick = [this] {
-        recallChannelPreset (selectedStrip (console));
+        recallChannelPreset (console, local, selectedStrip (console), preset.data(), (int) preset.size());
         dismiss();
     };
     if (sourceStrip < 0)
-        scopes.enableOnly (sectionsInBuffer());
+        scopes.enableOnly (sectionsIn (preset));
     setAlwaysOnTop (true);
     setSize (popupWidth, popupHeight);
 }
@@ -139,8 +140,8 @@ void PasteSelect::paint (juce::Graphics& g)
 
 // ---------------------------------------------------------------------------------------------
 
-PresetSelect::PresetSelect (Croot& consoleRoot, Clocal& local, int presetMode, Preset* shows)
-    : console (consoleRoot), mode (presetMode == 0 ? 0 : 1), showManager (shows),
+PresetSelect::PresetSelect (Croot& consoleRoot, Clocal& localRoot, int presetMode, PageActions& programActions)
+    : console (consoleRoot), local (localRoot), mode (presetMode == 0 ? 0 : 1), actions (programActions),
       sceneButton (mode == 0 ? "Save as scene" : "Load scene", juce::Colour (accent)),
       presetButton (mode == 0 ? "Save as preset" : "Load preset", juce::Colour (accent))
 {
@@ -175,15 +176,16 @@ void PresetSelect::paint (juce::Graphics& g)
 void PresetSelect::sceneClicked()
 {
     dismiss();
-    mode == 0 ? saveConsoleStateAsScene() : loadSceneFileDialog();
+    mode == 0 ? actions.saveConsoleAsScene() : loadSceneFileDialog();
 }
 
 void PresetSelect::presetClicked()
 {
     const int strip = selectedStrip (console);
     dismiss();
+    auto* showManager = actions.getShowManager();
     if (mode == 0 && showManager != nullptr)
-        showManager->saveChannelPreset (strip);
+        showManager->saveChannelPreset (console, local, strip);
     else if (mode == 1)
-        importChannelPreset();
+        importChannelPreset (console);
 }

@@ -13,11 +13,12 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 class Croot;
 class Clocal;
 class Cparam;
-class Preset;
+class PageActions;
 
 /** The seven section toggles and "Select All", which sets or clears every enabled one. */
 class ChannelScopeToggles
@@ -46,8 +47,10 @@ private:
 class PasteSelect : public PopupPanel
 {
 public:
-    /** `sourceStrip`: the strip copied (0..71), or -1 when the preset came from a file. */
-    PasteSelect (Croot& console, Clocal& local, int sourceStrip);
+    /** `preset`: the channel preset in memory as it is at the opening (its placeholder header,
+        then the strip's text), what the action button recalls; `sourceStrip`: the strip
+        copied (0..71), or -1 when the preset came from a file. */
+    PasteSelect (Croot& console, Clocal& local, int sourceStrip, std::string preset);
     ~PasteSelect() override;
 
     xButton& getActionButton() noexcept { return actionButton; }
@@ -58,7 +61,9 @@ public:
 
 private:
     Croot& console;
+    Clocal& local;
     const int sourceStrip;
+    const std::string preset;
     xButton actionButton;
     ChannelScopeToggles scopes;
 };
@@ -66,8 +71,9 @@ private:
 class PresetSelect : public PopupPanel
 {
 public:
-    /** Mode 0 saves, 1 loads; a preset is saved through the show manager (none while null). */
-    PresetSelect (Croot& console, Clocal& local, int mode, Preset* showManager);
+    /** Mode 0 saves, 1 loads; the scene and the preset are saved through the program's
+        actions (the show manager's store). */
+    PresetSelect (Croot& console, Clocal& local, int mode, PageActions& actions);
     ~PresetSelect() override;
 
     xButton& getSceneButton() noexcept { return sceneButton; }
@@ -82,8 +88,9 @@ private:
     void presetClicked();
 
     Croot& console;
+    Clocal& local;
     const int mode;
-    Preset* const showManager;
+    PageActions& actions;
     xButton sceneButton, presetButton;
     std::unique_ptr<ChannelScopeToggles> scopes;
 };

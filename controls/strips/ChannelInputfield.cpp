@@ -53,10 +53,10 @@ void ChannelInputfield::setChannel (int strip)
     repaint();
 }
 
-void ChannelInputfield::feedMeters()
+void ChannelInputfield::feedMeters (const MeterBankWords& words)
 {
-    inputMeter.setLevel (MeterBankWords::level (meterBank, inputValue), 0);
-    outputMeter.setLevel (MeterBankWords::level (meterBank, outputValue), 0);
+    inputMeter.setLevel (words.level (meterBank, inputValue), 0);
+    outputMeter.setLevel (words.level (meterBank, outputValue), 0);
 }
 
 void ChannelInputfield::resized()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Croot;
+class MeterBankWords;
 class NameField;
 
 class ChannelInputfield : public juce::Component
@@ -28,7 +29,7 @@ public:
     int getChannel() const noexcept { return channel; }
 
     /** One meter step: the meters take the selected channel's latest input and output levels. */
-    void feedMeters();
+    void feedMeters (const MeterBankWords& words);
 
     NameField& getNameField() { return *nameField; }
     gMeter& getInputMeter() { return inputMeter; }

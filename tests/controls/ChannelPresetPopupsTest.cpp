@@ -4,28 +4,17 @@
 #include "controls/popups/ChannelPresetPopups.h"
 #include "model/console/Croot.h"
 #include "model/local/LocalPageNodes.h"
-#include "store/ChannelPreset.h"
 #include "store/ChannelPresetScope.h"
 #include "tests/support/PopupFixture.h"
 
-#include <cstring>
+#include <string>
 
 namespace
 {
 class ChannelPresetPopupsTest : public PopupTest
 {
 protected:
-    ChannelPresetPopupsTest() { saved.assign (gChannelPresetBuffer, (size_t) gChannelPresetLength); }
-    ~ChannelPresetPopupsTest() override { setBuffer (saved); }
-
-    static void setBuffer (const std::string& text)
-    {
-        std::memcpy (gChannelPresetBuffer, text.data(), text.size());
-        gChannelPresetLength = (int) text.size();
-    }
-
     Cparam& scope() { return *local.lib->chanscope; }
-    std::string saved;
 };
 } // namespace
 
@@ -34,10 +23,9 @@ TEST_F (ChannelPresetPopupsTest, APasteFromAFileOffersOnlyTheSectionsItHolds)
     std::string text = std::string (127, ' ') + "\n/eq ON\n/eq/1 PEQ 1k 0 2\n";
     for (int i = 1; i <= 16; ++i)
         text += "/mix/" + juce::String (i).paddedLeft ('0', 2).toStdString() + " ON -10 ON +0 POST\n";
-    setBuffer (text);
     scope().setValue (0);
 
-    auto& paste = open<PasteSelect> (console, local, -1);
+    auto& paste = open<PasteSelect> (console, local, -1, text);
     EXPECT_EQ ("Load", paste.getActionButton().getButtonText());
     EXPECT_EQ (juce::Rectangle<int> (0, 0, 120, 246), paste.getLocalBounds());
     for (int i = 0; i < ChannelScopeToggles::count; ++i)
@@ -62,7 +50,7 @@ TEST_F (ChannelPresetPopupsTest, APasteFromAFileOffersOnlyTheSectionsItHolds)
 TEST_F (ChannelPresetPopupsTest, APasteAfterACopyNamesItsSourceAndEveryToggleIsAFlagOfTheMask)
 {
     scope().setValue (ScopeAll);
-    auto& paste = open<PasteSelect> (console, local, 3);
+    auto& paste = open<PasteSelect> (console, local, 3, std::string());
     EXPECT_EQ ("Paste", paste.getActionButton().getButtonText());
     for (int i = 0; i < ChannelScopeToggles::count; ++i)
         EXPECT_TRUE (paste.getScopes().toggle (i).isEnabled() && paste.getScopes().toggle (i).getToggleState()) << i;
@@ -77,7 +65,7 @@ TEST_F (ChannelPresetPopupsTest, APasteAfterACopyNamesItsSourceAndEveryToggleIsA
 
 TEST_F (ChannelPresetPopupsTest, TheLoadPopUpIsItsTwoButtonsAndTheSavePopUpHasTheScopes)
 {
-    auto& load = open<PresetSelect> (console, local, 1, nullptr);
+    auto& load = open<PresetSelect> (console, local, 1, owner);
     EXPECT_EQ (68, load.getHeight());
     EXPECT_EQ (nullptr, load.getScopes());
     EXPECT_EQ ("Load scene", load.getSceneButton().getButtonText());
@@ -87,7 +75,7 @@ TEST_F (ChannelPresetPopupsTest, TheLoadPopUpIsItsTwoButtonsAndTheSavePopUpHasTh
     EXPECT_FALSE (isOpen());
     closeBox();
 
-    auto& save = open<PresetSelect> (console, local, 0, nullptr);
+    auto& save = open<PresetSelect> (console, local, 0, owner);
     EXPECT_EQ (246, save.getHeight());
     ASSERT_NE (nullptr, save.getScopes());
     EXPECT_EQ ("Save as scene", save.getSceneButton().getButtonText());

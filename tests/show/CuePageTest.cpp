@@ -162,7 +162,7 @@ TEST_F (CuePageTest, CuesBehindAnEmptySlotStayAndJoinTheListOnlyInOrder)
     EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100, 200, 300, 400, 500 }));
     EXPECT_EQ (namesOf (editShow()).back(), "Late");
     console.guiprefs->show_control[0]->setValue (0); // the editor's cues
-    EXPECT_EQ (showControlStep (ShowStepNext), ShowStepResult::moved) << "the stepping keys reach it";
+    EXPECT_EQ (showControlStep (console, *local, ShowStepNext), ShowStepResult::moved) << "the stepping keys reach it";
 }
 
 TEST_F (CuePageTest, TheConsolesShowGetsOneCommandPerActionAndItsReportDecidesTheOldSlot)
@@ -285,7 +285,7 @@ TEST_F (CuePageTest, TheNumberSelectorOffersTheHighlightedCuesNumbersHoweverItBe
         {
             show.cues[1]->scene->setValue (3);
             show.scenes[3]->safes->setValue (16);
-            EXPECT_EQ (showControlStep (ShowStepNext), ShowStepResult::moved);
+            EXPECT_EQ (showControlStep (console, *local, ShowStepNext), ShowStepResult::moved);
         }
         settle (*page);
         const int row = mixer ? 0 : 1;

@@ -3,7 +3,8 @@
 // whatever used the file store since, the console's reports are shown and never sent back while
 // the user's renames and safes are, a snippet stores only what its filter chooses, load
 // requests are answered with their questions, marks delete several entries at once, the
-// highlighted entry's scope or safes show once the page has them.
+// highlighted entry's scope or safes show once the page has them, and the page acts on what its
+// actions hand it, never on the process-wide trees.
 #include "controls/buttons/MaskBitButton.h"
 #include "model/local/Clocalprefs.h"
 #include "show/EntryPage.h"
@@ -54,7 +55,7 @@ TEST_F (EntryPageTest, ANewSceneIsSavedUnderTheNameTypedForItIntoTheEntryItWasTy
     EXPECT_FALSE (temp.file (sceneFile (3)).exists());
 
     // The show stepping keys move the selection while the name is typed.
-    showControlStep (ShowStepNext);
+    showControlStep (console, *local, ShowStepNext);
     scenes().scenecontrol[0]->pos->setValue (5);
     settle (*page);
     EXPECT_EQ (page->getSelectedRow(), 5);
@@ -221,7 +222,7 @@ TEST_F (EntryPageTest, LoadRequestsAreAnsweredWithTheirQuestionOrTheEmptyEntrysB
     scenes().scenecontrol[0]->pos->setValue (3);
     settle (*page);
 
-    EXPECT_EQ (showControlStep (ShowStepGo), ShowStepResult::loadRequested);
+    EXPECT_EQ (showControlStep (console, *local, ShowStepGo), ShowStepResult::loadRequested);
     settle (*page);
     ASSERT_EQ (dialogs.asked.size(), 1);
     EXPECT_EQ (dialogs.asked[0], "question|Load Scene?|#03: Verse|Ok/Cancel");
@@ -233,10 +234,41 @@ TEST_F (EntryPageTest, LoadRequestsAreAnsweredWithTheirQuestionOrTheEmptyEntrysB
 
     scenes().scenecontrol[0]->pos->setValue (4);
     settle (*page);
-    showControlStep (ShowStepGo);
+    showControlStep (console, *local, ShowStepGo);
     settle (*page);
     ASSERT_EQ (dialogs.asked.size(), 2);
     EXPECT_EQ (dialogs.asked[1], "info|Sorry, scene is empty!| ");
+}
+
+TEST_F (EntryPageTest, ThePageSavesStepsAndStoresOnlyThroughItsActionsNeverThroughTheProcesssTrees)
+{
+    // The stepping, the console-state save and the entry files reach the fixture's own trees
+    // and store through the page's actions: with no process-wide tree or show manager left,
+    // a page that still reached for them would save and step nothing.
+    storeScene (editShow(), 3, "Verse");
+    storeScene (editShow(), 5, "Chorus");
+    console.prefs->scene_advance->setValue (1);
+    console.guiprefs->show_control[0]->setValue (1); // the editor's scenes
+    auto page = makePage (EntryKind::scene, false);
+    DesktopMouse mouse (*page);
+    const WithoutProcessTrees noGlobals;
+
+    mouse.click (cellCentre (page->getList(), 4, 2));
+    auto& editor = page->getNameEditor();
+    ASSERT_TRUE (press (*page->get<iButton> ("save"), [&] { return editor.isVisible(); }));
+    typeAndReturn (editor, "Bridge");
+    ASSERT_TRUE (until ([&] { return temp.file (sceneFile (4)).exists(); })) << "saved into the actions' store";
+
+    mouse.click (cellCentre (page->getList(), 3, 2));
+    ASSERT_TRUE (press (*page->get<iButton> ("load"), [&] { return actions.noted.contains ("step 1"); }));
+    EXPECT_EQ (scenes().scenecontrol[0]->pos->getValue(), 4) << "the load stepped on to the next scene";
+
+    ASSERT_TRUE (press (*page->get<iButton> ("undo"), [&] { return actions.noted.contains ("step 2"); }));
+
+    dialogs.saveAnswer = temp.folder.getChildFile ("State.scn");
+    ASSERT_TRUE (press (*page->get<iButton> ("saveSettings"), [&] { return dialogs.saveAnswer.existsAsFile(); }));
+    EXPECT_TRUE (actions.noted.contains ("save scene"));
+    EXPECT_NE (temp.folder.getChildFile ("State.scn").loadFileAsString().indexOf ("/ch/01/mix"), -1) << "the console's state";
 }
 
 TEST_F (EntryPageTest, MarkedScenesGoAfterOneQuestionAndAnEmptySceneIsNeverMarked)
@@ -293,7 +325,7 @@ TEST_F (EntryPageTest, TheFilterFollowsTheSnippetSelectedHoweverTheSelectionMove
     auto& filter = *scenes().savebits;
     for (const auto& s : steps)
     {
-        EXPECT_EQ (showControlStep (s.step), ShowStepResult::moved);
+        EXPECT_EQ (showControlStep (console, *local, s.step), ShowStepResult::moved);
         settle (*page);
         EXPECT_EQ (page->getSelectedRow(), s.shown.row);
         EXPECT_EQ (filter.eventtyp[6]->getValue(), (s.shown.eventtyp >> 6) & 1) << s.shown.name;

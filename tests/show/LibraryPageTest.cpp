@@ -1,8 +1,8 @@
 // The channel, effects and routing library pages driven by the mouse and keys: a strip saved
 // into an empty slot under the name typed for it, a used slot overwritten with the question or
 // without it and then offered for a rename, a slot renamed whole and only by the user, recalls
-// within the routing scope or into the active effect unit, marks, and the shared channel preset
-// left alone.
+// within the routing scope or into the active effect unit, marks, the shared channel preset
+// left alone, and slots kept through the page's actions, never the process-wide trees.
 #include "model/console/Cchannel.h"
 #include "model/console/Coutputs.h"
 #include "model/core/ParamText.h"
@@ -19,7 +19,7 @@
 #include "store/ChannelPresetScope.h"
 #include "store/EntryHeader.h"
 #include "store/FactoryLibrary.h"
-#include "store/LibraryFiles.h"
+#include "store/LibrarySlots.h"
 #include "store/LibraryPresets.h"
 #include "tests/show/ShowPageFixture.h"
 
@@ -54,7 +54,7 @@ protected:
     void storeSlot (int kind, int index, const char* name, const std::string& body, int flags = 0)
     {
         auto text = libraryPresetPlaceholder() + body;
-        ASSERT_TRUE (writeLibrarySlot (kind, index, (int) text.size(), text.data(), name, flags));
+        ASSERT_TRUE (LibrarySlots (console, store).write (kind, index, (int) text.size(), text.data(), name, flags));
         takeRecords();
     }
 
@@ -182,6 +182,34 @@ TEST_F (LibraryPageTest, ARenameIsAskedOnlyForTheUsersEditAndKeepsTheWholeFile)
     EXPECT_NE (std::string::npos, file.substr (0, EntryHeaderSize).find ("\"Arena\""));
 }
 
+TEST_F (LibraryPageTest, ThePageKeepsItsSlotsThroughItsActionsNeverThroughTheProcesssTrees)
+{
+    // The slots are the actions' (the fixture's tree and store): with no process-wide tree or
+    // show manager left, a page that still reached for them would store nothing.
+    console.selidx->setValue (2);
+    auto page = makePage (channelLibrary);
+    DesktopMouse mouse (*page);
+    const WithoutProcessTrees noGlobals;
+
+    mouse.click (cellCentre (page->getList(), 4, 2));
+    auto& editor = page->getNameEditor();
+    ASSERT_TRUE (press (*page->get<iButton> ("save"), [&] { return editor.isVisible(); }));
+    typeAndReturn (editor, "Lead Vox");
+    ASSERT_TRUE (temp.file ("Zenta-Edit/Xlib/libchan.005").existsAsFile());
+    EXPECT_EQ ("Lead Vox", slot (0, 4).name->textCopy());
+
+    clickAside (mouse);
+    mouse.rightClick (cellCentre (page->getList(), 4, 2));
+    ASSERT_TRUE (until ([&] { return editor.isVisible(); }));
+    typeAndReturn (editor, "Backing");
+    EXPECT_EQ ("Backing", slot (0, 4).name->textCopy());
+    EXPECT_EQ (0, slotFile ("libchan", 4).find ("#4.0# 5 \"Backing\""));
+
+    press (*page->get<iButton> ("delete"));
+    EXPECT_EQ (0, slot (0, 4).hasdata->getValue());
+    EXPECT_FALSE (temp.file ("Zenta-Edit/Xlib/libchan.005").exists());
+}
+
 TEST_F (LibraryPageTest, ARoutingRecallAppliesOnlyTheChosenScope)
 {
     installFactoryLibraries (store);
@@ -293,7 +321,7 @@ TEST_F (LibraryPageTest, MarksTakeUsedSlotsOnlyAndEndWithTheMarkingMode)
 
 TEST_F (LibraryPageTest, TheChannelScopeTogglesAreTheRecallMaskAndBuildingLeavesTheCopiedPreset)
 {
-    ASSERT_TRUE (copyChannelToBuffer (3));
+    ASSERT_TRUE (copyChannelToBuffer (console, 3));
     const std::string copied (gChannelPresetBuffer, (size_t) gChannelPresetLength);
     lib().chanscope->setValue (0x7f);
     auto module = std::make_unique<LibraryModule> (context);

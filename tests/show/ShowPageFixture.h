@@ -30,6 +30,7 @@
 #include "tests/support/InstalledTreesFixture.h"
 #include "tests/support/RecordingShowLink.h"
 #include "tests/support/TempAppData.h"
+#include "tests/support/TreeActions.h"
 
 #include <memory>
 #include <string>
@@ -42,7 +43,6 @@ protected:
     ShowPageTest() : InstalledTreesFixture (false)
     {
         gPreset = &preset;
-        actions.showManager = &preset;
         installShowFileStore (store, console, local->scenes->sceneEntry);
         gSceneCopyBuffer = sceneCopy.get();
         gSnippetCopyBuffer = snippetCopy.get();
@@ -60,14 +60,13 @@ protected:
         clearConsoleSnapshot();
     }
 
-    /** The page's sends at once go to the recorder too. */
-    struct RecordingActions : PageActions
+    /** The page's commands act on the fixture's trees and show manager; its sends at once
+        go to the recorder too. */
+    struct RecordingActions : TreeActions
     {
-        explicit RecordingActions (RecordingShowLink& l) : link (l) {}
+        RecordingActions (RecordingShowLink& l, Croot& c, Clocal& lo, Preset& shows) : TreeActions (c, lo, &shows), link (l) {}
         void sendNodeNow (Cparam& p) override { link.sendParamNow (&p); }
-        Preset* getShowManager() override { return showManager; }
         RecordingShowLink& link;
-        Preset* showManager = nullptr;
     };
 
     Cprefs& prefs() { return *console.prefs; }
@@ -148,7 +147,7 @@ protected:
     AnsweringDialogs dialogs;
     InstalledSeam<ConsoleShowLink>::Installer linkInstalled { consoleShowLinkSeam, link };
     InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
-    RecordingActions actions { link };
+    RecordingActions actions { link, console, *local, preset };
     PageContext context { console, *local, actions };
 };
 

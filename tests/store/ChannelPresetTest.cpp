@@ -75,7 +75,7 @@ TEST_F (ChannelPresetTest, EachScopeBitAloneRecallsOnlyItsSections)
         { ScopeMain, { "ch/01/mix" } },
     };
 
-    ASSERT_TRUE (copyChannelToBuffer (1));
+    ASSERT_TRUE (copyChannelToBuffer (*root, 1));
     const auto pristine = dumpOf (*root->findPath ("ch/01"), 0);
     for (const auto& c : cases)
     {
@@ -85,7 +85,7 @@ TEST_F (ChannelPresetTest, EachScopeBitAloneRecallsOnlyItsSections)
             before[s] = std::string (s) == "ch/01/mix" ? ownLine (s) : section (s);
 
         setScope (c.scope);
-        recallChannelPreset (0);
+        recallChannelPreset (*root, *local, 0, gChannelPresetBuffer, gChannelPresetLength);
 
         for (const char* s : sections)
         {
@@ -100,7 +100,7 @@ TEST_F (ChannelPresetTest, EachScopeBitAloneRecallsOnlyItsSections)
 TEST_F (ChannelPresetTest, TheCopyDropsTheInputSourceAndAddsAMatrixKeySource)
 {
     param ("ch/05/config/source")->setValue (5);
-    ASSERT_TRUE (copyChannelToBuffer (4));
+    ASSERT_TRUE (copyChannelToBuffer (*root, 4));
     const std::string buffer (gChannelPresetBuffer, (size_t) gChannelPresetLength);
     EXPECT_EQ ('#', buffer[0]);
     EXPECT_EQ ('\n', buffer[EntryHeaderSize - 1]);
@@ -109,16 +109,16 @@ TEST_F (ChannelPresetTest, TheCopyDropsTheInputSourceAndAddsAMatrixKeySource)
     // A matrix compressor has no key source: its copy carries a 0 where a channel's is.
     param ("ch/01/dyn/keysrc")->setValue (7);
     param ("mtx/01/dyn/pos")->setValue (1);
-    ASSERT_TRUE (copyChannelToBuffer (64));
+    ASSERT_TRUE (copyChannelToBuffer (*root, 64));
     const std::string matrix (gChannelPresetBuffer, (size_t) gChannelPresetLength);
     EXPECT_NE (std::string::npos, matrix.find (" POST 0 ")) << matrix.substr (0, 600);
     setScope (ScopeDyn);
-    recallChannelPreset (0);
+    recallChannelPreset (*root, *local, 0, gChannelPresetBuffer, gChannelPresetLength);
     EXPECT_EQ (0, param ("ch/01/dyn/keysrc")->getValue());
 
     // And back onto a matrix: the channel's key source is left out.
-    ASSERT_TRUE (copyChannelToBuffer (1));
-    recallChannelPreset (65);
+    ASSERT_TRUE (copyChannelToBuffer (*root, 1));
+    recallChannelPreset (*root, *local, 65, gChannelPresetBuffer, gChannelPresetLength);
     EXPECT_EQ ("PRE", text ("mtx/02/dyn/pos"));
     EXPECT_EQ (param ("ch/02/dyn/mix")->getValue(), param ("mtx/02/dyn/mix")->getValue());
 }
@@ -126,8 +126,8 @@ TEST_F (ChannelPresetTest, TheCopyDropsTheInputSourceAndAddsAMatrixKeySource)
 TEST_F (ChannelPresetTest, EqualiserBandsAdaptBetweenFourAndSixBands)
 {
     setScope (ScopeEq);
-    ASSERT_TRUE (copyChannelToBuffer (1));
-    recallChannelPreset (50); // bus 3
+    ASSERT_TRUE (copyChannelToBuffer (*root, 1));
+    recallChannelPreset (*root, *local, 50, gChannelPresetBuffer, gChannelPresetLength); // bus 3
     EXPECT_EQ (text ("ch/02/eq/1/f"), text ("bus/03/eq/1/f"));
     EXPECT_EQ (text ("ch/02/eq/2/f"), text ("bus/03/eq/3/f"));
     EXPECT_EQ (text ("ch/02/eq/3/f"), text ("bus/03/eq/4/f"));
@@ -142,8 +142,8 @@ TEST_F (ChannelPresetTest, EqualiserBandsAdaptBetweenFourAndSixBands)
     // Six bands onto a channel: bands 1, 3, 4 and 6 become bands 1 to 4.
     for (int b = 1; b <= 6; ++b)
         param (("bus/04/eq/" + std::to_string (b) + "/g").c_str())->setValue (10 * b);
-    ASSERT_TRUE (copyChannelToBuffer (51));
-    recallChannelPreset (0);
+    ASSERT_TRUE (copyChannelToBuffer (*root, 51));
+    recallChannelPreset (*root, *local, 0, gChannelPresetBuffer, gChannelPresetLength);
     const int expected[] = { 10, 30, 40, 60 };
     for (int b = 1; b <= 4; ++b)
         EXPECT_EQ (expected[b - 1], param (("ch/01/eq/" + std::to_string (b) + "/g").c_str())->getValue()) << b;
@@ -155,7 +155,7 @@ TEST_F (ChannelPresetTest, AHeadampLineGoesToTheHeadampFeedingTheTarget)
     param ("ch/09/config/source")->setValue (9);
     const std::string body = "/preamp +0.0 OFF OFF 12 101\n/headamp/077 +30.0 ON\n";
     const int gainBefore = param ("headamp/077/gain")->getValue();
-    recallChannelPreset (8, body.data(), (int) body.size());
+    recallChannelPreset (*root, *local, 8, body.data(), (int) body.size());
     EXPECT_EQ (gainBefore, param ("headamp/077/gain")->getValue()) << "the number in the preset is not used";
     auto* feeding = headampOfChannel (8, true);
     ASSERT_NE (nullptr, feeding);
@@ -164,21 +164,21 @@ TEST_F (ChannelPresetTest, AHeadampLineGoesToTheHeadampFeedingTheTarget)
 
     auto* gain = static_cast<Cparam*> (feeding->findPath ("gain"));
     gain->setValue (0);
-    recallChannelPreset (40, body.data(), (int) body.size()); // an effect return has no head amplifier
+    recallChannelPreset (*root, *local, 40, body.data(), (int) body.size()); // an effect return has no head amplifier
     EXPECT_EQ (0, gain->getValue());
 }
 
 TEST_F (ChannelPresetTest, ARecallUsesTheBodyItWasGivenAndStaysOnItsStrip)
 {
     setScope (127);
-    ASSERT_TRUE (copyChannelToBuffer (1)); // an unrelated preset in the shared buffer
+    ASSERT_TRUE (copyChannelToBuffer (*root, 1)); // an unrelated preset in the shared buffer
     const std::string body = "#4.0# header\n"
                              "/mix/fader -20\n"
                              "/mix/..05/mix/fader -5\n"
                              "/.03/mix/fader -5\n"
                              "/insert ON PRE FX1L\n"
                              "/mix ON -30 OFF +0 OFF -oo ON -5 +0 POST 0\n";
-    recallChannelPreset (0, body.data(), (int) body.size());
+    recallChannelPreset (*root, *local, 0, body.data(), (int) body.size());
     EXPECT_EQ ("-20.0", juce::String (text ("ch/01/mix/fader")).trim().toStdString());
     EXPECT_EQ ("ON", text ("ch/01/mix/on")) << "channel 2's preset in the buffer is not used";
     EXPECT_EQ ("OFF", text ("ch/01/insert/on"));
@@ -189,7 +189,7 @@ TEST_F (ChannelPresetTest, ARecallUsesTheBodyItWasGivenAndStaysOnItsStrip)
 
 TEST_F (ChannelPresetTest, TheFileFormHoldsTheChosenSectionsUnderTheirDefaultName)
 {
-    const auto main = channelPresetFileText (1, ScopeMain);
+    const auto main = channelPresetFileText (*root, 1, ScopeMain);
     EXPECT_EQ ("/mix/fader -10.0\n/mix/st OFF\n/mix/pan +20\n/mix/mono ON\n/mix/mlevel -20.0\n",
                juce::String (main).replace ("  ", " ").toStdString());
 
@@ -211,32 +211,32 @@ TEST_F (ChannelPresetTest, TheFileFormHoldsTheChosenSectionsUnderTheirDefaultNam
         consoleStrip (n.strip)->findPath ("config/name")->parseText (n.name);
         setScope (n.scope);
         dialogs.asked.clear();
-        preset.saveChannelPreset (n.strip);
+        preset.saveChannelPreset (*root, *local, n.strip);
         EXPECT_EQ (juce::String ("save|Save as channel preset file...|") + n.offered + "|*.chn", dialogs.asked[0]);
     }
 
     setScope (0);
     dialogs.asked.clear();
-    preset.saveChannelPreset (0);
+    preset.saveChannelPreset (*root, *local, 0);
     EXPECT_EQ ("warning|Sorry, preset has no data!|Please select at least one scope...", dialogs.asked[0]);
 
     setScope (ScopeSends);
     dialogs.saveAnswer = temp.file ("p/mtx");
-    preset.saveChannelPreset (64); // a matrix has no sends
+    preset.saveChannelPreset (*root, *local, 64); // a matrix has no sends
     EXPECT_EQ ("warning|Sorry, preset has no data!|Please check scope settings...", dialogs.asked.strings.getLast());
     EXPECT_FALSE (temp.file ("p/mtx.chn").exists());
 }
 
 TEST_F (ChannelPresetTest, AFileLargerThanTheBufferIsRefusedWhole)
 {
-    ASSERT_TRUE (copyChannelToBuffer (1));
+    ASSERT_TRUE (copyChannelToBuffer (*root, 1));
     const std::string before (gChannelPresetBuffer, (size_t) gChannelPresetLength);
     temp.write ("big.chn", std::string (ChannelPresetBufferSize + 1, '/'));
-    EXPECT_FALSE (readChannelPresetFile (temp.file ("big.chn")));
+    EXPECT_FALSE (readChannelPresetFile (*root, temp.file ("big.chn")));
     EXPECT_EQ (before, std::string (gChannelPresetBuffer, (size_t) gChannelPresetLength));
 
     temp.write ("ok.chn", "/mix/fader -3\n");
-    EXPECT_TRUE (readChannelPresetFile (temp.file ("ok.chn")));
+    EXPECT_TRUE (readChannelPresetFile (*root, temp.file ("ok.chn")));
     EXPECT_EQ ("/mix/fader -3\n", std::string (gChannelPresetBuffer, (size_t) gChannelPresetLength));
     EXPECT_EQ (1, param ("-action/pastepreset")->getValue());
 }

@@ -179,7 +179,7 @@ TEST_F (ShowSteppingTest, PreviousAndNextPassOverGapsAndStopAtTheEnds)
         root->prefs->show_control->setValue (c.consoleList);
         auto* pos = position (c.selection, c.consoleList);
         pos->setValue (c.from);
-        EXPECT_EQ ((int) c.result, (int) showControlStep (c.command)) << c.selection << " from " << c.from << " command " << c.command;
+        EXPECT_EQ ((int) c.result, (int) showControlStep (*root, *local, c.command)) << c.selection << " from " << c.from << " command " << c.command;
         EXPECT_EQ (c.expectedPos, pos->getValue()) << c.selection << " from " << c.from << " command " << c.command;
     }
 }
@@ -189,25 +189,25 @@ TEST_F (ShowSteppingTest, GoRequestsTheLoadUnlessTheSelectionIsCurrent)
     root->guiprefs->show_control[0]->setValue (1);
     local->scenes->scenecontrol[0]->pos->setValue (3);
     root->editShow->current->setValue (3);
-    EXPECT_EQ ((int) ShowStepResult::unchanged, (int) showControlStep (ShowStepGo));
+    EXPECT_EQ ((int) ShowStepResult::unchanged, (int) showControlStep (*root, *local, ShowStepGo));
     EXPECT_EQ (0, local->scenes->scenecontrol[0]->load->getValue());
 
     root->editShow->current->setValue (0);
-    EXPECT_EQ ((int) ShowStepResult::loadRequested, (int) showControlStep (ShowStepGo));
+    EXPECT_EQ ((int) ShowStepResult::loadRequested, (int) showControlStep (*root, *local, ShowStepGo));
     EXPECT_EQ (1, local->scenes->scenecontrol[0]->load->getValue());
 
     root->guiprefs->show_control[0]->setValue (0);
     local->scenes->cuecontrol[0]->pos->setValue (2);
-    EXPECT_EQ ((int) ShowStepResult::loadRequested, (int) showControlStep (ShowStepGo));
+    EXPECT_EQ ((int) ShowStepResult::loadRequested, (int) showControlStep (*root, *local, ShowStepGo));
     EXPECT_EQ (1, local->scenes->cuecontrol[0]->go->getValue());
 }
 
 TEST_F (ShowSteppingTest, RestoreOffersTheSnapshotOrTheConsolesUndo)
 {
     // Nothing saved: nothing asked.
-    EXPECT_EQ ((int) ShowStepResult::nothingToRestore, (int) showControlStep (ShowStepRestore));
+    EXPECT_EQ ((int) ShowStepResult::nothingToRestore, (int) showControlStep (*root, *local, ShowStepRestore));
     local->undopoint->setValue (1);
-    EXPECT_EQ ((int) ShowStepResult::nothingToRestore, (int) showControlStep (ShowStepRestore)) << "undo point 1 without a snapshot";
+    EXPECT_EQ ((int) ShowStepResult::nothingToRestore, (int) showControlStep (*root, *local, ShowStepRestore)) << "undo point 1 without a snapshot";
     EXPECT_TRUE (dialogs.asked.isEmpty());
 
     // A local snapshot: asked with its time, then the old value comes back.
@@ -215,16 +215,16 @@ TEST_F (ShowSteppingTest, RestoreOffersTheSnapshotOrTheConsolesUndo)
     saveConsoleSnapshot();
     param ("ch/01/mix/fader")->setValue (100);
     dialogs.answerOk = false;
-    EXPECT_EQ ((int) ShowStepResult::cancelled, (int) showControlStep (ShowStepRestore));
+    EXPECT_EQ ((int) ShowStepResult::cancelled, (int) showControlStep (*root, *local, ShowStepRestore));
     dialogs.answerOk = true;
-    EXPECT_EQ ((int) ShowStepResult::restored, (int) showControlStep (ShowStepRestore));
+    EXPECT_EQ ((int) ShowStepResult::restored, (int) showControlStep (*root, *local, ShowStepRestore));
     EXPECT_EQ ("ask|Restore console state?|Before last cue load: " + juce::String (consoleSnapshotTime()), dialogs.asked[0]);
     EXPECT_EQ (500, param ("ch/01/mix/fader")->getValue());
     EXPECT_EQ (0, local->undopoint->getValue());
 
     // After a console load: the console is asked to undo.
     local->undopoint->setValue (2);
-    EXPECT_EQ ((int) ShowStepResult::restored, (int) showControlStep (ShowStepRestore));
+    EXPECT_EQ ((int) ShowStepResult::restored, (int) showControlStep (*root, *local, ShowStepRestore));
     EXPECT_EQ ("ask|Restore console state?|Before last cue or scene load.", dialogs.asked[2]);
     EXPECT_EQ (0, local->undopoint->getValue());
     EXPECT_EQ (1, root->action->doundo->getValue());

@@ -76,7 +76,7 @@ TEST_F (EntryFilesTest, DialogsStartInTheShowOrLibraryFolderUntilAFileIsChosenTh
 TEST_F (EntryFilesTest, TheConsoleStateStaysInTheBufferWhenTheDialogIsCancelled)
 {
     param ("ch/05/mix/fader")->setValue (700);
-    saveConsoleStateAsScene();
+    saveConsoleStateAsScene (*root, preset);
     const std::string text (store.getBuffer() + EntryHeaderSize, (size_t) store.getLength() - EntryHeaderSize);
     EXPECT_EQ (consoleText(), text);
     EXPECT_EQ (1, dialogs.asked.size());

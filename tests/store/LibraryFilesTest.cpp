@@ -7,6 +7,7 @@
 #include "model/show/Clibs.h"
 #include "store/EntryHeader.h"
 #include "store/LibraryFiles.h"
+#include "store/LibrarySlots.h"
 #include "tests/store/ShowTreesFixture.h"
 
 #include <cstring>
@@ -18,11 +19,13 @@ class LibraryFilesTest : public ShowTreesTest
 protected:
     Clibpreset& slot (int kind, int index) { return *root->libs->slot (kind, index); }
 
+    LibrarySlots slots { *root, ShowTreesTest::store };
+
     bool store (int kind, int index, const char* name, int flags = 0)
     {
         std::string text (EntryHeaderSize, ' ');
         text += "/config \"x\" 1 YE\n";
-        return writeLibrarySlot (kind, index, (int) text.size(), text.data(), name, flags);
+        return slots.write (kind, index, (int) text.size(), text.data(), name, flags);
     }
 
     std::string headerOf (const juce::String& relative)
@@ -71,7 +74,7 @@ TEST_F (LibraryFilesTest, MarkedSlotsAreExportedUnderCleanedNamesUntilOneIsEmpty
     temp.file ("out").createDirectory();
     dialogs.folderAnswer = temp.file ("out");
 
-    exportSelectedLibraryPresets (LibraryRoutingKind, marks);
+    slots.exportMarked (LibraryRoutingKind, marks);
     EXPECT_EQ ("03-Main_Side.rou|05-___up.rou", filesIn ("out").joinIntoString ("|"));
     EXPECT_EQ (0, marks[2]);
     EXPECT_EQ (0, marks[4]);
@@ -80,7 +83,7 @@ TEST_F (LibraryFilesTest, MarkedSlotsAreExportedUnderCleanedNamesUntilOneIsEmpty
 
     marks[5] = 0;
     marks[4] = 1;
-    exportSelectedLibraryPresets (LibraryRoutingKind, marks);
+    slots.exportMarked (LibraryRoutingKind, marks);
     EXPECT_EQ (0, root->stat->utils->getValue());
 }
 
@@ -91,7 +94,7 @@ TEST_F (LibraryFilesTest, ImportsFillConsecutiveSlotsAndStopAtAFileWithoutHeader
     for (const char* name : { "a.efx", "b.efx", "c.efx", "d.efx" })
         temp.write (juce::String ("in/") + name, good);
     dialogs.openAnswer = { temp.file ("in/a.efx"), temp.file ("in/b.efx"), temp.file ("in/c.efx"), temp.file ("in/d.efx") };
-    importLibraryPresets (LibraryEffectsKind, 98);
+    slots.importFiles (LibraryEffectsKind, 98);
     EXPECT_EQ ("Hall", std::string (slot (1, 98).name->textValue()));
     EXPECT_EQ (99, slot (1, 98).pos->getValue()) << "a slot's position is its own, whatever the file says";
     EXPECT_EQ (1, slot (1, 99).hasdata->getValue());
@@ -101,7 +104,7 @@ TEST_F (LibraryFilesTest, ImportsFillConsecutiveSlotsAndStopAtAFileWithoutHeader
     temp.write ("in/plain.efx", "type ECH\n");
     temp.write ("in/next.efx", good);
     dialogs.openAnswer = { temp.file ("in/plain.efx"), temp.file ("in/next.efx") };
-    importLibraryPresets (LibraryEffectsKind, 10);
+    slots.importFiles (LibraryEffectsKind, 10);
     EXPECT_EQ ("Keep", std::string (slot (1, 10).name->textValue()));
     EXPECT_EQ (before, temp.read ("Zenta-Edit/Xlib/libfx.011"));
     EXPECT_EQ (0, slot (1, 11).hasdata->getValue()) << "the import ended at the refused file";

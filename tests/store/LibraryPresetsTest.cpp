@@ -9,6 +9,7 @@
 #include "model/show/Clibs.h"
 #include "store/EntryHeader.h"
 #include "store/LibraryFiles.h"
+#include "store/LibrarySlots.h"
 #include "store/LibraryPresets.h"
 #include "tests/store/ShowTreesFixture.h"
 
@@ -21,10 +22,12 @@ class LibraryPresetsTest : public ShowTreesTest
 protected:
     Clibpreset& slot (int kind, int index) { return *root->libs->slot (kind, index); }
 
+    LibrarySlots slots { *root, ShowTreesTest::store };
+
     bool store (int kind, int index, const char* name, const std::string& body, int flags = 0)
     {
         auto text = libraryPresetPlaceholder() + body;
-        return writeLibrarySlot (kind, index, (int) text.size(), text.data(), name, flags);
+        return slots.write (kind, index, (int) text.size(), text.data(), name, flags);
     }
 
     /** Every parameter below `node` set to the value whose text is the longest. */
@@ -152,11 +155,11 @@ TEST_F (LibraryPresetsTest, ARoutingPresetAtItsLongestFitsWhatARecallReads)
     EXPECT_EQ (std::string::npos, text.find ("/outputs/rec")) << "the recorder outputs are no part of it";
 
     // Stored and read back whole.
-    ASSERT_TRUE (writeLibrarySlot (LibraryRoutingKind, 0, (int) text.size(), const_cast<char*> (text.data()), "Big", 0));
+    ASSERT_TRUE (slots.write (LibraryRoutingKind, 0, (int) text.size(), const_cast<char*> (text.data()), "Big", 0));
     std::string back;
-    ASSERT_TRUE (readLibrarySlotText (LibraryRoutingKind, 0, back, RoutingPresetReadLimit));
+    ASSERT_TRUE (slots.read (LibraryRoutingKind, 0, back, RoutingPresetReadLimit));
     EXPECT_EQ (text.substr (EntryHeaderSize), back.substr (EntryHeaderSize));
-    EXPECT_FALSE (readLibrarySlotText (LibraryRoutingKind, 0, back, (int) text.size() - 1)) << "a file that would be cut is refused";
+    EXPECT_FALSE (slots.read (LibraryRoutingKind, 0, back, (int) text.size() - 1)) << "a file that would be cut is refused";
 }
 
 TEST_F (LibraryPresetsTest, RenamingKeepsALargeSlotWholeAndItsFlags)
@@ -166,21 +169,21 @@ TEST_F (LibraryPresetsTest, RenamingKeepsALargeSlotWholeAndItsFlags)
         body += "/par/" + std::to_string (i % 64 + 1) + " 1.0\n";
     ASSERT_TRUE (store (LibraryEffectsKind, 3, "Hall", body, 7));
 
-    ASSERT_TRUE (renameLibrarySlot (LibraryEffectsKind, 3, "Plate"));
+    ASSERT_TRUE (slots.rename (LibraryEffectsKind, 3, "Plate"));
     const auto file = temp.read ("Zenta-Edit/Xlib/libfx.004");
     EXPECT_EQ (body, file.substr (EntryHeaderSize)) << "the whole body survives the rename";
     EXPECT_EQ ("Plate", slot (1, 3).name->textCopy());
     EXPECT_EQ (7, slot (1, 3).flags->getValue());
     EXPECT_NE (std::string::npos, file.substr (0, EntryHeaderSize).find ("\"Plate\""));
 
-    EXPECT_FALSE (renameLibrarySlot (LibraryEffectsKind, 4, "Empty")) << "an empty slot has nothing to rename";
+    EXPECT_FALSE (slots.rename (LibraryEffectsKind, 4, "Empty")) << "an empty slot has nothing to rename";
     EXPECT_EQ ("", slot (1, 4).name->textCopy());
 }
 
 TEST_F (LibraryPresetsTest, DeletingEmptiesTheSlotOnlyWithItsFile)
 {
     ASSERT_TRUE (store (LibraryChannelKind, 0, "Vox", "/eq ON\n"));
-    ASSERT_TRUE (deleteLibrarySlot (LibraryChannelKind, 0));
+    ASSERT_TRUE (slots.remove (LibraryChannelKind, 0));
     EXPECT_FALSE (temp.file ("Zenta-Edit/Xlib/libchan.001").exists());
     EXPECT_EQ (0, slot (0, 0).hasdata->getValue());
     EXPECT_EQ ("", slot (0, 0).name->textCopy());
@@ -189,7 +192,7 @@ TEST_F (LibraryPresetsTest, DeletingEmptiesTheSlotOnlyWithItsFile)
     const auto path = temp.file ("Zenta-Edit/Xlib/libchan.002");
     path.deleteFile();
     path.createDirectory(); // a folder is never deleted
-    EXPECT_FALSE (deleteLibrarySlot (LibraryChannelKind, 1));
+    EXPECT_FALSE (slots.remove (LibraryChannelKind, 1));
     EXPECT_EQ (1, slot (0, 1).hasdata->getValue());
     EXPECT_EQ ("Kick", slot (0, 1).name->textCopy());
 }

@@ -1,6 +1,7 @@
 // Every reader of a file from outside (scenes, snippets, library slots and their headers,
 // presets, imports, copies, node-text files) answers at once when a pipe or a device stands in
 // the file's place: nothing is read, nothing waits for a writer, nothing is written over it.
+#include "model/console/Croot.h"
 #include "store/ChannelPreset.h"
 #include "store/EntryFileCheck.h"
 #include "store/EntryHeader.h"
@@ -20,6 +21,7 @@ TEST (OutsideFiles, EveryReaderRefusesWhatIsNoFileAtOnce)
 {
     TempAppData app;
     Cfilestore store (app.folder);
+    Croot console;
     const auto slot = makeSlotRecord (1, 0);
     const auto relative = juce::String (libraryFileName (0, 0));
     const auto file = store.resolve (relative);
@@ -33,7 +35,7 @@ TEST (OutsideFiles, EveryReaderRefusesWhatIsNoFileAtOnce)
         { "a whole file", [&] { std::string text; return readWholeFile (file, text, FileStoreBufferSize); } },
         { "the start of a file", [&] { char bytes[16]; return Cfilestore::readFileInto (file, bytes, sizeof (bytes)) > 0; } },
         { "a library slot's header", [&] { return store.readLibraryHeader (0, 0, *slot); } },
-        { "a channel preset", [&] { return readChannelPresetFile (file); } },
+        { "a channel preset", [&] { return readChannelPresetFile (console, file); } },
         { "an import", [&] { std::string bytes; return readEntryFileForImport (file, bytes, OldEntryForm::accepted); } },
         { "a copy to elsewhere", [&] { return store.copyFile (relative, "Zenta-Edit/copy", false, false); } },
         { "a node-text file", [&] { return slot->applyTextFile (file); } },

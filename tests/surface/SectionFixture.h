@@ -1,6 +1,6 @@
 // The section tests: the trees installed as the program's, the link's connected flag, a
 // recorder of what the sections ask of the program (tabs, window fitting, the desk they lay
-// the strip mover over) and the "record comes back" step for any page.
+// the strip mover over), meter banks of its own and the "record comes back" step for any page.
 #pragma once
 
 #include "controls/pages/Page.h"
@@ -29,7 +29,10 @@ struct SectionActions : PageActions
     void fitWindowToPage (ToolWindowId id) override { fitted.push_back (id); }
     juce::Component* desk() override { return deskComponent; }
     void subscribeMeterBank (int) override {}
+    const MeterBankTable& meterBanks() override { return banks; }
 
+    /** The meter banks the sections read, the test's own. */
+    MeterBankTable banks {};
     std::vector<int> tabs;
     std::vector<ToolWindowId> fitted;
     juce::Component* deskComponent = nullptr;

@@ -1,12 +1,11 @@
 // The bus, matrix and DCA sections: every table's columns, the thumbnails' clicks (a plain
 // click opens the page and selects, Ctrl or the right button only switches), the thumbnails
-// and pan bars following the model, the meters of each table and a window reopened after
-// records it missed.
+// and pan bars following the model, the meters of each table (read from the banks the
+// section's actions hand it) and a window reopened after records it missed.
 #include "controls/curves/Cdyngraph.h"
 #include "controls/curves/CeqCurve.h"
 #include "controls/meters/gMeter.h"
 #include "controls/sliders/xFader.h"
-#include "link/OscSub.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Cchdynamics.h"
@@ -34,10 +33,11 @@ protected:
         return *section;
     }
 
+    /** A level in the banks the section's actions hand it (the process's banks stay silent). */
+    void putLevel (int bank, int index, float level) { actions.banks[bank][index] = std::bit_cast<int32_t> (level); }
+
     std::unique_ptr<StripSection> section;
 };
-
-void putLevel (int bank, int index, float level) { gMeterBanks[bank][index] = std::bit_cast<int32_t> (level); }
 } // namespace
 
 TEST_F (StripSectionTest, EveryTableShowsItsStripsInItsColumns)
@@ -178,18 +178,17 @@ TEST_F (StripSectionTest, EachSectionReadsItsOwnMeterValues)
         auto& s = make (*c.table);
         DesktopMouse shown (s);
         putLevel (c.bank, c.value, 0.5f);
-        s.update ({ ChangeMeters, 1, (uint16_t) c.bank, gMeterBanks[c.bank] });
+        s.update ({ ChangeMeters, 1, (uint16_t) c.bank, actions.banks[c.bank] });
         auto& lit = s.getStrip (c.column).getFader();
         EXPECT_TRUE (dispatchMessagesUntil ([&] { return lit.getLevel (c.bar) > -60.0f; }, patientWaitMs));
         const int other = c.column == 0 ? 1 : 0;
         EXPECT_LT (s.getStrip (other).getFader().getLevel (0), -60.0f);
-        std::fill (std::begin (gMeterBanks[c.bank]), std::end (gMeterBanks[c.bank]), 0);
+        std::fill (std::begin (actions.banks[c.bank]), std::end (actions.banks[c.bank]), 0);
     }
 
     auto& buses = make (busSection1to8);
     DesktopMouse shown (buses);
-    gMeterBanks[16][(64 + 5) / 2] = 20000 << 16; // bus 6's gain reduction: value 69, high half
-    buses.update ({ ChangeMeters, 1, 16, gMeterBanks[16] });
+    actions.banks[16][(64 + 5) / 2] = 20000 << 16; // bus 6's gain reduction: value 69, high half
+    buses.update ({ ChangeMeters, 1, 16, actions.banks[16] });
     EXPECT_TRUE (dispatchMessagesUntil ([&] { return buses.getDynMeter (5)->getLevel (0) != buses.getDynMeter (4)->getLevel (0); }, patientWaitMs));
-    std::fill (std::begin (gMeterBanks[16]), std::end (gMeterBanks[16]), 0);
 }

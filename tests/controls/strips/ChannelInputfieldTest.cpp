@@ -2,7 +2,7 @@
 // the strip has a name of its own, the "In" and "Out" meters fed from the selected channel's
 // meter bank and dropped to their floor on a rebinding.
 #include "controls/strips/ChannelInputfield.h"
-#include "link/OscSub.h"
+#include "controls/meters/MeterBankWords.h"
 #include "link/SubscriptionTables.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
@@ -25,7 +25,6 @@ protected:
                           ChannelInputfield::pageHeight);
     }
 
-    ~ChannelInputfieldTest() override { std::memset (gMeterBanks[ChannelInputfield::meterBank], 0, sizeof gMeterBanks[0]); }
 
     /** Caption-coloured pixels in the band under the scribble strip (above the meters). */
     int defaultNamePixels()
@@ -38,11 +37,12 @@ protected:
         return lit;
     }
 
-    static void setBankValue (int index, float level)
+    void setBankValue (int index, float level)
     {
-        std::memcpy (&gMeterBanks[ChannelInputfield::meterBank][index], &level, sizeof level);
+        std::memcpy (&banks[ChannelInputfield::meterBank][index], &level, sizeof level);
     }
 
+    MeterBankTable banks {};
     ConsoleLinkFlag link { true };
     ChannelInputfield header { console };
 };
@@ -64,7 +64,7 @@ TEST_F (ChannelInputfieldTest, MetersFollowTheBankAndDropToTheirFloorOnRebinding
     const float floor = header.getInputMeter().getLevel (0);
     setBankValue (ChannelInputfield::inputValue, 0.5f);
     setBankValue (ChannelInputfield::outputValue, 0.25f);
-    header.feedMeters();
+    header.feedMeters (MeterBankWords (banks));
     EXPECT_GT (header.getInputMeter().getLevel (0), floor);
     EXPECT_GT (header.getOutputMeter().getLevel (0), floor);
     EXPECT_GT (header.getInputMeter().getLevel (0), header.getOutputMeter().getLevel (0));
