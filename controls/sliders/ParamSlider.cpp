@@ -80,7 +80,7 @@ void ParamSlider::updateBubble()
 
 void ParamSlider::mouseEnter (const juce::MouseEvent&)
 {
-    if (bubble() == nullptr)
+    if (bubbleTookThePointer || bubble() == nullptr)
         return;
     popup->addToDesktop (juce::ComponentPeer::windowIsTemporary | juce::ComponentPeer::windowIgnoresMouseClicks
                          | juce::ComponentPeer::windowIgnoresKeyPresses | juce::ComponentPeer::windowHasDropShadow);
@@ -88,10 +88,15 @@ void ParamSlider::mouseEnter (const juce::MouseEvent&)
     updateBubble();
 }
 
-void ParamSlider::mouseExit (const juce::MouseEvent&)
+void ParamSlider::mouseExit (const juce::MouseEvent& e)
 {
     if (popup == nullptr)
         return;
+    // A bubble that comes up under the pointer (a slider at the screen's edge, a window that
+    // opens under a still pointer) takes the pointer from the slider although it never moved.
+    // Shown again on the enter that follows its going, it would take it again, window after
+    // window for ever; so it stays away until the pointer really leaves the slider.
+    bubbleTookThePointer = popup->isOnDesktop() && getScreenBounds().contains (e.getScreenPosition());
     popup->setVisible (false);
     popup->removeFromDesktop();
 }

@@ -68,6 +68,7 @@ private:
     ParamBinding binding { [this] (const Cparam& p) { show (p); } };
     std::unique_ptr<PopupDisplayComponent> popup; // made by bubble()
     Bubble bubbleKind = Bubble::none;
+    bool bubbleTookThePointer = false; // the bubble came up under the pointer: not again until it leaves
     const bool writesEffect;
     bool shownOnAttach = false;
 };

@@ -72,6 +72,30 @@ TEST_F (ParamSliderTest, HoverAndRefreshOverAnUnsetFaderWriteNothing)
     EXPECT_FALSE (level.isValid());
 }
 
+TEST_F (ParamSliderTest, ABubbleThatComesUpUnderThePointerStaysAwayUntilThePointerLeaves)
+{
+    xFader fader;
+    fader.setBounds (0, 0, 30, 200);
+    fader.attachParam (&param ("ch/01/mix/fader"));
+    // The events X gives a slider when its bubble's window comes up where the pointer stands.
+    auto at = [&fader] (float x, float y) {
+        const auto now = juce::Time::getCurrentTime();
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f,
+                                 0.0f, &fader, &fader, now, { x, y }, now, 0, false);
+    };
+    fader.mouseEnter (at (10, 100));
+    ASSERT_TRUE (fader.getBubble().isOnDesktop());
+    fader.mouseExit (at (10, 100)); // the bubble took the pointer where it stood
+    EXPECT_FALSE (fader.getBubble().isOnDesktop());
+    fader.mouseEnter (at (10, 100)); // back, as the bubble went
+    EXPECT_FALSE (fader.getBubble().isOnDesktop()) << "shown again, it would take the pointer again, for ever";
+    fader.mouseExit (at (200, 100));
+    fader.mouseEnter (at (10, 90));
+    EXPECT_TRUE (fader.getBubble().isOnDesktop()) << "a real leave and return shows it again";
+    fader.mouseExit (at (200, 90));
+    EXPECT_FALSE (fader.getBubble().isOnDesktop());
+}
+
 TEST_F (ParamSliderTest, BubbleShowsTheValueWithItsUnit)
 {
     auto& level = param ("ch/01/mix/fader");
