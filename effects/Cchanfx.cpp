@@ -33,7 +33,7 @@ constexpr juce::uint32 comboText = Palette::buttonText, comboOutline = Palette::
 
 // Where a column's controls sit, from the column's left edge, in the order they are placed;
 // the insert lamp and the return lamp of a side share a place (one of them shows at a time).
-enum Part { typePart, typeButtonPart, editPart, tapPart, sideAPart, sideBPart, insertAPart, insertBPart,
+enum ColumnItem { typePart, typeButtonPart, editPart, tapPart, sideAPart, sideBPart, insertAPart, insertBPart,
             returnAPart, returnBPart, meterAPart, meterBPart, partCount };
 struct PartPlace
 {
@@ -60,7 +60,7 @@ const juce::Rectangle<int> picturePlace { 4, 60, 240, 67 };
 const juce::Rectangle<int> headingPlace { 108, 10, 100, 18 };
 
 /** The id of a column's control: its part and the column's number, "type1" .. "meterB4". */
-const char* partId (int row, Part part)
+const char* partId (int row, ColumnItem part)
 {
     static const auto ids = [] {
         std::array<std::array<std::string, partCount>, Cchanfx::slotsPerPage> made;
@@ -77,7 +77,7 @@ std::vector<ControlRow> makeRows()
     std::vector<ControlRow> rows;
     for (int row = 0; row < Cchanfx::slotsPerPage; ++row)
         for (int k = 0; k < partCount; ++k)
-            rows.push_back ({ ControlKind::component, partId (row, (Part) k), nullptr,
+            rows.push_back ({ ControlKind::component, partId (row, (ColumnItem) k), nullptr,
                               partPlaces[k].bounds.translated (Cchanfx::columnWidth * row, 0) });
     return rows;
 }
@@ -230,7 +230,7 @@ void Cchanfx::buildColumn (int row, EffectSlot::EditorFactory editors)
     juce::Component* const parts[partCount] = { &c.type, &c.typeButton, &c.edit, &c.tap, &c.sideA, &c.sideB,
                                                 &c.insertA, &c.insertB, &c.returnA, &c.returnB, &c.meterA, &c.meterB };
     for (int k = 0; k < partCount; ++k)
-        placeComponent (partId (row, (Part) k), *parts[k]);
+        placeComponent (partId (row, (ColumnItem) k), *parts[k]);
     // A lamp shows once the side's source says which one it is.
     for (auto part : { insertAPart, insertBPart, returnAPart, returnBPart })
         setRowShown (partId (row, part), false);

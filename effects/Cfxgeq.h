@@ -35,7 +35,7 @@ public:
     ~Cfxgeq() override;
 
     /** The editor's controls and their places: the curve, the faders above it, the A/B
-        switch, "Reset All", "RTA", the analyser's tap ("Pre"/"Post") and "Spec". */
+        switch, "Reset All", "RTA", the analyser's tap ("Pre"/"Post") and the spectrograph switch. */
     static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
@@ -46,7 +46,7 @@ public:
     xButton& getResetButton() { return *get<xButton> ("reset"); }
     xButton& getRtaButton() { return *get<xButton> ("rta"); }
     rButton& getPrePost() { return *get<rButton> ("tap"); }
-    tButton& getSpectrographSwitch() { return *get<tButton> ("spec"); }
+    tButton& getSpectrographSwitch() { return *get<tButton> ("spectro"); }
     CrtaCurve& getAnalyser() { return analyser; }
 
     /** True while the console's analyser shows on this slot. */

@@ -36,7 +36,7 @@ public:
     /** The consumer watches `node` once more, or once less (its parts' first and last watch). */
     virtual void watchAdded (RecordConsumer& /*consumer*/, const void* /*node*/) {}
     virtual void watchRemoved (RecordConsumer& /*consumer*/, const void* /*node*/) {}
-    /** Parts of the consumer wait to be filed again: its refreshWatches runs before the next
+    /** Some of the consumer's held pages wait to be filed again: its refreshWatches runs before the next
         delivery, and until then it gets every record. */
     virtual void partsStale (RecordConsumer& /*consumer*/) {}
 
@@ -89,7 +89,7 @@ protected:
     /** Node by node: what this consumer's parts watch gained or lost a node. */
     void watchAdded (const void* node) noexcept;
     void watchRemoved (const void* node) noexcept;
-    /** Parts of this consumer wait to be filed again (see RecordConsumerHost::partsStale). */
+    /** Some of this consumer's held pages wait to be filed again (see RecordConsumerHost::partsStale). */
     void partsStale() noexcept;
 
 private:

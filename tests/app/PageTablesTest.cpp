@@ -101,9 +101,9 @@ TEST_F (PageTables, EveryPageNamesOnlyRowsItsTableHas)
     // it: the tool windows' modules with all their tabs, the channel section's tabs bound to
     // an input, a bus and the main strip, and the main section.
     std::vector<std::unique_ptr<juce::Component>> pages;
-    for (const auto& spec : toolWindowTable())
-        if (spec.page != nullptr)
-            pages.push_back (spec.page (context));
+    for (const auto& window : toolWindowTable())
+        if (window.page != nullptr)
+            pages.push_back (window.page (context));
     for (const auto& tab : channelTabs)
     {
         auto page = tab.makePage ({ context, tab.effectBank });
