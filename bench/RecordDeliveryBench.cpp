@@ -2,13 +2,15 @@
 // producer thread through the poster alone, and from the change queue's thread. The message
 // thread is this one, dispatching until every record has arrived; records_per_wake_up is how
 // many records one wake-up of the message thread delivered on average. Datagrams the same way,
-// posted as the receive thread posts them: buffers_made_per_datagram is how many of them needed
-// a buffer of their own rather than one handed back by a datagram delivered before.
+// posted as the receive thread posts them, a read's worth at a time: room_made_per_datagram is how
+// often the mailbox's lists had to grow, per datagram.
 #include "bench/CountingListener.h"
 #include "link/CmessageQueue.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <thread>
 
 namespace
@@ -97,17 +99,17 @@ void BM_DatagramsToMessageThread (benchmark::State& state)
         const MessageMailbox::Target target (&listener);
         auto& mailbox = messageMailbox();
         const char fader[32] = "/ch/01/mix/fader\0\0\0\0,f\0\0\0\0\0";
-        const int madeBefore = mailbox.getDatagramBuffersMade();
+        const int madeBefore = mailbox.getRoomMadeCount();
         for (auto _ : state)
         {
             listener.received = 0;
             std::thread receiveThread ([&] {
-                for (int i = 0; i < batch; ++i)
-                {
-                    auto datagram = mailbox.datagramBuffer();
-                    datagram->assign (MsgDatagram, fader, (int) sizeof (fader), "127.0.0.1");
-                    mailbox.post (target, std::move (datagram));
-                }
+                // As the receive thread posts them: a read's worth at a time.
+                std::array<ReceivedDatagram, 32> read;
+                for (auto& datagram : read)
+                    datagram.assign (MsgDatagram, fader, (int) sizeof (fader), "127.0.0.1");
+                for (int i = 0; i < batch; i += (int) read.size())
+                    mailbox.postDatagrams (target, read.data(), std::min ((int) read.size(), batch - i));
             });
             auto* manager = juce::MessageManager::getInstance();
             while (listener.received < batch)
@@ -115,7 +117,7 @@ void BM_DatagramsToMessageThread (benchmark::State& state)
             receiveThread.join();
         }
         state.SetItemsProcessed (state.iterations() * batch);
-        state.counters["buffers_made_per_datagram"] = (double) (mailbox.getDatagramBuffersMade() - madeBefore) / ((double) state.iterations() * batch);
+        state.counters["room_made_per_datagram"] = (double) (mailbox.getRoomMadeCount() - madeBefore) / ((double) state.iterations() * batch);
     }
     juce::MessageManager::deleteInstance();
 }

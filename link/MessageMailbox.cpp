@@ -2,11 +2,8 @@
 
 #include "model/core/DeliveryBatch.h"
 
-namespace
-{
-// A batch larger than this (a flood from the console) does not keep its room for good.
-constexpr size_t maxKeptEntries = 4096;
-} // namespace
+#include <algorithm>
+#include <cstring>
 
 /** Delivers the mailbox's entries when the message thread gets to it. A wake-up that is thrown
     away undelivered (the message manager went away) lets the next post send a new one. */
@@ -31,47 +28,45 @@ private:
     bool delivered = false;
 };
 
+namespace
+{
+// Room for ordinary traffic from the start (meter steps, replies, a fader moved on the desk).
+constexpr size_t startEntries = 256;
+constexpr size_t startBytes = 16 * 1024;
+} // namespace
+
 MessageMailbox::MessageMailbox()
 {
-    // Room made once, so that giving a buffer back under the lock never allocates.
-    spares.reserve (maxSpareBuffers);
-    delivered.reserve (maxSpareBuffers);
+    // Both lists of each kind get the room: they change places at every batch.
+    waiting.reserve (startEntries);
+    inHand.reserve (startEntries);
+    waitingBytes.reserve (startBytes);
+    inHandBytes.reserve (startBytes);
 }
 
 MessageMailbox::~MessageMailbox() = default;
 
-void MessageMailbox::postRecord (const Target& target, const ChangeRecord& record)
+void MessageMailbox::makeRoom (size_t entries, size_t bytes)
 {
-    add ({ target, record, nullptr });
-}
-
-std::unique_ptr<ReceivedDatagram> MessageMailbox::datagramBuffer()
-{
+    if (waiting.size() + entries > waiting.capacity())
     {
-        const juce::ScopedLock sl (lock);
-        if (! spares.empty())
-        {
-            auto spare = std::move (spares.back());
-            spares.pop_back();
-            return spare;
-        }
+        ++roomMade;
+        waiting.reserve (std::max (waiting.capacity() * 2, waiting.size() + entries));
     }
-    ++buffersMade;
-    return std::make_unique<ReceivedDatagram>();
+    if (waitingBytes.size() + bytes > waitingBytes.capacity())
+    {
+        ++roomMade;
+        waitingBytes.reserve (std::max (waitingBytes.capacity() * 2, waitingBytes.size() + bytes));
+    }
 }
 
-void MessageMailbox::post (const Target& target, std::unique_ptr<ReceivedDatagram> datagram)
-{
-    if (datagram != nullptr)
-        add ({ target, {}, std::move (datagram) });
-}
-
-void MessageMailbox::add (Entry entry)
+template <typename AddUnderLock>
+void MessageMailbox::add (AddUnderLock&& addUnderLock)
 {
     bool wake = false;
     {
-        const juce::ScopedLock sl (lock);
-        waiting.push_back (std::move (entry));
+        const std::lock_guard<std::mutex> sl (lock);
+        addUnderLock();
         wake = ! wakePending;
         wakePending = true;
     }
@@ -82,38 +77,75 @@ void MessageMailbox::add (Entry entry)
     }
 }
 
+void MessageMailbox::postRecord (const Target& target, const ChangeRecord& record)
+{
+    add ([&] {
+        makeRoom (1, 0);
+        waiting.push_back ({ target, record });
+    });
+}
+
+void MessageMailbox::postDatagrams (const Target& target, const ReceivedDatagram* datagrams, int count)
+{
+    if (datagrams == nullptr || count <= 0)
+        return;
+    size_t bytes = 0;
+    for (int i = 0; i < count; ++i)
+        bytes += (size_t) juce::jlimit (0, ReceivedDatagram::capacity, datagrams[i].size);
+
+    add ([&] {
+        makeRoom ((size_t) count, bytes);
+        for (int i = 0; i < count; ++i)
+        {
+            const auto& d = datagrams[i];
+            Entry entry;
+            entry.target = target;
+            entry.kind = d.kind;
+            entry.offset = (int) waitingBytes.size();
+            entry.size = d.data != nullptr ? juce::jlimit (0, ReceivedDatagram::capacity, d.size) : 0;
+            entry.answeredRequest = d.answeredRequest;
+            entry.answeredCopyItem = d.answeredCopyItem;
+            std::memcpy (entry.sender, d.sender, sizeof (entry.sender));
+            entry.sender[sizeof (entry.sender) - 1] = 0;
+            waitingBytes.insert (waitingBytes.end(), d.data, d.data + entry.size);
+            waiting.push_back (std::move (entry));
+        }
+    });
+}
+
 void MessageMailbox::wakeLost()
 {
-    const juce::ScopedLock sl (lock);
+    const std::lock_guard<std::mutex> sl (lock);
     wakePending = false;
 }
 
-bool MessageMailbox::takeFront (Entry& entry)
+bool MessageMailbox::takeFront (Entry& entry, char* bytes)
 {
     if (nextInHand == inHand.size())
     {
         inHand.clear();
+        inHandBytes.clear();
         nextInHand = 0;
         if (inHand.capacity() > maxKeptEntries)
             std::vector<Entry>().swap (inHand);
+        if (inHandBytes.capacity() > maxKeptBytes)
+            std::vector<char>().swap (inHandBytes);
         {
-            // One take of the lock moves the whole batch over and hands the delivered
-            // buffers back; the posting threads then never wait on the message thread entry
-            // by entry.
-            const juce::ScopedLock sl (lock);
+            // One take of the lock moves the whole batch over; the posting threads then never
+            // wait on the message thread entry by entry.
+            const std::lock_guard<std::mutex> sl (lock);
             inHand.swap (waiting);
+            inHandBytes.swap (waitingBytes);
             numInHand = (int) inHand.size();
-            while (! delivered.empty() && spares.size() < maxSpareBuffers)
-            {
-                spares.push_back (std::move (delivered.back()));
-                delivered.pop_back();
-            }
         }
-        delivered.clear(); // what the spares had no room for
         if (inHand.empty())
             return false;
     }
     entry = std::move (inHand[nextInHand++]);
+    // Copied out: a listener that runs a loop of its own delivers the rest of the batch and
+    // takes the next one meanwhile, and the batch's bytes then go back to the posting threads.
+    if (entry.size > 0)
+        std::memcpy (bytes, inHandBytes.data() + entry.offset, (size_t) entry.size);
     --numInHand;
     return true;
 }
@@ -124,31 +156,35 @@ void MessageMailbox::deliverWaiting()
         // From here on a post wakes the message thread again: whatever this pass has not
         // delivered when a listener runs a loop of its own is then delivered by that loop,
         // the batch in hand first, so the order holds.
-        const juce::ScopedLock sl (lock);
+        const std::lock_guard<std::mutex> sl (lock);
         wakePending = false;
     }
 
     // Controls that several of these entries concern show their parameter once, at the end.
     const DeliveryBatch batch;
     Entry entry;
-    while (takeFront (entry))
+    char bytes[ReceivedDatagram::capacity];
+    while (takeFront (entry, bytes))
     {
-        if (auto* target = entry.target.get())
+        auto* target = entry.target.get();
+        if (target == nullptr)
+            continue;
+        if (entry.kind == MsgChangeRecord)
         {
-            if (entry.datagram != nullptr)
-                target->handleMessage (MyMessage (*entry.datagram));
-            else
-                target->handleMessage (MyMessage (entry.record));
+            target->handleMessage (MyMessage (entry.record));
+            continue;
         }
-        if (entry.datagram != nullptr && delivered.size() < maxSpareBuffers)
-            delivered.push_back (std::move (entry.datagram));
-        entry.datagram.reset();
+        ReceivedDatagram datagram;
+        datagram.assign (entry.kind, bytes, entry.size, entry.sender);
+        datagram.answeredRequest = entry.answeredRequest;
+        datagram.answeredCopyItem = entry.answeredCopyItem;
+        target->handleMessage (MyMessage (datagram));
     }
 }
 
 int MessageMailbox::getNumWaiting() const
 {
-    const juce::ScopedLock sl (lock);
+    const std::lock_guard<std::mutex> sl (lock);
     return (int) waiting.size() + numInHand.load();
 }
 

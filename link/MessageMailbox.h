@@ -3,9 +3,10 @@
 // they were posted. The first post into an idle mailbox posts one wake-up message; the message
 // thread then delivers everything waiting, in order, to each entry's listener as a MyMessage.
 // A full copy from the console thus costs a wake-up per batch instead of a heap message and a
-// post per record, and a record never overtakes a datagram posted before it. A datagram travels
-// in one of the mailbox's own buffers, which come back to it once delivered, and the lists keep
-// their room from batch to batch: steady traffic allocates nothing.
+// post per record, and a record never overtakes a datagram posted before it. A datagram's bytes
+// are copied into room beside the list, a burst of them under one take of the lock, and the
+// lists keep their room from batch to batch: steady traffic allocates nothing, and a flood from
+// the console costs the receive thread a copy per datagram, not an allocation and two locks.
 //
 // A listener that runs a loop of its own meanwhile (the transfer's progress window) gets the rest
 // in order, a listener that is gone is skipped, and each delivery runs inside a DeliveryBatch.
@@ -20,6 +21,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class MessageMailbox
@@ -35,12 +37,10 @@ public:
     /** Queues a change record for `target`; no allocation beyond the list's own. Any thread. */
     void postRecord (const Target& target, const ChangeRecord& record);
 
-    /** A buffer for one datagram: a spare one when there is one, else a new one. Fill it
-        (ReceivedDatagram::assign) and post it. Any thread. */
-    std::unique_ptr<ReceivedDatagram> datagramBuffer();
-    /** Queues a datagram for `target`; its buffer comes back to the spares once it has been
-        delivered (or skipped). Any thread. */
-    void post (const Target& target, std::unique_ptr<ReceivedDatagram> datagram);
+    /** Queues datagrams for `target`, in order, copying their bytes (a datagram's `data` need
+        live only for the call). Any thread. */
+    void postDatagrams (const Target& target, const ReceivedDatagram* datagrams, int count);
+    void post (const Target& target, const ReceivedDatagram& datagram) { postDatagrams (target, &datagram, 1); }
 
     /** Delivers everything waiting, oldest first; message thread. A listener that runs a
         message loop of its own meanwhile sees the entries after its own delivered first, in
@@ -51,37 +51,46 @@ public:
     int getNumWaiting() const;
     /** Wake-up messages posted so far (one per batch). */
     int getWakeUpCount() const noexcept { return wakeUps.load(); }
-    /** Datagram buffers made so far: datagrams beyond these travelled in reused ones. */
-    int getDatagramBuffersMade() const noexcept { return buffersMade.load(); }
+    /** Times the waiting list or its bytes had to grow: traffic no heavier than before makes none. */
+    int getRoomMadeCount() const noexcept { return roomMade.load(); }
 
-    /** Spare datagram buffers kept at most (about 400 KB); more are freed as they come back. */
-    static constexpr size_t maxSpareBuffers = 256;
+    /** Room kept from batch to batch at most; a larger batch (a flood) gives its room back. */
+    static constexpr size_t maxKeptEntries = 4096;
+    static constexpr size_t maxKeptBytes = 256 * 1024;
 
 private:
     struct Entry
     {
         Target target; // null once the listener is gone
-        ChangeRecord record;
-        std::unique_ptr<ReceivedDatagram> datagram; // null for a record
+        ChangeRecord record; // a record's (kind MsgChangeRecord)
+        int kind = MsgChangeRecord;
+        // A datagram's: where its bytes lie in the batch's bytes, and what came with them.
+        int offset = 0;
+        int size = 0;
+        bool answeredRequest = false;
+        bool answeredCopyItem = false;
+        char sender[ReceivedDatagram::senderCapacity] = {};
     };
     class WakeUp;
 
-    void add (Entry entry);
-    bool takeFront (Entry& entry);
+    /** Queues entries under the lock and wakes the message thread when it is not yet woken. */
+    template <typename AddUnderLock>
+    void add (AddUnderLock&& addUnderLock);
+    void makeRoom (size_t entries, size_t bytes);
+    bool takeFront (Entry& entry, char* bytes);
     void wakeLost();
 
-    juce::CriticalSection lock;
+    mutable std::mutex lock;
     std::vector<Entry> waiting;
-    std::vector<std::unique_ptr<ReceivedDatagram>> spares; // under lock, room for maxSpareBuffers
-    // Message thread only: the batch taken in one take of the lock, being delivered, and the
-    // buffers of the datagrams delivered from it, which go back to the spares at the next take.
+    std::vector<char> waitingBytes;
+    // Message thread only: the batch taken in one take of the lock, being delivered.
     std::vector<Entry> inHand;
+    std::vector<char> inHandBytes;
     size_t nextInHand = 0;
-    std::vector<std::unique_ptr<ReceivedDatagram>> delivered;
     std::atomic<int> numInHand { 0 };   // entries in hand not yet delivered, for getNumWaiting from any thread
     bool wakePending = false; // a wake-up is on its way and will deliver everything waiting
     std::atomic<int> wakeUps { 0 };
-    std::atomic<int> buffersMade { 0 };
+    std::atomic<int> roomMade { 0 };
 
     JUCE_DECLARE_NON_COPYABLE (MessageMailbox)
 };

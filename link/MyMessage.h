@@ -1,16 +1,14 @@
 // The message the link delivers on the message thread: a change record from the queue or the
 // meter replies, or a datagram from the UDP thread (which also names the address it came from).
 // They reach their listeners through the MessageMailbox, which shows a received datagram where
-// it lies, in one of its reused buffers, for the length of its delivery.
+// it lies for the length of its delivery.
 #pragma once
 
 #include "model/core/ChangeRecord.h"
 
 #include <juce_events/juce_events.h>
 
-#include <array>
 #include <cstddef>
-#include <cstring>
 
 enum MyMessageKind : int
 {
@@ -20,9 +18,10 @@ enum MyMessageKind : int
     MsgMeterStep = 4,
 };
 
-/** A datagram as the receive thread hands it on: its bytes, the address it came from and what
-    the receive thread found out about it as it arrived. The mailbox keeps spare ones, so a
-    datagram costs no allocation once the traffic has settled. */
+/** A datagram as the receive thread hands it over: where its bytes lie (for the length of the
+    call that hands it over), the address it came from and what the receive thread found out
+    about it as it arrived. The mailbox copies the bytes into room it keeps from batch to batch,
+    so a datagram costs no allocation once the traffic has settled. */
 struct ReceivedDatagram
 {
     /** The longest datagram kept (the connection drops a longer one). */
@@ -30,18 +29,18 @@ struct ReceivedDatagram
     /** Room for a dotted IPv4 address and its terminating zero. */
     static constexpr int senderCapacity = 16;
 
-    /** Takes a datagram's bytes (cut at the capacity) and its sender (empty or null: not
-        known; cut at the room there is), and forgets what was known of the one before. */
+    /** Names the bytes (cut at the capacity) and the sender (empty or null: not known; cut at
+        the room there is), and forgets what was known of the datagram before. */
     void assign (int messageKind, const void* data, int count, const char* from) noexcept;
 
     int kind = MsgDatagram;
+    const char* data = nullptr;
     int size = 0;
     /** The datagram completed the outstanding request as it arrived ... */
     bool answeredRequest = false;
     /** ... and that request was a node of a copy from the console. */
     bool answeredCopyItem = false;
     char sender[senderCapacity] = {};
-    std::array<char, capacity> bytes;
 };
 
 class MyMessage : public juce::Message
@@ -57,7 +56,7 @@ public:
     /** A received datagram shown where it lies, not copied: valid while `datagram` is. */
     explicit MyMessage (const ReceivedDatagram& datagram)
         : kind (datagram.kind), answeredRequest (datagram.answeredRequest), answeredCopyItem (datagram.answeredCopyItem),
-          bytes (datagram.bytes.data()), size ((size_t) datagram.size), sender (datagram.sender)
+          bytes (datagram.data), size ((size_t) datagram.size), sender (datagram.sender)
     {
     }
 
@@ -85,8 +84,7 @@ inline void ReceivedDatagram::assign (int messageKind, const void* data, int cou
 {
     kind = messageKind;
     size = data != nullptr ? juce::jlimit (0, capacity, count) : 0;
-    if (size > 0)
-        std::memcpy (bytes.data(), data, (size_t) size);
+    this->data = size > 0 ? static_cast<const char*> (data) : nullptr;
     answeredRequest = answeredCopyItem = false;
     int length = 0;
     for (; from != nullptr && length < senderCapacity - 1 && from[length] != 0; ++length)

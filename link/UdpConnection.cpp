@@ -15,6 +15,47 @@
 #include <cerrno>
 #include <cmath>
 
+/** Room for one read of several datagrams (recvmmsg) and what is posted of them: under a flood
+    the thread pays one system call and one take of the mailbox's lock per burst. */
+struct UdpConnection::ReceiveBatch
+{
+    static constexpr int size = 32;
+    // One byte more than is kept, so that a datagram that arrives cut can be told apart.
+    static constexpr int room = maxDatagramSize + 1;
+
+    ReceiveBatch() : bytes ((size_t) (size * room))
+    {
+        for (int i = 0; i < size; ++i)
+        {
+            parts[i] = { bytes.data() + i * room, (size_t) room };
+            headers[i].msg_hdr.msg_iov = &parts[i];
+            headers[i].msg_hdr.msg_iovlen = 1;
+        }
+    }
+
+    /** Makes the headers ready for the next read (the kernel writes lengths into them). */
+    void rewind()
+    {
+        for (int i = 0; i < size; ++i)
+        {
+            auto& h = headers[i].msg_hdr;
+            from[i] = {};
+            h.msg_name = &from[i];
+            h.msg_namelen = sizeof (sockaddr_in);
+            h.msg_control = nullptr;
+            h.msg_controllen = 0;
+            h.msg_flags = 0;
+            headers[i].msg_len = 0;
+        }
+    }
+
+    std::vector<char> bytes;
+    std::array<iovec, size> parts {};
+    std::array<mmsghdr, size> headers {};
+    std::array<sockaddr_in, size> from {};
+    std::array<ReceivedDatagram, size> kept {};
+};
+
 UdpConnection* gUdpConnection = nullptr;
 juce::String gConsoleAddress;
 juce::CriticalSection gUdpSendLock;
@@ -128,8 +169,7 @@ void UdpConnection::exitSignalSent()
 
 void UdpConnection::run()
 {
-    // One byte more than is kept, so that a datagram that arrives cut can be told apart.
-    std::array<char, (size_t) maxDatagramSize + 1> buffer;
+    const auto batch = std::make_unique<ReceiveBatch>();
     lastStepMs = 0.0;
 
     // Only this thread reads the socket pointer outside the lock; everybody else replaces
@@ -145,7 +185,7 @@ void UdpConnection::run()
     pollfd waits[2] = { { fd, POLLIN, 0 }, { wakeFd, POLLIN, 0 } };
     while (! threadShouldExit())
     {
-        if (! readWaiting (fd, buffer.data()))
+        if (! readWaiting (fd, *batch))
             return forgetSocket();
         if (threadShouldExit())
             return;
@@ -165,48 +205,54 @@ void UdpConnection::run()
     }
 }
 
-bool UdpConnection::readWaiting (int fd, char* buffer)
+bool UdpConnection::readWaiting (int fd, ReceiveBatch& batch)
 {
     for (;;)
     {
         if (threadShouldExit())
             return true;
 
-        sockaddr_in from {};
-        socklen_t fromLength = sizeof (from);
-        const auto count = ::recvfrom (fd, buffer, (size_t) maxDatagramSize + 1, MSG_DONTWAIT,
-                                       reinterpret_cast<sockaddr*> (&from), &fromLength);
+        batch.rewind();
+        const int count = ::recvmmsg (fd, batch.headers.data(), ReceiveBatch::size, MSG_DONTWAIT, nullptr);
         if (count < 0)
             return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        handOn (batch, count);
+    }
+}
+
+void UdpConnection::handOn (ReceiveBatch& batch, int count)
+{
+    int kept = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const auto& header = batch.headers[(size_t) i];
+        const auto& from = batch.from[(size_t) i];
+        const int size = (int) header.msg_len;
+        const char* data = batch.bytes.data() + i * ReceiveBatch::room;
 
         // The sender is compared as a number; only a datagram heard from anyone (while
         // searching for consoles) has its sender written out as text.
         const bool fromConsole = from.sin_family == AF_INET && from.sin_addr.s_addr == expectedPeer;
-        if (count == 0 || count % 4 != 0 || count > maxDatagramSize || (checkPeer && ! fromConsole))
+        const bool cut = size > maxDatagramSize || (header.msg_hdr.msg_flags & MSG_TRUNC) != 0;
+        if (size == 0 || size % 4 != 0 || cut || (checkPeer && ! fromConsole))
         {
             ++dropped;
             continue;
         }
+        ++posted;
+        if (listener == nullptr || holdMeterBank (data, size))
+            continue;
 
         char text[INET_ADDRSTRLEN] = {};
         if (! fromConsole && from.sin_family == AF_INET)
             ::inet_ntop (AF_INET, &from.sin_addr, text, sizeof (text));
-        handOn (buffer, (int) count, fromConsole ? expectedPeerText.data() : text);
-    }
-}
-
-void UdpConnection::handOn (const char* data, int count, const char* sender)
-{
-    if (listener != nullptr && ! holdMeterBank (data, count))
-    {
-        auto& mailbox = messageMailbox();
-        auto datagram = mailbox.datagramBuffer();
-        datagram->assign (MsgDatagram, data, count, sender);
+        auto& datagram = batch.kept[(size_t) kept++];
+        datagram.assign (MsgDatagram, data, size, fromConsole ? expectedPeerText.data() : text);
         if (watcher != nullptr)
-            datagram->answeredRequest = watcher->completesRequestOnArrival (data, count, datagram->answeredCopyItem);
-        mailbox.post (listenerTarget, std::move (datagram));
+            datagram.answeredRequest = watcher->completesRequestOnArrival (data, size, datagram.answeredCopyItem);
     }
-    ++posted;
+    if (kept > 0)
+        messageMailbox().postDatagrams (listenerTarget, batch.kept.data(), kept);
 }
 
 bool UdpConnection::holdMeterBank (const char* data, int count)
@@ -233,10 +279,9 @@ int UdpConnection::postMeterStepWhenDue()
         stepPosted = true;
         lastStepMs = now;
     }
-    auto& mailbox = messageMailbox();
-    auto step = mailbox.datagramBuffer();
-    step->assign (MsgMeterStep, nullptr, 0, nullptr);
-    mailbox.post (listenerTarget, std::move (step));
+    ReceivedDatagram step;
+    step.assign (MsgMeterStep, nullptr, 0, nullptr);
+    messageMailbox().post (listenerTarget, step);
     return -1;
 }
 

@@ -97,10 +97,12 @@ public:
 private:
     void forgetSocket();
     void exitSignalSent() override;
-    /** Reads and hands on every datagram waiting; false when the socket failed. */
-    bool readWaiting (int fd, char* buffer);
-    /** Posts a datagram (a meter bank is held instead); `sender` may be empty. */
-    void handOn (const char* data, int count, const char* sender);
+    struct ReceiveBatch;
+    /** Reads and hands on every datagram waiting, a burst at a time; false when the socket failed. */
+    bool readWaiting (int fd, ReceiveBatch& batch);
+    /** Checks what one read brought and posts the datagrams it keeps in one go (a meter bank is
+        held instead). */
+    void handOn (ReceiveBatch& batch, int count);
     /** Keeps a meter bank for the next step; true when it was one. */
     bool holdMeterBank (const char* data, int count);
     /** Posts the step when one is due; the milliseconds until the held banks are due, or -1. */

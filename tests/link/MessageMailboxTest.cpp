@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -50,12 +51,12 @@ struct DatagramChecker : juce::MessageListener
 
 ChangeRecord tickRecord (int i) { return { ChangeTick, 3, (uint16_t) i, nullptr }; }
 
-std::unique_ptr<ReceivedDatagram> datagram (char first)
+void postDatagram (const MessageMailbox::Target& target, char first)
 {
     const char bytes[4] = { first, 0, 0, 0 };
-    auto d = messageMailbox().datagramBuffer();
-    d->assign (MsgDatagram, bytes, sizeof (bytes), nullptr);
-    return d;
+    ReceivedDatagram d;
+    d.assign (MsgDatagram, bytes, sizeof (bytes), nullptr);
+    messageMailbox().post (target, d);
 }
 
 std::vector<int> upTo (int n)
@@ -100,7 +101,7 @@ TEST_F (MessageMailboxTest, RecordsAndDatagramsKeepThePostingOrder)
     std::thread producer ([&] {
         for (int i = 0; i < 200; ++i)
             if (i % 3 == 0)
-                mailbox.post (datagramTarget, datagram ((char) (i % 100)));
+                postDatagram (datagramTarget, (char) (i % 100));
             else
                 mailbox.postRecord (recordTarget, tickRecord (i));
     });
@@ -109,15 +110,13 @@ TEST_F (MessageMailboxTest, RecordsAndDatagramsKeepThePostingOrder)
     EXPECT_EQ (log, expected);
 }
 
-// The receive thread hands every datagram over in one of the mailbox's buffers: bursts from
-// another thread, between change records, arrive whole and in order, a buffer is not reused
-// before its datagram was delivered, and once a burst has been delivered the next one travels
-// in the same buffers.
-TEST_F (MessageMailboxTest, DatagramsTravelInReusedBuffersWholeAndInOrder)
+// The receive thread hands datagrams over a few at a time: bursts from another thread, between
+// change records, arrive whole and in order, bytes are never overwritten before their datagram
+// was delivered, and once the lists have the room a burst needs the next bursts make none.
+TEST_F (MessageMailboxTest, DatagramsArriveWholeAndInOrderInRoomKeptFromBatchToBatch)
 {
-    constexpr int bursts = 10, perBurst = 200;
-    static_assert (perBurst <= (int) MessageMailbox::maxSpareBuffers);
-    // Datagram n: every byte of its own pattern, up to the longest a buffer holds.
+    constexpr int bursts = 10, perBurst = 200, perPost = 7;
+    // Datagram n: every byte of its own pattern, up to the longest a datagram may be.
     auto sizeOf = [] (int n) { return 4 * (1 + (n * 37) % (ReceivedDatagram::capacity / 4)); };
     auto byteOf = [] (int n, int i) { return (char) ((n * 131 + i) % 251); };
     auto senderOf = [] (int n) { return "10.0." + std::to_string (n % 256) + ".1"; };
@@ -137,29 +136,43 @@ TEST_F (MessageMailboxTest, DatagramsTravelInReusedBuffersWholeAndInOrder)
     checker.onDatagram = check;
     const MessageMailbox::Target checkerTarget (&checker);
 
-    const int madeBefore = mailbox.getDatagramBuffersMade();
-    std::atomic<int> burstsDelivered { 0 };
+    std::atomic<int> burstsDelivered { 0 }, burstsPosted { 0 };
+    std::vector<int> roomMadeAfterBurst;
     std::thread receiveThread ([&] {
-        std::vector<char> bytes ((size_t) ReceivedDatagram::capacity);
+        std::vector<std::vector<char>> bytes (perPost, std::vector<char> ((size_t) ReceivedDatagram::capacity));
+        std::vector<ReceivedDatagram> group (perPost);
+        std::vector<std::string> senders (perPost);
         for (int burst = 0; burst < bursts; ++burst)
         {
             while (burstsDelivered.load() < burst)
                 std::this_thread::sleep_for (std::chrono::milliseconds (1));
-            for (int k = 0; k < perBurst; ++k)
+            roomMadeAfterBurst.push_back (mailbox.getRoomMadeCount());
+            for (int first = burst * perBurst; first < (burst + 1) * perBurst; first += perPost)
             {
-                const int n = burst * perBurst + k;
-                for (int i = 0; i < sizeOf (n); ++i)
-                    bytes[(size_t) i] = byteOf (n, i);
-                auto d = mailbox.datagramBuffer();
-                d->assign (MsgDatagram, bytes.data(), sizeOf (n), senderOf (n).c_str());
-                mailbox.post (checkerTarget, std::move (d));
-                if (k % 10 == 0)
-                    mailbox.postRecord (recordTarget, tickRecord (n));
+                const int count = std::min (perPost, (burst + 1) * perBurst - first);
+                for (int k = 0; k < count; ++k)
+                {
+                    const int n = first + k;
+                    for (int i = 0; i < sizeOf (n); ++i)
+                        bytes[(size_t) k][(size_t) i] = byteOf (n, i);
+                    senders[(size_t) k] = senderOf (n);
+                    group[(size_t) k].assign (MsgDatagram, bytes[(size_t) k].data(), sizeOf (n), senders[(size_t) k].c_str());
+                }
+                mailbox.postDatagrams (checkerTarget, group.data(), count);
+                // The caller's bytes are its own again at once.
+                for (auto& b : bytes)
+                    std::fill (b.begin(), b.end(), 'x');
+                if (first % 10 < perPost)
+                    mailbox.postRecord (recordTarget, tickRecord (first));
             }
+            ++burstsPosted;
         }
     });
     for (int burst = 0; burst < bursts; ++burst)
     {
+        // The whole burst waits before it is delivered, so each batch is a burst.
+        for (int waited = 0; burstsPosted.load() <= burst && waited < 30000; ++waited)
+            std::this_thread::sleep_for (std::chrono::milliseconds (1));
         const bool delivered = dispatchUntil ([&] { return received == (burst + 1) * perBurst; });
         burstsDelivered = delivered ? burst + 1 : bursts; // a failure lets the thread end
         if (! delivered)
@@ -170,20 +183,33 @@ TEST_F (MessageMailboxTest, DatagramsTravelInReusedBuffersWholeAndInOrder)
     EXPECT_EQ (received, bursts * perBurst);
     EXPECT_EQ (problems, std::vector<std::string> {});
     std::vector<int> records;
-    for (int n = 0; n < bursts * perBurst; n += 10)
-        records.push_back (n);
+    for (int burst = 0; burst < bursts; ++burst)
+        for (int first = burst * perBurst; first < (burst + 1) * perBurst; first += perPost)
+            if (first % 10 < perPost)
+                records.push_back (first);
     EXPECT_EQ (log, records);
-    // No more buffers than one burst holds: the later bursts reused them.
-    EXPECT_LE (mailbox.getDatagramBuffersMade() - madeBefore, perBurst);
+    // The two lists that change places at each batch have grown to a burst's size by the third
+    // burst; the rest travel in the room they kept.
+    ASSERT_EQ (roomMadeAfterBurst.size(), (size_t) bursts);
+    EXPECT_EQ (mailbox.getRoomMadeCount(), roomMadeAfterBurst[2]);
 }
 
-TEST_F (MessageMailboxTest, ADatagramLongerThanItsBufferIsCut)
+TEST_F (MessageMailboxTest, ADatagramLongerThanItMayBeIsCut)
 {
     std::vector<char> bytes ((size_t) ReceivedDatagram::capacity + 8, 'x');
     ReceivedDatagram d;
     d.assign (MsgDatagram, bytes.data(), (int) bytes.size(), "127.0.0.1 and a long tail");
     EXPECT_EQ (d.size, ReceivedDatagram::capacity);
     EXPECT_STREQ (d.sender, "127.0.0.1 and a");
+
+    int delivered = -1;
+    DatagramChecker checker;
+    checker.onDatagram = [&] (const MyMessage& m) { delivered = (int) m.getSize(); };
+    const MessageMailbox::Target checkerTarget (&checker);
+    d.size = (int) bytes.size(); // as a caller may leave it
+    mailbox.post (checkerTarget, d);
+    ASSERT_TRUE (dispatchUntil ([&] { return delivered >= 0; }));
+    EXPECT_EQ (delivered, ReceivedDatagram::capacity);
 }
 
 TEST_F (MessageMailboxTest, AListenerRunningItsOwnLoopSeesTheRestInOrder)

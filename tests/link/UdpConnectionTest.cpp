@@ -119,10 +119,11 @@ TEST_F (UdpLoopback, BeforeAConsoleIsChosenEverySenderIsHeard)
                                                     loopback::address (loopback::host ("UdpLoopback.EverySenderIsHeard.B")).toStdString() }));
 }
 
-// Bursts from the console reach the listener whole and in order, and once a burst has been
-// delivered the next one travels in the buffers it came in: the receive path allocates no
-// message per datagram.
-TEST_F (UdpLoopback, BurstsArriveWholeAndInOrderInReusedBuffers)
+// Bursts from the console, read a few datagrams at a time, reach the listener whole and in
+// order, and travel in room the mailbox keeps: the receive path allocates no message per
+// datagram, the room grows a few times at most (doubling, for each of the two lists that
+// change places at each batch).
+TEST_F (UdpLoopback, BurstsArriveWholeAndInOrderInRoomTheMailboxKeeps)
 {
     constexpr int bursts = 6, perBurst = 50; // well within a loopback socket's buffer
     open (loopback::address (loopback::host ("UdpLoopback.BurstsInReusedBuffers")));
@@ -133,7 +134,7 @@ TEST_F (UdpLoopback, BurstsArriveWholeAndInOrderInReusedBuffers)
         return bytes;
     };
 
-    const int madeBefore = messageMailbox().getDatagramBuffersMade();
+    const int madeBefore = messageMailbox().getRoomMadeCount();
     for (int burst = 0; burst < bursts; ++burst)
     {
         for (int k = 0; k < perBurst; ++k)
@@ -144,7 +145,7 @@ TEST_F (UdpLoopback, BurstsArriveWholeAndInOrderInReusedBuffers)
     ASSERT_EQ (listener.datagrams.size(), (size_t) (bursts * perBurst));
     for (int n = 0; n < bursts * perBurst; ++n)
         EXPECT_EQ (datagram (n), listener.datagrams[(size_t) n]) << "datagram " << n;
-    EXPECT_LE (messageMailbox().getDatagramBuffersMade() - madeBefore, perBurst);
+    EXPECT_LE (messageMailbox().getRoomMadeCount() - madeBefore, 4);
     EXPECT_EQ (0, connection->getDroppedCount());
 }
 
