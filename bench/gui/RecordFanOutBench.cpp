@@ -38,66 +38,67 @@ void collectParams (Cnode* node, std::vector<ChangeRecord>& records)
         collectParams (child, records);
 }
 
-void BM_RecordsThroughPageModules (benchmark::State& state)
+/** The program's trees and the page modules made at start-up, joined to a fan-out. */
+struct ModulesFanOut
 {
+    ModulesFanOut() { fanOut.join (FanOutSlot::cardAlerts, alerts); }
+
+    /** Takes the trees out of the globals once everything made on them is gone. */
+    struct TreesInstalled
+    {
+        ~TreesInstalled()
+        {
+            gLocalRoot = nullptr;
+            gConsoleRoot = nullptr;
+        }
+    };
+
     juce::ScopedJuceInitialiser_GUI gui;
     Croot root;
-    auto local = installTrees (root);
+    std::unique_ptr<Clocal> local = installTrees (root);
+    TreesInstalled installed;
     PageActions actions;
     const PageContext context { root, *local, actions };
-    {
-        RecordFanOut fanOut;
-        PageModules modules (context, fanOut);
-        CardAlerts alerts (context);
-        fanOut.join (FanOutSlot::cardAlerts, alerts);
+    RecordFanOut fanOut;
+    PageModules modules { context, fanOut };
+    CardAlerts alerts { context };
+};
 
-        std::vector<ChangeRecord> records;
-        collectParams (&root, records);
-        for (auto _ : state)
-            for (auto& record : records)
-                fanOut.deliver (record);
-        state.SetItemsProcessed (state.iterations() * (int64_t) records.size());
-        state.counters["records"] = (double) records.size();
-    }
-    gLocalRoot = nullptr;
-    gConsoleRoot = nullptr;
+void BM_RecordsThroughPageModules (benchmark::State& state)
+{
+    ModulesFanOut program;
+    std::vector<ChangeRecord> records;
+    collectParams (&program.root, records);
+    for (auto _ : state)
+        for (auto& record : records)
+            program.fanOut.deliver (record);
+    state.SetItemsProcessed (state.iterations() * (int64_t) records.size());
+    state.counters["records"] = (double) records.size();
 }
 
 void BM_FaderRecordsThroughTheWindow (benchmark::State& state)
 {
-    juce::ScopedJuceInitialiser_GUI gui;
-    Croot root;
-    auto local = installTrees (root);
-    PageActions actions;
-    const PageContext context { root, *local, actions };
-    {
-        RecordFanOut fanOut;
-        PageModules modules (context, fanOut);
-        CardAlerts alerts (context);
-        ChannelSection channel (context);
-        FaderSection desk (context);
-        MainSection main (context);
-        desk.showActiveBank();
-        fanOut.join (FanOutSlot::cardAlerts, alerts);
-        fanOut.join (FanOutSlot::channelSection, channel);
-        fanOut.join (FanOutSlot::faderSection, desk);
-        fanOut.join (FanOutSlot::mainSection, main);
+    ModulesFanOut program;
+    ChannelSection channel (program.context);
+    FaderSection desk (program.context);
+    MainSection main (program.context);
+    desk.showActiveBank();
+    program.fanOut.join (FanOutSlot::channelSection, channel);
+    program.fanOut.join (FanOutSlot::faderSection, desk);
+    program.fanOut.join (FanOutSlot::mainSection, main);
 
-        std::vector<ChangeRecord> records;
-        for (int strip = 0; strip < 16; ++strip)
-        {
-            auto* fader = root.strips[strip]->mix->fader;
-            ChangeRecord record;
-            if (findChangeRecord (fader, ChangeLocal, fader, record))
-                records.push_back (record);
-        }
-        for (auto _ : state)
-            for (auto& record : records)
-                fanOut.deliver (record);
-        state.SetItemsProcessed (state.iterations() * (int64_t) records.size());
+    std::vector<ChangeRecord> records;
+    for (int strip = 0; strip < 16; ++strip)
+    {
+        auto* fader = program.root.strips[strip]->mix->fader;
+        ChangeRecord record;
+        if (findChangeRecord (fader, ChangeLocal, fader, record))
+            records.push_back (record);
     }
-    gLocalRoot = nullptr;
-    gConsoleRoot = nullptr;
+    for (auto _ : state)
+        for (auto& record : records)
+            program.fanOut.deliver (record);
+    state.SetItemsProcessed (state.iterations() * (int64_t) records.size());
 }
 } // namespace
 

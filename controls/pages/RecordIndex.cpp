@@ -90,23 +90,21 @@ void RecordIndex::leave (RecordConsumer& consumer)
 
 void RecordIndex::watchesChanged (RecordConsumer& consumer)
 {
-    auto* entry = entryOf (consumer);
-    if (entry == nullptr || entry->stale)
-        return;
-    entry->stale = true;
-    const int place = placeOf (consumer);
-    markTakesAll (place);
-    waiting.push_back (place);
-    if (owner != nullptr)
-        tellPartsStale (*owner);
+    markToFile (consumer, &Entry::stale);
 }
 
 void RecordIndex::partsStale (RecordConsumer& consumer)
 {
+    markToFile (consumer, &Entry::partsStale);
+}
+
+void RecordIndex::markToFile (RecordConsumer& consumer, bool Entry::*mark)
+{
+    // One waiting to be asked again whole need not have its parts filed as well.
     auto* entry = entryOf (consumer);
-    if (entry == nullptr || entry->stale || entry->partsStale)
+    if (entry == nullptr || entry->stale || entry->*mark)
         return;
-    entry->partsStale = true;
+    entry->*mark = true;
     const int place = placeOf (consumer);
     markTakesAll (place);
     waiting.push_back (place);

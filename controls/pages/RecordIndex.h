@@ -75,6 +75,8 @@ private:
 
     Entry* entryOf (const RecordConsumer& consumer) noexcept;
     int nextTaking (bool sorted, const void* node, int after) const;
+    /** Sets the entry's mark and queues it to be filed again, unless it already waits. */
+    void markToFile (RecordConsumer& consumer, bool Entry::*mark);
     void markTakesAll (int place);
     void unmarkTakesAll (int place);
     void file (int place);
