@@ -51,6 +51,7 @@ std::span<const PageTable> programPageTables()
             { "Dyn", compPageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
             { "Bus sends", busSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 0, 47 },
             { "Matrix sends", matrixSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 48, 71 },
+            { "Sends", sendsPageRows(), { 0, 0, 930, 306 }, PageTargets::strips, 0, 71 },
             { "Main", channelMainRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
             { "Config", channelConfigRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
             { "Monitor", MonitorTables::monitorRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight } },

@@ -135,10 +135,12 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
             meter->resized();
         }
 
-    addChildComponent (gateCurve);
-    gateCurve.setBounds (209, 57, 100, 100);
-    addChildComponent (dynCurve);
-    addAndMakeVisible (eqCurve);
+    // The gate's and the dynamics' curves show for the strips that have the processor.
+    placeComponent ("gateCurve", gateCurve);
+    setRowShown ("gateCurve", false);
+    placeComponent ("dynCurve", dynCurve);
+    setRowShown ("dynCurve", false);
+    placeComponent ("eqCurve", eqCurve);
     eqCurve.setBandCount (0);
     eqCurve.setInterceptsMouseClicks (false, false);
     for (int c = 0; c < 2; ++c)
@@ -249,8 +251,8 @@ void ChannelDetail::layOut()
     setRowShown ("insertOn", insertPos >= 0);
 
     const bool inputs = isInput (index), busSide = isBusSide (index);
-    gateCurve.setVisible (inputs);
-    dynCurve.setVisible (inputs || busSide);
+    setRowShown ("gateCurve", inputs);
+    setRowShown ("dynCurve", inputs || busSide);
     if (auto* dynOn = get<xButton> ("dynOn"))
         dynOn->setButtonText (s->dyn != nullptr && s->dyn->mode->getValue() != 0 ? "Exp" : "Comp");
     placeColumns();
@@ -274,8 +276,6 @@ void ChannelDetail::placeColumns()
     // The threshold fader stands 10 pixels further left when the insert comes after the equaliser.
     if (insertPos > 0)
         move ("dynThr", y - 10);
-    eqCurve.setBounds (e + 8, 57, 100, 73);
-    dynCurve.setBounds (y + 8, 57, 100, 100);
     move ("insertOn", insertX());
 }
 

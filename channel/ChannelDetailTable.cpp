@@ -43,6 +43,7 @@ const ControlRow rows[] = {
     { K::meter,          "gateGr",      nullptr,        { 268, 169, 38, 102 },   "gate",            { .number = 2, .meterBank = 6, .meterValue = 1 } },
     { K::caption,        nullptr,       "Threshold",    { 204, 274, 60, 18 },    "gate",            left },
     { K::caption,        nullptr,       "GR",           { 277, 274, 30, 18 },    "gate",            left },
+    { K::component,      "gateCurve",   nullptr,        { 209, 57, 100, 100 } },
     // Main out
     { K::pictureSwitch,  "mainSt",      nullptr,        { 596, 26, 24, 24 },     "mix/st",          picture (I::detailMainStereo, I::detailMainStereoDown) },
     { K::pictureSwitch,  "mainMono",    nullptr,        { 596, 53, 24, 24 },     "mix/mono",        picture (I::detailMainMono, I::detailMainMonoDown) },
@@ -73,10 +74,12 @@ const ControlRow rows[] = {
     { K::pictureSwitch,  "lowcutOn",    nullptr,        { 17, 136, 24, 24 },     "preamp/hpon",     picture (I::lowCutSwitch, I::lowCutSwitchDown) },
     { K::fader,          "lowcutFreq",  nullptr,        { 13, 160, 32, 114 },    "preamp/hpf",      { .colour = Palette::accent } },
     { K::scale,          "lowcutScale", nullptr,        { 13, 164, 60, 106 },    "preamp/hpf",      { .number = 3 } },
+    { K::component,      "eqCurve",     nullptr,        { 8, 57, 100, 73 } },
     // The dynamics column (x from its left edge)
     { K::textSwitch,     "dynOn",       "Comp",         { 34, 26, 50, 24 },      "dyn/on" },
     { K::stripFader,     "dynThr",      nullptr,        { 15, 160, 44, 114 },    "dyn/thr",         { .number = 2 } },
     { K::meter,          "dynGr",       nullptr,        { 65, 169, 38, 102 },    "dyn",             { .number = 3, .meterBank = 6, .meterValue = 2 } },
+    { K::component,      "dynCurve",    nullptr,        { 8, 57, 100, 100 } },
     // Stereo link (its picture points to the partner strip), phantom power, the input gain, the insert switch
     { K::pictureSwitch,  "linkLeft",    nullptr,        { 98, 26, 24, 24 },      {},                owned (I::detailLinkLeft, I::detailLinkLeftDown) },
     { K::pictureSwitch,  "linkRight",   nullptr,        { 98, 26, 24, 24 },      {},                owned (I::detailLinkRight, I::detailLinkRightDown) },

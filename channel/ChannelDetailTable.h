@@ -32,6 +32,6 @@ std::span<const ControlRow> channelDetailRows();
 namespace ChannelDetailLook
 {
 /** The rows that stand in the equaliser column and in the dynamics column. */
-inline constexpr const char* eqColumnIds[] = { "eqOn", "lowcutOn", "lowcutFreq", "lowcutScale" };
-inline constexpr const char* dynColumnIds[] = { "dynOn", "dynThr", "dynGr" };
+inline constexpr const char* eqColumnIds[] = { "eqOn", "lowcutOn", "lowcutFreq", "lowcutScale", "eqCurve" };
+inline constexpr const char* dynColumnIds[] = { "dynOn", "dynThr", "dynGr", "dynCurve" };
 } // namespace ChannelDetailLook

@@ -35,12 +35,9 @@ ChannelDynamics::ChannelDynamics (const ChannelPageContext& context, const Dynam
 {
     setBackground (ChannelPageLook::background);
     auto& header = addPageHeader();
-    addAndMakeVisible (transfer);
-    transfer.setBounds (215, 32, 110, 76);
-    addAndMakeVisible (envelope);
-    envelope.setBounds (432, 32, 156, 76);
-    addAndMakeVisible (keyCurve);
-    keyCurve.setBounds (622, 32, 156, 76);
+    placeComponent ("transferCurve", transfer);
+    placeComponent ("envelope", envelope);
+    placeComponent ("keyCurve", keyCurve);
 
     ChannelPageLook::styleBoxes (*this);
     if (auto* meter = get<gMeter> ("gr"))
@@ -115,7 +112,6 @@ void ChannelDynamics::showTiming()
     autoTime = automatic != nullptr && automatic->getValue() == 1;
     for (const char* id : layout.timingRows)
         setRowShown (id, ! autoTime);
-    envelope.setVisible (! autoTime);
 }
 
 void ChannelDynamics::moveConsoleScreen()

@@ -1,5 +1,6 @@
 // The gate page and the dynamics page as tables: each control of the page with its place and
-// the parameter of the bound strip it shows, then the painted panel, frames and captions.
+// the parameter of the bound strip it shows, then the painted panel, frames and captions, and
+// the curves the page draws.
 #include "channel/ChannelDynamics.h"
 
 #include "channel/ChannelPageLook.h"
@@ -90,7 +91,10 @@ const ControlRow gateRows[] = {
     { K::valueText,   "filterFText", nullptr,       { 713, 144, 62, 17 },      "gate/filter/f" },
     { K::combo,       "keysrc",      nullptr,       { 692, 114, 88, 24 },      "gate/keysrc",        { .items = keySourceItems() } },
     { K::textSwitch,  "filter",      "Filter",      { 620, 168, 43, 24 },      "gate/filter/on" },
-    { K::textSwitch,  "solo",        "Solo",        { 620, 198, 43, 24 },      "/-stat/keysolo",     { .colour = keySolo, .ownerClicks = true } },
+    { K::textSwitch,  "solo",        "Solo",        { 620, 198, 43, 24 },      "/-stat/keysolo",     { .colour = keySolo, .ownerClicks = true } },    // The transfer curve, the envelope and the key filter's response, each in its frame.
+    { K::component,   "transferCurve", nullptr,     { 215, 32, 110, 76 } },
+    { K::component,   "envelope",    nullptr,       { 432, 32, 156, 76 } },
+    { K::component,   "keyCurve",    nullptr,       { 622, 32, 156, 76 } },
 };
 
 // The rows the dynamics hides while its timing is automatic have ids; so do their captions.
@@ -153,7 +157,10 @@ const ControlRow compRows[] = {
     { K::valueText,   "filterFText", nullptr,       { 713, 144, 62, 17 },      "dyn/filter/f" },
     { K::combo,       "keysrc",      nullptr,       { 692, 114, 88, 24 },      "dyn/keysrc",         { .items = keySourceItems() } },
     { K::textSwitch,  "filter",      "Filter",      { 620, 168, 43, 24 },      "dyn/filter/on" },
-    { K::textSwitch,  "solo",        "Solo",        { 620, 198, 43, 24 },      "/-stat/keysolo",     { .colour = keySolo, .ownerClicks = true } },
+    { K::textSwitch,  "solo",        "Solo",        { 620, 198, 43, 24 },      "/-stat/keysolo",     { .colour = keySolo, .ownerClicks = true } },    // The transfer curve, the envelope and the key filter's response, each in its frame.
+    { K::component,   "transferCurve", nullptr,     { 215, 32, 110, 76 } },
+    { K::component,   "envelope",    nullptr,       { 432, 32, 156, 76 } },
+    { K::component,   "keyCurve",    nullptr,       { 622, 32, 156, 76 } },
 };
 // clang-format on
 
@@ -161,7 +168,7 @@ const char* const gateShape[] = { "on", "mode", "thr", "range" };
 const char* const compShape[] = { "on", "mode", "thr", "ratio", "knee" };
 const char* const compTimingRows[] = {
     "attack", "hold", "release", "attackText", "holdText", "releaseText", "attackScale", "holdScale",
-    "releaseScale", "attackCaption", "holdCaption", "releaseCaption", "env",
+    "releaseScale", "attackCaption", "holdCaption", "releaseCaption", "env", "envelope",
 };
 } // namespace
 

@@ -2,8 +2,6 @@
 
 #include "channel/ChannelEqTable.h"
 #include "controls/curves/EqCurveFeed.h"
-#include "controls/images/BuiltinImages.h"
-#include "controls/images/ImageNames.h"
 #include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
 #include "controls/buttons/tButton.h"
@@ -29,11 +27,9 @@ namespace
 {
 using namespace ChannelEqLook;
 
-const juce::Rectangle<int> curveArea { 90, 10, 700, 180 };
 constexpr int analyserBank = 15;
 constexpr int postTap = 98;     // /-stat/rtasource: the taps after the fader follow the 98 before it
 constexpr int rangeDb = 35, gainOffsetDb = 12;
-constexpr int faderY[3] = { 239, 258, 277 };
 constexpr const char* faderNames[3] = { "g", "f", "q" };
 constexpr int typeLCut = 0, typeHShv = 4, typeHCut = 5;
 
@@ -59,10 +55,9 @@ ChannelEq::ChannelEq (const ChannelPageContext& context)
 
     analyserFrame.fill (-32768);
     analyser.setDataSource ([this] { return analyserFrame.data(); });
-    addChildComponent (analyser);
-    analyser.setBounds (curveArea);
-    addAndMakeVisible (curve);
-    curve.setBounds (curveArea);
+    placeComponent ("analyser", analyser);
+    setRowShown ("analyser", false);
+    placeComponent ("curve", curve);
     for (int k = 0; k < columns; ++k)
         curve.setBandColour (k, juce::Colour (bandColours[k]));
     for (int c = 0; c < 2; ++c)
@@ -71,47 +66,34 @@ ChannelEq::ChannelEq (const ChannelPageContext& context)
         curve.setFillColour (c, juce::Colour (Palette::accent).withAlpha ((juce::uint8) 0x80));
     }
 
+    // The columns the strip's equaliser has show once it is bound.
     for (int k = 0; k < columns; ++k)
     {
-        const int x = columnX (k);
-        auto& button = bandButtons[(size_t) k];
-        button = std::make_unique<xButton> (sixBandLabels[k], juce::Colour (bandColours[k]));
-        button->setBounds (x, 196, 50, 20);
-        button->onClick = [this, k] { local().chan->eqband->setValue (k); };
-        addChildComponent (*button);
-
-        auto& bypass = bypassButtons[(size_t) k];
-        bypass = std::make_unique<iButton>();
-        bypass->setImages (getBuiltinImage (ImageNames::eqBypass), getBuiltinImage (ImageNames::eqBypassDown));
-        bypass->setBounds (x + 50, 196, 20, 20);
-        bypass->onClick = [this, k] { bypassClicked (k); };
-        addChildComponent (*bypass);
+        onAction (bandIds[k], [this, k] { local().chan->eqband->setValue (k); });
+        setRowShown (bandIds[k], false);
+        onAction (bypassIds[k], [this, k] { bypassClicked (k); });
+        setRowShown (bypassIds[k], false);
 
         auto& type = typeBoxes[(size_t) k];
-        type = std::make_unique<xCombobox>();
-        type->setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
-        type->setColour (juce::ComboBox::textColourId, juce::Colour (Palette::buttonText));
-        type->setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::buttonText));
-        type->setBounds (x, 218, 66, 19);
-        addChildComponent (*type);
+        type.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
+        type.setColour (juce::ComboBox::textColourId, juce::Colour (Palette::buttonText));
+        type.setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::buttonText));
+        placeComponent (typeIds[k], type);
+        setRowShown (typeIds[k], false);
     }
     for (int i = 0; i < 3; ++i)
     {
         auto& fader = faders[(size_t) i];
         fader = std::make_unique<xFader> (1);
-        fader->setBounds (703, faderY[i], 89, 17);
-        addChildComponent (*fader);
+        placeComponent (selectedBandIds[i], *fader);
+        setRowShown (selectedBandIds[i], false);
     }
     // The analyser's source changes only when the user chooses it: these clicks, a new selection.
     if (auto* rta = get<xButton> ("rta"))
         rta->onClick = [this] { analyserSwitched(); };
     if (auto* pre = get<tButton> ("pre"))
         pre->onClick = [this] { selectRtaSource(); };
-
-    reset.setButtonText ("RESET");
-    reset.setBounds (150, 196, 50, 20);
-    reset.onClick = [this] { askReset(); };
-    addAndMakeVisible (reset);
+    onAction ("reset", [this] { askReset(); });
 
     // Anything of a band, the equaliser switch or the low cut redraws the curve; the first and
     // last band's types decide whether a crossover takes a column.
@@ -135,6 +117,10 @@ ChannelEq::ChannelEq (const ChannelPageContext& context)
 }
 
 ChannelEq::~ChannelEq() = default;
+
+xButton& ChannelEq::bandButton (int k) const { return *get<xButton> (bandIds[k]); }
+iButton& ChannelEq::bypassButton (int k) const { return *get<iButton> (bypassIds[k]); }
+xButton& ChannelEq::resetButton() const { return *get<xButton> ("reset"); }
 
 Cpeqband* ChannelEq::band (int k) const
 {
@@ -206,7 +192,7 @@ void ChannelEq::rebuildColumns()
         for (const char* what : faderNames)
             setRowShown (columnId (what, k), shown);
 
-        auto& box = *typeBoxes[(size_t) k];
+        auto& box = typeBoxes[(size_t) k];
         auto* type = shown ? band (k)->type : nullptr;
         bindControl (box, nullptr);
         box.clear (juce::dontSendNotification);
@@ -214,11 +200,10 @@ void ChannelEq::rebuildColumns()
             for (int i = 0; i < type->stepCount() && i < (int) std::size (gEqBandTypeItems); ++i)
                 box.addItem (gEqBandTypeItems[i], i + 1);
         bindControl (box, type);
-        box.setVisible (type != nullptr);
+        setRowShown (typeIds[k], type != nullptr);
 
-        auto& button = *bandButtons[(size_t) k];
-        button.setButtonText (bands == 4 && k < 4 ? fourBandLabels[k] : sixBandLabels[k]);
-        button.setVisible (k < bands);
+        bandButton (k).setButtonText (bands == 4 && k < 4 ? fourBandLabels[k] : sixBandLabels[k]);
+        setRowShown (bandIds[k], k < bands);
     }
 }
 
@@ -245,10 +230,9 @@ void ChannelEq::refreshBypass()
     for (int k = 0; k < columns; ++k)
     {
         auto* b = band (k);
-        auto& bypass = *bypassButtons[(size_t) k];
         const int type = b != nullptr ? b->type->getValue() : typeLCut;
-        bypass.setVisible (columnShown (k) && type >= 1 && type <= typeHShv);
-        bypass.setToggleState (bandActs (k), juce::dontSendNotification);
+        setRowShown (bypassIds[k], columnShown (k) && type >= 1 && type <= typeHShv);
+        bypassButton (k).setToggleState (bandActs (k), juce::dontSendNotification);
     }
 }
 
@@ -291,7 +275,7 @@ void ChannelEq::refreshSelection()
                 box->setColour (juce::TextEditor::textColourId, colour);
                 box->applyColourToAllText (colour, true);
             }
-        bandButtons[(size_t) k]->setToggleState (k == shownBand, juce::dontSendNotification);
+        bandButton (k).setToggleState (k == shownBand, juce::dontSendNotification);
     }
     auto* b = band (shownBand);
     Cparam* params[3] = { b != nullptr ? b->g : nullptr, b != nullptr ? b->f : nullptr, b != nullptr ? b->q : nullptr };
@@ -301,7 +285,7 @@ void ChannelEq::refreshSelection()
         fader.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (bandColours[shownBand]));
         fader.setColour (juce::Slider::trackColourId, juce::Colour (bandColours[shownBand]));
         bindControl (fader, params[i]);
-        fader.setVisible (params[i] != nullptr);
+        setRowShown (selectedBandIds[i], params[i] != nullptr);
     }
     curve.showSelectedBand (shownBand);
     repaint();
@@ -311,7 +295,7 @@ void ChannelEq::refreshAnalyser()
 {
     const auto& rta = *console().prefs->rta;
     const bool on = analyserOn();
-    analyser.setVisible (on);
+    setRowShown ("analyser", on);
     // However the switch moved (this page, a show load, a copy from the console), the page
     // uses the analyser's bank exactly while it shows it.
     if (on)

@@ -37,10 +37,10 @@ public:
     /** The band the columns and faders show: the Local tree's choice, within what is shown. */
     int selectedBand() const noexcept { return shownBand; }
 
-    xButton& bandButton (int k) { return *bandButtons[(size_t) k]; }
-    iButton& bypassButton (int k) { return *bypassButtons[(size_t) k]; }
-    xCombobox& typeBox (int k) { return *typeBoxes[(size_t) k]; }
-    xButton& resetButton() { return reset; }
+    xButton& bandButton (int k) const;
+    iButton& bypassButton (int k) const;
+    xCombobox& typeBox (int k) { return typeBoxes[(size_t) k]; }
+    xButton& resetButton() const;
     xFader& selectedFader (int which) { return *faders[(size_t) which]; }
     CeqCurve& getCurve() { return curve; }
     CrtaCurve& getAnalyser() { return analyser; }
@@ -61,11 +61,8 @@ private:
     void selectRtaSource();
     bool analyserOn() const;
 
-    std::array<std::unique_ptr<xButton>, columns> bandButtons;
-    std::array<std::unique_ptr<iButton>, columns> bypassButtons;
-    std::array<std::unique_ptr<xCombobox>, columns> typeBoxes;
+    std::array<xCombobox, columns> typeBoxes;
     std::array<std::unique_ptr<xFader>, 3> faders;
-    xButton reset;
     CrtaCurve analyser;
     CeqCurve curve;
     std::array<int16_t, CrtaCurve::bandCount> analyserFrame {};

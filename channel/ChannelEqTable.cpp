@@ -1,4 +1,5 @@
-// The equaliser page's rows: the panels, the band columns' value boxes, the switches and the
+// The equaliser page's rows: the panels, the band columns (button, bypass, type and value
+// boxes), the switches, the selected band's faders, the curve over the analyser and the
 // captions, in the page's order.
 #include "channel/ChannelEqTable.h"
 
@@ -14,10 +15,15 @@ using namespace ChannelEqLook;
 
 constexpr RowLook right { .justification = juce::Justification::centredRight };
 
-// The value boxes of band column k: gain, frequency, Q.
-#define EQ_COLUMN(k, n)                                                          \
-    { K::valueText, "g" #n, nullptr, { columnX (k), 239, 66, 17 }, "eq/" #n "/g" }, \
-    { K::valueText, "f" #n, nullptr, { columnX (k), 258, 66, 17 }, "eq/" #n "/f" }, \
+// Band column k: its button (the page labels it for the band count), its bypass, its type box
+// (the page gives it the types the band has) and its value boxes: gain, frequency, Q.
+#define EQ_COLUMN(k, n)                                                                                          \
+    { K::textButton, bandIds[k], sixBandLabels[k], { columnX (k), 196, 50, 20 }, {}, { .colour = bandColours[k] } }, \
+    { K::pictureButton, bypassIds[k], nullptr, { columnX (k) + 50, 196, 20, 20 }, {},                             \
+      { .picture = ImageNames::eqBypass, .picture2 = ImageNames::eqBypassDown } },                                \
+    { K::component, typeIds[k], nullptr, { columnX (k), 218, 66, 19 } },                                          \
+    { K::valueText, "g" #n, nullptr, { columnX (k), 239, 66, 17 }, "eq/" #n "/g" },                               \
+    { K::valueText, "f" #n, nullptr, { columnX (k), 258, 66, 17 }, "eq/" #n "/f" },                               \
     { K::valueText, "q" #n, nullptr, { columnX (k), 277, 66, 17 }, "eq/" #n "/q" }
 
 // clang-format off
@@ -47,6 +53,14 @@ const ControlRow rows[] = {
     { K::textSwitch,  "rta",       "RTA",        { 742, 196, 50, 20 },   "/-prefs/rta/rtaoneq" },
     { K::tickBox,     "pre",       "Pre",        { 702, 218, 40, 20 },   "/-stat/rtaeqpre" },
     { K::tickBox,     "spectro",   "Spec",       { 744, 218, 50, 20 },   "/-stat/rtamodeeq" },
+    { K::textButton,  "reset",     "RESET",      { 150, 196, 50, 20 } },
+    // The selected band's gain, frequency and Q (the page binds them to the band).
+    { K::component,   selectedBandIds[0], nullptr, { 703, 239, 89, 17 } },
+    { K::component,   selectedBandIds[1], nullptr, { 703, 258, 89, 17 } },
+    { K::component,   selectedBandIds[2], nullptr, { 703, 277, 89, 17 } },
+    // The response curve with its band handles, over the analyser while it is on.
+    { K::component,   "analyser",  nullptr,      { 90, 10, 700, 180 } },
+    { K::component,   "curve",     nullptr,      { 90, 10, 700, 180 } },
 };
 // clang-format on
 #undef EQ_COLUMN

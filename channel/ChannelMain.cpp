@@ -2,8 +2,6 @@
 
 #include "channel/ChannelPageLook.h"
 #include "controls/buttons/MaskBitButton.h"
-#include "controls/images/BuiltinImages.h"
-#include "controls/images/ImageNames.h"
 #include "controls/meters/MeterBankWords.h"
 #include "controls/meters/gMeter.h"
 #include "controls/pages/ChannelPageMakers.h"
@@ -45,7 +43,8 @@ int displayIndex (float gain)
 
 // The rows of the main output panel, and the strips they belong to.
 const char* const stereoRows[] = { "st", "mono", "mlevel", "mlevelText", "stereoCaption", "panCaption", "monoCaption" };
-const char* const displayRows[] = { "mode", "modeCaption", "leftCaption", "centreCaption", "rightCaption" };
+const char* const displayRows[] = { "mode", "modeCaption", "leftCaption", "centreCaption", "rightCaption", "leftLevel", "centreLevel", "rightLevel" };
+const char* const levelDisplayIds[] = { "leftLevel", "centreLevel", "rightLevel" };
 // The console has automix groups for the first eight input channels only.
 const char* const automixRows[] = { "automixX", "automixY", "weight", "weightText", "weightScale", "automixGr", "automixCaption", "weightCaption", "grCaption" };
 } // namespace
@@ -63,23 +62,16 @@ ChannelMain::ChannelMain (const ChannelPageContext& context) : ChannelPage (cont
         display->setName ("lcr");
         display->getMainSlider().setRange (0.0, (double) displaySteps, 1.0);
         display->setEnabled (false);
-        display->setBounds (320 + 34 * i, 160, 30, 110);
-        addChildComponent (*display);
+        placeComponent (levelDisplayIds[i], *display);
+        setRowShown (levelDisplayIds[i], false);
     }
     for (const char* id : { "automixX", "automixY" })
         GroupSwitchColours::colourAutomixSwitch (*get<GroupKey> (id));
     for (int kind = 0; kind < 2; ++kind)
-    {
-        auto& button = edit[(size_t) kind];
-        button = std::make_unique<iButton>();
-        button->setImages (getBuiltinImage (ImageNames::groupEdit), getBuiltinImage (ImageNames::groupEditDown));
-        button->setBounds (760, kind == 0 ? 170 : 240, 24, 24);
-        button->onClick = [this, kind]
+        onAction (kind == 0 ? "dcaEdit" : "muteEdit", [this, kind]
         {
-            launchPopup (std::make_unique<GroupSelect> (console(), kind), *edit[(size_t) kind]);
-        };
-        addChildComponent (*button);
-    }
+            launchPopup (std::make_unique<GroupSelect> (console(), kind), editButton (kind));
+        });
     if (auto* pan = get<xFader> ("pan"))
         ChannelPageLook::makePanBar (*pan, panSteps (context.console), ChannelPageLook::frame);
     if (auto* mode = find ("mode"))
@@ -141,16 +133,12 @@ void ChannelMain::arrange()
         setRowShown (id, ! noMain && ! matrix);
     for (const char* id : displayRows)
         setRowShown (id, levels);
-    for (auto& display : displays)
-        display->setVisible (levels);
     setRowShown ("balanceCaption", s == StripIndex::mainSt);
     setRowShown ("mainTitle", ! matrix);
     setRowShown ("mainPanel", ! matrix);
     const bool automixed = s >= 0 && s < automixStrips;
     for (const char* id : automixRows)
         setRowShown (id, automixed);
-    for (auto& button : edit)
-        button->setVisible (true);
 }
 
 void ChannelMain::updatePanDisplay()

@@ -28,7 +28,7 @@ public:
     mFader& levelDisplay (int i) { return *displays[(size_t) i]; }
     GroupKey& automixSwitch (int k) { return *get<GroupKey> (k == 0 ? "automixX" : "automixY"); }
     /** The "Edit" buttons: 0 DCA groups, 1 mute groups. */
-    iButton& editButton (int kind) { return *edit[(size_t) kind]; }
+    iButton& editButton (int kind) { return *get<iButton> (kind == 0 ? "dcaEdit" : "muteEdit"); }
     /** True while the strip is an effect return whose effect takes this side as an insert. */
     bool feedsNoMain() const noexcept { return noMain; }
 
@@ -42,7 +42,6 @@ private:
     bool effectSideIsInsert() const;
 
     std::array<std::unique_ptr<mFader>, 3> displays;
-    std::array<std::unique_ptr<iButton>, 2> edit;
     MainSendGains gains;
     bool noMain = false;
 

@@ -1,6 +1,7 @@
 // The main output page as a table: the main output panel (assignments, pan, mono/centre level,
-// panning mode) and the group panel (automix, DCA and mute groups), each control with its place
-// and the parameter of the bound strip it shows, then the painted panels and captions.
+// panning mode, the levels that reach the main buses) and the group panel (automix, DCA and
+// mute groups with their Edit buttons), each control with its place and the parameter of the
+// bound strip it shows, then the painted panels and captions.
 #include "channel/ChannelMain.h"
 
 #include "channel/ChannelPageLook.h"
@@ -68,6 +69,13 @@ const ControlRow mainRows[] = {
     { K::maskBit,      "mute6",         "6",                 { 695, 240, 24, 24 },     "grp/mute",            dcaBit (5) },
     { K::groupKey,     "automixX",      "X",                 { 590, 100, 24, 24 },     "automix/group",       { .number = 1 } },
     { K::groupKey,     "automixY",      "Y",                 { 622, 100, 24, 24 },     "automix/group",       { .number = 2 } },
+    // The pop-ups that edit a group's members: DCA groups, mute groups.
+    { K::pictureButton, "dcaEdit",      nullptr,             { 760, 170, 24, 24 },     {},                    { .picture = ImageNames::groupEdit, .picture2 = ImageNames::groupEditDown } },
+    { K::pictureButton, "muteEdit",     nullptr,             { 760, 240, 24, 24 },     {},                    { .picture = ImageNames::groupEdit, .picture2 = ImageNames::groupEditDown } },
+    // The left, mono/centre and right levels the strip reaches the main buses at (the page feeds them).
+    { K::component,    "leftLevel",     nullptr,             { 320, 160, 30, 110 } },
+    { K::component,    "centreLevel",   nullptr,             { 354, 160, 30, 110 } },
+    { K::component,    "rightLevel",    nullptr,             { 388, 160, 30, 110 } },
 };
 // clang-format on
 } // namespace

@@ -48,8 +48,7 @@ SendsGrid::SendsGrid (const PageContext& context, const SendsLayout& sendsLayout
         names[(size_t) k] = std::make_unique<NameField> (context.console, destination, false, false);
         auto& name = *names[(size_t) k];
         name.clickable = false;
-        name.setBounds (layout.columnX + layout.columnStep * k, 114, 45, 18);
-        addAndMakeVisible (name);
+        placeComponent (id ("name", k), name);
         // A destination's name and colour redraw its plate; nothing else of the grid moves.
         if (auto* strip = context.console.strips[destination]; strip != nullptr && strip->config != nullptr)
             watch ({ ParamLocator (strip->config) }, [this, k, destination] { names[(size_t) k]->setChannel (destination); });
@@ -100,7 +99,7 @@ void SendsGrid::arrange()
             const int d = destinationLinked (k) ? (k % 2 == 0 ? -5 : 5) : 0;
             setRowBounds (id ("on", k), { x0 + 13 + d, 134, 18, 18 });
         }
-        names[(size_t) k]->setVisible (bound);
+        setRowShown (id ("name", k), bound);
     }
     for (int m = 0; m < layout.sends / 2; ++m)
     {
@@ -186,15 +185,16 @@ void SendsGrid::paintOverChildren (juce::Graphics& g)
 }
 
 ChannelSends::ChannelSends (const ChannelPageContext& context)
-    : ChannelPage (context), busGrid (context, busSendsLayout), matrixGrid (context, matrixSendsLayout)
+    : ChannelPage (context, sendsPageRows()), busGrid (context, busSendsLayout), matrixGrid (context, matrixSendsLayout)
 {
     setBackground (ChannelPageLook::background);
+    placeComponent ("busGrid", busGrid);
+    placeComponent ("matrixGrid", matrixGrid);
+    // Neither grid shows before a strip is bound.
+    setRowShown ("busGrid", false);
+    setRowShown ("matrixGrid", false);
     for (auto* grid : { &busGrid, &matrixGrid })
-    {
-        grid->setBounds (0, 0, 930, ChannelPageLook::pageHeight);
-        addChildComponent (*grid);
         grid->deliveredThrough (*this); // what it binds and watches counts as the page's
-    }
     watchesChanged();
     auto& header = addPageHeader();
     onMeters ({ ChannelInputfield::meterBank, stripLevelsBank }, [this, &header]
@@ -221,8 +221,8 @@ void ChannelSends::bind (int strip)
     // The grid not shown binds to nothing: none of its controls keeps another strip's send.
     busGrid.setTarget (inputs ? target : PageTarget {});
     matrixGrid.setTarget (buses ? target : PageTarget {});
-    busGrid.setVisible (inputs);
-    matrixGrid.setVisible (buses);
+    setRowShown ("busGrid", inputs);
+    setRowShown ("matrixGrid", buses);
     setVisible (inputs || buses);
     for (auto* grid : { &busGrid, &matrixGrid })
         for (int k = 0; k < grid->getLayout().sends; ++k)

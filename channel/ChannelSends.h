@@ -81,6 +81,7 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelSends)
 };
 
-/** The two tables, for the program's list of tables. */
+/** The tables of the two grids and of the page that holds them, for the program's list of tables. */
 std::span<const ControlRow> busSendsRows();
 std::span<const ControlRow> matrixSendsRows();
+std::span<const ControlRow> sendsPageRows();

@@ -1,8 +1,9 @@
 // The two send grids as tables, written out by column: the bus grid of the inputs (16 sends,
 // 46 pixels apart) and the matrix grid of the buses and mains (6 sends, 60 pixels apart). Each
 // send has its tap points (shared with its pair's partner: the even send carries them), on
-// switch, level text and level fader; each pair a pan, the channel's pan it follows instead,
-// and its "LR PAN" switch; then the painted rows.
+// switch, level text, level fader and destination name; each pair a pan, the channel's pan it
+// follows instead, and its "LR PAN" switch; then the painted rows. The page's own table holds
+// the two grids.
 #include "channel/ChannelSends.h"
 
 #include "channel/ChannelPageLook.h"
@@ -56,6 +57,8 @@ std::vector<ControlRow> gridRows (int sends, int columnStep, int pairX, int pair
         rows.push_back ({ K::valueText, keepRowText ("levelText" + std::to_string (k)), nullptr,
                           busGrid ? juce::Rectangle<int> { x0, 154, 46, 17 } : juce::Rectangle<int> { x0 - 2, 154, 60, 17 }, sendPath (k, "level") });
         rows.push_back ({ K::stripFader, keepRowText ("level" + std::to_string (k)), nullptr, { x0 - 4, 170, 44, 110 }, sendPath (k, "level"), { .number = 3 } });
+        // The destination's name plate (the grid makes it for its destination).
+        rows.push_back ({ K::component, keepRowText ("name" + std::to_string (k)), nullptr, { x0, 114, 45, 18 } });
     }
     for (int m = 0; m < sends / 2; ++m)
     {
@@ -92,10 +95,20 @@ const std::vector<ControlRow>& matrixRows()
     static const auto rows = gridRows (6, 60, 209, 120, 5, false);
     return rows;
 }
+
+// clang-format off
+const ControlRow pageRows[] = {
+    // kind          id            text     bounds
+    // The grid the bound strip has fills the page.
+    { K::component,  "busGrid",    nullptr, { 0, 0, 930, pageHeight } },
+    { K::component,  "matrixGrid", nullptr, { 0, 0, 930, pageHeight } },
+};
+// clang-format on
 } // namespace
 
 std::span<const ControlRow> busSendsRows() { return busRows(); }
 std::span<const ControlRow> matrixSendsRows() { return matrixRows(); }
+std::span<const ControlRow> sendsPageRows() { return pageRows; }
 
 const SendsLayout busSendsLayout { 16, 48, 134, 46, 202, 92, busSendsRows() };
 const SendsLayout matrixSendsLayout { 6, 64, 134, 60, 209, 120, matrixSendsRows() };
