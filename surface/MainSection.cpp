@@ -57,8 +57,11 @@ ShownStripControls::ShownStripControls (const PageContext& context)
 {
     setName ("ShownStripControls");
     eqCurve.setThumbnailLook();
+    // Displays under the switches: the switches take every click there (the reduction meter
+    // lies under the Dyn switch's right edge).
     eqCurve.setInterceptsMouseClicks (false, false);
     dynGraph.setInterceptsMouseClicks (false, false);
+    grMeter.setInterceptsMouseClicks (false, false);
     placeComponent ("eqCurve", eqCurve);
     placeComponent ("dynGraph", dynGraph);
     placeComponent ("gr", grMeter);
