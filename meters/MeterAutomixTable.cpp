@@ -1,7 +1,7 @@
 // The automix page as a table: per channel 1-8 (column x = 340 + 56 c) its reduction meter,
-// fader, weight slider, box, scale and X and Y group buttons; the two group enables; then what the page paints: the
-// information panel, the captions' boxes, the rows of the group buttons and their connector,
-// each channel's boxes, its "GR" label and number.
+// fader, weight slider, box, scale and X and Y group buttons; the two group enables; then what
+// the page paints: the information panel, the captions' boxes, the rows of the group buttons and
+// their connector, each channel's boxes, its "GR" label and number.
 #include "controls/look/Palette.h"
 #include "controls/pages/RowTexts.h"
 #include "meters/MeterAutomix.h"

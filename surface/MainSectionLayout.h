@@ -129,7 +129,7 @@ inline const ControlRow rows[] = {
     // The shown strip's controls, as far from the right edge in both forms. (The channel strip
     // below them is placed by hand: it reaches two pixels past the section's bottom.)
     { ControlKind::component,     "stripControls", nullptr,  { fullWidth - eqRight, eqTop, shownStripWidth, shownStripHeight }, {},
-                                                                                                                   { .compact = { compactWidth - eqRight, eqTop, shownStripWidth, shownStripHeight } } },
+      { .compact = { compactWidth - eqRight, eqTop, shownStripWidth, shownStripHeight } } },
 };
 // clang-format on
 
