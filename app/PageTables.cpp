@@ -29,7 +29,11 @@
 #include "show/SceneSafesTable.h"
 #include "show/ScenesMidi.h"
 #include "surface/ChannelMixer.h"
+#include "surface/AssignModule.h"
 #include "surface/MainSectionLayout.h"
+#include "surface/UserAssigns.h"
+#include "surface/UserControl.h"
+#include "surface/UserSection.h"
 #include "setup/SetupTables.h"
 #include "surface/MonitorTables.h"
 #include "show/LibraryAes50Table.h"
@@ -68,6 +72,9 @@ std::span<const PageTable> programPageTables()
             { "Mixer Safes", sceneSafesRows(), { 0, 0, 876, 530 } },
             { "cue MIDI", ScenesMidi::rows(), { 0, 0, 876, 530 }, PageTargets::consoleCues, 0, 499 },
             { "Mixer tab", channelMixerRows(), { 0, 0, 44, 306 } },
+            { "user section", UserSection::rows(), { 0, 0, UserSection::narrowestWidth, UserSection::heightWithout } },
+            { "Assign Set", UserAssigns::rows(), { 0, 0, UserAssigns::pageWidth, UserAssigns::pageHeight } },
+            { "Assignable Controls Configuration", UserControl::controlRows(), { 0, 0, AssignModule::pageWidth, AssignModule::pageHeight } },
             { "Mixer setup", SetupTables::mixerRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "GUI setup", SetupTables::guiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "MIDI setup", SetupTables::midiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
@@ -97,6 +104,7 @@ std::span<const PageTable> programPageTables()
             { "Tiermix", Cfxtiermix::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
             { "retro room", Cfxvntroom::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
             { "Main section", MainSectionLayout::rows, { 0, 0, MainSectionLayout::fullWidth, MainSectionLayout::height } },
+            { "shown strip controls", MainSectionLayout::shownStripRows, { 0, 0, MainSectionLayout::shownStripWidth, MainSectionLayout::shownStripHeight } },
         };
         // The compressors with a VU meter: one table per kind.
         for (const auto& kind : vuCompressorTable())

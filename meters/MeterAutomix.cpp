@@ -60,9 +60,8 @@ MeterAutomix::MeterAutomix (const PageContext& context) : TablePage (context, me
             button->setColour (juce::TextButton::textColourOffId, juce::Colour (0xffa0a5ab));
             button->setColour (juce::TextButton::textColourOnId, juce::Colour (Palette::panel));
             button->setColour (juce::TextButton::buttonOnColourId, juce::Colour (groupColours[group]));
-            button->setBounds (columnX (c) + 16, group == groupX ? 338 : 368, 24, 24);
             button->onClick = [this, c, group] { groupClicked (c, group); };
-            addAndMakeVisible (*button);
+            placeComponent ((group == groupX ? "groupX" : "groupY") + n, *button);
         }
     }
     for (const char* name : { "enableX", "enableY" })

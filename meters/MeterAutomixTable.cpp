@@ -1,7 +1,7 @@
 // The automix page as a table: per channel 1-8 (column x = 340 + 56 c) its reduction meter,
-// fader, weight slider, box and scale; the two group enables; then what the page paints: the
-// information panel, the captions' boxes, the rows of the group buttons and their connector,
-// each channel's boxes, its "GR" label and number.
+// fader, weight slider, box, scale and X and Y group buttons; the two group enables; then what
+// the page paints: the information panel, the captions' boxes, the rows of the group buttons and
+// their connector, each channel's boxes, its "GR" label and number.
 #include "controls/look/Palette.h"
 #include "controls/pages/RowTexts.h"
 #include "meters/MeterAutomix.h"
@@ -41,6 +41,12 @@ std::vector<ControlRow> automixRows()
         rows.push_back ({ K::valueText, id ("weightText", c), nullptr, { x (c), 204, 54, 16 }, channelPath (c, "automix/weight") });
     for (int c = 0; c < MeterAutomix::channels; ++c)
         rows.push_back ({ K::scale, nullptr, nullptr, { x (c), 223, 36, 106 }, {}, { .number = 8 } });
+    // The group buttons the page makes: lit for the channel's group, a click joins or leaves it.
+    for (int c = 0; c < MeterAutomix::channels; ++c)
+    {
+        rows.push_back ({ K::component, id ("groupX", c), nullptr, { x (c) + 16, 338, 24, 24 } });
+        rows.push_back ({ K::component, id ("groupY", c), nullptr, { x (c) + 16, 368, 24, 24 } });
+    }
 
     // The information panel.
     const RowLook text { .bold = true };

@@ -28,6 +28,12 @@ const ControlRow mixerRows[] = {
     { K::caption, nullptr, "Save",  { 3, 184, 36, 16 },      {},        { .fontSize = 12.0f, .justification = juce::Justification::centred } },
     { K::caption, nullptr, "Load",  { 3, 236, 36, 16 },      {},        { .fontSize = 12.0f, .justification = juce::Justification::centred } },
     { K::caption, nullptr, "Move",  { 3, 288, 36, 16 },      {},        { .fontSize = 12.0f, .justification = juce::Justification::centred } },
+    // The selected strip's name plate and level, the bank's buttons above their captions.
+    { K::component, "name",  nullptr, { 0, 1, 43, 30 } },
+    { K::component, "save",  nullptr, { 2, 150, 36, 36 } },
+    { K::component, "load",  nullptr, { 2, 202, 36, 36 } },
+    { K::component, "move",  nullptr, { 2, 254, 36, 36 } },
+    { K::component, "meter", nullptr, { 1, 44, 43, 80 } },
 };
 // clang-format on
 
@@ -44,7 +50,7 @@ ChannelMixer::ChannelMixer (const ChannelPageContext& context)
 {
     setName ("Mixer");
     nameField.setActions (&actions());
-    addAndMakeVisible (nameField);
+    placeComponent ("name", nameField);
     if (console().selidx != nullptr)
         nameField.setChannel (console().selectedStrip());
 
@@ -52,8 +58,9 @@ ChannelMixer::ChannelMixer (const ChannelPageContext& context)
     setPictures (saveButton, ImageNames::bankSave, ImageNames::bankSaveDown);
     setPictures (loadButton, ImageNames::bankLoad, ImageNames::bankLoadDown);
     moveButton.setClickingTogglesState (true);
-    for (auto* button : { &saveButton, &loadButton, &moveButton })
-        addAndMakeVisible (*button);
+    placeComponent ("save", saveButton);
+    placeComponent ("load", loadButton);
+    placeComponent ("move", moveButton);
     moveButton.onClick = [this] { moveClicked(); };
     saveButton.onClick = [this] {
         endMoveMode();
@@ -68,7 +75,7 @@ ChannelMixer::ChannelMixer (const ChannelPageContext& context)
     };
 
     meter.setStereo (true);
-    addAndMakeVisible (meter);
+    placeComponent ("meter", meter);
     onMeters ({ selectedStripBank }, [this] {
         meter.setLevel (meterWords().level (selectedStripBank, 0), 0);
         meter.setLevel (meterWords().level (selectedStripBank, 3), 1);
@@ -87,16 +94,6 @@ void ChannelMixer::selectedStripChanged (int strip)
 {
     nameField.setChannel (strip);
     repaint();
-}
-
-void ChannelMixer::resized()
-{
-    TablePage::resized();
-    nameField.setBounds (0, 1, 43, 30);
-    meter.setBounds (1, 44, 43, 80);
-    saveButton.setBounds (2, 150, 36, 36);
-    loadButton.setBounds (2, 202, 36, 36);
-    moveButton.setBounds (2, 254, 36, 36);
 }
 
 void ChannelMixer::paint (juce::Graphics& g)

@@ -30,7 +30,6 @@ public:
     void endMoveMode() override;
 
     void paint (juce::Graphics&) override;
-    void resized() override;
 
     NameField& getNameField() noexcept { return nameField; }
     gMeter& getMeter() noexcept { return meter; }
@@ -52,5 +51,7 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelMixer)
 };
 
-/** The page's painted column, for the list of page tables. */
+/** The page's table: its painted column and the places of its controls, for the list of page
+    tables. The strip mover is placed by hand: it lies over the desk, as wide as the bank's
+    entries. */
 std::span<const ControlRow> channelMixerRows();

@@ -53,15 +53,18 @@ juce::String defaultBusText (int bus) { return "Bus " + juce::String (bus + 1); 
 // ---- the shown strip's controls ----------------------------------------------------------
 
 ShownStripControls::ShownStripControls (const PageContext& context)
-    : Page (context), eqCurve (context.console, context.local), dynGraph (context.console, 1, graphPoints)
+    : TablePage (context, L::shownStripRows), eqCurve (context.console, context.local), dynGraph (context.console, 1, graphPoints)
 {
     setName ("ShownStripControls");
     eqCurve.setThumbnailLook();
+    // Displays under the switches: the switches take every click there (the reduction meter
+    // lies under the Dyn switch's right edge).
     eqCurve.setInterceptsMouseClicks (false, false);
     dynGraph.setInterceptsMouseClicks (false, false);
-    addAndMakeVisible (eqCurve);
-    addAndMakeVisible (dynGraph);
-    addAndMakeVisible (grMeter);
+    grMeter.setInterceptsMouseClicks (false, false);
+    placeComponent ("eqCurve", eqCurve);
+    placeComponent ("dynGraph", dynGraph);
+    placeComponent ("gr", grMeter);
     // The switches lie over the pictures and take their clicks; they only show the state.
     for (auto* overlay : { &eqOverlay, &dynOverlay })
     {
@@ -69,12 +72,13 @@ ShownStripControls::ShownStripControls (const PageContext& context)
         overlay->setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
         overlay->setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
         overlay->setColour (juce::TextButton::textColourOnId, juce::Colour (Palette::accent));
-        addAndMakeVisible (*overlay);
     }
+    placeComponent ("eqOverlay", eqOverlay);
+    placeComponent ("dynOverlay", dynOverlay);
     eqOverlay.onClick = [this] { openTab (eqTab); };
     dynOverlay.onClick = [this] { openTab (dynTab); };
     panFader.setName ("");
-    addAndMakeVisible (panFader);
+    placeComponent ("pan", panFader);
     setSize (width, height);
 
     // The pictures follow the shown strip's own records; showStrip redraws both at once.
@@ -118,17 +122,6 @@ void ShownStripControls::openTab (int tab)
     console().selidx->setValue (getTarget().index);
 }
 
-void ShownStripControls::resized()
-{
-    // Relative to the section's right edge minus 46, at y 273.
-    eqOverlay.setBounds (0, 0, 43, 22);
-    eqCurve.setBounds (0, 0, 43, 22);
-    dynOverlay.setBounds (0, 24, 43, 22);
-    dynGraph.setBounds (0, 24, 39, 22);
-    grMeter.setBounds (width - L::grRight, 24, 4, 22);
-    panFader.setBounds (0, 48, 43, 19);
-}
-
 // ---- the section ------------------------------------------------------------------------
 
 MainSection::MainSection (const PageContext& context)
@@ -139,7 +132,7 @@ MainSection::MainSection (const PageContext& context)
     setName ("MainSection");
     setOpaque (true);
     addAndMakeVisible (mainStrip);
-    addAndMakeVisible (stripControls);
+    placeComponent ("stripControls", stripControls);
     holdPart (mainStrip, 0);
     holdPart (stripControls, 1);
     bindTools();
@@ -454,8 +447,7 @@ void MainSection::resized()
     for (const char* id : L::talkKeyIds)
         setRowShown (id, isSwitchOn (console().config->talk->enable));
     TablePage::resized();
-
-    stripControls.setBounds (w - L::eqRight, L::eqTop, ShownStripControls::width, ShownStripControls::height);
+    // Not a row: it reaches past the section's bottom, where a row of the table may not.
     mainStrip.setBounds (w - L::stripRight, L::stripTop, ChannelStripLayout::width, ChannelStripLayout::height);
 }
 

@@ -32,17 +32,16 @@
     pictures with their switches laid over them (a click opens that channel tab), the gain
     reduction meter and the pan fader. A page of its own whose target is the shown strip, so
     the pictures redraw once per delivery of that strip's records. */
-class ShownStripControls : public Page
+class ShownStripControls : public TablePage
 {
 public:
-    static constexpr int width = 46, height = 67;
+    static constexpr int width = MainSectionLayout::shownStripWidth, height = MainSectionLayout::shownStripHeight;
 
     explicit ShownStripControls (const PageContext& context);
     ~ShownStripControls() override;
 
     /** Binds everything to strip 48..71. */
     void showStrip (int strip);
-    void resized() override;
 
     xButton& getEqOverlay() noexcept { return eqOverlay; }
     xButton& getDynOverlay() noexcept { return dynOverlay; }

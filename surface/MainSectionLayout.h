@@ -25,6 +25,27 @@ constexpr RowLook toolLook (const char* picture, const char* lit, juce::Rectangl
     return { .picture = picture, .picture2 = lit, .ownerClicks = true, .compact = compact };
 }
 
+// Bound to the shown strip, from the section's right edge (w - ...), in both forms.
+constexpr int eqRight = 46, eqTop = 273;           // the shown strip's controls (ShownStripControls)
+constexpr int stripRight = 48, stripTop = 340;     // the channel strip, 47 x 374
+
+/** The shown strip's controls, a page of their own: the equaliser and dynamics pictures with
+    the switches that lie over them and take their clicks, the gain-reduction meter and the pan
+    fader. */
+constexpr int shownStripWidth = 46, shownStripHeight = 67;
+constexpr int grRight = 8; // the gain-reduction meter from the right edge
+// clang-format off
+inline const ControlRow shownStripRows[] = {
+    // kind                    id            text     bounds
+    { ControlKind::component, "eqCurve",    nullptr, { 0, 0, 43, 22 } },
+    { ControlKind::component, "dynGraph",   nullptr, { 0, 24, 39, 22 } },
+    { ControlKind::component, "gr",         nullptr, { shownStripWidth - grRight, 24, 4, 22 } },
+    { ControlKind::component, "eqOverlay",  nullptr, { 0, 0, 43, 22 } },
+    { ControlKind::component, "dynOverlay", nullptr, { 0, 24, 43, 22 } },
+    { ControlKind::component, "pan",        nullptr, { 0, 48, 43, 19 } },
+};
+// clang-format on
+
 constexpr juce::uint32 muteRed = 0xffff4243;
 /** A text switch on the dark panel: blue when lit. */
 constexpr RowLook darkSwitch { .offColour = Palette::panel };
@@ -105,6 +126,10 @@ inline const ControlRow rows[] = {
     { ControlKind::textButton,    "bus16",       "Bus 16",   { 82, 644, 47, 26 },  {},                                  darkSwitch },
     { ControlKind::textButton,    "mainLR",      "Main LR",  { 12, 404, 68, 26 },  {},                                  darkSwitch },
     { ControlKind::textButton,    "mono",        "M/C",      { 82, 404, 47, 26 },  {},                                  darkSwitch },
+    // The shown strip's controls, as far from the right edge in both forms. (The channel strip
+    // below them is placed by hand: it reaches two pixels past the section's bottom.)
+    { ControlKind::component,     "stripControls", nullptr,  { fullWidth - eqRight, eqTop, shownStripWidth, shownStripHeight }, {},
+      { .compact = { compactWidth - eqRight, eqTop, shownStripWidth, shownStripHeight } } },
 };
 // clang-format on
 
@@ -145,13 +170,6 @@ inline constexpr std::array<const char*, selectCount> selectIds { "bus1",  "bus2
                                                                  "bus13", "bus14", "bus15", "bus16", "mainLR", "mono" };
 /** The strip a selector shows: 48 + j for a bus, 70 for "Main LR", 71 for "M/C". */
 constexpr int stripOfSelector (int j) noexcept { return j < 16 ? 48 + j : (j == selectMono ? 71 : 70); }
-
-// Bound to the shown strip, from the section's right edge (w - ...).
-constexpr int eqRight = 46, eqTop = 273;          // EQ overlay and thumbnail, 43 x 22
-constexpr int dynTop = 297;                        // Dyn overlay (43 x 22), thumbnail 39 x 22
-constexpr int grRight = 8;                         // gain-reduction meter, 4 x 22
-constexpr int panTop = 321;                        // pan fader, 43 x 19
-constexpr int stripRight = 48, stripTop = 340;     // the channel strip, 47 x 374
 
 /** The name of an AES50 device from its device string (`/-stat/aes50/A` or B). */
 juce::String aes50DeviceName (const std::string& deviceString);

@@ -14,8 +14,32 @@
 #include "model/settings/Cstate.h"
 #include "model/settings/UserControlTexts.h"
 
+#include <vector>
+
 namespace
 {
+using K = ControlKind;
+constexpr const char* faderIds[4] = { "fader1", "fader2", "fader3", "fader4" };
+constexpr const char* valueIds[4] = { "value1", "value2", "value3", "value4" };
+constexpr const char* labelIds[4] = { "label1", "label2", "label3", "label4" };
+constexpr const char* buttonIds[8] = { "button1", "button2", "button3", "button4", "button5", "button6", "button7", "button8" };
+
+std::vector<ControlRow> makeRows()
+{
+    std::vector<ControlRow> rows;
+    for (int k = 0; k < 4; ++k)
+    {
+        const int x = 60 * k;
+        rows.push_back ({ K::scale, nullptr, nullptr, { 19 + x, 28, 32, 96 }, {}, { .number = 11 } });
+        rows.push_back ({ K::component, faderIds[k], nullptr, { 19 + x, 24, 32, 104 } });
+        rows.push_back ({ K::component, valueIds[k], nullptr, { 11 + x, 8, 50, 18 } });
+        rows.push_back ({ K::component, labelIds[k], nullptr, { 7 + x, 138, 54, 38 } });
+    }
+    for (int b = 0; b < 8; ++b)
+        rows.push_back ({ K::component, buttonIds[b], nullptr, { 8 + 60 * (b % 4), b < 4 ? 190 : 240, 52, 32 } });
+    return rows;
+}
+
 constexpr juce::uint32 colours[8] = { 0xff000000, 0xfffb3333, 0xff63ff67, 0xffe6fb33, 0xff0060ff, 0xfffb33f4, 0xff80e0ff, 0xffffffff };
 constexpr int surfaceButtons = 7; // button 8 has no key on the surface
 
@@ -77,26 +101,26 @@ juce::Colour UserAssigns::colourOf (int index)
     return juce::Colour (colours[juce::jlimit (0, 15, index) & 7]);
 }
 
+std::span<const ControlRow> UserAssigns::rows()
+{
+    static const std::vector<ControlRow> table = makeRows();
+    return table;
+}
+
 UserAssigns::UserAssigns (const PageContext& c, int s)
-    : Page (c), set (juce::jlimit (0, 2, s)), engine (installedUserControlEngine())
+    : TablePage (c, rows()), set (juce::jlimit (0, 2, s)), engine (installedUserControlEngine())
 {
     setSize (pageWidth, pageHeight);
     for (int k = 0; k < 4; ++k)
     {
-        const int x = 60 * k;
-        scales[(size_t) k] = std::make_unique<FaderScale> (11);
-        addAndMakeVisible (*scales[(size_t) k]);
-        scales[(size_t) k]->setBounds (19 + x, 28, 32, 96);
+        // The fader and the value show while the encoder has a target (bindRow).
         faders[(size_t) k] = std::make_unique<xFader>();
-        addChildComponent (*faders[(size_t) k]);
-        faders[(size_t) k]->setBounds (19 + x, 24, 32, 104);
+        placeComponent (faderIds[k], *faders[(size_t) k]);
         values[(size_t) k] = std::make_unique<xTextbox>();
-        addChildComponent (*values[(size_t) k]);
+        placeComponent (valueIds[k], *values[(size_t) k]);
         values[(size_t) k]->setFont (uiFont (12.0f));
-        values[(size_t) k]->setBounds (11 + x, 8, 50, 18);
         labels[(size_t) k] = std::make_unique<UserTextField>();
-        addAndMakeVisible (*labels[(size_t) k]);
-        labels[(size_t) k]->setBounds (7 + x, 138, 54, 38);
+        placeComponent (labelIds[k], *labels[(size_t) k]);
         bindControl (*faders[(size_t) k], nullptr);
         bindControl (*values[(size_t) k], nullptr);
     }
@@ -104,8 +128,7 @@ UserAssigns::UserAssigns (const PageContext& c, int s)
     {
         auto& button = buttons[(size_t) b];
         button = std::make_unique<xButton> ("-", juce::Colour (Palette::accent));
-        addAndMakeVisible (*button);
-        button->setBounds (8 + 60 * (b % 4), b < 4 ? 190 : 240, 52, 32);
+        placeComponent (buttonIds[b], *button);
         // The button shows the engine's lamp; a click is a press of the engine's button.
         bindControl (*button, local().user != nullptr ? local().user->buttonstate[8 * set + b] : nullptr, true);
         button->setTriggeredOnMouseDown (true);
@@ -123,7 +146,7 @@ UserAssigns::UserAssigns (const PageContext& c, int s)
 
 bool UserAssigns::watchedNodes (std::vector<const void*>& nodes) const
 {
-    if (! Page::watchedNodes (nodes))
+    if (! TablePage::watchedNodes (nodes))
         return false;
     auto& c = console();
     nodes.push_back (c.selidx);
@@ -213,8 +236,8 @@ void UserAssigns::bindRow (int e)
             fader.setRange (0.0, top > 0 ? top : 0.1, 1.0);
         }
     }
-    fader.setVisible (target != nullptr);
-    value.setVisible (target != nullptr);
+    setRowShown (faderIds[e], target != nullptr);
+    setRowShown (valueIds[e], target != nullptr);
     if (showsPosition[(size_t) e])
         showRecorderTime();
     storeEncoderTexts (e);
@@ -274,7 +297,7 @@ bool UserAssigns::sdRangeChanged (Cnode* node)
 
 void UserAssigns::update (const ChangeRecord& record)
 {
-    Page::update (record);
+    TablePage::update (record);
     if (record.kind != ChangeLocal || record.pointer == nullptr)
         return;
     auto* node = static_cast<Cnode*> (record.pointer);

@@ -7,8 +7,7 @@
 
 #include "controls/buttons/jButton.h"
 #include "controls/buttons/xButton.h"
-#include "controls/meters/FaderScale.h"
-#include "controls/pages/Page.h"
+#include "controls/pages/TablePage.h"
 #include "controls/sliders/xFader.h"
 #include "controls/text/xTextbox.h"
 
@@ -36,7 +35,7 @@ private:
     int colourIndex = 0;
 };
 
-class UserAssigns : public Page,
+class UserAssigns : public TablePage,
                     private juce::Slider::Listener,
                     private juce::Timer
 {
@@ -46,6 +45,10 @@ public:
 
     UserAssigns (const PageContext& context, int set);
     ~UserAssigns() override;
+
+    /** The page's controls and their places: per encoder column its scale, fader, value and
+        label, then the eight buttons in two rows of four. */
+    static std::span<const ControlRow> rows();
 
     void update (const ChangeRecord& record) override;
     /** Its bound controls', the set's colour, the selection, the surface's set and the SD
@@ -82,7 +85,6 @@ private:
     const int set;
     UserControlEngine* engine;
     std::array<std::unique_ptr<xFader>, 4> faders;
-    std::array<std::unique_ptr<FaderScale>, 4> scales;
     std::array<std::unique_ptr<xTextbox>, 4> values;
     std::array<std::unique_ptr<xButton>, 8> buttons;
     std::array<std::unique_ptr<UserTextField>, 4> labels;

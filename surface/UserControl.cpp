@@ -2,6 +2,7 @@
 
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/pages/RowTexts.h"
 #include "model/console/Croot.h"
 #include "model/core/Cparam.h"
 #include "model/settings/Cconfig.h"
@@ -10,7 +11,10 @@
 #include "model/settings/UserControlTexts.h"
 #include "model/startup/ConsoleModels.h"
 
+#include <array>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -35,6 +39,38 @@ const UserSingleChoice* singleChoice (bool button, int type)
     return nullptr;
 }
 
+/** The ids of the table's rows: row r's choice c, and the colour swatches' buttons. */
+struct RowIds
+{
+    std::array<std::array<const char*, UserControl::columns>, UserControl::rows> choice {};
+    std::array<const char*, 16> colour {};
+};
+
+const RowIds& rowIds()
+{
+    static const RowIds ids = [] {
+        RowIds made;
+        for (int r = 0; r < UserControl::rows; ++r)
+            for (int col = 0; col < UserControl::columns; ++col)
+                made.choice[(size_t) r][(size_t) col] = keepRowText ("row" + std::to_string (r + 1) + "choice" + std::to_string (col + 1));
+        for (int k = 0; k < 16; ++k)
+            made.colour[(size_t) k] = numberedRowId ("colour", k + 1);
+        return made;
+    }();
+    return ids;
+}
+
+std::vector<ControlRow> makeRows()
+{
+    std::vector<ControlRow> table;
+    for (int r = 0; r < UserControl::rows; ++r)
+        for (int col = 0; col < UserControl::columns; ++col)
+            table.push_back ({ ControlKind::component, rowIds().choice[(size_t) r][(size_t) col], nullptr, { 270 + 130 * col, 60 + 30 * r, 120, 24 } });
+    for (int k = 0; k < 16; ++k)
+        table.push_back ({ ControlKind::component, rowIds().colour[(size_t) k], nullptr, { 30, 60 + 16 * k, 104, 16 } });
+    return table;
+}
+
 /** The model's name, for the row labels that differ by model. */
 juce::String modelName (int model) { return model >= 0 && model < consoleModelCount ? ConsoleModelNames[model] : ""; }
 } // namespace
@@ -48,24 +84,30 @@ UserComboBox::UserComboBox (int r, int column)
     setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::buttonText));
 }
 
+std::span<const ControlRow> UserControl::controlRows()
+{
+    static const std::vector<ControlRow> table = makeRows();
+    return table;
+}
+
 UserControl::UserControl (const PageContext& c, int s)
-    : Page (c), set (juce::jlimit (0, 2, s))
+    : TablePage (c, controlRows()), set (juce::jlimit (0, 2, s))
 {
     for (int r = 0; r < rows; ++r)
         for (int col = 0; col < columns; ++col)
         {
+            // A choice shows once its row's code asks for it (show).
             auto& box = boxes[(size_t) r][(size_t) col];
             box = std::make_unique<UserComboBox> (r, col + 1);
-            addChildComponent (*box);
-            box->setBounds (270 + 130 * col, 60 + 30 * r, 120, 24);
+            placeComponent (rowIds().choice[(size_t) r][(size_t) col], *box);
+            setRowShown (rowIds().choice[(size_t) r][(size_t) col], false);
             box->onChange = [this, user = box.get()] { buildTargetCode (user->row, user->list - 1); };
         }
     for (int k = 0; k < 16; ++k)
     {
         auto& button = colourButtons[(size_t) k];
         button = std::make_unique<jButton>();
-        addAndMakeVisible (*button);
-        button->setBounds (30, 60 + 16 * k, 104, 16);
+        placeComponent (rowIds().colour[(size_t) k], *button);
         button->onClick = [this, k] { colourClicked (k); };
     }
     colour = console().config != nullptr ? valueOr (console().config->colours[set]) : 0;
@@ -196,7 +238,7 @@ void UserControl::show (int row, const Choice& c)
                 box.addItem (juce::String (text), i + 1);
         }
         box.setSelectedId ((selection >= 0 && selection < count ? selection : 0) + 1, juce::dontSendNotification);
-        box.setVisible (true);
+        setRowShown (rowIds().choice[(size_t) row][(size_t) col], true);
         box.repaint();
     };
     fill (0, button ? L::buttonTypes : L::encoderTypes, button ? 16 : 9, c.type);
@@ -205,7 +247,7 @@ void UserControl::show (int row, const Choice& c)
         if (col <= c.shown)
             fill (col, c.columns[col - 1].list, c.columns[col - 1].count, c.columns[col - 1].selection);
         else
-            boxes[(size_t) row][(size_t) col]->setVisible (false);
+            setRowShown (rowIds().choice[(size_t) row][(size_t) col], false);
     }
 }
 
@@ -319,7 +361,7 @@ void UserControl::buildTargetCode (int row, int changed)
 
 void UserControl::update (const ChangeRecord& record)
 {
-    Page::update (record);
+    TablePage::update (record);
     if (record.kind != ChangeLocal || record.category != 36 || record.pointer == nullptr || console().config == nullptr)
         return;
     auto* node = static_cast<Cnode*> (record.pointer);

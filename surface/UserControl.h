@@ -6,7 +6,7 @@
 #pragma once
 
 #include "controls/buttons/jButton.h"
-#include "controls/pages/Page.h"
+#include "controls/pages/TablePage.h"
 
 #include <array>
 #include <memory>
@@ -24,13 +24,17 @@ public:
     int count;
 };
 
-class UserControl : public Page
+class UserControl : public TablePage
 {
 public:
     static constexpr int rows = 12;     // encoders 1-4, then buttons 1-8
     static constexpr int columns = 4;
 
     UserControl (const PageContext& context, int set);
+
+    /** The page's controls and their places: each row's four choices, then the sixteen colour
+        swatches' buttons. */
+    static std::span<const ControlRow> controlRows();
 
     void update (const ChangeRecord& record) override;
     void paint (juce::Graphics& g) override;

@@ -27,14 +27,25 @@ constexpr int lowerHeight = 374;
 constexpr int buttonSize = 36;
 constexpr int dcaCount = 8;
 
+// clang-format off
+const ControlRow rowTable[] = {
+    // kind                    id          text     bounds (in the narrowest section)
+    { ControlKind::component, "edit",     nullptr, { UserSection::narrowestWidth - 42, 6, buttonSize, buttonSize } },
+    { ControlKind::component, "move",     nullptr, { UserSection::narrowestWidth - 42, 58, buttonSize, buttonSize } }, // DCA on the spill bank
+    { ControlKind::component, "showMixer", nullptr, { UserSection::narrowestWidth - 42, 110, buttonSize, buttonSize } },
+};
+// clang-format on
+
 void setPictures (iButton& button, const char* normal, const char* pressed)
 {
     button.setImages (getBuiltinImage (normal), getBuiltinImage (pressed));
 }
 } // namespace
 
+std::span<const ControlRow> UserSection::rows() { return rowTable; }
+
 UserSection::UserSection (const PageContext& context, int index, ToolWindowId shownIn)
-    : Page (context), bankIndex (std::clamp (index, 6, spillBank)), window (shownIn), pairs (*this, context)
+    : TablePage (context, rowTable), bankIndex (std::clamp (index, 6, spillBank)), window (shownIn), pairs (*this, context)
 {
     setName ("User Section");
     setOpaque (true);
@@ -49,8 +60,8 @@ UserSection::UserSection (const PageContext& context, int index, ToolWindowId sh
         moveButton.setClickingTogglesState (true);
     }
     setPictures (showMixerButton, ImageNames::bankShowMixer, ImageNames::bankShowMixerDown);
-    addAndMakeVisible (editButton);
-    addAndMakeVisible (moveButton);
+    placeComponent ("edit", editButton);
+    placeComponent ("move", moveButton);
     editButton.onClick = [this] {
         setMoveMode (false);
         launchPopup (std::make_unique<UserChannelSelect> (console(), local(), bankIndex), editButton);
@@ -61,7 +72,7 @@ UserSection::UserSection (const PageContext& context, int index, ToolWindowId sh
         else
             setMoveMode (moveButton.getToggleState());
     };
-    addAndMakeVisible (showMixerButton);
+    placeComponent ("showMixer", showMixerButton);
     bindControl (showMixerButton, bank().showmix);
 
     onMeters ({ 0, 2, 5, 16 }, [this] {
@@ -163,10 +174,9 @@ void UserSection::resized()
         setSize (size.x, size.y);
         return;
     }
-    const int w = getWidth();
-    editButton.setBounds (w - 42, 6, buttonSize, buttonSize);
-    moveButton.setBounds (w - 42, 58, buttonSize, buttonSize);
-    showMixerButton.setBounds (w - 42, 110, buttonSize, buttonSize);
+    // The buttons keep their distance from the right edge.
+    for (const auto& row : rowTable)
+        setRowBounds (row.id, row.bounds.translated (getWidth() - narrowestWidth, 0));
     for (int s = 0; s < DeskStrips::count; ++s)
     {
         const int column = layout.columnOfStrip[(size_t) s];
@@ -209,7 +219,7 @@ void UserSection::setMoveMode (bool on)
 
 void UserSection::update (const ChangeRecord& record)
 {
-    Page::update (record); // the show-mixer switch, meters
+    TablePage::update (record); // the show-mixer switch, meters
     if (record.kind != ChangeLocal)
         return;
     updateParts (record);

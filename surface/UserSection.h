@@ -10,7 +10,7 @@
 #pragma once
 
 #include "controls/buttons/iButton.h"
-#include "controls/pages/Page.h"
+#include "controls/pages/TablePage.h"
 #include "surface/FaderBankLayout.h"
 #include "surface/MousePad.h"
 #include "surface/StripPairs.h"
@@ -19,7 +19,7 @@
 
 class Cuserbank;
 
-class UserSection : public Page
+class UserSection : public TablePage
 {
 public:
     static constexpr int spillBank = 8;
@@ -58,6 +58,11 @@ public:
 
     /** The size the section takes for `columns` columns, with or without the upper strips. */
     static juce::Point<int> sizeFor (int columns, bool withMixer) noexcept;
+
+    /** The section's buttons as they sit in the narrowest section: a wider one moves them
+        right with its edge. The strip pairs are placed by hand, in the columns the bank's
+        list gives them, and so is the strip mover, as wide as the bank's entries. */
+    static std::span<const ControlRow> rows();
 
 private:
     Cuserbank& bank() const;
