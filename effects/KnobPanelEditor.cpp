@@ -7,14 +7,12 @@
 #include "controls/images/BuiltinImages.h"
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/pages/MadeRows.h"
 #include "controls/sliders/FxRotary.h"
 #include "effects/FramePicture.h"
 #include "model/fx/Cfxunit.h"
 #include "model/fx/FxCatalogue.h"
 #include "model/local/LocalPageNodes.h"
-
-#include <map>
-#include <string>
 
 using namespace juce;
 
@@ -46,51 +44,34 @@ constexpr const char* layerId = "layer";
 
 /** A panel's rows: its knobs ("knob1".."knobN"), switches ("switch1"..), pictures
     ("picture1"..), displays ("display1"..) and half switch ("layer"), in that order. */
-struct PanelRows
+const MadeRows& rowsOf (const KnobPanelRow& row)
 {
-    std::vector<std::string> ids; // the rows' ids but the half switch's, in the rows' order
-    std::vector<ControlRow> rows;
-};
-
-const PanelRows& rowsOf (const KnobPanelRow& row)
-{
-    static std::map<const KnobPanelRow*, PanelRows> made;
-    auto [entry, fresh] = made.try_emplace (&row);
-    auto& panel = entry->second;
-    if (! fresh)
-        return panel;
-    // The ids are all there before a row points at one.
-    panel.ids.reserve (row.knobs.size() + row.switches.size() + row.pictures.size() + row.displays.size());
-    const auto name = [&panel] (const char* what, size_t count) {
-        for (size_t i = 0; i < count; ++i)
-            panel.ids.push_back (what + std::to_string (i + 1));
-    };
-    name ("knob", row.knobs.size());
-    name ("switch", row.switches.size());
-    name ("picture", row.pictures.size());
-    name ("display", row.displays.size());
-    size_t next = 0;
-    const auto add = [&panel, &next] (const char* id, Point<int> at, Point<int> size) {
-        panel.rows.push_back ({ ControlKind::component, id != nullptr ? id : panel.ids[next++].c_str(), nullptr,
-                                Rectangle<int> (size.x, size.y).withPosition (at) });
-    };
-    for (const auto& k : row.knobs)
-    {
-        const auto& strip = k.strip != nullptr ? *k.strip : row.knobStrip;
-        add (nullptr, k.at, frameSizeOf (getBuiltinImage (strip.picture), strip.frames, FrameLayout::across));
-    }
-    for (const auto& s : row.switches)
-    {
-        const auto size = frameSizeOf (getBuiltinImage (s.picture), 2, s.layout);
-        add (nullptr, s.at, { size.x, s.clickHeight > 0 ? s.clickHeight : size.y });
-    }
-    for (const auto& p : row.pictures)
-        add (nullptr, p.at, p.clickSize.x > 0 ? p.clickSize : frameSizeOf (getBuiltinImage (p.picture), p.frames, p.layout));
-    for (const auto& d : row.displays)
-        add (nullptr, d.at, { displayWidth, displayHeight });
-    if (row.layer.picture != nullptr)
-        add (layerId, row.layer.at, frameSizeOf (getBuiltinImage (row.layer.picture), row.layer.frames, FrameLayout::across));
-    return panel;
+    return madeRowsOf (row, [&row] (MadeRows& panel) {
+        panel.name ("knob", row.knobs.size());
+        panel.name ("switch", row.switches.size());
+        panel.name ("picture", row.pictures.size());
+        panel.name ("display", row.displays.size());
+        const auto add = [&panel] (Point<int> at, Point<int> size) { panel.addComponent (Rectangle<int> (size.x, size.y).withPosition (at)); };
+        for (const auto& k : row.knobs)
+        {
+            const auto& strip = k.strip != nullptr ? *k.strip : row.knobStrip;
+            add (k.at, frameSizeOf (getBuiltinImage (strip.picture), strip.frames, FrameLayout::across));
+        }
+        for (const auto& s : row.switches)
+        {
+            const auto size = frameSizeOf (getBuiltinImage (s.picture), 2, s.layout);
+            add (s.at, { size.x, s.clickHeight > 0 ? s.clickHeight : size.y });
+        }
+        for (const auto& p : row.pictures)
+            add (p.at, p.clickSize.x > 0 ? p.clickSize : frameSizeOf (getBuiltinImage (p.picture), p.frames, p.layout));
+        for (const auto& d : row.displays)
+            add (d.at, { displayWidth, displayHeight });
+        if (row.layer.picture != nullptr)
+        {
+            const auto size = frameSizeOf (getBuiltinImage (row.layer.picture), row.layer.frames, FrameLayout::across);
+            panel.rows.push_back ({ ControlKind::component, layerId, nullptr, Rectangle<int> (size.x, size.y).withPosition (row.layer.at) });
+        }
+    });
 }
 } // namespace
 
