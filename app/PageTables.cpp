@@ -16,6 +16,7 @@
 #include "effects/Cfxtiermix.h"
 #include "effects/Cfxvntrev.h"
 #include "effects/Cfxvntroom.h"
+#include "effects/KnobPanelEditor.h"
 #include "effects/VuCompressorEditor.h"
 #include "meters/MainSoloMeter.h"
 #include "meters/MeterAutomix.h"
@@ -24,6 +25,8 @@
 #include "model/routing/RoutingTables.h"
 #include "setup/routing/RoutDelay.h"
 #include "setup/routing/RoutRoutingTables.h"
+#include "setup/routing/RoutSonexSetup.h"
+#include "setup/routing/RoutUser.h"
 #include "show/CuePageTables.h"
 #include "show/EntryPageTables.h"
 #include "show/SceneSafesTable.h"
@@ -40,6 +43,7 @@
 #include "show/LibraryPageFamily.h"
 #include "meters/KvliveControl.h"
 #include "meters/RecordControl.h"
+#include "model/fx/FxCatalogue.h"
 
 #include <vector>
 
@@ -62,10 +66,15 @@ std::span<const PageTable> programPageTables()
             { "Talkback", MonitorTables::talkbackRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight }, PageTargets::talkbackPaths, 0, 1 },
             { "Oscillator", MonitorTables::oscillatorRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight } },
             { "Routing inputs", routingPageLayout (GridInputBlocks)->extras, { routingPageWidth, routingPageHeight } },
+            { "Routing AES50", routingPageLayout (GridAes50Blocks)->extras, { routingPageWidth, routingPageHeight } },
             { "Routing card", routingPageLayout (GridCardBlocks)->extras, { routingPageWidth, routingPageHeight } },
+            { "Routing XLR", routingPageLayout (GridXlrBlocks)->extras, { routingPageWidth, routingPageHeight } },
             { "Routing outputs", routingPageLayout (GridMainOutputs)->extras, { routingPageWidth, routingPageHeight } },
             { "Routing aux outputs", routingPageLayout (GridAuxOutputs)->extras, { routingPageWidth, routingPageHeight } },
             { "Output delay", RoutDelay::rows(), { routingPageWidth, routingPageHeight } },
+            { "User In", RoutUser::rows (GridUserInOverview), { routingPageWidth, routingPageHeight } },
+            { "User Out", RoutUser::rows (GridUserOutOverview), { routingPageWidth, routingPageHeight } },
+            { "Sonex Setup", RoutSonexSetup::rows(), { routingPageWidth, routingPageHeight } },
             { "scene page", entryPageLayout (EntryKind::scene).rows, { 0, 0, 876, 530 } },
             { "snippet page", entryPageLayout (EntryKind::snippet).rows, { 0, 0, 876, 530 } },
             { "cue page", cuePageRows(), { 0, 0, 876, 530 } },
@@ -109,6 +118,14 @@ std::span<const PageTable> programPageTables()
         // The compressors with a VU meter: one table per kind.
         for (const auto& kind : vuCompressorTable())
             all.push_back ({ kind.background, VuCompressorEditor::rows (kind), effectEditorArea, PageTargets::effectSlots, 0, 7 });
+        // The fixed panels: one table per kind, named for its first type.
+        for (const auto& panel : knobPanelTable())
+        {
+            int type = 0;
+            while (type < fxTypeCount - 1 && effectTypeEntry (type)->editor != panel.kind)
+                ++type;
+            all.push_back ({ FxLongNames[type], KnobPanelEditor::rows (panel), effectEditorArea, PageTargets::effectSlots, 0, 7 });
+        }
         return all;
     }();
     return tables;

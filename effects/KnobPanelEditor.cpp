@@ -7,6 +7,7 @@
 #include "controls/images/BuiltinImages.h"
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/pages/MadeRows.h"
 #include "controls/sliders/FxRotary.h"
 #include "effects/FramePicture.h"
 #include "model/fx/Cfxunit.h"
@@ -38,28 +39,74 @@ std::unique_ptr<FxButton> makeSwitch (const char* name, int frames, FrameLayout 
     const auto lit = getImageFrame (strip, frames, 1, layout);
     return exchanged ? std::make_unique<FxButton> (lit, dark) : std::make_unique<FxButton> (dark, lit);
 }
+
+constexpr const char* layerId = "layer";
+
+/** A panel's rows: its knobs ("knob1".."knobN"), switches ("switch1"..), pictures
+    ("picture1"..), displays ("display1"..) and half switch ("layer"), in that order. */
+const MadeRows& rowsOf (const KnobPanelRow& row)
+{
+    return madeRowsOf (row, [&row] (MadeRows& panel) {
+        panel.name ("knob", row.knobs.size());
+        panel.name ("switch", row.switches.size());
+        panel.name ("picture", row.pictures.size());
+        panel.name ("display", row.displays.size());
+        const auto add = [&panel] (Point<int> at, Point<int> size) { panel.addComponent (Rectangle<int> (size.x, size.y).withPosition (at)); };
+        for (const auto& k : row.knobs)
+        {
+            const auto& strip = k.strip != nullptr ? *k.strip : row.knobStrip;
+            add (k.at, frameSizeOf (getBuiltinImage (strip.picture), strip.frames, FrameLayout::across));
+        }
+        for (const auto& s : row.switches)
+        {
+            const auto size = frameSizeOf (getBuiltinImage (s.picture), 2, s.layout);
+            add (s.at, { size.x, s.clickHeight > 0 ? s.clickHeight : size.y });
+        }
+        for (const auto& p : row.pictures)
+            add (p.at, p.clickSize.x > 0 ? p.clickSize : frameSizeOf (getBuiltinImage (p.picture), p.frames, p.layout));
+        for (const auto& d : row.displays)
+            add (d.at, { displayWidth, displayHeight });
+        if (row.layer.picture != nullptr)
+        {
+            const auto size = frameSizeOf (getBuiltinImage (row.layer.picture), row.layer.frames, FrameLayout::across);
+            panel.rows.push_back ({ ControlKind::component, layerId, nullptr, Rectangle<int> (size.x, size.y).withPosition (row.layer.at) });
+        }
+    });
+}
 } // namespace
 
+std::span<const ControlRow> KnobPanelEditor::rows (const KnobPanelRow& row) { return rowsOf (row).rows; }
+
+const char* KnobPanelEditor::knobId (size_t i) const { return rowsOf (row).ids[i].c_str(); }
+const char* KnobPanelEditor::switchId (size_t i) const { return rowsOf (row).ids[row.knobs.size() + i].c_str(); }
+const char* KnobPanelEditor::pictureId (size_t i) const
+{
+    return rowsOf (row).ids[row.knobs.size() + row.switches.size() + i].c_str();
+}
+const char* KnobPanelEditor::displayId (size_t i) const
+{
+    return rowsOf (row).ids[row.knobs.size() + row.switches.size() + row.pictures.size() + i].c_str();
+}
+
 KnobPanelEditor::KnobPanelEditor (const PageContext& context, const KnobPanelRow& panelRow)
-    : CEffectContent (context), row (panelRow), faceplate (getBuiltinImage (panelRow.faceplate))
+    : CEffectContent (context, rows (panelRow)), row (panelRow), faceplate (getBuiltinImage (panelRow.faceplate))
 {
     build();
 }
 
 KnobPanelEditor::~KnobPanelEditor() = default;
 
+// Each control hidden until the panel is attached to a type that uses it.
 void KnobPanelEditor::build()
 {
     for (const auto& k : row.knobs)
     {
         const auto& strip = k.strip != nullptr ? *k.strip : row.knobStrip;
-        const auto image = getBuiltinImage (strip.picture);
-        auto knob = std::make_unique<FxRotary> (image, strip.frames, strip.range, strip.offset);
+        auto knob = std::make_unique<FxRotary> (getBuiltinImage (strip.picture), strip.frames, strip.range, strip.offset);
         if (k.selector)
             knob->setVerticalDrag();
-        const auto size = frameSizeOf (image, strip.frames, FrameLayout::across);
-        knob->setBounds (k.at.x, k.at.y, size.x, size.y);
-        addChildComponent (*knob);
+        placeComponent (knobId (knobs.size()), *knob);
+        setRowShown (knobId (knobs.size()), false);
         knobs.push_back (std::move (knob));
     }
 
@@ -67,41 +114,38 @@ void KnobPanelEditor::build()
     {
         const auto& s = row.switches[(size_t) i];
         auto button = makeSwitch (s.picture, 2, s.layout, s.exchanged);
-        const auto size = button->frameSize();
-        button->setBounds (s.at.x, s.at.y, size.x, s.clickHeight > 0 ? s.clickHeight : size.y);
         if (s.rule == SwitchRule::lamp)
             button->setInterceptsMouseClicks (false, false);
         if (s.rule == SwitchRule::choice)
             button->setLitValue (s.value);
         if (s.rule == SwitchRule::choice || s.rule == SwitchRule::allOff)
             button->onClick = [this, i] { switchClicked (i); };
-        addChildComponent (*button);
+        placeComponent (switchId ((size_t) i), *button);
+        setRowShown (switchId ((size_t) i), false);
         switches.push_back (std::move (button));
     }
 
     for (const auto& p : row.pictures)
     {
         auto picture = std::make_unique<FramePicture> (getBuiltinImage (p.picture), p.frames, p.layout, p.cyclesOnClick);
-        const auto size = p.clickSize.x > 0 ? p.clickSize : picture->frameSize();
-        picture->setBounds (p.at.x, p.at.y, size.x, size.y);
-        addChildComponent (*picture);
+        placeComponent (pictureId (pictures.size()), *picture);
+        setRowShown (pictureId (pictures.size()), false);
         pictures.push_back (std::move (picture));
     }
 
     for (const auto& d : row.displays)
     {
         auto display = std::make_unique<SevenSegmentDisplay> (d.rule, SevenSegmentDisplay::smallGreen);
-        display->setBounds (d.at.x, d.at.y, displayWidth, displayHeight);
-        addChildComponent (*display);
+        placeComponent (displayId (displays.size()), *display);
+        setRowShown (displayId (displays.size()), false);
         displays.push_back (std::move (display));
     }
 
     if (row.layer.picture != nullptr)
     {
         layerSwitch = makeSwitch (row.layer.picture, row.layer.frames, FrameLayout::across, false);
-        const auto size = layerSwitch->frameSize();
-        layerSwitch->setBounds (row.layer.at.x, row.layer.at.y, size.x, size.y);
-        addChildComponent (*layerSwitch);
+        placeComponent (layerId, *layerSwitch);
+        setRowShown (layerId, false);
         if (row.layer.labelsStereo)
             stereoLabel = getImageFrame (getBuiltinImage (row.layer.picture), row.layer.frames, 2, FrameLayout::across);
     }
@@ -141,7 +185,7 @@ void KnobPanelEditor::bindKnobs()
     {
         auto* p = paramOfHalf (row.knobs[i].param);
         bindControl (*knobs[i], p);
-        knobs[i]->setVisible (p != nullptr);
+        setRowShown (knobId (i), p != nullptr);
     }
 }
 
@@ -156,7 +200,7 @@ void KnobPanelEditor::bindSwitches()
             bool any = false;
             for (int k = 0; k < s.value; ++k)
                 any = any || paramOfHalf (s.param + k) != nullptr;
-            button.setVisible (any);
+            setRowShown (switchId (i), any);
             continue;
         }
         auto* p = paramOfHalf (s.param);
@@ -169,7 +213,7 @@ void KnobPanelEditor::bindSwitches()
             // Lamps and choices show their parameter; their clicks are the panel's.
             bindControl (button, p, true);
         }
-        button.setVisible (p != nullptr);
+        setRowShown (switchId (i), p != nullptr);
     }
     showAllOffLamps();
 }
@@ -181,7 +225,7 @@ void KnobPanelEditor::bindPictures()
         const int param = row.pictures[i].param;
         auto* p = paramOfHalf (param);
         bindControl (*pictures[i], p);
-        pictures[i]->setVisible (param < 0 || p != nullptr);
+        setRowShown (pictureId (i), param < 0 || p != nullptr);
     }
 }
 
@@ -191,7 +235,7 @@ void KnobPanelEditor::bindDisplays()
     {
         auto* p = paramOfHalf (row.displays[i].param);
         bindControl (*displays[i], p);
-        displays[i]->setVisible (p != nullptr);
+        setRowShown (displayId (i), p != nullptr);
     }
 }
 
@@ -201,7 +245,7 @@ void KnobPanelEditor::bindLayerSwitch()
         return;
     const bool shown = twoChannel() && effectsNode() != nullptr;
     bindControl (*layerSwitch, shown ? effectsNode()->fxlayer : nullptr);
-    layerSwitch->setVisible (shown);
+    setRowShown (layerId, shown);
 }
 
 // The lamp that stands for "all off" is lit from its parameters; a console change of one of

@@ -19,6 +19,7 @@
 #include "effects/KnobPanelTable.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class FxButton;
@@ -31,6 +32,11 @@ class KnobPanelEditor : public CEffectContent
 public:
     KnobPanelEditor (const PageContext& context, const KnobPanelRow& row);
     ~KnobPanelEditor() override;
+
+    /** A panel's controls and their places: its knobs, switches, pictures, digit displays and
+        half switch, each where the panel's row puts it and as large as a frame of its picture
+        (a switch or picture as large as its click area). */
+    static std::span<const ControlRow> rows (const KnobPanelRow& row);
 
     void attach (int fxSlot, int page, int fxType) override;
     void update (const ChangeRecord& record) override;
@@ -59,6 +65,10 @@ public:
     const std::vector<Caption>& getCaptions() const noexcept { return captions; }
 
 private:
+    const char* knobId (size_t i) const;
+    const char* switchId (size_t i) const;
+    const char* pictureId (size_t i) const;
+    const char* displayId (size_t i) const;
     void build();
     void bindKnobs();
     void bindSwitches();

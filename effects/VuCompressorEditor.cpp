@@ -5,13 +5,12 @@
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/FrameLayout.h"
 #include "controls/meters/MeterBankWords.h"
+#include "controls/pages/MadeRows.h"
 #include "controls/sliders/FxRotary.h"
 #include "model/fx/Cfxunit.h"
 #include "model/local/LocalPageNodes.h"
 
 #include <cmath>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace
@@ -29,50 +28,33 @@ juce::Point<int> frameSize (const juce::Image& strip, int frames)
 /** A kind's rows: its knobs ("knob1".."knobN"), switches ("switch1"..) and half switches
     ("layer1"..), each where its place in the kind's row says and as large as its picture's
     frame. */
-struct VuRows
+const MadeRows& rowsOf (const VuCompressorRow& row)
 {
-    std::vector<std::string> ids; // the rows' ids, knobs first, then switches, then half switches
-    std::vector<ControlRow> rows;
-};
-
-const VuRows& rowsOf (const VuCompressorRow& row)
-{
-    static std::map<const VuCompressorRow*, VuRows> made;
-    auto [entry, fresh] = made.try_emplace (&row);
-    auto& kind = entry->second;
-    if (! fresh)
-        return kind;
-    // The ids are all there before a row points at one.
-    kind.ids.reserve (row.knobs.size() + row.switches.size() + row.layers.size());
-    for (size_t i = 0; i < row.knobs.size(); ++i)
-        kind.ids.push_back ("knob" + std::to_string (i + 1));
-    for (size_t i = 0; i < row.switches.size(); ++i)
-        kind.ids.push_back ("switch" + std::to_string (i + 1));
-    for (size_t i = 0; i < row.layers.size(); ++i)
-        kind.ids.push_back ("layer" + std::to_string (i + 1));
-    const auto framed = [] (const char* picture, FrameLayout layout) {
-        const auto strip = getBuiltinImage (picture);
-        return layout == FrameLayout::across ? juce::Point<int> (strip.getWidth() / 2, strip.getHeight())
-                                             : juce::Point<int> (strip.getWidth(), strip.getHeight() / 2);
-    };
-    size_t id = 0;
-    for (const auto& k : row.knobs)
-    {
-        const auto strip = getBuiltinImage (k.strip);
-        kind.rows.push_back ({ ControlKind::component, kind.ids[id++].c_str(), nullptr,
-                               juce::Rectangle<int> (frameSize (strip, k.frames).x, strip.getHeight()).withPosition (k.at) });
-    }
-    for (const auto& s : row.switches)
-    {
-        const auto size = framed (s.picture, FrameLayout::down);
-        kind.rows.push_back ({ ControlKind::component, kind.ids[id++].c_str(), nullptr, juce::Rectangle<int> (size.x, size.y).withPosition (s.at) });
-    }
-    for (const auto& layer : row.layers)
-    {
-        const auto size = framed (layer.picture, FrameLayout::across);
-        kind.rows.push_back ({ ControlKind::component, kind.ids[id++].c_str(), nullptr, juce::Rectangle<int> (size.x, size.y).withPosition (layer.at) });
-    }
-    return kind;
+    return madeRowsOf (row, [&row] (MadeRows& kind) {
+        kind.name ("knob", row.knobs.size());
+        kind.name ("switch", row.switches.size());
+        kind.name ("layer", row.layers.size());
+        const auto framed = [] (const char* picture, FrameLayout layout) {
+            const auto strip = getBuiltinImage (picture);
+            return layout == FrameLayout::across ? juce::Point<int> (strip.getWidth() / 2, strip.getHeight())
+                                                 : juce::Point<int> (strip.getWidth(), strip.getHeight() / 2);
+        };
+        for (const auto& k : row.knobs)
+        {
+            const auto strip = getBuiltinImage (k.strip);
+            kind.addComponent (juce::Rectangle<int> (frameSize (strip, k.frames).x, strip.getHeight()).withPosition (k.at));
+        }
+        for (const auto& s : row.switches)
+        {
+            const auto size = framed (s.picture, FrameLayout::down);
+            kind.addComponent (juce::Rectangle<int> (size.x, size.y).withPosition (s.at));
+        }
+        for (const auto& layer : row.layers)
+        {
+            const auto size = framed (layer.picture, FrameLayout::across);
+            kind.addComponent (juce::Rectangle<int> (size.x, size.y).withPosition (layer.at));
+        }
+    });
 }
 } // namespace
 

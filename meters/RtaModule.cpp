@@ -17,7 +17,6 @@
 #include "model/settings/RtaSourceNames.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace
 {
@@ -68,17 +67,20 @@ const Place places[] = {
 // clang-format on
 } // namespace
 
-juce::Rectangle<int> RtaModule::placeOf (const char* id, int w, int h)
+juce::Rectangle<int> RtaModule::placeOf (std::string_view id, int w, int h, bool compact)
 {
-    if (id == nullptr)
-        return { 6, 6, juce::jmax (0, w - 130), juce::jmax (0, h - 78) };
-    if (std::strcmp (id, "compact") == 0)
+    if (id == "compact")
     {
         const int s = w < 440 ? 18 : 36;
         return { 6, 6, s, s };
     }
+    if (id == "display")
+        return compact ? juce::Rectangle<int> { 6, 6, juce::jmax (0, w - 12), juce::jmax (0, h - 26) }
+                       : juce::Rectangle<int> { 6, 6, juce::jmax (0, w - 130), juce::jmax (0, h - 78) };
+    if (compact)
+        return {};
     for (const auto& p : places)
-        if (std::strcmp (p.id, id) == 0)
+        if (id == p.id)
             return { p.right ? w - p.x : p.x, p.bottom ? h - p.y : p.y, p.width, p.height };
     return {};
 }
@@ -94,13 +96,13 @@ RtaModule::RtaModule (const PageContext& context) : TablePage (context, rtaModul
     frame.fill ((int16_t) silentBand);
     curve.setDataSource ([this] { return frame.data(); });
     curve.setOpacity (displayOpacity);
-    addAndMakeVisible (curve);
-    curve.toBack();
+    placeComponent ("display", curve);
+    curve.toBack(); // under the compact switch at its corner
 
     for (int i = 0; i < rtaSourceChoiceCount; ++i)
         sourceBox.addItem (RtaSourceNames[i], i + 1);
     sourceBox.onChange = [this] { sourceChosen(); };
-    addAndMakeVisible (sourceBox);
+    placeComponent ("sourceBox", sourceBox);
 
     if (auto* scale = get<FaderScale> ("decayScale"))
         scale->setLabels ((int) std::size (decayLabels), decayLabels);
@@ -354,34 +356,21 @@ void RtaModule::sendNow (Cparam* param)
         actions().sendNodeNow (*param);
 }
 
-bool RtaModule::rowWanted (std::string_view id, bool compact, bool wide)
-{
-    if (id == "compact")
-        return true;
-    if (compact)
-        return false;
-    if (id == "gain" || id == "gainText")
-        return ! wide;
-    if (id == "gain30" || id == "gain30Text")
-        return wide;
-    return true;
-}
-
 void RtaModule::resized()
 {
+    // The rows follow the window's size; the compact layout is the table's.
     const int w = getWidth(), h = getHeight();
     const bool compact = isCompact();
-    const bool wide = on (getContext().console.prefs->rta->range);
-    curve.setBounds (compact ? juce::Rectangle<int> { 6, 6, juce::jmax (0, w - 12), juce::jmax (0, h - 26) } : placeOf (nullptr, w, h));
-    sourceBox.setBounds (placeOf ("sourceBox", w, h));
-    sourceBox.setVisible (! compact);
+    setCompactLayout (compact);
     for (const auto& row : getRows())
-    {
-        if (row.id == nullptr)
-            continue;
-        setRowBounds (row.id, placeOf (row.id, w, h));
-        setRowShown (row.id, rowWanted (row.id, compact, wide));
-    }
+        if (row.id != nullptr)
+            setRowBounds (row.id, placeOf (row.id, w, h, compact));
+    // The gain slider and its box of the range switched on.
+    const bool wide = on (getContext().console.prefs->rta->range);
+    for (const char* id : { "gain", "gainText" })
+        setRowShown (id, ! wide);
+    for (const char* id : { "gain30", "gain30Text" })
+        setRowShown (id, wide);
     // The band edges follow the display's width.
     applyRange();
 }

@@ -51,8 +51,9 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    /** Where each control sits in a page of w by h, full or compact; null id: the display. */
-    static juce::Rectangle<int> placeOf (const char* id, int w, int h);
+    /** Where the row `id` sits in a page of w by h, in the full or the compact layout; empty:
+        not in that layout (the compact one is the display and its switch alone). */
+    static juce::Rectangle<int> placeOf (std::string_view id, int w, int h, bool compact = false);
 
 private:
     void applyRange();
@@ -73,8 +74,6 @@ private:
     /** The choice of -prefs/rta/source the page acts on: the one it shows. */
     int chosenSource() const;
     void paintFrequencies (juce::Graphics& g, bool compact);
-    /** Whether a row shows in the layout (compact: the compact switch alone) and range. */
-    static bool rowWanted (std::string_view id, bool compact, bool wide);
 
     CrtaCurve curve;
     xCombobox sourceBox;

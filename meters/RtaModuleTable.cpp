@@ -1,8 +1,10 @@
-// The analyser page as a table, its controls in the order they are built: the spectrograph
-// switch, the pre/post, detector and range groups, the compact switch, auto gain, the six
-// option switches of one mask, the four value boxes, sliders and scales (decay, peak hold,
-// gain, visibility; the gain on either range's parameter). Where each sits depends on the
-// page's size: placeOf is the one place of that rule, the table holds the default size's.
+// The analyser page as a table: the display and the source box the page builds, then its
+// controls in the order they are built: the spectrograph switch, the pre/post, detector and
+// range groups, the compact switch, auto gain, the six option switches of one mask, the four
+// value boxes, sliders and scales (decay, peak hold, gain, visibility; the gain on either
+// range's parameter). Where each sits depends on the page's size: placeOf is the one place of
+// that rule, the table holds the default size's in both layouts (the compact one shows the
+// display and the compact switch alone).
 #include "controls/images/ImageNames.h"
 #include "controls/look/Palette.h"
 #include "meters/RtaModule.h"
@@ -25,6 +27,8 @@ std::vector<ControlRow> rtaRows()
     constexpr int w = RtaModule::defaultWidth, h = RtaModule::defaultHeight;
     auto at = [] (const char* id) { return RtaModule::placeOf (id, w, h); };
     std::vector<ControlRow> rows = {
+        { K::component, "display", nullptr, at ("display") },
+        { K::component, "sourceBox", nullptr, at ("sourceBox") },
         { K::textSwitch, "spectrograph", "Spectrograph", at ("spectrograph"), "/-prefs/rta/mode" },
         { K::radio, "pos", nullptr, at ("pos"), "/-prefs/rta/pos", { .colour = text, .items = prePost, .spacing = 20, .vertical = true } },
         { K::radio, "det", nullptr, at ("det"), "/-prefs/rta/det", { .colour = text, .items = peakRms, .spacing = 20, .vertical = true } },
@@ -46,6 +50,8 @@ std::vector<ControlRow> rtaRows()
         rows.push_back ({ K::fader, slider, nullptr, at (slider), param, { .number = 0, .colour = accent } });
     for (const char* scale : { "decayScale", "holdScale", "gainScale", "visibilityScale" })
         rows.push_back ({ K::scale, scale, nullptr, at (scale), {}, { .number = 10 } });
+    for (auto& row : rows)
+        row.look.compact = RtaModule::placeOf (row.id, w, h, true);
     return rows;
 }
 } // namespace

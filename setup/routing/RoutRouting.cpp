@@ -21,9 +21,9 @@
 
 namespace
 {
-constexpr int unit = 21;         // row height of the grid and of the labels
+constexpr int unit = routingGridUnit; // row height of the grid and of the labels
 constexpr int labelLeft = 10;
-constexpr int labelRight = 100;
+constexpr int labelRight = routingLabelRight;
 constexpr int firstRowY = 52;    // two header rows below the top at 10
 constexpr juce::uint32 pageFill = Palette::panel;
 constexpr juce::uint32 labelLine = Palette::buttonOff;
@@ -63,7 +63,7 @@ RoutRouting::RoutRouting (const PageContext& c, const RoutingPageLayout& pageLay
     viewport.setScrollBarsShown (false, true);
     viewport.setWantsKeyboardFocus (false);
     viewport.getHorizontalScrollBar().setColour (juce::ScrollBar::thumbColourId, juce::Colour (textColour));
-    addAndMakeVisible (viewport);
+    placeComponent ("grid", viewport);
 
     // Routing, outputs and user slots change what the grid and the labels show.
     std::vector<ParamLocator> shown { "/config/routing", "/config/userrout", "/outputs" };
@@ -123,11 +123,10 @@ void RoutRouting::colourAuxRemaps()
 void RoutRouting::resized()
 {
     TablePage::resized();
-    const int c = layout.cellWidth;
-    const int gridWidth = c * layout.columns + 1;
-    // The viewport keeps a margin on the right as wide as the one on the left.
-    viewport.setBounds (labelRight, 10, juce::jmax (0, juce::jmin (gridWidth + 19, getWidth() - 110)), rowCount() * unit + 62);
-    grid.setBounds (0, 0, gridWidth, rowCount() * unit + 43);
+    // The view is as tall as the rows the grid has now (the XLR grid's follow the console
+    // model); the grid inside it is as large as its rows and columns, shown in part.
+    setRowBounds ("grid", routingGridPlace (rowCount(), layout.columns, layout.cellWidth, getWidth()));
+    grid.setBounds (0, 0, layout.cellWidth * layout.columns + 1, rowCount() * unit + 43);
 }
 
 //==============================================================================

@@ -1,6 +1,7 @@
 // A routing page of one patch grid (inputs, AES50, card, XLR, outputs, aux outputs,
-// personal-monitor outputs): the grid in a horizontally scrolling viewport, row labels to its
-// left, and what the page's table puts below it. One class for all seven; the page's row of
+// personal-monitor outputs): the grid in a horizontally scrolling viewport (the table's row
+// "grid", as tall as the grid's rows), row labels to its left, and what the page's table puts
+// below it. One class for all seven; the page's row of
 // RoutRoutingTables tells them apart. The grid paints from the tree, so the page's reactions
 // only repaint: nothing a record brings is ever written back.
 #pragma once

@@ -31,19 +31,31 @@ struct Column
     int width;
 };
 const Column columns[] = { { 1, "Ch", 30 }, { 2, "Group", 50 }, { 3, "Type", 70 }, { 4, "Source", 128 }, { 5, "Tap Position", 100 } };
+
+using K = ControlKind;
+// The loudspeaker types by value: each type's first name.
+const char* const typeItems[] = { SpeakerModels[0][0], SpeakerModels[1][0], SpeakerModels[2][0], SpeakerModels[3][0],
+                                  SpeakerModels[4][0], SpeakerModels[5][0], SpeakerModels[6][0] };
+
+// The choices bind the selected output's loudspeaker (RoutSonexSetup::bindSelected); the
+// models are the selected type's, made at run time.
+// clang-format off
+const ControlRow rowTable[] = {
+    // kind          id          text     bounds                  parameter  look
+    { K::component,  "speakers", nullptr, { 20, 70, 380, 342 } },
+    { K::radio,      "group",    nullptr, { 440, 100, 140, 104 }, {},        { .colour = textColour, .items = groupLabels, .spacing = 20, .vertical = true } },
+    { K::combo,      "type",     nullptr, { 550, 100, 80, 22 },   {},        { .items = typeItems } },
+    { K::combo,      "eq",       nullptr, { 680, 100, 80, 22 },   {},        { .items = SpeakerEqPresetNames } },
+    { K::combo,      "model",    nullptr, { 810, 100, 80, 22 },   {},        { .pageItems = true } },
+};
+// clang-format on
 } // namespace
 
-RoutSonexSetup::RoutSonexSetup (const PageContext& c)
-    : Page (c), groupButtons ({ .vertical = true, .labels = groupLabels, .count = 3, .spacing = 20, .textColour = textColour })
+std::span<const ControlRow> RoutSonexSetup::rows() { return rowTable; }
+
+RoutSonexSetup::RoutSonexSetup (const PageContext& c) : TablePage (c, rows())
 {
     takeOnlyWatchedRecords (this);
-    for (int t = 0; t < 7; ++t)
-        typeCombo.addItem (SpeakerModels[t][0], t + 1);
-    for (int e = 0; e < 5; ++e)
-        eqCombo.addItem (SpeakerEqPresetNames[e], e + 1);
-    for (auto* control : std::initializer_list<juce::Component*> { &groupButtons, &typeCombo, &eqCombo, &modelCombo })
-        addAndMakeVisible (*control);
-
     auto& header = table.getHeader();
     for (const auto& column : columns)
         header.addColumn (column.header, column.id, column.width, column.width, column.width, juce::TableHeaderComponent::visible);
@@ -55,9 +67,20 @@ RoutSonexSetup::RoutSonexSetup (const PageContext& c)
     table.setColour (juce::ListBox::outlineColourId, juce::Colour (Palette::outline));
     table.setColour (juce::ListBox::backgroundColourId, juce::Colour (0xff2a2a2a));
     table.setColour (juce::ListBox::textColourId, juce::Colour (textColour));
-    addAndMakeVisible (table);
+    placeComponent ("speakers", table);
 
-    bindSelected();
+    // The choices show the selected output's loudspeaker; the models offered follow its type.
+    fillModelCombo();
+    const auto ofSelected = [this] (Cparam* SONEXspeaker::*part) {
+        return [this, part] (const PageTarget&) -> Cparam* {
+            auto* speaker = speakerOf (selectedRow);
+            return speaker != nullptr ? speaker->*part : nullptr;
+        };
+    };
+    chooseParam ("group", ofSelected (&SONEXspeaker::group));
+    chooseParam ("type", ofSelected (&SONEXspeaker::speaker));
+    chooseParam ("eq", ofSelected (&SONEXspeaker::eq));
+    chooseParam ("model", ofSelected (&SONEXspeaker::model));
 
     // The table shows every output's source, tap and loudspeaker; the pictures and the model
     // choices follow the selected one's.
@@ -86,16 +109,14 @@ SONEXspeaker* RoutSonexSetup::speakerOf (int row) const
 
 void RoutSonexSetup::bindSelected()
 {
-    auto* speaker = speakerOf (selectedRow);
     fillModelCombo();
-    bindControl (groupButtons, speaker != nullptr ? speaker->group : nullptr);
-    bindControl (typeCombo, speaker != nullptr ? speaker->speaker : nullptr);
-    bindControl (eqCombo, speaker != nullptr ? speaker->eq : nullptr);
-    bindControl (modelCombo, speaker != nullptr ? speaker->model : nullptr);
+    for (const char* id : { "group", "type", "eq", "model" })
+        rebindRow (id);
 }
 
 void RoutSonexSetup::fillModelCombo()
 {
+    auto& modelCombo = getModelCombo();
     modelCombo.clear (juce::dontSendNotification);
     modelCombo.addItem ("None", 1);
     const int type = valueOr (speakerOf (selectedRow) != nullptr ? speakerOf (selectedRow)->speaker : nullptr, -1);
@@ -108,8 +129,8 @@ void RoutSonexSetup::fillModelCombo()
 void RoutSonexSetup::typeChanged()
 {
     fillModelCombo();
-    typeCombo.update();
-    modelCombo.update();
+    getTypeCombo().update();
+    getModelCombo().update();
     repaint();
 }
 
@@ -188,15 +209,6 @@ void RoutSonexSetup::cellClicked (int row, int, const juce::MouseEvent&)
 }
 
 //==============================================================================
-void RoutSonexSetup::resized()
-{
-    table.setBounds (20, 70, 380, 342);
-    groupButtons.setBounds (440, 100, 140, 104);
-    typeCombo.setBounds (550, 100, 80, 22);
-    eqCombo.setBounds (680, 100, 80, 22);
-    modelCombo.setBounds (810, 100, 80, 22);
-}
-
 void RoutSonexSetup::paint (juce::Graphics& g)
 {
     const auto around = table.getBounds().expanded (5);

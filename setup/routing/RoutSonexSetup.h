@@ -5,24 +5,30 @@
 #pragma once
 
 #include "controls/buttons/rButton.h"
-#include "controls/pages/Page.h"
+#include "controls/pages/TablePage.h"
 #include "controls/text/xCombobox.h"
+
+#include <span>
 
 class SONEXspeaker;
 
-class RoutSonexSetup : public Page,
+class RoutSonexSetup : public TablePage,
                        private juce::TableListBoxModel
 {
 public:
     explicit RoutSonexSetup (const PageContext& context);
     ~RoutSonexSetup() override;
 
+    /** The page's rows: the outputs' table, and the selected output's group, type, EQ preset
+        and model. */
+    static std::span<const ControlRow> rows();
+
     int getSelectedRow() const noexcept { return selectedRow; }
     juce::TableListBox& getTable() noexcept { return table; }
-    rButton& getGroupButtons() noexcept { return groupButtons; }
-    xCombobox& getTypeCombo() noexcept { return typeCombo; }
-    xCombobox& getEqCombo() noexcept { return eqCombo; }
-    xCombobox& getModelCombo() noexcept { return modelCombo; }
+    rButton& getGroupButtons() const { return *get<rButton> ("group"); }
+    xCombobox& getTypeCombo() const { return *get<xCombobox> ("type"); }
+    xCombobox& getEqCombo() const { return *get<xCombobox> ("eq"); }
+    xCombobox& getModelCombo() const { return *get<xCombobox> ("model"); }
 
     /** The text of a cell as painted (column ids 1..5). */
     juce::String cellText (int row, int columnId) const;
@@ -30,7 +36,6 @@ public:
     void selectRow (int row);
 
     void paint (juce::Graphics&) override;
-    void resized() override;
 
 private:
     int getNumRows() override;
@@ -45,8 +50,6 @@ private:
     void paintPictures (juce::Graphics& g);
 
     juce::TableListBox table { "Sonex speaker list", this };
-    rButton groupButtons;
-    xCombobox typeCombo, eqCombo, modelCombo;
     int selectedRow = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RoutSonexSetup)

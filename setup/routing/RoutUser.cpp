@@ -9,21 +9,47 @@
 #include "model/routing/RoutingTables.h"
 #include "setup/routing/RoutRoutingTables.h"
 
+#include <array>
+
 namespace
 {
 constexpr int unit = 19;
 constexpr juce::uint32 pageFill = Palette::panel;
 constexpr juce::uint32 lineColour = Palette::buttonOff;
 constexpr juce::uint32 textColour = Palette::caption;
+
+/** A kind's shape: slots in blocks of eight per half page over blocks of eight sources, the
+    detail grid's left edge and the name table's width beside it. */
+struct UserShape
+{
+    int pages, blocks, detailLeft, tableWidth;
+};
+constexpr UserShape inputShape { 4, 21, 267, 90 }, outputShape { 6, 26, 262, 180 };
+const UserShape& shapeOf (int kind) { return kind == GridUserInOverview ? inputShape : outputShape; }
+
+/** The overview grid, a 34-pixel cell per block of sources and 38 pixels per half page, and
+    the detail grid of eight slots below it. */
+std::array<ControlRow, 2> rowsOf (const UserShape& shape)
+{
+    using K = ControlKind;
+    return { { { K::component, "overview", nullptr, { 100, 10, 34 * shape.blocks + 1, 38 * shape.pages + 39 } },
+               { K::component, "detail", nullptr, { shape.detailLeft + 100, 38 * shape.pages + 67, 154, 191 } } } };
+}
+const std::array<ControlRow, 2> inputRows = rowsOf (inputShape), outputRows = rowsOf (outputShape);
 } // namespace
 
+std::span<const ControlRow> RoutUser::rows (int gridKind)
+{
+    return gridKind == GridUserInOverview ? inputRows : outputRows;
+}
+
 RoutUser::RoutUser (const PageContext& c, int gridKind)
-    : Page (c),
+    : TablePage (c, rows (gridKind)),
       kind (gridKind == GridUserInOverview ? GridUserInOverview : GridUserOutOverview),
-      pageCount (inputs() ? 4 : 6),
-      blockCount (inputs() ? 21 : 26),
-      detailLeft (inputs() ? 267 : 262),
-      tableWidth (inputs() ? 90 : 180),
+      pageCount (shapeOf (kind).pages),
+      blockCount (shapeOf (kind).blocks),
+      detailLeft (shapeOf (kind).detailLeft),
+      tableWidth (shapeOf (kind).tableWidth),
       overview (kind, 2 * pageCount, blockCount, consolePartsOf (c.console), *c.local.routing),
       detail (inputs() ? GridUserInSlots : GridUserOutSlots, 8, 9, consolePartsOf (c.console), *c.local.routing)
 {
@@ -32,8 +58,9 @@ RoutUser::RoutUser (const PageContext& c, int gridKind)
     {
         grid->headerUnit = unit;
         grid->sourceParamFn = &userRoutingParamOf;
-        addAndMakeVisible (*grid);
     }
+    placeComponent ("overview", overview);
+    placeComponent ("detail", detail);
     overview.labels = UserOverviewLabels;
     detail.labels = UserSlotLabels;
 
@@ -47,13 +74,6 @@ RoutUser::RoutUser (const PageContext& c, int gridKind)
 }
 
 RoutUser::~RoutUser() = default;
-
-void RoutUser::resized()
-{
-    const int p = pageCount;
-    overview.setBounds (100, 10, 34 * blockCount + 1, 38 * p + 39);
-    detail.setBounds (detailLeft + 100, 38 * p + 67, 154, 191);
-}
 
 int RoutUser::firstShownSlot() const
 {

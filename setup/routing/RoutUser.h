@@ -5,15 +5,20 @@
 // in the editor's own tree, so it survives a rebuild of the page.
 #pragma once
 
-#include "controls/pages/Page.h"
+#include "controls/pages/TablePage.h"
 #include "setup/routing/RoutControl.h"
 
-class RoutUser : public Page
+#include <span>
+
+class RoutUser : public TablePage
 {
 public:
     /** kind: GridUserInOverview (9) or GridUserOutOverview (10). */
     RoutUser (const PageContext& context, int kind);
     ~RoutUser() override;
+
+    /** A kind's rows: the overview grid and the detail grid below it. */
+    static std::span<const ControlRow> rows (int kind);
 
     RoutControl& getOverview() noexcept { return overview; }
     RoutControl& getDetail() noexcept { return detail; }
@@ -25,7 +30,6 @@ public:
     juce::String shownTapName (int i) const;
 
     void paint (juce::Graphics&) override;
-    void resized() override;
 
 private:
     bool inputs() const noexcept { return kind == 9; }

@@ -1,0 +1,41 @@
+// A page's table made at run time from the page's own data (an editor row's knobs and
+// switches, as large as their pictures): made once per data row and kept for the program's
+// life, as the tables written as data are, with the ids its rows point at.
+#pragma once
+
+#include "controls/pages/ControlRow.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct MadeRows
+{
+    std::vector<std::string> ids;
+    std::vector<ControlRow> rows;
+
+    /** Adds the ids "what1".."whatN" of `count` rows; every id is added before a row points
+        at one (the ids do not move after that). */
+    void name (const char* what, size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            ids.push_back (what + std::to_string (i + 1));
+    }
+    /** A component row at `bounds` with the next id not yet taken by a row. */
+    void addComponent (juce::Rectangle<int> bounds)
+    {
+        rows.push_back ({ ControlKind::component, ids[rows.size()].c_str(), nullptr, bounds });
+    }
+};
+
+/** The rows `make` makes from the data row `key`, made at its first call: one table per data
+    row (a kind of data has one maker). */
+template <typename Data, typename Make>
+const MadeRows& madeRowsOf (const Data& key, Make&& make)
+{
+    static std::map<const Data*, MadeRows> made;
+    auto [entry, fresh] = made.try_emplace (&key);
+    if (fresh)
+        make (entry->second);
+    return entry->second;
+}
