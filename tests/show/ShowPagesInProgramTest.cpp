@@ -243,7 +243,11 @@ TEST_F (ShowPagesInProgram, TheConsolesSnippetShowsItsScopeAndSaveKeepsIt)
     openShowControl();
     clickInWindow (*module().getTabs().getTabbedButtonBar().getTabButton (6));
     ASSERT_EQ (module().getTabs().getCurrentTabName(), "Mixer Snippets");
-    ASSERT_TRUE (settleRecords()); // the ticks show their parameters as the records come back
+    // The page takes the scope once the message loop runs after it was shown (the first
+    // settle runs that), and its ticks show it as the records come back (the second settle's
+    // marker goes through the queue behind them).
+    ASSERT_TRUE (settleRecords());
+    ASSERT_TRUE (settleRecords());
     auto* page = findPage<EntryPage> ([] (EntryPage& p) { return p.getWay().isMixer() && p.getKind() == EntryKind::snippet; });
     ASSERT_NE (page, nullptr);
     ASSERT_TRUE (page->isShowing());
@@ -286,7 +290,8 @@ TEST_F (ShowPagesInProgram, TheEditorsHighlightedSnippetShowsItsScopeFromTheStar
     restart();
 
     openShowControl();
-    ASSERT_TRUE (settleRecords());
+    ASSERT_TRUE (settleRecords()); // the page takes the scope once shown ...
+    ASSERT_TRUE (settleRecords()); // ... and its ticks show it as the records come back
     EXPECT_EQ (module().getTabs().getCurrentTabName(), "Snippets");
     auto* page = findPage<EntryPage> ([] (EntryPage& p) { return ! p.getWay().isMixer() && p.getKind() == EntryKind::snippet; });
     ASSERT_NE (page, nullptr);
