@@ -43,7 +43,7 @@ std::vector<ControlRow> makeRows()
         // The analyser's tap, and its spectrograph view.
         { K::radio,      "tap",      nullptr,     { 600, 10, 90, 20 },             "/-stat/rtageqpost",
           { .colour = Palette::caption, .items = prePostLabels, .spacing = 45 } },
-        { K::tickBox,    "spectro",  "Spec",      { 700, 10, 50, 20 },             "/-stat/rtamodegeq" },
+        { K::tickBox,    "spectro",  CrtaCurve::spectrographCaption(), { 700, 10, 50, 20 }, "/-stat/rtamodegeq" },
     };
     // clang-format on
     for (int i = 0; i < Cfxgeq::faderCount; ++i)

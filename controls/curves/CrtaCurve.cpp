@@ -67,6 +67,15 @@ void CrtaCurve::setDataSource (DataSource source)
     clearBars();
 }
 
+const char* CrtaCurve::spectrographCaption()
+{
+    static const juce::String caption = [] {
+        const juce::String mode (gRtaModeItems[1]);
+        return mode.substring (0, 1) + mode.substring (1).toLowerCase();
+    }();
+    return caption.toRawUTF8();
+}
+
 void CrtaCurve::setSpectrographMode (bool spectrograph)
 {
     spectrographMode = spectrograph;

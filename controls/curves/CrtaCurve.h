@@ -38,6 +38,9 @@ public:
     /** Bars (false) or spectrograph (true); the display lays itself out again. */
     void setSpectrographMode (bool spectrograph);
     bool isSpectrographMode() const noexcept { return spectrographMode; }
+    /** The caption of a switch that turns the spectrograph on: the console's own name for
+        that view (the second of its analyser modes), in the pages' letter case. */
+    static const char* spectrographCaption();
     /** The alpha factor of bars, marks and spectrograph pixels. */
     void setOpacity (float alpha) { opacity = alpha; }
 
