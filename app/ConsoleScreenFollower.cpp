@@ -1,6 +1,7 @@
 #include "app/ConsoleScreenFollower.h"
 
 #include "app/windows/ToolWindowSpec.h"
+#include "controls/pages/ChannelTabId.h"
 #include "model/core/Cparam.h"
 #include "model/core/NodeKind.h"
 #include "model/settings/Cstate.h"
@@ -93,5 +94,5 @@ void ConsoleScreenFollower::pageChanged (int screen, int page, PageActions& acti
     if (screen == ScreenMeter && page == analyserPage && isConnected != nullptr && isConnected())
         actions.showWindow (ToolWindowId::rta);
     else if (screen == ScreenFx && page == effectsHomePage)
-        actions.showChannelTab (channelEffectsTab);
+        actions.showChannelTab (ChannelTab::fx1to4);
 }

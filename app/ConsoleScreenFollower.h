@@ -26,7 +26,6 @@ public:
 
     static constexpr int analyserPage = 4; // the METER screen's RTA page
     static constexpr int effectsHomePage = 0;
-    static constexpr int channelEffectsTab = 8;
 
 private:
     void screenChanged (int screen, Cstate& stat, PageActions& actions);

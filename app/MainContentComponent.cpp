@@ -195,7 +195,7 @@ void MainContentComponent::createConnectPage()
     connectPage = std::make_unique<ConnectPage> (actions);
     gConnectPage = connectPage.get();
     // Until the setup module shows it as its first tab, the page takes the module's records.
-    fanOut.join (FanOutSlot::setupModule, *connectPage);
+    fanOut.join (ToolWindowId::setup, *connectPage);
 }
 
 void MainContentComponent::createLink()
@@ -268,7 +268,7 @@ void MainContentComponent::createChannelSection()
     { return channelSection != nullptr && channelSection->openEffectEditor (slot, rebuild); };
     addAndMakeVisible (*channelSection);
     channelSection->setTopLeftPosition (0, 0);
-    fanOut.join (FanOutSlot::channelSection, *channelSection);
+    fanOut.join (FanOutSection::channelSection, *channelSection);
 }
 
 void MainContentComponent::createPageModules()
@@ -278,7 +278,7 @@ void MainContentComponent::createPageModules()
     const PageContext context { *gConsoleRoot, *gLocalRoot, actions };
     modules = std::make_unique<PageModules> (context, fanOut);
     cardAlerts = std::make_unique<CardAlerts> (context);
-    fanOut.join (FanOutSlot::cardAlerts, *cardAlerts);
+    fanOut.join (FanOutSection::cardAlerts, *cardAlerts);
 }
 
 void MainContentComponent::createToolWindows()
@@ -307,7 +307,7 @@ void MainContentComponent::createMixerView()
     faderSection = std::make_unique<FaderSection> (PageContext { *gConsoleRoot, *gLocalRoot, actions });
     actions.faderSection = faderSection.get();
     viewport->setViewedComponent (faderSection.get(), false);
-    fanOut.join (FanOutSlot::faderSection, *faderSection);
+    fanOut.join (FanOutSection::faderSection, *faderSection);
     faderSection->showActiveBank();
 }
 
@@ -318,7 +318,7 @@ void MainContentComponent::createMainSection()
     mainSection = std::make_unique<MainSection> (PageContext { *gConsoleRoot, *gLocalRoot, actions });
     mainSection->setAlwaysOnTop (true);
     addAndMakeVisible (*mainSection);
-    fanOut.join (FanOutSlot::mainSection, *mainSection);
+    fanOut.join (FanOutSection::mainSection, *mainSection);
 }
 
 void MainContentComponent::startThreads()

@@ -10,7 +10,7 @@ PageModules::PageModules (const PageContext& pageContext, RecordFanOut& records,
         auto& page = pages[(size_t) entry.id];
         page = entry.page (context);
         if (page != nullptr && entry.life == PageLife::startUp)
-            join (entry, *page);
+            fanOut.join (entry.id, *page);
     }
 }
 
@@ -27,12 +27,6 @@ const ToolWindowSpec* PageModules::specOf (ToolWindowId id) const noexcept
         if (entry.id == id)
             return &entry;
     return nullptr;
-}
-
-void PageModules::join (const ToolWindowSpec& entry, Page& page)
-{
-    if (entry.fanOutSlot >= 0 && entry.fanOutSlot < (int) FanOutSlot::count)
-        fanOut.join ((FanOutSlot) entry.fanOutSlot, page);
 }
 
 Page* PageModules::get (ToolWindowId id) const noexcept
@@ -52,7 +46,7 @@ Page* PageModules::opened (ToolWindowId id)
     if (page == nullptr)
         return nullptr;
     if (entry->life != PageLife::startUp)
-        join (*entry, *page);
+        fanOut.join (id, *page);
     page->windowOpened();
     return page.get();
 }

@@ -38,7 +38,6 @@ public:
 
 private:
     const ToolWindowSpec* specOf (ToolWindowId id) const noexcept;
-    void join (const ToolWindowSpec& entry, Page& page);
 
     const PageContext context;
     RecordFanOut& fanOut;

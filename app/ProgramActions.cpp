@@ -61,13 +61,13 @@ void ProgramActions::resetWindowSizes()
         windows->resetWindowSizes();
 }
 
-void ProgramActions::showChannelTab (int tab)
+void ProgramActions::showChannelTab (ChannelTab::Tab tab)
 {
     if (channelSection != nullptr)
         channelSection->selectTab (tab);
 }
 
-int ProgramActions::currentChannelTab() { return channelSection != nullptr ? channelSection->getCurrentTab() : 0; }
+ChannelTab::Tab ProgramActions::currentChannelTab() { return channelSection != nullptr ? channelSection->getCurrentTab() : ChannelTab::mixer; }
 
 void ProgramActions::stepSelectedChannel (int step)
 {

@@ -27,8 +27,8 @@ public:
     void resetWindowSizes() override;
     void cardRecorderTransport (int command) override;
 
-    void showChannelTab (int tab) override;
-    int currentChannelTab() override;
+    void showChannelTab (ChannelTab::Tab tab) override;
+    ChannelTab::Tab currentChannelTab() override;
     void stepSelectedChannel (int step) override;
     bool openEffectEditor (int slot, bool rebuild) override;
     bool showEffectWindow (int slot, juce::Component& content, const juce::String& title) override;

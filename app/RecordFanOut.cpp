@@ -2,18 +2,17 @@
 
 void RecordFanOut::join (FanOutSlot slot, RecordConsumer& consumer)
 {
-    jassert (slot != FanOutSlot::count);
-    index.join (consumer, (int) slot);
+    index.join (consumer, slot.getPlace());
 }
 
 RecordConsumer* RecordFanOut::consumerAt (FanOutSlot slot) const
 {
-    return slot == FanOutSlot::count ? nullptr : index.consumerAt ((int) slot);
+    return index.consumerAt (slot.getPlace());
 }
 
 bool RecordFanOut::takesEveryRecord (FanOutSlot slot)
 {
-    return slot != FanOutSlot::count && index.takesEveryRecord ((int) slot);
+    return index.takesEveryRecord (slot.getPlace());
 }
 
 void RecordFanOut::deliver (const ChangeRecord& record)

@@ -1,5 +1,5 @@
 // Where every change and meter record goes on the message thread: the sections, page
-// modules and open windows in their fixed order. Each page joins the slot that names it
+// modules and open windows in their fixed order (FanOutSlot). Each page joins the slot that names it
 // when it is built and leaves when it is closed or deleted, so a record is handed only to
 // what exists: an empty slot is skipped, and nothing is delivered to a deleted component.
 //
@@ -11,37 +11,46 @@
 #pragma once
 
 #include "controls/pages/RecordIndex.h"
+#include "controls/pages/ToolWindowId.h"
 
 #include <juce_core/juce_core.h>
 
-/** The places that receive records, in the order they receive them. */
-enum class FanOutSlot
+/** The places that receive records and are no tool window's page. */
+enum class FanOutSection
 {
     channelSection,
     faderSection,
     mainSection,
-    setupModule,
-    routingModule,
-    showPages,
-    libraryPages,
-    monitorPages,
-    assignPages,
-    assignSetA,
-    assignSetB,
-    assignSetC,
-    recorderPages,
     cardAlerts,
-    meterModule,
-    rtaModule,
-    mainMeterPanel,
-    busWindow1to8,
-    busWindow9to16,
-    matrixWindow,
-    dcaWindow,
-    userWindow1,
-    userWindow2,
-    dcaSpillWindow,
-    count
+};
+
+/** A place of the fan-out, named by the section or the tool window whose page fills it. The
+    order records reach the places in: the channel, fader and main sections, then the tool
+    windows' pages in the order of ToolWindowId, the card alerts right after the recorder (the
+    recorder's card raises them). */
+class FanOutSlot
+{
+public:
+    constexpr FanOutSlot (FanOutSection section) noexcept : place (placeOf (section)) {}
+    constexpr FanOutSlot (ToolWindowId window) noexcept : place (placeOf (window)) {}
+
+    /** The slot's place in the delivery order, 0 first. */
+    constexpr int getPlace() const noexcept { return place; }
+
+private:
+    static constexpr int windowsStart = 3; // after the channel, fader and main sections
+
+    static constexpr int placeOf (ToolWindowId window) noexcept
+    {
+        return windowsStart + (int) window + (window > ToolWindowId::recorder ? 1 : 0);
+    }
+
+    static constexpr int placeOf (FanOutSection section) noexcept
+    {
+        return section == FanOutSection::cardAlerts ? placeOf (ToolWindowId::recorder) + 1 : (int) section;
+    }
+
+    int place;
 };
 
 class RecordFanOut

@@ -93,13 +93,13 @@ ChannelConfig::ChannelConfig (const ChannelPageContext& context) : ChannelPage (
             StripChoices::toggleLink (*this, *param, boundStrip(), [this] { rebindRow ("link"); });
     });
     chooseParam ("link", [] (const PageTarget& t) -> Cparam* {
-        auto* s = dynamic_cast<Cchannel*> (t.node);
+        auto* s = t.strip();
         return s != nullptr && t.index < pairedStrips ? s->link : nullptr;
     });
     // A head amplifier feeding the source shows its gain and phantom power, else the trim.
     auto headampParam = [this] (Cparam* Cheadamp::*which) {
         return [this, which] (const PageTarget& t) -> Cparam* {
-            auto* headamp = StripChoices::feedingHeadamp (console(), dynamic_cast<Cchannel*> (t.node));
+            auto* headamp = StripChoices::feedingHeadamp (console(), t.strip());
             return headamp != nullptr ? headamp->*which : nullptr;
         };
     };
@@ -142,7 +142,7 @@ ChannelConfig::ChannelConfig (const ChannelPageContext& context) : ChannelPage (
 
 ChannelConfig::~ChannelConfig() = default;
 
-Cchannel* ChannelConfig::strip() const { return dynamic_cast<Cchannel*> (getTarget().node); }
+Cchannel* ChannelConfig::strip() const { return getTarget().strip(); }
 
 iButton& ChannelConfig::linkSwitch() { return *get<iButton> ("link"); }
 iButton& ChannelConfig::phantomSwitch() { return *get<iButton> ("phantom"); }

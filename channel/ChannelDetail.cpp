@@ -84,7 +84,7 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
     addPageHeader();
 
     auto linkOf = [] (const PageTarget& t) -> Cparam* {
-        auto* s = dynamic_cast<Cchannel*> (t.node);
+        auto* s = t.strip();
         return s != nullptr && t.index < StripIndex::mainSt ? s->link : nullptr;
     };
     chooseParam ("linkLeft", linkOf);
@@ -92,11 +92,11 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
     onAction ("linkLeft", [this] { linkClicked(); });
     onAction ("linkRight", [this] { linkClicked(); });
     chooseParam ("gain", [this] (const PageTarget& t) {
-        auto* headamp = StripChoices::feedingHeadamp (console(), dynamic_cast<Cchannel*> (t.node));
+        auto* headamp = StripChoices::feedingHeadamp (console(), t.strip());
         return headamp != nullptr ? headamp->gain : nullptr;
     });
     chooseParam ("phantom", [this] (const PageTarget& t) {
-        auto* headamp = StripChoices::feedingHeadamp (console(), dynamic_cast<Cchannel*> (t.node));
+        auto* headamp = StripChoices::feedingHeadamp (console(), t.strip());
         return headamp != nullptr ? headamp->phantom : nullptr;
     });
     setRowShown ("gainScale", false);
@@ -181,7 +181,7 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
 
 ChannelDetail::~ChannelDetail() = default;
 
-Cchannel* ChannelDetail::strip() const { return dynamic_cast<Cchannel*> (getTarget().node); }
+Cchannel* ChannelDetail::strip() const { return getTarget().strip(); }
 
 void ChannelDetail::bind (int s)
 {
@@ -344,7 +344,7 @@ int firstSendTarget (int index) { return index < StripIndex::firstBus ? StripInd
 
 Cparam* ChannelDetail::sendChoice (const PageTarget& t, int i, bool groupSwitch) const
 {
-    const auto* s = dynamic_cast<const Cchannel*> (t.node);
+    const auto* s = t.strip();
     const int count = sendCount (s, t.index);
     auto* send = i < count && s->mix->sends != nullptr ? s->mix->sends[i] : nullptr;
     // A send to a group bus shows only its switch.
@@ -356,7 +356,7 @@ Cparam* ChannelDetail::sendChoice (const PageTarget& t, int i, bool groupSwitch)
 
 Cparam* ChannelDetail::sendPanChoice (const PageTarget& t, int k) const
 {
-    const auto* s = dynamic_cast<const Cchannel*> (t.node);
+    const auto* s = t.strip();
     const int count = sendCount (s, t.index);
     auto* first = 2 * k + 1 < count ? s->mix->sends[2 * k] : nullptr;
     const auto* target = first != nullptr ? console().strips[firstSendTarget (t.index) + 2 * k] : nullptr;

@@ -124,7 +124,7 @@ xButton& ChannelEq::resetButton() const { return *get<xButton> ("reset"); }
 
 Cpeqband* ChannelEq::band (int k) const
 {
-    auto* strip = dynamic_cast<Cchannel*> (getTarget().node);
+    auto* strip = getTarget().strip();
     return strip != nullptr && strip->eq != nullptr && k >= 0 && k < strip->eq->bandCount ? strip->eq->bands[k] : nullptr;
 }
 
@@ -209,7 +209,7 @@ void ChannelEq::rebuildColumns()
 
 void ChannelEq::refreshCurve()
 {
-    auto* strip = dynamic_cast<Cchannel*> (getTarget().node);
+    auto* strip = getTarget().strip();
     if (strip == nullptr || strip->eq == nullptr)
         return;
     feedEqCurve (curve, *strip);

@@ -23,11 +23,13 @@ RecorderModule::RecorderModule (const PageContext& context) : TabbedModule (cont
 {
     const auto area = pageArea (width, height);
     auto usb = std::make_unique<RecordControl> (context);
+    usbPage = usb.get();
     usb->setSize (area.getWidth(), area.getHeight());
     addTab ("USB Recorder", std::move (usb), getBuiltinImage (N::tabUsb), picture (N::lit (N::tabUsb)));
     if (isRecordingCard (context.console.stat->xcardtype->getValue()))
     {
         auto card = std::make_unique<KvliveControl> (context);
+        cardPage = card.get();
         card->setSize (area.getWidth(), area.getHeight());
         addTab ("Live SD-Recorder", std::move (card), getBuiltinImage (N::tabCard), picture (N::lit (N::tabCard)));
     }
@@ -50,16 +52,6 @@ bool RecorderModule::watchedNodes (std::vector<const void*>& nodes) const
     for (int tab = 0; tab < getTabCount(); ++tab)
         getPage (tab).collectWatched (nodes);
     return true;
-}
-
-RecordControl& RecorderModule::getUsbPage() const
-{
-    return static_cast<RecordControl&> (getPage (0));
-}
-
-KvliveControl* RecorderModule::getCardPage() const
-{
-    return getTabCount() > 1 ? static_cast<KvliveControl*> (&getPage (1)) : nullptr;
 }
 
 void RecorderModule::showPreferredTab()

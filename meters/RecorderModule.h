@@ -18,9 +18,9 @@ public:
     explicit RecorderModule (const PageContext& context);
     ~RecorderModule() override;
 
-    RecordControl& getUsbPage() const;
+    RecordControl& getUsbPage() const { return *usbPage; }
     /** Null without a recording card. */
-    KvliveControl* getCardPage() const;
+    KvliveControl* getCardPage() const { return cardPage; }
 
     /** The module's and both pages' bound and watched nodes: the pages read no other change
         record (the card page's own update acts only on the tick). */
@@ -31,6 +31,9 @@ public:
 
 private:
     void showPreferredTab();
+
+    RecordControl* usbPage = nullptr;   // owned by its tab
+    KvliveControl* cardPage = nullptr;  // owned by its tab, null without a card
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecorderModule)
 };

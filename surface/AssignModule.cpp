@@ -12,8 +12,12 @@ AssignModule::AssignModule (const PageContext& context)
     setStepsWithShiftArrows (true);
     const auto icon = getBuiltinImage (ImageNames::assignTab);
     const auto litIcon = getBuiltinImage (ImageNames::assignTabOn);
-    for (int set = 0; set < 3; ++set)
-        addTab (juce::String ("Set ") + (char) ('A' + set), std::make_unique<UserControl> (context, set), icon, litIcon);
+    for (int set = 0; set < setCount; ++set)
+    {
+        auto page = std::make_unique<UserControl> (context, set);
+        setPages[(size_t) set] = page.get();
+        addTab (juce::String ("Set ") + (char) ('A' + set), std::move (page), icon, litIcon);
+    }
     selectTab (0);
     // The console's assign pages are "HOME", then one page per set; its home page keeps the tab.
     followConsolePage (console().stat != nullptr ? console().stat->pages[ScreenAssign] : nullptr,

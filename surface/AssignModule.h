@@ -8,6 +8,8 @@
 #include "surface/UserAssigns.h"
 #include "surface/UserControl.h"
 
+#include <array>
+
 class AssignModule : public TabbedModule
 {
 public:
@@ -16,7 +18,12 @@ public:
 
     explicit AssignModule (const PageContext& context);
 
-    UserControl& getSetPage (int set) { return static_cast<UserControl&> (getPage (set)); }
+    static constexpr int setCount = 3;
+
+    UserControl& getSetPage (int set) const { return *setPages[(size_t) set]; }
+
+private:
+    std::array<UserControl*, setCount> setPages {}; // owned by their tabs
 };
 
 /** The tool windows' page makers. */

@@ -81,7 +81,7 @@ void ChannelSection::selectTab (int tab)
         tabs.setCurrentTabIndex (tab, true);
 }
 
-int ChannelSection::getCurrentTab() const { return tabs.getCurrentTabIndex(); }
+ChannelTab::Tab ChannelSection::getCurrentTab() const { return (ChannelTab::Tab) tabs.getCurrentTabIndex(); }
 
 bool ChannelSection::openEffectEditor (int slot, bool rebuild)
 {

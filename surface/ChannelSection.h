@@ -48,7 +48,7 @@ public:
 
     /** Makes a tab current with a change message (the handling runs from the message loop). */
     void selectTab (int tab);
-    int getCurrentTab() const;
+    ChannelTab::Tab getCurrentTab() const;
 
     ChannelPage& getPage (int tab) { return *pages[(size_t) tab]; }
     /** The strip a page was last bound to, -1 before its first binding. */

@@ -4,28 +4,10 @@
 #pragma once
 
 #include "controls/pages/ChannelPage.h"
+#include "controls/pages/ChannelTabId.h"
 
 #include <array>
 #include <memory>
-
-/** The tabs by index: the index is what the tab bar, the keys and the console follower use. */
-namespace ChannelTab
-{
-enum : int
-{
-    mixer,
-    channel,
-    config,
-    gate,
-    dyn,
-    eq,
-    sends,
-    main,
-    fx1to4,
-    fx5to8,
-    count
-};
-} // namespace ChannelTab
 
 using ChannelPageMaker = std::unique_ptr<ChannelPage> (*) (const ChannelPageContext&);
 

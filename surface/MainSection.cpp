@@ -40,8 +40,6 @@ constexpr int busCount = 16;
 constexpr int mainStereo = 70;
 constexpr int mainMono = 71;
 constexpr int channelPageMix = 5;
-constexpr int eqTab = 5;
-constexpr int dynTab = 4;
 constexpr int graphPoints = 32;
 constexpr int levelBank = 2;
 constexpr int busBank = 5;
@@ -75,8 +73,8 @@ ShownStripControls::ShownStripControls (const PageContext& context)
     }
     placeComponent ("eqOverlay", eqOverlay);
     placeComponent ("dynOverlay", dynOverlay);
-    eqOverlay.onClick = [this] { openTab (eqTab); };
-    dynOverlay.onClick = [this] { openTab (dynTab); };
+    eqOverlay.onClick = [this] { openTab (ChannelTab::eq); };
+    dynOverlay.onClick = [this] { openTab (ChannelTab::dyn); };
     panFader.setName ("");
     placeComponent ("pan", panFader);
     setSize (width, height);
@@ -101,14 +99,14 @@ void ShownStripControls::showStrip (int strip)
 
 void ShownStripControls::refreshEqCurve()
 {
-    if (auto* channel = dynamic_cast<Cchannel*> (getTarget().node))
+    if (auto* channel = getTarget().strip())
         feedEqCurve (eqCurve, *channel);
     eqCurve.repaint();
 }
 
 void ShownStripControls::refreshDynGraph()
 {
-    auto* channel = dynamic_cast<Cchannel*> (getTarget().node);
+    auto* channel = getTarget().strip();
     if (channel == nullptr || channel->dyn == nullptr)
         return;
     dynGraph.setThumbnailLook (valueOr (channel->dyn->on) != 0);
@@ -116,7 +114,7 @@ void ShownStripControls::refreshDynGraph()
     dynGraph.repaint();
 }
 
-void ShownStripControls::openTab (int tab)
+void ShownStripControls::openTab (ChannelTab::Tab tab)
 {
     actions().showChannelTab (tab);
     console().selidx->setValue (getTarget().index);
@@ -222,7 +220,7 @@ void MainSection::watchConsole()
     watch ({ "/-stat/solosw", ParamLocator (stat->keysolo) }, [this] { refreshClearSolo(); });
     // A channel preset file was read (the load pop-up, Ctrl+L, or the console): offer its paste.
     onRequest (ParamLocator (c.action->pastepreset), [this] { actions().openPasteSelect (*find ("paste"), -1); });
-    onRequest (ParamLocator (c.action->homescreen), [this] { actions().showChannelTab (0); });
+    onRequest (ParamLocator (c.action->homescreen), [this] { actions().showChannelTab (ChannelTab::mixer); });
     watch ({ "/config/talk/enable", ParamLocator (prefs->maincompact) }, [this] {
         applyCompactMode();
         repaint();
@@ -462,9 +460,9 @@ void MainSection::toggleToolWindow (ToolWindowId window)
 
 void MainSection::setPresetScope()
 {
-    // Tabs 1..7 show one section of the strip; the others take every section.
-    const int tab = actions().currentChannelTab();
-    local().lib->chanscope->setValue (tab >= 1 && tab <= 7 ? 1 << (tab - 1) : ScopeAll);
+    // The tabs from Channel to Main show one section of the strip each; the others take every section.
+    const auto tab = actions().currentChannelTab();
+    local().lib->chanscope->setValue (tab >= ChannelTab::channel && tab <= ChannelTab::main ? 1 << (tab - ChannelTab::channel) : ScopeAll);
 }
 
 void MainSection::setPasteLit (bool lit) { get<iButton> ("paste")->setToggleState (lit, juce::dontSendNotification); }

@@ -16,6 +16,7 @@
 #include "controls/curves/CeqCurve.h"
 #include "controls/look/Palette.h"
 #include "controls/meters/gMeter.h"
+#include "controls/pages/ChannelTabId.h"
 #include "controls/pages/Page.h"
 #include "controls/pages/TablePage.h"
 #include "controls/pages/ToolWindowId.h"
@@ -51,7 +52,7 @@ public:
 
 private:
     /** Shows channel tab `tab` for the shown strip, which becomes the selected one. */
-    void openTab (int tab);
+    void openTab (ChannelTab::Tab tab);
     void refreshEqCurve();
     void refreshDynGraph();
 

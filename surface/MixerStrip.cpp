@@ -109,7 +109,7 @@ void MixerStrip::createSwitches()
         if (b != nullptr)
         {
             addAndMakeVisible (*b);
-            onSwitchClick (*b, configTab);
+            onSwitchClick (*b, ChannelTab::config);
         }
 }
 
@@ -196,7 +196,7 @@ void MixerStrip::createThumbnails()
             c->setInterceptsMouseClicks (false, false);
             addAndMakeVisible (*c);
         }
-    const std::pair<xButton*, int> tabSwitches[] = { { gateButton.get(), gateTab }, { eqButton.get(), eqTab }, { dynButton.get(), dynTab } };
+    const std::pair<xButton*, ChannelTab::Tab> tabSwitches[] = { { gateButton.get(), ChannelTab::gate }, { eqButton.get(), ChannelTab::eq }, { dynButton.get(), ChannelTab::dyn } };
     for (const auto& [b, tab] : tabSwitches)
         if (b != nullptr)
         {
@@ -481,7 +481,7 @@ bool MixerStrip::ownRecord (int category, const Cnode* node)
 
 // ---- clicks ---------------------------------------------------------------------------
 
-void MixerStrip::onSwitchClick (juce::Button& button, int tab)
+void MixerStrip::onSwitchClick (juce::Button& button, ChannelTab::Tab tab)
 {
     button.onClick = [this, &button, tab] { clickStripSwitch (button, tab, strip, console, actions); };
 }

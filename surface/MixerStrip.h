@@ -13,6 +13,7 @@
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/meters/gMeter.h"
+#include "controls/pages/ChannelTabId.h"
 #include "controls/pages/RecordConsumer.h"
 #include "controls/sliders/xFader.h"
 #include "controls/text/xTextbox.h"
@@ -40,14 +41,6 @@ public:
     static constexpr int matrixSendCount = 6;
     static constexpr int matrixPanCount = 3;
 
-    /** The channel section's tabs a click opens. */
-    enum Tab
-    {
-        configTab = 2,
-        gateTab = 3,
-        dynTab = 4,
-        eqTab = 5,
-    };
 
     MixerStrip (Croot& console, Clocal& local, int strip, PageActions* actions = nullptr);
     ~MixerStrip() override;
@@ -88,7 +81,7 @@ public:
 
 private:
     /** The switch's click acts on the strip's tab `tab`. */
-    void onSwitchClick (juce::Button& button, int tab);
+    void onSwitchClick (juce::Button& button, ChannelTab::Tab tab);
     void createSwitches();
     void createSends();
     void createThumbnails();

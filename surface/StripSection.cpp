@@ -124,14 +124,14 @@ void StripSection::buildHeads (int c)
         bindControl (*column.dynButton, ch->dyn->on, true);
         watch ({ ParamLocator (ch->dyn) }, [this, c] { showDyn (c); });
     }
-    auto takeClicks = [this, strip = entry.strip] (xButton* button, int tab) {
+    auto takeClicks = [this, strip = entry.strip] (xButton* button, ChannelTab::Tab tab) {
         if (button == nullptr)
             return;
         addAndMakeVisible (*button);
         button->onClick = [this, button, tab, strip] { clickStripSwitch (*button, tab, strip, console(), &actions()); };
     };
-    takeClicks (column.eqButton.get(), MixerStrip::eqTab);
-    takeClicks (column.dynButton.get(), MixerStrip::dynTab);
+    takeClicks (column.eqButton.get(), ChannelTab::eq);
+    takeClicks (column.dynButton.get(), ChannelTab::dyn);
     if (entry.panBar && ch->mix != nullptr && ch->mix->pan != nullptr)
     {
         column.pan = makeBarSlider (true);

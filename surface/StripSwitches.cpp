@@ -31,7 +31,7 @@ std::unique_ptr<xButton> makeThumbnailSwitch()
     return b;
 }
 
-void clickStripSwitch (juce::Button& button, int tab, int strip, Croot& console, PageActions* actions)
+void clickStripSwitch (juce::Button& button, ChannelTab::Tab tab, int strip, Croot& console, PageActions* actions)
 {
     const auto mods = juce::ModifierKeys::getCurrentModifiers();
     if (mods.isCtrlDown() || mods.isPopupMenu())

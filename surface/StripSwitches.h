@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/buttons/xButton.h"
+#include "controls/pages/ChannelTabId.h"
 #include "controls/sliders/xFader.h"
 
 #include <memory>
@@ -21,4 +22,4 @@ std::unique_ptr<xButton> makeThumbnailSwitch();
 /** A click on a strip's switch or thumbnail: with Ctrl held or the right button down it only
     toggles the switch's parameter; otherwise the channel section shows `tab` and the strip
     becomes the selected strip. */
-void clickStripSwitch (juce::Button& button, int tab, int strip, Croot& console, PageActions* actions);
+void clickStripSwitch (juce::Button& button, ChannelTab::Tab tab, int strip, Croot& console, PageActions* actions);

@@ -210,7 +210,7 @@ bool MainCommands::performMainCommand (juce::CommandID id)
     auto* p = prefs();
     switch (id)
     {
-        case openHome: actions.showChannelTab (0); return true;
+        case openHome: actions.showChannelTab (ChannelTab::mixer); return true;
         case nextTab: stepTab (1); return true;
         case previousTab: stepTab (-1); return true;
         case toggleMainWidth:
@@ -242,7 +242,7 @@ void MainCommands::stepTab (int delta)
 {
     const int tab = actions.currentChannelTab() + delta;
     if (tab >= 0 && tab < ChannelTab::count)
-        actions.showChannelTab (tab);
+        actions.showChannelTab ((ChannelTab::Tab) tab);
 }
 
 void MainCommands::saveForActiveTab()

@@ -1,9 +1,9 @@
 // What tells one tool window from another: its title, saved-state slot, pin flag, buttons,
 // sizes, placement rule, the console screen it follows, its meter subscriptions and its
-// content. The table of every window is in ToolWindowTable.cpp.
+// content. The table of every window is in ToolWindowTable.cpp; a window's page takes its
+// records in the fan-out's slot of the window's id.
 #pragma once
 
-#include "app/RecordFanOut.h"
 #include "controls/pages/Page.h"
 #include "controls/pages/ToolWindowId.h"
 
@@ -65,14 +65,13 @@ struct ToolWindowSpec
     int meterBankOnOpen = -1;           // subscribed when it opens, -1 none
     int meterSlotOnClose = -1;          // unsubscribed when it closes, -1 none
     int pageWidth = 0, pageHeight = 0;  // the empty page's size while there is no page
-    int fanOutSlot = -1;                // the page's place in the record fan-out, -1 none
     int userBank = -1;                  // -guiprefs bank index whose name is the title / section, -1 none
     WindowExtra extra = WindowExtra::none;
     PageMaker page = nullptr;
     PageLife life = PageLife::startUp;
 };
 
-/** Every tool window, by ToolWindowId. */
+/** Every tool window, one row per ToolWindowId in its order. */
 std::span<const ToolWindowSpec> toolWindowTable();
 const ToolWindowSpec& toolWindowSpec (ToolWindowId id);
 /** The window of a console screen (1 meters .. 9 edit assigns); ToolWindowId::count for none. */

@@ -125,7 +125,7 @@ void ToolWindows::setContent (ToolWindow& window, const ToolWindowSpec& entry)
     content.resized();
 
     if (auto* empty = dynamic_cast<EmptyPage*> (&content); empty != nullptr && entry.life == PageLife::startUpOpen)
-        fanOut.join ((FanOutSlot) entry.fanOutSlot, *empty);
+        fanOut.join (entry.id, *empty);
 }
 
 void ToolWindows::setResizing (ToolWindow& window, const ToolWindowSpec& entry)

@@ -4,9 +4,10 @@
 // (or closeAllWindows) deletes it; deleting the holders deletes every window still open.
 //
 // Each window is one ToolWindow reading one row of ToolWindowTable.cpp (title, saved-state slot,
-// pin flag, sizes, placement, followed screen, meter banks, fan-out slot, page maker and page
-// life). Windows are deleted before the model, so nothing a window shows outlives it. A row
-// without a maker shows an EmptyPage of the page's size.
+// pin flag, sizes, placement, followed screen, meter banks, page maker and page life); its page
+// takes its records in the fan-out's slot of the window. Windows are deleted before the model,
+// so nothing a window shows outlives it. A row without a maker shows an EmptyPage of the page's
+// size.
 #pragma once
 
 #include "app/PageModules.h"

@@ -41,7 +41,7 @@ void collectParams (Cnode* node, std::vector<ChangeRecord>& records)
 /** The program's trees and the page modules made at start-up, joined to a fan-out. */
 struct ModulesFanOut
 {
-    ModulesFanOut() { fanOut.join (FanOutSlot::cardAlerts, alerts); }
+    ModulesFanOut() { fanOut.join (FanOutSection::cardAlerts, alerts); }
 
     /** Takes the trees out of the globals once everything made on them is gone. */
     struct TreesInstalled
@@ -83,9 +83,9 @@ void BM_FaderRecordsThroughTheWindow (benchmark::State& state)
     FaderSection desk (program.context);
     MainSection main (program.context);
     desk.showActiveBank();
-    program.fanOut.join (FanOutSlot::channelSection, channel);
-    program.fanOut.join (FanOutSlot::faderSection, desk);
-    program.fanOut.join (FanOutSlot::mainSection, main);
+    program.fanOut.join (FanOutSection::channelSection, channel);
+    program.fanOut.join (FanOutSection::faderSection, desk);
+    program.fanOut.join (FanOutSection::mainSection, main);
 
     std::vector<ChangeRecord> records;
     for (int strip = 0; strip < 16; ++strip)

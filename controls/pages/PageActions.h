@@ -7,6 +7,7 @@
 // page works alone in a test.
 #pragma once
 
+#include "controls/pages/ChannelTabId.h"
 #include "controls/pages/ToolWindowId.h"
 
 #include "link/CardRecorder.h"
@@ -61,9 +62,9 @@ public:
     virtual void resetWindowSizes() {}
 
     // The channel section.
-    /** Shows tab 0 ("Mixer") .. 9 ("FX5 - 8"). */
-    virtual void showChannelTab (int /*tab*/) {}
-    virtual int currentChannelTab() { return 0; }
+    /** Shows a tab of the channel section, as a click on it would. */
+    virtual void showChannelTab (ChannelTab::Tab /*tab*/) {}
+    virtual ChannelTab::Tab currentChannelTab() { return ChannelTab::mixer; }
     /** The next (1) or previous (-1) strip of the active bank becomes the selected channel. */
     virtual void stepSelectedChannel (int /*step*/) {}
     /** Opens or raises the effect editor window of slot 0..7 (rebuilt when asked); false

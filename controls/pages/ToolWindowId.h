@@ -1,5 +1,7 @@
 // The tool windows by name, for pages that open one through their actions. What each window is
-// (title, size, place, content) is the program's tool-window table (app/windows).
+// (title, size, place, content) is the program's tool-window table (app/windows), one row per
+// name in this order; the order is also the one in which records reach the windows' pages
+// (app/RecordFanOut.h).
 #pragma once
 
 enum class ToolWindowId : int
@@ -9,13 +11,14 @@ enum class ToolWindowId : int
     showControl,
     library,
     monitor,
-    recorder,
     editAssigns,
     assignSetA,
     assignSetB,
     assignSetC,
+    recorder,
     meters,
     rta,
+    mainMeter,
     buses1,
     buses2,
     matrix,
@@ -23,7 +26,6 @@ enum class ToolWindowId : int
     user1,
     user2,
     dcaSpill,
-    mainMeter,
     fx1,
     fx2,
     fx3,

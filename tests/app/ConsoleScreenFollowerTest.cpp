@@ -22,7 +22,7 @@ struct RecordingWindows : PageActions
         log.push_back (id == ToolWindowId::rta ? "rta" : "open " + std::to_string (toolWindowSpec (id).consoleScreen));
     }
     void closeWindow (ToolWindowId id) override { log.push_back ("close " + std::to_string (toolWindowSpec (id).consoleScreen)); }
-    void showChannelTab (int tab) override { log.push_back ("tab " + std::to_string (tab)); }
+    void showChannelTab (ChannelTab::Tab tab) override { log.push_back ("tab " + std::to_string (tab)); }
     std::vector<std::string> log;
 };
 

@@ -278,7 +278,7 @@ TEST_F (WholeProgram, PagesThatJoinGetRecordsAndLeaveWhenDeleted)
     open();
     auto page = std::make_unique<CountingPage>();
     page->watched = prefs().midibank;
-    content().getFanOut().join (FanOutSlot::setupModule, *page);
+    content().getFanOut().join (ToolWindowId::setup, *page);
 
     prefs().midibank->setValue (prefs().midibank->getValue() == 0 ? 1 : 0);
     ASSERT_TRUE (dispatchUntil ([&] { return page->seen == 1; }));
@@ -287,7 +287,7 @@ TEST_F (WholeProgram, PagesThatJoinGetRecordsAndLeaveWhenDeleted)
     prefs().midibank->setValue (prefs().midibank->getValue() == 0 ? 1 : 0);
     // The record is handed on with nobody in the slot; the loop keeps running.
     ASSERT_TRUE (settleRecords());
-    EXPECT_EQ (content().getFanOut().consumerAt (FanOutSlot::setupModule), nullptr);
+    EXPECT_EQ (content().getFanOut().consumerAt (ToolWindowId::setup), nullptr);
 }
 
 TEST_F (WholeProgram, TheTransferWindowShowsTheCopyAndItsCancelEndsIt)
@@ -387,7 +387,7 @@ TEST_F (WholeProgram, TheChannelSectionIsFirstBehindTheDeskOnMixerAndInFrontOnOt
     open();
     ASSERT_NE (content().getChannelSection(), nullptr);
     auto& section = *content().getChannelSection();
-    EXPECT_EQ (content().getFanOut().consumerAt (FanOutSlot::channelSection) != nullptr, true);
+    EXPECT_EQ (content().getFanOut().consumerAt (FanOutSection::channelSection) != nullptr, true);
     EXPECT_EQ (section.getBounds(), juce::Rectangle<int> (0, 0, ChannelSection::sectionWidth, ChannelSection::sectionHeight));
     auto& children = content().getChildren();
     const auto place = [&] (juce::Component& c) { return children.indexOf (&c); };

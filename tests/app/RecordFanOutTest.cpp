@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace
@@ -60,12 +61,41 @@ TEST (RecordFanOut, DeliversInSlotOrderNotJoinOrder)
     std::vector<int> log;
     RecordFanOut fanOut;
     Consumer dcaWindow (3, log), channel (1, log), meters (2, log);
-    fanOut.join (FanOutSlot::dcaWindow, dcaWindow);
-    fanOut.join (FanOutSlot::meterModule, meters);
-    fanOut.join (FanOutSlot::channelSection, channel);
+    fanOut.join (ToolWindowId::dcas, dcaWindow);
+    fanOut.join (ToolWindowId::meters, meters);
+    fanOut.join (FanOutSection::channelSection, channel);
 
     fanOut.deliver (anyRecord);
     EXPECT_EQ (log, (std::vector<int> { 1, 2, 3 }));
+}
+
+TEST (RecordFanOut, TheSectionsAndEveryWindowKeepTheirPlacesInTheDeliveryOrder)
+{
+    // The desk's sections come first, the card alerts right after the recorder: pages and
+    // tests rely on a section having a record before the windows after it.
+    using W = ToolWindowId;
+    using S = FanOutSection;
+    const FanOutSlot order[] = {
+        S::channelSection, S::faderSection, S::mainSection, W::setup, W::routing, W::showControl,
+        W::library, W::monitor, W::editAssigns, W::assignSetA, W::assignSetB, W::assignSetC,
+        W::recorder, S::cardAlerts, W::meters, W::rta, W::mainMeter, W::buses1, W::buses2,
+        W::matrix, W::dcas, W::user1, W::user2, W::dcaSpill, W::fx1, W::fx2, W::fx3, W::fx4,
+        W::fx5, W::fx6, W::fx7, W::fx8,
+    };
+    static_assert (std::size (order) == 4 + toolWindowCount);
+    std::vector<int> log;
+    std::vector<std::unique_ptr<Consumer>> consumers;
+    RecordFanOut fanOut;
+    for (int i = (int) std::size (order) - 1; i >= 0; --i)
+    {
+        consumers.push_back (std::make_unique<Consumer> (i, log));
+        fanOut.join (order[i], *consumers.back());
+    }
+
+    fanOut.deliver (anyRecord);
+    std::vector<int> expected (std::size (order));
+    std::iota (expected.begin(), expected.end(), 0);
+    EXPECT_EQ (log, expected);
 }
 
 TEST (RecordFanOut, ClosedAndDeletedPagesAreSkipped)
@@ -74,16 +104,16 @@ TEST (RecordFanOut, ClosedAndDeletedPagesAreSkipped)
     RecordFanOut fanOut;
     Consumer section (1, log), busWindow (2, log);
     auto userWindow = std::make_unique<Consumer> (3, log);
-    fanOut.join (FanOutSlot::faderSection, section);
-    fanOut.join (FanOutSlot::busWindow1to8, busWindow);
-    fanOut.join (FanOutSlot::userWindow1, *userWindow);
+    fanOut.join (FanOutSection::faderSection, section);
+    fanOut.join (ToolWindowId::buses1, busWindow);
+    fanOut.join (ToolWindowId::user1, *userWindow);
 
     fanOut.leave (busWindow);
     userWindow = nullptr;
     fanOut.deliver (anyRecord);
 
     EXPECT_EQ (log, (std::vector<int> { 1 }));
-    EXPECT_EQ (fanOut.consumerAt (FanOutSlot::userWindow1), nullptr);
+    EXPECT_EQ (fanOut.consumerAt (ToolWindowId::user1), nullptr);
 }
 
 TEST (RecordFanOut, AReopenedWindowReplacesTheOldOneAndAPageMovesSlots)
@@ -91,13 +121,13 @@ TEST (RecordFanOut, AReopenedWindowReplacesTheOldOneAndAPageMovesSlots)
     std::vector<int> log;
     RecordFanOut fanOut;
     Consumer first (1, log), second (2, log);
-    fanOut.join (FanOutSlot::matrixWindow, first);
-    fanOut.join (FanOutSlot::matrixWindow, second);
-    fanOut.join (FanOutSlot::dcaSpillWindow, second);
+    fanOut.join (ToolWindowId::matrix, first);
+    fanOut.join (ToolWindowId::matrix, second);
+    fanOut.join (ToolWindowId::dcaSpill, second);
 
     fanOut.deliver (anyRecord);
     EXPECT_EQ (log, (std::vector<int> { 2 }));
-    EXPECT_EQ (fanOut.consumerAt (FanOutSlot::matrixWindow), nullptr);
+    EXPECT_EQ (fanOut.consumerAt (ToolWindowId::matrix), nullptr);
 }
 
 TEST (RecordFanOut, APageOutlivingTheFanOutLeavesSafely)
@@ -106,7 +136,7 @@ TEST (RecordFanOut, APageOutlivingTheFanOutLeavesSafely)
     Consumer page (1, log);
     {
         RecordFanOut fanOut;
-        fanOut.join (FanOutSlot::mainSection, page);
+        fanOut.join (FanOutSection::mainSection, page);
     }
     SUCCEED(); // the page's destructor must not touch the fan-out that is gone
 }
@@ -117,11 +147,11 @@ TEST (RecordFanOut, AChangeReachesOnlyItsWatchersAndThoseTakingEveryRecordInSlot
     RecordFanOut fanOut;
     Consumer channel (1, log), dcaWindow (6, log);
     Watcher routing (2, log, { &nodeA }), library (3, log, { &nodeB, &nodeA, &nodeA }), rta (5, log, {});
-    fanOut.join (FanOutSlot::dcaWindow, dcaWindow);
-    fanOut.join (FanOutSlot::rtaModule, rta);
-    fanOut.join (FanOutSlot::libraryPages, library);
-    fanOut.join (FanOutSlot::routingModule, routing);
-    fanOut.join (FanOutSlot::channelSection, channel);
+    fanOut.join (ToolWindowId::dcas, dcaWindow);
+    fanOut.join (ToolWindowId::rta, rta);
+    fanOut.join (ToolWindowId::library, library);
+    fanOut.join (ToolWindowId::routing, routing);
+    fanOut.join (FanOutSection::channelSection, channel);
 
     const struct
     {
@@ -141,12 +171,12 @@ TEST (RecordFanOut, AChangeReachesOnlyItsWatchersAndThoseTakingEveryRecordInSlot
         fanOut.deliver (c.record);
         EXPECT_EQ (log, c.reached) << "record kind " << c.record.kind << " of " << c.record.pointer;
     }
-    EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::channelSection));
-    EXPECT_FALSE (fanOut.takesEveryRecord (FanOutSlot::routingModule));
+    EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSection::channelSection));
+    EXPECT_FALSE (fanOut.takesEveryRecord (ToolWindowId::routing));
 
     // What a slot's consumer watched goes with it: its successor is filed by its own nodes.
     Watcher otherRouting (4, log, { &nodeC });
-    fanOut.join (FanOutSlot::routingModule, otherRouting);
+    fanOut.join (ToolWindowId::routing, otherRouting);
     log.clear();
     fanOut.deliver (changeOf (&nodeA));
     fanOut.deliver (changeOf (&nodeC));
@@ -160,10 +190,10 @@ TEST (RecordFanOut, ConsumersLeavingDeletedOrRebindingDuringADeliveryAreHandledS
     Consumer section (1, log);
     auto monitor = std::make_unique<Watcher> (2, log, std::vector<const void*> { &nodeA });
     Watcher library (3, log, { &nodeA }), rta (4, log, { &nodeB });
-    fanOut.join (FanOutSlot::faderSection, section);
-    fanOut.join (FanOutSlot::monitorPages, *monitor);
-    fanOut.join (FanOutSlot::libraryPages, library);
-    fanOut.join (FanOutSlot::rtaModule, rta);
+    fanOut.join (FanOutSection::faderSection, section);
+    fanOut.join (ToolWindowId::monitor, *monitor);
+    fanOut.join (ToolWindowId::library, library);
+    fanOut.join (ToolWindowId::rta, rta);
 
     // The section's refresh deletes one watcher, closes another and makes a third watch the
     // record's node: the deleted and the closed are skipped, the rebound one still gets it.
@@ -239,8 +269,8 @@ TEST_F (RecordFanOutPages, AKitPageIsFiledUnderWhatItBindsAndWatchesAndMovesWhen
     auto& page = *made;
     module.addTab ("Gate", std::move (made), {}, {});
     page.show (2);
-    fanOut.join (FanOutSlot::routingModule, module);
-    EXPECT_FALSE (fanOut.takesEveryRecord (FanOutSlot::routingModule));
+    fanOut.join (ToolWindowId::routing, module);
+    EXPECT_FALSE (fanOut.takesEveryRecord (ToolWindowId::routing));
 
     // A change reached the page when its fader shows the new value or its reaction ran.
     auto reached = [&] (Cparam* param) {
@@ -265,10 +295,10 @@ TEST_F (RecordFanOutPages, AKitPageIsFiledUnderWhatItBindsAndWatchesAndMovesWhen
     // A tab that does not say it takes only what it watches makes its module take everything;
     // so does a page that never said so.
     module.addTab ("Counting", std::make_unique<CountingPage> (context), {}, {});
-    EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::routingModule));
+    EXPECT_TRUE (fanOut.takesEveryRecord (ToolWindowId::routing));
     GatePage plain (context, false);
-    fanOut.join (FanOutSlot::libraryPages, plain);
-    EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::libraryPages));
+    fanOut.join (ToolWindowId::library, plain);
+    EXPECT_TRUE (fanOut.takesEveryRecord (ToolWindowId::library));
 }
 
 namespace
@@ -317,7 +347,7 @@ TEST_F (RecordFanOutPages, ASectionIsFiledByWhatItsPartsWatchAndAPartThatRebinds
         parts.push_back (std::make_unique<CountingWatcher> (i, log, std::vector<const void*> { &nodes[i], &nodes[i + 1] }));
         section.holdPart (*parts.back(), i);
     }
-    fanOut.join (FanOutSlot::faderSection, section);
+    fanOut.join (FanOutSection::faderSection, section);
 
     // A node two parts watch reaches both, in their order; one nobody watches reaches no part
     // and not the section either.
@@ -326,7 +356,7 @@ TEST_F (RecordFanOutPages, ASectionIsFiledByWhatItsPartsWatchAndAPartThatRebinds
     EXPECT_EQ (section.records, 1);
     fanOut.deliver (changeOf (&nodes[50]));
     EXPECT_EQ (section.records, 1);
-    EXPECT_FALSE (fanOut.takesEveryRecord (FanOutSlot::faderSection));
+    EXPECT_FALSE (fanOut.takesEveryRecord (FanOutSection::faderSection));
 
     // A part that rebinds is asked again alone, the section not at all; the fan-out follows it
     // node by node: what it left reaches nobody, what it took reaches it.
@@ -354,11 +384,11 @@ TEST_F (RecordFanOutPages, ASectionIsFiledByWhatItsPartsWatchAndAPartThatRebinds
     std::vector<int> everyLog;
     Consumer greedy (99, everyLog);
     section.holdPart (greedy, 45);
-    EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::faderSection));
+    EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSection::faderSection));
     fanOut.deliver (changeOf (&nodes[60]));
     EXPECT_EQ (everyLog, (std::vector<int> { 99 }));
     section.releasePart (greedy);
-    EXPECT_FALSE (fanOut.takesEveryRecord (FanOutSlot::faderSection));
+    EXPECT_FALSE (fanOut.takesEveryRecord (FanOutSection::faderSection));
     const int before = section.records;
     fanOut.deliver (changeOf (&nodes[60]));
     EXPECT_EQ (section.records, before);
@@ -372,7 +402,7 @@ TEST_F (RecordFanOutPages, APartThatStartsWatchingDuringADeliveryStillGetsIt)
     Watcher first (1, log, { &nodes[0] }), second (2, log, { &nodes[1] });
     section.holdPart (first, 0);
     section.holdPart (second, 1);
-    fanOut.join (FanOutSlot::mainSection, section);
+    fanOut.join (FanOutSection::mainSection, section);
 
     first.onRecord = [&] (const ChangeRecord&) { second.watchOnly ({ &nodes[0] }); };
     fanOut.deliver (changeOf (&nodes[0]));

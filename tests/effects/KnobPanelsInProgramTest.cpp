@@ -41,8 +41,8 @@ protected:
         const PageContext context { *gConsoleRoot, *gLocalRoot, content().getActions() };
         editor.reset (dynamic_cast<KnobPanelEditor*> (makeEffectEditor (type, context).release()));
         ASSERT_NE (editor, nullptr);
-        ASSERT_EQ (content().getFanOut().consumerAt (FanOutSlot::recorderPages), nullptr) << "a free place of the fan-out";
-        content().getFanOut().join (FanOutSlot::recorderPages, *editor);
+        ASSERT_EQ (content().getFanOut().consumerAt (ToolWindowId::recorder), nullptr) << "a free place of the fan-out";
+        content().getFanOut().join (ToolWindowId::recorder, *editor);
         editor->attach (0, 0, type);
         mouse = std::make_unique<DesktopMouse> (*editor);
         console.clearLog();

@@ -77,13 +77,12 @@ protected:
             const void* watched = nullptr;
             bool seen = false;
         } marker;
+        // The last effect window's slot is always empty (an effect editor takes its records
+        // through the channel section) and comes after every other.
         auto& fanOut = content().getFanOut();
-        int slot = (int) FanOutSlot::count - 1;
-        while (slot >= 0 && fanOut.consumerAt ((FanOutSlot) slot) != nullptr)
-            --slot;
-        if (slot < 0)
+        if (fanOut.consumerAt (ToolWindowId::fx8) != nullptr)
             return false;
-        fanOut.join ((FanOutSlot) slot, marker);
+        fanOut.join (ToolWindowId::fx8, marker);
         marker.watched = gLocalRoot->sendsolo;
         gLocalRoot->sendsolo->repostValue();
         return dispatchUntil ([&] { return marker.seen; }) && dispatchPostedMessages();

@@ -15,7 +15,7 @@
 
 struct RecordingDeskActions : PageActions
 {
-    void showChannelTab (int tab) override { pages.push_back (tab); }
+    void showChannelTab (ChannelTab::Tab tab) override { pages.push_back (tab); }
     void openNameSelector (juce::Component&, int strip) override { nameSelectors.push_back (strip); }
     void subscribeMeterBank (int bank) override { banks.push_back (bank); }
 

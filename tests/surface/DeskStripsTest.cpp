@@ -165,7 +165,7 @@ TEST_F (DeskStripsTest, AThumbnailClickOpensItsPageAndSelectsACtrlClickOnlyToggl
     {
         DesktopMouse mouse (*strip);
         mouse.click (eqCentre);
-        EXPECT_EQ (actions.pages, std::vector<int> { MixerStrip::eqTab });
+        EXPECT_EQ (actions.pages, std::vector<int> { ChannelTab::eq });
         EXPECT_EQ (console.selidx->getValue(), 6);
         EXPECT_EQ (eqOn.getValue(), before);
 

@@ -33,13 +33,13 @@ namespace L = MainSectionLayout;
 struct MainSectionActions : PageActions
 {
     void toggleWindow (ToolWindowId id) override { toggled.push_back (id); }
-    void showChannelTab (int tab) override { tabs.push_back (tab); }
-    int currentChannelTab() override { return tab; }
+    void showChannelTab (ChannelTab::Tab shown) override { tabs.push_back (shown); }
+    ChannelTab::Tab currentChannelTab() override { return tab; }
     void sendNodeNow (Cparam& p) override { sent.push_back (&p); }
     void openChannelPresetSelect (juce::Component&, int mode, int t) override { presetPopups.push_back ({ mode, t }); }
     void openPasteSelect (juce::Component&, int channel) override { pastePopups.push_back (channel); }
 
-    int tab = 0;
+    ChannelTab::Tab tab = ChannelTab::mixer;
     std::vector<ToolWindowId> toggled;
     std::vector<int> tabs, pastePopups;
     std::vector<std::pair<int, int>> presetPopups;
@@ -256,13 +256,13 @@ TEST_F (MainSectionTest, PasteLightsAfterACopyAndSaveReleasesIt)
     click (*s.get<iButton> ("copy"));
     EXPECT_TRUE (paste.getToggleState());
     EXPECT_EQ (s.getCopiedChannel(), 4);
-    actions.tab = 3; // Gate
+    actions.tab = ChannelTab::gate;
     click (paste);
     ASSERT_EQ (actions.pastePopups.size(), 1u);
     EXPECT_EQ (actions.pastePopups[0], 4);
     EXPECT_EQ (local->lib->chanscope->getValue(), 4) << "the scope of the Gate tab";
 
-    actions.tab = 8;
+    actions.tab = ChannelTab::fx1to4;
     click (*s.get<iButton> ("save"));
     ASSERT_EQ (actions.presetPopups.size(), 1u);
     EXPECT_EQ (actions.presetPopups[0], (std::pair<int, int> { 0, 8 }));

@@ -25,7 +25,7 @@ inline void clickNow (juce::Button& button)
 
 struct SectionActions : PageActions
 {
-    void showChannelTab (int tab) override { tabs.push_back (tab); }
+    void showChannelTab (ChannelTab::Tab tab) override { tabs.push_back (tab); }
     void fitWindowToPage (ToolWindowId id) override { fitted.push_back (id); }
     juce::Component* desk() override { return deskComponent; }
     void subscribeMeterBank (int) override {}

@@ -135,7 +135,7 @@ TEST_F (WatchedRecords, TheDeskShowsTheSameAsADeskWhoseStripsGetEveryRecord)
     FaderSection fed (context), twin (context);
     for (auto* desk : { &fed, &twin })
         desk->showActiveBank();
-    fanOut.join (FanOutSlot::faderSection, fed);
+    fanOut.join (FanOutSection::faderSection, fed);
     auto everything = [&] (const ChangeRecord& r) {
         twin.update (r);
         for (int s : strips)
@@ -150,7 +150,7 @@ TEST_F (WatchedRecords, TheDeskShowsTheSameAsADeskWhoseStripsGetEveryRecord)
 TEST_F (WatchedRecords, TheMainSectionShowsTheSameAsOneWhoseStripGetsEveryRecord)
 {
     MainSection fed (context), twin (context);
-    fanOut.join (FanOutSlot::mainSection, fed);
+    fanOut.join (FanOutSection::mainSection, fed);
     auto everything = [&] (const ChangeRecord& r) {
         twin.update (r);
         twin.getMainStrip().update (r);
@@ -171,7 +171,7 @@ TEST_F (WatchedRecords, TheSectionWindowsShowTheSameAsOnesWhoseStripsGetEveryRec
         auto twin = std::make_unique<StripSection> (context, *table);
         for (auto* section : { fed.get(), twin.get() })
             section->windowOpened();
-        fanOut.join (FanOutSlot::busWindow1to8, *fed);
+        fanOut.join (ToolWindowId::buses1, *fed);
         auto everything = [&] (const ChangeRecord& r) {
             twin->update (r);
             for (int c = 0; c < StripSection::columnCount; ++c)
@@ -185,7 +185,7 @@ TEST_F (WatchedRecords, TheChannelSectionsPagesShowTheSameAsPagesThatGetEveryRec
 {
     console.selidx->setValue (1);
     ChannelSection fed (context), twin (context);
-    fanOut.join (FanOutSlot::channelSection, fed);
+    fanOut.join (FanOutSection::channelSection, fed);
     auto everything = [&] (const ChangeRecord& r) {
         twin.update (r);
         for (int tab = 0; tab < ChannelTab::count; ++tab)

@@ -239,13 +239,13 @@ TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesManyTimesAndAClosedSectio
     content().getToolWindows().show (ToolWindowId::buses1);
     auto* section = dynamic_cast<StripSection*> (content().getModules().get (Id::buses1));
     ASSERT_NE (section, nullptr);
-    EXPECT_EQ (content().getFanOut().consumerAt (FanOutSlot::busWindow1to8), section);
+    EXPECT_EQ (content().getFanOut().consumerAt (ToolWindowId::buses1), section);
     auto* pan = gConsoleRoot->strips[48]->mix->pan;
     auto& bar = *section->getPanBar (0);
     pan->setValue (pan->getValue() == 10 ? 20 : 10);
     ASSERT_TRUE (dispatchUntil ([&] { return (int) bar.getValue() == pan->offsetFromMin(); }));
     windows().close (Id::buses1);
-    EXPECT_EQ (content().getFanOut().consumerAt (FanOutSlot::busWindow1to8), nullptr);
+    EXPECT_EQ (content().getFanOut().consumerAt (ToolWindowId::buses1), nullptr);
     const double shown = bar.getValue();
 
     struct Watcher : RecordConsumer
@@ -255,7 +255,7 @@ TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesManyTimesAndAClosedSectio
         int seen = 0;
     } watcher;
     watcher.watched = pan;
-    content().getFanOut().join (FanOutSlot::channelSection, watcher);
+    content().getFanOut().join (FanOutSection::channelSection, watcher);
     pan->setValue (pan->getValue() == 10 ? 20 : 10);
     ASSERT_TRUE (dispatchUntil ([&] { return watcher.seen > 0; }));
     EXPECT_EQ (bar.getValue(), shown);
@@ -386,12 +386,14 @@ TEST_F (ToolWindowsInProgram, WithEveryWindowOpenNoSectionModuleOrWindowTakesEve
         windows().show ((Id) i);
     ASSERT_TRUE (drain());
     auto& fanOut = content().getFanOut();
-    int occupied = 0;
-    for (int slot = 0; slot < (int) FanOutSlot::count; ++slot)
-        if (fanOut.consumerAt ((FanOutSlot) slot) != nullptr)
-        {
-            ++occupied;
-            EXPECT_FALSE (fanOut.takesEveryRecord ((FanOutSlot) slot)) << "slot " << slot;
-        }
-    EXPECT_EQ (occupied, (int) FanOutSlot::count);
+    std::vector<FanOutSlot> slots { FanOutSection::channelSection, FanOutSection::faderSection,
+                                    FanOutSection::mainSection, FanOutSection::cardAlerts };
+    for (const auto& window : toolWindowTable())
+        if (window.page != nullptr)
+            slots.push_back (window.id);
+    for (auto slot : slots)
+    {
+        EXPECT_NE (fanOut.consumerAt (slot), nullptr) << "place " << slot.getPlace();
+        EXPECT_FALSE (fanOut.takesEveryRecord (slot)) << "place " << slot.getPlace();
+    }
 }
