@@ -127,6 +127,19 @@ protected:
         ASSERT_TRUE (drain());
     }
 
+    /** Starts the program with snippet 0 of the editor's show kept in its show file, as the
+        application's quit writes it. */
+    void keepEditorsSnippet (const char* name, int eventtyp, int channels)
+    {
+        start();
+        auto& snippet = *gConsoleRoot->editShow->showfile->snippets[0];
+        snippet.name->parseText (name);
+        snippet.eventtyp->setValue (eventtyp);
+        snippet.channels->setValue (channels);
+        snippet.hasdata->setValue (1);
+        ASSERT_TRUE (saveShowFile());
+    }
+
     EntryPage& snippetPage (bool mixer)
     {
         return *findPage<EntryPage> ([mixer] (EntryPage& p) { return p.getWay().isMixer() == mixer && p.getKind() == EntryKind::snippet; });
@@ -308,14 +321,8 @@ TEST_F (ShowPagesInProgram, TheEditorsHighlightedSnippetShowsItsScopeFromTheStar
 {
     // The editor's show, kept in its show file, holds snippet 0 "Vox FX" (event types 3,
     // channels 255); the show control steps the editor's snippets.
-    start();
-    auto* vox = gConsoleRoot->editShow->showfile->snippets[0];
-    vox->name->parseText ("Vox FX");
-    vox->eventtyp->setValue (3);
-    vox->channels->setValue (255);
-    vox->hasdata->setValue (1);
+    keepEditorsSnippet ("Vox FX", 3, 255);
     prefs().show_control[0]->setValue (2);
-    ASSERT_TRUE (saveShowFile()); // as the application's quit writes it
     restart();
 
     openShowControl();
@@ -354,13 +361,7 @@ TEST_F (ShowPagesInProgram, ASnippetPageShownAgainShowsAndSavesItsOwnTicks)
     } cases[] = { { console, own, loopback::host ("ShowPages.OwnTicks.ConsoleFirst"), "the console's page first" },
                   { own, console, loopback::host ("ShowPages.OwnTicks.EditorFirst"), "the editor's page first" } };
 
-    start();
-    auto* ownA = gConsoleRoot->editShow->showfile->snippets[0];
-    ownA->name->parseText ("Own A");
-    ownA->eventtyp->setValue (6);
-    ownA->channels->setValue (240);
-    ownA->hasdata->setValue (1);
-    ASSERT_TRUE (saveShowFile()); // as the application's quit writes it
+    keepEditorsSnippet ("Own A", 6, 240);
     quit();
 
     for (const auto& c : cases)
@@ -375,7 +376,7 @@ TEST_F (ShowPagesInProgram, ASnippetPageShownAgainShowsAndSavesItsOwnTicks)
         fake.sendInt ("/-show/showfile/snippet/000/hasdata", 1);
         ASSERT_TRUE (dispatchUntil ([] { return gConsoleRoot->mixerShow->showfile->snippets[0]->hasdata->getValue() == 1; }));
         ASSERT_TRUE (settleRecords());
-        if (! content().getToolWindows().isOpen (ToolWindowId::showControl)) // reopened as it was at the quit
+        if (! content().getToolWindows().isOpen (ToolWindowId::showControl)) // it reopens as it was at the quit
             openShowControl();
 
         auto withTick = [] (const Side& s) {
@@ -420,8 +421,9 @@ TEST_F (ShowPagesInProgram, ASnippetPageShownAgainShowsAndSavesItsOwnTicks)
         }
         else
         {
-            ASSERT_TRUE (settleRecords());
-            const auto header = home.read (".config/Zenta-Edit/Xshow/snippet.000").substr (0, 127);
+            const juce::String file = ".config/Zenta-Edit/Xshow/snippet.000"; // written by the Save alone
+            ASSERT_TRUE (dispatchUntil ([&] { return home.file (file).existsAsFile(); }));
+            const auto header = home.read (file).substr (0, 127);
             const auto scope = "#4.0# \"Own A\" " + std::to_string (ticks[0]) + " " + std::to_string (ticks[1]) + " 0 0 ";
             EXPECT_EQ (header.rfind (scope, 0), 0u) << header;
             EXPECT_EQ (fake.countLogged ("/save"), 0);
