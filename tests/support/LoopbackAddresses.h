@@ -113,6 +113,8 @@ inline constexpr Entry table[] = {
     { "ShowPages.MixerAddCue", 161 },
     { "ShowPages.MixerSnippetScope", 166 },
     { "ShowPages.StartTab", 167 },
+    { "ShowPages.OwnTicks.ConsoleFirst", 168 },
+    { "ShowPages.OwnTicks.EditorFirst", 169 },
     // tests/show/SceneSafesTest.cpp, tests/show/ScenesMidiTest.cpp: one console per test, since
     // the tests of one fixture run in parallel processes
     { "SceneSafes.Tick", 152 },
