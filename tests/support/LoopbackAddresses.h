@@ -234,6 +234,7 @@ inline constexpr Entry table[] = {
     { "TickDemands", 225 },
     { "ToolWindows.FollowedScreenKeys", 226 },
     { "MetersInProgram.AnalyserFollowsTheConsole", 227 },
+    { "EffectWindows.ClosedGraphicEq", 228 },
     // bench/gui/SubscriptionTrafficBench.cpp
     { "SubscriptionTraffic.EveryWindowOpen", 104 },
     // tests/link/OscSubTest.cpp
