@@ -136,27 +136,33 @@ bool holdsItsText (const Cfilestore& store, const FactoryPreset& preset)
            && bytes == text;
 }
 
+/** The presets a batch put in place, and what stopped the others. */
+struct Written
+{
+    std::vector<FactoryPreset> presets;
+    juce::String why;
+};
+
 /** Writes the presets into their slots in one batch (a first start makes its files durable
-    together); each that could not be written is reported. The presets now in place; `why`
-    says what stopped the others. */
-std::vector<FactoryPreset> writePresets (Cfilestore& store, const std::vector<FactoryPreset>& presets, juce::String& why)
+    together); each that could not be written is reported. */
+Written writePresets (Cfilestore& store, const std::vector<FactoryPreset>& presets)
 {
     platform::AtomicFileBatch batch;
-    std::vector<FactoryPreset> written;
+    Written written;
     for (const auto& preset : presets)
     {
         const auto text = preset.text();
         if (store.addFileToBatch (batch, preset.path(), text.data(), (int) text.size()))
-            written.push_back (preset);
+            written.presets.push_back (preset);
         else
             warnFileError();
     }
     if (! batch.commit())
     {
         warnFileError();
-        std::erase_if (written, [&store] (const FactoryPreset& p) { return ! holdsItsText (store, p); });
+        std::erase_if (written.presets, [&store] (const FactoryPreset& p) { return ! holdsItsText (store, p); });
     }
-    why = batch.firstFailure();
+    written.why = batch.firstFailure();
     return written;
 }
 
@@ -236,14 +242,13 @@ void installUnlistedPresets (Cfilestore& store)
             toWrite.push_back (preset);
     }
 
-    juce::String why;
-    const auto written = writePresets (store, toWrite, why);
+    const auto written = writePresets (store, toWrite);
     auto nowListed = found;
-    for (const auto& preset : written)
+    for (const auto& preset : written.presets)
         nowListed.add (preset.recordName());
     if (nowListed.size() == listed.size())
     {
-        tellNotInstalled (folder, listed, why);
+        tellNotInstalled (folder, listed, written.why);
         return;
     }
 
@@ -251,28 +256,25 @@ void installUnlistedPresets (Cfilestore& store)
     {
         // A preset the record does not list would come back at the next start after the user
         // deleted it: it goes again until a start can list it.
-        for (const auto& preset : written)
+        for (const auto& preset : written.presets)
             store.resolve (preset.path()).deleteFile();
         tellNotInstalled (folder, found, recorded.getErrorMessage());
         return;
     }
-    tellNotInstalled (folder, nowListed, why);
+    tellNotInstalled (folder, nowListed, written.why);
 }
 } // namespace
 
 bool installFactoryLibrary (Cfilestore& store, int kind, int count)
 {
     bool known = true;
-    const auto presets = presetsOf (kind, count, known);
-    juce::String why;
-    writePresets (store, presets, why);
+    writePresets (store, presetsOf (kind, count, known));
     return known;
 }
 
 bool installFactoryLibraries (Cfilestore& store)
 {
-    juce::String why;
-    const auto written = writePresets (store, allFactoryPresets(), why);
+    const auto written = writePresets (store, allFactoryPresets());
 
     // A preset restored into an unfinished installation is installed: the next start must
     // not bring it back once the user deletes it.
@@ -280,7 +282,7 @@ bool installFactoryLibraries (Cfilestore& store)
     juce::StringArray listed;
     if (readRecord (record, listed))
     {
-        for (const auto& preset : written)
+        for (const auto& preset : written.presets)
             listed.addIfNotAlreadyThere (preset.recordName());
         if (writeRecord (record, listed).failed())
             warnFileError();

@@ -146,6 +146,12 @@ struct ProgramCase
     std::function<void (const juce::File& home)> check = {}; // more to see after the quit
 };
 
+/** A failing case is named by its name, not its bytes. */
+void PrintTo (const ProgramCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const auto zeroDeviceLink = [] (const juce::File& f, const juce::File&) {
     ASSERT_TRUE (f.deleteFile() && makeLink (f, "/dev/zero"));
 };
