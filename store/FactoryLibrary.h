@@ -7,7 +7,7 @@
 // a start installs only the presets the record does not list, into slots that hold no file
 // (a file there, the user's own, is listed untouched). The record is written before the first
 // preset and again, in one step, once the presets are in place; a preset it could not come to
-// list is removed again, so the record always lists every factory preset in the folder. When
+// list is removed again, so the record lists every preset the installation put in place. When
 // even the first record cannot be written, the folder made for it goes again and the next start
 // is a first start. A folder without a record is an earlier version's library, never touched.
 // What could not be installed is told in the window (FileNotices).
