@@ -43,6 +43,8 @@ MeterModule::MeterModule (const PageContext& context) : Page (context)
         icons[(size_t) tab] = icon;
         tabs.getTabbedButtonBar().getTabButton (tab)->setExtraComponent (icon, juce::TabBarButton::beforeText);
     }
+    // The pictures widen the tabs, which the bar only learns when it lays its tabs out.
+    tabs.getTabbedButtonBar().resized();
     lightIcon (channelTab);
     tabs.getTabbedButtonBar().addChangeListener (this);
 
