@@ -157,6 +157,7 @@ inline constexpr Entry table[] = {
     { "ChannelPages.EqBandDrag", 231 },
     { "ChannelPages.OverviewGroups", 232 },
     { "ChannelPages.GlobalTaps", 239 },
+    { "ChannelPages.MainPan", 233 },
     // tests/effects/EffectWindowsInProgramTest.cpp
     { "EffectWindows.TypeFromTheConsole", 240 },
     { "EffectWindows.RackSelectorAndTaps", 241 },
