@@ -161,11 +161,5 @@ TEST_F (EveryControlDrags, EverySliderAndKnobMovesItsParameterWithADragItsOwnWay
 
     std::cout << checked << " sliders and knobs dragged\n";
     EXPECT_GT (checked, 0);
-    EXPECT_TRUE (faults.empty()) << faults.size() << " sliders and knobs dead to a drag:\n"
-                                 << [&] {
-                                        juce::StringArray all;
-                                        for (const auto& f : faults)
-                                            all.add (f);
-                                        return all.joinIntoString ("\n");
-                                    }();
+    EXPECT_TRUE (faults.empty()) << faults.size() << " sliders and knobs dead to a drag:\n" << linesOf (faults);
 }

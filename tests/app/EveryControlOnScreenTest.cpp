@@ -99,11 +99,5 @@ TEST_F (EveryControlOnScreen, EveryPageShowsEachControlItBindsOrPlacesUnlessARul
     std::cout << checked << " controls checked on screen\n";
     for (const auto& [rule, controls] : hidden)
         std::cout << controls.size() << " controls hidden on purpose: " << rule << "\n";
-    EXPECT_TRUE (faults.empty()) << faults.size() << " controls off screen:\n"
-                                 << juce::StringArray ([&] {
-                                        juce::StringArray all;
-                                        for (const auto& f : faults)
-                                            all.add (f);
-                                        return all;
-                                    }()).joinIntoString ("\n");
+    EXPECT_TRUE (faults.empty()) << faults.size() << " controls off screen:\n" << linesOf (faults);
 }

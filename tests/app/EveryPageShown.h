@@ -115,6 +115,15 @@ protected:
         return kind + " at " + c.getBounds().toString();
     }
 
+    /** The lines of a report, one a line. */
+    static juce::String linesOf (const std::set<juce::String>& lines)
+    {
+        juce::StringArray all;
+        for (const auto& line : lines)
+            all.add (line);
+        return all.joinIntoString ("\n");
+    }
+
     static juce::String pageName (const Page& page)
     {
         return page.getName().isNotEmpty() ? page.getName() : juce::String (typeid (page).name());
