@@ -38,7 +38,7 @@
 
 namespace
 {
-struct CountingPage : RecordConsumer
+struct CountingConsumer : RecordConsumer
 {
     void update (const ChangeRecord& record) override
     {
@@ -276,7 +276,7 @@ TEST_F (WholeProgram, TheMainSectionToggleMovesWithTheCompactPreference)
 TEST_F (WholeProgram, PagesThatJoinGetRecordsAndLeaveWhenDeleted)
 {
     open();
-    auto page = std::make_unique<CountingPage>();
+    auto page = std::make_unique<CountingConsumer>();
     page->watched = prefs().midibank;
     content().getFanOut().join (FanOutSlot::setupModule, *page);
 

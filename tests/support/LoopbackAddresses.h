@@ -144,6 +144,7 @@ inline constexpr Entry table[] = {
     { "WholeProgram.QuitBeforeTheCopy", 125 },
     // tests/app/EveryControlOnScreenTest.cpp
     { "EveryControlOnScreen.AllPages", 126 },
+    { "EveryControlDrags.AllPages", 139 },
     // bench/window_figures (the fake console as a program)
     { "WindowFigures.Flood", 142 },
     { "WindowFigures.MeterWindows", 143 },
@@ -159,6 +160,7 @@ inline constexpr Entry table[] = {
     { "ChannelPages.EqBandDrag", 231 },
     { "ChannelPages.OverviewGroups", 232 },
     { "ChannelPages.GlobalTaps", 239 },
+    { "ChannelPages.MainPan", 235 },
     // tests/effects/EffectWindowsInProgramTest.cpp
     { "EffectWindows.TypeFromTheConsole", 240 },
     { "EffectWindows.RackSelectorAndTaps", 241 },
@@ -219,6 +221,7 @@ inline constexpr Entry table[] = {
     // tests/surface/SectionsInProgramTest.cpp
     { "SectionsInProgram.NameAndColour", 34 },
     { "SectionsInProgram.BusEqualiser", 35 },
+    { "SectionsInProgram.PlateSelects", 38 },
     // tests/meters/RecorderInProgramTest.cpp
     { "Recorder.TapeTransport", 2 },
     { "Recorder.UsbFolder", 3 },
