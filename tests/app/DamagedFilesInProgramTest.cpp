@@ -287,6 +287,8 @@ using FactoryLibraryInProgram = ProgramInAHome;
 TEST_P (DamagedFilesInProgram, ComesUpQuitsAndLosesNothing)
 {
     const auto& c = GetParam();
+    if (std::string (c.name).find ("BlockDevice") != std::string::npos && ! canMakeDeviceNodes())
+        GTEST_SKIP() << "this machine lets the test make no device node";
     ASSERT_NO_FATAL_FAILURE (run());
     for (const char* name : settingsFiles)
         ASSERT_GT (settings().getChildFile (name).getSize(), 0) << name << " written at the first quit";

@@ -73,3 +73,13 @@ inline bool makeBlockDevice (const juce::File& at)
 {
     return ::mknod (at.getFullPathName().toRawUTF8(), S_IFBLK | 0600, makedev (7, 0)) == 0;
 }
+
+/** Whether this process may make device nodes (not in a user namespace of its own, nor in a
+    container without that right): a test that needs one is skipped where it may not. */
+inline bool canMakeDeviceNodes()
+{
+    const auto probe = juce::File::createTempFile ("device-probe");
+    const bool made = makeBlockDevice (probe);
+    ::unlink (probe.getFullPathName().toRawUTF8());
+    return made;
+}

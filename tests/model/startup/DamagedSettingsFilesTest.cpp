@@ -154,6 +154,7 @@ struct NoFile
     const char* name;
     std::function<bool (const juce::File&)> put;
     const char* told = "it is not a plain file (a device, a pipe or a socket)";
+    bool needsDeviceNodes = false;
 };
 
 const NoFile noFiles[] = {
@@ -161,7 +162,8 @@ const NoFile noFiles[] = {
     { "a link to the null device", [] (const juce::File& f) { return f.deleteFile() && makeLink (f, "/dev/null"); } },
     { "a named pipe", [] (const juce::File& f) { return f.deleteFile() && ::mkfifo (f.getFullPathName().toRawUTF8(), 0600) == 0; } },
     { "a socket", [] (const juce::File& f) { return f.deleteFile() && makeSocket (f); } },
-    { "a block device", [] (const juce::File& f) { return f.deleteFile() && makeBlockDevice (f); } },
+    { "a block device", [] (const juce::File& f) { return f.deleteFile() && makeBlockDevice (f); },
+      "it is not a plain file (a device, a pipe or a socket)", true },
     { "a folder", [] (const juce::File& f) { return f.deleteFile() && f.createDirectory().wasOk(); }, "a folder of that name is in its place" },
     { "a link to a folder",
       [] (const juce::File& f) {
@@ -317,6 +319,8 @@ TEST_F (DamagedSettingsFiles, WhatIsNoFileIsNeverReadNorReplacedAndTheUserTold)
     for (const auto& kind : fileKinds)
         for (const auto& noFile : noFiles)
         {
+            if (noFile.needsDeviceNodes && ! canMakeDeviceNodes())
+                continue; // this machine lets the test make no device node
             SCOPED_TRACE (std::string (kind.name) + ", " + noFile.name);
             model.clear();
             model.start();
