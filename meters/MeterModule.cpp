@@ -48,7 +48,6 @@ MeterModule::MeterModule (const PageContext& context) : Page (context)
 
     watch ({ context.console.stat->pages[ScreenMeter] }, [this] { followScreenPage(); });
     setWantsKeyboardFocus (true);
-    takeOnlyWatchedRecords (this);
 }
 
 MeterModule::~MeterModule()
@@ -74,7 +73,8 @@ bool MeterModule::watchedNodes (std::vector<const void*>& nodes) const
     if (! Page::watchedNodes (nodes))
         return false;
     for (auto& page : pages)
-        page->collectWatched (nodes);
+        if (! page->watchedNodes (nodes))
+            return false;
     return true;
 }
 

@@ -251,6 +251,11 @@ TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesManyTimesAndAClosedSectio
     struct Watcher : RecordConsumer
     {
         void update (const ChangeRecord& r) override { seen += r.pointer == watched ? 1 : 0; }
+        bool watchedNodes (std::vector<const void*>& nodes) const override
+        {
+            nodes.push_back (watched);
+            return true;
+        }
         const void* watched = nullptr;
         int seen = 0;
     } watcher;
