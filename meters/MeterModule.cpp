@@ -50,7 +50,6 @@ MeterModule::MeterModule (const PageContext& context) : Page (context)
 
     watch ({ context.console.stat->pages[ScreenMeter] }, [this] { followScreenPage(); });
     setWantsKeyboardFocus (true);
-    takeOnlyWatchedRecords (this);
 }
 
 MeterModule::~MeterModule()
@@ -76,7 +75,8 @@ bool MeterModule::watchedNodes (std::vector<const void*>& nodes) const
     if (! Page::watchedNodes (nodes))
         return false;
     for (auto& page : pages)
-        page->collectWatched (nodes);
+        if (! page->watchedNodes (nodes))
+            return false;
     return true;
 }
 

@@ -58,7 +58,6 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
       way (ShowWay::make (pageContext, mixer)),
       pageSet (mixer ? 1 : 0)
 {
-    takeOnlyWatchedRecords (this);
     setRowShown ("editShow", ! mixer);
     setRowShown ("mixerShow", mixer);
     setRowShown ("select", ! mixer);

@@ -54,7 +54,6 @@ StripSection::StripSection (const PageContext& context, const StripSectionTable&
                 places.emplace_back (dca->config);
     }
     takeRecordsOf (std::move (places));
-    takeOnlyWatchedRecords (this);
 }
 
 StripSection::~StripSection() = default;

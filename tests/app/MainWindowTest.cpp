@@ -45,6 +45,11 @@ struct CountingConsumer : RecordConsumer
         if (record.pointer == watched)
             ++seen;
     }
+    bool watchedNodes (std::vector<const void*>& nodes) const override
+    {
+        nodes.push_back (watched);
+        return true;
+    }
     const void* watched = nullptr;
     int seen = 0;
 };

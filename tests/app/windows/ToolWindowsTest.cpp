@@ -349,6 +349,11 @@ TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesManyTimesAndAClosedSectio
     struct Watcher : RecordConsumer
     {
         void update (const ChangeRecord& r) override { seen += r.pointer == watched ? 1 : 0; }
+        bool watchedNodes (std::vector<const void*>& nodes) const override
+        {
+            nodes.push_back (watched);
+            return true;
+        }
         const void* watched = nullptr;
         int seen = 0;
     } watcher;
@@ -478,7 +483,7 @@ TEST_F (ToolWindowsInProgram, WithEveryWindowOpenNoSectionModuleOrWindowTakesEve
 {
     // Every record consumer of the program is filed under what it watches: a change record
     // reaches only the sections, modules and windows that show or watch its parameter. One
-    // that took every record again (no watched nodes declared, or a part that does) fails here.
+    // that took every record (takeEveryRecord, or a part that does) fails here.
     start();
     for (int i = 0; i < toolWindowCount; ++i)
         windows().show ((Id) i);
