@@ -43,13 +43,9 @@ void loadShowFile()
     if (gConsoleRoot == nullptr || gConsoleRoot->editShow == nullptr)
         return;
 
-    const auto file = modelFileStore().resolve (ShowFileName);
-    if (! isMissingSettingsFile (file))
-    {
-        // The show the tree starts with stands in for what a damaged file could not give.
-        readSettingsFile (*gConsoleRoot->editShow, file);
+    // The show the tree starts with stands in for what a damaged file could not give.
+    if (readSettingsFile (*gConsoleRoot->editShow, modelFileStore().resolve (ShowFileName)))
         copyShowSafesToMixer (*gConsoleRoot);
-    }
     refreshEditSceneFlags (*gConsoleRoot);
 }
 

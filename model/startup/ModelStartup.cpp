@@ -90,11 +90,6 @@ juce::File modelSettingsFile (const char* relativeName)
     return settingsFolder.getChildFile (relativeName);
 }
 
-bool isMissingSettingsFile (const juce::File& file)
-{
-    return file == juce::File() || ! file.existsAsFile();
-}
-
 void createModelTrees()
 {
     if (gConsoleRoot != nullptr || gLocalRoot != nullptr)
@@ -115,10 +110,7 @@ bool loadPrefsFile()
     for (int bank = 0; bank < builtInUserBankCount; ++bank)
         initUserBank (bank);
 
-    const auto file = modelSettingsFile (PrefsFileName);
-    if (isMissingSettingsFile (file))
-        return false;
-    return readSettingsFile (*gConsoleRoot, file);
+    return readSettingsFile (*gConsoleRoot, modelSettingsFile (PrefsFileName));
 }
 
 bool loadInitResource()
@@ -143,10 +135,7 @@ bool loadInitFile()
     // bare values, which a later copy to the console would send.
     loadInitResource();
 
-    const auto file = modelSettingsFile (InitFileName);
-    if (isMissingSettingsFile (file))
-        return false;
-    return readSettingsFile (*gConsoleRoot, file);
+    return readSettingsFile (*gConsoleRoot, modelSettingsFile (InitFileName));
 }
 
 void setIpAddressText()

@@ -1,7 +1,7 @@
 // The fan-out: records reach the occupied slots in their fixed order, an empty slot is
 // skipped, and a page that is deleted or closed is never handed another record. A consumer
-// that declares what it watches gets a parameter's change record only when it watches it,
-// and is filed anew when it rebinds, joins or leaves.
+// gets a parameter's change record only when it watches it, unless it names the exception
+// (takeEveryRecord), and is filed anew when it rebinds, joins or leaves.
 #include "app/RecordFanOut.h"
 #include "controls/pages/TabbedModule.h"
 #include "controls/pages/TablePage.h"
@@ -30,6 +30,12 @@ struct Consumer : RecordConsumer
     int id;
     std::vector<int>& log;
     std::function<void (const ChangeRecord&)> onRecord;
+};
+
+/** The exception, named: a consumer that takes every record. */
+struct TakesAll : Consumer
+{
+    TakesAll (int pageId, std::vector<int>& seenBy) : Consumer (pageId, seenBy) { takeEveryRecord(); }
 };
 
 /** A consumer that takes only the change records of the nodes it declares. */
@@ -143,10 +149,12 @@ TEST (RecordFanOut, APageOutlivingTheFanOutLeavesSafely)
 
 TEST (RecordFanOut, AChangeReachesOnlyItsWatchersAndThoseTakingEveryRecordInSlotOrder)
 {
+    // rta names nothing: it gets no change record at all.
     std::vector<int> log;
     RecordFanOut fanOut;
-    Consumer channel (1, log), dcaWindow (6, log);
-    Watcher routing (2, log, { &nodeA }), library (3, log, { &nodeB, &nodeA, &nodeA }), rta (5, log, {});
+    TakesAll channel (1, log), dcaWindow (6, log);
+    Watcher routing (2, log, { &nodeA }), library (3, log, { &nodeB, &nodeA, &nodeA });
+    Consumer rta (5, log);
     fanOut.join (ToolWindowId::dcas, dcaWindow);
     fanOut.join (ToolWindowId::rta, rta);
     fanOut.join (ToolWindowId::library, library);
@@ -173,6 +181,7 @@ TEST (RecordFanOut, AChangeReachesOnlyItsWatchersAndThoseTakingEveryRecordInSlot
     }
     EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSection::channelSection));
     EXPECT_FALSE (fanOut.takesEveryRecord (ToolWindowId::routing));
+    EXPECT_FALSE (fanOut.takesEveryRecord (ToolWindowId::rta));
 
     // What a slot's consumer watched goes with it: its successor is filed by its own nodes.
     Watcher otherRouting (4, log, { &nodeC });
@@ -187,7 +196,7 @@ TEST (RecordFanOut, ConsumersLeavingDeletedOrRebindingDuringADeliveryAreHandledS
 {
     std::vector<int> log;
     RecordFanOut fanOut;
-    Consumer section (1, log);
+    TakesAll section (1, log);
     auto monitor = std::make_unique<Watcher> (2, log, std::vector<const void*> { &nodeA });
     Watcher library (3, log, { &nodeA }), rta (4, log, { &nodeB });
     fanOut.join (FanOutSection::faderSection, section);
@@ -222,31 +231,18 @@ const ControlRow thresholdRows[] = {
 /** A kit page that binds a strip's gate threshold and watches its range. */
 struct GatePage : TablePage
 {
-    explicit GatePage (const PageContext& c, bool onlyWatched) : TablePage (c, thresholdRows)
+    explicit GatePage (const PageContext& c) : TablePage (c, thresholdRows)
     {
         watch ({ "gate/range" }, [this] { ++reactions; });
-        if (onlyWatched)
-            takeOnlyWatchedRecords (this);
     }
     void show (int strip) { setTarget ({ console().strips[strip], strip }); }
     int reactions = 0;
 };
 
-/** A page whose update is its own: it must take every record. */
-struct CountingPage : Page
+/** A page that names the exception: it takes every record. */
+struct EveryRecordPage : Page
 {
-    using Page::Page;
-    void update (const ChangeRecord& record) override
-    {
-        Page::update (record);
-        ++records;
-    }
-    int records = 0;
-};
-
-struct Module : TabbedModule
-{
-    explicit Module (const PageContext& c) : TabbedModule (c) { takeOnlyWatchedRecords (this); }
+    explicit EveryRecordPage (const PageContext& c) : Page (c) { takeEveryRecord(); }
 };
 
 class RecordFanOutPages : public InstalledTreesFixture
@@ -264,8 +260,8 @@ protected:
 TEST_F (RecordFanOutPages, AKitPageIsFiledUnderWhatItBindsAndWatchesAndMovesWhenItRebinds)
 {
     RecordFanOut fanOut;
-    Module module (context);
-    auto made = std::make_unique<GatePage> (context, true);
+    TabbedModule module (context);
+    auto made = std::make_unique<GatePage> (context);
     auto& page = *made;
     module.addTab ("Gate", std::move (made), {}, {});
     page.show (2);
@@ -292,13 +288,13 @@ TEST_F (RecordFanOutPages, AKitPageIsFiledUnderWhatItBindsAndWatchesAndMovesWhen
     EXPECT_FALSE (reached (gate (2, "gate/thr")));
     EXPECT_FALSE (reached (gate (2, "gate/range")));
 
-    // A tab that does not say it takes only what it watches makes its module take everything;
-    // so does a page that never said so.
-    module.addTab ("Counting", std::make_unique<CountingPage> (context), {}, {});
-    EXPECT_TRUE (fanOut.takesEveryRecord (ToolWindowId::routing));
-    GatePage plain (context, false);
+    // A page joined on its own takes what it watches; a tab that takes every record makes its
+    // module take everything.
+    GatePage plain (context);
     fanOut.join (ToolWindowId::library, plain);
-    EXPECT_TRUE (fanOut.takesEveryRecord (ToolWindowId::library));
+    EXPECT_FALSE (fanOut.takesEveryRecord (ToolWindowId::library));
+    module.addTab ("Every", std::make_unique<EveryRecordPage> (context), {}, {});
+    EXPECT_TRUE (fanOut.takesEveryRecord (ToolWindowId::routing));
 }
 
 namespace
@@ -318,7 +314,7 @@ struct CountingWatcher : Watcher
 /** A section as the desk is: parts it hands change records on to, by what they watch. */
 struct Section : Page
 {
-    explicit Section (const PageContext& c) : Page (c) { takeOnlyWatchedRecords (this); }
+    using Page::Page;
     void update (const ChangeRecord& record) override
     {
         ++records;
@@ -382,7 +378,7 @@ TEST_F (RecordFanOutPages, ASectionIsFiledByWhatItsPartsWatchAndAPartThatRebinds
     fanOut.deliver (changeOf (&nodes[29]));
     EXPECT_EQ (log, (std::vector<int> { 28 }));
     std::vector<int> everyLog;
-    Consumer greedy (99, everyLog);
+    TakesAll greedy (99, everyLog);
     section.holdPart (greedy, 45);
     EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSection::faderSection));
     fanOut.deliver (changeOf (&nodes[60]));

@@ -74,6 +74,11 @@ protected:
         struct Marker : RecordConsumer
         {
             void update (const ChangeRecord& r) override { seen = seen || r.pointer == watched; }
+            bool watchedNodes (std::vector<const void*>& nodes) const override
+            {
+                nodes.push_back (watched);
+                return true;
+            }
             const void* watched = nullptr;
             bool seen = false;
         } marker;
@@ -82,8 +87,8 @@ protected:
         auto& fanOut = content().getFanOut();
         if (fanOut.consumerAt (ToolWindowId::fx8) != nullptr)
             return false;
-        fanOut.join (ToolWindowId::fx8, marker);
         marker.watched = gLocalRoot->sendsolo;
+        fanOut.join (ToolWindowId::fx8, marker);
         gLocalRoot->sendsolo->repostValue();
         return dispatchUntil ([&] { return marker.seen; }) && dispatchPostedMessages();
     }
