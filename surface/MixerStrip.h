@@ -41,7 +41,6 @@ public:
     static constexpr int matrixSendCount = 6;
     static constexpr int matrixPanCount = 3;
 
-
     MixerStrip (Croot& console, Clocal& local, int strip, PageActions* actions = nullptr);
     ~MixerStrip() override;
 
