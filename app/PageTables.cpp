@@ -50,6 +50,7 @@
 #include "surface/UserSection.h"
 #include "setup/ConnectPageLayout.h"
 #include "setup/GuiScaleSelect.h"
+#include "setup/routing/TapSelector.h"
 #include "setup/SetupTables.h"
 #include "surface/MonitorTables.h"
 #include "show/LibraryAes50Table.h"
@@ -106,6 +107,7 @@ std::span<const PageTable> programPageTables()
             { "paste pop-up", PasteSelect::rows(), { PasteSelect::width, PasteSelect::height } },
             { "preset pop-up", PresetSelect::rows(), { PresetSelect::width, PresetSelect::height } },
             { "window list pop-up", WindowListSelect::rows(), { WindowListSelect::width, WindowListSelect::tallestHeight } },
+            { "tap pop-up", TapSelector::rows(), { TapSelector::width, TapSelector::height } },
             { "Mixer setup", SetupTables::mixerRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "GUI setup", SetupTables::guiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "MIDI setup", SetupTables::midiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
