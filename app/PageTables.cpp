@@ -7,12 +7,14 @@
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
+#include "controls/pages/ChannelPage.h"
 #include "controls/popups/ChannelPresetPopups.h"
 #include "controls/popups/GroupSelect.h"
 #include "controls/popups/NameColourSelector.h"
 #include "controls/popups/ScribblesSelect.h"
 #include "controls/popups/UserDcaSelect.h"
 #include "controls/popups/WindowListSelect.h"
+#include "controls/strips/ChannelInputfield.h"
 #include "effects/CEffectComponent.h"
 #include "effects/Cchanfx.h"
 #include "effects/Cfxdeesser.h"
@@ -108,6 +110,8 @@ std::span<const PageTable> programPageTables()
             { "preset pop-up", PresetSelect::rows(), { PresetSelect::width, PresetSelect::height } },
             { "window list pop-up", WindowListSelect::rows(), { WindowListSelect::width, WindowListSelect::tallestHeight } },
             { "tap pop-up", TapSelector::rows(), { TapSelector::width, TapSelector::height } },
+            { "channel page header", ChannelPage::headerRows(), { 0, 0, 800, 306 } },
+            { "page header", ChannelInputfield::rows(), { ChannelInputfield::width, ChannelInputfield::height } },
             { "Mixer setup", SetupTables::mixerRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "GUI setup", SetupTables::guiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "MIDI setup", SetupTables::midiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
