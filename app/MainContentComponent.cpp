@@ -8,6 +8,7 @@
 #include "controls/look/DefaultColours.h"
 #include "controls/look/DefaultLookAndFeel.h"
 #include "controls/look/Palette.h"
+#include "controls/pages/RowPlacement.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/popups/UserDcaSelect.h"
 #include "link/CmessageQueue.h"
@@ -57,6 +58,25 @@ constexpr juce::uint32 editTextColour = Palette::caption;
 constexpr int leftColumnWidth = 45;
 constexpr int headerHeight = 36;
 
+using K = ControlKind;
+// clang-format off
+const ControlRow rowTable[] = {
+    // kind          id        text    bounds
+    { K::component, "header", nullptr, { 3, 344, 36, 36 } },
+    { K::caption,   "edit",   "Edit",  { 3, 378, 36, 16 } },
+    // Banks 1-9, top to bottom.
+    { K::component, "bank",   nullptr, { 2, 408, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 442, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 476, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 510, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 544, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 578, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 612, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 646, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 680, 38, 30 } },
+};
+// clang-format on
+
 Clocalprefs* prefs() { return gConsoleRoot != nullptr ? gConsoleRoot->guiprefs : nullptr; }
 
 void repost (Cparam* param)
@@ -87,6 +107,8 @@ void repostPageStartValues (Croot& root)
             repost (mask);
 }
 } // namespace
+
+std::span<const ControlRow> MainContentComponent::rows() { return rowTable; }
 
 MainContentComponent::MainContentComponent()
     : screenFollower (&isConsoleConnected)
@@ -379,7 +401,8 @@ void MainContentComponent::paint (juce::Graphics& g)
     g.fillRect (43, 0, 2, h);
     g.setColour (juce::Colour (editTextColour));
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
-    g.drawText ("Edit", 3, 378, 36, 16, juce::Justification::centred);
+    const auto& edit = findRow (rowTable, "edit");
+    g.drawText (edit.text, edit.bounds, juce::Justification::centred);
 }
 
 void MainContentComponent::resized()
@@ -397,9 +420,9 @@ void MainContentComponent::resized()
     if (mainSection != nullptr)
         mainSection->setBounds (mainX, 0, mainWidth, mainSectionHeight);
     mainSectionToggle->setBounds (mainX - 12, 5, 14, 26);
-    headerButton->setBounds (3, 344, 36, 36);
+    placeParts (rowTable, { { "header", headerButton.get() } });
     for (int i = 0; i < bankCount; ++i)
-        bankButtons[(size_t) i]->setBounds (2, 408 + 34 * i, 38, 30);
+        placeParts (rowTable, { { "bank", bankButtons[(size_t) i].get(), i } });
 }
 
 bool MainContentComponent::keyPressed (const juce::KeyPress& key)

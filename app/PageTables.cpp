@@ -7,6 +7,7 @@
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
+#include "app/MainContentComponent.h"
 #include "controls/pages/ChannelPage.h"
 #include "controls/popups/ChannelPresetPopups.h"
 #include "controls/popups/GroupSelect.h"
@@ -110,6 +111,7 @@ std::span<const PageTable> programPageTables()
             { "preset pop-up", PresetSelect::rows(), { PresetSelect::width, PresetSelect::height } },
             { "window list pop-up", WindowListSelect::rows(), { WindowListSelect::width, WindowListSelect::tallestHeight } },
             { "tap pop-up", TapSelector::rows(), { TapSelector::width, TapSelector::height } },
+            { "main window's left column", MainContentComponent::rows(), { MainContentComponent::contentWidth, MainContentComponent::contentHeight } },
             { "channel page header", ChannelPage::headerRows(), { 0, 0, 800, 306 } },
             { "page header", ChannelInputfield::rows(), { ChannelInputfield::width, ChannelInputfield::height } },
             { "Mixer setup", SetupTables::mixerRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },

@@ -513,9 +513,8 @@ void ChannelStrip::paint (juce::Graphics& g)
     if (isSwitchOn (linkSwitch()))
     {
         const bool odd = (strip & 1) != 0;
-        // Over the strip's corner next to its partner: left of an odd strip, right of an even one.
         const auto image = getBuiltinImage (odd ? ImageNames::linkSymbolLeft : ImageNames::linkSymbolRight);
-        const juce::Rectangle<float> symbol (odd ? 1.0f : 32.0f, 107.0f, 14.0f, 13.0f);
+        const auto symbol = findRow (L::rows, "linkSymbol", odd ? 0 : 1).bounds.toFloat();
         g.drawImage (image, symbol, juce::RectanglePlacement::stretchToFit);
     }
 
