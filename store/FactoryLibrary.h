@@ -34,9 +34,3 @@ bool installFactoryLibraries (Cfilestore& store);
 /** Creates "Zenta-Edit/Xlib" and installs the factory presets when the folder is not
     there; an existing folder is never written. Then refreshes the slots. */
 void createFactoryLibrary (Cfilestore& store, Cnode& consoleRoot);
-
-/** The same on the program's store and gConsoleRoot (nothing without a console tree). */
-void refreshLibrarySlots();
-bool installFactoryLibrary (int kind, int count);
-bool installFactoryLibraries();
-void createFactoryLibrary();

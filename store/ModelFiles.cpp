@@ -16,15 +16,7 @@ namespace
 Cfilestore* modelStore = nullptr;
 }
 
-Cfilestore& modelFileStore()
-{
-    return modelStore != nullptr ? *modelStore : theFileStore();
-}
-
-bool initModel()
-{
-    return initModel (theFileStore());
-}
+Cfilestore* modelFileStore() { return modelStore; }
 
 bool initModel (Cfilestore& store)
 {
@@ -40,10 +32,10 @@ bool initModel (Cfilestore& store)
 
 void loadShowFile()
 {
-    if (gConsoleRoot == nullptr || gConsoleRoot->editShow == nullptr)
+    if (gConsoleRoot == nullptr || gConsoleRoot->editShow == nullptr || modelStore == nullptr)
         return;
 
-    const auto file = modelFileStore().resolve (ShowFileName);
+    const auto file = modelStore->resolve (ShowFileName);
     if (! isMissingSettingsFile (file))
     {
         // The show the tree starts with stands in for what a damaged file could not give.
@@ -55,7 +47,7 @@ void loadShowFile()
 
 bool saveShowFile()
 {
-    return gConsoleRoot != nullptr && writeShowFile (modelFileStore(), *gConsoleRoot);
+    return gConsoleRoot != nullptr && modelStore != nullptr && writeShowFile (*modelStore, *gConsoleRoot);
 }
 
 void releaseModel()

@@ -43,7 +43,7 @@ int selectedStrip()
 Cchannel* selectedChannel()
 {
     const int strip = selectedStrip();
-    return strip >= 0 && strip < StripIndex::count ? consoleStrip (strip) : nullptr;
+    return strip >= 0 && strip < StripIndex::count ? stripOf (gConsoleRoot, strip) : nullptr;
 }
 
 void toggle (Cparam* param)
@@ -271,7 +271,7 @@ void MainCommands::requestLoadForActiveTab()
 void MainCommands::moveChannelFader (int strip, int steps)
 {
     auto* p = prefs();
-    auto* channel = strip >= 0 && strip < StripIndex::count ? consoleStrip (strip) : nullptr;
+    auto* channel = strip >= 0 && strip < StripIndex::count ? stripOf (gConsoleRoot, strip) : nullptr;
     if (p == nullptr || gLocalRoot == nullptr || channel == nullptr || channel->mix == nullptr)
         return;
 
