@@ -29,6 +29,7 @@
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
 #include "model/startup/ModelStartup.h"
+#include "store/Cfilestore.h"
 #include "store/ModelFiles.h"
 #include "store/Preset.h"
 #include "surface/FaderBankLayout.h"
@@ -102,12 +103,17 @@ MainContentComponent::MainContentComponent()
 
     createConnectPage();
     createLink();
-    initModel();
+    initModel (theFileStore());
     if (gConsoleRoot != nullptr && gLocalRoot != nullptr)
         connectPage->attachModel (*gConsoleRoot, *gLocalRoot);
-    midiSurface->openDevicesFromPreferences();
     // The remote-control setting was read with the model, before any record could say so.
-    midiSurface->applyRemoteSetting();
+    if (gConsoleRoot != nullptr)
+    {
+        midiSurface->openDevicesFromPreferences (*gConsoleRoot);
+        midiSurface->applyRemoteSetting (*gConsoleRoot);
+    }
+    else
+        midiSurface->setEnabled (false);
     createUserControls();
     createBankButtons();
     createChannelSection();
@@ -209,7 +215,7 @@ void MainContentComponent::createLink()
     gOscSub = oscSub.get();
 
     // The show manager works on the program's file store, the one the model reads its files from.
-    preset = std::make_unique<Preset>();
+    preset = std::make_unique<Preset> (theFileStore());
     gPreset = preset.get();
     actions.showManager = preset.get();
 
@@ -459,7 +465,8 @@ void MainContentComponent::handleMessage (const juce::Message& message)
 
 void MainContentComponent::handleRecord (const ChangeRecord& record)
 {
-    midiSurface->recordArrived (record);
+    if (gConsoleRoot != nullptr)
+        midiSurface->recordArrived (*gConsoleRoot, record);
     fanOut.deliver (record);
 
     if (handleSetupRequest (record))

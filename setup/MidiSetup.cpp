@@ -145,5 +145,5 @@ void MidiSetup::bankRangeChanged()
 void MidiSetup::applyRemoteSetting()
 {
     if (auto* surface = actions().getMidiSurface())
-        surface->applyRemoteSetting();
+        surface->applyRemoteSetting (console());
 }

@@ -265,7 +265,8 @@ void MainCommands::requestLoadForActiveTab()
     // The tab's one section, or every section: the mask the paste pop-up then shows.
     const int tab = actions.currentChannelTab();
     gLocalRoot->lib->chanscope->setValue (tab >= 1 && tab <= channelPresetTabs ? 1 << (tab - 1) : ScopeAll);
-    importChannelPreset (*gConsoleRoot);
+    if (auto* store = actions.showFileStore())
+        importChannelPreset (*store, *gConsoleRoot, gChannelPresetBuffer);
 }
 
 void MainCommands::moveChannelFader (int strip, int steps)
