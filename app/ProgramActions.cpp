@@ -9,6 +9,7 @@
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "controls/popups/ChannelPresetPopups.h"
+#include "link/midi/MidiSurface.h"
 #include "controls/popups/NameColourSelector.h"
 #include "model/startup/ConsoleModels.h"
 #include "model/show/ShowEntries.h"
@@ -120,6 +121,12 @@ void ProgramActions::openKeyMapEditor (juce::Component& anchor)
     // The editor works on the mappings of the manager the main window owns, while it exists.
     if (auto* manager = existingCommandManager())
         launchPopup (std::make_unique<KeymapEditor> (*manager->getKeyMappings()), anchor);
+}
+
+void ProgramActions::followRemoteSetting()
+{
+    if (midiSurface != nullptr && console != nullptr)
+        midiSurface->applyRemoteSetting (*console);
 }
 
 bool ProgramActions::copyFromConsole() { return gOscCom != nullptr && gOscCom->runTransfer(); }

@@ -51,6 +51,7 @@ public:
     void openKeyMapEditor (juce::Component& anchor) override;
     void openScaleSelect (juce::Component& anchor) override;
     MidiSurface* getMidiSurface() override { return midiSurface; }
+    void followRemoteSetting() override;
     bool copyFromConsole() override;
 
     // The process's own objects.

@@ -144,6 +144,5 @@ void MidiSetup::bankRangeChanged()
 
 void MidiSetup::applyRemoteSetting()
 {
-    if (auto* surface = actions().getMidiSurface())
-        surface->applyRemoteSetting (console());
+    actions().followRemoteSetting();
 }

@@ -164,6 +164,9 @@ public:
     virtual void openKeyMapEditor (juce::Component& /*anchor*/) {}
     /** The MIDI control surface and its devices; null while there is none. */
     virtual MidiSurface* getMidiSurface() { return nullptr; }
+    /** The MIDI control surface switched on or off with the console's remote-control setting,
+        and shown whole again when on (after its bank layout changed). */
+    virtual void followRemoteSetting() {}
     /** Starts a full copy from the console in the progress window; false when none started. */
     virtual bool copyFromConsole() { return false; }
 
