@@ -42,11 +42,6 @@ constexpr int SixBandEqInitText = 22;
 bool isInputStrip (int strip) { return strip >= 0 && strip < 40; }
 bool hasNoKeySource (int strip) { return strip >= 64 && strip < 72; }
 
-Cchannel* stripOf (const Croot& console, int strip)
-{
-    return strip >= 0 && strip < Croot::stripCount ? console.strips[strip] : nullptr;
-}
-
 Cheadamp* feedingHeadamp (const Croot& console, Cchannel& s)
 {
     auto* source = s.config != nullptr ? s.config->findPath ("source") : nullptr;
@@ -204,7 +199,7 @@ bool keepsLine (const Croot& console, Cchannel& s, int strip, int scope, const c
 
 std::string channelPresetBufferText (const Croot& console, int strip)
 {
-    auto* s = stripOf (console, strip);
+    auto* s = stripOf (&console, strip);
     if (s == nullptr)
         return {};
     const int cut = s->getPathLength();
@@ -241,7 +236,7 @@ bool copyChannelToBuffer (const Croot& console, int strip, ChannelPresetBuffer& 
 
 std::string channelPresetFileText (const Croot& console, int strip, int scope)
 {
-    auto* s = stripOf (console, strip);
+    auto* s = stripOf (&console, strip);
     if (s == nullptr)
         return {};
     const int cut = s->getPathLength();
@@ -276,7 +271,7 @@ std::string channelPresetFileText (const Croot& console, int strip, int scope)
 
 void Preset::saveChannelPreset (const Croot& console, const Clocal& local, int strip)
 {
-    auto* s = stripOf (console, strip);
+    auto* s = stripOf (&console, strip);
     const int mask = scopeMask (local);
     if (s == nullptr || fileStore == nullptr)
         return;
@@ -334,7 +329,7 @@ void importChannelPreset (const Cfilestore& store, Croot& console, ChannelPreset
 
 void recallChannelPreset (Croot& console, const Clocal& local, int strip, const char* body, int length)
 {
-    auto* s = stripOf (console, strip);
+    auto* s = stripOf (&console, strip);
     if (s == nullptr || body == nullptr || length <= 0)
         return;
     const int mask = scopeMask (local);
