@@ -79,7 +79,7 @@ const std::map<std::string, std::string> allowed = {
     { "controls/sliders/EditorPreferences.cpp", "gConsoleRoot" },
     { "controls/sliders/mFader.cpp", "consoleConnectedSeam" },
     { "effects/Cfxinfobox.cpp", "consoleContextSeam" },
-    { "link/CmessageQueue.cpp", "gMessageQueue" },
+    { "link/CmessageQueue.cpp", "gConsoleRoot gMessageQueue" },
     { "link/ConnectionLife.cpp", "gConsoleRoot gLocalRoot gOscCom gOscSub gUdpConnection" },
     { "link/ConsoleCommands.cpp", "gOscCom gRequestBuffer gRequestLock gRequestPending gUdpConnection" },
     { "link/LinkModel.cpp", "gConsoleRoot gLocalRoot" },
@@ -111,7 +111,6 @@ const std::map<std::string, std::string> allowed = {
     { "model/core/DeliveryBatch.cpp", "depth waitingForClose()::waiting" },
     { "model/core/NodeRequests.cpp", "requestMutex waitingRequests" },
     { "model/core/NodeTextReader.cpp", "gTextParseLock" },
-    { "model/core/OscValueEncoding.cpp", "gConsoleRoot" },
     { "model/routing/HeadampLookup.cpp", "gConsoleRoot" },
     { "model/rules/MixerRules.cpp", "gConsoleRoot gLocalRoot" },
     { "model/rules/SoloRules.cpp", "gSoloSources soloSourcesLock" },
@@ -820,7 +819,7 @@ TEST (GlobalReads, TheScanFindsTheObjectsAndTheDoorsItKnows)
                 all.insert (d.reaches.begin(), d.reaches.end());
         return all;
     };
-    EXPECT_TRUE (reachOf ("applyOscToConsoleTree").count ("gConsoleRoot")) << "a direct read is not seen";
+    EXPECT_TRUE (reachOf ("findModelParam").count ("gConsoleRoot")) << "a direct read is not seen";
     EXPECT_TRUE (reachOf ("channelOfAes50Input").count ("consoleContextSeam")) << "a read through a seam's accessor is not seen";
     EXPECT_TRUE (reachOf ("isConsoleLinkConnected").count ("consoleConnectedSeam")) << "a seam of a template type is not seen";
     EXPECT_TRUE (reachOf ("recallCueOffline").count ("gStateBuffer")) << "a read through calls is not seen";
