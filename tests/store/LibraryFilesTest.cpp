@@ -110,6 +110,21 @@ TEST_F (LibraryFilesTest, ImportsFillConsecutiveSlotsAndStopAtAFileWithoutHeader
     EXPECT_EQ (0, slot (1, 11).hasdata->getValue()) << "the import ended at the refused file";
 }
 
+TEST_F (LibraryFilesTest, AnImportReadsTheFilesHeaderIntoTheSlotOfItsOwnTree)
+{
+    store (LibraryEffectsKind, 0, "Hall");
+    temp.write ("in/a.efx", temp.read ("Zenta-Edit/Xlib/libfx.001"));
+    Croot processTree; // the process's console tree is another one meanwhile
+    processTree.buildPaths();
+    gConsoleRoot = &processTree;
+    const auto result = slots.importFile (LibraryEffectsKind, 5, temp.file ("in/a.efx"));
+    gConsoleRoot = root.get();
+    EXPECT_EQ (LibraryImport::imported, result);
+    EXPECT_EQ ("Hall", std::string (slot (1, 5).name->textValue()));
+    EXPECT_EQ (1, slot (1, 5).hasdata->getValue());
+    EXPECT_EQ ("", std::string (processTree.libs->slot (1, 5)->name->textValue()));
+}
+
 TEST_F (LibraryFilesTest, BankAndEffectPresetsRoundTripAndDamagedOnesAreRefused)
 {
     auto* bank = root->guiprefs->banks[0];
