@@ -10,7 +10,8 @@
 // the view, last the model). A quit while a copy runs cancels the copy instead, and the files are
 // written in shutdown() (a failure then goes to standard error, as no box can show). A second
 // quit while a box is up just ends the loop; the box of a quit by a signal (nobody may be at the
-// screen) ends the program by itself after 15 s.
+// screen) ends the program by itself after 15 s. A file the start held back (told then as left
+// as it is) is no failed save: the quit passes it by and shows no box for it.
 #pragma once
 
 #include "controls/dialogs/ModalDialogSteps.h"

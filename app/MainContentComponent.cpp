@@ -465,6 +465,11 @@ void MainContentComponent::handleMessage (const juce::Message& message)
 
 void MainContentComponent::handleRecord (const ChangeRecord& record)
 {
+    // The fan-out hands a parameter's record only to what watches it. The exceptions take every
+    // record, each picking its few nodes by address: the MIDI surface (its ports and remote
+    // switch; it lives in the link, below the pages' index) and this component's own handlers
+    // (the setup's close-windows request, the editor's preferences, the console's screen),
+    // which run around the fan-out rather than in one of its slots.
     if (gConsoleRoot != nullptr)
         midiSurface->recordArrived (*gConsoleRoot, record);
     fanOut.deliver (record);

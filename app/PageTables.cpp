@@ -7,6 +7,7 @@
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
+#include "effects/CEffectComponent.h"
 #include "effects/Cchanfx.h"
 #include "effects/Cfxdeesser.h"
 #include "effects/Cfxgeq.h"
@@ -33,10 +34,16 @@
 #include "show/ScenesMidi.h"
 #include "surface/ChannelMixer.h"
 #include "surface/AssignModule.h"
+#include "surface/ChannelStripLayout.h"
 #include "surface/MainSectionLayout.h"
+#include "surface/MixerStripLayout.h"
+#include "surface/StripSection.h"
+#include "surface/UserChannelSelect.h"
 #include "surface/UserAssigns.h"
 #include "surface/UserControl.h"
 #include "surface/UserSection.h"
+#include "setup/ConnectPageLayout.h"
+#include "setup/GuiScaleSelect.h"
 #include "setup/SetupTables.h"
 #include "surface/MonitorTables.h"
 #include "show/LibraryAes50Table.h"
@@ -84,6 +91,8 @@ std::span<const PageTable> programPageTables()
             { "user section", UserSection::rows(), { 0, 0, UserSection::narrowestWidth, UserSection::heightWithout } },
             { "Assign Set", UserAssigns::rows(), { 0, 0, UserAssigns::pageWidth, UserAssigns::pageHeight } },
             { "Assignable Controls Configuration", UserControl::controlRows(), { 0, 0, AssignModule::pageWidth, AssignModule::pageHeight } },
+            { "connection page", connectPageLayout::rows, { connectPageLayout::pageWidth, connectPageLayout::pageHeight } },
+            { "scale pop-up", GuiScaleSelect::rows(), { GuiScaleSelect::width, GuiScaleSelect::height } },
             { "Mixer setup", SetupTables::mixerRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "GUI setup", SetupTables::guiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "MIDI setup", SetupTables::midiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
@@ -114,6 +123,11 @@ std::span<const PageTable> programPageTables()
             { "retro room", Cfxvntroom::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },
             { "Main section", MainSectionLayout::rows, { 0, 0, MainSectionLayout::fullWidth, MainSectionLayout::height } },
             { "shown strip controls", MainSectionLayout::shownStripRows, { 0, 0, MainSectionLayout::shownStripWidth, MainSectionLayout::shownStripHeight } },
+            { "channel strip", ChannelStripLayout::rows, { ChannelStripLayout::width, ChannelStripLayout::height } },
+            { "mixer strip", MixerStripLayout::rows, { MixerStripLayout::width, MixerStripLayout::height } },
+            { "strip section column", sectionColumnRows(), { StripSection::columnWidth, busSection1to8.height } },
+            { "user bank editor", UserChannelSelect::rows(), { UserChannelSelect::width, UserChannelSelect::height } },
+            { "effect window", CEffectComponent::rows(), { CEffectComponent::contentWidth, CEffectComponent::contentHeight } },
         };
         // The compressors with a VU meter: one table per kind.
         for (const auto& kind : vuCompressorTable())

@@ -62,7 +62,7 @@ public:
         ones that take every record. */
     void deliver (const ChangeRecord& record);
 
-    /** True when the consumer in `slot` takes every record (it declares no watched nodes). */
+    /** True when the consumer in `slot` takes every record (see RecordConsumer::takeEveryRecord). */
     bool takesEveryRecord (FanOutSlot slot);
 
 private:

@@ -45,7 +45,7 @@ const ControlRow mainRows[] = {
     { K::pictureSwitch, "st",           nullptr,             { 154, 78, 24, 24 },      "mix/st",              { .picture = ImageNames::detailMainStereo, .picture2 = ImageNames::detailMainStereoDown } },
     { K::pictureSwitch, "mono",         nullptr,             { 253, 78, 24, 24 },      "mix/mono",            { .picture = ImageNames::detailMainMono, .picture2 = ImageNames::detailMainMonoDown } },
     { K::valueText,    "panText",       nullptr,             { 144, 150, 43, 19 },     "mix/pan" },
-    { K::fader,        "pan",           nullptr,             { 122, 174, 86, 32 },     "mix/pan",             { .colour = lit } },
+    { K::fader,        "pan",           nullptr,             { 122, 174, 86, 32 },     "mix/pan",             { .number = 1, .colour = lit } },
     { K::stripFader,   "mlevel",        nullptr,             { 240, 160, 40, 110 },    "mix/mlevel",          { .number = 3 } },
     { K::valueText,    "mlevelText",    nullptr,             { 240, 140, 62, 17 },     "mix/mlevel" },
     { K::radio,        "mode",          nullptr,             { 330, 78, 100, 40 },     "/config/mono/mode",   { .colour = off, .items = panningModes, .spacing = 20, .vertical = true } },

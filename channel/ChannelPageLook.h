@@ -39,18 +39,17 @@ inline void styleBoxes (juce::Component& page)
         }
     }
 }
-/** A pan as a bar filled from its value, on no background; a drag moves it by velocity (0.2,
-    threshold 1), Ctrl or Alt drags it directly; a double click returns it to the middle of
-    `steps`. */
+/** A pan as a bar filled from its value, on no background. It goes where the mouse points:
+    a press sets the pan there and a drag carries it along (by velocity alone, 86 pixels of
+    bar hardly move under a hand's small steps); with Ctrl held it drags by velocity, as every
+    fader does. A double click or an Alt-click returns it to the middle of `steps`. */
 inline void makePanBar (xFader& bar, int steps, juce::uint32 outline = background)
 {
     bar.setSliderStyle (juce::Slider::LinearBar);
     bar.setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
     bar.setColour (juce::Slider::trackColourId, juce::Colour (lit));
     bar.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (outline));
-    bar.setVelocityBasedMode (true);
-    bar.setVelocityModeParameters (0.2, 1, 0.0, true,
-                                   (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
+    bar.setSliderSnapsToMousePosition (true);
     if (steps > 0)
         bar.setDoubleClickReturnValue (true, (double) (steps / 2));
 }

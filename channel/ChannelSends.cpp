@@ -232,11 +232,7 @@ void ChannelSends::bind (int strip)
 
 bool ChannelSends::watchedNodes (std::vector<const void*>& nodes) const
 {
-    if (! ChannelPage::watchedNodes (nodes))
-        return false;
-    busGrid.collectWatched (nodes);
-    matrixGrid.collectWatched (nodes);
-    return true;
+    return ChannelPage::watchedNodes (nodes) && busGrid.watchedNodes (nodes) && matrixGrid.watchedNodes (nodes);
 }
 
 void ChannelSends::update (const ChangeRecord& record)

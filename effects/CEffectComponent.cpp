@@ -1,6 +1,26 @@
 #include "effects/CEffectComponent.h"
 
 #include "controls/look/Palette.h"
+#include "controls/pages/RowPlacement.h"
+#include "effects/CEffectContent.h"
+#include "effects/Cfxinfobox.h"
+
+namespace
+{
+using K = ControlKind;
+using Box = Cfxinfobox;
+// clang-format off
+const ControlRow rowTable[] = {
+    // kind          id            text     bounds
+    { K::component, "compactBox", nullptr, { 2, 0, Box::compactWidth, Box::boxHeight } },
+    { K::component, "editor",     nullptr, { 50, 4, CEffectContent::editorWidth, CEffectContent::editorHeight } },
+    // Inside the right frame; it keeps to the right edge (resized).
+    { K::component, "fullBox",    nullptr, { CEffectComponent::contentWidth - 2 - Box::fullWidth, 0, Box::fullWidth, Box::boxHeight } },
+};
+// clang-format on
+} // namespace
+
+std::span<const ControlRow> CEffectComponent::rows() { return rowTable; }
 
 CEffectComponent::CEffectComponent (int fxSlot, juce::Component* shownEditor, juce::Component& leftBox, juce::Component& rightBox)
     : slot (fxSlot), editor (shownEditor), left (leftBox), right (rightBox)
@@ -29,10 +49,8 @@ void CEffectComponent::paint (juce::Graphics& g)
 
 void CEffectComponent::resized()
 {
-    left.setBounds (2, 0, 50, 240);
-    right.setBounds (getWidth() - 46, 0, 44, 240);
-    if (editor != nullptr)
-        editor->setBounds (50, 4, 758, 238);
+    placeParts (rowTable, { { "compactBox", &left }, { "editor", editor } });
+    placeParts (rowTable, { { "fullBox", &right } }, { getWidth() - contentWidth, 0 });
 }
 
 void CEffectComponent::parentHierarchyChanged() { followShowing(); }

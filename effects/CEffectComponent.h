@@ -3,11 +3,13 @@
 // owning them: the slot's page owns all three, and a new content is made at each opening.
 #pragma once
 
+#include "controls/pages/ControlRow.h"
 #include "link/OscSub.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <optional>
+#include <span>
 
 class CEffectComponent : public juce::Component
 {
@@ -18,6 +20,9 @@ public:
     CEffectComponent (int fxSlot, juce::Component* editor, juce::Component& leftBox, juce::Component& rightBox);
     /** Lets go of the editor and the boxes without deleting them. */
     ~CEffectComponent() override;
+
+    /** Where the boxes and the editor sit; the full box's row is placed from the right edge. */
+    static std::span<const ControlRow> rows();
 
     int getSlot() const noexcept { return slot; }
     juce::Component* getEditor() const noexcept { return editor; }

@@ -398,9 +398,10 @@ bool Cchanfx::watchedNodes (std::vector<const void*>& nodes) const
     {
         addParamsBelow (&c.slot->unit(), nodes);
         addParamsBelow (&c.slot->effectsNode(), nodes);
-        c.slot->getRightBox().collectWatched (nodes);
-        if (auto* editor = c.slot->getEditor())
-            editor->collectWatched (nodes);
+        if (! c.slot->getRightBox().watchedNodes (nodes))
+            return false;
+        if (auto* editor = c.slot->getEditor(); editor != nullptr && ! editor->watchedNodes (nodes))
+            return false;
     }
     return true;
 }

@@ -168,8 +168,35 @@ int Cfxgeq::analyserSource (bool owner) const
 
 void Cfxgeq::followSource()
 {
-    if (ownsAnalyser() && console().stat->rtasource->getValue() != analyserSource (true))
+    if (ownsAnalyser() && isShowing() && console().stat->rtasource->getValue() != analyserSource (true))
         sendAnalyserSource (true);
+}
+
+void Cfxgeq::parentHierarchyChanged()
+{
+    CEffectContent::parentHierarchyChanged();
+    followScreen();
+}
+
+void Cfxgeq::visibilityChanged()
+{
+    CEffectContent::visibilityChanged();
+    followScreen();
+}
+
+void Cfxgeq::followScreen()
+{
+    const bool seen = isShowing();
+    if (seen == onScreen)
+        return;
+    onScreen = seen;
+    refreshAnalyser();
+    if (! ownsAnalyser())
+        return;
+    if (seen)
+        followSource();
+    else if (console().stat->rtasource->getValue() != analyserSource (false))
+        sendAnalyserSource (false); // the window closed: what the analyser preferences name
 }
 
 void Cfxgeq::sendAnalyserSource (bool owner)
@@ -200,7 +227,9 @@ void Cfxgeq::refreshAnalyser()
     const bool on = ownsAnalyser();
     getRtaButton().setToggleState (on, juce::dontSendNotification);
     setRowShown ("analyser", on);
-    if (on && ! showing)
+    // The bank is used while the curve can be seen: not for a closed window.
+    const bool shows = on && onScreen;
+    if (shows && ! showing)
     {
         // The analyser starts afresh on this slot: no bars of an older frame.
         frame.fill (-32768);
@@ -210,9 +239,9 @@ void Cfxgeq::refreshAnalyser()
     }
     // The link keeps the bank while another display (the analyser window, the equaliser page)
     // still uses it.
-    if (! on && showing)
+    if (! shows && showing)
         endMeterBank (analyserBank);
-    showing = on;
+    showing = shows;
     if (! on)
         return;
     const bool spectrograph = console().stat->rtamodegeq->getValue() != 0;

@@ -4,11 +4,15 @@
 //
 // The analyser is moved only by the user: "RTA" puts it on this slot or takes it off and sends
 // the console's analyser source once, and "Pre"/"Post" sends it again while this slot has it.
-// While the slot has it, its source follows the half shown and the solo (with solo priority):
-// sent when it changes. A change of the owner from elsewhere (another editor, the console, a
-// file) only shows or hides the curve here. Deleting the editor writes nothing: the analyser
-// stays on the slot, and the next equaliser editor of the slot shows it again; the slot lets it
-// go when it becomes another kind of effect.
+// While the slot has it and the editor is on screen, its source follows the half shown and the
+// solo (with solo priority): sent when it changes. A closed or hidden editor leaves the
+// console's analyser alone, so it never moves it to an equaliser nobody sees: its window's
+// closing gives the analyser back to the source the analyser preferences name and ends its use
+// of the analyser's meter bank (the link keeps the bank while another window shows it), and
+// its window's opening takes the analyser to the equaliser again. A change of the owner from
+// elsewhere (another editor, the console, a file) only shows or hides the curve here. Deleting
+// the editor writes nothing: the analyser stays on the slot, and the next equaliser editor of
+// the slot shows it again; the slot lets it go when it becomes another kind of effect.
 //
 // The preferences' part of the source is the analyser's shared rule (rtaWantedSource), so this
 // editor, the equaliser page and the analyser window never disagree.
@@ -51,19 +55,25 @@ public:
 
     /** True while the console's analyser shows on this slot. */
     bool ownsAnalyser() const;
-    /** The console's analyser source (0..195) for this editor: its own equaliser half while it
-        owns the analyser (or the monitor while soloing, or the preferences' source when they
-        say so), otherwise what the preferences name. */
+    /** The console's analyser source (0..195) for this editor: for the `owner` (the slot has
+        the analyser and the editor is on screen) its own equaliser half (or the monitor while
+        soloing, or the preferences' source when they say so), otherwise what the preferences
+        name. */
     int analyserSource (bool owner) const;
 
     void paint (juce::Graphics& g) override;
+    void parentHierarchyChanged() override;
+    void visibilityChanged() override;
 
 private:
     void resetBands();
     void rtaClicked();
     void sendAnalyserSource (bool owner);
-    /** While the slot has the analyser: sends its source when the console's is another. */
+    /** While the slot has the analyser and the editor is on screen: sends its source when the
+        console's is another. */
     void followSource();
+    /** The window opened or closed: the analyser's bank and source follow. */
+    void followScreen();
     void refreshAnalyser();
     bool isDual() const;
 
@@ -72,5 +82,6 @@ private:
     std::array<std::unique_ptr<FxFader>, faderCount> faders;
     FxButton abSwitch;
     bool frameNew = false;
-    bool showing = false;
+    bool showing = false;  // uses the analyser's bank for the curve
+    bool onScreen = false; // as last seen by followScreen
 };

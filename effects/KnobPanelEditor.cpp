@@ -92,6 +92,7 @@ KnobPanelEditor::KnobPanelEditor (const PageContext& context, const KnobPanelRow
     : CEffectContent (context, rows (panelRow)), row (panelRow), faceplate (getBuiltinImage (panelRow.faceplate))
 {
     build();
+    allOffReads = takeRecordsOf ({});
 }
 
 KnobPanelEditor::~KnobPanelEditor() = default;
@@ -191,6 +192,7 @@ void KnobPanelEditor::bindKnobs()
 
 void KnobPanelEditor::bindSwitches()
 {
+    std::vector<ParamLocator> allOffParams;
     for (size_t i = 0; i < switches.size(); ++i)
     {
         const auto& s = row.switches[i];
@@ -199,7 +201,11 @@ void KnobPanelEditor::bindSwitches()
         {
             bool any = false;
             for (int k = 0; k < s.value; ++k)
-                any = any || paramOfHalf (s.param + k) != nullptr;
+                if (auto* p = paramOfHalf (s.param + k))
+                {
+                    allOffParams.emplace_back (p);
+                    any = true;
+                }
             setRowShown (switchId (i), any);
             continue;
         }
@@ -215,6 +221,7 @@ void KnobPanelEditor::bindSwitches()
         }
         setRowShown (switchId (i), p != nullptr);
     }
+    setRecordPlaces (allOffReads, std::move (allOffParams));
     showAllOffLamps();
 }
 

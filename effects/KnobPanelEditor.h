@@ -91,6 +91,7 @@ private:
     juce::Image stereoLabel;
     std::vector<Caption> captions;
     int half = 0;
+    int allOffReads = -1; // the parameters behind the "all off" lamps, which update reads
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KnobPanelEditor)
 };

@@ -9,7 +9,6 @@
 
 CardAlerts::CardAlerts (const PageContext& context) : Page (context)
 {
-    takeOnlyWatchedRecords (this);
     auto& urec = *context.console.urec;
     // Each alert shown is acknowledged to the console, which waits for it.
     writeOnChange ({ ParamLocator (urec.errorcode) }, [this] { errorReported(); });

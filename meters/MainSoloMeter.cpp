@@ -28,7 +28,6 @@ std::unique_ptr<Page> MainSoloMeter::make (const PageContext& context) { return 
 
 MainSoloMeter::MainSoloMeter (const PageContext& context) : TablePage (context, panelRows)
 {
-    takeOnlyWatchedRecords (this);
     setName ("MainSoloMeter");
     setOpaque (true);
     setSize (width, height);

@@ -43,12 +43,13 @@ MeterModule::MeterModule (const PageContext& context) : Page (context)
         icons[(size_t) tab] = icon;
         tabs.getTabbedButtonBar().getTabButton (tab)->setExtraComponent (icon, juce::TabBarButton::beforeText);
     }
+    // The pictures widen the tabs, which the bar only learns when it lays its tabs out.
+    tabs.getTabbedButtonBar().resized();
     lightIcon (channelTab);
     tabs.getTabbedButtonBar().addChangeListener (this);
 
     watch ({ context.console.stat->pages[ScreenMeter] }, [this] { followScreenPage(); });
     setWantsKeyboardFocus (true);
-    takeOnlyWatchedRecords (this);
 }
 
 MeterModule::~MeterModule()
@@ -74,7 +75,8 @@ bool MeterModule::watchedNodes (std::vector<const void*>& nodes) const
     if (! Page::watchedNodes (nodes))
         return false;
     for (auto& page : pages)
-        page->collectWatched (nodes);
+        if (! page->watchedNodes (nodes))
+            return false;
     return true;
 }
 

@@ -38,19 +38,9 @@ RecorderModule::RecorderModule (const PageContext& context) : TabbedModule (cont
     // The module takes the keys as its window opens: the arrows (with Shift too) step the tabs.
     setStepsWithShiftArrows (true);
     setSize (width, height);
-    takeOnlyWatchedRecords (this);
 }
 
 RecorderModule::~RecorderModule() = default;
-
-bool RecorderModule::watchedNodes (std::vector<const void*>& nodes) const
-{
-    if (! Page::watchedNodes (nodes))
-        return false;
-    for (int tab = 0; tab < getTabCount(); ++tab)
-        getPage (tab).collectWatched (nodes);
-    return true;
-}
 
 RecordControl& RecorderModule::getUsbPage() const
 {

@@ -22,10 +22,6 @@ public:
     /** Null without a recording card. */
     KvliveControl* getCardPage() const;
 
-    /** The module's and both pages' bound and watched nodes: the pages read no other change
-        record (the card page's own update acts only on the tick). */
-    bool watchedNodes (std::vector<const void*>& nodes) const override;
-
     /** Left and right (without modifiers) step through the tabs, never past the ends. */
     bool keyPressed (const juce::KeyPress& key) override;
 

@@ -89,7 +89,6 @@ std::unique_ptr<Page> RtaModule::make (const PageContext& context) { return std:
 
 RtaModule::RtaModule (const PageContext& context) : TablePage (context, rtaModuleRows()), curve (context.console)
 {
-    takeOnlyWatchedRecords (this);
     setName ("RtaModule");
     setOpaque (true);
 

@@ -143,7 +143,7 @@ Place placeFor (const juce::File& target, const void* data, size_t size)
     place.file = followLinks (target);
     if (place.file == juce::File())
     {
-        place.whyNot = "its links lead round in a circle";
+        place.whyNot = describeFileRead (FileRead::linkLoop);
         return place;
     }
     place.exists = ::stat (pathOf (place.file), &place.info) == 0;
@@ -280,14 +280,26 @@ KeptCopy keepDamagedCopy (const juce::File& file, juce::Time now)
 AtomicFileBatch::AtomicFileBatch() = default;
 AtomicFileBatch::~AtomicFileBatch() = default;
 
+void AtomicFileBatch::noteFailure (const juce::String& why)
+{
+    if (failure.isEmpty())
+        failure = why;
+}
+
 bool AtomicFileBatch::add (const juce::File& target, const void* data, size_t size)
 {
     const auto place = placeFor (target, data, size);
     if (place.whyNot.isNotEmpty())
+    {
+        noteFailure (place.whyNot);
         return false;
+    }
     auto temp = std::make_unique<juce::TemporaryFile> (place.file, juce::TemporaryFile::useHiddenFile);
-    if (writeNewFile (temp->getFile(), data, size, place.exists ? &place.info : nullptr, false) != 0)
+    if (const int error = writeNewFile (temp->getFile(), data, size, place.exists ? &place.info : nullptr, false))
+    {
+        noteFailure (reasonFor (error));
         return false;
+    }
     pending.push_back ({ place.file, std::move (temp) });
     return true;
 }
@@ -306,7 +318,13 @@ bool AtomicFileBatch::commit()
 
     bool ok = true;
     for (auto& p : pending)
-        ok = renameOver (p.temp->getFile(), p.target) == 0 && ok;
+    {
+        if (const int error = renameOver (p.temp->getFile(), p.target))
+        {
+            noteFailure (reasonFor (error));
+            ok = false;
+        }
+    }
     for (const auto& folder : folders)
         syncFileSystemOf (juce::File (folder), false);
     pending.clear(); // a temporary file that was not renamed deletes itself

@@ -72,13 +72,20 @@ public:
     /** Puts every file added in place; false when any rename failed (the others stand). */
     bool commit();
 
+    /** Why the first file left out or not put in place could not be written, in the user's
+        words; empty while every one went well. */
+    const juce::String& firstFailure() const noexcept { return failure; }
+
 private:
+    void noteFailure (const juce::String& why);
+
     struct Pending
     {
         juce::File target;
         std::unique_ptr<juce::TemporaryFile> temp;
     };
     std::vector<Pending> pending;
+    juce::String failure;
 
     JUCE_DECLARE_NON_COPYABLE (AtomicFileBatch)
 };

@@ -81,7 +81,11 @@ FileRead whatIsAt (const juce::File& file)
         return FileRead::missing;
     struct stat info {};
     if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0)
+    {
+        if (errno == ELOOP)
+            return FileRead::linkLoop;
         return errno == ENOENT || errno == ENOTDIR ? FileRead::missing : FileRead::failed;
+    }
     return kindOf (info);
 }
 
@@ -151,6 +155,7 @@ juce::String describeFileRead (FileRead answer)
         case FileRead::missing: return "it is not there";
         case FileRead::folder: return "a folder of that name is in its place";
         case FileRead::notAFile: return "it is not a plain file (a device, a pipe or a socket)";
+        case FileRead::linkLoop: return "its links lead round in a circle";
         case FileRead::tooLarge: return "it is far larger than any file of this program";
         case FileRead::failed: return "it cannot be read";
     }

@@ -18,6 +18,7 @@ enum class FileRead
     missing,  // nothing of that name, or no place given
     folder,   // a folder has the name
     notAFile, // a pipe, a device, a socket: never read
+    linkLoop, // links that lead round in a circle
     tooLarge, // more bytes than the caller takes
     failed,   // it could not be opened or read
 };

@@ -69,7 +69,6 @@ const char* CardSetup::cardDescription (int type) { return type >= 0 && type < c
 
 CardSetup::CardSetup (const PageContext& context) : TablePage (context, SetupTables::cardRows())
 {
-    takeOnlyWatchedRecords (this);
     setName ("CardSetup");
     setBackground (SetupTables::pageColour);
     auto& card = *console().prefs->card;

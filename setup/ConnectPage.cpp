@@ -5,6 +5,7 @@
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
 #include "controls/look/UiFont.h"
+#include "controls/pages/RowPlacement.h"
 #include "controls/text/EditorStyle.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
@@ -166,31 +167,24 @@ void ConnectPage::resized()
 
 void ConnectPage::placeControls()
 {
-    const std::pair<juce::Component*, Place> places[] = {
-        { &manualAddress, Place::manualAddress }, { &manualButton, Place::manualButton },
-        { &rescanButton, Place::rescanButton },   { &table, Place::deviceTable },
-        { &renameButton, Place::renameButton },   { &nameEditor, Place::nameEditor },
-        { &connectButton, Place::connectButton }, { &autoConnect, Place::autoConnect },
-        { &autoSync, Place::autoSync },           { &statusLabel, Place::statusLabel },
-        { &syncDirection, Place::syncDirection }, { &mixerToPc, Place::mixerToPc },
-        { &pcToMixer, Place::pcToMixer },         { &syncButton, Place::syncButton },
-        { &thisComputer, Place::thisComputer },   { &addressesCaption, Place::addressesCaption },
-    };
-    for (auto [component, place] : places)
-        component->setBounds (boundsOf (place));
+    placeParts (rows, { { "manualAddress", &manualAddress }, { "manualButton", &manualButton }, { "rescanButton", &rescanButton },
+                        { "deviceTable", &table }, { "renameButton", &renameButton }, { "nameEditor", &nameEditor },
+                        { "connectButton", &connectButton }, { "autoConnect", &autoConnect }, { "autoSync", &autoSync },
+                        { "statusLabel", &statusLabel }, { "syncDirection", &syncDirection }, { "mixerToPc", &mixerToPc },
+                        { "pcToMixer", &pcToMixer }, { "syncButton", &syncButton }, { "thisComputer", &thisComputer },
+                        { "addressesCaption", &addressesCaption } });
 }
 
 void ConnectPage::showLocalAddresses()
 {
     const auto interfaces = platform::localInterfaces();
-    const auto first = boundsOf (Place::firstAddress);
     for (int k = 0; k < addressLabelCount; ++k)
     {
         auto& label = addressLabels[(size_t) k];
         const bool shown = k < (int) interfaces.size();
         if (shown)
             label.setText (interfaces[(size_t) k].address.toString(), juce::dontSendNotification);
-        label.setBounds (first.translated (0, addressStep * k));
+        placeParts (rows, { { "address", &label, k } });
         label.setVisible (shown);
     }
 }
@@ -212,15 +206,18 @@ void ConnectPage::paint (juce::Graphics& g)
     g.setColour (juce::Colour (panelColour));
     g.fillRect (5, 5, 310, getHeight() - 10);
     g.setColour (juce::Colour (pictureBoxColour));
-    g.fillRoundedRectangle (320.0f, 10.0f, 160.0f, 105.0f, 6.0f);
+    g.fillRoundedRectangle (findRow (rows, "pictureBox").bounds.toFloat(), 6.0f);
 
     g.setColour (juce::Colour (textColour));
     g.setFont (uiFont (14.0f));
     const auto left = juce::Justification::centredLeft;
-    g.drawText ("Select Mixer from list", 15, 60, 200, 30, left);
-    g.drawText ("Status:", 336, 114, 90, 30, left);
-    g.drawText ("Current FW Version: " + (selectedRow >= 0 ? selectedFirmware : juce::String ("      ")), 144, 304, 200, 25, left);
-    g.drawText ("Version " + juce::String (programVersion), 486, 304, 120, 25, left);
+    for (const char* id : { "selectCaption", "statusCaption" })
+    {
+        const auto& caption = findRow (rows, id);
+        g.drawText (caption.text, caption.bounds, left);
+    }
+    g.drawText ("Current FW Version: " + (selectedRow >= 0 ? selectedFirmware : juce::String ("      ")), findRow (rows, "firmware").bounds, left);
+    g.drawText ("Version " + juce::String (programVersion), findRow (rows, "version").bounds, left);
 
     if (hasModel() && net().status->getValue() != 0)
         if (auto image = pictureFor (selectedModel); image.isValid())

@@ -1,70 +1,50 @@
-// Where the connection page's controls sit and how its device table's columns are sized:
-// one table of bounds and one of columns, read top to bottom.
+// Where the connection page's controls sit, as a table of rows the page places (placeParts),
+// and how its device table's columns are sized: read top to bottom.
 #pragma once
 
 #include <juce_graphics/juce_graphics.h>
 
 #include "controls/look/Palette.h"
+#include "controls/pages/ControlRow.h"
 
 namespace connectPageLayout
 {
-enum class Place
-{
-    manualAddress,
-    manualButton,
-    rescanButton,
-    deviceTable,
-    renameButton,
-    nameEditor,
-    connectButton,
-    autoConnect,
-    autoSync,
-    statusLabel,
-    syncDirection,
-    mixerToPc,
-    pcToMixer,
-    syncButton,
-    thisComputer,
-    addressesCaption,
-    firstAddress,
+// clang-format off
+inline const ControlRow rows[] = {
+    // kind                    id                  text     bounds
+    { ControlKind::component, "manualAddress",    nullptr, { 15, 15, 160, 25 } },
+    { ControlKind::component, "manualButton",     nullptr, { 204, 15, 100, 25 } },
+    { ControlKind::component, "rescanButton",     nullptr, { 204, 50, 100, 25 } },
+    { ControlKind::component, "deviceTable",      nullptr, { 15, 86, 290, 178 } },
+    { ControlKind::component, "renameButton",     nullptr, { 15, 272, 100, 25 } },
+    { ControlKind::component, "nameEditor",       nullptr, { 144, 272, 160, 25 } },
+    { ControlKind::component, "connectButton",    nullptr, { 486, 10, 100, 25 } },
+    { ControlKind::component, "autoConnect",      nullptr, { 485, 38, 106, 25 } },
+    { ControlKind::component, "autoSync",         nullptr, { 485, 60, 100, 25 } },
+    { ControlKind::component, "statusLabel",      nullptr, { 386, 112, 200, 30 } },
+    { ControlKind::component, "syncDirection",    nullptr, { 320, 140, 120, 30 } },
+    { ControlKind::component, "mixerToPc",        nullptr, { 336, 168, 120, 18 } },
+    { ControlKind::component, "pcToMixer",        nullptr, { 336, 186, 120, 18 } },
+    { ControlKind::component, "syncButton",       nullptr, { 486, 173, 100, 25 } },
+    { ControlKind::component, "thisComputer",     nullptr, { 320, 210, 200, 30 } },
+    { ControlKind::component, "addressesCaption", nullptr, { 330, 230, 100, 30 } },
+    // The computer's own addresses, one a line, as many as it has (at most five).
+    { ControlKind::component, "address",          nullptr, { 480, 230, 100, 30 } },
+    { ControlKind::component, "address",          nullptr, { 480, 245, 100, 30 } },
+    { ControlKind::component, "address",          nullptr, { 480, 260, 100, 30 } },
+    { ControlKind::component, "address",          nullptr, { 480, 275, 100, 30 } },
+    { ControlKind::component, "address",          nullptr, { 480, 290, 100, 30 } },
+    // Painted by the page: its captions (the chosen console's firmware and the program's version
+    // are texts of the page's own), and the box the console's picture stands in.
+    { ControlKind::caption,   "selectCaption",    "Select Mixer from list", { 15, 60, 200, 30 } },
+    { ControlKind::caption,   "statusCaption",    "Status:", { 336, 114, 90, 30 } },
+    { ControlKind::caption,   "firmware",         nullptr, { 144, 304, 200, 25 } },
+    { ControlKind::caption,   "version",          nullptr, { 486, 304, 114, 25 } },
+    { ControlKind::panel,     "pictureBox",       nullptr, { 320, 10, 160, 105 } },
 };
+// clang-format on
 
-struct Bounds
-{
-    Place place;
-    int x, y, w, h;
-};
-
-inline constexpr Bounds bounds[] = {
-    { Place::manualAddress, 15, 15, 160, 25 },
-    { Place::manualButton, 204, 15, 100, 25 },
-    { Place::rescanButton, 204, 50, 100, 25 },
-    { Place::deviceTable, 15, 86, 290, 178 },
-    { Place::renameButton, 15, 272, 100, 25 },
-    { Place::nameEditor, 144, 272, 160, 25 },
-    { Place::connectButton, 486, 10, 100, 25 },
-    { Place::autoConnect, 485, 38, 106, 25 },
-    { Place::autoSync, 485, 60, 100, 25 },
-    { Place::statusLabel, 386, 112, 200, 30 },
-    { Place::syncDirection, 320, 140, 120, 30 },
-    { Place::mixerToPc, 336, 168, 120, 18 },
-    { Place::pcToMixer, 336, 186, 120, 18 },
-    { Place::syncButton, 486, 173, 100, 25 },
-    { Place::thisComputer, 320, 210, 200, 30 },
-    { Place::addressesCaption, 330, 230, 100, 30 },
-    { Place::firstAddress, 480, 230, 100, 30 }, // each further address 15 lower
-};
-
-inline constexpr int addressStep = 15;
 inline constexpr int addressLabelCount = 5;
-
-inline juce::Rectangle<int> boundsOf (Place place)
-{
-    for (const auto& b : bounds)
-        if (b.place == place)
-            return { b.x, b.y, b.w, b.h };
-    return {};
-}
 
 struct Column
 {

@@ -1,6 +1,7 @@
 #include "setup/GuiScaleSelect.h"
 
 #include "controls/look/Palette.h"
+#include "controls/pages/RowPlacement.h"
 #include "model/core/Cparam.h"
 #include "model/local/Clocalprefs.h"
 
@@ -8,7 +9,24 @@ namespace
 {
 const char* const buttonTexts[] = { "Standard", "Medium", "High", "Ultra", "Window Width", "Window Height" };
 constexpr float smallestScale = 0.5f;
+
+using K = ControlKind;
+constexpr int across = GuiScaleSelect::width - 4;
+// clang-format off
+const ControlRow rowTable[] = {
+    // kind          id            text            bounds
+    { K::component, "scale",      nullptr,        { 2, 3, across, 26 } },
+    { K::component, "scale",      nullptr,        { 2, 33, across, 26 } },
+    { K::component, "scale",      nullptr,        { 2, 63, across, 26 } },
+    { K::component, "scale",      nullptr,        { 2, 93, across, 26 } },
+    { K::caption,   "fitCaption", "Fit current:", { 2, 118, across, 18 } },
+    { K::component, "fitWidth",   nullptr,        { 2, 134, across, 32 } },
+    { K::component, "fitHeight",  nullptr,        { 2, 170, across, 32 } },
+};
+// clang-format on
 } // namespace
+
+std::span<const ControlRow> GuiScaleSelect::rows() { return rowTable; }
 
 GuiScaleSelect::GuiScaleSelect (Clocalprefs& preferences, juce::Component& ownerComponent, std::function<void()> toDesignSize)
     : prefs (preferences), owner (&ownerComponent), returnToDesignSize (std::move (toDesignSize))
@@ -55,11 +73,9 @@ void GuiScaleSelect::choose (size_t button)
 
 void GuiScaleSelect::resized()
 {
-    const int w = juce::jmax (0, getWidth() - 4);
-    for (int i = 0; i < 4; ++i)
-        buttons[(size_t) i]->setBounds (2, 3 + 30 * i, w, 26);
-    buttons[4]->setBounds (2, 134, w, 32);
-    buttons[5]->setBounds (2, 170, w, 32);
+    for (int i = 0; i < (int) factors.size(); ++i)
+        placeParts (rowTable, { { "scale", buttons[(size_t) i].get(), i } });
+    placeParts (rowTable, { { "fitWidth", buttons[4].get() }, { "fitHeight", buttons[5].get() } });
 }
 
 void GuiScaleSelect::paint (juce::Graphics& g)
@@ -67,5 +83,6 @@ void GuiScaleSelect::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (Palette::panel));
     g.setColour (juce::Colour (Palette::caption));
     g.setFont (juce::Font ("Arial", 13.0f, juce::Font::bold));
-    g.drawText ("Fit current:", 2, 118, juce::jmax (0, getWidth() - 4), 18, juce::Justification::centred);
+    const auto& caption = findRow (rowTable, "fitCaption");
+    g.drawText (caption.text, caption.bounds, juce::Justification::centred);
 }

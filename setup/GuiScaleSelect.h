@@ -4,11 +4,13 @@
 #pragma once
 
 #include "controls/buttons/xButton.h"
+#include "controls/pages/ControlRow.h"
 #include "controls/popups/PopupPanel.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class Clocalprefs;
@@ -29,6 +31,9 @@ public:
     /** The scale that fits `pixels` (the owner's width or height times the desktop's scale) to
         the design's width or height; 0.5 for a window of about half the design or less. */
     static float fitScale (float pixels, bool byWidth);
+
+    /** Where its buttons sit: the i-th "scale" row is factors[i]'s. */
+    static std::span<const ControlRow> rows();
 
     juce::Button& getScaleButton (int i) { return *buttons[(size_t) i]; }
     juce::Button& getFitWidthButton() { return *buttons[4]; }

@@ -7,7 +7,6 @@
 
 GuiSetup::GuiSetup (const PageContext& context) : TablePage (context, SetupTables::guiRows())
 {
-    takeOnlyWatchedRecords (this);
     setName ("GuiSetup");
     setBackground (SetupTables::pageColour);
     onAction ("shortcutKeys", [this] { actions().openKeyMapEditor (getShortcutKeysButton()); });

@@ -26,7 +26,6 @@ void storeName (Cparam& param, const juce::String& name)
 
 MidiSetup::MidiSetup (const PageContext& context) : TablePage (context, SetupTables::midiRows())
 {
-    takeOnlyWatchedRecords (this);
     setName ("MidiSetup");
     setBackground (SetupTables::pageColour);
 

@@ -39,7 +39,6 @@ const InitialiseQuestion initialiseQuestions[] = {
 MixerSetup::MixerSetup (const PageContext& context) : TablePage (context, SetupTables::mixerRows())
 {
     takeRecordsOf ({ ParamLocator (context.console.prefs->clockmode) }); // update follows the clock mode
-    takeOnlyWatchedRecords (this);
     setName ("MixerSetup");
     setBackground (SetupTables::pageColour);
 

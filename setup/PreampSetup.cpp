@@ -58,7 +58,6 @@ int PreampSetup::shownNumber (int first, int strip) noexcept
 
 PreampSetup::PreampSetup (const PageContext& context) : TablePage (context, SetupTables::preampRows())
 {
-    takeOnlyWatchedRecords (this);
     setName ("PreampSetup");
     setBackground (SetupTables::pageColour);
 

@@ -32,7 +32,6 @@ public:
             addAndMakeVisible (*connect);
             connect->deliveredThrough (*this); // what it watches counts as the tab's
         }
-        takeOnlyWatchedRecords (this);
     }
     ~ConnectionTab() override
     {
@@ -105,7 +104,6 @@ SetupModule::SetupModule (const PageContext& context, ConnectPage* connect)
     if (console().stat != nullptr)
         screenPage = console().stat->pages[ScreenSetup];
     takeRecordsOf ({ ParamLocator (screenPage) });
-    takeOnlyWatchedRecords (this);
 }
 
 void SetupModule::update (const ChangeRecord& record)

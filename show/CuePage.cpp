@@ -51,7 +51,6 @@ void styleCombo (juce::ComboBox& combo)
 CuePage::CuePage (const PageContext& pageContext, bool mixer)
     : TablePage (pageContext, cuePageRows()), way (ShowWay::make (pageContext, mixer)), pageSet (mixer ? 1 : 0)
 {
-    takeOnlyWatchedRecords (this);
     setRowShown ("editShow", ! mixer);
     setRowShown ("mixerShow", mixer);
     for (const char* id : { "insert", "import", "export" })

@@ -58,7 +58,6 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
       way (ShowWay::make (pageContext, mixer)),
       pageSet (mixer ? 1 : 0)
 {
-    takeOnlyWatchedRecords (this);
     setRowShown ("editShow", ! mixer);
     setRowShown ("mixerShow", mixer);
     setRowShown ("select", ! mixer);
@@ -77,7 +76,10 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
     if (kind == EntryKind::scene)
         buildSafeToggles();
     else
+    {
         buildFilter();
+        ownTicks = filterShown(); // the filter as it was kept, until the page has its own
+    }
     safeMark = getBuiltinImage (ImageNames::showSafeMark);
     sceneZeroMark = getBuiltinImage (ImageNames::showSceneZeroMark);
 
@@ -95,8 +97,8 @@ EntryPage::EntryPage (const PageContext& pageContext, EntryKind entryKind, bool 
             undo->setToggleState (valueOr (local().undopoint) > 0, juce::dontSendNotification);
         });
 
-    // A load request left from before the page existed is not answered. The filter keeps what
-    // it held when the program stopped until the page is first shown (visibilityChanged).
+    // A load request left from before the page existed is not answered. The highlighted
+    // snippet's scope comes into the filter once the page is shown (visibilityChanged).
     showPosition();
     showChanged();
     if (auto* undo = hasRow ("undo") ? get<iButton> ("undo") : nullptr)
@@ -227,28 +229,35 @@ void EntryPage::positionChanged()
 
 void EntryPage::showSelectedScope()
 {
-    // The filter shows the scope of the highlighted snippet whenever this page has one to
-    // show: when the page is first shown, and when the snippet's data arrives or changes (the
-    // console's show copied or replaced, a file's show imported) while the page is the one the
-    // window shows (or shows when it opens). A scope the filter took already is not taken
-    // again, so an unrelated record never undoes the user's own filter edits, and the page
-    // that is not shown leaves the shared filter to the one that is.
-    if (kind != EntryKind::snippet || ! isVisible())
+    // The ticks take the scope of the highlighted snippet whenever this page has one to show:
+    // when the page is first shown, and when the snippet's data arrives or changes (the
+    // console's show copied or replaced, a file's show imported). A scope the ticks took
+    // already is not taken again, so an unrelated record never undoes the user's own edits.
+    if (kind != EntryKind::snippet)
         return;
-    if (const auto scope = scopeOf (selectedRow); scope.has_value() && scope != scopeShown)
+    if (const auto scope = scopeOf (selectedRow); scope.has_value() && scope != scopeTaken)
         takeFilterOf (selectedRow);
 }
 
 void EntryPage::visibilityChanged()
 {
     TablePage::visibilityChanged();
-    if (kind != EntryKind::snippet || ! isVisible())
+    if (kind != EntryKind::snippet)
         return;
-    // Made the current tab: the filter takes the scope once the message loop runs. The module
-    // shows its start tab while the program is being built, before the change queue runs,
-    // and the ticks show their parameters only from the records the queue hands on.
+    if (! isVisible())
+    {
+        // The shared filter held this page's ticks, the user's edits among them, until now.
+        ownTicks = filterShown();
+        return;
+    }
+    // Made the current tab: the filter shows this page's ticks, not those the other snippet
+    // page left there; then the highlighted snippet's scope, once the message loop runs, if
+    // the ticks have not taken it yet. The module shows its start tab while the program is
+    // being built, before the change queue runs, and the ticks show their parameters only from
+    // the records the queue hands on: then the filter still holds the page's ticks.
+    showTicks (ownTicks);
     juce::MessageManager::callAsync ([page = juce::Component::SafePointer<EntryPage> (this)] {
-        if (page != nullptr)
+        if (page != nullptr && page->isVisible())
             page->showSelectedScope();
     });
 }
@@ -533,19 +542,39 @@ std::optional<EntryPage::Scope> EntryPage::scopeOf (int row) const
                           snippet->maingrps->getValue() } };
 }
 
-void EntryPage::takeFilterOf (int row)
+EntryPage::FilterMasks EntryPage::filterShown() const
 {
-    // Choosing a snippet with data shows what it captures in the shared filter. The filter is
-    // the editor's own state (nothing of it goes to the console); its ticks are its display.
-    const auto scope = scopeOf (row);
-    if (! scope.has_value())
-        return;
+    FilterMasks masks {};
+    for (int field = 0; field < snippetFilterFields; ++field)
+        for (int bit = 0; bit < snippetFilterBits[field]; ++bit)
+            if (auto* toggle = getFilterToggle (field, bit))
+                if (auto* p = toggle->getParam(); p != nullptr && p->getValue() != 0)
+                    masks[(size_t) field] = (int) ((uint32_t) masks[(size_t) field] | (1u << bit));
+    return masks;
+}
+
+void EntryPage::showTicks (const FilterMasks& masks)
+{
+    // The filter is the editor's own state (nothing of it goes to the console); its ticks are
+    // its display.
     for (int field = 0; field < snippetFilterFields; ++field)
         for (int bit = 0; bit < snippetFilterBits[field]; ++bit)
             if (auto* toggle = getFilterToggle (field, bit))
                 if (auto* p = toggle->getParam())
-                    p->setValue ((((uint32_t) scope->masks[(size_t) field]) >> bit) & 1u);
-    scopeShown = scope;
+                    p->setValue ((((uint32_t) masks[(size_t) field]) >> bit) & 1u);
+}
+
+void EntryPage::takeFilterOf (int row)
+{
+    // Choosing a snippet with data makes what it captures the page's ticks; the shared filter
+    // shows them while the page is shown, and the page puts them there when it is shown again.
+    const auto scope = scopeOf (row);
+    if (! scope.has_value())
+        return;
+    scopeTaken = scope;
+    ownTicks = scope->masks;
+    if (isVisible())
+        showTicks (ownTicks);
 }
 
 void EntryPage::toggleMark (int row)

@@ -11,11 +11,14 @@
 // user commits it, so a change the console reports is never sent back.
 //
 // What the page shows of its highlighted entry follows that entry from the start, also when its
-// data arrives after the page was built: the scene's safes are bound to it, and the snippet
-// filter (the local "savebits", the editor's own state, shared by both snippet pages) takes the
-// highlighted snippet's scope when the page is first shown, when the selection moves and when that
-// snippet's scope arrives or changes while its tab is current. A scope taken once is not taken
-// again, so the user's own filter edits stay.
+// data arrives after the page was built: the scene's safes are bound to it. The snippet filter's
+// ticks are the page's own: the highlighted snippet's scope, taken when the page is first shown,
+// when the selection moves and when that snippet's scope arrives or changes, and what the user
+// ticked since. Both snippet pages show their ticks through one filter (the local "savebits", the
+// editor's own state, never sent), which holds the ticks of the page shown: a page hidden keeps
+// what the filter held, and shown again puts it back, so the other page's ticks never show on it
+// and its Save never writes them. A scope taken once is not taken again, so the user's own edits
+// stay until the highlighted snippet changes.
 #pragma once
 
 #include "controls/buttons/MaskBitButton.h"
@@ -89,15 +92,19 @@ private:
     void toggleMark (int row);
     void takeFilterOf (int row);
 
-    /** A snippet's scope: its row and its four masks ("eventtyp", "channels", "auxbuses",
-        "maingrps"); none for a snippet without data. */
+    /** The four masks of a snippet's scope ("eventtyp", "channels", "auxbuses", "maingrps"),
+        as the filter's ticks pack them. */
+    using FilterMasks = std::array<int, snippetFilterFields>;
+    /** A snippet's scope: its row and its masks; none for a snippet without data. */
     struct Scope
     {
         int row = -1;
-        std::array<int, snippetFilterFields> masks {};
+        FilterMasks masks {};
         bool operator== (const Scope&) const = default;
     };
     std::optional<Scope> scopeOf (int row) const;
+    FilterMasks filterShown() const;
+    void showTicks (const FilterMasks& masks);
 
     bool hasData (int row) const { return way->hasData (kind, row); }
     juce::String nameText (int row) const;
@@ -131,7 +138,8 @@ private:
     std::array<char, entryCount> marked {};
     CopiedEntry copied;
     bool selectingQuietly = false;
-    std::optional<Scope> scopeShown; // what the shared filter last took from this page
+    std::optional<Scope> scopeTaken; // the highlighted snippet's scope the ticks last took
+    FilterMasks ownTicks {};         // the page's ticks, kept here while the filter shows another's
 
     juce::TableListBox list { "entry table", this };
     xTextbox nameEditor, notesEditor;

@@ -61,7 +61,6 @@ void broadcastMonitorSetup (Clumeracfg& config, PageActions& actions, int port)
 
 LibraryAes50Page::LibraryAes50Page (const PageContext& pageContext) : TablePage (pageContext, libraryAes50Rows())
 {
-    takeOnlyWatchedRecords (this);
     setUpShowList (groupTable, groupColumns);
     groupTable.setColour (juce::ListBox::textColourId, juce::Colours::white);
     placeComponent ("groups", groupTable);

@@ -32,7 +32,6 @@ const LibraryTab libraryTabs[] = {
 
 LibraryModule::LibraryModule (const PageContext& context) : TabbedModule (context, windowWidth, windowHeight)
 {
-    takeOnlyWatchedRecords (this);
     for (const auto& tab : libraryTabs)
         addTab (tab.name, tab.make (context), getBuiltinImage (ImageNames::libraryTabIconName (tab.icon, false).c_str()),
                 getBuiltinImage (ImageNames::libraryTabIconName (tab.icon, true).c_str()));

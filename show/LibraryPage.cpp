@@ -40,7 +40,6 @@ juce::String slotNumberText (int row) { return juce::String (row + 1).paddedLeft
 LibraryPage::LibraryPage (const PageContext& pageContext, const LibraryFamily& libraryFamily)
     : TablePage (pageContext, libraryFamily.rows), family (libraryFamily)
 {
-    takeOnlyWatchedRecords (this);
     setUpShowList (list, family.columns);
     placeComponent ("list", list);
 

@@ -6,7 +6,6 @@
 
 SceneSafes::SceneSafes (const PageContext& context) : TablePage (context, sceneSafesRows())
 {
-    takeOnlyWatchedRecords (this);
     const auto groups = sceneSafeGroups();
     for (int group = 0; group < (int) groups.size(); ++group)
     {

@@ -58,7 +58,6 @@ juce::String ScenesMidi::indexText (int number) { return cuelist::indexText (num
 
 ScenesMidi::ScenesMidi (const PageContext& context) : TablePage (context, midiRows)
 {
-    takeOnlyWatchedRecords (this);
     setUpShowList (list, columns);
     placeComponent ("list", list);
 

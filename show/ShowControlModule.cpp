@@ -68,7 +68,6 @@ static_assert (countOfflineTabs() == ShowControlModule::firstConsoleTab, "the co
 
 ShowControlModule::ShowControlModule (const PageContext& context) : TabbedModule (context)
 {
-    takeOnlyWatchedRecords (this);
     for (const auto& tab : showTabs)
         addTab (tab.name, tab.make (context), getBuiltinImage (ImageNames::showTabIconName (tab.icon, false).c_str()),
                 getBuiltinImage (ImageNames::showTabIconName (tab.icon, true).c_str()));

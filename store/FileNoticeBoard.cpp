@@ -2,6 +2,21 @@
 
 #include "store/FileDialogSteps.h"
 
+namespace
+{
+/** A box's text: what the lines are, then the lines. Empty when there are none. */
+juce::String boxText (const char* intro, const juce::StringArray& lines)
+{
+    return lines.isEmpty() ? juce::String() : juce::String (intro) + "\n\n" + lines.joinIntoString ("\n");
+}
+
+constexpr const char* damagedIntro = "These files could not be read whole. What they could not give is as on a first start "
+                                     "(a library slot shows as empty), and no original is lost:";
+constexpr const char* unsavedIntro = "These files could not be saved:";
+constexpr const char* libraryIntro = "The library shows the factory presets that could be written; the others are "
+                                     "installed at the next start that can write them:";
+} // namespace
+
 FileNoticeBoard::~FileNoticeBoard()
 {
     cancelPendingUpdate();
@@ -35,39 +50,48 @@ void FileNoticeBoard::fileNotSaved (const juce::File& file, const juce::String& 
     note (unsaved, file.getFullPathName() + "\n    " + reason);
 }
 
+void FileNoticeBoard::factoryPresetsNotInstalled (const juce::File& folder, int missing, int total, const juce::String& reason)
+{
+    note (library, folder.getFullPathName() + "\n    " + juce::String (missing) + " of the " + juce::String (total)
+                       + " factory presets are not there: " + reason);
+}
+
 juce::String FileNoticeBoard::damagedFilesText() const
 {
     const juce::ScopedLock sl (lock);
-    if (damaged.isEmpty())
-        return {};
-    return "These files could not be read whole. What they could not give is as on a first start "
-           "(a library slot shows as empty), and no original is lost:\n\n"
-           + damaged.joinIntoString ("\n");
+    return boxText (damagedIntro, damaged);
 }
 
 juce::String FileNoticeBoard::unsavedFilesText() const
 {
     const juce::ScopedLock sl (lock);
-    if (unsaved.isEmpty())
-        return {};
-    return "These files could not be saved:\n\n" + unsaved.joinIntoString ("\n");
+    return boxText (unsavedIntro, unsaved);
+}
+
+juce::String FileNoticeBoard::libraryText() const
+{
+    const juce::ScopedLock sl (lock);
+    return boxText (libraryIntro, library);
 }
 
 void FileNoticeBoard::tellUser()
 {
     cancelPendingUpdate();
-    const auto damagedText = damagedFilesText();
-    const auto unsavedText = unsavedFilesText();
+    const std::pair<const char*, juce::String> boxes[] = {
+        { damagedTitle, damagedFilesText() },
+        { libraryTitle, libraryText() },
+        { unsavedTitle, unsavedFilesText() },
+    };
     {
         const juce::ScopedLock sl (lock);
-        told.addArray (damaged);
-        told.addArray (unsaved);
-        damaged.clear();
-        unsaved.clear();
+        for (auto* lines : { &damaged, &library, &unsaved })
+        {
+            told.addArray (*lines);
+            lines->clear();
+        }
     }
     // The boxes run a loop of their own; what arrives meanwhile waits for the next turn.
-    if (damagedText.isNotEmpty())
-        fileDialogSteps().showWarning (damagedTitle, damagedText);
-    if (unsavedText.isNotEmpty())
-        fileDialogSteps().showWarning (unsavedTitle, unsavedText);
+    for (const auto& [title, text] : boxes)
+        if (text.isNotEmpty())
+            fileDialogSteps().showWarning (title, text);
 }

@@ -35,13 +35,9 @@ void loadShowFile()
     if (gConsoleRoot == nullptr || gConsoleRoot->editShow == nullptr || modelStore == nullptr)
         return;
 
-    const auto file = modelStore->resolve (ShowFileName);
-    if (! isMissingSettingsFile (file))
-    {
-        // The show the tree starts with stands in for what a damaged file could not give.
-        readSettingsFile (*gConsoleRoot->editShow, file);
+    // The show the tree starts with stands in for what a damaged file could not give.
+    if (readSettingsFile (*gConsoleRoot->editShow, modelStore->resolve (ShowFileName)))
         copyShowSafesToMixer (*gConsoleRoot);
-    }
     refreshEditSceneFlags (*gConsoleRoot);
 }
 

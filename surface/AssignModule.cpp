@@ -18,7 +18,6 @@ AssignModule::AssignModule (const PageContext& context)
     // The console's assign pages are "HOME", then one page per set; its home page keeps the tab.
     followConsolePage (console().stat != nullptr ? console().stat->pages[ScreenAssign] : nullptr,
                        [] (int page) { return page > 0 ? page - 1 : -1; });
-    takeOnlyWatchedRecords (this);
 }
 
 std::unique_ptr<Page> makeAssignModule (const PageContext& context)

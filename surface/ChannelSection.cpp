@@ -37,7 +37,6 @@ ChannelSection::ChannelSection (const PageContext& context, const TabTable& tabT
     addAndMakeVisible (tabs);
     addTabs (tabTable);
     watchOwnNodes();
-    takeOnlyWatchedRecords (this);
     tabs.getTabbedButtonBar().addChangeListener (this);
     setSize (sectionWidth, sectionHeight);
     selectTab (ChannelTab::mixer);

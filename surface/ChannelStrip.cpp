@@ -5,6 +5,7 @@
 #include "controls/images/ImageNames.h"
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/pages/RowPlacement.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchautomix.h"
 #include "model/console/Cchconfig.h"
@@ -486,18 +487,12 @@ juce::Colour ChannelStrip::sendsTargetColour() const
 
 void ChannelStrip::resized()
 {
-    plate.setBounds (L::plate.rect());
-    solo.setBounds (L::solo.rect());
+    placeParts (L::rows, { { "plate", &plate }, { "solo", &solo }, { "levelBox", &levelBox }, { "automix", automix.get() },
+                           { "fader", &fader }, { "sendOn", &sendOn }, { "onButton", &onButton } });
     for (int i = 0; i < dcaButtonCount; ++i)
-        dcaButtons[(size_t) i].setBounds (L::dcaButton (i).rect());
-    if (automix != nullptr)
-        automix->setBounds (L::automix.rect());
-    levelBox.setBounds (L::levelBox.rect());
-    fader.setBounds (L::fader.rect());
+        placeParts (L::rows, { { "dca", &dcaButtons[(size_t) i], i } });
     for (int i = 0; i < muteGroupCount; ++i)
-        muteGroups[(size_t) i].setBounds (L::muteGroupButton (i).rect());
-    onButton.setBounds (L::onButton.x, getHeight() - 44, L::onButton.w, L::onButton.h);
-    sendOn.setBounds (L::sendOn.rect());
+        placeParts (L::rows, { { "muteGroup", &muteGroups[(size_t) i], i } });
 }
 
 void ChannelStrip::paint (juce::Graphics& g)
@@ -510,7 +505,7 @@ void ChannelStrip::paint (juce::Graphics& g)
     if (sendsOnFader())
     {
         g.setColour (sendsTargetColour());
-        g.drawRect (L::sendsOnFaderFrame.rect(), 1);
+        g.drawRect (findRow (L::rows, "sendsOnFaderFrame").bounds, 1);
     }
     else if (dca)
         g.fillAll (juce::Colour (Palette::outline).withAlpha (0.4f));
@@ -518,13 +513,15 @@ void ChannelStrip::paint (juce::Graphics& g)
     if (isSwitchOn (linkSwitch()))
     {
         const bool odd = (strip & 1) != 0;
+        // Over the strip's corner next to its partner: left of an odd strip, right of an even one.
         const auto image = getBuiltinImage (odd ? ImageNames::linkSymbolLeft : ImageNames::linkSymbolRight);
-        g.drawImage (image, L::linkSymbol (odd).rect().toFloat(), juce::RectanglePlacement::stretchToFit);
+        const juce::Rectangle<float> symbol (odd ? 1.0f : 32.0f, 107.0f, 14.0f, 13.0f);
+        g.drawImage (image, symbol, juce::RectanglePlacement::stretchToFit);
     }
 
     g.setFont (uiFont (12.0f));
     g.setColour (juce::Colour (dca ? 0xfffffaf8 : selected ? Palette::accent : Palette::caption));
-    g.drawText (stripLabel (strip), 0, getHeight() - 20, getWidth(), 18, juce::Justification::centred, true);
+    g.drawText (stripLabel (strip), findRow (L::rows, "label").bounds, juce::Justification::centred, true);
 
     if (selected)
     {

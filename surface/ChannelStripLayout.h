@@ -1,34 +1,44 @@
-// Where the channel strip's controls sit (47 x 374), as data.
+// Where the channel strip's parts sit (47 x 374), as a table of rows placed by the strip
+// (placeParts): rows of one id are its DCA buttons and its mute-group buttons, in order.
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include "controls/pages/ControlRow.h"
 
 namespace ChannelStripLayout
 {
 constexpr int width = 47;
 constexpr int height = 374;
+constexpr float levelBoxFontHeight = 14.0f;
 
-struct Box
-{
-    int x, y, w, h;
-    juce::Rectangle<int> rect() const noexcept { return { x, y, w, h }; }
+// clang-format off
+inline const ControlRow rows[] = {
+    // kind                    id                   text     bounds
+    { ControlKind::component, "plate",             nullptr, { 1, 2, 45, 30 } },
+    { ControlKind::component, "solo",              nullptr, { 2, 34, 43, 24 } },
+    // DCA groups 1-4, then 5-8.
+    { ControlKind::component, "dca",               nullptr, { 1, 60, 11, 11 } },
+    { ControlKind::component, "dca",               nullptr, { 12, 60, 11, 11 } },
+    { ControlKind::component, "dca",               nullptr, { 23, 60, 11, 11 } },
+    { ControlKind::component, "dca",               nullptr, { 34, 60, 11, 11 } },
+    { ControlKind::component, "dca",               nullptr, { 1, 72, 11, 11 } },
+    { ControlKind::component, "dca",               nullptr, { 12, 72, 11, 11 } },
+    { ControlKind::component, "dca",               nullptr, { 23, 72, 11, 11 } },
+    { ControlKind::component, "dca",               nullptr, { 34, 72, 11, 11 } },
+    { ControlKind::component, "levelBox",          nullptr, { 2, 86, 43, 19 } },
+    { ControlKind::component, "automix",           nullptr, { 16, 106, 15, 15 } },
+    { ControlKind::component, "fader",             nullptr, { 4, 119, 40, 200 } },
+    // Mute groups 1-6; in sends-on-fader mode the send's on switch in their place.
+    { ControlKind::component, "muteGroup",         nullptr, { 3, 322, 6, 7 } },
+    { ControlKind::component, "muteGroup",         nullptr, { 10, 322, 6, 7 } },
+    { ControlKind::component, "muteGroup",         nullptr, { 17, 322, 6, 7 } },
+    { ControlKind::component, "muteGroup",         nullptr, { 24, 322, 6, 7 } },
+    { ControlKind::component, "muteGroup",         nullptr, { 31, 322, 6, 7 } },
+    { ControlKind::component, "muteGroup",         nullptr, { 38, 322, 6, 7 } },
+    { ControlKind::component, "sendOn",            nullptr, { 11, 322, 24, 24 } },
+    { ControlKind::component, "onButton",          nullptr, { 2, height - 44, 43, 24 } },
+    // Painted by the strip: the sends-on-fader target's colour around the send, the strip's name.
+    { ControlKind::frame,     "sendsOnFaderFrame", nullptr, { 1, 85, 45, 264 } },
+    { ControlKind::caption,   "label",             nullptr, { 0, height - 20, width, 18 } },
 };
-
-inline constexpr Box plate { 1, 2, 45, 30 };
-inline constexpr Box solo { 2, 34, 43, 24 };
-inline constexpr Box levelBox { 2, 86, 43, 19 };
-inline constexpr Box automix { 16, 106, 15, 15 };
-inline constexpr Box fader { 4, 119, 40, 200 };
-inline constexpr Box onButton { 2, height - 44, 43, 24 };
-inline constexpr Box sendOn { 11, 322, 24, 24 };
-inline constexpr Box sendsOnFaderFrame { 1, 85, 45, 264 };
-inline constexpr Box label { 0, height - 20, width, 18 };
-inline constexpr float levelBoxFontHeight = 14.0f;
-
-/** DCA button i (0..7): two rows of four. */
-constexpr Box dcaButton (int i) noexcept { return { 1 + 11 * (i % 4), 60 + 12 * (i / 4), 11, 11 }; }
-/** Mute-group button i (0..5). */
-constexpr Box muteGroupButton (int i) noexcept { return { 3 + 7 * i, 322, 6, 7 }; }
-/** The stereo-link symbol: odd strips link to the left, even strips to the right. */
-constexpr Box linkSymbol (bool oddStrip) noexcept { return { oddStrip ? 1 : 32, 107, 14, 13 }; }
+// clang-format on
 } // namespace ChannelStripLayout

@@ -32,7 +32,6 @@ FaderSection::FaderSection (const PageContext& context)
     setSize (shownCount * DeskStrips::columnWidth, DeskStrips::sectionHeight);
     takeRecordsOf (pairs.sharedPlaces());
     takeRecordsOf (bankPlaces());
-    takeOnlyWatchedRecords (this);
 }
 
 std::vector<ParamLocator> FaderSection::bankPlaces() const

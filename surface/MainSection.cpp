@@ -84,7 +84,6 @@ ShownStripControls::ShownStripControls (const PageContext& context)
     // The pictures follow the shown strip's own records; showStrip redraws both at once.
     watch ({ "eq" }, [this] { refreshEqCurve(); });
     watch ({ "dyn" }, [this] { refreshDynGraph(); });
-    takeOnlyWatchedRecords (this);
 }
 
 ShownStripControls::~ShownStripControls() = default;
@@ -272,7 +271,6 @@ void MainSection::watchConsole()
     for (auto* mute : c.config->mute)
         places.emplace_back (mute);
     takeRecordsOf (std::move (places));
-    takeOnlyWatchedRecords (this);
 }
 
 // ---- the shown strip --------------------------------------------------------------------

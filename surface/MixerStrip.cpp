@@ -8,6 +8,7 @@
 #include "controls/images/ImageNames.h"
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/pages/RowPlacement.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Cchdynamics.h"
@@ -490,35 +491,20 @@ void MixerStrip::onSwitchClick (juce::Button& button, int tab)
 
 void MixerStrip::resized()
 {
-    auto place = [] (juce::Component* c, L::Box box) {
-        if (c != nullptr)
-            c->setBounds (box.rect());
-    };
-    place (gainBox.get(), L::gainBox);
-    place (gainBar.get(), L::gainBar);
-    place (insertSwitch.get(), L::insertSwitch);
-    place (phantomSwitch.get(), L::phantomSwitch);
-    place (invertSwitch.get(), L::invertSwitch);
+    placeParts (L::rows, { { "gainBox", gainBox.get() }, { "gainBar", gainBar.get() }, { "insert", insertSwitch.get() },
+                           { "phantom", phantomSwitch.get() }, { "invert", invertSwitch.get() },
+                           { "gateGraph", gateGraph.get() }, { "gateMeter", gateMeter.get() }, { "gateButton", gateButton.get() },
+                           { "eq", eqCurve.get() }, { "eqButton", eqButton.get() },
+                           { "dynGraph", dynGraph.get() }, { "dynMeter", dynMeter.get() }, { "dynButton", dynButton.get() },
+                           { "pan", pan.get() } });
     for (int k = 0; k < busSendCount; ++k)
-    {
-        place (sendFaders[(size_t) k].get(), L::busSend (k));
-        place (sendOns[(size_t) k].get(), L::busSend (k));
-    }
+        placeParts (L::rows, { { "busSend", sendFaders[(size_t) k].get(), k }, { "busSend", sendOns[(size_t) k].get(), k } });
     for (int j = 0; j < busPanCount; ++j)
-        place (sendPans[(size_t) j].get(), L::busPan (j));
+        placeParts (L::rows, { { "busPan", sendPans[(size_t) j].get(), j } });
     for (int k = 0; k < matrixSendCount; ++k)
-        place (matrixSends[(size_t) k].get(), L::matrixSend (k));
+        placeParts (L::rows, { { "matrixSend", matrixSends[(size_t) k].get(), k } });
     for (int j = 0; j < matrixPanCount; ++j)
-        place (matrixPans[(size_t) j].get(), L::matrixPan (j));
-    place (gateGraph.get(), L::gateGraph);
-    place (gateMeter.get(), L::gateMeter);
-    place (gateButton.get(), L::gateArea);
-    place (eqCurve.get(), L::eqArea);
-    place (eqButton.get(), L::eqArea);
-    place (dynGraph.get(), L::dynGraph);
-    place (dynMeter.get(), L::dynMeter);
-    place (dynButton.get(), L::dynArea);
-    place (pan.get(), L::pan);
+        placeParts (L::rows, { { "matrixPan", matrixPans[(size_t) j].get(), j } });
 }
 
 juce::String MixerStrip::matrixLabel (int g) const
@@ -544,5 +530,5 @@ void MixerStrip::paint (juce::Graphics& g)
     g.setFont (uiFont (10.0f));
     g.setColour (juce::Colour (Palette::caption));
     for (int k = 0; k < matrixSendCount; ++k)
-        g.drawText (matrixLabel (k), L::matrixLabel (k).rect(), juce::Justification::centred, true);
+        g.drawText (matrixLabel (k), findRow (L::rows, "matrixLabel", k).bounds, juce::Justification::centred, true);
 }

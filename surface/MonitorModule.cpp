@@ -10,7 +10,6 @@
 MonitorModule::MonitorModule (const PageContext& context)
     : TabbedModule (context, MonitorTables::moduleWidth, MonitorTables::moduleHeight)
 {
-    takeOnlyWatchedRecords (this);
     setName ("MonitorModule");
     setStepsWithShiftArrows (true);
     const auto icon = [] (const char* name) { return getBuiltinImage (name); };

@@ -59,7 +59,6 @@ void caption (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> 
 
 MonitorControl::MonitorControl (const PageContext& context) : TablePage (context, MonitorTables::monitorRows())
 {
-    takeOnlyWatchedRecords (this);
     setName ("Monitor");
     colourCombo (get<xCombobox> ("source"));
     for (const char* id : { "delaytime", "sourcetrim", "level" })
@@ -93,7 +92,6 @@ void MonitorControl::feedMeter()
 TalkbackControl::TalkbackControl (const PageContext& context, int path)
     : TablePage (context, MonitorTables::talkbackRows()), which (path == 0 ? 0 : 1)
 {
-    takeOnlyWatchedRecords (this);
     setName (which == 0 ? "Talkback A" : "Talkback B");
     colourBox (get<xTextbox> ("levelText"), true);
     colourFader (get<xFader> ("level"), Palette::accent, dark);
@@ -125,7 +123,6 @@ void TalkbackControl::paint (juce::Graphics& g)
 
 OscControl::OscControl (const PageContext& context) : TablePage (context, MonitorTables::oscillatorRows())
 {
-    takeOnlyWatchedRecords (this);
     setName ("Oscillator");
     colourCombo (get<xCombobox> ("dest"));
     for (const char* id : { "level", "f1", "f2" })

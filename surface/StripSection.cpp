@@ -6,6 +6,7 @@
 #include "controls/curves/EqCurveFeed.h"
 #include "controls/look/Palette.h"
 #include "controls/meters/gMeter.h"
+#include "controls/pages/RowPlacement.h"
 #include "controls/sliders/xFader.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
@@ -49,7 +50,6 @@ StripSection::StripSection (const PageContext& context, const StripSectionTable&
                 places.emplace_back (dca->config);
     }
     takeRecordsOf (std::move (places));
-    takeOnlyWatchedRecords (this);
 }
 
 StripSection::~StripSection() = default;
@@ -231,19 +231,12 @@ void StripSection::resized()
     for (int c = 0; c < columnCount; ++c)
     {
         auto& column = columns[(size_t) c];
-        const int x0 = table.columns[(size_t) c].x0, x = x0 + 2;
+        const int x0 = table.columns[(size_t) c].x0;
         if (column.strip != nullptr)
             column.strip->setBounds (x0, table.stripTop, columnWidth, ChannelStripLayout::height);
-        auto place = [] (juce::Component* part, juce::Rectangle<int> bounds) {
-            if (part != nullptr)
-                part->setBounds (bounds);
-        };
-        place (column.eq.get(), { x, 4, 43, 32 });
-        place (column.eqButton.get(), { x, 4, 43, 32 });
-        place (column.dyn.get(), { x, 39, 39, 32 });
-        place (column.dynMeter.get(), { x0 + 41, 39, 4, 32 });
-        place (column.dynButton.get(), { x, 39, 43, 32 });
-        place (column.pan.get(), { x, 75, 43, 19 });
+        placeParts (sectionColumnRows(), { { "eq", column.eq.get() }, { "eqButton", column.eqButton.get() }, { "dyn", column.dyn.get() },
+                                           { "dynMeter", column.dynMeter.get() }, { "dynButton", column.dynButton.get() }, { "pan", column.pan.get() } },
+                    { x0, 0 });
         // The curve follows the graph's width.
         if (column.dyn != nullptr)
             column.dyn->setCompCurve (table.columns[(size_t) c].strip);
@@ -261,7 +254,7 @@ void StripSection::paint (juce::Graphics& g)
     if (c < 0)
         return;
     g.setColour (juce::Colour (Palette::accent));
-    g.drawRect (table.columns[(size_t) c].x0, 2, columnWidth, 100, 1);
+    g.drawRect (findRow (sectionColumnRows(), "selection").bounds.translated (table.columns[(size_t) c].x0, 0), 1);
 }
 
 // ---- the section windows' pages ---------------------------------------------------------

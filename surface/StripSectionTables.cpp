@@ -14,6 +14,21 @@ constexpr std::array<SectionColumn, 8> row (int firstStrip, bool pans)
 }
 
 using M = StripMeter;
+using K = ControlKind;
+
+// clang-format off
+const ControlRow columnRows[] = {
+    // kind          id           text     bounds
+    { K::component, "eq",        nullptr, { 2, 4, 43, 32 } },
+    { K::component, "eqButton",  nullptr, { 2, 4, 43, 32 } },
+    { K::component, "dyn",       nullptr, { 2, 39, 39, 32 } },
+    { K::component, "dynMeter",  nullptr, { 41, 39, 4, 32 } },
+    { K::component, "dynButton", nullptr, { 2, 39, 43, 32 } },
+    { K::component, "pan",       nullptr, { 2, 75, 43, 19 } },
+    // Painted by the section around the selected strip's column.
+    { K::frame,     "selection", nullptr, { 0, 2, 47, 100 } },
+};
+// clang-format on
 
 // Bus levels come from bank 5 (values 0..15), their gain reductions from bank 16 (64..79).
 constexpr StripMeterRoute busMeters1to8[] = {
@@ -36,6 +51,8 @@ constexpr StripMeterRoute dcaMeters[] = {
     { 5, 16, 8, 72, M::faderBar0 },
 };
 } // namespace
+
+std::span<const ControlRow> sectionColumnRows() { return columnRows; }
 
 // clang-format off
 const StripSectionTable busSection1to8 {

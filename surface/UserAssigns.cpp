@@ -141,7 +141,6 @@ UserAssigns::UserAssigns (const PageContext& c, int s)
     setButtonCaptions();
     if (console().guiprefs != nullptr && console().guiprefs->tapflash != nullptr)
         console().guiprefs->tapflash->repostValue();
-    takeOnlyWatchedRecords (this);
 }
 
 bool UserAssigns::watchedNodes (std::vector<const void*>& nodes) const

@@ -3,6 +3,7 @@
 
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/pages/RowPlacement.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cgrpmap.h"
 #include "model/console/Croot.h"
@@ -17,7 +18,40 @@ namespace
 constexpr int allStrips = 80;
 constexpr int dcaCount = 8;
 constexpr uint32_t blankTextOn = Palette::buttonText;
+
+std::vector<ControlRow> makeRows()
+{
+    using K = ControlKind;
+    // The plates: channels 1-64 in four lines of sixteen, the other strips in two lines of eight.
+    constexpr int lineTops[] = { 3, 38, 73, 108, 143, 178 };
+    std::vector<ControlRow> rows;
+    for (int s = 0; s < allStrips; ++s)
+    {
+        const int line = s < 64 ? s / 16 : 4 + (s - 64) / 8;
+        const int column = s < 64 ? s % 16 : (s - 64) % 8;
+        const juce::Rectangle<int> bounds { 2 + 45 * column, lineTops[line], UserChannelSelect::plateWidth, UserChannelSelect::plateHeight };
+        rows.push_back ({ K::component, "plate", nullptr, bounds });
+    }
+    // clang-format off
+    rows.insert (rows.end(), {
+        // Banks 1-8 only: the bank's name, and Blank, Init Bank (or Init Name) and Clear All.
+        // kind          id             text          bounds
+        { K::caption,   "nameCaption", "Bank Name:", { 542, 148, 88, 20 } },
+        { K::component, "name",        nullptr,      { 632, 148, 88, 20 } },
+        { K::component, "blank",       nullptr,      { 407, 178, 88, 32 } },
+        { K::component, "init",        nullptr,      { 542, 178, 88, 32 } },
+        { K::component, "clear",       nullptr,      { 632, 178, 88, 32 } },
+    });
+    // clang-format on
+    return rows;
+}
 } // namespace
+
+std::span<const ControlRow> UserChannelSelect::rows()
+{
+    static const std::vector<ControlRow> table = makeRows();
+    return table;
+}
 
 UserChannelSelect::UserChannelSelect (Croot& consoleRoot, Clocal& localRoot, int index)
     : console (consoleRoot), local (localRoot), bankIndex (std::clamp (index, 0, spillBank))
@@ -25,7 +59,7 @@ UserChannelSelect::UserChannelSelect (Croot& consoleRoot, Clocal& localRoot, int
     addPlates();
     if (bankIndex != spillBank)
         addBankButtons();
-    setSize (722, bankIndex == spillBank ? 176 : 212);
+    setSize (width, bankIndex == spillBank ? spillHeight : height);
 }
 
 void UserChannelSelect::popupClosing()
@@ -68,14 +102,6 @@ void UserChannelSelect::addBankButtons()
     nameBox->setInputRestrictions (12);
 }
 
-juce::Rectangle<int> UserChannelSelect::plateBounds (int s)
-{
-    static constexpr int rowTops[] = { 3, 38, 73, 108, 143, 178 };
-    const int row = s < 64 ? s / 16 : 4 + (s - 64) / 8;
-    const int column = s < 64 ? s % 16 : (s - 64) % 8;
-    return { 2 + 45 * column, rowTops[std::clamp (row, 0, 5)], plateWidth, plateHeight };
-}
-
 void UserChannelSelect::showBank()
 {
     for (int s = 0; s < plateCount(); ++s)
@@ -85,14 +111,9 @@ void UserChannelSelect::showBank()
 void UserChannelSelect::resized()
 {
     for (int s = 0; s < plateCount(); ++s)
-        plates[(size_t) s]->setBounds (plateBounds (s));
+        placeParts (rows(), { { "plate", plates[(size_t) s].get(), s } });
     showBank();
-    if (bankIndex == spillBank)
-        return;
-    blankButton->setBounds (407, 178, 88, 32);
-    initButton->setBounds (542, 178, 88, 32);
-    clearButton->setBounds (632, 178, 88, 32);
-    nameBox->setBounds (632, 148, 88, 20);
+    placeParts (rows(), { { "name", nameBox.get() }, { "blank", blankButton }, { "init", initButton }, { "clear", clearButton } });
 }
 
 void UserChannelSelect::paint (juce::Graphics& g)
@@ -102,7 +123,8 @@ void UserChannelSelect::paint (juce::Graphics& g)
         return;
     g.setColour (juce::Colour (Palette::caption));
     g.setFont (uiFont (14.0f));
-    g.drawText ("Bank Name:", 542, 148, 88, 20, juce::Justification::centredRight, false);
+    const auto& caption = findRow (rows(), "nameCaption");
+    g.drawText (caption.text, caption.bounds, juce::Justification::centredRight, false);
 }
 
 void UserChannelSelect::assignToActiveDca (int strip, bool member)

@@ -6,9 +6,12 @@
 #pragma once
 
 #include "controls/buttons/xButton.h"
+#include "controls/pages/ControlRow.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/text/xTextbox.h"
 #include "controls/strips/NameField.h"
+
+#include <span>
 
 class Clocal;
 class Croot;
@@ -20,6 +23,8 @@ public:
     static constexpr int spillBank = 8;
     static constexpr int plateWidth = 43;
     static constexpr int plateHeight = 32;
+    /** The editor's size; the spill bank's has no bank buttons and is lower. */
+    static constexpr int width = 722, height = 212, spillHeight = 176;
 
     /** bankIndex 0..8 (bank number - 1). */
     UserChannelSelect (Croot& console, Clocal& local, int bankIndex);
@@ -31,8 +36,8 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    /** Where strip s's plate sits. */
-    static juce::Rectangle<int> plateBounds (int strip);
+    /** Where its parts sit: the k-th "plate" row is strip k's plate. */
+    static std::span<const ControlRow> rows();
     int getBankIndex() const noexcept { return bankIndex; }
     int plateCount() const noexcept { return (int) plates.size(); }
     /** The click area of strip s's plate, lit while the strip is in the bank. */

@@ -121,7 +121,6 @@ UserControl::UserControl (const PageContext& c, int s)
     for (int r = 0; r < rows; ++r)
         places.emplace_back (codeOf (r));
     takeRecordsOf (std::move (places));
-    takeOnlyWatchedRecords (this);
 }
 
 Cparam* UserControl::codeOf (int row) const

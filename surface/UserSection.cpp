@@ -94,7 +94,6 @@ UserSection::UserSection (const PageContext& context, int index, ToolWindowId sh
             places.emplace_back (strip->grp->dca);
     takeRecordsOf (std::move (places));
     takeRecordsOf (pairs.sharedPlaces());
-    takeOnlyWatchedRecords (this);
 }
 
 UserSection::~UserSection() = default;

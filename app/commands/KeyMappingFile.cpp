@@ -1,6 +1,7 @@
 #include "app/commands/KeyMappingFile.h"
 
 #include "app/commands/CommandTable.h"
+#include "model/startup/SettingsFiles.h"
 #include "platform/AppDataFolder.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileReading.h"
@@ -68,24 +69,27 @@ bool KeyMappingFile::isValidDocument (const juce::XmlElement& doc)
 KeyMappingFile::LoadResult KeyMappingFile::load (juce::KeyPressMappingSet& mappings)
 {
     mappings.resetToDefaultMappings();
-    keepDamagedFile = false;
+    leaveRefusedFile = false;
     mappingsAfterLoad = {};
 
-    std::string bytes;
-    const auto answer = platform::readRegularFile (file, largestKeyFile, bytes);
-    if (answer == platform::FileRead::missing || answer == platform::FileRead::folder)
-        return LoadResult::missing;
+    // What stands in the file's place and is no file to read is told as the settings are.
+    if (! isSettingsFileToRead (file))
+        return isHeldBack (file) ? LoadResult::refused : LoadResult::missing;
 
+    std::string bytes;
     std::unique_ptr<juce::XmlElement> parsed;
-    if (answer == platform::FileRead::read)
+    if (platform::readRegularFile (file, largestKeyFile, bytes) == platform::FileRead::read)
         parsed = juce::XmlDocument::parse (juce::String::createStringFromData (bytes.data(), (int) bytes.size()));
 
     if (parsed == nullptr || ! isValidDocument (*parsed) || ! mappings.restoreFromXml (*parsed))
     {
         mappings.resetToDefaultMappings();
-        keepDamagedFile = true;
+        leaveRefusedFile = true;
         mappingsAfterLoad = allMappings (mappings);
         reportRefusedFile (file);
+        // The user hears of it in the window, and the file is kept beside itself before a
+        // changed mapping replaces it.
+        keepDamagedFile (file);
         return LoadResult::refused;
     }
     document = std::move (parsed);
@@ -94,9 +98,9 @@ KeyMappingFile::LoadResult KeyMappingFile::load (juce::KeyPressMappingSet& mappi
 
 bool KeyMappingFile::save (juce::KeyPressMappingSet& mappings)
 {
-    if (file == juce::File())
+    if (file == juce::File() || isHeldBack (file))
         return false;
-    if (keepDamagedFile && allMappings (mappings) == mappingsAfterLoad)
+    if (leaveRefusedFile && allMappings (mappings) == mappingsAfterLoad)
         return false;
 
     auto xml = mappings.createXml (true);
@@ -109,6 +113,6 @@ bool KeyMappingFile::save (juce::KeyPressMappingSet& mappings)
         return false;
 
     document = std::move (xml);
-    keepDamagedFile = false;
+    leaveRefusedFile = false;
     return true;
 }

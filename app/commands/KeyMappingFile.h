@@ -1,7 +1,9 @@
 // The user's key mappings on disk ("Zenta-Edit/ZentaEdit.keys", the framework's XML form:
 // only the differences from the default keys). A file that is not a whole, valid mapping
-// document is refused as a whole: the default keys stay in force, and the file is left as
-// it is until the user changes a mapping.
+// document is refused as a whole: the default keys stay in force, the user is told in the
+// window (a copy kept beside it, as for a damaged settings file), and the file is left as it
+// is until the user changes a mapping. What stands in its place and is no file (a folder, a
+// pipe) is told and never replaced.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -18,7 +20,7 @@ public:
     {
         missing, // no such file: the defaults
         applied, // the file's mappings are in force
-        refused, // damaged or foreign: the defaults, and the file is kept
+        refused, // damaged, foreign or no file: the defaults, and the file is kept
     };
 
     /** Resets `mappings` to the defaults, then applies the file when it is valid. */
@@ -38,6 +40,6 @@ public:
 private:
     juce::File file;
     std::unique_ptr<juce::XmlElement> document;
-    bool keepDamagedFile = false;
+    bool leaveRefusedFile = false;
     juce::String mappingsAfterLoad;
 };

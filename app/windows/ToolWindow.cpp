@@ -94,6 +94,15 @@ void ToolWindow::focusGained (FocusChangeType)
     giveKeysToPage();
 }
 
+std::unique_ptr<juce::ComponentTraverser> ToolWindow::createKeyboardFocusTraverser()
+{
+    struct ClickedOnly : juce::KeyboardFocusTraverser
+    {
+        juce::Component* getDefaultComponent (juce::Component*) override { return nullptr; }
+    };
+    return std::make_unique<ClickedOnly>();
+}
+
 void ToolWindow::maximiseButtonPressed()
 {
     auto* flag = pinFlag (entry);

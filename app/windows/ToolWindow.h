@@ -1,7 +1,9 @@
 // A tool window: a page module or section in a window of its own. Escape closes it like its
-// close button; the maximise button is its always-on-top pin; it stores its place in its
-// saved-state slot when it goes; a page that takes keys (a module's tab steps) has the keyboard
-// whenever the window has it. Its holder (ToolWindows) owns it and deletes it on close.
+// close button, whichever page or tab is shown; the maximise button is its always-on-top pin;
+// it stores its place in its saved-state slot when it goes; a page that takes keys (a module's
+// tab steps) has the keyboard whenever the window has it. A text box takes the keys only when
+// the user clicks into it: showing a tab, or a click on something that takes no keys, never
+// hands them to one. Its holder (ToolWindows) owns it and deletes it on close.
 #pragma once
 
 #include "app/windows/ToolWindowSpec.h"
@@ -42,6 +44,12 @@ public:
     /** The window itself got the keyboard (the window system's report that it is focused,
         which may come after the window came up, or a click on its frame): the page takes it. */
     void focusGained (FocusChangeType cause) override;
+
+    /** The window's way through its controls: Tab steps as ever, but nothing in it is the one
+        that takes the keyboard for a part that asks for it (a tab's page shown, a click on a
+        fader): the keys go up to the page, or stay with the window, instead of into the first
+        text box met, which would keep Escape for itself. */
+    std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
 
 private:
     bool endFollowedScreen();

@@ -58,14 +58,27 @@ public:
                            float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
 
     // Windows, tabs, tables
+    /** The title in the room the title-bar buttons leave it: a title too long for the room is
+        drawn narrower, then smaller (down to a legible size) before it is ever cut short. */
     void drawDocumentWindowTitleBar (juce::DocumentWindow&, juce::Graphics&, int w, int h, int titleSpaceX,
                                      int titleSpaceW, const juce::Image* icon, bool drawTitleTextOnLeft) override;
     juce::Button* createDocumentWindowButton (int buttonType) override;
     void drawTabButton (juce::TabBarButton&, juce::Graphics&, bool isMouseOver, bool isMouseDown) override;
     void drawTabButtonText (juce::TabBarButton&, juce::Graphics&, bool isMouseOver, bool isMouseDown) override;
+    /** The tabs always stop short of the bar's end: roomy while the bar has space for that,
+        else as long as their pictures and names in the drawn font (a bar too short for even
+        that shares its room among the names, and each name narrows into its share). */
+    int getTabButtonBestWidth (juce::TabBarButton&, int tabDepth) override;
     void drawTableHeaderBackground (juce::Graphics&, juce::TableHeaderComponent&) override;
 
 private:
+    // How far a title or a tab's name may narrow, then shrink, to fit its room.
+    static constexpr float narrowestText = 0.8f, smallestText = 10.0f;
+    /** The font a window's title is drawn in, in `room` pixels of a title bar `barHeight` high. */
+    static juce::Font titleFont (const juce::String& title, int room, int barHeight);
+    /** The font a tab's name is drawn in, on a tab of `depth` pixels across the bar. */
+    static juce::Font tabFont (float depth);
+
     void drawLevelBar (juce::Graphics&, int x, int y, int width, int height, float sliderPos, juce::Slider&);
     void drawPanBar (juce::Graphics&, int x, int y, int width, int height, float sliderPos, juce::Slider&);
     void drawVerticalThumb (juce::Graphics&, int x, int width, float sliderPos, float maxSliderPos,

@@ -94,15 +94,15 @@ void DefaultLookAndFeel::drawDocumentWindowTitleBar (DocumentWindow& window, Gra
     g.setGradientFill (ColourGradient::vertical (top, 0.0f, top.contrasting (active ? 0.15f : 0.05f), (float) h));
     g.fillAll();
 
-    const auto font = uiFont ((float) h * 0.65f, Font::bold);
-    g.setFont (font);
-    int textW = (int) std::ceil (font.getStringWidthFloat (window.getName()));
     int iconW = 0, iconH = 0;
     if (icon != nullptr && icon->getHeight() > 0)
     {
-        iconH = (int) font.getHeight();
+        iconH = (int) titleFont ({}, titleSpaceW, h).getHeight(); // the title's full height
         iconW = icon->getWidth() * iconH / icon->getHeight() + 4;
     }
+    const auto font = titleFont (window.getName(), titleSpaceW - iconW, h);
+    g.setFont (font);
+    int textW = (int) std::ceil (font.getStringWidthFloat (window.getName()));
 
     textW = jmin (titleSpaceW, textW + iconW);
     int textX = drawTitleTextOnLeft ? titleSpaceX : jmax (titleSpaceX, (w - textW) / 2);
@@ -122,6 +122,15 @@ void DefaultLookAndFeel::drawDocumentWindowTitleBar (DocumentWindow& window, Gra
     else
         g.setColour (window.getBackgroundColour().contrasting (active ? 0.7f : 0.4f));
     g.drawText (window.getName(), textX, 0, textW, h, Justification::centredLeft, true);
+}
+
+Font DefaultLookAndFeel::titleFont (const String& title, int room, int barHeight)
+{
+    // A window as narrow as a user section of one strip leaves its title a few letters' room
+    // beside the buttons: the title narrows and shrinks as far as it stays easy to read, with
+    // a pixel spare so the drawing never cuts it short.
+    return fittedFont (uiFont ((float) barHeight * 0.65f, Font::bold), title, (float) (room - 1), narrowestText,
+                       smallestText);
 }
 
 Button* DefaultLookAndFeel::createDocumentWindowButton (int buttonType)
@@ -155,7 +164,7 @@ void DefaultLookAndFeel::drawTabButtonText (TabBarButton& button, Graphics& g, b
     if (bar.isVertical())
         std::swap (length, depth);
 
-    auto font = uiFont (jmin (0.9f * depth, 14.0f), Font::bold);
+    auto font = tabFont (depth);
     font.setUnderline (button.hasKeyboardFocus (false));
 
     AffineTransform t;
@@ -166,11 +175,56 @@ void DefaultLookAndFeel::drawTabButtonText (TabBarButton& button, Graphics& g, b
     else
         t = t.translated (area.getX(), area.getY());
 
+    // On a bar too short for all its names a tab holds only a share of its name's width
+    // (getTabButtonBestWidth): the name narrows into it.
+    const auto name = button.getButtonText().trim();
+    font = fittedFont (font, name, length - 1.0f, narrowestText, smallestText);
     g.setColour (Colour (button.isFrontTab() ? Palette::accent : Palette::caption));
     g.setFont (font);
     g.addTransform (t);
-    g.drawFittedText (button.getButtonText().trim(), 0, 0, (int) length, (int) depth, Justification::centredLeft,
-                      jmax (1, (int) depth / 12));
+    g.drawText (name, Rectangle<float> (length, depth), Justification::centredLeft, true);
+}
+
+Font DefaultLookAndFeel::tabFont (float depth)
+{
+    return uiFont (jmin (0.9f * depth, 14.0f), Font::bold);
+}
+
+int DefaultLookAndFeel::getTabButtonBestWidth (TabBarButton& button, int tabDepth)
+{
+    // Tabs keep the framework's widths (roomy: it measures a larger font than the name is
+    // drawn in) while the bar holds them all with some room to spare at its end. A bar too short
+    // for that (a window of six or eight tabs, whose last name was pushed against the window's
+    // edge) gives each tab its picture, its name in the drawn font and a little room after it;
+    // one too short even for that shares its room among the names, each narrowing into its
+    // share. Either way the tabs fit as they are: the framework never stretches them to the end.
+    constexpr int roomAfterName = 8, roomAtBarEnd = 4;
+    auto& bar = button.getTabbedButtonBar();
+    const auto font = tabFont ((float) tabDepth);
+    const auto roomy = [&] (TabBarButton& b) { return LookAndFeel_V3::getTabButtonBestWidth (b, tabDepth); };
+    const auto nameWidth = [&] (TabBarButton& b) { return font.getStringWidthFloat (b.getButtonText().trim()); };
+    const auto fixedWidth = [&] (TabBarButton& b) {
+        auto* picture = b.getExtraComponent();
+        return roomAfterName + (picture == nullptr ? 0 : bar.isVertical() ? picture->getHeight() : picture->getWidth());
+    };
+    // What the bar adds between neighbours (each tab takes a pixel more in this look).
+    const int spacing = -(getTabButtonOverlap (tabDepth) + 2 * getTabButtonSpaceAroundImage());
+
+    int roomyTotal = 0, fixed = 0;
+    float names = 0.0f;
+    for (int i = 0; i < bar.getNumTabs(); ++i)
+        if (auto* tab = bar.getTabButton (i))
+        {
+            roomyTotal += roomy (*tab) + spacing;
+            names += nameWidth (*tab);
+            fixed += fixedWidth (*tab) + spacing;
+        }
+    const int room = (bar.isVertical() ? bar.getHeight() : bar.getWidth()) - roomAtBarEnd;
+    if (roomyTotal <= room)
+        return roomy (button);
+    const float roomForNames = (float) (room - fixed);
+    const float share = names > roomForNames && names > 0.0f ? jmax (0.0f, roomForNames / names) : 1.0f;
+    return fixedWidth (button) + (int) std::floor (nameWidth (button) * share);
 }
 
 void DefaultLookAndFeel::drawTableHeaderBackground (Graphics& g, TableHeaderComponent& header)

@@ -130,8 +130,18 @@ void gMeter::paint (juce::Graphics& g)
 
 void gMeter::label (juce::Graphics& g, const char* text, float y, int x, juce::Justification justification)
 {
+    // A label's box is as wide as the room beside the bars, and "-10" is a little wider in this
+    // face: drawn at its own width it would run under the bar beside it and past the meter's
+    // edge. The text keeps inside its box, clear of its last pixel, narrowed when it must be.
+    constexpr int boxWidth = 12, boxHeight = 11;
+    const juce::Rectangle<int> room (x, (int) y, boxWidth - 1, boxHeight);
+    const auto font = g.getCurrentFont();
+    const float width = font.getStringWidthFloat (text);
+    if (width > (float) room.getWidth())
+        g.setFont (font.withHorizontalScale (font.getHorizontalScale() * (float) room.getWidth() / width));
     g.setColour (light ? lightLabels : darkMarks);
-    g.drawText (text, x, (int) y, 12, 11, justification, false);
+    g.drawText (text, room, justification, false);
+    g.setFont (font);
 }
 
 void gMeter::paintMainLevel (juce::Graphics& g, const MeterType& t)

@@ -8,9 +8,6 @@ ChannelPage::ChannelPage (const ChannelPageContext& context, std::span<const Con
     : TablePage (context, rows), effectBank (context.effectBank)
 {
     setName ("ChannelPage");
-    // A tab's page reads the records of what it binds and watches; one whose own update reads
-    // more names it (takeRecordsOf) or hands records on to parts it holds.
-    takeOnlyWatchedRecords (this);
 }
 
 ChannelPage::~ChannelPage() = default;

@@ -48,7 +48,8 @@ enum class ControlKind : uint8_t
     meter,         // gMeter of type `number`, fed from `meterBank`/`meterValue` by the page
     scale,         // FaderScale of type `number`
     component,     // a component the page builds and owns (a list, a display), no parameter: the
-                   // row gives it its place in each layout and its visibility (TablePage::placeComponent)
+                   // row gives it its place in each layout and its visibility (TablePage::placeComponent);
+                   // on a component that is no table page, its place only (placeParts, RowPlacement.h)
     caption,       // painted text: `fontSize`, `bold`, `justification`, `colour` (0: `Palette::caption`);
                    // with `offColour`, in that colour while the row's parameter is 0
     panel,         // painted filled rectangle of `colour`

@@ -89,19 +89,14 @@ void Page::indexReactions()
 
 bool Page::watchedNodes (std::vector<const void*>& nodes) const
 {
-    if (! onlyWatchedRecords || (parts != nullptr && parts->anyTakesEveryRecord()))
+    if (takesEveryRecord() || (parts != nullptr && parts->anyTakesEveryRecord()))
         return false;
-    collectWatched (nodes);
-    return true;
-}
-
-void Page::collectWatched (std::vector<const void*>& nodes) const
-{
     bound.collectParams (nodes);
     for (auto& [param, reaction] : reactionsByParam)
         nodes.push_back (param);
     if (parts != nullptr)
         parts->collectWatched (nodes);
+    return true;
 }
 
 void Page::refreshWatches()

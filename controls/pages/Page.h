@@ -13,10 +13,10 @@
 // from the console that brings thousands of records redraws a curve once per delivery, not once
 // per record. Watched paths are looked up against the page's target and again when it changes.
 //
-// Records reach a page through what it binds and watches: a page that takes only those says so
-// (takeOnlyWatchedRecords); one whose own update reads other records by their parameter names
-// those with takeRecordsOf, and one that hands records on to parts of its own (a section's
-// strips or pages) holds them with holdPart, so that what they watch is the page's too.
+// Records reach a page through what it binds and watches, and no others: a page whose own
+// update reads other records by their parameter names those with takeRecordsOf, and one that
+// hands records on to parts of its own (a section's strips or pages) holds them with holdPart,
+// so that what they watch is the page's too.
 #pragma once
 
 #include "controls/binding/BoundControl.h"
@@ -89,14 +89,11 @@ public:
         inside something hidden). */
     virtual const char* hidingRule (const juce::Component& control) const;
 
-    /** The parameters its controls show, its reactions watch and its parts watch, when the
-        page takes only their records (see takeOnlyWatchedRecords); false when it takes every
-        record. */
+    /** The parameters its controls show, its reactions watch, its update reads
+        (takeRecordsOf) and its parts watch; false when it or one of its parts takes every
+        record. A page that hands its records to another page (an editor, a grid) counts that
+        page's too. */
     bool watchedNodes (std::vector<const void*>& nodes) const override;
-    /** Adds what the page's controls show, its reactions watch, its update reads and its
-        parts watch to `nodes`, whether or not it takes every record: a page that hands its
-        records to another page (an editor, a grid) counts that page's too. */
-    void collectWatched (std::vector<const void*>& nodes) const;
     /** Files again the parts that changed what they watch (see holdPart). */
     void refreshWatches() override;
 
@@ -162,18 +159,6 @@ protected:
     void endMeterBanks();
     bool usesMeterBank (int bank) const noexcept { return bank >= 0 && bank < 32 && ((usedBanks >> bank) & 1u) != 0; }
 
-    /** The page needs no record but those of the parameters its controls show, its reactions
-        watch, its own update reads (takeRecordsOf) and its parts watch (and the meter and tick
-        records): its host hands it no other change record. Call it in the page's constructor;
-        a page whose own update compares a record with a parameter it neither binds nor
-        watches names that parameter with takeRecordsOf first. */
-    template <class Self>
-    void takeOnlyWatchedRecords (Self*)
-    {
-        onlyWatchedRecords = true;
-        watchesChanged();
-    }
-
     /** The page's own update reads the records of these places (looked up as watch does, a
         container standing for every parameter below it): they reach the page like those of
         its bound controls, and nothing else happens for them here. Returns its number for
@@ -211,7 +196,6 @@ private:
     uint32_t meterBanks = 0;
     uint32_t usedBanks = 0;
     bool metersArrived = false;
-    bool onlyWatchedRecords = false;
     std::unique_ptr<RecordIndex> parts;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (Page)

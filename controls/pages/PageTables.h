@@ -1,7 +1,8 @@
 // Every table of control rows in the program, so that one test checks them all: each bound row
 // finds its parameter on the targets its table is shown for, every row lies inside its page,
-// and a choice has as many items as its parameter has values. A page that is a table adds its
-// table to the list in app/PageTables.cpp.
+// and a choice has as many items as its parameter has values. A page that is a table, or a
+// component that places its parts from rows (RowPlacement.h), adds its table to the list in
+// app/PageTables.cpp.
 #pragma once
 
 #include "controls/pages/ControlRow.h"

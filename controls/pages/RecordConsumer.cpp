@@ -21,6 +21,12 @@ RecordConsumer::~RecordConsumer()
         host->leave (*this);
 }
 
+void RecordConsumer::takeEveryRecord() noexcept
+{
+    everyRecord = true;
+    watchesChanged();
+}
+
 void RecordConsumer::watchesChanged() noexcept
 {
     for (auto* consumer = this; consumer != nullptr; consumer = consumer->through)

@@ -7,7 +7,8 @@
 // A consumer names the parameters whose change records it needs (the controls it shows, the
 // nodes it watches) through watchedNodes and reports every change of that set with
 // watchesChanged; its host then hands it only those parameters' change records (meter and
-// other records still reach everyone). One that names none (the default) gets every record.
+// other records still reach everyone). One that names none gets no change record. Taking
+// every record is an exception the consumer names itself (takeEveryRecord).
 // A consumer that hands records on to parts of its own keeps them in a RecordIndex; what its
 // parts watch counts as its own, and reaches its host node by node (watchAdded, watchRemoved).
 #pragma once
@@ -69,8 +70,12 @@ public:
     bool isJoined() const noexcept { return host != nullptr; }
 
     /** Adds the nodes whose change records this consumer needs to `nodes` (a node as often as
-        it is watched) and returns true; false (the default) when it needs every record. */
-    virtual bool watchedNodes (std::vector<const void*>& /*nodes*/) const { return false; }
+        it is watched) and returns true; false when it needs every record (itself, see
+        takeEveryRecord, or a part of its own). The default names none. */
+    virtual bool watchedNodes (std::vector<const void*>& /*nodes*/) const { return true; }
+
+    /** True once the consumer said it takes every record; its host then asks nothing else. */
+    bool takesEveryRecord() const noexcept { return everyRecord; }
 
     /** Brings the index of its own parts up to date (a consumer that has one); the host calls
         it before a delivery after partsStale. */
@@ -83,6 +88,11 @@ public:
     void deliveredThrough (RecordConsumer* owner) noexcept { through = owner; }
 
 protected:
+    /** The exception to "only what it watches": from now on every change record reaches this
+        consumer. For one whose update follows no parameter it could name; the caller says why
+        in a comment. */
+    void takeEveryRecord() noexcept;
+
     /** What watchedNodes reports changed (a control bound or rebound, a page joined or left):
         tells the host of this consumer, or of the consumer that hands it its records. */
     void watchesChanged() noexcept;
@@ -97,4 +107,5 @@ private:
     RecordConsumerHost* host = nullptr;
     RecordConsumer* through = nullptr;
     int place = -1;
+    bool everyRecord = false;
 };

@@ -198,7 +198,7 @@ void RecordIndex::file (int place)
 {
     auto& entry = entries[(size_t) place];
     std::vector<const void*> nodes;
-    if (! entry.consumer->watchedNodes (nodes))
+    if (entry.consumer->takesEveryRecord() || ! entry.consumer->watchedNodes (nodes))
     {
         unfile (place);
         setEvery (entry, true);

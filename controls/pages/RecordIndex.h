@@ -51,7 +51,7 @@ public:
     /** Files again what waits to be filed. deliver does this first. */
     void refresh();
 
-    /** True when the consumer at `place` takes every record (it names no watched nodes). */
+    /** True when the consumer at `place` takes every record (takeEveryRecord, or a part of it). */
     bool takesEveryRecord (int place);
     /** True when one of the consumers takes every record (as filed now). */
     bool anyTakesEveryRecord() const noexcept { return everyCount > 0; }
@@ -68,7 +68,7 @@ private:
     {
         RecordConsumer* consumer = nullptr;
         std::unordered_map<const void*, int> watching; // node -> how often it is watched
-        bool every = false;      // names no watched nodes: takes every record
+        bool every = false;      // takes every record
         bool stale = false;      // to be asked what it watches again
         bool partsStale = false; // its parts to be filed again (refreshWatches)
     };

@@ -126,6 +126,9 @@ void TabbedModule::offerTab (int i)
     {
         tab.shownIcon = icon.get();
         button->setExtraComponent (icon.release(), juce::TabBarButton::beforeText);
+        // The picture widens the tab, which the bar only learns when it lays its tabs out: a
+        // last tab measured without it had no room left for its name.
+        tabbed.getTabbedButtonBar().resized();
     }
 }
 

@@ -11,8 +11,16 @@ PopupDisplayComponent::PopupDisplayComponent (juce::Slider& s, bool toFront)
 
 void PopupDisplayComponent::updatePosition (const juce::String& newText)
 {
+    // The framework's bubble window reaches past its arrow's tip by the distance less the arrow,
+    // so pointed at the slider it would lie over the slider's edge; a window there takes the
+    // mouse from the slider under it (a thin send bar lost its middle to its own bubble).
+    // Pointed at the slider widened by that much, it stops at the slider's edge.
+    constexpr int distance = 15, arrow = 10;
+    const auto target = getParentComponent() != nullptr
+                            ? getParentComponent()->getLocalArea (&owner, owner.getLocalBounds())
+                            : owner.getScreenBounds().transformedBy (getTransform().inverted());
     text = newText;
-    setPosition (&owner);
+    setPosition (target.expanded (distance - arrow), distance, arrow);
     if (comesToFront)
         toFront (false);
     repaint();

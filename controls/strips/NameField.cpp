@@ -188,8 +188,13 @@ void NameField::select()
 {
     if (DeskStrips::isConsoleStrip (strip))
     {
-        if (console.selidx != nullptr)
-            console.selidx->setValue (strip);
+        if (console.selidx == nullptr)
+            return;
+        console.selidx->setValue (strip);
+        // The change queue keeps the console's status addresses in the editor: the console
+        // selects the strip only when told at once.
+        if (deskActions != nullptr)
+            deskActions->sendNodeNow (*console.selidx);
         return;
     }
     auto* prefs = console.guiprefs;

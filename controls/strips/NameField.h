@@ -1,6 +1,7 @@
 // A strip's scribble-strip name plate: its name (or the default name) in its colour, a click
-// selects the strip (a DCA plate picks the DCA group, and may jump to the spill bank), and a
-// press held 750 ms, a Ctrl-click or a right-click opens the name and colour selector.
+// selects the strip, on the console too (a DCA plate picks the DCA group, and may jump to the
+// spill bank), and a press held 750 ms, a Ctrl-click or a right-click opens the name and
+// colour selector.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -2,6 +2,7 @@
 #include "controls/text/xTextbox.h"
 
 #include "controls/look/Palette.h"
+#include "controls/look/UiFont.h"
 #include "model/core/Cparam.h"
 
 #include <algorithm>
@@ -112,16 +113,7 @@ void xTextbox::fitWholeText()
     if (typing)
         return;
 
-    const auto text = getText();
-    const auto room = (float) textRoom();
-    auto font = chosenFont;
-    if (room > 0.0f && font.getStringWidthFloat (text) > room)
-    {
-        const float scale = room / font.getStringWidthFloat (text);
-        font.setHorizontalScale (chosenFont.getHorizontalScale() * std::max (scale, narrowestScale));
-        while (font.getStringWidthFloat (text) > room && font.getHeight() > smallestHeight)
-            font.setHeight (std::max (smallestHeight, font.getHeight() - 0.5f));
-    }
+    const auto font = fittedFont (chosenFont, getText(), (float) textRoom(), narrowestScale, smallestHeight);
     if (font != getFont())
         applyFontToAllText (font, true);
     scrollToStart();

@@ -19,6 +19,12 @@ void FileNotices::fileNotSaved (const juce::File& file, const juce::String& reas
     std::cerr << "Zenta-Edit: " << file.getFullPathName() << " was not saved: " << reason << std::endl;
 }
 
+void FileNotices::factoryPresetsNotInstalled (const juce::File& folder, int missing, int total, const juce::String& reason)
+{
+    std::cerr << "Zenta-Edit: " << missing << " of the " << total << " factory presets could not be installed in "
+              << folder.getFullPathName() << ": " << reason << "; a later start installs them" << std::endl;
+}
+
 namespace
 {
 FileNotices toStandardError;

@@ -1,6 +1,7 @@
 // What the user must hear about the program's own files: one that could not be read whole
 // (kept aside under a name that says so before anything replaces it, or, when no copy can be
-// made, held back and never replaced) and one that could not be written. The model and the
+// made, held back and never replaced), one that could not be written, and factory presets that
+// could not be installed into the library (a later start installs them). The model and the
 // file store are headless; the application installs the notice board that tells the user in
 // the window. Until then a line goes to standard error.
 #pragma once
@@ -23,6 +24,10 @@ public:
 
     /** `file` could not be written, for the reason given in the user's words. */
     virtual void fileNotSaved (const juce::File& file, const juce::String& reason);
+
+    /** `missing` of the `total` factory presets could not be written into the library
+        `folder`, for the reason given in the user's words; a later start installs them. */
+    virtual void factoryPresetsNotInstalled (const juce::File& folder, int missing, int total, const juce::String& reason);
 };
 
 /** Where the application installs its notice board. */

@@ -90,11 +90,6 @@ juce::File modelSettingsFile (const char* relativeName)
     return settingsFolder.getChildFile (relativeName);
 }
 
-bool isMissingSettingsFile (const juce::File& file)
-{
-    return file == juce::File() || ! file.existsAsFile();
-}
-
 void createModelTrees()
 {
     if (gConsoleRoot != nullptr || gLocalRoot != nullptr)
@@ -116,10 +111,7 @@ bool loadPrefsFile()
         for (int bank = 0; bank < builtInUserBankCount; ++bank)
             initUserBank (*gConsoleRoot->guiprefs, bank);
 
-    const auto file = modelSettingsFile (PrefsFileName);
-    if (isMissingSettingsFile (file))
-        return false;
-    return readSettingsFile (*gConsoleRoot, file);
+    return readSettingsFile (*gConsoleRoot, modelSettingsFile (PrefsFileName));
 }
 
 bool loadInitResource (Croot& console, int model)
@@ -144,10 +136,7 @@ bool loadInitFile()
     if (gConsoleRoot != nullptr)
         loadInitResource (*gConsoleRoot, gConsoleModel.load());
 
-    const auto file = modelSettingsFile (InitFileName);
-    if (isMissingSettingsFile (file))
-        return false;
-    return readSettingsFile (*gConsoleRoot, file);
+    return readSettingsFile (*gConsoleRoot, modelSettingsFile (InitFileName));
 }
 
 void setIpAddressText()

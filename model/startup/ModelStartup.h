@@ -63,9 +63,6 @@ bool savePrefsFile();
 /** A settings file below the settings folder; a default File when there is none. */
 juce::File modelSettingsFile (const char* relativeName);
 
-/** A settings path counts as missing when it is empty, does not exist or names a folder. */
-bool isMissingSettingsFile (const juce::File& file);
-
 /** Frees the trees, the copy buffers and the snapshot buffer and forgets the settings folder,
     so that a model can be started again (tests; releaseModel in store/ModelFiles.h). */
 void releaseModelTrees();

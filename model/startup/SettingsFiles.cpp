@@ -3,15 +3,54 @@
 #include "model/core/Cnode.h"
 #include "model/seams/FileNotices.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileReading.h"
+
+#include <map>
 
 namespace
 {
 juce::CriticalSection heldBackLock;
-juce::Array<juce::File> heldBack;
+// Each file held back, with the cause the user was told.
+std::map<juce::String, juce::String> heldBack;
+
+/** Keeps every write of the program off `file` and tells the user why, once a session. */
+void holdBack (const juce::File& file, const juce::String& why)
+{
+    {
+        const juce::ScopedLock lock (heldBackLock);
+        if (! heldBack.emplace (file.getFullPathName(), why).second)
+            return;
+    }
+    fileNotices().damagedFileHeldBack (file, why);
+}
+
+/** The cause `file` was held back for; false when it is not held back. */
+bool findHeldBack (const juce::File& file, juce::String& why)
+{
+    const juce::ScopedLock lock (heldBackLock);
+    const auto found = heldBack.find (file.getFullPathName());
+    if (found == heldBack.end())
+        return false;
+    why = found->second;
+    return true;
+}
 } // namespace
+
+bool isSettingsFileToRead (const juce::File& file)
+{
+    const auto found = platform::whatIsAt (file);
+    if (found == platform::FileRead::read)
+        return true;
+    // The quit would find it in the file's place and write nothing there: the start says so.
+    if (found != platform::FileRead::missing)
+        holdBack (file, platform::describeFileRead (found));
+    return false;
+}
 
 bool readSettingsFile (Cnode& node, const juce::File& file)
 {
+    if (! isSettingsFileToRead (file))
+        return false;
     const auto reading = node.readTextFile (file);
     if (reading.isDamaged())
         keepDamagedFile (file);
@@ -28,11 +67,7 @@ bool keepDamagedFile (const juce::File& file, RepeatedDamage repeated)
     const auto kept = platform::keepDamagedCopy (file);
     if (! kept.wasKept())
     {
-        {
-            const juce::ScopedLock lock (heldBackLock);
-            heldBack.addIfNotAlreadyThere (file);
-        }
-        fileNotices().damagedFileHeldBack (file, kept.whyNot);
+        holdBack (file, kept.whyNot);
         return false;
     }
     if (kept.madeNow || repeated == RepeatedDamage::told)
@@ -42,7 +77,9 @@ bool keepDamagedFile (const juce::File& file, RepeatedDamage repeated)
 
 bool writeSettingsFile (const juce::File& file, const std::string& text)
 {
-    if (file == juce::File() || refuseHeldBackFile (file))
+    // A file held back was told at the start as one that will not be replaced: passing it by
+    // is what the user was promised, not a failed save.
+    if (file == juce::File() || isHeldBack (file))
         return false;
 
     const auto written = platform::replaceFile (file, text.data(), text.size());
@@ -53,15 +90,16 @@ bool writeSettingsFile (const juce::File& file, const std::string& text)
 
 bool isHeldBack (const juce::File& file)
 {
-    const juce::ScopedLock lock (heldBackLock);
-    return heldBack.contains (file);
+    juce::String why;
+    return findHeldBack (file, why);
 }
 
 bool refuseHeldBackFile (const juce::File& file)
 {
-    if (! isHeldBack (file))
+    juce::String why;
+    if (! findHeldBack (file, why))
         return false;
-    fileNotices().fileNotSaved (file, "it could not be read and no copy of it could be kept, so it is left as it is");
+    fileNotices().fileNotSaved (file, "it is left as it was found at the start (" + why + ")");
     return true;
 }
 

@@ -69,7 +69,6 @@ juce::String RoutDelay::idOf (const char* what, int output)
 
 RoutDelay::RoutDelay (const PageContext& c) : TablePage (c, rows())
 {
-    takeOnlyWatchedRecords (this);
     for (int o = 0; o < outputs; ++o)
     {
         // The distances share the time's index: shown in their units, never written back.

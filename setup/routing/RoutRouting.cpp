@@ -53,7 +53,6 @@ RoutRouting::RoutRouting (const PageContext& c, const RoutingPageLayout& pageLay
       layout (pageLayout),
       grid (pageLayout.kind, pageLayout.rows, pageLayout.columns, consolePartsOf (c.console), *c.local.routing)
 {
-    takeOnlyWatchedRecords (this);
     grid.headerUnit = unit;
     grid.labels = layout.labels;
     grid.sourceParamFn = &sourceParamOf;

@@ -55,7 +55,6 @@ std::span<const ControlRow> RoutSonexSetup::rows() { return rowTable; }
 
 RoutSonexSetup::RoutSonexSetup (const PageContext& c) : TablePage (c, rows())
 {
-    takeOnlyWatchedRecords (this);
     auto& header = table.getHeader();
     for (const auto& column : columns)
         header.addColumn (column.header, column.id, column.width, column.width, column.width, juce::TableHeaderComponent::visible);

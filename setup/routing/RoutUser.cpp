@@ -53,7 +53,6 @@ RoutUser::RoutUser (const PageContext& c, int gridKind)
       overview (kind, 2 * pageCount, blockCount, consolePartsOf (c.console), *c.local.routing),
       detail (inputs() ? GridUserInSlots : GridUserOutSlots, 8, 9, consolePartsOf (c.console), *c.local.routing)
 {
-    takeOnlyWatchedRecords (this);
     for (auto* grid : { &overview, &detail })
     {
         grid->headerUnit = unit;

@@ -61,7 +61,6 @@ constexpr int consolePageTabs[] = { 0, 1, 1, 2, 3, 4, 6, 7, 9 };
 
 RoutingModule::RoutingModule (const PageContext& c) : TabbedModule (c, width, height)
 {
-    takeOnlyWatchedRecords (this);
     setName ("RoutingModule");
     setStepsWithShiftArrows (true);
     for (const auto& tab : routingTabs)

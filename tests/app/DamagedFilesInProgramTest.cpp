@@ -1,8 +1,13 @@
 // The real program as a new user meets damaged files: from a fresh settings folder it is
 // started and quit by SIGTERM, a file is damaged, and it is started and quit again. Whatever
-// the damage, it comes up, quits on its own, leaves what it could not read as it was (a pipe a
-// pipe, a link the same link, the damaged bytes where they were or in a copy beside them) and
-// writes its other files again. The full disk runs on a small file system of the test's own.
+// the damage, it comes up, tells at the start what it leaves as it is, quits at once without a
+// box of files not saved (a file left as it was told at the start is no failed save), leaves
+// what it could not read as it was (a pipe a pipe, a link the same link, a folder a folder, the
+// damaged bytes where they were or in a copy beside them) and writes its other files again.
+// The full disk runs on a small file system of the test's own, also for a first start that
+// cannot write the factory library, which a later start with room finishes.
+#include "store/EntryPaths.h"
+#include "store/FileNoticeBoard.h"
 #include "surface/MainWindowTitle.h"
 #include "tests/app/ProgramProcess.h"
 #include "tests/support/FileStanding.h"
@@ -84,16 +89,14 @@ bool hasViewableWindow (Display* d, ::Window w, long pid, const std::string& tit
     return found;
 }
 
-/** True once the program is up: its main window shows the network status in its title, which
-    a record writes once the model is read and the message loop runs (the window itself shows
-    earlier, blank). False when the program ends first or the time runs out. */
-bool programIsUp (ProgramProcess& program)
+/** Waits until the program shows a window of that title: true, or false when it ends first or
+    the time runs out. */
+bool programShows (ProgramProcess& program, const std::string& title)
 {
     Display* display = XOpenDisplay (nullptr);
     if (display == nullptr)
         return false;
     XSetErrorHandler (ignoreXErrors);
-    const auto title = MainWindowTitle::build (false, "", "").toStdString();
     bool shown = false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (programWaitMs);
     while (! shown && std::chrono::steady_clock::now() < end
@@ -103,15 +106,51 @@ bool programIsUp (ProgramProcess& program)
     return shown;
 }
 
+/** True once the program is up: its main window shows the network status in its title, which
+    a record writes once the model is read and the message loop runs (the window itself shows
+    earlier, blank). False when the program ends first or the time runs out. */
+bool programIsUp (ProgramProcess& program)
+{
+    return programShows (program, MainWindowTitle::build (false, "", "").toStdString());
+}
+
+/** Waits for the program to end, looking meanwhile for a window of that title; the exit status
+    (or stillRunning) and whether such a window showed. */
+std::pair<int, bool> waitForExitWatching (ProgramProcess& program, const std::string& title)
+{
+    Display* display = XOpenDisplay (nullptr);
+    if (display != nullptr)
+        XSetErrorHandler (ignoreXErrors);
+    bool shown = false;
+    int status = ProgramProcess::stillRunning;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (programWaitMs);
+    while (status == ProgramProcess::stillRunning && std::chrono::steady_clock::now() < end)
+    {
+        if (display != nullptr && ! shown)
+            shown = hasViewableWindow (display, DefaultRootWindow (display), (long) program.processId(), title);
+        status = program.waitForExit (std::chrono::milliseconds (20));
+    }
+    if (display != nullptr)
+        XCloseDisplay (display);
+    return { status, shown };
+}
+
 struct ProgramCase
 {
     const char* name;
     const char* file;     // the file damaged, in the settings folder
     bool onAFullDisk;     // full at the start, room again before the quit
     int keptCopies;       // copies of it kept beside it after the quit
+    bool toldAtStart;     // a box of damaged files at the start
     std::function<void (const juce::File&, const juce::File& home)> damage;
     std::function<void (const juce::File& home)> check = {}; // more to see after the quit
 };
+
+/** A failing case is named by its name, not its bytes. */
+void PrintTo (const ProgramCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const auto zeroDeviceLink = [] (const juce::File& f, const juce::File&) {
     ASSERT_TRUE (f.deleteFile() && makeLink (f, "/dev/zero"));
@@ -123,6 +162,23 @@ const auto namedPipe = [] (const juce::File& f, const juce::File&) {
 const auto randomContent = [] (const juce::File& f, const juce::File&) {
     const auto bytes = randomBytes();
     ASSERT_TRUE (f.replaceWithData (bytes.data(), bytes.size()));
+};
+const auto socketInItsPlace = [] (const juce::File& f, const juce::File&) {
+    ASSERT_TRUE (f.deleteFile() && makeSocket (f));
+};
+const auto blockDeviceInItsPlace = [] (const juce::File& f, const juce::File&) {
+    ASSERT_TRUE (f.deleteFile() && makeBlockDevice (f));
+};
+const auto folderInItsPlace = [] (const juce::File& f, const juce::File&) {
+    ASSERT_TRUE (f.deleteFile() && f.createDirectory().wasOk());
+};
+const auto linkToItself = [] (const juce::File& f, const juce::File&) {
+    ASSERT_TRUE (f.deleteFile() && makeLink (f, f.getFileName()));
+};
+const auto linkToAFolder = [] (const juce::File& f, const juce::File& home) {
+    const auto folder = home.getChildFile ("a folder elsewhere");
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+    ASSERT_TRUE (f.deleteFile() && makeLink (f, folder.getFullPathName()));
 };
 
 // Every settings file a link to a file of the user's elsewhere, each marked so that a
@@ -150,16 +206,23 @@ const auto writtenThroughTheLinks = [] (const juce::File& home) {
 };
 
 const ProgramCase programCases[] = {
-    { "StateFileALinkToTheZeroDevice", "ZentaEdit.init", false, 0, zeroDeviceLink },
-    { "PreferencesANamedPipe", "ZentaEdit.prefs", false, 0, namedPipe },
-    { "ShowFileANamedPipe", "Xshow/showfile.shw", false, 0, namedPipe },
-    { "LibrarySlotOfRandomBytes", "Xlib/libchan.001", false, 1, randomContent },
-    { "LibrarySlotANamedPipe", "Xlib/libchan.002", false, 0, namedPipe },
-    { "SettingsLinkedToFilesElsewhere", "ZentaEdit.init", false, 0, linkedElsewhere, writtenThroughTheLinks },
-    { "StateFileDamagedOnAFullDisk", "ZentaEdit.init", true, 0, randomContent },
+    { "StateFileALinkToTheZeroDevice", "ZentaEdit.init", false, 0, true, zeroDeviceLink },
+    { "PreferencesANamedPipe", "ZentaEdit.prefs", false, 0, true, namedPipe },
+    { "ShowFileANamedPipe", "Xshow/showfile.shw", false, 0, true, namedPipe },
+    { "LibrarySlotOfRandomBytes", "Xlib/libchan.001", false, 1, true, randomContent },
+    { "LibrarySlotANamedPipe", "Xlib/libchan.002", false, 0, true, namedPipe },
+    { "SettingsLinkedToFilesElsewhere", "ZentaEdit.init", false, 0, false, linkedElsewhere, writtenThroughTheLinks },
+    { "StateFileDamagedOnAFullDisk", "ZentaEdit.init", true, 0, true, randomContent },
+    { "PreferencesASocket", "ZentaEdit.prefs", false, 0, true, socketInItsPlace },
+    { "StateFileABlockDevice", "ZentaEdit.init", false, 0, true, blockDeviceInItsPlace },
+    { "ShowFileAFolder", "Xshow/showfile.shw", false, 0, true, folderInItsPlace },
+    { "PreferencesALinkToItself", "ZentaEdit.prefs", false, 0, true, linkToItself },
+    { "StateFileALinkToAFolder", "ZentaEdit.init", false, 0, true, linkToAFolder },
+    { "KeyMapOfRandomBytes", "ZentaEdit.keys", false, 1, true, randomContent },
 };
 
-class DamagedFilesInProgram : public ::testing::TestWithParam<ProgramCase>
+/** The program in a home folder of the test's own. */
+class ProgramInAHome : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -167,8 +230,11 @@ protected:
         if (std::getenv ("DISPLAY") == nullptr)
             GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
         display = std::make_unique<TestDisplay>();
-        if (! GetParam().onAFullDisk)
-            return;
+    }
+
+    /** The settings folder on a small disk of the test's own (skipped where there is none). */
+    void useSmallDisk()
+    {
         const auto config = home.file (".config");
         ASSERT_TRUE (config.createDirectory().wasOk());
         disk = std::make_unique<SmallFileSystem> (config, "8m");
@@ -179,28 +245,50 @@ protected:
     /** The settings folder as this process reaches it. */
     juce::File settings() const { return (disk != nullptr ? disk->folder() : home.file (".config")).getChildFile ("Zenta-Edit"); }
 
-    /** Starts the program, waits for its window, runs `beforeQuit`, quits it by SIGTERM. */
-    void run (const std::function<void()>& beforeQuit = {})
+    /** Starts the program, waits for its window and for the box `toldAtStart` names (none when
+        null), runs `beforeQuit`, quits it by SIGTERM. It ends without a box of files not saved. */
+    void run (const char* toldAtStart = nullptr, const std::function<void()>& beforeQuit = {})
     {
         ProgramProcess program ({}, { { "HOME", home.folder.getFullPathName().toStdString() } },
                                 disk != nullptr ? disk->launcher() : std::vector<std::string> {});
         ASSERT_TRUE (program.started());
         ASSERT_TRUE (programIsUp (program)) << "the program came up\n" << program.getOutput();
+        if (toldAtStart != nullptr)
+        {
+            EXPECT_TRUE (programShows (program, toldAtStart)) << "the start told \"" << toldAtStart << "\"\n" << program.getOutput();
+        }
         if (beforeQuit)
             beforeQuit();
         program.signal (SIGTERM);
-        EXPECT_EQ (program.waitForExit (std::chrono::milliseconds (programWaitMs)), 0) << program.getOutput();
+        const auto [status, unsavedBox] = waitForExitWatching (program, FileNoticeBoard::unsavedTitle);
+        EXPECT_EQ (status, 0) << program.getOutput();
+        EXPECT_FALSE (unsavedBox) << "the quit showed a box of files not saved";
     }
 
     TempAppData home;
     std::unique_ptr<TestDisplay> display;
     std::unique_ptr<SmallFileSystem> disk;
 };
+
+class DamagedFilesInProgram : public ProgramInAHome, public ::testing::WithParamInterface<ProgramCase>
+{
+protected:
+    void SetUp() override
+    {
+        ProgramInAHome::SetUp();
+        if (! IsSkipped() && GetParam().onAFullDisk)
+            useSmallDisk();
+    }
+};
+
+using FactoryLibraryInProgram = ProgramInAHome;
 } // namespace
 
 TEST_P (DamagedFilesInProgram, ComesUpQuitsAndLosesNothing)
 {
     const auto& c = GetParam();
+    if (std::string (c.name).find ("BlockDevice") != std::string::npos && ! canMakeDeviceNodes())
+        GTEST_SKIP() << "this machine lets the test make no device node";
     ASSERT_NO_FATAL_FAILURE (run());
     for (const char* name : settingsFiles)
         ASSERT_GT (settings().getChildFile (name).getSize(), 0) << name << " written at the first quit";
@@ -214,7 +302,7 @@ TEST_P (DamagedFilesInProgram, ComesUpQuitsAndLosesNothing)
         ASSERT_TRUE (disk->fill());
     }
 
-    ASSERT_NO_FATAL_FAILURE (run ([&] {
+    ASSERT_NO_FATAL_FAILURE (run (c.toldAtStart ? FileNoticeBoard::damagedTitle : nullptr, [&] {
         if (c.onAFullDisk)
         {
             ASSERT_TRUE (disk->makeRoom());
@@ -246,3 +334,30 @@ TEST_P (DamagedFilesInProgram, ComesUpQuitsAndLosesNothing)
 
 INSTANTIATE_TEST_SUITE_P (Damage, DamagedFilesInProgram, ::testing::ValuesIn (programCases),
                           [] (const auto& info) { return std::string (info.param.name); });
+
+TEST_F (FactoryLibraryInProgram, AFirstStartOnAFullDiskIsFinishedByALaterStartWithRoom)
+{
+    ASSERT_NO_FATAL_FAILURE (useSmallDisk());
+    if (IsSkipped())
+        return;
+    const auto slotFiles = [this] {
+        return settings().getChildFile ("Xlib").findChildFiles (juce::File::findFiles, false, "lib*.*").size();
+    };
+
+    // The first start finds no room: the window says so, and room comes back before the quit.
+    ASSERT_TRUE (disk->fill());
+    ASSERT_NO_FATAL_FAILURE (run (FileNoticeBoard::libraryTitle, [this] { ASSERT_TRUE (disk->makeRoom()); }));
+    EXPECT_EQ (slotFiles(), 0);
+
+    // The next start installs the library whole.
+    ASSERT_NO_FATAL_FAILURE (run());
+    EXPECT_EQ (slotFiles(), 76 + 54 + 4);
+    const auto slot3 = disk->folder().getChildFile (libraryFileName (LibraryChannelKind, 2));
+    EXPECT_TRUE (slot3.existsAsFile());
+
+    // A preset the user deleted stays deleted.
+    ASSERT_TRUE (slot3.deleteFile());
+    ASSERT_NO_FATAL_FAILURE (run());
+    EXPECT_FALSE (slot3.exists());
+    EXPECT_EQ (slotFiles(), 76 + 54 + 4 - 1);
+}

@@ -38,12 +38,17 @@
 
 namespace
 {
-struct CountingPage : RecordConsumer
+struct CountingConsumer : RecordConsumer
 {
     void update (const ChangeRecord& record) override
     {
         if (record.pointer == watched)
             ++seen;
+    }
+    bool watchedNodes (std::vector<const void*>& nodes) const override
+    {
+        nodes.push_back (watched);
+        return true;
     }
     const void* watched = nullptr;
     int seen = 0;
@@ -276,7 +281,7 @@ TEST_F (WholeProgram, TheMainSectionToggleMovesWithTheCompactPreference)
 TEST_F (WholeProgram, PagesThatJoinGetRecordsAndLeaveWhenDeleted)
 {
     open();
-    auto page = std::make_unique<CountingPage>();
+    auto page = std::make_unique<CountingConsumer>();
     page->watched = prefs().midibank;
     content().getFanOut().join (FanOutSlot::setupModule, *page);
 

@@ -1,7 +1,7 @@
 // The fan-out: records reach the occupied slots in their fixed order, an empty slot is
 // skipped, and a page that is deleted or closed is never handed another record. A consumer
-// that declares what it watches gets a parameter's change record only when it watches it,
-// and is filed anew when it rebinds, joins or leaves.
+// gets a parameter's change record only when it watches it, unless it names the exception
+// (takeEveryRecord), and is filed anew when it rebinds, joins or leaves.
 #include "app/RecordFanOut.h"
 #include "controls/pages/TabbedModule.h"
 #include "controls/pages/TablePage.h"
@@ -29,6 +29,12 @@ struct Consumer : RecordConsumer
     int id;
     std::vector<int>& log;
     std::function<void (const ChangeRecord&)> onRecord;
+};
+
+/** The exception, named: a consumer that takes every record. */
+struct TakesAll : Consumer
+{
+    TakesAll (int pageId, std::vector<int>& seenBy) : Consumer (pageId, seenBy) { takeEveryRecord(); }
 };
 
 /** A consumer that takes only the change records of the nodes it declares. */
@@ -113,10 +119,12 @@ TEST (RecordFanOut, APageOutlivingTheFanOutLeavesSafely)
 
 TEST (RecordFanOut, AChangeReachesOnlyItsWatchersAndThoseTakingEveryRecordInSlotOrder)
 {
+    // rta names nothing: it gets no change record at all.
     std::vector<int> log;
     RecordFanOut fanOut;
-    Consumer channel (1, log), dcaWindow (6, log);
-    Watcher routing (2, log, { &nodeA }), library (3, log, { &nodeB, &nodeA, &nodeA }), rta (5, log, {});
+    TakesAll channel (1, log), dcaWindow (6, log);
+    Watcher routing (2, log, { &nodeA }), library (3, log, { &nodeB, &nodeA, &nodeA });
+    Consumer rta (5, log);
     fanOut.join (FanOutSlot::dcaWindow, dcaWindow);
     fanOut.join (FanOutSlot::rtaModule, rta);
     fanOut.join (FanOutSlot::libraryPages, library);
@@ -143,6 +151,7 @@ TEST (RecordFanOut, AChangeReachesOnlyItsWatchersAndThoseTakingEveryRecordInSlot
     }
     EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::channelSection));
     EXPECT_FALSE (fanOut.takesEveryRecord (FanOutSlot::routingModule));
+    EXPECT_FALSE (fanOut.takesEveryRecord (FanOutSlot::rtaModule));
 
     // What a slot's consumer watched goes with it: its successor is filed by its own nodes.
     Watcher otherRouting (4, log, { &nodeC });
@@ -157,7 +166,7 @@ TEST (RecordFanOut, ConsumersLeavingDeletedOrRebindingDuringADeliveryAreHandledS
 {
     std::vector<int> log;
     RecordFanOut fanOut;
-    Consumer section (1, log);
+    TakesAll section (1, log);
     auto monitor = std::make_unique<Watcher> (2, log, std::vector<const void*> { &nodeA });
     Watcher library (3, log, { &nodeA }), rta (4, log, { &nodeB });
     fanOut.join (FanOutSlot::faderSection, section);
@@ -192,31 +201,18 @@ const ControlRow thresholdRows[] = {
 /** A kit page that binds a strip's gate threshold and watches its range. */
 struct GatePage : TablePage
 {
-    explicit GatePage (const PageContext& c, bool onlyWatched) : TablePage (c, thresholdRows)
+    explicit GatePage (const PageContext& c) : TablePage (c, thresholdRows)
     {
         watch ({ "gate/range" }, [this] { ++reactions; });
-        if (onlyWatched)
-            takeOnlyWatchedRecords (this);
     }
     void show (int strip) { setTarget ({ console().strips[strip], strip }); }
     int reactions = 0;
 };
 
-/** A page whose update is its own: it must take every record. */
-struct CountingPage : Page
+/** A page that names the exception: it takes every record. */
+struct EveryRecordPage : Page
 {
-    using Page::Page;
-    void update (const ChangeRecord& record) override
-    {
-        Page::update (record);
-        ++records;
-    }
-    int records = 0;
-};
-
-struct Module : TabbedModule
-{
-    explicit Module (const PageContext& c) : TabbedModule (c) { takeOnlyWatchedRecords (this); }
+    explicit EveryRecordPage (const PageContext& c) : Page (c) { takeEveryRecord(); }
 };
 
 class RecordFanOutPages : public InstalledTreesFixture
@@ -234,8 +230,8 @@ protected:
 TEST_F (RecordFanOutPages, AKitPageIsFiledUnderWhatItBindsAndWatchesAndMovesWhenItRebinds)
 {
     RecordFanOut fanOut;
-    Module module (context);
-    auto made = std::make_unique<GatePage> (context, true);
+    TabbedModule module (context);
+    auto made = std::make_unique<GatePage> (context);
     auto& page = *made;
     module.addTab ("Gate", std::move (made), {}, {});
     page.show (2);
@@ -262,13 +258,13 @@ TEST_F (RecordFanOutPages, AKitPageIsFiledUnderWhatItBindsAndWatchesAndMovesWhen
     EXPECT_FALSE (reached (gate (2, "gate/thr")));
     EXPECT_FALSE (reached (gate (2, "gate/range")));
 
-    // A tab that does not say it takes only what it watches makes its module take everything;
-    // so does a page that never said so.
-    module.addTab ("Counting", std::make_unique<CountingPage> (context), {}, {});
-    EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::routingModule));
-    GatePage plain (context, false);
+    // A page joined on its own takes what it watches; a tab that takes every record makes its
+    // module take everything.
+    GatePage plain (context);
     fanOut.join (FanOutSlot::libraryPages, plain);
-    EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::libraryPages));
+    EXPECT_FALSE (fanOut.takesEveryRecord (FanOutSlot::libraryPages));
+    module.addTab ("Every", std::make_unique<EveryRecordPage> (context), {}, {});
+    EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::routingModule));
 }
 
 namespace
@@ -288,7 +284,7 @@ struct CountingWatcher : Watcher
 /** A section as the desk is: parts it hands change records on to, by what they watch. */
 struct Section : Page
 {
-    explicit Section (const PageContext& c) : Page (c) { takeOnlyWatchedRecords (this); }
+    using Page::Page;
     void update (const ChangeRecord& record) override
     {
         ++records;
@@ -352,7 +348,7 @@ TEST_F (RecordFanOutPages, ASectionIsFiledByWhatItsPartsWatchAndAPartThatRebinds
     fanOut.deliver (changeOf (&nodes[29]));
     EXPECT_EQ (log, (std::vector<int> { 28 }));
     std::vector<int> everyLog;
-    Consumer greedy (99, everyLog);
+    TakesAll greedy (99, everyLog);
     section.holdPart (greedy, 45);
     EXPECT_TRUE (fanOut.takesEveryRecord (FanOutSlot::faderSection));
     fanOut.deliver (changeOf (&nodes[60]));

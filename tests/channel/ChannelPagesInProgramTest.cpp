@@ -4,6 +4,7 @@
 #include "channel/ChannelDetail.h"
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelEq.h"
+#include "controls/sliders/xFader.h"
 #include "controls/buttons/MaskBitButton.h"
 #include "model/console/Cchpeq.h"
 #include "model/console/Cgrpmap.h"
@@ -23,6 +24,7 @@
 #include "model/console/Croot.h"
 #include "model/settings/Cstate.h"
 #include "surface/ChannelSection.h"
+#include "surface/FaderSection.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/WholeProgramFixture.h"
@@ -54,6 +56,26 @@ protected:
                                                  juce::MouseInputSource::defaultPressure,
                                                  juce::MouseInputSource::defaultOrientation, time += 20);
         }
+    }
+
+    /** A press at `from`, moves in four steps to `to` and a release there, as the user drags:
+        through the window's peer, in `c`'s coordinates. */
+    void drag (juce::Component& c, juce::Point<int> from, juce::Point<int> to)
+    {
+        auto send = [&] (juce::Point<int> p, int buttons)
+        {
+            const auto at = window->getLocalPoint (&c, p).toFloat();
+            const juce::ModifierKeys mods (buttons);
+            juce::ModifierKeys::currentModifiers = mods;
+            window->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, mods,
+                                                 juce::MouseInputSource::defaultPressure,
+                                                 juce::MouseInputSource::defaultOrientation, time += 20);
+        };
+        send (from, 0);
+        send (from, juce::ModifierKeys::leftButtonModifier);
+        for (int step = 1; step <= 4; ++step)
+            send (from + (to - from) * step / 4, juce::ModifierKeys::leftButtonModifier);
+        send (to, 0);
     }
 
     /** The addresses the console received that begin with `prefix`, in order. */
@@ -258,4 +280,47 @@ TEST_F (ChannelPagesInProgram, TheSendsPagesGlobalTapsWriteEveryInputsSendType)
     for (int s = 0; s < 48; ++s)
         EXPECT_EQ (gConsoleRoot->strips[s]->mix->sends[2]->type->getValue(), 4) << s;
     ASSERT_TRUE (dispatchUntil ([&] { return taps->getButton (4)->getToggleState(); }));
+}
+
+// The main output page's pan bar goes where the mouse takes it, along the bar: a drag to
+// either side and a click on its right part each reach the console as the pan they left.
+TEST_F (ChannelPagesInProgram, TheMainPagesPanBarFollowsADragOrAClickAlongIt)
+{
+    FakeConsole console (loopback::host ("ChannelPages.MainPan"));
+    ASSERT_TRUE (console.isBound());
+    openConnectedTo (console.getAddress());
+    showStrip (ChannelTab::main, 0);
+    auto& bar = *dynamic_cast<TablePage&> (section().getPage (ChannelTab::main)).get<xFader> ("pan");
+    ASSERT_TRUE (bar.isShowing());
+    auto& pan = *gConsoleRoot->strips[0]->mix->pan;
+    const int centre = pan.stepCount() / 2;
+
+    struct Case
+    {
+        const char* name;
+        float from, to; // along the bar's width
+        bool right;     // the pan ends right of the centre
+    };
+    const Case cases[] = {
+        { "a drag to the right", 0.5f, 0.8f, true },
+        { "a drag to the left", 0.5f, 0.2f, false },
+        { "a click on the right part", 0.75f, 0.75f, true },
+    };
+    for (const auto& c : cases)
+    {
+        pan.setValue (centre);
+        ASSERT_TRUE (flushToConsole (console));
+        console.clearLog();
+        const int y = bar.getHeight() / 2;
+        drag (bar, { juce::roundToInt (c.from * (float) bar.getWidth()), y }, { juce::roundToInt (c.to * (float) bar.getWidth()), y });
+        ASSERT_TRUE (flushToConsole (console)) << c.name;
+        EXPECT_EQ (pan.getValue() > centre, c.right) << c.name << ": " << pan.getValue();
+        EXPECT_NE (pan.getValue(), centre) << c.name;
+        juce::String last;
+        for (const auto& m : console.getLog())
+            if (m.address == "/ch/01/mix/pan")
+                last = m.arguments[0];
+        ASSERT_TRUE (last.isNotEmpty()) << c.name << ": nothing sent";
+        EXPECT_NEAR (last.getFloatValue(), (float) pan.getValue() / (float) (pan.stepCount() - 1), 1.0e-4f) << c.name;
+    }
 }

@@ -1,6 +1,6 @@
 // The meters on screen: gMeter and mFader turn the console's words into bar heights by their
-// type's or mode's floor and mapping, rest at their floors offline, and lamps and scales draw
-// what their kind says.
+// type's or mode's floor and mapping, rest at their floors offline, print their scales beside
+// their bars, and lamps and scales draw what their kind says.
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
 #include "controls/meters/FaderScale.h"
@@ -13,6 +13,8 @@
 #include "tests/support/SnapshotProbe.h"
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 class MeterControlsTest : public ConsoleControlFixture
 {
@@ -175,4 +177,68 @@ TEST_F (MeterControlsTest, ScaleDivisionsAndTheLongerTick)
     scale.setLabels (3, labels);
     EXPECT_EQ (scale.getScaleType(), 10);
     EXPECT_FLOAT_EQ (scale.getDivisionHeight(), 160.0f / 3.0f);
+}
+
+TEST_F (MeterControlsTest, ScaleLabelsStayInsideTheMeterClearOfItsBars)
+{
+    // Each meter that prints its dB labels, as the pages lay it out: every label stays between
+    // the meter's sides and a pixel clear of its bars. The meter is painted unclipped with room
+    // around it, so a label running past its side shows; labels are told from ticks by colour.
+    struct Case
+    {
+        const char* where;
+        int type;
+        bool twoBars;
+        int width, height;
+    };
+    const Case cases[] = {
+        { "an effect window's level meter", 0, true, 41, 140 },
+        { "the main meter", 0, false, 41, 200 },
+        { "a meter page's level meter with the scale", 1, false, 34, 100 },
+        { "a meter page's gate reduction with labels", 2, false, 38, 100 },
+        { "a meter page's dynamics reduction with labels", 3, false, 38, 100 },
+    };
+    constexpr int margin = 10;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.where);
+        gMeter meter (c.type);
+        meter.light = true; // labels light, ticks grey
+        meter.labelsLevel = meter.labelsReduction = true;
+        meter.setSize (c.width, c.height);
+        meter.setStereo (c.twoBars);
+
+        juce::Image image (juce::Image::ARGB, c.width + 2 * margin, c.height + 2 * margin, true);
+        {
+            juce::Graphics g (image);
+            g.setOrigin (margin, margin);
+            meter.paint (g);
+        }
+        std::vector<juce::Rectangle<int>> bars { meter.getBar (0).getBounds() };
+        if (c.twoBars)
+            bars.push_back (meter.getBar (1).getBounds());
+        int labelPixels = 0;
+        std::set<juce::String> faults;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+            {
+                const auto colour = image.getPixelAt (x, y);
+                if (colour.getAlpha() == 0 || colour.getRed() < 0xc0)
+                    continue; // nothing, or a tick
+                ++labelPixels;
+                const juce::Point<int> p (x - margin, y - margin);
+                if (p.x < 0 || p.x >= meter.getWidth())
+                    faults.insert ("past the meter's side at " + p.toString());
+                for (const auto& bar : bars)
+                    if (bar.expanded (1, 0).contains (p))
+                        faults.insert ("on the bar at " + bar.toString() + " or touching it, at " + p.toString());
+            }
+        EXPECT_GT (labelPixels, 0);
+        EXPECT_TRUE (faults.empty()) << juce::StringArray ([&] {
+            juce::StringArray all;
+            for (const auto& f : faults)
+                all.add (f);
+            return all;
+        }()).joinIntoString ("; ");
+    }
 }

@@ -4,7 +4,7 @@
 // changes nothing), the rack selector and the Tap button write the slot's parameters, the info
 // box saves, loads and links through the program's files, and windows opened and closed many
 // times keep nothing behind; the graphic equaliser's analyser controls are clicked where they
-// show in its window.
+// show in its window, and its closed window gives the console's analyser back.
 #include "app/windows/ToolWindows.h"
 #include "effects/Cchanfx.h"
 #include "effects/Cfxgeq.h"
@@ -23,6 +23,7 @@
 #include "tests/app/RestartableProgram.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/AnsweringDialogs.h"
+#include "tests/support/ConsoleStatus.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/SyntheticMouse.h"
 #include "tests/effects/EffectTypes.h"
@@ -405,5 +406,95 @@ TEST_F (EffectWindowsInProgram, TheGraphicEqualisersAnalyserControlsAreClickedIn
         out.setPosition (0);
         out.truncate();
         juce::PNGImageFormat().writeImageToStream (fx3.createComponentSnapshot (fx3.getLocalBounds()), out);
+    }
+}
+
+// The same window closed with Escape while the analyser is on its slot: the console's analyser
+// goes back to the source its preferences name (channel 7 before the fader) as the window goes,
+// the analyser's meter bank ends unless the analyser window still shows it, the console's solos,
+// reported while it is closed, move nothing to the equaliser nobody sees, and opened again the
+// window takes the analyser back.
+TEST_F (EffectWindowsInProgram, AClosedGraphicEqualiserGivesTheConsolesAnalyserBack)
+{
+    FakeConsole console (loopback::host ("EffectWindows.ClosedGraphicEq"));
+    ASSERT_TRUE (console.isBound());
+    connectTo (console);
+    ReportedAnalyser consoleAnalyser (console);
+    auto& stat = *gConsoleRoot->stat;
+    auto& rta = *gConsoleRoot->prefs->rta;
+    ASSERT_TRUE (settledAfter (console, "/fx/7/type", *unit (6).type, positionOf (6, dualBandEq)));
+    constexpr int chan07 = 6, post = 98, useRtaSource = 1 << 2;
+    rta.source->setValue (chan07 + 2);
+    rta.pos->setValue (0);
+
+    struct Case
+    {
+        const char* what;
+        int options;
+        bool analyserWindow; // open before the equaliser's, and after it closed
+        int posted;          // the source "Post" sends
+    };
+    const Case cases[] = {
+        { "the equaliser's half A", 0, false, 74 + 2 * 6 + post },
+        { "the preferences' source, the analyser window open", useRtaSource, true, chan07 + post },
+    };
+    const juce::String command = "/-action/setrtasrc";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        rta.options->setValue (c.options);
+        rta.rtaongeq->setValue (-1);
+        stat.rtageqpost->setValue (0);
+        consoleAnalyser.moveTo (chan07);
+        ASSERT_TRUE (dispatchUntil ([&] { return stat.rtasource->getValue() == chan07; }));
+        if (c.analyserWindow)
+        {
+            ASSERT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F6Key, juce::ModifierKeys::shiftModifier, 0)));
+            ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (Id::rta) && windows().get (Id::rta)->isShowing(); }));
+        }
+
+        ASSERT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F7Key)));
+        ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (Id::fx7) && windows().get (Id::fx7)->isShowing(); }));
+        auto* editor = dynamic_cast<Cfxgeq*> (shown (Id::fx7)->getEditor());
+        ASSERT_NE (editor, nullptr);
+        click (editor->getRtaButton());
+        click (*editor->getPrePost().getButton (1));
+        ASSERT_TRUE (dispatchUntil ([&] { return lastSent (console, command) == c.posted; }));
+        const int ended = console.countLogged ("/unsubscribe", "meters/15");
+
+        ASSERT_TRUE (pressKey (*windows().get (Id::fx7), juce::KeyPress (juce::KeyPress::escapeKey)));
+        ASSERT_FALSE (windows().isOpen (Id::fx7));
+        ASSERT_TRUE (flushToConsole (console));
+        EXPECT_EQ (lastSent (console, command), chan07) << "the preferences' source, as the window went";
+        EXPECT_EQ (console.countLogged ("/unsubscribe", "meters/15"), ended + (c.analyserWindow ? 0 : 1));
+
+        // The console analyses channel 7 (as it was told, or by itself): a solo on and the last
+        // one off, as its status reports them, send nothing.
+        consoleAnalyser.moveTo (chan07);
+        ASSERT_TRUE (dispatchUntil ([&] { return stat.rtasource->getValue() == chan07; }));
+        const int commands = console.countLogged (command);
+        for (bool solo : { true, false })
+        {
+            streamSolo (console, solo);
+            ASSERT_TRUE (dispatchUntil ([&] { return stat.solo->getValue() == (solo ? 1 : 0); }));
+            ASSERT_TRUE (flushToConsole (console));
+        }
+        EXPECT_EQ (console.countLogged (command), commands) << "nothing for the closed equaliser";
+
+        // Opened again with the analyser still on its slot, it takes the analyser back; closed,
+        // it gives it back again.
+        ASSERT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F7Key)));
+        ASSERT_TRUE (dispatchUntil ([&] { return lastSent (console, command) == c.posted; }));
+        ASSERT_TRUE (pressKey (*windows().get (Id::fx7), juce::KeyPress (juce::KeyPress::escapeKey)));
+        ASSERT_TRUE (flushToConsole (console));
+        EXPECT_EQ (lastSent (console, command), chan07);
+
+        if (c.analyserWindow)
+        {
+            // The analyser window was the bank's last user: the equaliser kept no use of it.
+            ASSERT_TRUE (pressKey (*windows().get (Id::rta), juce::KeyPress (juce::KeyPress::escapeKey)));
+            ASSERT_TRUE (flushToConsole (console));
+            EXPECT_EQ (console.countLogged ("/unsubscribe", "meters/15"), ended + 1);
+        }
     }
 }

@@ -127,6 +127,14 @@ int FakeConsole::countLogged (const juce::String& oscAddress) const
     return (int) std::count_if (log.begin(), log.end(), [&] (const Received& r) { return r.address == oscAddress; });
 }
 
+int FakeConsole::countLogged (const juce::String& oscAddress, const juce::String& firstArgument) const
+{
+    const juce::ScopedLock sl (lock);
+    return (int) std::count_if (log.begin(), log.end(), [&] (const Received& r) {
+        return r.address == oscAddress && ! r.arguments.isEmpty() && r.arguments[0] == firstArgument;
+    });
+}
+
 bool FakeConsole::waitForAddress (const juce::String& oscAddress, int timeoutMs, int count) const
 {
     const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;

@@ -102,6 +102,8 @@ public:
     bool waitForAddress (const juce::String& oscAddress, int timeoutMs, int count = 1) const;
     /** How many messages with this address were logged. */
     int countLogged (const juce::String& oscAddress) const;
+    /** How many with this address and this first argument (as the log has it: "meters/15"). */
+    int countLogged (const juce::String& oscAddress, const juce::String& firstArgument) const;
 
     /** The patient bound for waits on what was sent over loopback (tests/support/PatientWait.h). */
     static constexpr int patientMs = patientWaitMs;

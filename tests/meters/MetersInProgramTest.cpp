@@ -30,7 +30,6 @@
 
 #include <bit>
 #include <cmath>
-#include <mutex>
 #include <vector>
 
 namespace
@@ -61,11 +60,7 @@ protected:
     /** How many messages `address` with first argument `argument` the console received. */
     static int received (const FakeConsole& console, const juce::String& address, const juce::String& argument)
     {
-        int n = 0;
-        for (const auto& m : console.getLog())
-            if (m.address == address && ! m.arguments.isEmpty() && m.arguments[0] == argument)
-                ++n;
-        return n;
+        return console.countLogged (address, argument);
     }
     static bool waitFor (const FakeConsole& console, const juce::String& address, const juce::String& argument, int count = 1)
     {
@@ -93,28 +88,8 @@ protected:
         return console.sendBlob (("meters/" + juce::String (bank)).toRawUTF8(), blob.data(), (int) (blob.size() * 4));
     }
 
-    /** The console's analyser as its status reports it: on `source`, and from now on on the
-        source each -action/setrtasrc names, as the console reports what it was told. */
-    void analyseAsTold (FakeConsole& console, int source)
-    {
-        setAnalysed (console, source);
-        console.setRequestHook ([this, &console] (const OscMessageView& m) {
-            if (juce::String (m.getAddress()) == "/-action/setrtasrc" && m.getNumArguments() == 1 && m[0].type == 'i')
-                setAnalysed (console, m[0].intValue);
-            return true;
-        });
-    }
-    void setAnalysed (FakeConsole& console, int source)
-    {
-        const std::lock_guard<std::mutex> lock (statusLock);
-        status.numbers["/-stat/rtasource"] = source;
-        status.send (console);
-    }
-
     juce::int64 time = juce::Time::currentTimeMillis();
     int marks = 0;
-    std::mutex statusLock;
-    ConsoleStatus status;
 };
 } // namespace
 
@@ -212,7 +187,8 @@ TEST_F (MetersInProgram, TheSelectedChannelAsSourceFollowsTheSelectionToTheConso
     FakeConsole console (loopback::host ("MetersInProgram.AnalyserSource"));
     ASSERT_TRUE (console.isBound());
     openConnectedTo (console.getAddress());
-    analyseAsTold (console, 0);
+    ReportedAnalyser consoleAnalyser (console);
+    consoleAnalyser.moveTo (0);
     auto& rta = *gConsoleRoot->prefs->rta;
     rta.pos->setValue (1); // post fader: sources count from 98 on
     rta.source->setValue (5);
@@ -251,7 +227,8 @@ TEST_F (MetersInProgram, TheOpenAnalyserShowsTheSourceTheConsoleMovesToAndATapCl
     rta.source->setValue (2 + 2); // the preferences' own choice: channel 3
     rta.pos->setValue (0);
     flush (console); // what the program sent at its start has reached the console
-    analyseAsTold (console, 4); // the console analyses channel 5 before the fader
+    ReportedAnalyser consoleAnalyser (console);
+    consoleAnalyser.moveTo (4); // the console analyses channel 5 before the fader
     ASSERT_TRUE (dispatchUntil ([&] { return analysed.getValue() == 4; }));
     windows().show (ToolWindowId::rta);
     ASSERT_TRUE (settleRecords());
@@ -260,7 +237,7 @@ TEST_F (MetersInProgram, TheOpenAnalyserShowsTheSourceTheConsoleMovesToAndATapCl
 
     // The console moves its analyser to channel 7 by itself: shown, neither sent nor written.
     const int commands = console.countLogged ("/-action/setrtasrc"), sourcesSent = console.countLogged ("/-prefs/rta/source");
-    setAnalysed (console, 6);
+    consoleAnalyser.moveTo (6);
     ASSERT_TRUE (dispatchUntil ([&] { return analysed.getValue() == 6; }));
     ASSERT_TRUE (settleRecords());
     EXPECT_EQ (box.getText(), "Chan 07");
@@ -281,15 +258,10 @@ TEST_F (MetersInProgram, TheOpenAnalyserShowsTheSourceTheConsoleMovesToAndATapCl
     // Its own command reported back, the page keeps its source: a solo on the console with
     // solo priority takes the analyser to the monitor and gives it back to channel 7.
     rta.options->setValue (1 << rtaSoloPriorityBit);
-    auto soloOnConsole = [&] (bool on) {
-        std::vector<juce::uint32> switches ((size_t) soloSwitchCount, 0);
-        switches[0] = on ? 1 : 0;
-        console.setStreamedWords ("hidden/solo", switches);
-    };
-    soloOnConsole (true);
+    streamSolo (console, true);
     ASSERT_TRUE (waitFor (console, "/-action/setrtasrc", "170"));
     ASSERT_TRUE (dispatchUntil ([&] { return analysed.getValue() == 170; }));
-    soloOnConsole (false);
+    streamSolo (console, false);
     ASSERT_TRUE (waitFor (console, "/-action/setrtasrc", "104", 2));
     EXPECT_EQ (box.getText(), "Chan 07");
 }

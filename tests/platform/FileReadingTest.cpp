@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -29,19 +27,6 @@ struct ReadFolder : ::testing::Test
     ReadFolder() : folder (scratch.getFile()) {}
 };
 
-bool makeSocket (const juce::File& at)
-{
-    const int fd = ::socket (AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const auto path = at.getFullPathName().toStdString();
-    if (fd < 0 || path.size() >= sizeof (address.sun_path))
-        return false;
-    std::copy (path.begin(), path.end(), address.sun_path);
-    const bool made = ::bind (fd, (sockaddr*) &address, sizeof (address)) == 0;
-    ::close (fd);
-    return made;
-}
 } // namespace
 
 TEST_F (ReadFolder, OnlyARegularFileWithinTheLimitIsRead)
@@ -68,6 +53,7 @@ TEST_F (ReadFolder, OnlyARegularFileWithinTheLimitIsRead)
         { "a link to the null device", [] (const juce::File& f) { return makeLink (f, "/dev/null"); }, 100, platform::FileRead::notAFile, "" },
         { "a named pipe", [] (const juce::File& f) { return ::mkfifo (f.getFullPathName().toRawUTF8(), 0600) == 0; }, 100, platform::FileRead::notAFile, "" },
         { "a socket", makeSocket, 100, platform::FileRead::notAFile, "" },
+        { "a link to itself", [] (const juce::File& f) { return makeLink (f, f.getFileName()); }, 100, platform::FileRead::linkLoop, "" },
     };
 
     int n = 0;

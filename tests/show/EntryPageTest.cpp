@@ -3,8 +3,9 @@
 // whatever used the file store since, the console's reports are shown and never sent back while
 // the user's renames and safes are, a snippet stores only what its filter chooses, load
 // requests are answered with their questions, marks delete several entries at once, the
-// highlighted entry's scope or safes show once the page has them, and the page acts on what its
-// actions hand it, never on the process-wide trees.
+// highlighted entry's scope or safes show once the page has them, a snippet page not shown
+// keeps its selection's scope to itself, and the page acts on what its actions hand it, never on
+// the process-wide trees.
 #include "controls/buttons/MaskBitButton.h"
 #include "model/local/Clocalprefs.h"
 #include "show/EntryPage.h"
@@ -413,6 +414,47 @@ TEST_F (EntryPageTest, TheHighlightedSnippetsScopeShowsOnceThePageHasItAndTheUse
     EXPECT_TRUE (editPage->getFilterToggle (0, 6)->getToggleState());
     EXPECT_EQ (filter.channels[4]->getValue(), 0);
     EXPECT_EQ (filter.eventtyp[0]->getValue(), 0);
+}
+
+TEST_F (EntryPageTest, StepsOnASnippetPageNotShownMoveItsOwnTicksNotTheShownPages)
+{
+    // The console's page is shown with "Vox FX" (event types 3, channels 255) highlighted; the
+    // show stepping keys step the editor's snippets, whose page is not shown.
+    auto& vox = *mixerShow().snippets[0];
+    vox.name->parseTextIncoming ("Vox FX", 6);
+    vox.eventtyp->setValueIncoming (3);
+    vox.channels->setValueIncoming (255);
+    vox.hasdata->setValueIncoming (1);
+    storeSnippet (editShow(), 1, "Faders");
+    editShow().snippets[1]->eventtyp->setValue (1 << 6);
+    editShow().snippets[1]->channels->setValue (1 << 2);
+    console.guiprefs->show_control[0]->setValue (2); // the editor's snippets
+    auto mixerPage = makePage (EntryKind::snippet, true);
+    auto editPage = makePage (EntryKind::snippet, false);
+    auto& filter = *scenes().savebits;
+    {
+        DesktopMouse mouse (*mixerPage);
+        drain();
+        settle (*mixerPage);
+        ASSERT_EQ (filter.channels[7]->getValue(), 1);
+
+        EXPECT_EQ (showControlStep (console, *local, ShowStepNext), ShowStepResult::moved);
+        settle (*editPage);
+        EXPECT_EQ (editPage->getSelectedRow(), 1);
+        EXPECT_EQ (filter.eventtyp[0]->getValue(), 1) << "the shown page's ticks stay";
+        EXPECT_EQ (filter.eventtyp[6]->getValue(), 0);
+        EXPECT_EQ (filter.channels[7]->getValue(), 1);
+        mixerPage->setVisible (false); // another tab chosen
+    }
+
+    // Shown, the editor's page shows the snippet the step chose.
+    DesktopMouse mouse (*editPage);
+    drain();
+    settle (*editPage);
+    EXPECT_EQ (filter.eventtyp[0]->getValue(), 0);
+    EXPECT_EQ (filter.eventtyp[6]->getValue(), 1);
+    EXPECT_EQ (filter.channels[2]->getValue(), 1);
+    EXPECT_EQ (filter.channels[7]->getValue(), 0);
 }
 
 TEST_F (EntryPageTest, TheHighlightedScenesSafesShowAsTheConsoleReportsThem)

@@ -2,7 +2,8 @@
 // selected scene while the show control window is closed; and connected to a fake console, the
 // console show's pages send one show command for one action; the window opens on the list the
 // console's show control steps once that setting has arrived; a highlighted snippet shows its
-// scope from the start, and a Save answered with Return keeps it on the console.
+// scope from the start, and a Save answered with Return keeps it on the console; a snippet page
+// shown again shows and saves its own ticks, never those the other snippet page left.
 #include "app/windows/ToolWindow.h"
 #include "app/windows/ToolWindows.h"
 #include "controls/dialogs/ModalDialogSteps.h"
@@ -27,6 +28,7 @@
 #include "tests/support/AnsweringDialogs.h"
 #include "tests/support/LoopbackAddresses.h"
 
+#include <array>
 #include <map>
 
 namespace
@@ -123,6 +125,46 @@ protected:
         EXPECT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F2Key, juce::ModifierKeys::shiftModifier, 0)));
         ASSERT_TRUE (dispatchUntil ([&] { return content().getToolWindows().isOpen (ToolWindowId::showControl); }));
         ASSERT_TRUE (drain());
+    }
+
+    /** Starts the program with snippet 0 of the editor's show kept in its show file, as the
+        application's quit writes it. */
+    void keepEditorsSnippet (const char* name, int eventtyp, int channels)
+    {
+        start();
+        auto& snippet = *gConsoleRoot->editShow->showfile->snippets[0];
+        snippet.name->parseText (name);
+        snippet.eventtyp->setValue (eventtyp);
+        snippet.channels->setValue (channels);
+        snippet.hasdata->setValue (1);
+        ASSERT_TRUE (saveShowFile());
+    }
+
+    EntryPage& snippetPage (bool mixer)
+    {
+        return *findPage<EntryPage> ([mixer] (EntryPage& p) { return p.getWay().isMixer() == mixer && p.getKind() == EntryKind::snippet; });
+    }
+
+    /** A click on tab `tab`; the page shown takes its ticks once the message loop runs (the
+        first settle runs that), and they show as their records come back (the second
+        settle's marker goes through the queue behind them). */
+    void showTab (int tab)
+    {
+        clickInWindow (*module().getTabs().getTabbedButtonBar().getTabButton (tab));
+        ASSERT_EQ (module().getTabs().getCurrentTabIndex(), tab);
+        ASSERT_TRUE (settleRecords());
+        ASSERT_TRUE (settleRecords());
+    }
+
+    /** The snippet filter's ticks as a page shows them, packed as a snippet's four masks. */
+    static std::array<int, snippetFilterFields> ticksOf (EntryPage& page)
+    {
+        std::array<int, snippetFilterFields> masks {};
+        for (int field = 0; field < snippetFilterFields; ++field)
+            for (int bit = 0; bit < snippetFilterBits[field]; ++bit)
+                if (page.getFilterToggle (field, bit)->getToggleState())
+                    masks[(size_t) field] |= 1 << bit;
+        return masks;
     }
 
     juce::int64 time = juce::Time::currentTimeMillis();
@@ -279,14 +321,8 @@ TEST_F (ShowPagesInProgram, TheEditorsHighlightedSnippetShowsItsScopeFromTheStar
 {
     // The editor's show, kept in its show file, holds snippet 0 "Vox FX" (event types 3,
     // channels 255); the show control steps the editor's snippets.
-    start();
-    auto* vox = gConsoleRoot->editShow->showfile->snippets[0];
-    vox->name->parseText ("Vox FX");
-    vox->eventtyp->setValue (3);
-    vox->channels->setValue (255);
-    vox->hasdata->setValue (1);
+    keepEditorsSnippet ("Vox FX", 3, 255);
     prefs().show_control[0]->setValue (2);
-    ASSERT_TRUE (saveShowFile()); // as the application's quit writes it
     restart();
 
     openShowControl();
@@ -300,4 +336,98 @@ TEST_F (ShowPagesInProgram, TheEditorsHighlightedSnippetShowsItsScopeFromTheStar
         EXPECT_EQ (page->getFilterToggle (0, bit)->getToggleState(), bit < 2) << "eventtyp " << bit;
     for (int ch = 0; ch < 9; ++ch)
         EXPECT_EQ (page->getFilterToggle (1, ch)->getToggleState(), ch < 8) << "channels " << ch;
+}
+
+TEST_F (ShowPagesInProgram, ASnippetPageShownAgainShowsAndSavesItsOwnTicks)
+{
+    // The console's snippet 0 "Vox FX" (event types 3, channels 255) and the editor's own
+    // snippet 0 "Own A" (event types 6, channels 240), each highlighted on its page. The user
+    // shows one page and ticks one more box there ("Ch 10", "Mute"), shows the other page and
+    // ticks its box, then shows the first again: its ticks are its own, and its Save writes them.
+    struct Side
+    {
+        int tab;
+        bool mixer;
+        std::array<int, snippetFilterFields> scope;
+        int field, bit; // the box the user ticks on it
+    };
+    const Side console { 6, true, { 3, 255, 0, 0 }, 1, 9 };
+    const Side own { 2, false, { 6, 240, 0, 0 }, 0, 7 };
+    const struct
+    {
+        Side first, other;
+        int host;
+        const char* name;
+    } cases[] = { { console, own, loopback::host ("ShowPages.OwnTicks.ConsoleFirst"), "the console's page first" },
+                  { own, console, loopback::host ("ShowPages.OwnTicks.EditorFirst"), "the editor's page first" } };
+
+    keepEditorsSnippet ("Own A", 6, 240);
+    quit();
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        FakeConsole fake (c.host);
+        ASSERT_TRUE (fake.isBound());
+        connectTo (fake);
+        fake.sendString ("/-show/showfile/snippet/000/name", "Vox FX");
+        fake.sendInt ("/-show/showfile/snippet/000/eventtyp", 3);
+        fake.sendInt ("/-show/showfile/snippet/000/channels", 255);
+        fake.sendInt ("/-show/showfile/snippet/000/hasdata", 1);
+        ASSERT_TRUE (dispatchUntil ([] { return gConsoleRoot->mixerShow->showfile->snippets[0]->hasdata->getValue() == 1; }));
+        ASSERT_TRUE (settleRecords());
+        if (! content().getToolWindows().isOpen (ToolWindowId::showControl)) // it reopens as it was at the quit
+            openShowControl();
+
+        auto withTick = [] (const Side& s) {
+            auto masks = s.scope;
+            masks[(size_t) s.field] |= 1 << s.bit;
+            return masks;
+        };
+        for (const auto* side : { &c.first, &c.other })
+        {
+            showTab (side->tab);
+            auto& page = snippetPage (side->mixer);
+            EXPECT_EQ (ticksOf (page), side->scope) << "first shown, its highlighted snippet's scope";
+            clickInWindow (*page.getFilterToggle (side->field, side->bit));
+            ASSERT_TRUE (settleRecords());
+            EXPECT_EQ (ticksOf (page), withTick (*side));
+        }
+
+        showTab (c.first.tab);
+        auto& page = snippetPage (c.first.mixer);
+        const auto ticks = withTick (c.first);
+        EXPECT_EQ (ticksOf (page), ticks) << "shown again, its own ticks";
+
+        // Save, then Return on "Overwrite snippet:": the page's own ticks are what is saved.
+        ModalDialogSteps boxes;
+        InstalledSeam<FileDialogSteps>::Installer realBoxes { fileDialogStepsSeam, boxes };
+        fake.clearLog();
+        {
+            ReturnOnTheBox answer;
+            clickInWindow (*page.get<iButton> ("save"));
+            ASSERT_TRUE (dispatchUntil ([&] { return answer.title.isNotEmpty(); }));
+            EXPECT_EQ (answer.title, "Overwrite snippet:");
+        }
+        if (c.first.mixer)
+        {
+            ASSERT_TRUE (fake.waitForAddress ("/save", FakeConsole::patientMs));
+            std::map<juce::String, juce::String> sent;
+            for (const auto& message : fake.getLog())
+                sent[message.address] = message.arguments.joinIntoString ("|");
+            EXPECT_EQ (sent["/-show/showfile/snippet/000/eventtyp"], juce::String (ticks[0]));
+            EXPECT_EQ (sent["/-show/showfile/snippet/000/channels"], juce::String (ticks[1]));
+            EXPECT_TRUE (sent["/save"].startsWith ("snippet|0|Vox FX|")) << sent["/save"];
+        }
+        else
+        {
+            const juce::String file = ".config/Zenta-Edit/Xshow/snippet.000"; // written by the Save alone
+            ASSERT_TRUE (dispatchUntil ([&] { return home.file (file).existsAsFile(); }));
+            const auto header = home.read (file).substr (0, 127);
+            const auto scope = "#4.0# \"Own A\" " + std::to_string (ticks[0]) + " " + std::to_string (ticks[1]) + " 0 0 ";
+            EXPECT_EQ (header.rfind (scope, 0), 0u) << header;
+            EXPECT_EQ (fake.countLogged ("/save"), 0);
+        }
+        quit();
+    }
 }

@@ -1,8 +1,12 @@
-// The library slots and the factory library installed at the first start.
+// The library slots and the factory library installed at the first start, or finished by a
+// later start when the first could not write it.
 #include "platform/BuiltinResources.h"
 #include "store/Cfilestore.h"
 #include "store/FactoryLibrary.h"
 #include "tests/store/StoreFixture.h"
+#include "tests/support/FileStanding.h"
+#include "tests/support/RecordingFileNotices.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -197,4 +201,97 @@ TEST (FactoryLibrary, DefaultStoreLivesInTheUsersApplicationDataFolder)
     EXPECT_EQ (store.getBaseFolder(), home.file (".config"));
     EXPECT_EQ (listFiles (home.file (".config/Zenta-Edit/Xlib")).size(), (size_t) (76 + 54 + 4));
     EXPECT_EQ (filledSlots (*root, 1), 54);
+}
+
+namespace
+{
+/** How many factory presets there are, all kinds. */
+constexpr int factoryTotal = 76 + 54 + 4;
+
+int filledSlots (Cnode& root)
+{
+    return filledSlots (root, 0) + filledSlots (root, 1) + filledSlots (root, 2);
+}
+} // namespace
+
+TEST (FactoryLibrary, AStartThatCouldNotWriteItIsFinishedLaterWithoutBringingBackADeletedPreset)
+{
+    TempAppData app;
+    const auto mountPoint = app.file ("disk");
+    ASSERT_TRUE (mountPoint.createDirectory().wasOk());
+    SmallFileSystem disk (mountPoint, "2m");
+    if (! disk.whyNot().empty())
+        GTEST_SKIP() << disk.whyNot();
+    RecordingFileNotices notices;
+    const auto library = disk.folder().getChildFile (LibraryFolderName);
+    auto root = makeLibraryRoot();
+
+    // A first start on a full disk: nothing is there, and the user hears why.
+    ASSERT_TRUE (disk.fill());
+    {
+        Cfilestore store (disk.folder());
+        testing::internal::CaptureStdout();
+        createFactoryLibrary (store, *root);
+        EXPECT_NE (testing::internal::GetCapturedStdout().find ("Preset warning: FILE I/O ERROR!\n"), std::string::npos);
+    }
+    EXPECT_EQ (filledSlots (*root), 0);
+    ASSERT_EQ (notices.notInstalled.size(), 1u);
+    EXPECT_EQ (notices.notInstalled[0].folder, library);
+    EXPECT_EQ (notices.notInstalled[0].missing, factoryTotal);
+    EXPECT_EQ (notices.notInstalled[0].total, factoryTotal);
+    EXPECT_EQ (notices.notInstalled[0].reason, "the disk is full");
+
+    // A later start with room installs the library whole.
+    ASSERT_TRUE (disk.makeRoom());
+    notices.clear();
+    {
+        Cfilestore store (disk.folder());
+        createFactoryLibrary (store, *root);
+    }
+    EXPECT_TRUE (notices.notInstalled.empty());
+    for (int kind = 0; kind < 3; ++kind)
+        EXPECT_EQ (filledSlots (*root, kind), FactoryPresetCount[kind]);
+    EXPECT_EQ (bytesOf (disk.folder().getChildFile (libraryFileName (0, 2))), std::string (platform::findBuiltinText (103)));
+
+    // A preset the user deletes stays deleted.
+    ASSERT_TRUE (disk.folder().getChildFile (libraryFileName (0, 2)).deleteFile());
+    {
+        Cfilestore store (disk.folder());
+        createFactoryLibrary (store, *root);
+    }
+    EXPECT_FALSE (disk.folder().getChildFile (libraryFileName (0, 2)).exists());
+    EXPECT_EQ (filledSlots (*root), factoryTotal - 1);
+    EXPECT_TRUE (notices.notInstalled.empty());
+}
+
+TEST (FactoryLibrary, AnUnfinishedInstallationIsFinishedAroundWhatTheSlotsHold)
+{
+    // An installation that listed three presets before it stopped; since then the user deleted
+    // one of them and saved a preset of their own into a slot it had not reached.
+    TempAppData app;
+    app.write (FactoryRecordName, "# The factory presets installed into Xlib\nlibchan.001\nlibchan.002\nlibfx.001\n");
+    app.write (libraryFileName (0, 0), std::string (platform::findBuiltinText (101)));
+    app.write (libraryFileName (1, 0), std::string (platform::findBuiltinText (201)));
+    const std::string mine = "#4.0# 3 \"Mine\" 0 %0000000000000000 1\n/config \"Mine\" 1 RD 1 OFF\n";
+    app.write (libraryFileName (0, 2), mine);
+    RecordingFileNotices notices;
+    Cfilestore store (app.folder);
+    auto root = makeLibraryRoot();
+
+    createFactoryLibrary (store, *root);
+
+    EXPECT_FALSE (app.file (libraryFileName (0, 1)).exists()) << "the deleted preset stays deleted";
+    EXPECT_EQ (app.read (libraryFileName (0, 2)), mine) << "the user's own preset stays";
+    EXPECT_EQ (app.read (libraryFileName (0, 3)), std::string (platform::findBuiltinText (104)));
+    EXPECT_EQ (app.read (libraryFileName (2, 3)), std::string (platform::findBuiltinText (304)));
+    EXPECT_EQ (filledSlots (*root), factoryTotal - 1);
+    EXPECT_EQ (paramText (*findLibrarySlot (*root, 0, 2), "name"), "Mine");
+    EXPECT_TRUE (notices.notInstalled.empty());
+
+    // The setup page's restore, while an installation is unfinished, lists what it wrote.
+    app.write (FactoryRecordName, "libchan.001\n");
+    installFactoryLibraries (store);
+    ASSERT_TRUE (app.file (libraryFileName (0, 3)).deleteFile());
+    createFactoryLibrary (store, *root);
+    EXPECT_FALSE (app.file (libraryFileName (0, 3)).exists());
 }

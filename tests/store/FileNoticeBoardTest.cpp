@@ -40,3 +40,21 @@ TEST (FileNoticeBoard, TellsWhatWaitsInOneBoxPerKindAndEachThingOnce)
     ASSERT_EQ (dialogs.asked.size(), 3);
     EXPECT_TRUE (dialogs.asked[2].endsWith (show.getFullPathName() + "\n    a folder of that name is in its place"));
 }
+
+TEST (FileNoticeBoard, TellsFactoryPresetsNotInstalledInABoxOfTheirOwn)
+{
+    AnsweringDialogs dialogs;
+    const InstalledSeam<FileDialogSteps>::Installer answering (fileDialogStepsSeam, dialogs);
+    FileNoticeBoard board;
+    const juce::File library ("/home/engineer/.config/Zenta-Edit/Xlib");
+
+    board.factoryPresetsNotInstalled (library, 134, 134, "the disk is full");
+    board.factoryPresetsNotInstalled (library, 134, 134, "the disk is full");
+    board.tellUser();
+
+    ASSERT_EQ (dialogs.asked.size(), 1);
+    EXPECT_EQ (dialogs.asked[0], juce::String ("warning|") + FileNoticeBoard::libraryTitle
+                                     + "|The library shows the factory presets that could be written; the others are installed "
+                                       "at the next start that can write them:\n\n"
+                                     + library.getFullPathName() + "\n    134 of the 134 factory presets are not there: the disk is full");
+}

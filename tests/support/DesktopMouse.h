@@ -5,22 +5,13 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class DesktopMouse
+/** The mouse over a component that is already shown in a window (a tool window's page). */
+class WindowMouse
 {
 public:
-    /** Puts the component on the desktop in a window of its own until the mouse goes. */
-    explicit DesktopMouse (juce::Component& c) : component (c)
-    {
-        // A plain frame: a window without decorations trips an X error under Xvfb.
-        component.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-        component.setVisible (true);
-    }
+    explicit WindowMouse (juce::Component& c) : component (c) {}
 
-    ~DesktopMouse()
-    {
-        juce::ModifierKeys::currentModifiers = {};
-        component.removeFromDesktop();
-    }
+    ~WindowMouse() { juce::ModifierKeys::currentModifiers = {}; }
 
     /** Keys held from now on (Ctrl, Alt, Shift). */
     void hold (juce::ModifierKeys keys) { held = keys; }
@@ -57,24 +48,46 @@ public:
     {
         juce::ModifierKeys::currentModifiers = held;
         juce::MouseWheelDetails details { deltaX, deltaY, false, false, false };
-        peer().handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, p.toFloat(), nextTime(), details);
+        peer().handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, inWindow (p), nextTime(), details);
     }
+
+protected:
+    juce::Component& component;
 
 private:
     juce::ComponentPeer& peer() { return *component.getPeer(); }
 
     juce::int64 nextTime() { return time += 20; }
 
+    /** `p` in the component's coordinates, handed to its window's peer in the window's. */
+    juce::Point<float> inWindow (juce::Point<int> p)
+    {
+        return component.getTopLevelComponent()->getLocalPoint (&component, p).toFloat();
+    }
+
     void send (juce::Point<int> p, int buttons)
     {
         const auto mods = held.withFlags (buttons);
         juce::ModifierKeys::currentModifiers = mods;
-        peer().handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, p.toFloat(), mods,
+        peer().handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, inWindow (p), mods,
                                  juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                                  nextTime());
     }
 
-    juce::Component& component;
     juce::ModifierKeys held;
     juce::int64 time = juce::Time::currentTimeMillis();
+};
+
+/** The mouse over a component put on the desktop in a window of its own until the mouse goes. */
+class DesktopMouse : public WindowMouse
+{
+public:
+    explicit DesktopMouse (juce::Component& c) : WindowMouse (c)
+    {
+        // A plain frame: a window without decorations trips an X error under Xvfb.
+        component.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+        component.setVisible (true);
+    }
+
+    ~DesktopMouse() { component.removeFromDesktop(); }
 };

@@ -113,6 +113,8 @@ inline constexpr Entry table[] = {
     { "ShowPages.MixerAddCue", 161 },
     { "ShowPages.MixerSnippetScope", 166 },
     { "ShowPages.StartTab", 167 },
+    { "ShowPages.OwnTicks.ConsoleFirst", 168 },
+    { "ShowPages.OwnTicks.EditorFirst", 169 },
     // tests/show/SceneSafesTest.cpp, tests/show/ScenesMidiTest.cpp: one console per test, since
     // the tests of one fixture run in parallel processes
     { "SceneSafes.Tick", 152 },
@@ -142,6 +144,7 @@ inline constexpr Entry table[] = {
     { "WholeProgram.QuitBeforeTheCopy", 125 },
     // tests/app/EveryControlOnScreenTest.cpp
     { "EveryControlOnScreen.AllPages", 126 },
+    { "EveryControlDrags.AllPages", 139 },
     // bench/window_figures (the fake console as a program)
     { "WindowFigures.Flood", 142 },
     { "WindowFigures.MeterWindows", 143 },
@@ -157,6 +160,7 @@ inline constexpr Entry table[] = {
     { "ChannelPages.EqBandDrag", 231 },
     { "ChannelPages.OverviewGroups", 232 },
     { "ChannelPages.GlobalTaps", 239 },
+    { "ChannelPages.MainPan", 235 },
     // tests/effects/EffectWindowsInProgramTest.cpp
     { "EffectWindows.TypeFromTheConsole", 240 },
     { "EffectWindows.RackSelectorAndTaps", 241 },
@@ -217,6 +221,7 @@ inline constexpr Entry table[] = {
     // tests/surface/SectionsInProgramTest.cpp
     { "SectionsInProgram.NameAndColour", 34 },
     { "SectionsInProgram.BusEqualiser", 35 },
+    { "SectionsInProgram.PlateSelects", 38 },
     // tests/meters/RecorderInProgramTest.cpp
     { "Recorder.TapeTransport", 2 },
     { "Recorder.UsbFolder", 3 },
@@ -232,6 +237,7 @@ inline constexpr Entry table[] = {
     { "TickDemands", 225 },
     { "ToolWindows.FollowedScreenKeys", 226 },
     { "MetersInProgram.AnalyserFollowsTheConsole", 227 },
+    { "EffectWindows.ClosedGraphicEq", 228 },
     // bench/gui/SubscriptionTrafficBench.cpp
     { "SubscriptionTraffic.EveryWindowOpen", 104 },
     // tests/link/OscSubTest.cpp

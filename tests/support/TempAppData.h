@@ -4,7 +4,9 @@
 
 #include <juce_core/juce_core.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 struct TempAppData
@@ -20,7 +22,20 @@ struct TempAppData
         while (folder.exists() || ! folder.createDirectory().wasOk());
     }
 
-    ~TempAppData() { folder.deleteRecursively(); }
+    // The framework takes a socket or a device node for a folder and cannot delete it.
+    ~TempAppData()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all (folder.getFullPathName().toStdString(), ignored);
+    }
+
+    /** Empties the folder, whatever stands in it. */
+    void clear() const
+    {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator (folder.getFullPathName().toStdString(), ignored))
+            std::filesystem::remove_all (entry.path(), ignored);
+    }
 
     TempAppData (const TempAppData&) = delete;
     TempAppData& operator= (const TempAppData&) = delete;

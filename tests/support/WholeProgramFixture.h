@@ -74,6 +74,11 @@ protected:
         struct Marker : RecordConsumer
         {
             void update (const ChangeRecord& r) override { seen = seen || r.pointer == watched; }
+            bool watchedNodes (std::vector<const void*>& nodes) const override
+            {
+                nodes.push_back (watched);
+                return true;
+            }
             const void* watched = nullptr;
             bool seen = false;
         } marker;
@@ -83,8 +88,8 @@ protected:
             --slot;
         if (slot < 0)
             return false;
-        fanOut.join ((FanOutSlot) slot, marker);
         marker.watched = gLocalRoot->sendsolo;
+        fanOut.join ((FanOutSlot) slot, marker);
         gLocalRoot->sendsolo->repostValue();
         return dispatchUntil ([&] { return marker.seen; }) && dispatchPostedMessages();
     }

@@ -13,6 +13,9 @@
 #include "model/console/Cchpeq.h"
 #include "model/console/Cgrpmap.h"
 #include "surface/ChannelMixer.h"
+#include "surface/ChannelSection.h"
+#include "surface/ChannelStrip.h"
+#include "surface/FaderSection.h"
 #include "surface/StripSection.h"
 #include "surface/UserSection.h"
 #include "tests/app/RestartableProgram.h"
@@ -132,6 +135,36 @@ TEST_F (SectionsInProgram, CtrlNTakesATypedNameAndAColourRowToTheConsole)
     auto* mixer = dynamic_cast<ChannelMixer*> (&content().getChannelSection()->getPage (0));
     ASSERT_NE (mixer, nullptr);
     EXPECT_TRUE (dispatchUntil ([&] { return mixer->getNameField().getColourIndex() == 5; }));
+}
+
+// A click on a desk strip's name plate selects the strip in the editor and on the console:
+// the channel section follows, and the console hears the selection and the strip's meters.
+TEST_F (SectionsInProgram, AClickOnADeskStripsNamePlateSelectsTheStripOnTheConsoleToo)
+{
+    FakeConsole console (loopback::host ("SectionsInProgram.PlateSelects"));
+    connectTo (console);
+    gConsoleRoot->selidx->setValue (0);
+    auto& section = *content().getChannelSection();
+    section.selectTab (ChannelTab::main);
+    auto& plate = content().getFaderSection()->getChannelStrip (3).getPlate();
+    ASSERT_TRUE (flushToConsole (console));
+    ASSERT_TRUE (plate.isShowing());
+    console.clearLog();
+
+    click (plate);
+    ASSERT_TRUE (flushToConsole (console));
+    EXPECT_EQ (gConsoleRoot->selidx->getValue(), 3);
+    EXPECT_EQ (section.getBoundStrip (ChannelTab::main), 3);
+    juce::StringArray selections, meters;
+    for (const auto& m : console.getLog())
+    {
+        if (m.address == "/-stat/selidx")
+            selections.add (m.arguments[0]);
+        if (m.address == "/batchsubscribe")
+            meters.add (m.arguments.joinIntoString (" "));
+    }
+    EXPECT_EQ (selections.joinIntoString (","), "3") << "the console selects the strip";
+    EXPECT_TRUE (meters.joinIntoString ("\n").contains ("meters/6 /meters/6 3 3")) << meters.joinIntoString ("\n");
 }
 
 TEST_F (SectionsInProgram, ACtrlClickOnABusEqualiserThumbnailSwitchesTheEqualiser)

@@ -1,8 +1,11 @@
-// Records reach the sections' strips and pictures through what each watches: whatever the
-// console reports, a section fed through the fan-out (each part gets only the records of what
-// it watches) looks exactly like a twin whose parts get every record. A node a strip's update
-// reads but does not watch shows up here as a difference between the two pictures.
+// Records reach the sections, tool windows and their parts through what each watches:
+// whatever the console reports, a page fed through the fan-out (each part gets only the records
+// of what it watches) looks exactly like a twin whose parts get every record. A node a page's
+// update reads but does not watch shows up here as a difference between the two pictures.
 #include "app/RecordFanOut.h"
+#include "app/windows/ToolWindowSpec.h"
+#include "controls/pages/TabbedModule.h"
+#include "meters/MeterModule.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cdca.h"
 #include "model/console/Cheadamp.h"
@@ -44,6 +47,33 @@ void changeEveryParamBelow (Cnode* node)
     }
     for (auto* child = node->firstChild(); child != nullptr && child != node; child = child->nextSibling())
         changeEveryParamBelow (child);
+}
+
+/** Hands the record to every part held below `page` (a strip, a section's page), as if each
+    took every record: the parts a section holds are the ones its index filters. */
+void updateHeldParts (juce::Component& page, const ChangeRecord& record)
+{
+    for (auto* child : page.getChildren())
+    {
+        if (auto* part = dynamic_cast<RecordConsumer*> (child); part != nullptr && part->isJoined())
+            part->update (record);
+        updateHeldParts (*child, record);
+    }
+}
+
+int tabCountOf (Page& page)
+{
+    if (auto* module = dynamic_cast<TabbedModule*> (&page))
+        return module->getTabCount();
+    return dynamic_cast<MeterModule*> (&page) != nullptr ? MeterModule::tabCount : 1;
+}
+
+void showTab (Page& page, int tab)
+{
+    if (auto* module = dynamic_cast<TabbedModule*> (&page))
+        module->setCurrentTab (tab, false);
+    else if (auto* meters = dynamic_cast<MeterModule*> (&page))
+        meters->selectTab (tab);
 }
 
 bool samePicture (juce::Component& a, juce::Component& b)
@@ -191,7 +221,7 @@ TEST_F (WatchedRecords, TheChannelSectionsPagesShowTheSameAsPagesThatGetEveryRec
         for (int tab = 0; tab < ChannelTab::count; ++tab)
             twin.getPage (tab).update (r);
     };
-    for (int tab : { ChannelTab::config, ChannelTab::sends, ChannelTab::fx1to4, ChannelTab::fx5to8 })
+    for (int tab = 0; tab < ChannelTab::count; ++tab)
     {
         for (auto* section : { &fed, &twin })
             section->selectTab (tab);
@@ -203,5 +233,43 @@ TEST_F (WatchedRecords, TheChannelSectionsPagesShowTheSameAsPagesThatGetEveryRec
             settle (everything);
             EXPECT_TRUE (samePicture (fed, twin)) << "after a report of every parameter of " << unit << " on tab " << tab;
         }
+    }
+}
+
+TEST_F (WatchedRecords, EveryToolWindowsPageShowsTheSameAsOneWhosePartsGetEveryRecord)
+{
+    // Every part of the console reports every parameter, then each tab is compared: a page
+    // shows its last state, and a record it missed leaves it showing an older value.
+    for (const auto& row : toolWindowTable())
+    {
+        if (row.page == nullptr)
+            continue;
+        SCOPED_TRACE (row.title != nullptr ? row.title : "a user bank");
+        auto fed = row.page (context), twin = row.page (context);
+        for (auto* page : { fed.get(), twin.get() })
+        {
+            if (page->getBounds().isEmpty()) // sized by its window
+                page->setSize (row.pageWidth, row.pageHeight);
+            page->windowOpened();
+        }
+        fanOut.join (FanOutSlot::routingModule, *fed);
+        auto everything = [&] (const ChangeRecord& r) {
+            twin->update (r);
+            updateHeldParts (*twin, r);
+        };
+        settle (everything);
+        for (auto* group = console.firstChild(); group != nullptr && group != &console; group = group->nextSibling())
+        {
+            changeEveryParamBelow (group);
+            settle (everything);
+        }
+        for (int tab = 0; tab < tabCountOf (*fed); ++tab)
+        {
+            for (auto* page : { fed.get(), twin.get() })
+                showTab (*page, tab);
+            EXPECT_TRUE (samePicture (*fed, *twin)) << "tab " << tab;
+        }
+        for (auto* page : { fed.get(), twin.get() })
+            page->windowClosed();
     }
 }

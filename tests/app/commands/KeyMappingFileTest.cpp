@@ -1,9 +1,12 @@
-// The key-mapping file on its own: what it applies, what it refuses whole, and that a refused
-// file is left alone until the user changes a mapping.
+// The key-mapping file on its own: what it applies, what it refuses whole (told in the window,
+// and kept beside itself), and that a refused file is left alone until the user changes a
+// mapping.
 #include "app/commands/CommandIds.h"
 #include "app/commands/KeyMappingFile.h"
 #include "app/commands/MainCommands.h"
+#include "tests/support/FileStanding.h"
 #include "tests/support/PipeWatchdog.h"
+#include "tests/support/RecordingFileNotices.h"
 #include "tests/support/TempAppData.h"
 #include "tests/support/TestDisplay.h"
 
@@ -101,13 +104,20 @@ TEST_F (KeyMappings, ADamagedOrForeignFileLeavesTheDefaultsAndIsKeptUntilAMappin
         "<KEYMAPPINGS basedOnDefaults=\"1\"><UNMAPPING commandId=\"zz\" key=\"F9\"/></KEYMAPPINGS>",
         "<KEYMAPPINGS basedOnDefaults=\"1\"><SCRIPT commandId=\"2009\" key=\"F9\"/></KEYMAPPINGS>",
     };
+    RecordingFileNotices notices;
     for (auto* content : damaged)
     {
         SCOPED_TRACE (content);
         home.write ("ZentaEdit.keys", content);
         KeyMappingFile file (keys());
+        notices.clear();
         EXPECT_EQ (file.load (mappings()), KeyMappingFile::LoadResult::refused);
         EXPECT_TRUE (isMapped (CommandIds::toggleSetup, f9)) << "the defaults are in force";
+
+        // The user hears of it, and its bytes are kept beside it.
+        ASSERT_EQ (notices.kept.size(), 1u);
+        EXPECT_EQ (notices.kept[0].first, keys());
+        EXPECT_EQ (bytesOf (notices.kept[0].second), content);
 
         EXPECT_FALSE (file.save (mappings()));
         EXPECT_EQ (home.read ("ZentaEdit.keys"), content) << "an unchanged refusal keeps the file";
@@ -122,6 +132,7 @@ TEST_F (KeyMappings, ADamagedOrForeignFileLeavesTheDefaultsAndIsKeptUntilAMappin
 TEST_F (KeyMappings, APipeInTheFilesPlaceIsRefusedAtOnceAndNeverReplaced)
 {
     ASSERT_EQ (::mkfifo (keys().getFullPathName().toRawUTF8(), 0600), 0);
+    RecordingFileNotices notices;
     KeyMappingFile file (keys());
     {
         const PipeWatchdog watchdog (keys());
@@ -129,10 +140,27 @@ TEST_F (KeyMappings, APipeInTheFilesPlaceIsRefusedAtOnceAndNeverReplaced)
         EXPECT_FALSE (watchdog.hadToUnblock()) << "the load waited on the pipe";
     }
     EXPECT_TRUE (isMapped (CommandIds::toggleSetup, f9)) << "the defaults are in force";
+    ASSERT_EQ (notices.heldBack.size(), 1u);
+    EXPECT_EQ (notices.heldBack[0].second, "it is not a plain file (a device, a pipe or a socket)");
 
     mappings().removeKeyPress (f9);
     EXPECT_FALSE (file.save (mappings()));
     struct stat info {};
     ASSERT_EQ (::lstat (keys().getFullPathName().toRawUTF8(), &info), 0);
     EXPECT_TRUE (S_ISFIFO (info.st_mode));
+}
+
+TEST_F (KeyMappings, AFolderInTheFilesPlaceIsToldAndNeverReplaced)
+{
+    ASSERT_TRUE (keys().createDirectory().wasOk());
+    RecordingFileNotices notices;
+    KeyMappingFile file (keys());
+    EXPECT_EQ (file.load (mappings()), KeyMappingFile::LoadResult::refused);
+    ASSERT_EQ (notices.heldBack.size(), 1u);
+    EXPECT_EQ (notices.heldBack[0].first, keys());
+    EXPECT_EQ (notices.heldBack[0].second, "a folder of that name is in its place");
+
+    mappings().removeKeyPress (f9);
+    EXPECT_FALSE (file.save (mappings()));
+    EXPECT_TRUE (keys().isDirectory());
 }

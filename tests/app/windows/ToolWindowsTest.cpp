@@ -1,6 +1,6 @@
 // The tool windows in the whole program: opened by their keys at their sizes, closed by
-// Escape, reopened after a restart where they were, kept on screen, and owned by their
-// holders through any number of openings.
+// Escape whichever tab is shown, reopened after a restart where they were, kept on screen, and
+// owned by their holders through any number of openings.
 #include "app/windows/ToolWindows.h"
 #include "controls/pages/TabbedModule.h"
 #include "meters/MeterModule.h"
@@ -13,7 +13,10 @@
 #include "model/settings/Cstate.h"
 #include "tests/app/RestartableProgram.h"
 #include "tests/fakeconsole/FakeConsole.h"
+#include "tests/support/DesktopMouse.h"
 #include "tests/support/LoopbackAddresses.h"
+
+#include <set>
 
 namespace
 {
@@ -39,6 +42,15 @@ protected:
         EXPECT_TRUE (pressKey (*window, key));
         EXPECT_TRUE (dispatchUntil ([&] { return windows().isOpen (id); }));
         return *windows().get (id);
+    }
+
+    /** The tabs of the module a window shows, null for a page without tabs. */
+    static juce::TabbedComponent* tabsIn (juce::Component& page)
+    {
+        for (auto* child : page.getChildren())
+            if (auto* tabs = dynamic_cast<juce::TabbedComponent*> (child))
+                return tabs;
+        return nullptr;
     }
 };
 } // namespace
@@ -76,6 +88,92 @@ TEST_F (ToolWindowsInProgram, AFunctionKeyOpensItsWindowAtItsSizeAndEscapeCloses
         EXPECT_EQ (slotOf (c.window).actpage->getValue(), 0);
         EXPECT_GT (slotOf (c.window).state->textCopy().size(), 10u) << "the place is stored when the window goes";
     }
+}
+
+TEST_F (ToolWindowsInProgram, EscapeClosesEveryWindowWhicheverTabTheUserClicked)
+{
+    // Each window opened by its key, each of its tabs shown by a click on the tab's name, then
+    // Escape typed as the user types it (to whatever has the keyboard): the window closes. A
+    // page shown by its tab must not hand the keyboard to one of its text boxes, which keeps
+    // Escape for itself; a box takes the keys when the user clicks into it.
+    using K = juce::KeyPress;
+    const juce::ModifierKeys shift (juce::ModifierKeys::shiftModifier), alt (juce::ModifierKeys::altModifier),
+        ctrl (juce::ModifierKeys::ctrlModifier);
+    struct Case
+    {
+        K key;
+        Id window;
+    };
+    const Case cases[] = {
+        { K (K::F1Key), Id::fx1 },
+        { K (K::F2Key), Id::fx2 },
+        { K (K::F3Key), Id::fx3 },
+        { K (K::F4Key), Id::fx4 },
+        { K (K::F5Key), Id::fx5 },
+        { K (K::F6Key), Id::fx6 },
+        { K (K::F7Key), Id::fx7 },
+        { K (K::F8Key), Id::fx8 },
+        { K (K::F9Key), Id::setup },
+        { K (K::F10Key), Id::routing },
+        { K (K::F11Key), Id::library },
+        { K (K::F12Key), Id::monitor },
+        { K (K::F1Key, shift, 0), Id::editAssigns },
+        { K (K::F2Key, shift, 0), Id::showControl },
+        { K (K::F3Key, shift, 0), Id::recorder },
+        { K (K::F4Key, shift, 0), Id::meters },
+        { K (K::F5Key, shift, 0), Id::mainMeter },
+        { K (K::F6Key, shift, 0), Id::rta },
+        { K (K::F7Key, shift, 0), Id::buses1 },
+        { K (K::F8Key, shift, 0), Id::buses2 },
+        { K (K::F9Key, shift, 0), Id::matrix },
+        { K (K::F10Key, shift, 0), Id::dcas },
+        { K (K::F11Key, shift, 0), Id::user1 },
+        { K (K::F12Key, shift, 0), Id::user2 },
+        { K (K::F1Key, alt, 0), Id::assignSetA },
+        { K (K::F2Key, alt, 0), Id::assignSetB },
+        { K (K::F3Key, alt, 0), Id::assignSetC },
+        { K ('d', ctrl, 0), Id::dcaSpill },
+    };
+    start();
+    // As with a console: the show control window offers the console's tabs too. (A connection
+    // hands the keyboard to the main window, so it is made before any window opens.)
+    gLocalRoot->setup->network->status->setValue (2);
+    ASSERT_TRUE (settleRecords());
+
+    std::set<Id> covered;
+    int pairs = 0;
+    for (const auto& c : cases)
+    {
+        covered.insert (c.window);
+        int tabCount = 1;
+        for (int tab = 0; tab < tabCount; ++tab)
+        {
+            auto& opened = openByKey (c.key, c.window);
+            ASSERT_TRUE (drain());
+            juce::String shown = opened.getName();
+            if (auto* tabs = tabsIn (*opened.getContentComponent()))
+            {
+                tabCount = tabs->getNumTabs();
+                auto& button = *tabs->getTabbedButtonBar().getTabButton (tab);
+                ASSERT_TRUE (button.isShowing()) << shown << " tab " << tab;
+                WindowMouse (button).click (button.getTextArea().getCentre());
+                ASSERT_TRUE (drain());
+                ASSERT_EQ (tabs->getCurrentTabIndex(), tab) << shown;
+                shown << " / " << tabs->getTabNames()[tab];
+            }
+            SCOPED_TRACE (shown);
+            ++pairs;
+            auto* focused = juce::Component::getCurrentlyFocusedComponent();
+            pressKey (opened, K (K::escapeKey));
+            EXPECT_FALSE (windows().isOpen (c.window))
+                << "the keyboard is with " << (focused != nullptr ? typeid (*focused).name() : "nothing");
+            if (windows().isOpen (c.window))
+                windows().close (c.window);
+            ASSERT_TRUE (drain());
+        }
+    }
+    EXPECT_EQ ((int) covered.size(), toolWindowCount) << "every window has its key here";
+    std::cout << pairs << " window and tab pairs checked\n";
 }
 
 TEST_F (ToolWindowsInProgram, TheSameKeyClosesAnOpenWindowAndEscapeWithAModifierDoesNot)
@@ -251,6 +349,11 @@ TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesManyTimesAndAClosedSectio
     struct Watcher : RecordConsumer
     {
         void update (const ChangeRecord& r) override { seen += r.pointer == watched ? 1 : 0; }
+        bool watchedNodes (std::vector<const void*>& nodes) const override
+        {
+            nodes.push_back (watched);
+            return true;
+        }
         const void* watched = nullptr;
         int seen = 0;
     } watcher;
@@ -380,7 +483,7 @@ TEST_F (ToolWindowsInProgram, WithEveryWindowOpenNoSectionModuleOrWindowTakesEve
 {
     // Every record consumer of the program is filed under what it watches: a change record
     // reaches only the sections, modules and windows that show or watch its parameter. One
-    // that took every record again (no watched nodes declared, or a part that does) fails here.
+    // that took every record (takeEveryRecord, or a part that does) fails here.
     start();
     for (int i = 0; i < toolWindowCount; ++i)
         windows().show ((Id) i);

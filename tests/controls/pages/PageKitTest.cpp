@@ -4,7 +4,8 @@
 // the click, a button row runs the page's action, a row may bind what the page chooses, the
 // compact layout moves rows, a combo of the page's items selects by value, a group key writes its
 // number or clears the choice, a held key repeats
-// on the page's tick, a component row places the page's own component, a request is taken once
+// on the page's tick, a component row places the page's own component (and a component that is
+// no page its parts), a request is taken once
 // and cleared, a question answered after its page went calls nothing, a press key writes (or
 // hands the page) its press and its release, and a bound kind with no parameter is the page's
 // own display.
@@ -12,6 +13,7 @@
 #include "controls/buttons/xButton.h"
 #include "controls/dialogs/QuestionBoxes.h"
 #include "controls/images/ImageNames.h"
+#include "controls/pages/RowPlacement.h"
 #include "controls/pages/TablePage.h"
 #include "controls/sliders/xFader.h"
 #include "controls/text/xCombobox.h"
@@ -431,6 +433,23 @@ TEST_F (PageKit, AHeldKeyRepeatsOnThePagesTicksAndAComponentRowPlacesThePagesOwn
     EXPECT_TRUE (dispatchPostedMessages());
     EXPECT_EQ (page.presses, 2);
     EXPECT_TRUE (takeRecords().empty()) << "the key writes nothing itself";
+}
+
+// A component that is no page (a strip plate, a pop-up) places its own parts from rows: the
+// k-th row of an id places its k-th part of that kind, a table that serves several columns is
+// moved by the column's offset, and a part the component lacks is passed over.
+TEST_F (PageKit, TheRowsOfAComponentThatIsNoPagePlaceItsParts)
+{
+    static const ControlRow plateRows[] = {
+        { K::component, "key", nullptr, { 1, 2, 10, 10 } },
+        { K::caption, "name", "Name", { 0, 30, 40, 12 } },
+        { K::component, "key", nullptr, { 12, 2, 10, 10 } },
+    };
+    juce::Component first, second;
+    placeParts (plateRows, { { "key", &first }, { "key", &second, 1 }, { "name", nullptr } }, { 47, 0 });
+    EXPECT_EQ (first.getBounds(), juce::Rectangle<int> (48, 2, 10, 10));
+    EXPECT_EQ (second.getBounds(), juce::Rectangle<int> (59, 2, 10, 10));
+    EXPECT_EQ (findRow (plateRows, "name").bounds, juce::Rectangle<int> (0, 30, 40, 12));
 }
 
 // A one-shot flag another window or the console sets: the page takes it once, clears it, and

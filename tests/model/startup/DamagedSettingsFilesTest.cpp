@@ -2,9 +2,11 @@
 // undamaged, read-only or unwritable: what a damaged file could not give is as on a first
 // start, its original is kept beside it (with its permissions) and the user told once before
 // anything replaces it; a good file is never copied; what is no file (a device, a pipe) is
-// never read nor replaced; a link is written through to its target; on a full disk a damaged
-// file that cannot be copied is held back and outlives the quit; a read-only file is left as
-// it is and a save that fails is told, naming the file and the real cause.
+// never read nor replaced, and told at the start as what it is (a folder, a socket, a link that
+// leads round in a circle) while the quit passes it by without a word; a link is written through
+// to its target; on a full disk a damaged file that cannot be copied is held back and outlives
+// the quit; a read-only file is left as it is and a save that fails is told, naming the file and
+// the real cause.
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
 #include "model/show/Cshow.h"
@@ -146,17 +148,31 @@ juce::Array<juce::File> hiddenFilesIn (const juce::File& folder)
     return folder.findChildFiles (juce::File::findFiles, true, ".*");
 }
 
-/** Something that is no file, put where a file of the program was. */
+/** Something that is no file, put where a file of the program was, and why the user is told
+    it is left as it is. */
 struct NoFile
 {
     const char* name;
     std::function<bool (const juce::File&)> put;
+    const char* told = "it is not a plain file (a device, a pipe or a socket)";
+    bool needsDeviceNodes = false;
 };
 
 const NoFile noFiles[] = {
     { "a link to the zero device", [] (const juce::File& f) { return f.deleteFile() && makeLink (f, "/dev/zero"); } },
     { "a link to the null device", [] (const juce::File& f) { return f.deleteFile() && makeLink (f, "/dev/null"); } },
     { "a named pipe", [] (const juce::File& f) { return f.deleteFile() && ::mkfifo (f.getFullPathName().toRawUTF8(), 0600) == 0; } },
+    { "a socket", [] (const juce::File& f) { return f.deleteFile() && makeSocket (f); } },
+    { "a block device", [] (const juce::File& f) { return f.deleteFile() && makeBlockDevice (f); },
+      "it is not a plain file (a device, a pipe or a socket)", true },
+    { "a folder", [] (const juce::File& f) { return f.deleteFile() && f.createDirectory().wasOk(); }, "a folder of that name is in its place" },
+    { "a link to a folder",
+      [] (const juce::File& f) {
+          const auto folder = f.getSiblingFile ("a folder elsewhere");
+          return f.deleteFile() && folder.createDirectory().wasOk() && makeLink (f, folder.getFullPathName());
+      },
+      "a folder of that name is in its place" },
+    { "a link to itself", [] (const juce::File& f) { return f.deleteFile() && makeLink (f, f.getFileName()); }, "its links lead round in a circle" },
 };
 
 struct DamagedSettingsFiles : ::testing::Test
@@ -304,9 +320,10 @@ TEST_F (DamagedSettingsFiles, WhatIsNoFileIsNeverReadNorReplacedAndTheUserTold)
     for (const auto& kind : fileKinds)
         for (const auto& noFile : noFiles)
         {
+            if (noFile.needsDeviceNodes && ! canMakeDeviceNodes())
+                continue; // this machine lets the test make no device node
             SCOPED_TRACE (std::string (kind.name) + ", " + noFile.name);
-            model.folder.deleteRecursively();
-            model.folder.createDirectory();
+            model.clear();
             model.start();
             for (const auto& k : fileKinds)
                 k.touch();
@@ -324,16 +341,16 @@ TEST_F (DamagedSettingsFiles, WhatIsNoFileIsNeverReadNorReplacedAndTheUserTold)
             }
             ASSERT_EQ (notices.heldBack.size(), 1u);
             EXPECT_EQ (notices.heldBack[0].first, file);
-            EXPECT_EQ (notices.heldBack[0].second, "it is not a plain file (a device, a pipe or a socket)");
+            EXPECT_EQ (notices.heldBack[0].second, noFile.told);
             EXPECT_TRUE (notices.kept.empty());
             EXPECT_EQ (linesOf (kind.text()), linesOf (firstRun[(size_t) (&kind - fileKinds)]));
             EXPECT_GT (gConsoleRoot->guiprefs->banks[0]->count->getValue(), 0) << "the desk has its strips";
 
-            // The quit writes the other files and leaves this one as it stands, saying so.
+            // The quit writes the other files and leaves this one as it stands: the user heard
+            // at the start that it would, so it is no failed save.
             notices.clear();
             EXPECT_FALSE (saveAll());
-            ASSERT_EQ (notices.notSaved.size(), 1u);
-            EXPECT_EQ (notices.notSaved[0].first, file);
+            EXPECT_TRUE (notices.notSaved.empty()) << notices.notSaved[0].second;
             EXPECT_EQ (whatStandsAt (file), standing);
             EXPECT_TRUE (keptCopiesIn (model.folder).isEmpty());
             EXPECT_TRUE (hiddenFilesIn (model.folder).isEmpty());
@@ -467,9 +484,11 @@ TEST_F (DamagedSettingsFiles, ADamagedLibrarySlotIsKeptToldOnceAndNeverWrittenOv
         }
         else
         {
+            // The refused save names the cause the start gave.
             EXPECT_EQ (whatStandsAt (slotFile()), standing);
             ASSERT_EQ (notices.notSaved.size(), 1u);
             EXPECT_EQ (notices.notSaved[0].first, slotFile());
+            EXPECT_EQ (notices.notSaved[0].second, "it is left as it was found at the start (it is not a plain file (a device, a pipe or a socket))");
         }
     }
 }
@@ -522,12 +541,12 @@ TEST_F (DamagedFilesOnASmallDisk, ADamagedFileThatCannotBeCopiedOnAFullDiskIsHel
         EXPECT_TRUE (keptCopiesIn (disk->folder()).isEmpty()) << "no copy that is not whole";
         EXPECT_TRUE (hiddenFilesIn (disk->folder()).isEmpty());
 
-        // Room comes back before the quit: the others are written, the damaged one never.
+        // Room comes back before the quit: the others are written, the damaged one never, and
+        // that is no failed save.
         ASSERT_TRUE (disk->makeRoom());
         notices.clear();
         EXPECT_FALSE (saveAll());
-        ASSERT_EQ (notices.notSaved.size(), 1u);
-        EXPECT_EQ (notices.notSaved[0].first, file (kind.relativePath));
+        EXPECT_TRUE (notices.notSaved.empty());
         EXPECT_EQ (bytesOf (file (kind.relativePath)), damagedBytes);
 
         // Mended for the next kind.
