@@ -30,6 +30,7 @@
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
 #include "model/startup/ModelStartup.h"
+#include "store/Cfilestore.h"
 #include "store/ModelFiles.h"
 #include "store/Preset.h"
 #include "surface/FaderBankLayout.h"
@@ -124,12 +125,17 @@ MainContentComponent::MainContentComponent()
 
     createConnectPage();
     createLink();
-    initModel();
+    initModel (theFileStore());
     if (gConsoleRoot != nullptr && gLocalRoot != nullptr)
         connectPage->attachModel (*gConsoleRoot, *gLocalRoot);
-    midiSurface->openDevicesFromPreferences();
     // The remote-control setting was read with the model, before any record could say so.
-    midiSurface->applyRemoteSetting();
+    if (gConsoleRoot != nullptr)
+    {
+        midiSurface->openDevicesFromPreferences (*gConsoleRoot);
+        midiSurface->applyRemoteSetting (*gConsoleRoot);
+    }
+    else
+        midiSurface->setEnabled (false);
     createUserControls();
     createBankButtons();
     createChannelSection();
@@ -231,7 +237,7 @@ void MainContentComponent::createLink()
     gOscSub = oscSub.get();
 
     // The show manager works on the program's file store, the one the model reads its files from.
-    preset = std::make_unique<Preset>();
+    preset = std::make_unique<Preset> (theFileStore());
     gPreset = preset.get();
     actions.showManager = preset.get();
 
@@ -487,7 +493,8 @@ void MainContentComponent::handleRecord (const ChangeRecord& record)
     // switch; it lives in the link, below the pages' index) and this component's own handlers
     // (the setup's close-windows request, the editor's preferences, the console's screen),
     // which run around the fan-out rather than in one of its slots.
-    midiSurface->recordArrived (record);
+    if (gConsoleRoot != nullptr)
+        midiSurface->recordArrived (*gConsoleRoot, record);
     fanOut.deliver (record);
 
     if (handleSetupRequest (record))

@@ -79,7 +79,7 @@ void ChannelStrip::buildControls()
 
     addAndMakeVisible (solo);
     solo.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::windowFrame));
-    solo.onClick = [this] { pressSoloSwitch (strip); };
+    solo.onClick = [this] { pressSoloSwitch (console, local, strip); };
     solo.setTriggeredOnMouseDown (true);
 
     for (int i = 0; i < dcaButtonCount; ++i)

@@ -218,7 +218,10 @@ void PresetSelect::paint (juce::Graphics& g)
 void PresetSelect::sceneClicked()
 {
     dismiss();
-    mode == 0 ? actions.saveConsoleAsScene() : loadSceneFileDialog();
+    if (mode == 0)
+        actions.saveConsoleAsScene();
+    else if (auto* store = actions.showFileStore())
+        loadSceneFileDialog (*store, console, &local);
 }
 
 void PresetSelect::presetClicked()
@@ -228,6 +231,7 @@ void PresetSelect::presetClicked()
     auto* showManager = actions.getShowManager();
     if (mode == 0 && showManager != nullptr)
         showManager->saveChannelPreset (console, local, strip);
-    else if (mode == 1)
-        importChannelPreset (console);
+    else if (auto* store = actions.showFileStore(); mode == 1 && store != nullptr)
+        if (auto* buffer = actions.channelPresetBuffer())
+            importChannelPreset (*store, console, *buffer);
 }
