@@ -8,6 +8,7 @@
 #include "controls/look/DefaultColours.h"
 #include "controls/look/DefaultLookAndFeel.h"
 #include "controls/look/Palette.h"
+#include "controls/pages/RowPlacement.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/popups/UserDcaSelect.h"
 #include "link/CmessageQueue.h"
@@ -29,6 +30,7 @@
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
 #include "model/startup/ModelStartup.h"
+#include "store/Cfilestore.h"
 #include "store/ModelFiles.h"
 #include "store/Preset.h"
 #include "surface/FaderBankLayout.h"
@@ -56,6 +58,25 @@ constexpr juce::uint32 leftColumnLineColour = Palette::buttonOff;
 constexpr juce::uint32 editTextColour = Palette::caption;
 constexpr int leftColumnWidth = 45;
 constexpr int headerHeight = 36;
+
+using K = ControlKind;
+// clang-format off
+const ControlRow rowTable[] = {
+    // kind          id        text    bounds
+    { K::component, "header", nullptr, { 3, 344, 36, 36 } },
+    { K::caption,   "edit",   "Edit",  { 3, 378, 36, 16 } },
+    // Banks 1-9, top to bottom.
+    { K::component, "bank",   nullptr, { 2, 408, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 442, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 476, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 510, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 544, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 578, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 612, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 646, 38, 30 } },
+    { K::component, "bank",   nullptr, { 2, 680, 38, 30 } },
+};
+// clang-format on
 
 Clocalprefs* prefs() { return gConsoleRoot != nullptr ? gConsoleRoot->guiprefs : nullptr; }
 
@@ -88,6 +109,8 @@ void repostPageStartValues (Croot& root)
 }
 } // namespace
 
+std::span<const ControlRow> MainContentComponent::rows() { return rowTable; }
+
 MainContentComponent::MainContentComponent()
     : screenFollower (&isConsoleConnected)
 {
@@ -102,12 +125,17 @@ MainContentComponent::MainContentComponent()
 
     createConnectPage();
     createLink();
-    initModel();
+    initModel (theFileStore());
     if (gConsoleRoot != nullptr && gLocalRoot != nullptr)
         connectPage->attachModel (*gConsoleRoot, *gLocalRoot);
-    midiSurface->openDevicesFromPreferences();
     // The remote-control setting was read with the model, before any record could say so.
-    midiSurface->applyRemoteSetting();
+    if (gConsoleRoot != nullptr)
+    {
+        midiSurface->openDevicesFromPreferences (*gConsoleRoot);
+        midiSurface->applyRemoteSetting (*gConsoleRoot);
+    }
+    else
+        midiSurface->setEnabled (false);
     createUserControls();
     createBankButtons();
     createChannelSection();
@@ -209,7 +237,7 @@ void MainContentComponent::createLink()
     gOscSub = oscSub.get();
 
     // The show manager works on the program's file store, the one the model reads its files from.
-    preset = std::make_unique<Preset>();
+    preset = std::make_unique<Preset> (theFileStore());
     gPreset = preset.get();
     actions.showManager = preset.get();
 
@@ -379,7 +407,8 @@ void MainContentComponent::paint (juce::Graphics& g)
     g.fillRect (43, 0, 2, h);
     g.setColour (juce::Colour (editTextColour));
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
-    g.drawText ("Edit", 3, 378, 36, 16, juce::Justification::centred);
+    const auto& edit = findRow (rowTable, "edit");
+    g.drawText (edit.text, edit.bounds, juce::Justification::centred);
 }
 
 void MainContentComponent::resized()
@@ -397,9 +426,9 @@ void MainContentComponent::resized()
     if (mainSection != nullptr)
         mainSection->setBounds (mainX, 0, mainWidth, mainSectionHeight);
     mainSectionToggle->setBounds (mainX - 12, 5, 14, 26);
-    headerButton->setBounds (3, 344, 36, 36);
+    placeParts (rowTable, { { "header", headerButton.get() } });
     for (int i = 0; i < bankCount; ++i)
-        bankButtons[(size_t) i]->setBounds (2, 408 + 34 * i, 38, 30);
+        placeParts (rowTable, { { "bank", bankButtons[(size_t) i].get(), i } });
 }
 
 bool MainContentComponent::keyPressed (const juce::KeyPress& key)
@@ -464,7 +493,8 @@ void MainContentComponent::handleRecord (const ChangeRecord& record)
     // switch; it lives in the link, below the pages' index) and this component's own handlers
     // (the setup's close-windows request, the editor's preferences, the console's screen),
     // which run around the fan-out rather than in one of its slots.
-    midiSurface->recordArrived (record);
+    if (gConsoleRoot != nullptr)
+        midiSurface->recordArrived (*gConsoleRoot, record);
     fanOut.deliver (record);
 
     if (handleSetupRequest (record))

@@ -20,6 +20,7 @@
 #include "app/TransferProgressWindow.h"
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/pages/ControlRow.h"
 #include "surface/ChannelSection.h"
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
@@ -34,6 +35,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 class CmessageQueue;
 class Preset;
@@ -73,6 +75,11 @@ public:
     /** Stops every thread that posts here or calls into pages, then deletes the pages,
         the link objects and the model. */
     ~MainContentComponent() override;
+
+    /** Where the left column's parts sit: the header button with its "Edit" caption, the
+        k-th "bank" row bank k's button. What follows the window's size (the channel section,
+        the main section and its toggle) is placed in resized. */
+    static std::span<const ControlRow> rows();
 
     /** Sets the program's colour table on a look and feel (DefaultLookAndFeel starts with it). */
     static void initLookAndFeel (juce::LookAndFeel& lookAndFeel);

@@ -7,6 +7,15 @@
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelMain.h"
 #include "channel/ChannelSends.h"
+#include "app/MainContentComponent.h"
+#include "controls/pages/ChannelPage.h"
+#include "controls/popups/ChannelPresetPopups.h"
+#include "controls/popups/GroupSelect.h"
+#include "controls/popups/NameColourSelector.h"
+#include "controls/popups/ScribblesSelect.h"
+#include "controls/popups/UserDcaSelect.h"
+#include "controls/popups/WindowListSelect.h"
+#include "controls/strips/ChannelInputfield.h"
 #include "effects/CEffectComponent.h"
 #include "effects/Cchanfx.h"
 #include "effects/Cfxdeesser.h"
@@ -44,6 +53,7 @@
 #include "surface/UserSection.h"
 #include "setup/ConnectPageLayout.h"
 #include "setup/GuiScaleSelect.h"
+#include "setup/routing/TapSelector.h"
 #include "setup/SetupTables.h"
 #include "surface/MonitorTables.h"
 #include "show/LibraryAes50Table.h"
@@ -93,6 +103,17 @@ std::span<const PageTable> programPageTables()
             { "Assignable Controls Configuration", UserControl::controlRows(), { 0, 0, AssignModule::pageWidth, AssignModule::pageHeight } },
             { "connection page", connectPageLayout::rows, { connectPageLayout::pageWidth, connectPageLayout::pageHeight } },
             { "scale pop-up", GuiScaleSelect::rows(), { GuiScaleSelect::width, GuiScaleSelect::height } },
+            { "group pop-up", GroupSelect::rows(), { GroupSelect::width, GroupSelect::height } },
+            { "spill DCA pop-up", UserDcaSelect::rows(), { UserDcaSelect::width, UserDcaSelect::height } },
+            { "icon pop-up", ScribblesSelect::rows(), { ScribblesSelect::width, ScribblesSelect::height } },
+            { "name and colour pop-up", NameColourSelector::rows(), { NameColourSelector::width, NameColourSelector::height } },
+            { "paste pop-up", PasteSelect::rows(), { PasteSelect::width, PasteSelect::height } },
+            { "preset pop-up", PresetSelect::rows(), { PresetSelect::width, PresetSelect::height } },
+            { "window list pop-up", WindowListSelect::rows(), { WindowListSelect::width, WindowListSelect::tallestHeight } },
+            { "tap pop-up", TapSelector::rows(), { TapSelector::width, TapSelector::height } },
+            { "main window's left column", MainContentComponent::rows(), { MainContentComponent::contentWidth, MainContentComponent::contentHeight } },
+            { "channel page header", ChannelPage::headerRows(), { 0, 0, 800, 306 } },
+            { "page header", ChannelInputfield::rows(), { ChannelInputfield::width, ChannelInputfield::height } },
             { "Mixer setup", SetupTables::mixerRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "GUI setup", SetupTables::guiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "MIDI setup", SetupTables::midiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },

@@ -5,12 +5,18 @@
 #include "app/windows/ToolWindows.h"
 #include "controls/dialogs/QuestionBoxes.h"
 #include "link/CardRecorder.h"
+#include "link/ConsoleCommands.h"
 #include "link/OscCom.h"
+#include "link/OscSub.h"
 #include "controls/popups/ChannelPresetPopups.h"
+#include "link/midi/MidiSurface.h"
 #include "controls/popups/NameColourSelector.h"
-#include "model/console/Croot.h"
+#include "model/startup/ConsoleModels.h"
+#include "model/show/ShowEntries.h"
+#include "model/startup/ModelStartup.h"
 #include "setup/GuiScaleSelect.h"
 #include "store/ChannelPreset.h"
+#include "store/Cfilestore.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/popups/ScribblesSelect.h"
 #include "controls/strips/NameField.h"
@@ -117,6 +123,12 @@ void ProgramActions::openKeyMapEditor (juce::Component& anchor)
         launchPopup (std::make_unique<KeymapEditor> (*manager->getKeyMappings()), anchor);
 }
 
+void ProgramActions::followRemoteSetting()
+{
+    if (midiSurface != nullptr && console != nullptr)
+        midiSurface->applyRemoteSetting (*console);
+}
+
 bool ProgramActions::copyFromConsole() { return gOscCom != nullptr && gOscCom->runTransfer(); }
 
 void ProgramActions::openScaleSelect (juce::Component& anchor)
@@ -136,6 +148,41 @@ void ProgramActions::openPasteSelect (juce::Component& anchor, int channel)
 {
     if (console == nullptr || local == nullptr)
         return;
-    const auto length = (size_t) juce::jlimit (0, ChannelPresetBufferSize, gChannelPresetLength);
-    launchPopup (std::make_unique<PasteSelect> (*console, *local, channel, std::string (gChannelPresetBuffer, length)), anchor);
+    launchPopup (std::make_unique<PasteSelect> (*console, *local, channel, gChannelPresetBuffer.text()), anchor);
 }
+
+void ProgramActions::subscribeMeterBank (int bank) { ::subscribeMeterBank (bank); }
+
+void ProgramActions::useMeterBank (int bank) { ::useMeterBank (bank); }
+
+void ProgramActions::endMeterBank (int bank) { ::endMeterBank (bank); }
+
+const MeterBankTable& ProgramActions::meterBanks() { return gMeterBanks; }
+
+void ProgramActions::sendNodeNow (Cparam& param) { ::sendNodeNow (&param); }
+
+int ProgramActions::consoleModel() { return gConsoleModel.load(); }
+
+void ProgramActions::setConsoleModel (int model)
+{
+    if (model >= 0 && model < consoleModelCount)
+        gConsoleModel = model;
+}
+
+void ProgramActions::consoleConnected() { onConsoleConnected(); }
+
+void ProgramActions::disconnectConsole() { ::disconnectConsole(); }
+
+void ProgramActions::subscribeMainMeters() { ::subscribeMainMeters(); }
+
+Cfilestore* ProgramActions::showFileStore()
+{
+    return showManager != nullptr && showManager->fileStore != nullptr ? showManager->fileStore : &theFileStore();
+}
+
+Cnode* ProgramActions::entryCopyBuffer (bool scene)
+{
+    return scene ? static_cast<Cnode*> (gSceneCopyBuffer) : static_cast<Cnode*> (gSnippetCopyBuffer);
+}
+
+ChannelPresetBuffer* ProgramActions::channelPresetBuffer() { return &gChannelPresetBuffer; }

@@ -1,17 +1,25 @@
 // The program's answer to what pages ask of it (PageActions): the tool windows by id, the
 // channel section's tabs, the fader section's stepping, the effect editors, the selection
-// pop-ups (name and colour, scribble icon) and the main-section toggle's focus. The main content component owns it and tells it
-// where each part is as it builds them; a part not built yet (no model) does nothing. The
-// channel-preset and paste pop-ups open here, pointing at the main section's button.
+// pop-ups (name and colour, scribble icon) and the main-section toggle's focus. The main content
+// component owns it and tells it where each part is as it builds them; a part not built yet (no
+// model) does nothing. The channel-preset and paste pop-ups open here, pointing at the main
+// section's button.
+//
+// It is the one place that hands the pages the process's own objects: the trees and show
+// manager (taken as they are when it is made, told again as the main content component builds
+// them), the link's meter banks, direct sends and connection, the console model, the show
+// pages' copy buffers, the channel preset in memory and the program's file store. A test that
+// drives a page against the fake console with the process's trees uses it as it is.
 #pragma once
 
 #include "controls/pages/PageActions.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocal.h"
+#include "store/Preset.h"
 
 #include <functional>
 
 class ChannelSection;
-class Clocal;
-class Croot;
 class FaderSection;
 class ToolWindows;
 
@@ -43,21 +51,38 @@ public:
     void openKeyMapEditor (juce::Component& anchor) override;
     void openScaleSelect (juce::Component& anchor) override;
     MidiSurface* getMidiSurface() override { return midiSurface; }
-    Preset* getShowManager() override { return showManager; }
+    void followRemoteSetting() override;
     bool copyFromConsole() override;
+
+    // The process's own objects.
+    void subscribeMeterBank (int bank) override;
+    void useMeterBank (int bank) override;
+    void endMeterBank (int bank) override;
+    const MeterBankTable& meterBanks() override;
+    void sendNodeNow (Cparam& param) override;
+    int consoleModel() override;
+    void setConsoleModel (int model) override;
+    void consoleConnected() override;
+    void disconnectConsole() override;
+    void subscribeMainMeters() override;
+    Preset* getShowManager() override { return showManager; }
+    /** The show manager's store, or the program's while there is no show manager. */
+    Cfilestore* showFileStore() override;
+    Cnode* entryCopyBuffer (bool scene) override;
+    ChannelPresetBuffer* channelPresetBuffer() override;
 
     // Where the parts are (null: not built, or gone).
     ToolWindows* windows = nullptr;
     ChannelSection* channelSection = nullptr;
     FaderSection* faderSection = nullptr;
-    Croot* console = nullptr;
+    Croot* console = gConsoleRoot;
     MidiSurface* midiSurface = nullptr;
-    Preset* showManager = nullptr;
+    Preset* showManager = gPreset;
     /** The main content, whose size the scale pop-up fits to, and the main window's return to
         the design size. */
     juce::Component* mainContent = nullptr;
     std::function<void()> returnToDesignSize;
-    Clocal* local = nullptr;
+    Clocal* local = gLocalRoot;
     std::function<juce::Component*()> mainSectionToggle;
     /** The effect host's opener of an editor window; false while there is none. */
     std::function<bool (int slot, bool rebuild)> effectEditors;

@@ -81,6 +81,6 @@ static void BM_RefreshSoloSources (benchmark::State& state)
     for (int s = 0; s < 20; ++s)
         console.root->stat->solosw[s]->setValue (1);
     for (auto _ : state)
-        refreshSoloSources();
+        refreshSoloSources (*console.root);
 }
 BENCHMARK (BM_RefreshSoloSources);

@@ -106,7 +106,7 @@ void BM_ApplyOscToConsoleTree (benchmark::State& state)
     for (auto _ : state)
     {
         const auto& m = messages[i++ % 2];
-        benchmark::DoNotOptimize (applyOscToConsoleTree (m.data(), (int) m.size()));
+        benchmark::DoNotOptimize (applyOscToTree (gConsoleRoot, m.data(), (int) m.size()));
     }
     gConsoleRoot = nullptr;
     state.SetItemsProcessed (state.iterations());

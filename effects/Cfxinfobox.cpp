@@ -110,8 +110,14 @@ Cfxinfobox::Cfxinfobox (const PageContext& context, int fxSlot, bool full)
     placeComponent ("load", load);
     placeComponent ("link", link);
     // The file dialogs may run a loop of their own: nothing of this box is touched after them.
-    save.onClick = [this] { saveEffectsPreset (slot); };
-    load.onClick = [this] { loadEffectsPreset (slot); };
+    save.onClick = [this] {
+        if (auto* store = actions().showFileStore())
+            saveEffectsPreset (*store, console(), slot);
+    };
+    load.onClick = [this] {
+        if (auto* store = actions().showFileStore())
+            loadEffectsPreset (*store, console(), slot);
+    };
     link.onClick = [this] { linkClicked(); };
     styleTextButton (pageButton);
     // The last page steps back to the first.

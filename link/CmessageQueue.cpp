@@ -2,6 +2,7 @@
 // thread that takes one record per turn and sends, applies, advances or delivers it.
 #include "link/CmessageQueue.h"
 
+#include "model/console/Croot.h"
 #include "model/core/OscValueEncoding.h"
 #include "model/core/TextParseJob.h"
 
@@ -221,7 +222,7 @@ void CmessageQueue::applyReceivedMessage (const ChangeRecord& record)
 {
     auto* message = static_cast<char*> (record.pointer);
     if (message != nullptr)
-        applyOscToConsoleTree (message, record.index);
+        applyOscToTree (gConsoleRoot, message, record.index);
     delete[] message;
 }
 

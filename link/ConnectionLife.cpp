@@ -99,8 +99,8 @@ void onConsoleConnected()
     if (sub == nullptr || ! sub->getUserInterface().decideSynchronisation())
     {
         subscribeMainMeters();
-        if (preferenceOn (&Clocalprefs::synctime))
-            sendConsoleClock();
+        if (preferenceOn (&Clocalprefs::synctime) && gConsoleRoot != nullptr)
+            sendConsoleClock (*gConsoleRoot);
     }
 }
 
@@ -122,7 +122,8 @@ void disconnectConsole()
     }
 
     resetStatusNodes();
-    resetMixerShow();
+    if (gConsoleRoot != nullptr)
+        resetMixerShow (*gConsoleRoot);
     // Otherwise the meters would stand at the last levels the console sent.
     if (auto* sub = gOscSub.load())
         sub->silenceMeterBanks();

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class Cparam;
+class Croot;
 
 namespace osc
 {
@@ -34,8 +35,8 @@ void pauseAfterDirectSend (int ms);
 void sendNodeNow (Cparam* param);
 /** Marks the next solo report as ours to ignore, then sends the 80 solo switches. */
 void sendSoloSwitches();
-/** Writes this computer's date and time into -action/setclock and sends it. */
-void sendConsoleClock();
+/** Writes this computer's date and time into `console`'s -action/setclock and sends it. */
+void sendConsoleClock (Croot& console);
 void sendTapeState (int state);
 
 // Connection and discovery; these need only the connection, not a connected console.

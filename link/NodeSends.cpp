@@ -51,16 +51,16 @@ void sendSoloSwitches()
     }
 }
 
-void sendConsoleClock()
+void sendConsoleClock (Croot& console)
 {
-    if (! isConsoleConnected() || gConsoleRoot == nullptr || gConsoleRoot->action == nullptr)
+    if (! isConsoleConnected() || console.action == nullptr)
         return;
 
     const auto t = juce::Time::getCurrentTime();
     char text[32];
     std::snprintf (text, sizeof (text), "%04d%02d%02d%02d%02d%02d", t.getYear(), t.getMonth() + 1, t.getDayOfMonth(),
                    t.getHours(), t.getMinutes(), t.getSeconds());
-    auto* setclock = gConsoleRoot->action->setclock;
+    auto* setclock = console.action->setclock;
     setParamText (setclock, text, (int) sizeof (text));
     sendNodeNow (setclock);
 }

@@ -4,7 +4,6 @@
 
 #include "controls/dialogs/QuestionBoxes.h"
 #include "link/ConsoleCommands.h"
-#include "link/OscSub.h"
 #include "link/SendTarget.h"
 #include "link/UdpConnection.h"
 #include "model/console/Croot.h"
@@ -148,7 +147,7 @@ void ConnectPage::connectPressed()
     else
     {
         stopTimer();
-        disconnectConsole();
+        actions.disconnectConsole();
         connectButton.setToggleState (false, juce::dontSendNotification);
     }
     sendAddressOnly ("/status");
@@ -165,7 +164,7 @@ void ConnectPage::disconnectPressed()
 void ConnectPage::dropConnection()
 {
     stopTimer();
-    disconnectConsole();
+    actions.disconnectConsole();
     connectButton.setToggleState (false, juce::dontSendNotification);
     refreshTable();
 }
@@ -204,7 +203,7 @@ void ConnectPage::acceptConsole (const juce::String& ip, const juce::String& nam
 {
     setParamText (net().console, name);
     setParamText (net().ipaddr, ip); // the one address of the connected console (see LocalSetupNodes.h)
-    onConsoleConnected();
+    actions.consoleConnected();
     setParamText (pref().ipname, name);
 }
 
@@ -231,7 +230,7 @@ void ConnectPage::renameMixer()
     auto* name = console->prefs != nullptr ? console->prefs->name : nullptr;
     if (name == nullptr)
         return;
-    sendNodeNow (name);
+    actions.sendNodeNow (*name);
     if (devices.rename (juce::String (pref().ipaddr->textCopy()), juce::String (name->textCopy())))
         refreshTable();
 }

@@ -5,8 +5,6 @@
 
 #include "controls/dialogs/QuestionBoxes.h"
 #include "link/ConsoleCommands.h"
-#include "link/OscCom.h"
-#include "link/OscSub.h"
 #include "model/console/Caction.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
@@ -25,7 +23,7 @@ bool ConnectPage::decideSynchronisation()
     {
         goscene->setValue (scene);
         local->consolescene->setValue (-1);
-        sendNodeNow (goscene);
+        actions.sendNodeNow (*goscene);
         // The console loads the scene before the copy asks for it; the message thread goes on
         // meanwhile, and the clock follows the copy as below.
         juce::Timer::callAfterDelay (sceneLoadMs, [page = juce::Component::SafePointer<ConnectPage> (this)] {
@@ -43,7 +41,7 @@ bool ConnectPage::decideSynchronisation()
         startTransfer();
     }
     else if (isOn (pref().autoconnect) || asked == 1)
-        subscribeMainMeters();
+        actions.subscribeMainMeters();
     else
     {
         askSynchronisation(); // sets the clock once answered
@@ -55,8 +53,7 @@ bool ConnectPage::decideSynchronisation()
 
 void ConnectPage::startTransfer()
 {
-    if (gOscCom != nullptr)
-        gOscCom->runTransfer(); // shows the progress window until the copy has ended
+    actions.copyFromConsole(); // shows the progress window until the copy has ended
 }
 
 void ConnectPage::askSynchronisation()
@@ -71,7 +68,7 @@ void ConnectPage::askSynchronisation()
                      else if (answer == 1)
                          return confirmComputerToConsole();
                      else
-                         subscribeMainMeters();
+                         actions.subscribeMainMeters();
                      sendClockWhenWanted();
                  });
 }
@@ -87,7 +84,7 @@ void ConnectPage::confirmComputerToConsole()
                          startTransfer();
                      }
                      else
-                         subscribeMainMeters();
+                         actions.subscribeMainMeters();
                      sendClockWhenWanted();
                  });
 }
@@ -101,6 +98,6 @@ void ConnectPage::clearShowPositions()
 
 void ConnectPage::sendClockWhenWanted()
 {
-    if (isOn (pref().synctime) && isConsoleConnected())
-        sendConsoleClock();
+    if (console != nullptr && isOn (pref().synctime) && isConsoleConnected())
+        sendConsoleClock (*console);
 }

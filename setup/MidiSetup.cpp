@@ -143,6 +143,5 @@ void MidiSetup::bankRangeChanged()
 
 void MidiSetup::applyRemoteSetting()
 {
-    if (auto* surface = actions().getMidiSurface())
-        surface->applyRemoteSetting();
+    actions().followRemoteSetting();
 }

@@ -111,7 +111,7 @@ void MixerSetup::syncClock()
 {
     if (isConsoleConnected())
     {
-        sendConsoleClock();
+        sendConsoleClock (console());
         getSyncClockButton().setToggleState (true, juce::dontSendNotification);
     }
 }
@@ -137,7 +137,7 @@ void MixerSetup::initialise (InitialiseChoice what)
     switch (what)
     {
         case InitMixer:
-            saveConsoleSnapshot();
+            saveConsoleSnapshot (root, &local());
             if (isConsoleConnected() && root.action != nullptr && root.action->initall != nullptr)
             {
                 root.action->initall->setValue (1);
@@ -149,7 +149,7 @@ void MixerSetup::initialise (InitialiseChoice what)
                 });
             }
             else
-                loadInitResource();
+                loadInitResource (root, actions().consoleModel());
             break;
         case InitShowData:
             newEditShow (root);
@@ -158,8 +158,11 @@ void MixerSetup::initialise (InitialiseChoice what)
                     show->current->setValue (-1);
             break;
         case InitLibraries:
-            installFactoryLibraries();
-            refreshLibrarySlots();
+            if (auto* store = actions().showFileStore())
+            {
+                installFactoryLibraries (*store);
+                refreshLibrarySlots (*store, root);
+            }
             break;
     }
 }
@@ -177,7 +180,8 @@ void MixerSetup::copyInitialisedConsole()
 
 void MixerSetup::createCustomBootFile()
 {
-    writeCustomBootFile (console(), timeText(), getNoPopUpToggle().getToggleState());
+    if (auto* store = actions().showFileStore())
+        writeCustomBootFile (*store, console(), timeText(), getNoPopUpToggle().getToggleState());
 }
 
 juce::String MixerSetup::timeText() const

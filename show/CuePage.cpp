@@ -269,11 +269,13 @@ void CuePage::act (CueAction action)
             return;
         case CueAction::importShow:
             closeEditors();
-            importShowDialog();
+            if (auto* store = actions().showFileStore())
+                importShowDialog (*store, console(), &local());
             return;
         case CueAction::exportShow:
             closeEditors();
-            exportShowDialog();
+            if (auto* shows = actions().getShowManager())
+                exportShowDialog (*shows, console());
             return;
     }
 }

@@ -322,14 +322,18 @@ void EntryPage::act (EntryAction action)
         case EntryAction::remove: deleteClicked (row); return;
         case EntryAction::importEntries:
             closeEditors();
-            if (kind == EntryKind::scene)
-                importScenes (valueOr (pageState (false)));
-            else
-                importSnippets (valueOr (pageState (false)));
+            if (auto* store = actions().showFileStore(); store != nullptr && kind == EntryKind::scene)
+                importScenes (*store, console(), &local(), valueOr (pageState (false)));
+            else if (store != nullptr)
+                importSnippets (*store, console(), &local(), valueOr (pageState (false)));
             return;
         case EntryAction::exportEntries: closeEditors(); exportEntries(); return;
         case EntryAction::saveSettings: closeEditors(); actions().saveConsoleAsScene(); return;
-        case EntryAction::loadSettings: closeEditors(); loadSceneFileDialog(); return;
+        case EntryAction::loadSettings:
+            closeEditors();
+            if (auto* store = actions().showFileStore())
+                loadSceneFileDialog (*store, console(), &local());
+            return;
     }
 }
 
@@ -397,31 +401,33 @@ void EntryPage::deleteClicked (int row)
 
 void EntryPage::exportEntries()
 {
+    auto* store = actions().showFileStore();
+    if (store == nullptr)
+        return;
     if (std::any_of (marked.begin(), marked.end(), [] (char m) { return m != 0; }))
     {
         if (kind == EntryKind::scene)
-            exportSelectedScenes (marked.data());
+            exportSelectedScenes (*store, console(), marked.data());
         else
-            exportSelectedSnippets (marked.data());
+            exportSelectedSnippets (*store, console(), marked.data());
         return;
     }
     const int row = selectedRow;
-    auto* showManager = actions().getShowManager();
-    if (! hasData (row) || showManager == nullptr)
+    auto* copy = actions().entryCopyBuffer (kind == EntryKind::scene);
+    if (! hasData (row) || copy == nullptr)
         return;
     // The file goes out under the header of the copy buffer, as its own name; the entry
     // exported is also the one Paste writes next, as after a copy.
     copyEntry (row);
-    auto& store = actions().showFileStore();
     const auto name = nameText (row);
     if (kind == EntryKind::scene)
     {
-        if (store.loadSceneFile (row))
-            showManager->saveSceneAs (false, name.toRawUTF8());
+        if (store->loadSceneFile (row))
+            saveSceneAs (*store, *copy, false, name.toRawUTF8());
     }
-    else if (store.loadSnippetFile (row))
+    else if (store->loadSnippetFile (row))
     {
-        saveSnippetAs (name.toRawUTF8());
+        saveSnippetAs (*store, *copy, name.toRawUTF8());
     }
 }
 

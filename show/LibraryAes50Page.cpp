@@ -74,8 +74,14 @@ LibraryAes50Page::LibraryAes50Page (const PageContext& pageContext) : TablePage 
     for (int i = 0; i < 3; ++i)
         styleBox (getSourceBox (i), 15.0f, true);
 
-    onAction ("save", [this] { saveMonitorPreset(); });
-    onAction ("load", [this] { loadMonitorPreset(); });
+    onAction ("save", [this] {
+        if (auto* store = actions().showFileStore())
+            saveMonitorPreset (*store, console(), local());
+    });
+    onAction ("load", [this] {
+        if (auto* store = actions().showFileStore())
+            loadMonitorPreset (*store, console(), &local());
+    });
     onAction ("init", [this] { initClicked(); });
     for (int i = 0; i < channelCount; ++i)
         onAction (libraryAes50ChannelId (i), [this, i] { channelClicked (i); });

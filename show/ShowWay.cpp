@@ -60,9 +60,10 @@ public:
     SaveResult save (EntryKind kind, int index) override
     {
         auto* target = entry (kind, index);
-        if (target == nullptr)
+        auto* files = context.actions.showFileStore();
+        if (target == nullptr || files == nullptr)
             return SaveResult::failed;
-        auto& store = context.actions.showFileStore();
+        auto& store = *files;
         auto& names = *context.local.scenes;
 
         if (kind == EntryKind::scene)
@@ -117,19 +118,21 @@ public:
 
     bool load (EntryKind kind, int index) override
     {
-        if (! hasData (kind, index))
+        auto* store = context.actions.showFileStore();
+        if (! hasData (kind, index) || store == nullptr)
             return false;
-        auto& store = context.actions.showFileStore();
-        return kind == EntryKind::scene ? store.recallScene (index) : store.recallSnippet (index);
+        return kind == EntryKind::scene ? store->recallScene (context.console, &context.local, index)
+                                        : store->recallSnippet (context.console, index);
     }
 
     CopiedEntry copy (EntryKind kind, int index) override
     {
         auto copied = ShowWay::copy (kind, index);
-        if (! copied.isSet())
+        auto* store = context.actions.showFileStore();
+        if (! copied.isSet() || store == nullptr)
             return copied;
         std::vector<char> bytes ((size_t) FileStoreBufferSize);
-        const int length = context.actions.showFileStore().readFileInto (filePathOf (kind, index), bytes.data(), FileStoreBufferSize);
+        const int length = store->readFileInto (filePathOf (kind, index), bytes.data(), FileStoreBufferSize);
         copied.fileBytes.assign (bytes.data(), (size_t) std::max (length, 0));
         return copied;
     }
@@ -137,9 +140,10 @@ public:
     void paste (const CopiedEntry& copied, int index) override
     {
         auto* target = entry (copied.kind, index);
-        if (target == nullptr || ! copied.isSet())
+        auto* files = context.actions.showFileStore();
+        if (target == nullptr || ! copied.isSet() || files == nullptr)
             return;
-        auto& store = context.actions.showFileStore();
+        auto& store = *files;
         // A file shorter than its header line is no entry file: nothing to paste.
         if ((int) copied.fileBytes.size() <= EntryHeaderSize || (int) copied.fileBytes.size() >= FileStoreBufferSize)
         {
@@ -166,9 +170,10 @@ public:
     {
         // The file keeps its body and takes the entry's header as it is now.
         auto* target = entry (kind, index);
-        if (target == nullptr || ! hasData (kind, index))
+        auto* files = context.actions.showFileStore();
+        if (target == nullptr || ! hasData (kind, index) || files == nullptr)
             return;
-        auto& store = context.actions.showFileStore();
+        auto& store = *files;
         const bool loaded = kind == EntryKind::scene ? store.loadSceneFile (index) : store.loadSnippetFile (index);
         if (! loaded)
             return;
@@ -177,7 +182,11 @@ public:
             warnFileError();
     }
 
-    bool loadCue (int row) override { return recallCueOffline (context.actions.showFileStore(), row); }
+    bool loadCue (int row) override
+    {
+        auto* store = context.actions.showFileStore();
+        return store != nullptr && recallCueOffline (*store, context.console, &context.local, row);
+    }
     void fieldEdited (Cparam&) override {}
     void cueRenamed (int) override {}
 
@@ -267,7 +276,7 @@ public:
             auto* scene = entries().scenes[index];
             const auto name = data ? textOf (scene->name) : textOf (names.name);
             const auto notes = data ? textOf (scene->notes) : textOf (names.notes);
-            return saveSceneOnConsole (name.c_str(), notes.c_str(), index) ? SaveResult::saved : SaveResult::failed;
+            return saveSceneOnConsole (context.console, name.c_str(), notes.c_str(), index) ? SaveResult::saved : SaveResult::failed;
         }
 
         // The entry chosen is the one written: its scope, then (connected) its fields one by one.
@@ -277,12 +286,13 @@ public:
             for (auto* field : { snippet->name, snippet->eventtyp, snippet->channels, snippet->auxbuses, snippet->maingrps, snippet->hasdata })
                 context.actions.sendNodeNow (*field);
         const auto name = data ? textOf (snippet->name) : textOf (names.snippetname);
-        return saveSnippetOnConsole (name.c_str(), index) ? SaveResult::saved : SaveResult::failed;
+        return saveSnippetOnConsole (context.console, name.c_str(), index) ? SaveResult::saved : SaveResult::failed;
     }
 
     bool load (EntryKind kind, int index) override
     {
-        return kind == EntryKind::scene ? loadSceneOnConsole (index) : loadSnippetOnConsole (index);
+        return kind == EntryKind::scene ? loadSceneOnConsole (context.console, &context.local, index)
+                                        : loadSnippetOnConsole (context.console, index);
     }
 
     void paste (const CopiedEntry& copied, int index) override
@@ -290,17 +300,17 @@ public:
         if (! copied.isSet())
             return;
         if (copied.kind == EntryKind::scene)
-            copySceneOnConsole (copied.source, index);
+            copySceneOnConsole (context.console, copied.source, index);
         else
-            copySnippetOnConsole (copied.source, index);
+            copySnippetOnConsole (context.console, copied.source, index);
     }
 
     void remove (EntryKind kind, int index) override
     {
         if (kind == EntryKind::scene)
-            deleteSceneOnConsole (index);
+            deleteSceneOnConsole (context.console, index);
         else
-            deleteSnippetOnConsole (index);
+            deleteSnippetOnConsole (context.console, index);
     }
 
     void edited (EntryKind kind, int index) override
@@ -311,19 +321,19 @@ public:
         {
             auto* scene = entries().scenes[index];
             context.actions.sendNodeNow (*scene->safes);
-            renameSceneOnConsole (textOf (scene->name).c_str(), textOf (scene->notes).c_str(), index);
+            renameSceneOnConsole (context.console, textOf (scene->name).c_str(), textOf (scene->notes).c_str(), index);
             return;
         }
-        renameSnippetOnConsole (textOf (entries().snippets[index]->name).c_str(), index);
+        renameSnippetOnConsole (context.console, textOf (entries().snippets[index]->name).c_str(), index);
     }
 
-    bool loadCue (int row) override { return loadCueOnConsole (row); }
+    bool loadCue (int row) override { return loadCueOnConsole (context.console, &context.local, row); }
     void fieldEdited (Cparam& field) override { context.actions.sendNodeNow (field); }
 
     void cueRenamed (int row) override
     {
         if (auto* c = cue (row); c != nullptr && hasNumber (row))
-            renameCueOnConsole (row, textOf (c->name).c_str());
+            renameCueOnConsole (context.console, row, textOf (c->name).c_str());
     }
 
     void addCue (std::span<const int> numbers, const cuelist::AddResult& added, int position, bool copy) override
@@ -331,9 +341,9 @@ public:
         if (! added.added)
             return;
         if (! copy)
-            addCueOnConsole (added.number);
+            addCueOnConsole (context.console, added.number);
         else if (position >= 1)
-            copyCueOnConsole (position - 1, added.number);
+            copyCueOnConsole (context.console, position - 1, added.number);
         // Appended: shown at once, until the console reports its list.
         if (position == (int) numbers.size() && position < Cshowfile::cueCount)
             entries().cues[position]->numb->setValue (added.number);
@@ -344,7 +354,7 @@ public:
         if (result.unchanged || row < 0 || row >= (int) numbers.size())
             return;
         const int oldNumber = numbers[(size_t) row];
-        if (! copyCueOnConsole (row, number) || ! consoleShowLink().isConnected())
+        if (! copyCueOnConsole (context.console, row, number) || ! consoleShowLink().isConnected())
             return;
         // The old cue goes once the console reports the copy: its index is then the one the
         // console gives it, wherever the copy landed.
@@ -357,7 +367,7 @@ public:
     void deleteCue (std::span<const int> numbers, int row) override
     {
         if (row >= 0 && row < (int) numbers.size())
-            deleteCueOnConsole (row);
+            deleteCueOnConsole (context.console, row);
     }
 
     void cuesChanged() override
@@ -379,7 +389,7 @@ public:
         if (! pendingDelete.replaced && indexOf (pendingDelete.newNumber) < 0)
             return;
         pendingDelete = {};
-        deleteCueOnConsole (old);
+        deleteCueOnConsole (context.console, old);
     }
 
 private:

@@ -7,7 +7,6 @@
 #include "model/show/ShowEntries.h"
 #include "store/Cfilestore.h"
 #include "store/FileDialogs.h"
-#include "store/Preset.h"
 #include "store/PresetWarning.h"
 
 namespace
@@ -22,18 +21,17 @@ Csceneentry& bootHeader()
 }
 } // namespace
 
-bool writeCustomBootFile (const Croot& root, const juce::String& notes, bool noPopUp)
+bool writeCustomBootFile (Cfilestore& store, const Croot& root, const juce::String& notes, bool noPopUp)
 {
     if (root.prefs == nullptr)
         return false;
-    const auto file = saveDialog (DialogPlace::shows, "Save as scene file...", "*.scn", "scn",
+    const auto file = saveDialog (store, DialogPlace::shows, "Save as scene file...", "*.scn", "scn",
                                   noPopUp ? "CustomBootState_NoPopUp" : bootStateName, FolderAfterSave::always);
     if (file == juce::File())
         return false;
     gLastFilePath = file.getFullPathName();
 
     // The tree's dump leaves out every "-" container, so the preferences go first.
-    auto& store = presetFileStore();
     const int afterPrefs = store.dumpNode (*root.prefs, EntryHeaderSize, 1);
     if (afterPrefs == dumpTextFailed || store.dumpNode (root, afterPrefs, 0) == dumpTextFailed)
     {

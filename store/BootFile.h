@@ -3,6 +3,7 @@
 
 #include <juce_core/juce_core.h>
 
+class Cfilestore;
 class Croot;
 
 /** The name stored in the boot file's header. */
@@ -12,6 +13,6 @@ inline constexpr const char* bootStateName = "CustomBootState";
     `noPopUp`) and writes the console's preferences ("-prefs") followed by the whole tree (which
     leaves the "-" containers out) under a header of its own: the name "CustomBootState",
     `notes`, data, no safes. The scene copy buffer is left as it was. A state that does not fit
-    the store is refused whole with a warning and nothing is written; the file itself is
+    `store` is refused whole with a warning and nothing is written; the file itself is
     replaced whole or not at all. True once written. */
-bool writeCustomBootFile (const Croot& root, const juce::String& notes, bool noPopUp);
+bool writeCustomBootFile (Cfilestore& store, const Croot& root, const juce::String& notes, bool noPopUp);

@@ -12,7 +12,9 @@ namespace platform
 class AtomicFileBatch;
 }
 
+class Clocal;
 class Cnode;
+class Croot;
 
 /** Length of an entry file's header line: values, blanks, a line feed at byte 127. */
 constexpr int EntryHeaderSize = 128;
@@ -105,14 +107,6 @@ public:
     bool writeSnippetFile (int index, const Cnode& snippet);
     bool writeEntryFileAs (const juce::File& file, const Cnode& entry);
 
-    // The same on the program's trees: the Edit show of gConsoleRoot, its library slots,
-    // and the older scene entry of gLocalRoot. False when those trees do not exist.
-    bool readLibraryHeader (int kind, int index) const;
-    bool readSceneHeader (int index) const;
-    bool readSnippetHeader (int index) const;
-    bool writeSceneFile (int index);
-    bool writeSnippetFile (int index);
-
     /** A scene or snippet file at a place the user chose, its header from a copy buffer:
         the scene form first gives the buffer `name`, an empty note, hasdata 1 and safes 0
         when `setEntry`; the snippet form always sets name and hasdata. */
@@ -127,16 +121,17 @@ public:
     bool writeNodeFile (const juce::File& file, const Cnode& node, int cut);
     bool writeNodeFile (const juce::String& path, const Cnode& node, int cut, bool absolute);
 
-    // Recalls of the Edit show's files onto the console tree (Recall.h): false, changing
+    // Recalls of the Edit show's files onto a console tree (Recall.h): false, changing
     // nothing, when a file cannot be read whole.
 
-    /** Scene `scene`: an undo snapshot, then the text through the safes of the Mixer show's
-        scene of that index (scene 0 and below: the whole text). */
-    bool recallScene (int scene);
+    /** Scene `scene`: an undo snapshot (which marks `local`'s undo point), then the text
+        through the safes of the Mixer show's scene of that index (scene 0 and below: the
+        whole text). */
+    bool recallScene (Croot& console, Clocal* local, int scene);
     /** Snippet `snippet`, whole and without a snapshot; an older "#1." snippet is refused. */
-    bool recallSnippet (int snippet);
+    bool recallSnippet (Croot& console, int snippet);
     /** The scene (as recallScene) followed by the snippet. */
-    bool recallCue (int scene, int snippet);
+    bool recallCue (Croot& console, Clocal* local, int scene, int snippet);
 
 private:
     bool writeResolved (const juce::File& target, const char* data, int count, int limit);

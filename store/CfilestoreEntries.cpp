@@ -1,5 +1,5 @@
-// The file store's operations on the program's own trees: scene and snippet files of the
-// Edit show, library slot headers, and node texts written as files.
+// The file store's operations on entries and nodes: scene and snippet files at a place the
+// user chose, and node texts written as files.
 #include "store/Cfilestore.h"
 
 #include "model/show/Clibpreset.h"
@@ -17,23 +17,6 @@
 
 namespace
 {
-Cshowfile* editShowFile()
-{
-    return gConsoleRoot != nullptr && gConsoleRoot->editShow != nullptr ? gConsoleRoot->editShow->showfile : nullptr;
-}
-
-Csceneentry* editScene (int index)
-{
-    auto* show = editShowFile();
-    return show != nullptr && index >= 0 && index < Cshowfile::sceneCount ? show->scenes[index] : nullptr;
-}
-
-Cbitentry* editSnippet (int index)
-{
-    auto* show = editShowFile();
-    return show != nullptr && index >= 0 && index < Cshowfile::snippetCount ? show->snippets[index] : nullptr;
-}
-
 Cparam* entryParam (Cnode& entry, const char* name)
 {
     auto* node = entry.findPath (name);
@@ -51,37 +34,6 @@ void setEntryValue (Cnode& entry, const char* name, int value)
         p->setValue (value);
 }
 } // namespace
-
-bool Cfilestore::readLibraryHeader (int kind, int index) const
-{
-    auto* slot = gConsoleRoot != nullptr && gConsoleRoot->libs != nullptr ? gConsoleRoot->libs->slot (kind, index) : nullptr;
-    return slot != nullptr && readLibraryHeader (kind, index, *slot);
-}
-
-bool Cfilestore::readSceneHeader (int index) const
-{
-    auto* scene = editScene (index);
-    auto* old = gLocalRoot != nullptr && gLocalRoot->scenes != nullptr ? gLocalRoot->scenes->sceneEntry : nullptr;
-    return scene != nullptr && old != nullptr && readSceneHeader (index, *scene, *old);
-}
-
-bool Cfilestore::readSnippetHeader (int index) const
-{
-    auto* snippet = editSnippet (index);
-    return snippet != nullptr && readSnippetHeader (index, *snippet);
-}
-
-bool Cfilestore::writeSceneFile (int index)
-{
-    auto* scene = editScene (index);
-    return scene != nullptr && writeSceneFile (index, *scene);
-}
-
-bool Cfilestore::writeSnippetFile (int index)
-{
-    auto* snippet = editSnippet (index);
-    return snippet != nullptr && writeSnippetFile (index, *snippet);
-}
 
 bool Cfilestore::writeSceneFileAs (bool setEntry, const juce::File& file, const juce::String& name, Cnode& sceneCopy)
 {

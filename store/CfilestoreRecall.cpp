@@ -25,7 +25,6 @@
 #include "store/Cfilestore.h"
 #include "store/EntryHeader.h"
 #include "store/EntryPaths.h"
-#include "store/Preset.h"
 #include "store/PresetWarning.h"
 #include "store/SceneText.h"
 #include "store/ShowFiles.h"
@@ -79,14 +78,14 @@ void report (const FilteredText& filtered)
     lastReport.damaged += filtered.damaged;
 }
 
-void finish (std::string text)
+void finish (Croot& console, std::string text)
 {
     if (lastReport.damaged > 0)
         presetWarning (juce::String (juce::String (lastReport.damaged) + " damaged lines skipped!").toRawUTF8());
-    deliverRecallText (std::move (text));
+    deliverRecallText (console, std::move (text));
 }
 
-Cshowfile* editShow() { return gConsoleRoot != nullptr && gConsoleRoot->editShow != nullptr ? gConsoleRoot->editShow->showfile : nullptr; }
+Cshowfile* editShowOf (const Croot& console) { return console.editShow != nullptr ? console.editShow->showfile : nullptr; }
 
 bool hasData (Cparam* hasdata) { return hasdata != nullptr && hasdata->getValue() > 0; }
 } // namespace
@@ -109,7 +108,7 @@ bool readWholeFile (const juce::File& file, std::string& text, juce::int64 limit
     return platform::readRegularFile (file, limit, text) == platform::FileRead::read && ! text.empty();
 }
 
-void deliverRecallText (std::string text)
+void deliverRecallText (Croot& console, std::string text)
 {
     auto& link = consoleShowLink();
     if (link.isConnected())
@@ -118,65 +117,63 @@ void deliverRecallText (std::string text)
             link.uploadText (ownedCopy (text), (int) text.size());
         return;
     }
-    if (gConsoleRoot != nullptr)
-        queueOnNode (*gConsoleRoot, text);
+    queueOnNode (console, text);
 }
 
-bool Cfilestore::recallScene (int scene)
+bool Cfilestore::recallScene (Croot& console, Clocal* local, int scene)
 {
     lastReport = {};
     std::string text;
-    if (gConsoleRoot == nullptr || ! readEntryFile (*this, sceneFilePath (scene), text))
+    if (! readEntryFile (*this, sceneFilePath (scene), text))
         return false;
     lastReport.read = true;
 
-    saveConsoleSnapshot();
-    auto filtered = sceneText (*gConsoleRoot, text, scene);
+    saveConsoleSnapshot (console, local);
+    auto filtered = sceneText (console, text, scene);
     report (filtered);
-    finish (std::move (filtered.text));
+    finish (console, std::move (filtered.text));
     return true;
 }
 
-bool Cfilestore::recallSnippet (int snippet)
+bool Cfilestore::recallSnippet (Croot& console, int snippet)
 {
     lastReport = {};
     std::string text;
-    if (gConsoleRoot == nullptr || ! readEntryFile (*this, snippetFilePath (snippet), text))
+    if (! readEntryFile (*this, snippetFilePath (snippet), text))
         return false;
     if (isOldHeader (text.data(), (int) text.size()))
         return false;
     lastReport.read = true;
 
-    auto filtered = wholeText (*gConsoleRoot, text);
+    auto filtered = wholeText (console, text);
     report (filtered);
-    finish (std::move (filtered.text));
+    finish (console, std::move (filtered.text));
     return true;
 }
 
-bool Cfilestore::recallCue (int scene, int snippet)
+bool Cfilestore::recallCue (Croot& console, Clocal* local, int scene, int snippet)
 {
     lastReport = {};
     std::string sceneFile, snippetFile;
-    if (gConsoleRoot == nullptr || ! readEntryFile (*this, sceneFilePath (scene), sceneFile)
-        || ! readEntryFile (*this, snippetFilePath (snippet), snippetFile))
+    if (! readEntryFile (*this, sceneFilePath (scene), sceneFile) || ! readEntryFile (*this, snippetFilePath (snippet), snippetFile))
         return false;
     // An older snippet is refused before anything of the tree or the snapshot changes.
     if (isOldHeader (snippetFile.data(), (int) snippetFile.size()))
         return false;
     lastReport.read = true;
 
-    saveConsoleSnapshot();
-    auto filtered = sceneText (*gConsoleRoot, sceneFile, scene);
+    saveConsoleSnapshot (console, local);
+    auto filtered = sceneText (console, sceneFile, scene);
     report (filtered);
-    auto snippetPart = wholeText (*gConsoleRoot, snippetFile);
+    auto snippetPart = wholeText (console, snippetFile);
     report (snippetPart);
-    finish (filtered.text + snippetPart.text);
+    finish (console, filtered.text + snippetPart.text);
     return true;
 }
 
-bool recallCueOffline (Cfilestore& store, int cue)
+bool recallCueOffline (Cfilestore& store, Croot& console, Clocal* local, int cue)
 {
-    auto* show = editShow();
+    auto* show = editShowOf (console);
     if (show == nullptr || cue < 0 || cue >= Cshowfile::cueCount || show->cues[cue]->numb->getValue() == 0)
         return false;
 
@@ -184,11 +181,11 @@ bool recallCueOffline (Cfilestore& store, int cue)
     const int b = show->cues[cue]->bit->getValue();
     const bool sceneHasData = s >= 0 && s < Cshowfile::sceneCount && hasData (show->scenes[s]->hasdata);
     const bool snippetHasData = b >= 0 && b < Cshowfile::snippetCount && hasData (show->snippets[b]->hasdata);
-    auto* scenes = gLocalRoot != nullptr ? gLocalRoot->scenes : nullptr;
+    auto* scenes = local != nullptr ? local->scenes : nullptr;
 
     if (sceneHasData && snippetHasData)
     {
-        if (! store.recallCue (s, b))
+        if (! store.recallCue (console, local, s, b))
             warnFileError();
         return true;
     }
@@ -196,7 +193,7 @@ bool recallCueOffline (Cfilestore& store, int cue)
     {
         if (scenes != nullptr)
             scenes->scenecontrol[0]->pos->setValue (s);
-        if (! store.recallScene (s))
+        if (! store.recallScene (console, local, s))
             warnFileError();
         return true;
     }
@@ -204,19 +201,17 @@ bool recallCueOffline (Cfilestore& store, int cue)
     {
         if (scenes != nullptr)
             scenes->bitcontrol[0]->pos->setValue (b);
-        if (! store.recallSnippet (b))
+        if (! store.recallSnippet (console, b))
             warnFileError();
         return true;
     }
     return false;
 }
 
-bool recallCueOffline (int cue) { return recallCueOffline (presetFileStore(), cue); }
-
-bool loadSceneTextFile (const juce::String& path)
+bool loadSceneTextFile (Croot& console, Clocal* local, const juce::String& path)
 {
     lastReport = {};
-    if (path.isEmpty() || gConsoleRoot == nullptr)
+    if (path.isEmpty())
         return false;
 
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (path);
@@ -225,17 +220,17 @@ bool loadSceneTextFile (const juce::String& path)
         return false;
     lastReport.read = true;
 
-    saveConsoleSnapshot();
+    saveConsoleSnapshot (console, local);
     if (isOldHeader (text.data(), (int) text.size()))
-        convertOldScene (*gConsoleRoot);
+        convertOldScene (console);
 
     SceneTextOptions options;
     options.skipFirstLine = true;
     options.applySafes = true;
     options.scene = 0;
-    auto filtered = filterSceneText (*gConsoleRoot, text.data(), (int) text.size(), options);
+    auto filtered = filterSceneText (console, text.data(), (int) text.size(), options);
     report (filtered);
-    finish (std::move (filtered.text));
+    finish (console, std::move (filtered.text));
     return true;
 }
 
@@ -277,9 +272,9 @@ struct ScopeDump
 bool scopeOn (int flag) { return gSnippetScopeFlags[flag] != 0; }
 } // namespace
 
-int snippetScopeDump (Cfilestore& store, int strip, int position)
+int snippetScopeDump (Cfilestore& store, const Croot& console, int strip, int position)
 {
-    auto* s = consoleStrip (strip);
+    auto* s = stripOf (&console, strip);
     if (s == nullptr)
         return position;
 
@@ -288,7 +283,7 @@ int snippetScopeDump (Cfilestore& store, int strip, int position)
     if (scopeOn (0))
     {
         if (auto* source = s->findPath ("config/source"); source != nullptr && source->isParam())
-            dump.add (headampOfChannel (static_cast<Cparam*> (source)->getValue() - 1, true));
+            dump.add (headampOfChannel (consolePartsOf (console), static_cast<Cparam*> (source)->getValue() - 1, true));
         dump.add (s->preamp);
         dump.add (s->delay);
     }
@@ -341,5 +336,3 @@ int snippetScopeDump (Cfilestore& store, int strip, int position)
     store.setLength (dump.end);
     return dump.end;
 }
-
-int snippetScopeDump (int strip, int position) { return snippetScopeDump (presetFileStore(), strip, position); }

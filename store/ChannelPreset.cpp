@@ -33,8 +33,7 @@
 #include <string_view>
 #include <vector>
 
-char gChannelPresetBuffer[ChannelPresetBufferSize] {};
-int gChannelPresetLength = 0;
+ChannelPresetBuffer gChannelPresetBuffer;
 
 namespace
 {
@@ -42,11 +41,6 @@ constexpr int SixBandEqInitText = 22;
 
 bool isInputStrip (int strip) { return strip >= 0 && strip < 40; }
 bool hasNoKeySource (int strip) { return strip >= 64 && strip < 72; }
-
-Cchannel* stripOf (const Croot& console, int strip)
-{
-    return strip >= 0 && strip < Croot::stripCount ? console.strips[strip] : nullptr;
-}
 
 Cheadamp* feedingHeadamp (const Croot& console, Cchannel& s)
 {
@@ -205,7 +199,7 @@ bool keepsLine (const Croot& console, Cchannel& s, int strip, int scope, const c
 
 std::string channelPresetBufferText (const Croot& console, int strip)
 {
-    auto* s = stripOf (console, strip);
+    auto* s = stripOf (&console, strip);
     if (s == nullptr)
         return {};
     const int cut = s->getPathLength();
@@ -225,7 +219,7 @@ std::string channelPresetBufferText (const Croot& console, int strip)
     return text;
 }
 
-bool copyChannelToBuffer (const Croot& console, int strip)
+bool copyChannelToBuffer (const Croot& console, int strip, ChannelPresetBuffer& buffer)
 {
     const auto text = channelPresetBufferText (console, strip);
     if (text.empty())
@@ -235,14 +229,14 @@ bool copyChannelToBuffer (const Croot& console, int strip)
         presetWarning ("Channel preset does not fit!");
         return false;
     }
-    std::memcpy (gChannelPresetBuffer, text.data(), text.size());
-    gChannelPresetLength = (int) text.size();
+    std::memcpy (buffer.bytes, text.data(), text.size());
+    buffer.length = (int) text.size();
     return true;
 }
 
 std::string channelPresetFileText (const Croot& console, int strip, int scope)
 {
-    auto* s = stripOf (console, strip);
+    auto* s = stripOf (&console, strip);
     if (s == nullptr)
         return {};
     const int cut = s->getPathLength();
@@ -277,7 +271,7 @@ std::string channelPresetFileText (const Croot& console, int strip, int scope)
 
 void Preset::saveChannelPreset (const Croot& console, const Clocal& local, int strip)
 {
-    auto* s = stripOf (console, strip);
+    auto* s = stripOf (&console, strip);
     const int mask = scopeMask (local);
     if (s == nullptr || fileStore == nullptr)
         return;
@@ -296,7 +290,7 @@ void Preset::saveChannelPreset (const Croot& console, const Clocal& local, int s
         if (mask == row.bit)
             name << "_" << row.fileName;
 
-    const auto path = saveDialog (DialogPlace::libraries, "Save as channel preset file...", "*.chn", "chn", name);
+    const auto path = saveDialog (*fileStore, DialogPlace::libraries, "Save as channel preset file...", "*.chn", "chn", name);
     if (path == juce::File())
         return;
     const auto text = channelPresetFileText (console, strip, mask);
@@ -309,7 +303,7 @@ void Preset::saveChannelPreset (const Croot& console, const Clocal& local, int s
         warnFileError();
 }
 
-bool readChannelPresetFile (Croot& console, const juce::File& file)
+bool readChannelPresetFile (Croot& console, ChannelPresetBuffer& buffer, const juce::File& file)
 {
     std::string bytes;
     const auto answer = platform::readRegularFile (file, ChannelPresetBufferSize, bytes);
@@ -317,24 +311,25 @@ bool readChannelPresetFile (Croot& console, const juce::File& file)
         presetWarning ("Channel preset is too long!");
     if (answer != platform::FileRead::read || bytes.empty())
         return false;
-    std::copy (bytes.begin(), bytes.end(), gChannelPresetBuffer);
+    std::copy (bytes.begin(), bytes.end(), buffer.bytes);
     const int read = (int) bytes.size();
-    gChannelPresetLength = read;
+    buffer.length = read;
     if (read > 0 && console.action != nullptr)
         console.action->pastepreset->setValue (1);
     return read > 0;
 }
 
-void importChannelPreset (Croot& console)
+void importChannelPreset (const Cfilestore& store, Croot& console, ChannelPresetBuffer& buffer)
 {
-    const auto path = openDialog (DialogPlace::libraries, "Please select channel preset...", "*.chn", "chn", "Failed to open preset file...");
+    const auto path = openDialog (store, DialogPlace::libraries, "Please select channel preset...", "*.chn", "chn",
+                                  "Failed to open preset file...");
     if (path != juce::File())
-        readChannelPresetFile (console, path);
+        readChannelPresetFile (console, buffer, path);
 }
 
 void recallChannelPreset (Croot& console, const Clocal& local, int strip, const char* body, int length)
 {
-    auto* s = stripOf (console, strip);
+    auto* s = stripOf (&console, strip);
     if (s == nullptr || body == nullptr || length <= 0)
         return;
     const int mask = scopeMask (local);

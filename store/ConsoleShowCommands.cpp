@@ -17,25 +17,25 @@ constexpr const char* SnippetType = "snippet";
 constexpr const char* CueType = "cue";
 
 Cshowfile* showOf (Cshow* show) { return show != nullptr ? show->showfile : nullptr; }
-Cshowfile* mixerShow() { return gConsoleRoot != nullptr ? showOf (gConsoleRoot->mixerShow) : nullptr; }
+Cshowfile* mixerShow (const Croot& console) { return showOf (console.mixerShow); }
 
 bool inRange (int index, int count) { return index >= 0 && index < count; }
 
-Csceneentry* mixerScene (int index)
+Csceneentry* mixerScene (const Croot& console, int index)
 {
-    auto* show = mixerShow();
+    auto* show = mixerShow (console);
     return show != nullptr && inRange (index, Cshowfile::sceneCount) ? show->scenes[index] : nullptr;
 }
 
-Cbitentry* mixerSnippet (int index)
+Cbitentry* mixerSnippet (const Croot& console, int index)
 {
-    auto* show = mixerShow();
+    auto* show = mixerShow (console);
     return show != nullptr && inRange (index, Cshowfile::snippetCount) ? show->snippets[index] : nullptr;
 }
 
-Ccueentry* mixerCue (int index)
+Ccueentry* mixerCue (const Croot& console, int index)
 {
-    auto* show = mixerShow();
+    auto* show = mixerShow (console);
     return show != nullptr && inRange (index, Cshowfile::cueCount) ? show->cues[index] : nullptr;
 }
 
@@ -44,10 +44,10 @@ bool hasData (const Entry* entry) { return entry != nullptr && entry->hasdata->g
 
 bool hasNumber (const Ccueentry* cue) { return cue != nullptr && cue->numb->getValue() != 0; }
 
-void markUndoPoint (int value)
+void markUndoPoint (Clocal* local, int value)
 {
-    if (gLocalRoot != nullptr && gLocalRoot->undopoint != nullptr)
-        gLocalRoot->undopoint->setValue (value);
+    if (local != nullptr && local->undopoint != nullptr)
+        local->undopoint->setValue (value);
 }
 
 struct Name
@@ -57,9 +57,9 @@ struct Name
 };
 
 /** A cue number the show's cues can hold (1 and up to the "numb" range). */
-bool isCueNumber (int number)
+bool isCueNumber (const Croot& console, int number)
 {
-    auto* first = mixerCue (0);
+    auto* first = mixerCue (console, 0);
     return first != nullptr && number >= 1 && number <= first->numb->getMaxValue();
 }
 
@@ -77,11 +77,11 @@ bool command (bool accepted, Send&& send)
 
 /** A load the console can undo: the undo point becomes 2 even when nothing could be sent. */
 template <typename Send>
-bool load (bool accepted, Send&& send)
+bool load (Clocal* local, bool accepted, Send&& send)
 {
     if (! command (accepted, std::forward<Send> (send)))
         return false;
-    markUndoPoint (2);
+    markUndoPoint (local, 2);
     return true;
 }
 } // namespace
@@ -97,89 +97,89 @@ void cleanConsoleName (const char* text, int maxLength, char* out)
     out[n] = 0;
 }
 
-bool saveSceneOnConsole (const char* name, const char* notes, int index)
+bool saveSceneOnConsole (const Croot& console, const char* name, const char* notes, int index)
 {
-    return command (mixerScene (index) != nullptr, [&] (ConsoleShowLink& l) {
+    return command (mixerScene (console, index) != nullptr, [&] (ConsoleShowLink& l) {
         l.sendSave (SceneType, index, Name (name, ConsoleEntryNameLength).bytes, Name (notes, ConsoleSceneNotesLength).bytes);
     });
 }
 
-bool loadSceneOnConsole (int index)
+bool loadSceneOnConsole (const Croot& console, Clocal* local, int index)
 {
-    return load (hasData (mixerScene (index)), [&] (ConsoleShowLink& l) { l.sendLoad (SceneType, index); });
+    return load (local, hasData (mixerScene (console, index)), [&] (ConsoleShowLink& l) { l.sendLoad (SceneType, index); });
 }
 
-bool copySceneOnConsole (int from, int to)
+bool copySceneOnConsole (const Croot& console, int from, int to)
 {
-    return command (mixerScene (from) != nullptr && mixerScene (to) != nullptr, [&] (ConsoleShowLink& l) { l.sendCopy (SceneType, from, to); });
+    return command (mixerScene (console, from) != nullptr && mixerScene (console, to) != nullptr, [&] (ConsoleShowLink& l) { l.sendCopy (SceneType, from, to); });
 }
 
-bool renameSceneOnConsole (const char* name, const char* notes, int index)
+bool renameSceneOnConsole (const Croot& console, const char* name, const char* notes, int index)
 {
-    return command (hasData (mixerScene (index)), [&] (ConsoleShowLink& l) {
+    return command (hasData (mixerScene (console, index)), [&] (ConsoleShowLink& l) {
         l.sendRename (SceneType, index, Name (name, ConsoleEntryNameLength).bytes, Name (notes, ConsoleSceneNotesLength).bytes);
     });
 }
 
-bool deleteSceneOnConsole (int index)
+bool deleteSceneOnConsole (const Croot& console, int index)
 {
-    return command (hasData (mixerScene (index)), [&] (ConsoleShowLink& l) { l.sendDelete (SceneType, index); });
+    return command (hasData (mixerScene (console, index)), [&] (ConsoleShowLink& l) { l.sendDelete (SceneType, index); });
 }
 
-bool saveSnippetOnConsole (const char* name, int index)
+bool saveSnippetOnConsole (const Croot& console, const char* name, int index)
 {
-    return command (mixerSnippet (index) != nullptr,
+    return command (mixerSnippet (console, index) != nullptr,
                     [&] (ConsoleShowLink& l) { l.sendSave (SnippetType, index, Name (name, ConsoleEntryNameLength).bytes, ""); });
 }
 
-bool loadSnippetOnConsole (int index)
+bool loadSnippetOnConsole (const Croot& console, int index)
 {
     // The console's snippet load has no undo of its own: the undo point stays.
-    return command (hasData (mixerSnippet (index)), [&] (ConsoleShowLink& l) { l.sendLoad (SnippetType, index); });
+    return command (hasData (mixerSnippet (console, index)), [&] (ConsoleShowLink& l) { l.sendLoad (SnippetType, index); });
 }
 
-bool copySnippetOnConsole (int from, int to)
+bool copySnippetOnConsole (const Croot& console, int from, int to)
 {
-    return command (mixerSnippet (from) != nullptr && mixerSnippet (to) != nullptr,
+    return command (mixerSnippet (console, from) != nullptr && mixerSnippet (console, to) != nullptr,
                     [&] (ConsoleShowLink& l) { l.sendCopy (SnippetType, from, to); });
 }
 
-bool renameSnippetOnConsole (const char* name, int index)
+bool renameSnippetOnConsole (const Croot& console, const char* name, int index)
 {
-    return command (hasData (mixerSnippet (index)),
+    return command (hasData (mixerSnippet (console, index)),
                     [&] (ConsoleShowLink& l) { l.sendRename (SnippetType, index, Name (name, ConsoleEntryNameLength).bytes, ""); });
 }
 
-bool deleteSnippetOnConsole (int index)
+bool deleteSnippetOnConsole (const Croot& console, int index)
 {
-    return command (hasData (mixerSnippet (index)), [&] (ConsoleShowLink& l) { l.sendDelete (SnippetType, index); });
+    return command (hasData (mixerSnippet (console, index)), [&] (ConsoleShowLink& l) { l.sendDelete (SnippetType, index); });
 }
 
-bool loadCueOnConsole (int cue)
+bool loadCueOnConsole (const Croot& console, Clocal* local, int cue)
 {
-    return load (hasNumber (mixerCue (cue)), [&] (ConsoleShowLink& l) { l.sendLoad (CueType, cue); });
+    return load (local, hasNumber (mixerCue (console, cue)), [&] (ConsoleShowLink& l) { l.sendLoad (CueType, cue); });
 }
 
-bool copyCueOnConsole (int cue, int number)
+bool copyCueOnConsole (const Croot& console, int cue, int number)
 {
-    auto* entry = mixerCue (cue);
+    auto* entry = mixerCue (console, cue);
     // A cue number the show cannot hold is refused like the cue's own number.
-    const bool accepted = hasNumber (entry) && entry->numb->getValue() != number && isCueNumber (number);
+    const bool accepted = hasNumber (entry) && entry->numb->getValue() != number && isCueNumber (console, number);
     return command (accepted, [&] (ConsoleShowLink& l) { l.sendCopy (CueType, cue, number); });
 }
 
-bool renameCueOnConsole (int cue, const char* name)
+bool renameCueOnConsole (const Croot& console, int cue, const char* name)
 {
-    return command (hasNumber (mixerCue (cue)),
+    return command (hasNumber (mixerCue (console, cue)),
                     [&] (ConsoleShowLink& l) { l.sendRename (CueType, cue, Name (name, ConsoleEntryNameLength).bytes, ""); });
 }
 
-bool deleteCueOnConsole (int cue)
+bool deleteCueOnConsole (const Croot& console, int cue)
 {
-    return command (mixerCue (cue) != nullptr, [&] (ConsoleShowLink& l) { l.sendDelete (CueType, cue); });
+    return command (mixerCue (console, cue) != nullptr, [&] (ConsoleShowLink& l) { l.sendDelete (CueType, cue); });
 }
 
-bool addCueOnConsole (int number)
+bool addCueOnConsole (const Croot& console, int number)
 {
-    return command (isCueNumber (number), [&] (ConsoleShowLink& l) { l.sendAddCue (number); });
+    return command (isCueNumber (console, number), [&] (ConsoleShowLink& l) { l.sendAddCue (number); });
 }

@@ -2,7 +2,8 @@
 // editor mirrors it) and sends one show command through the link; and show stepping, the
 // previous / next / restore / go of the show-control buttons and key commands. Indexes
 // are 0-based. Every operation returns false, sending nothing, when a check fails; while no
-// console is connected the checks still run and nothing is sent.
+// console is connected the checks still run and nothing is sent. The checks read the Mixer
+// show of the console tree handed in; a load marks the undo point of the local tree handed in.
 #pragma once
 
 class Clocal;
@@ -12,27 +13,27 @@ class Croot;
 constexpr int ConsoleEntryNameLength = 16;
 constexpr int ConsoleSceneNotesLength = 32;
 
-bool saveSceneOnConsole (const char* name, const char* notes, int index);
+bool saveSceneOnConsole (const Croot& console, const char* name, const char* notes, int index);
 /** Also sets the undo point to 2 (the console can undo its load). */
-bool loadSceneOnConsole (int index);
-bool copySceneOnConsole (int from, int to);
-bool renameSceneOnConsole (const char* name, const char* notes, int index);
-bool deleteSceneOnConsole (int index);
+bool loadSceneOnConsole (const Croot& console, Clocal* local, int index);
+bool copySceneOnConsole (const Croot& console, int from, int to);
+bool renameSceneOnConsole (const Croot& console, const char* name, const char* notes, int index);
+bool deleteSceneOnConsole (const Croot& console, int index);
 
-bool saveSnippetOnConsole (const char* name, int index);
-bool loadSnippetOnConsole (int index);
-bool copySnippetOnConsole (int from, int to);
-bool renameSnippetOnConsole (const char* name, int index);
-bool deleteSnippetOnConsole (int index);
+bool saveSnippetOnConsole (const Croot& console, const char* name, int index);
+bool loadSnippetOnConsole (const Croot& console, int index);
+bool copySnippetOnConsole (const Croot& console, int from, int to);
+bool renameSnippetOnConsole (const Croot& console, const char* name, int index);
+bool deleteSnippetOnConsole (const Croot& console, int index);
 
 /** Also sets the undo point to 2. */
-bool loadCueOnConsole (int cue);
+bool loadCueOnConsole (const Croot& console, Clocal* local, int cue);
 /** The console copies cue `cue` under the cue number `number`. */
-bool copyCueOnConsole (int cue, int number);
-bool renameCueOnConsole (int cue, const char* name);
-bool deleteCueOnConsole (int cue);
+bool copyCueOnConsole (const Croot& console, int cue, int number);
+bool renameCueOnConsole (const Croot& console, int cue, const char* name);
+bool deleteCueOnConsole (const Croot& console, int cue);
 /** A new cue with that number; true offline, sending nothing. */
-bool addCueOnConsole (int number);
+bool addCueOnConsole (const Croot& console, int number);
 
 enum ShowStepCommand
 {

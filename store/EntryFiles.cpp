@@ -3,22 +3,22 @@
 #include "model/console/Croot.h"
 #include "model/console/Caction.h"
 #include "model/core/Cparam.h"
+#include "model/local/Clocal.h"
+#include "model/local/LocalSceneNodes.h"
 #include "model/settings/Cstate.h"
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
-#include "model/startup/ModelStartup.h"
 #include "store/Cfilestore.h"
 #include "store/EntryFileCheck.h"
 #include "store/EntryPaths.h"
 #include "store/FileDialogs.h"
-#include "store/Preset.h"
 #include "store/PresetWarning.h"
 #include "store/Recall.h"
 
 namespace
 {
-Cshowfile* editShow() { return gConsoleRoot != nullptr ? gConsoleRoot->editShow->showfile : nullptr; }
+Cshowfile* editShowOf (const Croot& console) { return console.editShow != nullptr ? console.editShow->showfile : nullptr; }
 
 /** The file name without its four-character extension: the entry name a saved file gets. */
 juce::String entryNameOf (const juce::File& file) { return file.getFileName().dropLastCharacters (4); }
@@ -52,29 +52,30 @@ const EntryKind sceneKind { "Export selected scene files to...", ".scn", "Please
 const EntryKind snippetKind { "Export selected snippet files to...", ".snp", "Please select snippet(s) you want to import...",
                               "*.snp", "Wrong snippet header!", OldEntryForm::refused, snippetFilePath };
 
-Cparam* entryHasData (const EntryKind& kind, int index)
+Cparam* entryHasData (const Croot& console, const EntryKind& kind, int index)
 {
-    auto* show = editShow();
+    auto* show = editShowOf (console);
     if (show == nullptr || index < 0 || index >= Cshowfile::sceneCount)
         return nullptr;
     return &kind == &sceneKind ? show->scenes[index]->hasdata : show->snippets[index]->hasdata;
 }
 
-Cparam* entryName (const EntryKind& kind, int index)
+Cparam* entryName (const Croot& console, const EntryKind& kind, int index)
 {
-    auto* show = editShow();
+    auto* show = editShowOf (console);
     return &kind == &sceneKind ? show->scenes[index]->name : show->snippets[index]->name;
 }
 
-bool exportEntry (const EntryKind& kind, int index)
+bool exportEntry (Cfilestore& store, const Croot& console, const EntryKind& kind, int index)
 {
-    auto* hasdata = entryHasData (kind, index);
+    auto* hasdata = entryHasData (console, kind, index);
     if (hasdata == nullptr || hasdata->getValue() < 1)
         return false;
 
-    const auto name = juce::String (index).paddedLeft ('0', 2) + "-" + juce::String (entryName (kind, index)->textCopy()) + kind.extension;
+    const auto name = juce::String (index).paddedLeft ('0', 2) + "-" + juce::String (entryName (console, kind, index)->textCopy())
+                      + kind.extension;
     const auto path = juce::File (gLastFilePath).getChildFile (sanitizeFileName (name));
-    if (! presetFileStore().copyFile (kind.localPath (index), path.getFullPathName(), false, true))
+    if (! store.copyFile (kind.localPath (index), path.getFullPathName(), false, true))
     {
         warnFileError();
         return false;
@@ -82,20 +83,31 @@ bool exportEntry (const EntryKind& kind, int index)
     return true;
 }
 
-void exportSelected (const EntryKind& kind, const char* selected)
+void exportSelected (Cfilestore& store, const Croot& console, const EntryKind& kind, const char* selected)
 {
-    if (selected == nullptr || folderDialog (DialogPlace::shows, kind.exportTitle) == juce::File())
+    if (selected == nullptr || folderDialog (store, DialogPlace::shows, kind.exportTitle) == juce::File())
         return;
     for (int i = 0; i < Cshowfile::sceneCount; ++i)
-        if (selected[i] != 0 && ! exportEntry (kind, i))
+        if (selected[i] != 0 && ! exportEntry (store, console, kind, i))
             return;
-    if (gConsoleRoot != nullptr && gConsoleRoot->stat != nullptr && gConsoleRoot->stat->utils != nullptr)
-        gConsoleRoot->stat->utils->setValue (0);
+    if (console.stat != nullptr && console.stat->utils != nullptr)
+        console.stat->utils->setValue (0);
 }
 
-bool importEntryFile (const EntryKind& kind, const juce::File& file, int index)
+bool readEntryHeader (const Cfilestore& store, const Croot& console, const Clocal* local, const EntryKind& kind, int index)
 {
-    auto* hasdata = entryHasData (kind, index);
+    auto* show = editShowOf (console);
+    if (show == nullptr)
+        return false;
+    if (&kind != &sceneKind)
+        return store.readSnippetHeader (index, *show->snippets[index]);
+    auto* old = local != nullptr && local->scenes != nullptr ? local->scenes->sceneEntry : nullptr;
+    return old != nullptr && store.readSceneHeader (index, *show->scenes[index], *old);
+}
+
+bool importEntryFile (Cfilestore& store, const Croot& console, const Clocal* local, const EntryKind& kind, const juce::File& file, int index)
+{
+    auto* hasdata = entryHasData (console, kind, index);
     std::string bytes;
     if (hasdata == nullptr)
         return false;
@@ -105,22 +117,20 @@ bool importEntryFile (const EntryKind& kind, const juce::File& file, int index)
         return false;
     }
 
-    auto& store = presetFileStore();
     if (! store.writeFile (kind.localPath (index), bytes.data(), (int) bytes.size(), false))
     {
         warnFileError();
         return false;
     }
-    const bool headerRead = &kind == &sceneKind ? store.readSceneHeader (index) : store.readSnippetHeader (index);
-    if (! headerRead)
+    if (! readEntryHeader (store, console, local, kind, index))
         presetWarning (kind.headerWarning);
     hasdata->setValue (1);
     return true;
 }
 
-void importEntries (const EntryKind& kind, int firstIndex)
+void importEntries (Cfilestore& store, const Croot& console, const Clocal* local, const EntryKind& kind, int firstIndex)
 {
-    const auto files = multiOpenDialog (DialogPlace::shows, kind.importTitle, kind.importPattern);
+    const auto files = multiOpenDialog (store, DialogPlace::shows, kind.importTitle, kind.importPattern);
     int index = firstIndex;
     for (const auto& file : files)
     {
@@ -128,65 +138,78 @@ void importEntries (const EntryKind& kind, int firstIndex)
             break;
         setDialogFolder (file.getParentDirectory());
         gLastFilePath = file.getFullPathName();
-        importEntryFile (kind, file, index);
+        importEntryFile (store, console, local, kind, file, index);
         ++index; // a refused file still uses up its entry
     }
 }
 } // namespace
 
-bool importSceneFile (const juce::File& file, int index) { return importEntryFile (sceneKind, file, index); }
-bool importSnippetFile (const juce::File& file, int index) { return importEntryFile (snippetKind, file, index); }
-
-void saveSnippetAs (const char* defaultName)
+bool importSceneFile (Cfilestore& store, const Croot& console, const Clocal* local, const juce::File& file, int index)
 {
-    if (gSnippetCopyBuffer == nullptr)
-        return;
-    const auto path = saveDialog (DialogPlace::shows, "Save as snippet file...", "*.snp", "snp", defaultName, FolderAfterSave::always);
+    return importEntryFile (store, console, local, sceneKind, file, index);
+}
+
+bool importSnippetFile (Cfilestore& store, const Croot& console, const Clocal* local, const juce::File& file, int index)
+{
+    return importEntryFile (store, console, local, snippetKind, file, index);
+}
+
+void saveSnippetAs (Cfilestore& store, Cnode& snippetCopy, const char* defaultName)
+{
+    const auto path = saveDialog (store, DialogPlace::shows, "Save as snippet file...", "*.snp", "snp", defaultName, FolderAfterSave::always);
     if (path == juce::File())
         return;
     gLastFilePath = path.getFullPathName();
-    if (! presetFileStore().writeSnippetFileAs (path, entryNameOf (path), *gSnippetCopyBuffer))
+    if (! store.writeSnippetFileAs (path, entryNameOf (path), snippetCopy))
         warnFileError();
 }
 
-void Preset::saveSceneAs (bool setEntry, const char* defaultName)
+void saveSceneAs (Cfilestore& store, Cnode& sceneCopy, bool setEntry, const char* defaultName)
 {
-    if (gSceneCopyBuffer == nullptr || fileStore == nullptr)
-        return;
-    const auto path = saveDialog (DialogPlace::shows, "Save as scene file...", "*.scn", "scn", defaultName, FolderAfterSave::always);
+    const auto path = saveDialog (store, DialogPlace::shows, "Save as scene file...", "*.scn", "scn", defaultName, FolderAfterSave::always);
     if (path == juce::File())
         return;
     gLastFilePath = path.getFullPathName();
-    if (! fileStore->writeSceneFileAs (setEntry, path, entryNameOf (path), *gSceneCopyBuffer))
+    if (! store.writeSceneFileAs (setEntry, path, entryNameOf (path), sceneCopy))
         warnFileError();
 }
 
-bool Preset::exportScene (int index) { return exportEntry (sceneKind, index); }
-bool Preset::exportSnippet (int index) { return exportEntry (snippetKind, index); }
-
-void saveConsoleStateAsScene (const Croot& console, Preset& shows)
+void saveConsoleStateAsScene (const Croot& console, Cfilestore& store, Cnode& sceneCopy)
 {
-    if (shows.fileStore == nullptr)
-        return;
-    if (shows.fileStore->dumpNode (console, EntryHeaderSize, 0) == dumpTextFailed)
+    if (store.dumpNode (console, EntryHeaderSize, 0) == dumpTextFailed)
     {
         presetWarning ("Console state does not fit a scene file!");
         return;
     }
-    shows.saveSceneAs (true, "scene");
+    saveSceneAs (store, sceneCopy, true, "scene");
 }
 
-void exportSelectedScenes (const char* selected) { exportSelected (sceneKind, selected); }
-void exportSelectedSnippets (const char* selected) { exportSelected (snippetKind, selected); }
-void importScenes (int firstIndex) { importEntries (sceneKind, firstIndex); }
-void importSnippets (int firstIndex) { importEntries (snippetKind, firstIndex); }
-
-void loadSceneFileDialog()
+void exportSelectedScenes (Cfilestore& store, const Croot& console, const char* selected)
 {
-    const auto path = openDialog (DialogPlace::shows, "Please select scenefile...", "*.scn", "scn", "Failed to open scene file...");
+    exportSelected (store, console, sceneKind, selected);
+}
+
+void exportSelectedSnippets (Cfilestore& store, const Croot& console, const char* selected)
+{
+    exportSelected (store, console, snippetKind, selected);
+}
+
+void importScenes (Cfilestore& store, const Croot& console, const Clocal* local, int firstIndex)
+{
+    importEntries (store, console, local, sceneKind, firstIndex);
+}
+
+void importSnippets (Cfilestore& store, const Croot& console, const Clocal* local, int firstIndex)
+{
+    importEntries (store, console, local, snippetKind, firstIndex);
+}
+
+void loadSceneFileDialog (const Cfilestore& store, Croot& console, Clocal* local)
+{
+    const auto path = openDialog (store, DialogPlace::shows, "Please select scenefile...", "*.scn", "scn", "Failed to open scene file...");
     if (path == juce::File())
         return;
     gLastFilePath = path.getFullPathName();
-    if (! loadSceneTextFile (gLastFilePath))
+    if (! loadSceneTextFile (console, local, gLastFilePath))
         warnFileError();
 }

@@ -299,25 +299,3 @@ void createFactoryLibrary (Cfilestore& store, Cnode& consoleRoot)
 
     refreshLibrarySlots (store, consoleRoot);
 }
-
-void refreshLibrarySlots()
-{
-    if (gConsoleRoot != nullptr)
-        refreshLibrarySlots (theFileStore(), *gConsoleRoot);
-}
-
-bool installFactoryLibrary (int kind, int count)
-{
-    return installFactoryLibrary (theFileStore(), kind, count);
-}
-
-bool installFactoryLibraries()
-{
-    return installFactoryLibraries (theFileStore());
-}
-
-void createFactoryLibrary()
-{
-    if (gConsoleRoot != nullptr)
-        createFactoryLibrary (theFileStore(), *gConsoleRoot);
-}

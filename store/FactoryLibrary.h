@@ -50,9 +50,3 @@ bool installFactoryLibraries (Cfilestore& store);
     or finishes an installation an earlier start left unfinished; never writes over a file
     nor brings back a preset the user deleted. Then refreshes the slots. */
 void createFactoryLibrary (Cfilestore& store, Cnode& consoleRoot);
-
-/** The same on the program's store and gConsoleRoot (nothing without a console tree). */
-void refreshLibrarySlots();
-bool installFactoryLibrary (int kind, int count);
-bool installFactoryLibraries();
-void createFactoryLibrary();

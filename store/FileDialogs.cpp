@@ -3,7 +3,6 @@
 #include "store/Cfilestore.h"
 #include "store/EntryPaths.h"
 #include "store/FileDialogSteps.h"
-#include "store/Preset.h"
 
 #include <cstring>
 #include <optional>
@@ -19,9 +18,8 @@ std::optional<juce::File>& lastFolder()
     return folder;
 }
 
-juce::File placeFolder (DialogPlace place)
+juce::File placeFolder (const Cfilestore& store, DialogPlace place)
 {
-    const auto& store = presetFileStore();
     if (store.hasBaseFolder())
     {
         const auto folder = store.resolve (place == DialogPlace::shows ? ShowFolderName : LibraryFolderName);
@@ -44,11 +42,11 @@ bool refusedInFileName (unsigned char c)
 }
 } // namespace
 
-juce::File dialogFolder (DialogPlace place)
+juce::File dialogFolder (const Cfilestore& store, DialogPlace place)
 {
     if (const auto& last = lastFolder(); last && last->isDirectory())
         return *last;
-    return placeFolder (place);
+    return placeFolder (store, place);
 }
 
 void setDialogFolder (const juce::File& folder)
@@ -59,10 +57,10 @@ void setDialogFolder (const juce::File& folder)
 
 void resetDialogFolder() { lastFolder().reset(); }
 
-juce::File saveDialog (DialogPlace place, const juce::String& title, const juce::String& pattern, const juce::String& extension,
-                       const juce::String& defaultName, FolderAfterSave folderAfter)
+juce::File saveDialog (const Cfilestore& store, DialogPlace place, const juce::String& title, const juce::String& pattern,
+                       const juce::String& extension, const juce::String& defaultName, FolderAfterSave folderAfter)
 {
-    const auto initial = dialogFolder (place).getChildFile (sanitizeFileName (defaultName) + "." + extension);
+    const auto initial = dialogFolder (store, place).getChildFile (sanitizeFileName (defaultName) + "." + extension);
     const auto chosen = fileDialogSteps().chooseFileToSave (title, initial, pattern);
     if (chosen == juce::File())
         return {};
@@ -73,10 +71,10 @@ juce::File saveDialog (DialogPlace place, const juce::String& title, const juce:
     return path;
 }
 
-juce::File openDialog (DialogPlace place, const juce::String& title, const juce::String& pattern, const juce::String& extension,
-                       const juce::String& errorTitle)
+juce::File openDialog (const Cfilestore& store, DialogPlace place, const juce::String& title, const juce::String& pattern,
+                       const juce::String& extension, const juce::String& errorTitle)
 {
-    const auto chosen = fileDialogSteps().chooseFilesToOpen (title, dialogFolder (place), pattern, false);
+    const auto chosen = fileDialogSteps().chooseFilesToOpen (title, dialogFolder (store, place), pattern, false);
     if (chosen.isEmpty())
         return {};
 
@@ -92,9 +90,9 @@ juce::File openDialog (DialogPlace place, const juce::String& title, const juce:
     return path;
 }
 
-juce::Array<juce::File> multiOpenDialog (DialogPlace place, const juce::String& title, const juce::String& pattern)
+juce::Array<juce::File> multiOpenDialog (const Cfilestore& store, DialogPlace place, const juce::String& title, const juce::String& pattern)
 {
-    const auto chosen = fileDialogSteps().chooseFilesToOpen (title, dialogFolder (place), pattern, true);
+    const auto chosen = fileDialogSteps().chooseFilesToOpen (title, dialogFolder (store, place), pattern, true);
     if (chosen.isEmpty())
         return {};
     if (! chosen.getFirst().existsAsFile())
@@ -113,9 +111,9 @@ juce::Array<juce::File> multiOpenDialog (DialogPlace place, const juce::String& 
     return files;
 }
 
-juce::File folderDialog (DialogPlace place, const juce::String& title)
+juce::File folderDialog (const Cfilestore& store, DialogPlace place, const juce::String& title)
 {
-    const auto folder = fileDialogSteps().chooseFolder (title, dialogFolder (place));
+    const auto folder = fileDialogSteps().chooseFolder (title, dialogFolder (store, place));
     if (folder == juce::File() || ! folder.isDirectory())
         return {};
     gLastFilePath = folder.getFullPathName();

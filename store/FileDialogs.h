@@ -1,9 +1,12 @@
 // The steps every import and export dialog follows around the file chooser: where it
 // starts, the extension the chosen file gets, the warning for a missing file, and the
-// folder the next dialog starts in. The choosers themselves are FileDialogSteps.
+// folder the next dialog starts in. The choosers themselves are FileDialogSteps. A dialog
+// about the show's or the library's files starts below the file store they are kept in.
 #pragma once
 
 #include <juce_core/juce_core.h>
+
+class Cfilestore;
 
 /** The path last chosen by an import or export (an export's show file without ".shw"). */
 extern juce::String gLastFilePath;
@@ -16,9 +19,9 @@ enum class DialogPlace
 };
 
 /** Where the next dialog starts: the folder of the last file or folder chosen in one (the
-    last path), else the folder of its place; the program's own folder while that one does
-    not exist, the home folder without either. */
-juce::File dialogFolder (DialogPlace place);
+    last path), else the folder of its place in `store`; the store's own folder while that one
+    does not exist, the home folder without either. */
+juce::File dialogFolder (const Cfilestore& store, DialogPlace place);
 void setDialogFolder (const juce::File& folder);
 /** As at the program's start: no file chosen yet. */
 void resetDialogFolder();
@@ -30,23 +33,24 @@ enum class FolderAfterSave
     always,             // the chosen file's folder in every case
 };
 
-/** Save dialog: starts at dialogFolder (place)/defaultName.extension; the chosen file with its
-    extension set to `extension`, or a default File when cancelled. */
-juce::File saveDialog (DialogPlace place, const juce::String& title, const juce::String& pattern, const juce::String& extension,
-                       const juce::String& defaultName, FolderAfterSave folderAfter = FolderAfterSave::whenTheFileExisted);
+/** Save dialog: starts at dialogFolder (store, place)/defaultName.extension; the chosen file
+    with its extension set to `extension`, or a default File when cancelled. */
+juce::File saveDialog (const Cfilestore& store, DialogPlace place, const juce::String& title, const juce::String& pattern,
+                       const juce::String& extension, const juce::String& defaultName,
+                       FolderAfterSave folderAfter = FolderAfterSave::whenTheFileExisted);
 
 /** Open dialog for one existing file, its extension set to `extension` (empty: kept). A
     missing file gives the warning box `errorTitle`; a folder or a cancel gives a default
     File. A file moves the dialog folder to its folder. */
-juce::File openDialog (DialogPlace place, const juce::String& title, const juce::String& pattern, const juce::String& extension,
-                       const juce::String& errorTitle);
+juce::File openDialog (const Cfilestore& store, DialogPlace place, const juce::String& title, const juce::String& pattern,
+                       const juce::String& extension, const juce::String& errorTitle);
 
 /** Several files, extensions kept; a missing first file gives the warning "Failed to open
     file..."; the files up to the first missing one. */
-juce::Array<juce::File> multiOpenDialog (DialogPlace place, const juce::String& title, const juce::String& pattern);
+juce::Array<juce::File> multiOpenDialog (const Cfilestore& store, DialogPlace place, const juce::String& title, const juce::String& pattern);
 
 /** A folder; on success gLastFilePath and the dialog folder become it. */
-juce::File folderDialog (DialogPlace place, const juce::String& title);
+juce::File folderDialog (const Cfilestore& store, DialogPlace place, const juce::String& title);
 
 /** Cleans a file name (not a path): control bytes, '/', and the characters other systems
     refuse in names ('*', '<', '>', '?', ':', '"') each become '_', and ".." becomes "__", so

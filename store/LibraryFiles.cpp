@@ -4,7 +4,9 @@
 #include "model/core/Cparam.h"
 #include "model/core/ParamText.h"
 #include "model/fx/Cfxunit.h"
+#include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
+#include "model/local/LocalPageNodes.h"
 #include "store/Cfilestore.h"
 #include "store/EntryFileCheck.h"
 #include "store/FileDialogs.h"
@@ -15,24 +17,24 @@
 
 namespace
 {
-Cnode* userBank (int bank)
+Cnode* userBank (const Croot& console, int bank)
 {
-    auto* prefs = gConsoleRoot != nullptr ? gConsoleRoot->guiprefs : nullptr;
+    auto* prefs = console.guiprefs;
     return prefs != nullptr && bank >= 0 && bank < userBankCount ? prefs->banks[bank] : nullptr;
 }
 
-Cnode* effectUnit (int slot)
+Cnode* effectUnit (const Croot& console, int slot)
 {
-    return gConsoleRoot != nullptr && slot >= 0 && slot < Croot::fxUnitCount ? gConsoleRoot->fxUnits[slot] : nullptr;
+    return slot >= 0 && slot < Croot::fxUnitCount ? console.fxUnits[slot] : nullptr;
 }
 
-void saveNodePreset (const char* title, const char* pattern, const char* extension, const juce::String& defaultName,
-                     const Cnode* node, int cut)
+void saveNodePreset (Cfilestore& store, const char* title, const char* pattern, const char* extension,
+                     const juce::String& defaultName, const Cnode* node, int cut)
 {
     if (node == nullptr)
         return;
-    const auto path = saveDialog (DialogPlace::libraries, title, pattern, extension, defaultName);
-    if (path != juce::File() && ! writeNodeToFile (path, node, cut))
+    const auto path = saveDialog (store, DialogPlace::libraries, title, pattern, extension, defaultName);
+    if (path != juce::File() && ! store.writeNodeFile (path, *node, cut))
         warnFileError();
 }
 } // namespace
@@ -53,43 +55,44 @@ bool loadCheckedPresetFile (const juce::File& file, Cnode* target, bool atOnce)
     return true;
 }
 
-void saveBankPreset (int bank, const juce::String& defaultName)
+void saveBankPreset (Cfilestore& store, const Croot& console, int bank, const juce::String& defaultName)
 {
-    auto* node = userBank (bank);
-    saveNodePreset ("Save as bank preset...", "*.bnk", "bnk", defaultName, node, node != nullptr ? node->getPathLength() + 1 : 0);
+    auto* node = userBank (console, bank);
+    saveNodePreset (store, "Save as bank preset...", "*.bnk", "bnk", defaultName, node, node != nullptr ? node->getPathLength() + 1 : 0);
 }
 
-bool loadBankPreset (int bank)
+bool loadBankPreset (const Cfilestore& store, const Croot& console, int bank)
 {
-    const auto path = openDialog (DialogPlace::libraries, "Please select bank preset...", "*.bnk", "bnk", "Failed to open scene file...");
-    return path != juce::File() && loadCheckedPresetFile (path, userBank (bank), true);
+    const auto path = openDialog (store, DialogPlace::libraries, "Please select bank preset...", "*.bnk", "bnk", "Failed to open scene file...");
+    return path != juce::File() && loadCheckedPresetFile (path, userBank (console, bank), true);
 }
 
-void saveEffectsPreset (int slot)
+void saveEffectsPreset (Cfilestore& store, const Croot& console, int slot)
 {
-    saveNodePreset ("Save as effects preset...", "*.efx", "efx", {}, effectUnit (slot), 6);
+    saveNodePreset (store, "Save as effects preset...", "*.efx", "efx", {}, effectUnit (console, slot), 6);
 }
 
-void loadEffectsPreset (int slot)
+void loadEffectsPreset (const Cfilestore& store, const Croot& console, int slot)
 {
-    const auto path = openDialog (DialogPlace::libraries, "Please select effects preset...", "*.efx", "efx", "Failed to open scene file...");
+    const auto path = openDialog (store, DialogPlace::libraries, "Please select effects preset...", "*.efx", "efx", "Failed to open scene file...");
     if (path != juce::File())
-        loadCheckedPresetFile (path, effectUnit (slot));
+        loadCheckedPresetFile (path, effectUnit (console, slot));
 }
 
-void saveMonitorPreset()
+void saveMonitorPreset (Cfilestore& store, Croot& console, const Clocal& local)
 {
-    auto* lumera = gConsoleRoot != nullptr ? gConsoleRoot->findPath ("config/lumera") : nullptr;
+    auto* lumera = console.findPath ("config/lumera");
+    auto* tempSlot = local.lib != nullptr ? local.lib->slotEntry : nullptr;
     if (lumera == nullptr)
         return;
-    const auto path = saveDialog (DialogPlace::libraries, "Save preset file...", "*.mon", "mon", {});
-    if (path != juce::File() && ! writeMonitorPresetFile (path, lumera))
+    const auto path = saveDialog (store, DialogPlace::libraries, "Save preset file...", "*.mon", "mon", {});
+    if (path != juce::File() && (tempSlot == nullptr || ! writeMonitorPresetFile (store, path, *lumera, *tempSlot)))
         warnFileError();
 }
 
-void loadMonitorPreset()
+void loadMonitorPreset (const Cfilestore& store, Croot& console, Clocal* local)
 {
-    const auto path = openDialog (DialogPlace::libraries, "Please select preset file...", "*.mon", "mon", "Failed to open preset file...");
+    const auto path = openDialog (store, DialogPlace::libraries, "Please select preset file...", "*.mon", "mon", "Failed to open preset file...");
     if (path == juce::File())
         return;
     gLastFilePath = path.getFullPathName();
@@ -99,6 +102,6 @@ void loadMonitorPreset()
         presetWarning ("Wrong preset header!");
         return;
     }
-    if (! loadSceneTextFile (gLastFilePath))
+    if (! loadSceneTextFile (console, local, gLastFilePath))
         warnFileError();
 }

@@ -123,8 +123,8 @@ void LibrarySlots::saveAs (int kind, int index, const char* defaultName) const
     if (librarySlot (console, kind, index) == nullptr)
         return;
     const auto& kindFiles = libraryKindFiles[kind];
-    const auto path = saveDialog (DialogPlace::libraries, "Save as library preset file...", kindFiles.pattern, kindFiles.extension, defaultName,
-                                  FolderAfterSave::always);
+    const auto path = saveDialog (files, DialogPlace::libraries, "Save as library preset file...", kindFiles.pattern, kindFiles.extension,
+                                  defaultName, FolderAfterSave::always);
     if (path == juce::File())
         return;
     gLastFilePath = path.getFullPathName();
@@ -134,7 +134,7 @@ void LibrarySlots::saveAs (int kind, int index, const char* defaultName) const
 
 void LibrarySlots::exportMarked (int kind, char* marks) const
 {
-    if (! isKind (kind) || marks == nullptr || folderDialog (DialogPlace::libraries, "Export selected presets to...") == juce::File())
+    if (! isKind (kind) || marks == nullptr || folderDialog (files, DialogPlace::libraries, "Export selected presets to...") == juce::File())
         return;
     for (int i = 0; i < LibrarySlotCount; ++i)
     {
@@ -161,8 +161,9 @@ LibraryImport LibrarySlots::importFile (int kind, int slot, const juce::File& fi
         return LibraryImport::writeFailed;
     }
     // The header carries the position the preset had where it was saved; here it is this slot.
-    files.readLibraryHeader (kind, slot);
-    librarySlot (console, kind, slot)->pos->setValue (slot + 1);
+    auto* record = librarySlot (console, kind, slot);
+    files.readLibraryHeader (kind, slot, *record);
+    record->pos->setValue (slot + 1);
     return LibraryImport::imported;
 }
 
@@ -170,7 +171,8 @@ void LibrarySlots::importFiles (int kind, int firstSlot) const
 {
     if (! isKind (kind))
         return;
-    const auto chosen = multiOpenDialog (DialogPlace::libraries, "Please select preset(s) you want to import...", libraryKindFiles[kind].pattern);
+    const auto chosen = multiOpenDialog (files, DialogPlace::libraries, "Please select preset(s) you want to import...",
+                                         libraryKindFiles[kind].pattern);
     int slot = firstSlot;
     for (const auto& file : chosen)
     {

@@ -16,15 +16,7 @@ namespace
 Cfilestore* modelStore = nullptr;
 }
 
-Cfilestore& modelFileStore()
-{
-    return modelStore != nullptr ? *modelStore : theFileStore();
-}
-
-bool initModel()
-{
-    return initModel (theFileStore());
-}
+Cfilestore* modelFileStore() { return modelStore; }
 
 bool initModel (Cfilestore& store)
 {
@@ -40,18 +32,18 @@ bool initModel (Cfilestore& store)
 
 void loadShowFile()
 {
-    if (gConsoleRoot == nullptr || gConsoleRoot->editShow == nullptr)
+    if (gConsoleRoot == nullptr || gConsoleRoot->editShow == nullptr || modelStore == nullptr)
         return;
 
     // The show the tree starts with stands in for what a damaged file could not give.
-    if (readSettingsFile (*gConsoleRoot->editShow, modelFileStore().resolve (ShowFileName)))
+    if (readSettingsFile (*gConsoleRoot->editShow, modelStore->resolve (ShowFileName)))
         copyShowSafesToMixer (*gConsoleRoot);
     refreshEditSceneFlags (*gConsoleRoot);
 }
 
 bool saveShowFile()
 {
-    return gConsoleRoot != nullptr && writeShowFile (modelFileStore(), *gConsoleRoot);
+    return gConsoleRoot != nullptr && modelStore != nullptr && writeShowFile (*modelStore, *gConsoleRoot);
 }
 
 void releaseModel()

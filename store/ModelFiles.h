@@ -5,21 +5,20 @@
 
 class Cfilestore;
 
-/** The whole start-up, on the program's file store; true when there was no initial-state
-    file (the built-in state of the console model was applied instead). */
-bool initModel();
-/** The same with the files of `store` (tests give a store in a folder of their own). The
-    store must outlive the model. */
+/** The whole start-up on the files of `store` (the program's; tests give a store in a folder
+    of their own), which must outlive the model; true when there was no initial-state file (the
+    built-in state of the console model was applied instead). */
 bool initModel (Cfilestore& store);
 
 /** The show file into the Edit show (its masks then copied to the Mixer show), then the
     Edit-show scenes that have a file are marked. */
 void loadShowFile();
-/** Writes the Edit show's file (a temporary file replaces the old one); true when written. */
+/** Writes the Edit show's file (a temporary file replaces the old one); true when written,
+    false before initModel. */
 bool saveShowFile();
 
-/** The store the model's files go through: the one initModel was given, else the program's. */
-Cfilestore& modelFileStore();
+/** The store the model's files go through: the one initModel was given; null before. */
+Cfilestore* modelFileStore();
 
 /** Frees the model and forgets the store, so that a model can be started again (tests). The
     program itself never calls it. */

@@ -1,7 +1,8 @@
 // The show manager: the one object that owns the local file store for the show, scene,
-// snippet and preset operations. The main content component creates it at start-up and it
-// is reached through gPreset; the window parts (the save thread's progress window) are added
-// by the pages around it.
+// snippet and preset operations. The main content component creates it at start-up on the
+// program's store and hands it to the pages through their actions (app/ also keeps it in
+// gPreset); the window parts (the save thread's progress window) are added by the pages
+// around it.
 #pragma once
 
 #include <juce_core/juce_core.h>
@@ -15,29 +16,17 @@ class Croot;
 class Preset
 {
 public:
-    /** A manager on the program's file store. */
-    Preset();
-    /** A manager on a store of the caller's (tests); the store must outlive it. */
+    /** A manager on `store`, which must outlive it. */
     explicit Preset (Cfilestore& store);
 
     Preset (const Preset&) = delete;
     Preset& operator= (const Preset&) = delete;
 
-    /** The save thread's work: the Edit show as `showFile` (a "*.shw" path) and a copy of
-        each scene and snippet file with data beside it; `progress` hears k/n after each copy
-        and 0 at the end. gLastFilePath becomes the path without ".shw". False when any file
-        could not be written (each failure is reported, the others are still written). */
-    bool exportShow (const juce::File& showFile, const std::function<void (double)>& progress = nullptr);
-
-    /** The store's text (body from byte 128) as a scene file of the user's choice, its header
-        from the scene copy buffer (which takes the file's name, no note, hasdata 1 and no
-        safes when `setEntry`). */
-    void saveSceneAs (bool setEntry, const char* defaultName);
-
-    /** Edit show entry `index` copied as "NN-name.scn" (".snp") into the folder gLastFilePath;
-        false without data or when the copy failed. */
-    bool exportScene (int index);
-    bool exportSnippet (int index);
+    /** The save thread's work: the Edit show of `console` as `showFile` (a "*.shw" path) and
+        a copy of each scene and snippet file with data beside it; `progress` hears k/n after
+        each copy and 0 at the end. gLastFilePath becomes the path without ".shw". False when
+        any file could not be written (each failure is reported, the others are still written). */
+    bool exportShow (const Croot& console, const juce::File& showFile, const std::function<void (double)>& progress = nullptr);
 
     /** Strip `strip`'s sections that `local`'s "chanscope" selects as a channel preset file
         of the user's choice (named after the strip of `console`, and its one scope when only
@@ -50,6 +39,3 @@ public:
 
 /** The one show manager; null before the main content component made it. */
 extern Preset* gPreset;
-
-/** The store of gPreset, or the program's store while there is no manager yet. */
-Cfilestore& presetFileStore();

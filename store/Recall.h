@@ -11,7 +11,9 @@
 #include <string>
 
 class Cfilestore;
+class Clocal;
 class Cnode;
+class Croot;
 
 /** What the last recall did, for the pages and the tests. */
 struct RecallReport
@@ -30,31 +32,32 @@ const RecallReport& lastRecallReport();
 extern int32_t gSnippetScopeFlags[13];
 
 /** Delivers a finished text: connected, uploaded line by line (nothing when empty);
-    offline, queued as one text job on the console root (applied at once while no change
-    queue exists). */
-void deliverRecallText (std::string text);
+    offline, queued as one text job on `console` (applied at once while no change queue
+    exists). */
+void deliverRecallText (Croot& console, std::string text);
 
 /** Applies a text to `node` as one text job (at once while no change queue exists). */
 void queueOnNode (Cnode& node, const std::string& text);
 
-/** Recalls Edit show cue `cue` (0..499) from the local files; false when the cue has no
-    number or nothing to recall. A failed file read is reported with warnFileError. */
-bool recallCueOffline (Cfilestore& store, int cue);
-bool recallCueOffline (int cue);
+/** Recalls cue `cue` (0..499) of `console`'s Edit show from the store's files onto
+    `console`, the recalled entry's position set in `local`'s scene state; false when the
+    cue has no number or nothing to recall. A failed file read is reported with
+    warnFileError. */
+bool recallCueOffline (Cfilestore& store, Croot& console, Clocal* local, int cue);
 
-/** Recalls a scene text from any file (a relative path resolves against the working
-    folder): the first line is dropped, the lines filtered with the safes of scene 0. */
-bool loadSceneTextFile (const juce::String& path);
+/** Recalls a scene text from any file onto `console` (a relative path resolves against the
+    working folder): the first line is dropped, the lines filtered with the safes of scene 0;
+    the snapshot taken first marks `local`'s undo point. */
+bool loadSceneTextFile (Croot& console, Clocal* local, const juce::String& path);
 
 /** Applies a whole file to `target` as a text job (bank and effects presets); no filter,
     no snapshot. False, applying nothing, when the file cannot be read. */
 bool loadPresetFile (const juce::File& file, Cnode* target);
 
-/** Appends the parts of strip `strip` that gSnippetScopeFlags select to the store's
-    buffer from `position`; returns the new end (also the store's length), or -1 when the
-    parts do not fit (the length then stays at `position`). */
-int snippetScopeDump (Cfilestore& store, int strip, int position);
-int snippetScopeDump (int strip, int position);
+/** Appends the parts of strip `strip` of `console` that gSnippetScopeFlags select to the
+    store's buffer from `position`; returns the new end (also the store's length), or -1 when
+    the parts do not fit (the length then stays at `position`). */
+int snippetScopeDump (Cfilestore& store, const Croot& console, int strip, int position);
 
 /** Reads a whole file of at most `limit` bytes; false (and an empty text) when it is
     missing, a folder, no regular file (a pipe, a device), empty, larger than the limit or

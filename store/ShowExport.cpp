@@ -80,7 +80,7 @@ void writeEntries (Cfilestore& store, Croot& root, const EntryCopies& copies)
         }
 }
 
-bool importCurrentForm (Cfilestore& store, Croot& root, const std::string& text, const juce::String& base)
+bool importCurrentForm (Cfilestore& store, Croot& root, Clocal* local, const std::string& text, const juce::String& base)
 {
     auto* scratch = &emptyScratchShow<Cshowfile>();
     setParamText (scratch->show->name, "Zenta-Edit Show");
@@ -105,12 +105,12 @@ bool importCurrentForm (Cfilestore& store, Croot& root, const std::string& text,
     newEditShow (root);
     root.editShow->showfile->copyValuesFrom (scratch);
     writeEntries (store, root, copies);
-    if (gLocalRoot != nullptr && gLocalRoot->scenes != nullptr)
-        gLocalRoot->scenes->scenecontrol[1]->pos->setValue (0);
+    if (local != nullptr && local->scenes != nullptr)
+        local->scenes->scenecontrol[1]->pos->setValue (0);
     return true;
 }
 
-bool importOldForm (Cfilestore& store, Croot& root, const std::string& text, const juce::String& base)
+bool importOldForm (Cfilestore& store, Croot& root, Clocal* local, const std::string& text, const juce::String& base)
 {
     auto* scratch = &emptyScratchShow<Cshowfile_V1>();
     if (! scratch->applyTextBlock (text.data(), (int) text.size(), TextSource::Editor))
@@ -138,8 +138,8 @@ bool importOldForm (Cfilestore& store, Croot& root, const std::string& text, con
     for (int m = 0; m < Cshowentry::maskCount; ++m)
         edit.show->masks[m]->setValue (scratch->masks[m]->getValue());
     writeEntries (store, root, copies);
-    if (gLocalRoot != nullptr && gLocalRoot->scenes != nullptr)
-        gLocalRoot->scenes->cuecontrol[1]->pos->setValue (0);
+    if (local != nullptr && local->scenes != nullptr)
+        local->scenes->cuecontrol[1]->pos->setValue (0);
     return true;
 }
 } // namespace
@@ -162,14 +162,14 @@ std::string exportShowText (const Croot& root)
     return text;
 }
 
-bool Preset::exportShow (const juce::File& showFile, const std::function<void (double)>& progress)
+bool Preset::exportShow (const Croot& console, const juce::File& showFile, const std::function<void (double)>& progress)
 {
-    if (gConsoleRoot == nullptr || fileStore == nullptr || showFile == juce::File())
+    if (fileStore == nullptr || showFile == juce::File())
         return false;
     auto& store = *fileStore;
-    auto& show = *gConsoleRoot->editShow->showfile;
+    auto& show = *console.editShow->showfile;
 
-    const auto text = exportShowText (*gConsoleRoot);
+    const auto text = exportShowText (console);
     bool allWritten = store.writeFile (showFile, text.data(), (int) text.size());
     if (! allWritten)
         warnFileError();
@@ -196,7 +196,7 @@ bool Preset::exportShow (const juce::File& showFile, const std::function<void (d
     return allWritten;
 }
 
-bool importShowSet (Cfilestore& store, Croot& root, const juce::File& showFile)
+bool importShowSet (Cfilestore& store, Croot& root, Clocal* local, const juce::File& showFile)
 {
     std::string text;
     if (! readWholeFile (showFile, text, showFileLimit))
@@ -208,9 +208,9 @@ bool importShowSet (Cfilestore& store, Croot& root, const juce::File& showFile)
     const auto base = baseOf (showFile);
     bool imported = false;
     if (text.rfind ("#1.", 0) == 0)
-        imported = importOldForm (store, root, text, base);
+        imported = importOldForm (store, root, local, text, base);
     else if (text.rfind ("#4.0#", 0) == 0 || text.rfind ("#2.0#", 0) == 0)
-        imported = importCurrentForm (store, root, text, base);
+        imported = importCurrentForm (store, root, local, text, base);
     else
         presetWarning ("Wrong showfile header!");
 
@@ -221,24 +221,23 @@ bool importShowSet (Cfilestore& store, Croot& root, const juce::File& showFile)
     return true;
 }
 
-void exportShowDialog()
+void exportShowDialog (Preset& shows, const Croot& console)
 {
-    if (gConsoleRoot == nullptr)
+    if (shows.fileStore == nullptr)
         return;
-    const auto name = juce::String (gConsoleRoot->editShow->showfile->show->name->textCopy());
-    const auto path = saveDialog (DialogPlace::shows, "Save showfile, scene and snippet files...", "*.shw", "shw", name);
+    const auto name = juce::String (console.editShow->showfile->show->name->textCopy());
+    const auto path = saveDialog (*shows.fileStore, DialogPlace::shows, "Save showfile, scene and snippet files...", "*.shw", "shw", name);
     if (path == juce::File())
         return;
     gLastFilePath = path.getFullPathName();
-    if (gPreset != nullptr)
-        gPreset->exportShow (path);
+    shows.exportShow (console, path);
 }
 
-void importShowDialog()
+void importShowDialog (Cfilestore& store, Croot& console, Clocal* local)
 {
-    const auto path = openDialog (DialogPlace::shows, "Please select showfile to import...", "*.shw", "shw", "Failed to open showfile...");
-    if (path == juce::File() || gConsoleRoot == nullptr)
+    const auto path = openDialog (store, DialogPlace::shows, "Please select showfile to import...", "*.shw", "shw", "Failed to open showfile...");
+    if (path == juce::File())
         return;
     gLastFilePath = path.getFullPathName();
-    importShowSet (presetFileStore(), *gConsoleRoot, path);
+    importShowSet (store, console, local, path);
 }

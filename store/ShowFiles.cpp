@@ -73,16 +73,6 @@ bool writeShowFile (Cfilestore& store, Croot& root)
     return written;
 }
 
-bool writeShowFile()
-{
-    return gConsoleRoot != nullptr && writeShowFile (theFileStore(), *gConsoleRoot);
-}
-
-bool writeNodeToFile (const juce::File& file, const Cnode* node, int cut)
-{
-    return node != nullptr && theFileStore().writeNodeFile (file, *node, cut);
-}
-
 bool writeMonitorPresetFile (Cfilestore& store, const juce::File& file, const Cnode& node, Cnode& tempSlot)
 {
     const auto fileName = file.getFileName();
@@ -98,13 +88,6 @@ bool writeMonitorPresetFile (Cfilestore& store, const juce::File& file, const Cn
         return false;
     node.dumpText (text, 0);
     return store.writeFile (file, text.data(), (int) text.size());
-}
-
-bool writeMonitorPresetFile (const juce::File& file, const Cnode* node)
-{
-    if (node == nullptr || gLocalRoot == nullptr || gLocalRoot->lib == nullptr || gLocalRoot->lib->slotEntry == nullptr)
-        return false;
-    return writeMonitorPresetFile (theFileStore(), file, *node, *gLocalRoot->lib->slotEntry);
 }
 
 void convertOldScene (Croot& root)
@@ -123,12 +106,6 @@ void convertOldScene (Croot& root)
     for (const auto& block : blocks)
         if (auto* p = childParam (root, block[0]))
             p->parseText (block[1]);
-}
-
-void convertOldScene()
-{
-    if (gConsoleRoot != nullptr)
-        convertOldScene (*gConsoleRoot);
 }
 
 void installShowFileStore (Cfilestore& store, Croot& root, Cnode* oldSceneEntry)

@@ -12,23 +12,14 @@ class Croot;
     "Zenta-Edit/Xshow/showfile.shw" (lines "showfile/..."). A failed write is reported
     ("FILE I/O ERROR!" and to the user, writeSettingsFile) and leaves the old show file. */
 bool writeShowFile (Cfilestore& store, Croot& root);
-/** The same with the program's store and gConsoleRoot. */
-bool writeShowFile();
-
-/** A node's text (addresses cut as given) as a whole file with an absolute path, through
-    the program's store; used for bank and effects presets. */
-bool writeNodeToFile (const juce::File& file, const Cnode* node, int cut);
 
 /** A personal-monitor preset ("*.mon"): a header from the scratch slot `tempSlot` (name
     from the file name, type 3, pos 1, flags 0, hasdata 1) and `node`'s text as its body. */
 bool writeMonitorPresetFile (Cfilestore& store, const juce::File& file, const Cnode& node, Cnode& tempSlot);
-/** The same with the program's store and the local library's scratch slot. */
-bool writeMonitorPresetFile (const juce::File& file, const Cnode* node);
 
 /** After an older scene text was read: effect-return equalisers off and the four output
     blocks set to OUT1-4 .. OUT13-16, as ordinary changes. */
 void convertOldScene (Croot& root);
-void convertOldScene();
 
 /** Makes the store the one the show operations delete scene files with, write the show
     file with and ask about scene headers (the Edit show of `root`, the older scene entry

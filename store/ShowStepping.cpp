@@ -131,7 +131,7 @@ ShowStepResult restore (Croot& console, Clocal& local)
     {
         if (! ask.askOkCancel ("Restore console state?", juce::String ("Before last cue load: ") + consoleSnapshotTime()))
             return ShowStepResult::cancelled;
-        restoreConsoleSnapshot();
+        restoreConsoleSnapshot (console, &local);
         return ShowStepResult::restored;
     }
     if (point == 2)

@@ -37,6 +37,7 @@ bool bit (int32_t mask, int i) { return ((uint32_t) mask >> i) & 1u; }
 struct Capture
 {
     Cfilestore& store;
+    const Croot& root;
     int end = EntryHeaderSize;
     bool failed = false;
 
@@ -54,7 +55,7 @@ struct Capture
     {
         if (failed)
             return;
-        const int next = snippetScopeDump (store, strip, end);
+        const int next = snippetScopeDump (store, root, strip, end);
         failed = next < 0;
         if (! failed)
             end = next;
@@ -68,7 +69,7 @@ int captureSnippet (Cfilestore& store, Croot& root, const SnippetScope& scope)
         gSnippetScopeFlags[flag] = bit (scope.eventtyp, flag) ? 1 : 0;
 
     store.setLength (EntryHeaderSize);
-    Capture capture { store };
+    Capture capture { store, root };
     for (int unit = 0; unit < Croot::fxUnitCount; ++unit)
         if (bit (scope.eventtyp, firstEffectBit + unit))
             capture.add (root.fxUnits[unit]);

@@ -65,12 +65,14 @@ ChannelMixer::ChannelMixer (const ChannelPageContext& context)
     saveButton.onClick = [this] {
         endMoveMode();
         const int bank = activeBank();
-        saveBankPreset (bank, juce::String (console().guiprefs->banks[bank]->name->textCopy()));
+        if (auto* store = actions().showFileStore())
+            saveBankPreset (*store, console(), bank, juce::String (console().guiprefs->banks[bank]->name->textCopy()));
     };
     loadButton.onClick = [this] {
         endMoveMode();
         // The preset is in the model already: the desk lays out the loaded list now.
-        if (const int bank = activeBank(); bank < spillBank && loadBankPreset (bank))
+        auto* store = actions().showFileStore();
+        if (const int bank = activeBank(); store != nullptr && bank < spillBank && loadBankPreset (*store, console(), bank))
             console().guiprefs->activebank->repostValue();
     };
 

@@ -79,7 +79,7 @@ void ChannelStrip::buildControls()
 
     addAndMakeVisible (solo);
     solo.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::windowFrame));
-    solo.onClick = [this] { pressSoloSwitch (strip); };
+    solo.onClick = [this] { pressSoloSwitch (console, local, strip); };
     solo.setTriggeredOnMouseDown (true);
 
     for (int i = 0; i < dcaButtonCount; ++i)
@@ -513,9 +513,8 @@ void ChannelStrip::paint (juce::Graphics& g)
     if (isSwitchOn (linkSwitch()))
     {
         const bool odd = (strip & 1) != 0;
-        // Over the strip's corner next to its partner: left of an odd strip, right of an even one.
         const auto image = getBuiltinImage (odd ? ImageNames::linkSymbolLeft : ImageNames::linkSymbolRight);
-        const juce::Rectangle<float> symbol (odd ? 1.0f : 32.0f, 107.0f, 14.0f, 13.0f);
+        const auto symbol = findRow (L::rows, "linkSymbol", odd ? 0 : 1).bounds.toFloat();
         g.drawImage (image, symbol, juce::RectanglePlacement::stretchToFit);
     }
 

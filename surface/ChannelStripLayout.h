@@ -1,5 +1,6 @@
 // Where the channel strip's parts sit (47 x 374), as a table of rows placed by the strip
-// (placeParts): rows of one id are its DCA buttons and its mute-group buttons, in order.
+// (placeParts): rows of one id are its DCA buttons, its mute-group buttons and the link
+// symbol's two places, in order.
 #pragma once
 
 #include "controls/pages/ControlRow.h"
@@ -36,8 +37,12 @@ inline const ControlRow rows[] = {
     { ControlKind::component, "muteGroup",         nullptr, { 38, 322, 6, 7 } },
     { ControlKind::component, "sendOn",            nullptr, { 11, 322, 24, 24 } },
     { ControlKind::component, "onButton",          nullptr, { 2, height - 44, 43, 24 } },
-    // Painted by the strip: the sends-on-fader target's colour around the send, the strip's name.
+    // Painted by the strip: the sends-on-fader target's colour around the send, the strip's name,
+    // and over the strip's corner next to its stereo partner the link symbol (left of an odd
+    // strip, right of an even one).
     { ControlKind::frame,     "sendsOnFaderFrame", nullptr, { 1, 85, 45, 264 } },
+    { ControlKind::frame,     "linkSymbol",        nullptr, { 1, 107, 14, 13 } },
+    { ControlKind::frame,     "linkSymbol",        nullptr, { 32, 107, 14, 13 } },
     { ControlKind::caption,   "label",             nullptr, { 0, height - 20, width, 18 } },
 };
 // clang-format on

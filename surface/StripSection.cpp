@@ -28,11 +28,6 @@ constexpr juce::uint32 frameColour = Palette::windowFrame;
 constexpr int graphPoints = 32;
 constexpr int thumbnailMeterType = 5;
 constexpr int equaliserBands = 6;
-
-Cchannel* consoleStrip (Croot& console, int s)
-{
-    return s >= 0 && s < StripIndex::count ? console.strips[s] : nullptr;
-}
 } // namespace
 
 StripSection::StripSection (const PageContext& context, const StripSectionTable& sectionTable)
@@ -98,7 +93,7 @@ void StripSection::build()
 void StripSection::buildHeads (int c)
 {
     const auto& entry = table.columns[(size_t) c];
-    auto* ch = consoleStrip (console(), entry.strip);
+    auto* ch = stripOf (&console(), entry.strip);
     if (ch == nullptr)
         return;
     auto& column = columns[(size_t) c];
@@ -144,7 +139,7 @@ void StripSection::buildHeads (int c)
 void StripSection::showEq (int c)
 {
     auto& column = columns[(size_t) c];
-    auto* ch = consoleStrip (console(), table.columns[(size_t) c].strip);
+    auto* ch = stripOf (&console(), table.columns[(size_t) c].strip);
     if (column.eq == nullptr || ch == nullptr)
         return;
     feedEqCurve (*column.eq, *ch, equaliserBands);
@@ -154,7 +149,7 @@ void StripSection::showEq (int c)
 void StripSection::showDyn (int c)
 {
     auto& column = columns[(size_t) c];
-    auto* ch = consoleStrip (console(), table.columns[(size_t) c].strip);
+    auto* ch = stripOf (&console(), table.columns[(size_t) c].strip);
     if (column.dyn == nullptr || ch == nullptr)
         return;
     column.dyn->setThumbnailLook (ch->dyn->on != nullptr && ch->dyn->on->getValue() != 0);

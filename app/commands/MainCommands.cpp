@@ -43,7 +43,7 @@ int selectedStrip()
 Cchannel* selectedChannel()
 {
     const int strip = selectedStrip();
-    return strip >= 0 && strip < StripIndex::count ? consoleStrip (strip) : nullptr;
+    return strip >= 0 && strip < StripIndex::count ? stripOf (gConsoleRoot, strip) : nullptr;
 }
 
 void toggle (Cparam* param)
@@ -265,13 +265,14 @@ void MainCommands::requestLoadForActiveTab()
     // The tab's one section, or every section: the mask the paste pop-up then shows.
     const int tab = actions.currentChannelTab();
     gLocalRoot->lib->chanscope->setValue (tab >= 1 && tab <= channelPresetTabs ? 1 << (tab - 1) : ScopeAll);
-    importChannelPreset (*gConsoleRoot);
+    if (auto* store = actions.showFileStore())
+        importChannelPreset (*store, *gConsoleRoot, gChannelPresetBuffer);
 }
 
 void MainCommands::moveChannelFader (int strip, int steps)
 {
     auto* p = prefs();
-    auto* channel = strip >= 0 && strip < StripIndex::count ? consoleStrip (strip) : nullptr;
+    auto* channel = strip >= 0 && strip < StripIndex::count ? stripOf (gConsoleRoot, strip) : nullptr;
     if (p == nullptr || gLocalRoot == nullptr || channel == nullptr || channel->mix == nullptr)
         return;
 

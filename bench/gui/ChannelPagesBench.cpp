@@ -1,6 +1,7 @@
 // Cost of the channel section's overview and equaliser pages: a selection change (the page
 // binds the new strip, runs its reactions and paints whole), and one repaint of the
 // equaliser's curve over the analyser after a new analyser frame. A frame at 60 Hz is 16.7 ms.
+#include "app/ProgramActions.h"
 #include "channel/ChannelDetail.h"
 #include "channel/ChannelEq.h"
 #include "controls/curves/CrtaCurve.h"
@@ -33,7 +34,7 @@ struct Trees
     juce::ScopedJuceInitialiser_GUI gui;
     Croot root;
     std::unique_ptr<Clocal> local;
-    PageActions actions;
+    ProgramActions actions;
 };
 
 // Strips of every kind in turn: channel, bus, aux, matrix, main.

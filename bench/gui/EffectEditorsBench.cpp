@@ -3,6 +3,7 @@
 // The graphic equaliser is the busiest (an analyser frame under 32 faders); the multiband
 // compressor's five 21-lamp meters are the busiest lamp meters; the limiter's two lamp columns
 // are the plainest. Compare the time with the 50 ms tick.
+#include "app/ProgramActions.h"
 #include "effects/Cfxgeq.h"
 #include "effects/Cfxlimiter.h"
 #include "effects/Cfxtiermix.h"
@@ -46,7 +47,7 @@ struct Trees
     juce::ScopedJuceInitialiser_GUI gui;
     Croot root;
     std::unique_ptr<Clocal> local;
-    PageActions actions;
+    ProgramActions actions;
 };
 
 int16_t analyserLevel (int band, int step) { return (int16_t) (-20 * 256 + 2000 * std::sin ((float) (band + step) * 0.2f)); }

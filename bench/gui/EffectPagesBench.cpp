@@ -2,6 +2,7 @@
 // pictures), a type change of a slot whose window is open (a new editor or rack selector and
 // content, the title, the page's picture and tap binding), and one paint of the rack
 // selector's visible rows. A frame at 60 Hz is 16.7 ms.
+#include "app/ProgramActions.h"
 #include "effects/Cchanfx.h"
 #include "model/console/Croot.h"
 #include "model/fx/Cfxunit.h"
@@ -16,7 +17,7 @@
 namespace
 {
 /** The effect windows of the program, reduced to "open, showing this content". */
-struct WindowActions : PageActions
+struct WindowActions : ProgramActions
 {
     bool showEffectWindow (int slot, juce::Component& content, const juce::String&) override
     {

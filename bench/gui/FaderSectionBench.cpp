@@ -5,6 +5,7 @@
 // 1172-pixel window), and with that whole part repainted (an upper bound).
 // The counter "tick_share" is the part of one 50 ms tick (the console's meter rate) a record or
 // a meter step takes on one core.
+#include "app/ProgramActions.h"
 #include "bench/CpuSeconds.h"
 #include "link/OscSub.h"
 #include "link/SubscriptionTables.h"
@@ -79,7 +80,7 @@ struct Desk
     InstalledSeam<const std::atomic<uint8_t>>::Installer online { consoleConnectedSeam, connected };
     Croot root;
     std::unique_ptr<Clocal> local;
-    PageActions actions;
+    ProgramActions actions;
     std::unique_ptr<FaderSection> section;
 };
 

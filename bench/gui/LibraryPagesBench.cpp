@@ -3,6 +3,7 @@
 // with groups assigned; and a refresh of every slot record (a re-read of the library folder)
 // delivered to the module, its reactions run and the channel page painted once. A frame at
 // 60 Hz is 16.7 ms.
+#include "app/ProgramActions.h"
 #include "controls/pages/PageActions.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
@@ -47,6 +48,9 @@ struct Library
     {
         local = installTrees (root);
         gPreset = &preset;
+        actions.console = &root;
+        actions.local = local.get();
+        actions.showManager = &preset;
         installFactoryLibraries (store);
         refreshLibrarySlots (store, root);
         auto& lumera = *root.config->lumera;
@@ -79,7 +83,7 @@ struct Library
     Preset preset { store };
     Croot root;
     std::unique_ptr<Clocal> local;
-    PageActions actions;
+    ProgramActions actions;
     std::unique_ptr<LibraryModule> module;
     juce::Image image { juce::Image::ARGB, LibraryModule::windowWidth, LibraryModule::windowHeight, true };
 };

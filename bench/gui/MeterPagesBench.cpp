@@ -4,6 +4,7 @@
 // what the step changed as the window would: each meter's area of the page (the page under it,
 // then the meter), and, as an upper bound, the whole page. The counter "core_share" is the part
 // of one core the page keeps busy at the console's rate (time per step / 50 ms).
+#include "app/ProgramActions.h"
 #include "bench/CpuSeconds.h"
 #include "controls/meters/gMeter.h"
 #include "link/OscSub.h"
@@ -58,7 +59,7 @@ struct ChannelMeters
     InstalledSeam<const std::atomic<uint8_t>>::Installer online { consoleConnectedSeam, connected };
     Croot root;
     std::unique_ptr<Clocal> local;
-    PageActions actions;
+    ProgramActions actions;
     std::unique_ptr<MeterBankPage> page;
 };
 

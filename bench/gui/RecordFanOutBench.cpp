@@ -5,6 +5,7 @@
 // its start bank, the main section), the faders of the first sixteen strips as a console
 // streams them. records/s is how many the message thread hands on per second; the controls
 // they concern are refreshed as in the program.
+#include "app/ProgramActions.h"
 #include "app/PageModules.h"
 #include "app/RecordFanOut.h"
 #include "meters/CardAlerts.h"
@@ -57,7 +58,7 @@ struct ModulesFanOut
     Croot root;
     std::unique_ptr<Clocal> local = installTrees (root);
     TreesInstalled installed;
-    PageActions actions;
+    ProgramActions actions;
     const PageContext context { root, *local, actions };
     RecordFanOut fanOut;
     PageModules modules { context, fanOut };

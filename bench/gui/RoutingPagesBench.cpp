@@ -2,6 +2,7 @@
 // 78 sources, with its labels and tap legend) and of the user-output page (both grids, the
 // names beside them), and a console's routing change reaching the module (the record handed to
 // its eleven pages and their reactions run). A frame at 60 Hz is 16.7 ms.
+#include "app/ProgramActions.h"
 #include "model/console/Coutputs.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
@@ -35,7 +36,7 @@ struct Trees
     juce::ScopedJuceInitialiser_GUI gui;
     Croot root;
     std::unique_ptr<Clocal> local;
-    PageActions actions;
+    ProgramActions actions;
 };
 
 void paintTab (benchmark::State& state, int tab)

@@ -2,6 +2,7 @@
 // configuration page refills the row's lists, the assign set's page decodes the control through
 // the engine, rebinds its rows and captions) and one whole paint of each page. A frame at 60 Hz
 // is 16.7 ms.
+#include "app/ProgramActions.h"
 #include "link/usercontrol/UserControlEngine.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
@@ -37,7 +38,7 @@ struct Trees
     juce::ScopedJuceInitialiser_GUI gui;
     Croot root;
     std::unique_ptr<Clocal> local;
-    PageActions actions;
+    ProgramActions actions;
     UserControlServices services;
     std::unique_ptr<UserControlEngine> engine;
     InstalledSeam<UserControlEngineSource>::Installer installed { userControlEngineSeam, source };

@@ -1,8 +1,21 @@
 #include "controls/pages/ChannelPage.h"
 
+#include "controls/pages/RowPlacement.h"
 #include "controls/strips/ChannelInputfield.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Croot.h"
+
+namespace
+{
+// clang-format off
+const ControlRow headerRowTable[] = {
+    // kind                    id        text     bounds
+    { ControlKind::component, "header", nullptr, { 1, 0, ChannelInputfield::width, ChannelInputfield::height } },
+};
+// clang-format on
+} // namespace
+
+std::span<const ControlRow> ChannelPage::headerRows() { return headerRowTable; }
 
 ChannelPage::ChannelPage (const ChannelPageContext& context, std::span<const ControlRow> rows)
     : TablePage (context, rows), effectBank (context.effectBank)
@@ -16,8 +29,7 @@ ChannelInputfield& ChannelPage::addPageHeader()
 {
     header = std::make_unique<ChannelInputfield> (console());
     addAndMakeVisible (*header);
-    header->setBounds (ChannelInputfield::pageX, ChannelInputfield::pageY, ChannelInputfield::pageWidth,
-                       ChannelInputfield::pageHeight);
+    placeParts (headerRowTable, { { "header", header.get() } });
     onMeters ({ ChannelInputfield::meterBank }, [this] { header->feedMeters (meterWords()); });
     return *header;
 }

@@ -56,6 +56,8 @@ public:
 
     /** The page header, null on a page without one. */
     ChannelInputfield* getPageHeader() const noexcept { return header.get(); }
+    /** Where the page header sits on every page that has one (its "header" row). */
+    static std::span<const ControlRow> headerRows();
 
 protected:
     /** Adds the page header at the left edge (the strip's name plate and its "In" and "Out"

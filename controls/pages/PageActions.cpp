@@ -1,67 +1,53 @@
-// The defaults that reach the link, the show store and the installed dialog steps, on the
-// process's trees and show manager.
+// The defaults that act on what a derived class hands in: the trees, the show manager, the copy
+// buffers; the dialog steps answer the questions.
 #include "controls/pages/PageActions.h"
 
 #include "controls/dialogs/QuestionBoxes.h"
-#include "link/ConsoleCommands.h"
-#include "link/OscSub.h"
 #include "link/RecorderTransport.h"
 #include "link/TalkbackSwitch.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
-#include "model/show/ShowEntries.h"
 #include "model/startup/ConsoleModels.h"
-#include "model/startup/ModelStartup.h"
 #include "store/ChannelPreset.h"
 #include "store/Cfilestore.h"
 #include "store/ConsoleShowCommands.h"
 #include "store/EntryFiles.h"
 #include "store/Preset.h"
 
-void PageActions::subscribeMeterBank (int bank) { ::subscribeMeterBank (bank); }
-
-void PageActions::useMeterBank (int bank) { ::useMeterBank (bank); }
-
-void PageActions::endMeterBank (int bank) { ::endMeterBank (bank); }
-
-const MeterBankTable& PageActions::meterBanks() { return gMeterBanks; }
-
-void PageActions::sendNodeNow (Cparam& param) { ::sendNodeNow (&param); }
-
-int PageActions::consoleModel() { return gConsoleModel.load(); }
-
-void PageActions::setConsoleModel (int model)
+const MeterBankTable& PageActions::meterBanks()
 {
-    if (model >= 0 && model < consoleModelCount)
-        gConsoleModel = model;
+    static const MeterBankTable silence {};
+    return silence;
 }
 
-Preset* PageActions::getShowManager() { return gPreset; }
+void PageActions::setConsoleModel (int newModel)
+{
+    if (newModel >= 0 && newModel < consoleModelCount)
+        modelInUse = newModel;
+}
 
-Cfilestore& PageActions::showFileStore()
+Cfilestore* PageActions::showFileStore()
 {
     auto* shows = getShowManager();
-    return shows != nullptr && shows->fileStore != nullptr ? *shows->fileStore : theFileStore();
+    return shows != nullptr ? shows->fileStore : nullptr;
 }
 
 void PageActions::saveConsoleAsScene()
 {
     auto* console = consoleTree();
-    auto* shows = getShowManager();
-    if (console != nullptr && shows != nullptr)
-        saveConsoleStateAsScene (*console, *shows);
+    auto* store = showFileStore();
+    auto* sceneCopy = entryCopyBuffer (true);
+    if (console != nullptr && store != nullptr && sceneCopy != nullptr)
+        saveConsoleStateAsScene (*console, *store, *sceneCopy);
 }
 
 std::optional<LibrarySlots> PageActions::librarySlots()
 {
-    if (auto* console = consoleTree())
-        return LibrarySlots (*console, showFileStore());
+    auto* console = consoleTree();
+    auto* store = showFileStore();
+    if (console != nullptr && store != nullptr)
+        return LibrarySlots (*console, *store);
     return std::nullopt;
-}
-
-Cnode* PageActions::entryCopyBuffer (bool scene)
-{
-    return scene ? static_cast<Cnode*> (gSceneCopyBuffer) : static_cast<Cnode*> (gSnippetCopyBuffer);
 }
 
 void PageActions::cardRecorderTransport (int command)
@@ -100,11 +86,8 @@ void PageActions::stepShow (int command)
 bool PageActions::copyChannelPreset (int strip)
 {
     auto* console = consoleTree();
-    return console != nullptr && copyChannelToBuffer (*console, strip);
+    auto* buffer = channelPresetBuffer();
+    return console != nullptr && buffer != nullptr && copyChannelToBuffer (*console, strip, *buffer);
 }
 
 int PageActions::ask (const Question& question) { return askQuestion (question.title, question.message, question.buttons); }
-
-Croot* PageActions::consoleTree() { return gConsoleRoot; }
-
-Clocal* PageActions::localTree() { return gLocalRoot; }

@@ -1,10 +1,11 @@
 // What any page, section or pop-up asks of the program around it: a tool window opened by its
 // id, a channel tab, an effect editor, the name or icon selector, a meter bank subscribed or
 // ended, a console-state parameter sent at once, the show's and the recorders' commands, a
-// question to the user. The program fills it in once (app/ProgramActions); the defaults open
-// nothing and ask nobody, reach the link for meters, sends and the console's commands (which
-// send nothing offline), and run the commands on the process's trees and show manager, so a
-// page works alone in a test.
+// question to the user. The program fills it in once (app/ProgramActions), and only it hands
+// out the process's own trees, show manager, buffers, meter banks and link. The defaults open
+// nothing, send nothing, subscribe nothing and have no trees, so the commands below do nothing
+// until a derived class hands the trees in (consoleTree, localTree, getShowManager,
+// entryCopyBuffer, channelPresetBuffer): a page works alone in a test that hands its own.
 #pragma once
 
 #include "controls/pages/ChannelTabId.h"
@@ -25,6 +26,7 @@ class Cparam;
 class Croot;
 class MidiSurface;
 class Preset;
+struct ChannelPresetBuffer;
 
 namespace juce
 {
@@ -93,7 +95,8 @@ public:
     /** The interface-scale choice. */
     virtual void openScaleSelect (juce::Component& /*anchor*/) {}
 
-    // The recorders, talkback, show stepping and the channel preset in memory.
+    // The recorders, talkback, show stepping and the channel preset in memory, on the trees
+    // and buffers handed in (nothing without them).
     /** The recording card's transport: 0 stop, 1 play/pause, 2 previous, 3 next marker, 4 record;
         the program tells the user when play was refused for the session's sample rate. */
     virtual void cardRecorderTransport (int command);
@@ -107,35 +110,50 @@ public:
     virtual void stepShow (int command);
     /** Strip 0..71 copied into the channel preset in memory; false when it did not fit whole. */
     virtual bool copyChannelPreset (int strip);
+    /** The channel preset in memory (what the paste and the library's channel page read);
+        null while there is none. */
+    virtual ChannelPresetBuffer* channelPresetBuffer() { return nullptr; }
 
     // The console.
     /** Subscribes meter bank 0..16 now (again: the banks that follow the selection re-aim);
         counts no use, so nothing ends it but an endMeterBank. */
-    virtual void subscribeMeterBank (int bank);
+    virtual void subscribeMeterBank (int /*bank*/) {}
     /** One more use of meter bank 0..16, subscribed now; pages use banks through
         Page::useMeterBank, which counts each page once. */
-    virtual void useMeterBank (int bank);
+    virtual void useMeterBank (int /*bank*/) {}
     /** One use of meter bank 0..16 ends; the link unsubscribes it once no use is left. */
-    virtual void endMeterBank (int bank);
-    /** The latest values of every meter bank, what the pages' meters read at each step. */
+    virtual void endMeterBank (int /*bank*/) {}
+    /** The latest values of every meter bank, what the pages' meters read at each step;
+        silence by default. */
     virtual const MeterBankTable& meterBanks();
     /** Sends a parameter at once, "/-" paths included (the queue never sends those). */
-    virtual void sendNodeNow (Cparam& param);
+    virtual void sendNodeNow (Cparam& /*param*/) {}
     /** The model of the console in use, 0..8 (ConsoleModelNames); 0 until one reports it. */
-    virtual int consoleModel();
+    virtual int consoleModel() { return modelInUse; }
     /** The console in use is model 0..8 from now on (the connection page learnt it); the
         model's start-up takes its built-in initial state from it. Others are ignored. */
     virtual void setConsoleModel (int model);
 
+    // The link's connection, for the connection page.
+    /** The console answered a connect: the link counts it connected, subscribes what the
+        program shows and offers the first copy. */
+    virtual void consoleConnected() {}
+    /** Ends the connection: the subscriptions, the connection and status nodes, the console's
+        show and the meters. */
+    virtual void disconnectConsole() {}
+    /** The meter banks the main window always shows, subscribed again (after a copy). */
+    virtual void subscribeMainMeters() {}
+
     // The show.
     /** The show manager (its scene and snippet files and the channel presets); null while
         there is none. */
-    virtual Preset* getShowManager();
-    /** The file store the show's scenes, snippets and library slots are kept in: the show
-        manager's, or the program's while there is none. */
-    Cfilestore& showFileStore();
-    /** Where a copied scene (`scene`) or snippet is kept for the export and the next paste. */
-    virtual Cnode* entryCopyBuffer (bool scene);
+    virtual Preset* getShowManager() { return nullptr; }
+    /** The file store the show's scenes, snippets and library slots are kept in: by default
+        the show manager's; null while there is none. */
+    virtual Cfilestore* showFileStore();
+    /** Where a copied scene (`scene`) or snippet is kept for the export and the next paste;
+        null while there is none. */
+    virtual Cnode* entryCopyBuffer (bool /*scene*/) { return nullptr; }
     /** The whole console state saved as a scene file of the user's choice. */
     virtual void saveConsoleAsScene();
     /** The channel, effects and routing libraries' slots, on the console tree and the show's
@@ -147,6 +165,9 @@ public:
     virtual void openKeyMapEditor (juce::Component& /*anchor*/) {}
     /** The MIDI control surface and its devices; null while there is none. */
     virtual MidiSurface* getMidiSurface() { return nullptr; }
+    /** The MIDI control surface switched on or off with the console's remote-control setting,
+        and shown whole again when on (after its bank layout changed). */
+    virtual void followRemoteSetting() {}
     /** Starts a full copy from the console in the progress window; false when none started. */
     virtual bool copyFromConsole() { return false; }
 
@@ -156,7 +177,10 @@ public:
 
 protected:
     /** The trees the commands above act on (show stepping, the scene save, the talkback and
-        the recorders, the library): the process's by default; null while there is none. */
-    virtual Croot* consoleTree();
-    virtual Clocal* localTree();
+        the recorders, the library); null while there is none, as by default. */
+    virtual Croot* consoleTree() { return nullptr; }
+    virtual Clocal* localTree() { return nullptr; }
+
+private:
+    int modelInUse = 0;
 };

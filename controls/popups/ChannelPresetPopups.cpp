@@ -3,6 +3,7 @@
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "controls/pages/PageActions.h"
+#include "controls/pages/RowPlacement.h"
 #include "model/console/Croot.h"
 #include "model/console/StripLongNames.h"
 #include "model/local/Clocal.h"
@@ -18,7 +19,43 @@
 namespace
 {
 constexpr juce::uint32 accent = Palette::accent;
-constexpr int popupWidth = 120, popupHeight = 246, loadPopupHeight = 68;
+using K = ControlKind;
+
+// clang-format off
+const ControlRow pasteRows[] = {
+    // kind          id           text     bounds
+    { K::component, "selectAll", nullptr, { 6, 2, 108, 22 } },
+    { K::component, "scope",     nullptr, { 6, 26, 114, 26 } },
+    { K::component, "scope",     nullptr, { 6, 48, 114, 26 } },
+    { K::component, "scope",     nullptr, { 6, 70, 114, 26 } },
+    { K::component, "scope",     nullptr, { 6, 92, 114, 26 } },
+    { K::component, "scope",     nullptr, { 6, 114, 114, 26 } },
+    { K::component, "scope",     nullptr, { 6, 136, 114, 26 } },
+    { K::component, "scope",     nullptr, { 6, 158, 114, 26 } },
+    // Painted: the strip copied (or "File") and the selected strip it goes to.
+    { K::caption,   "from",      "FROM: ", { 2, 182, 116, 18 } },
+    { K::caption,   "to",        "TO: ",   { 2, 200, 116, 18 } },
+    { K::component, "action",    nullptr, { 2, 218, 116, 26 } },
+};
+
+const ControlRow presetRows[] = {
+    // kind          id           text     bounds
+    { K::component, "scene",     nullptr, { 2, 2, 116, 26 } },
+    // Painted under the scene button.
+    { K::panel,     "line",      nullptr, { 0, 34, 120, 1 } },
+    // Saving only: the sections a channel preset keeps.
+    { K::component, "selectAll", nullptr, { 6, 40, 108, 22 } },
+    { K::component, "scope",     nullptr, { 6, 62, 114, 26 } },
+    { K::component, "scope",     nullptr, { 6, 84, 114, 26 } },
+    { K::component, "scope",     nullptr, { 6, 106, 114, 26 } },
+    { K::component, "scope",     nullptr, { 6, 128, 114, 26 } },
+    { K::component, "scope",     nullptr, { 6, 150, 114, 26 } },
+    { K::component, "scope",     nullptr, { 6, 172, 114, 26 } },
+    { K::component, "scope",     nullptr, { 6, 194, 114, 26 } },
+    // At the bottom edge.
+    { K::component, "preset",    nullptr, { 2, 218, 116, 26 } },
+};
+// clang-format on
 
 /** The scope bits of the sections a channel preset holds. */
 int sectionsIn (std::string_view text)
@@ -62,11 +99,11 @@ ChannelScopeToggles::ChannelScopeToggles (juce::Component& owner, Cparam& scopeM
     }
 }
 
-void ChannelScopeToggles::place (int selectAllY, int firstToggleY, int width)
+void ChannelScopeToggles::place (std::span<const ControlRow> rows)
 {
-    selectAllButton.setBounds (6, selectAllY, width - 12, 22);
+    placeParts (rows, { { "selectAll", &selectAllButton } });
     for (int i = 0; i < count; ++i)
-        toggles[(size_t) i]->setBounds (6, firstToggleY + 22 * i, width - 4, 26);
+        placeParts (rows, { { "scope", toggles[(size_t) i].get(), i } });
 }
 
 void ChannelScopeToggles::enableOnly (int present)
@@ -104,6 +141,8 @@ void ChannelScopeToggles::showMask()
 
 // ---------------------------------------------------------------------------------------------
 
+std::span<const ControlRow> PasteSelect::rows() { return pasteRows; }
+
 PasteSelect::PasteSelect (Croot& consoleRoot, Clocal& localRoot, int source, std::string presetText)
     : console (consoleRoot), local (localRoot), sourceStrip (source), preset (std::move (presetText)),
       actionButton (source < 0 ? "Load" : "Paste", juce::Colour (accent)), scopes (*this, *local.lib->chanscope)
@@ -116,15 +155,15 @@ PasteSelect::PasteSelect (Croot& consoleRoot, Clocal& localRoot, int source, std
     if (sourceStrip < 0)
         scopes.enableOnly (sectionsIn (preset));
     setAlwaysOnTop (true);
-    setSize (popupWidth, popupHeight);
+    setSize (width, height);
 }
 
 PasteSelect::~PasteSelect() = default;
 
 void PasteSelect::resized()
 {
-    scopes.place (2, 26, getWidth());
-    actionButton.setBounds (2, getHeight() - 28, getWidth() - 4, 26);
+    scopes.place (pasteRows);
+    placeParts (pasteRows, { { "action", &actionButton } });
 }
 
 void PasteSelect::paint (juce::Graphics& g)
@@ -133,12 +172,15 @@ void PasteSelect::paint (juce::Graphics& g)
     g.setColour (juce::Colour (Palette::caption));
     g.setFont (uiFont (14.0f));
     const auto from = sourceStrip < 0 ? juce::String ("File") : juce::String (stripLongName (sourceStrip));
-    g.drawText ("FROM: " + from, 2, getHeight() - 64, getWidth() - 4, 18, juce::Justification::centred, true);
-    g.drawText ("TO: " + juce::String (stripLongName (selectedStrip (console))), 2, getHeight() - 46, getWidth() - 4, 18,
-                juce::Justification::centred, true);
+    const auto& fromRow = findRow (pasteRows, "from");
+    const auto& toRow = findRow (pasteRows, "to");
+    g.drawText (fromRow.text + from, fromRow.bounds, juce::Justification::centred, true);
+    g.drawText (toRow.text + juce::String (stripLongName (selectedStrip (console))), toRow.bounds, juce::Justification::centred, true);
 }
 
 // ---------------------------------------------------------------------------------------------
+
+std::span<const ControlRow> PresetSelect::rows() { return presetRows; }
 
 PresetSelect::PresetSelect (Croot& consoleRoot, Clocal& localRoot, int presetMode, PageActions& programActions)
     : console (consoleRoot), local (localRoot), mode (presetMode == 0 ? 0 : 1), actions (programActions),
@@ -152,31 +194,34 @@ PresetSelect::PresetSelect (Croot& consoleRoot, Clocal& localRoot, int presetMod
     if (mode == 0)
         scopes = std::make_unique<ChannelScopeToggles> (*this, *local.lib->chanscope);
     setAlwaysOnTop (true);
-    setSize (popupWidth, mode == 0 ? popupHeight : loadPopupHeight);
+    setSize (width, mode == 0 ? height : loadHeight);
 }
 
 PresetSelect::~PresetSelect() = default;
 
 void PresetSelect::resized()
 {
-    sceneButton.setBounds (2, 2, getWidth() - 4, 26);
-    presetButton.setBounds (2, getHeight() - 28, getWidth() - 4, 26);
+    placeParts (presetRows, { { "scene", &sceneButton } });
+    placeParts (presetRows, { { "preset", &presetButton } }, { 0, getHeight() - height });
     if (scopes != nullptr)
-        scopes->place (40, 62, getWidth());
+        scopes->place (presetRows);
 }
 
 void PresetSelect::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (Palette::panel));
     g.setColour (juce::Colour (Palette::tab));
-    g.fillRect (0, 34, getWidth(), 1);
+    g.fillRect (findRow (presetRows, "line").bounds);
 }
 
 // Closed first: each of these may ask for a file.
 void PresetSelect::sceneClicked()
 {
     dismiss();
-    mode == 0 ? actions.saveConsoleAsScene() : loadSceneFileDialog();
+    if (mode == 0)
+        actions.saveConsoleAsScene();
+    else if (auto* store = actions.showFileStore())
+        loadSceneFileDialog (*store, console, &local);
 }
 
 void PresetSelect::presetClicked()
@@ -186,6 +231,7 @@ void PresetSelect::presetClicked()
     auto* showManager = actions.getShowManager();
     if (mode == 0 && showManager != nullptr)
         showManager->saveChannelPreset (console, local, strip);
-    else if (mode == 1)
-        importChannelPreset (console);
+    else if (auto* store = actions.showFileStore(); mode == 1 && store != nullptr)
+        if (auto* buffer = actions.channelPresetBuffer())
+            importChannelPreset (*store, console, *buffer);
 }

@@ -9,10 +9,12 @@
 
 #include "controls/buttons/MaskBitButton.h"
 #include "controls/buttons/xButton.h"
+#include "controls/pages/ControlRow.h"
 #include "controls/popups/PopupPanel.h"
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 class Croot;
@@ -28,7 +30,8 @@ public:
 
     ChannelScopeToggles (juce::Component& owner, Cparam& scopeMask);
 
-    void place (int selectAllY, int firstToggleY, int width);
+    /** Puts "Select All" at the "selectAll" row and toggle i at the i-th "scope" row. */
+    void place (std::span<const ControlRow> rows);
     /** Only the sections in `present` (scope bits) can be chosen; the others are shown off. */
     void enableOnly (int present);
 
@@ -53,6 +56,11 @@ public:
     PasteSelect (Croot& console, Clocal& local, int sourceStrip, std::string preset);
     ~PasteSelect() override;
 
+    static constexpr int width = 120, height = 246;
+    /** Where its parts sit: the scope toggles, the action button and the painted "FROM" and
+        "TO" lines. */
+    static std::span<const ControlRow> rows();
+
     xButton& getActionButton() noexcept { return actionButton; }
     ChannelScopeToggles& getScopes() noexcept { return scopes; }
 
@@ -75,6 +83,12 @@ public:
         actions (the show manager's store). */
     PresetSelect (Croot& console, Clocal& local, int mode, PageActions& actions);
     ~PresetSelect() override;
+
+    /** Saving: as tall as the paste pop-up; loading: the two buttons only. */
+    static constexpr int width = PasteSelect::width, height = PasteSelect::height, loadHeight = 68;
+    /** Where its parts sit when it saves; loading, the preset button is as far from the
+        bottom. */
+    static std::span<const ControlRow> rows();
 
     xButton& getSceneButton() noexcept { return sceneButton; }
     xButton& getPresetButton() noexcept { return presetButton; }

@@ -2,6 +2,7 @@
 #include "controls/popups/GroupSelect.h"
 
 #include "controls/look/Palette.h"
+#include "controls/pages/RowPlacement.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cgrpmap.h"
 #include "model/console/Croot.h"
@@ -13,11 +14,32 @@ namespace
 constexpr int dcaGroupCount = 8;
 constexpr int muteGroupCount = 6;
 
+std::vector<ControlRow> makeRows()
+{
+    using K = ControlKind;
+    std::vector<ControlRow> rows;
+    // The strips in lines of sixteen.
+    for (int s = 0; s < GroupSelect::stripButtons; ++s)
+        rows.push_back ({ K::component, "strip", nullptr, { (s % 16) * 45 + 2, (s / 16) * 35 + 3, 43, 32 } });
+    // Under them the groups, the DCA groups' narrower buttons further apart.
+    for (int g = 0; g < dcaGroupCount; ++g)
+        rows.push_back ({ K::component, "dcaGroup", nullptr, { 23 + 90 * g, 184, 43, 32 } });
+    for (int g = 0; g < muteGroupCount; ++g)
+        rows.push_back ({ K::component, "muteGroup", nullptr, { 100 + 90 * g, 184, 72, 32 } });
+    return rows;
+}
+
 juce::String groupLabel (GroupSelect::Kind kind, int group)
 {
     return (kind == GroupSelect::dcaGroups ? "DCA " : "MuteGrp ") + juce::String (group + 1);
 }
 } // namespace
+
+std::span<const ControlRow> GroupSelect::rows()
+{
+    static const std::vector<ControlRow> table = makeRows();
+    return table;
+}
 
 GroupSelect::GroupSelect (Croot& consoleRoot, int kindCode)
     : console (consoleRoot), kind (kindCode == 0 ? dcaGroups : muteGroups)
@@ -33,7 +55,7 @@ GroupSelect::GroupSelect (Croot& consoleRoot, int kindCode)
             shownGroup = g;
             resized();
         });
-    setSize (722, 224);
+    setSize (width, height);
     resized();
 }
 
@@ -52,17 +74,14 @@ void GroupSelect::resized()
     for (int s = 0; s < stripButtons; ++s)
     {
         auto& button = *stripButtonList[(size_t) s];
-        button.setBounds ((s % 16) * 45 + 2, (s / 16) * 35 + 3, 43, 32);
+        placeParts (rows(), { { "strip", &button, s } });
         const auto* mask = maskOf (s);
         button.setToggleState (mask != nullptr && ((mask->getValue() >> shownGroup) & 1) != 0, juce::dontSendNotification);
     }
     for (int g = 0; g < groupCount(); ++g)
     {
         auto& button = *groupButtons[(size_t) g];
-        if (kind == dcaGroups)
-            button.setBounds (23 + 90 * g, 184, 43, 32);
-        else
-            button.setBounds (100 + 90 * g, 184, 72, 32);
+        placeParts (rows(), { { kind == dcaGroups ? "dcaGroup" : "muteGroup", &button, g } });
         button.setToggleState (g == shownGroup, juce::dontSendNotification);
     }
 }

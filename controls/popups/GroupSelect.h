@@ -5,7 +5,10 @@
 #pragma once
 
 #include "controls/buttons/xButton.h"
+#include "controls/pages/ControlRow.h"
 #include "controls/popups/PopupPanel.h"
+
+#include <span>
 
 class Cparam;
 class Croot;
@@ -20,11 +23,16 @@ public:
     };
 
     static constexpr int stripButtons = 72;
+    static constexpr int width = 722, height = 224;
 
     /** kind 0: DCA groups; any other value: mute groups. */
     GroupSelect (Croot& console, int kind);
 
     void resized() override;
+
+    /** Where its buttons sit: the k-th "strip" row is strip k's, the k-th "dcaGroup" or
+        "muteGroup" row group k's. */
+    static std::span<const ControlRow> rows();
 
     int getShownGroup() const noexcept { return shownGroup; }
     int groupCount() const noexcept { return (int) groupButtons.size(); }

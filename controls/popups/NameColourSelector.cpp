@@ -4,6 +4,7 @@
 #include "controls/buttons/jButton.h"
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/pages/RowPlacement.h"
 #include "controls/popups/ChannelNameSuggestions.h"
 #include "controls/strips/StripColours.h"
 #include "model/console/Cchconfig.h"
@@ -15,6 +16,37 @@ namespace
 {
 constexpr juce::uint32 markFrame = Palette::accent;
 constexpr int nameBoxFontHeight = 14;
+
+using K = ControlKind;
+// clang-format off
+const ControlRow rowTable[] = {
+    // kind          id             text    bounds
+    { K::component, "name",        nullptr, { 10, 10, 100, 20 } },
+    { K::component, "suggestions", nullptr, { 10, 33, 100, 20 } },
+    // The colours 0-15, one under the other.
+    { K::component, "colour",      nullptr, { 10, 60, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 76, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 92, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 108, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 124, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 140, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 156, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 172, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 188, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 204, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 220, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 236, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 252, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 268, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 284, 104, 16 } },
+    { K::component, "colour",      nullptr, { 10, 300, 104, 16 } },
+    // Painted for each colour, from the first colour's row down: its field, its word, and
+    // around the current colour a frame.
+    { K::panel,     "field",       nullptr, { 10, 60, 100, 16 } },
+    { K::caption,   "word",        "NAME",  { 40, 60, 40, 17 } },
+    { K::frame,     "current",     nullptr, { 7, 57, 106, 22 } },
+};
+// clang-format on
 
 // A name is bytes, not UTF-8: each byte stands for one character of the box and goes back as
 // the same byte, so a name the console wrote with bytes outside the typed set survives an edit.
@@ -50,6 +82,10 @@ RowLook rowLook (int i)
     return { c, c, juce::Colour (i == 8 ? 0xff808080 : 0xff000000), true };
 }
 } // namespace
+
+std::span<const ControlRow> NameColourSelector::rows() { return rowTable; }
+
+juce::Rectangle<int> NameColourSelector::colourRow (int i) { return findRow (rowTable, "colour", i).bounds; }
 
 NameColourSelectTextbox::NameColourSelectTextbox()
 {
@@ -129,20 +165,22 @@ void NameColourSelector::timerCallback()
 
 void NameColourSelector::resized()
 {
-    nameBox.setBounds (10, 10, 100, 20);
+    placeParts (rowTable, { { "name", &nameBox }, { "suggestions", &suggestions } });
     nameBox.applyFontToAllText (uiFont ((float) nameBoxFontHeight));
-    suggestions.setBounds (10, 33, 100, 20);
     for (int i = 0; i < colourCount; ++i)
-        colourButtons[(size_t) i]->setBounds (colourRow (i));
+        placeParts (rowTable, { { "colour", colourButtons[(size_t) i].get(), i } });
 }
 
 void NameColourSelector::paint (juce::Graphics& g)
 {
     PopupPanel::paint (g);
     g.setFont (uiFont (12.0f, juce::Font::bold));
+    const auto& field = findRow (rowTable, "field");
+    const auto& word = findRow (rowTable, "word");
     for (int i = 0; i < colourCount; ++i)
     {
-        const auto row = colourRow (i).withWidth (100);
+        const int down = colourRow (i).getY() - colourRow (0).getY();
+        const auto row = field.bounds.translated (0, down);
         const auto look = rowLook (i);
         g.setColour (look.frame);
         g.fillRect (row);
@@ -152,10 +190,11 @@ void NameColourSelector::paint (juce::Graphics& g)
             g.fillRect (row.reduced (1));
         }
         g.setColour (look.ink);
-        g.drawText ("NAME", 40, row.getY(), 40, 17, juce::Justification::centredLeft, false);
+        g.drawText (word.text, word.bounds.translated (0, down), juce::Justification::centredLeft, false);
     }
     g.setColour (juce::Colour (markFrame));
-    g.drawRect (7, 16 * (currentColour & 15) + 57, 106, 22, 4);
+    const int current = currentColour & 15;
+    g.drawRect (findRow (rowTable, "current").bounds.translated (0, colourRow (current).getY() - colourRow (0).getY()), 4);
 }
 
 void NameColourSelector::colourClicked (int i)

@@ -6,11 +6,13 @@
 // asked, which owns and deletes it.
 #pragma once
 
+#include "controls/pages/ControlRow.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/text/xCombobox.h"
 
 #include <array>
 #include <memory>
+#include <span>
 
 class Cchconfig;
 
@@ -50,8 +52,12 @@ public:
     juce::Button& getColourButton (int i) { return *colourButtons[(size_t) i]; }
     int getCurrentColour() const noexcept { return currentColour; }
 
+    /** Where its parts sit: the name box, the suggestions, the i-th "colour" row colour i's
+        button; the colour's painted field and word and the frame of the current colour are
+        the first colour's, moved down to the colour's row. */
+    static std::span<const ControlRow> rows();
     /** Where colour row i (0..15) lies. */
-    static juce::Rectangle<int> colourRow (int i) { return { 10, 60 + 16 * i, 104, 16 }; }
+    static juce::Rectangle<int> colourRow (int i);
 
 private:
     void colourClicked (int colour);

@@ -3,9 +3,36 @@
 
 #include "controls/images/ScribbleIcons.h"
 #include "controls/look/Palette.h"
+#include "controls/pages/RowPlacement.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Croot.h"
+
+namespace
+{
+/** How far cell i lies from the first: the cells go in lines of eleven. */
+juce::Point<int> cellOffset (int i)
+{
+    return { ScribblesSelect::cellStep * (i % ScribblesSelect::columns), ScribblesSelect::cellStep * (i / ScribblesSelect::columns) };
+}
+
+std::vector<ControlRow> makeRows()
+{
+    std::vector<ControlRow> rows;
+    // Each icon's button in the middle of its cell.
+    for (int i = 0; i < ScribblesSelect::buttonCount; ++i)
+        rows.push_back ({ ControlKind::component, "icon", nullptr, juce::Rectangle<int> (14, 13, 36, 36) + cellOffset (i) });
+    // Painted around the cell of the strip's current icon.
+    rows.push_back ({ ControlKind::frame, "selection", nullptr, { 2, 2, ScribblesSelect::cellStep, ScribblesSelect::cellStep } });
+    return rows;
+}
+} // namespace
+
+std::span<const ControlRow> ScribblesSelect::rows()
+{
+    static const std::vector<ControlRow> table = makeRows();
+    return table;
+}
 
 ScribblesSelect::ScribblesSelect (Croot& consoleRoot) : console (consoleRoot)
 {
@@ -15,7 +42,7 @@ ScribblesSelect::ScribblesSelect (Croot& consoleRoot) : console (consoleRoot)
         const auto icon = getScribbleIcon (i);
         button.setImages (icon, icon);
     }
-    setSize (642, 408);
+    setSize (width, height);
 }
 
 Cparam* ScribblesSelect::selectedIcon() const
@@ -39,7 +66,7 @@ void ScribblesSelect::resized()
     const int selected = selectedCell();
     for (int i = 0; i < buttonCount; ++i)
     {
-        buttons[(size_t) i]->setBounds (14 + cellStep * (i % columns), 13 + cellStep * (i / columns), 36, 36);
+        placeParts (rows(), { { "icon", buttons[(size_t) i].get(), i } });
         buttons[(size_t) i]->setToggleState (i == selected, juce::dontSendNotification);
     }
 }
@@ -51,7 +78,7 @@ void ScribblesSelect::paint (juce::Graphics& g)
     if (selected < 0)
         return;
     g.setColour (juce::Colour (Palette::accent));
-    g.drawRect (2 + cellStep * (selected % columns), 2 + cellStep * (selected / columns), cellStep, cellStep, 2);
+    g.drawRect (findRow (rows(), "selection").bounds + cellOffset (selected), 2);
 }
 
 void ScribblesSelect::iconClicked (int i)

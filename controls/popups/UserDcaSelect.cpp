@@ -2,6 +2,7 @@
 #include "controls/popups/UserDcaSelect.h"
 
 #include "controls/look/Palette.h"
+#include "controls/pages/RowPlacement.h"
 #include "controls/popups/ScribbleTextColours.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Cdca.h"
@@ -12,12 +13,29 @@ namespace
 {
 constexpr int spillBank = userBankCount - 1;
 
+using K = ControlKind;
+// clang-format off
+const ControlRow rowTable[] = {
+    // kind          id     text     bounds
+    { K::component, "dca", nullptr, { 2, 3, 43, 32 } },
+    { K::component, "dca", nullptr, { 47, 3, 43, 32 } },
+    { K::component, "dca", nullptr, { 92, 3, 43, 32 } },
+    { K::component, "dca", nullptr, { 137, 3, 43, 32 } },
+    { K::component, "dca", nullptr, { 182, 3, 43, 32 } },
+    { K::component, "dca", nullptr, { 227, 3, 43, 32 } },
+    { K::component, "dca", nullptr, { 272, 3, 43, 32 } },
+    { K::component, "dca", nullptr, { 317, 3, 43, 32 } },
+};
+// clang-format on
+
 int dcaColour (const Croot& console, int dca)
 {
     const auto* group = console.dcas[dca];
     return group != nullptr && group->config != nullptr && group->config->color != nullptr ? group->config->color->getValue() : 0;
 }
 } // namespace
+
+std::span<const ControlRow> UserDcaSelect::rows() { return rowTable; }
 
 UserDcaSelect::UserDcaSelect (Croot& consoleRoot, bool switchToSpillBank)
     : console (consoleRoot), switchToSpill (switchToSpillBank)
@@ -33,7 +51,7 @@ UserDcaSelect::UserDcaSelect (Croot& consoleRoot, bool switchToSpillBank)
         button.setColour (juce::TextButton::textColourOffId, text);
         button.setClickingTogglesState (true);
     }
-    setSize (362, 38);
+    setSize (width, height);
 }
 
 void UserDcaSelect::resized()
@@ -41,7 +59,7 @@ void UserDcaSelect::resized()
     const int active = console.guiprefs != nullptr ? console.guiprefs->activedca->getValue() : -1;
     for (int d = 0; d < dcaButtons; ++d)
     {
-        buttons[(size_t) d]->setBounds (2 + 45 * d, 3, 43, 32);
+        placeParts (rowTable, { { "dca", buttons[(size_t) d].get(), d } });
         buttons[(size_t) d]->setToggleState (d == active, juce::dontSendNotification);
     }
 }

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "controls/buttons/xButton.h"
+#include "controls/pages/ControlRow.h"
 #include "controls/popups/PopupPanel.h"
+
+#include <span>
 
 class Croot;
 
@@ -12,10 +15,14 @@ class UserDcaSelect : public PopupPanel
 {
 public:
     static constexpr int dcaButtons = 8;
+    static constexpr int width = 362, height = 38;
 
     UserDcaSelect (Croot& console, bool switchToSpillBank);
 
     void resized() override;
+
+    /** Where its buttons sit: the d-th "dca" row is DCA d's. */
+    static std::span<const ControlRow> rows();
 
 private:
     void activate (int dca);

@@ -3,14 +3,30 @@
 
 #include "controls/dialogs/QuestionBoxes.h"
 #include "controls/look/Palette.h"
+#include "controls/pages/RowPlacement.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
 #include "model/seams/ConsoleConnection.h"
 
-#include <algorithm>
-
 namespace
 {
+using K = ControlKind;
+constexpr int across = WindowListSelect::width - 4;
+// clang-format off
+const ControlRow rowTable[] = {
+    // kind          id        text     bounds
+    { K::component, "window", nullptr, { 2, 3, across, 26 } },
+    { K::component, "window", nullptr, { 2, 35, across, 26 } },
+    { K::component, "window", nullptr, { 2, 67, across, 26 } },
+    { K::component, "window", nullptr, { 2, 99, across, 26 } },
+    { K::component, "window", nullptr, { 2, 131, across, 26 } },
+    { K::component, "window", nullptr, { 2, 163, across, 26 } },
+    { K::component, "window", nullptr, { 2, 195, across, 26 } },
+    { K::component, "window", nullptr, { 2, 227, across, 26 } },
+    { K::component, "window", nullptr, { 2, 259, across, 26 } },
+};
+// clang-format on
+
 bool windowIsOpen (const Croot& console, int slot)
 {
     if (console.guiprefs == nullptr || slot < 0 || slot >= windowSlotCount)
@@ -18,6 +34,8 @@ bool windowIsOpen (const Croot& console, int slot)
     return console.guiprefs->windows[slot]->actpage->getValue() == 1;
 }
 } // namespace
+
+std::span<const ControlRow> WindowListSelect::rows() { return rowTable; }
 
 WindowListSelect::WindowListSelect (PageActions& pageActions, Croot& consoleRoot, std::span<const WindowChoice> list,
                                     int height)
@@ -31,13 +49,13 @@ WindowListSelect::WindowListSelect (PageActions& pageActions, Croot& consoleRoot
         button.setClickingTogglesState (true);
         button.setToggleState (windowIsOpen (console, choice.windowSlot), juce::dontSendNotification);
     }
-    setSize (72, height);
+    setSize (width, height);
 }
 
 void WindowListSelect::resized()
 {
     for (size_t k = 0; k < buttons.size(); ++k)
-        buttons[k]->setBounds (2, 3 + 32 * (int) k, std::max (0, getWidth() - 4), 26);
+        placeParts (rowTable, { { "window", buttons[k].get(), (int) k } });
 }
 
 void WindowListSelect::choose (size_t k)

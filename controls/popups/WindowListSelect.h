@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/buttons/xButton.h"
+#include "controls/pages/ControlRow.h"
 #include "controls/pages/PageActions.h"
 #include "controls/popups/PopupPanel.h"
 
@@ -22,9 +23,16 @@ struct WindowChoice
 class WindowListSelect : public PopupPanel
 {
 public:
+    static constexpr int width = 72;
+    /** The longest list's height (the utility pop-up's nine buttons). */
+    static constexpr int tallestHeight = 288;
+
     WindowListSelect (PageActions& actions, Croot& console, std::span<const WindowChoice> choices, int height);
 
     void resized() override;
+
+    /** Where its buttons sit, top to bottom: the k-th "window" row is choice k's. */
+    static std::span<const ControlRow> rows();
     void choose (size_t choice);
 
     juce::Button& getButton (int row) { return *buttons.at ((size_t) row); }

@@ -2,6 +2,7 @@
 
 #include "controls/look/Palette.h"
 #include "controls/meters/MeterBankWords.h"
+#include "controls/pages/RowPlacement.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Croot.h"
 #include "model/console/StripLabels.h"
@@ -13,8 +14,24 @@ namespace
 constexpr juce::uint32 panelColour = Palette::panel;
 constexpr juce::uint32 captionColour = Palette::caption;
 constexpr float captionHeight = 14.0f;
-constexpr int meterY = 70, meterWidth = 41, meterHeight = 205;
+
+using K = ControlKind;
+// clang-format off
+const ControlRow rowTable[] = {
+    // kind          id             text     bounds
+    { K::panel,     "panel",       nullptr, { 2, 2, 76, 300 } },
+    { K::component, "name",        nullptr, { 3, 3, 74, 54 } },
+    // The strip's default name, under the plate while the strip has a name of its own.
+    { K::caption,   "label",       nullptr, { 0, 57, 80, 18 } },
+    { K::component, "inMeter",     nullptr, { 2, 70, 41, 205 } },
+    { K::component, "outMeter",    nullptr, { 36, 70, 41, 205 } },
+    { K::caption,   "inCaption",   "In",    { 4, 278, 40, 20 } },
+    { K::caption,   "outCaption",  "Out",   { 36, 278, 40, 20 } },
+};
+// clang-format on
 } // namespace
+
+std::span<const ControlRow> ChannelInputfield::rows() { return rowTable; }
 
 ChannelInputfield::ChannelInputfield (Croot& consoleRoot)
     : console (consoleRoot)
@@ -61,21 +78,21 @@ void ChannelInputfield::feedMeters (const MeterBankWords& words)
 
 void ChannelInputfield::resized()
 {
-    nameField->setBounds (3, 3, 74, 54);
-    inputMeter.setBounds (2, meterY, meterWidth, meterHeight);
-    outputMeter.setBounds (getWidth() / 2 - 4, meterY, meterWidth, meterHeight);
+    placeParts (rowTable, { { "name", nameField.get() }, { "inMeter", &inputMeter }, { "outMeter", &outputMeter } });
 }
 
 void ChannelInputfield::paint (juce::Graphics& g)
 {
-    const int w = getWidth(), h = getHeight();
     g.setColour (juce::Colour (panelColour));
-    g.fillRect (2, 2, w - 4, h - 6);
+    g.fillRect (findRow (rowTable, "panel").bounds);
 
     g.setColour (juce::Colour (captionColour));
     g.setFont (juce::Font ("Arial", captionHeight, juce::Font::plain));
-    g.drawText ("In", 4, h - 28, w / 2, 20, juce::Justification::centred, true);
-    g.drawText ("Out", w / 2 - 4, h - 28, w / 2, 20, juce::Justification::centred, true);
+    for (const char* id : { "inCaption", "outCaption" })
+    {
+        const auto& caption = findRow (rowTable, id);
+        g.drawText (caption.text, caption.bounds, juce::Justification::centred, true);
+    }
     if (ownName().isNotEmpty())
-        g.drawText (stripLabel (channel), 0, 57, w, 18, juce::Justification::centred, true);
+        g.drawText (stripLabel (channel), findRow (rowTable, "label").bounds, juce::Justification::centred, true);
 }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "controls/meters/gMeter.h"
+#include "controls/pages/ControlRow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <span>
 
 class Croot;
 class MeterBankWords;
@@ -16,8 +18,8 @@ class NameField;
 class ChannelInputfield : public juce::Component
 {
 public:
-    /** Where a page places the header. */
-    static constexpr int pageX = 1, pageY = 0, pageWidth = 80, pageHeight = 306;
+    /** Its size on a page. */
+    static constexpr int width = 80, height = 306;
     /** The meter bank of the selected channel and its input and output values. */
     static constexpr int meterBank = 6, inputValue = 0, outputValue = 3;
 
@@ -37,6 +39,10 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+
+    /** Where its parts sit: the name plate, the two meters, and what it paints (its panel, the
+        meters' captions, the default name). */
+    static std::span<const ControlRow> rows();
 
 private:
     /** The strip's own name, empty when it has none (or the strip is outside the tree). */

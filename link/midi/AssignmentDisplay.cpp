@@ -76,7 +76,7 @@ void AssignmentDisplay::showSelection (int c, bool sendsOnFaders)
 
 std::string AssignmentDisplay::inputSourceLabel (int c)
 {
-    const auto* strip = consoleStrip (c);
+    const auto* strip = stripOf (gConsoleRoot, c);
     const auto* config = gConsoleRoot != nullptr ? gConsoleRoot->config : nullptr;
     if (strip == nullptr || strip->config == nullptr || strip->config->source == nullptr || config == nullptr)
         return {};

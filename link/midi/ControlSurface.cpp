@@ -97,7 +97,7 @@ const Cparam* nameOf (const Croot& root, int channel)
 {
     if (channel >= firstDca && channel < firstDca + Croot::dcaCount)
         return root.dcas[channel - firstDca] != nullptr ? root.dcas[channel - firstDca]->config->name : nullptr;
-    const auto* strip = consoleStrip (channel);
+    const auto* strip = stripOf (gConsoleRoot, channel);
     return strip != nullptr && strip->config != nullptr ? strip->config->name : nullptr;
 }
 
@@ -319,7 +319,7 @@ void ControlSurface::refreshStripVpot (int s, int ch)
         return;
     }
 
-    const auto* strip = consoleStrip (ch);
+    const auto* strip = stripOf (gConsoleRoot, ch);
     if (strip == nullptr || strip->mix == nullptr)
     {
         setRingCached (s, blank);
@@ -369,7 +369,7 @@ ControlSurface::StripLevel ControlSurface::levelOfChannel (int ch)
     if (const auto* send = sendShownOnFader (ch))
         return { isOn (send->on), positionOf (send->level->getValue(), send->level->stepCount()) };
 
-    const auto* strip = consoleStrip (ch);
+    const auto* strip = stripOf (gConsoleRoot, ch);
     if (strip == nullptr || strip->mix == nullptr)
         return {};
     return { isOn (strip->mix->on), positionOf (strip->mix->fader->getValue(), strip->mix->fader->stepCount()) };
@@ -422,7 +422,7 @@ void ControlSurface::refreshEffectView (int unit)
 void ControlSurface::refreshEqView()
 {
     const int sel = selectedChannel();
-    const auto* strip = consoleStrip (sel);
+    const auto* strip = stripOf (gConsoleRoot, sel);
     const auto* eq = strip != nullptr ? strip->eq : nullptr;
     for (int s = 0; s < strips; ++s)
     {
@@ -434,7 +434,7 @@ void ControlSurface::refreshEqView()
             blankStrip (s);
     }
     for (int s = 0; s < strips; ++s)
-        if (const auto* shown = consoleStrip (channelOnStrip (s)); shown != nullptr && shown->eq != nullptr)
+        if (const auto* shown = stripOf (gConsoleRoot, channelOnStrip (s)); shown != nullptr && shown->eq != nullptr)
             showEqOn (channelOnStrip (s), isOn (shown->eq->on));
 }
 
@@ -502,7 +502,7 @@ LampState ControlSurface::muteLampOf (int channel, bool channelOn)
     if (! channelOn)
         return LampState::lit;
     const auto* root = gConsoleRoot;
-    const auto* strip = consoleStrip (channel);
+    const auto* strip = stripOf (gConsoleRoot, channel);
     if (root == nullptr || strip == nullptr || strip->grp == nullptr)
         return LampState::off;
 

@@ -20,29 +20,24 @@ MidiSurface::~MidiSurface()
     stop();
 }
 
-void MidiSurface::openDevicesFromPreferences()
+void MidiSurface::openDevicesFromPreferences (const Croot& console)
 {
-    const auto* root = gConsoleRoot;
-    const auto* prefs = root != nullptr ? root->guiprefs : nullptr;
+    const auto* prefs = console.guiprefs;
     if (prefs == nullptr)
         return;
     openInput (prefs->midiin->textCopy());
     openOutput (prefs->midiout->textCopy());
 }
 
-void MidiSurface::applyRemoteSetting()
-{
-    const auto* root = gConsoleRoot;
-    feedback.setSurfaceEnabled (root != nullptr && root->remoteOn());
-}
+void MidiSurface::applyRemoteSetting (const Croot& console) { feedback.setSurfaceEnabled (console.remoteOn()); }
 
-void MidiSurface::recordArrived (const ChangeRecord& record)
+void MidiSurface::recordArrived (const Croot& console, const ChangeRecord& record)
 {
-    const auto* root = gConsoleRoot;
-    if (root == nullptr || record.pointer == nullptr)
+    const auto* root = &console;
+    if (record.pointer == nullptr)
         return;
     if (record.pointer == root->remoteEnable)
-        applyRemoteSetting();
+        applyRemoteSetting (console);
     else if (root->guiprefs != nullptr && record.pointer == root->guiprefs->midiin)
         openInput (root->guiprefs->midiin->textCopy());
     else if (root->guiprefs != nullptr && record.pointer == root->guiprefs->midiout)

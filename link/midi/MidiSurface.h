@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class Croot;
+
 class MidiSurface
 {
 public:
@@ -25,21 +27,21 @@ public:
     /** stop(). */
     ~MidiSurface();
 
-    /** Opens the input and output named in the editor preferences (-guiprefs midiin and
-        midiout). A name whose device is absent stays in the preferences; the surface then
+    /** Opens the input and output named in `console`'s editor preferences (-guiprefs midiin
+        and midiout). A name whose device is absent stays in the preferences; the surface then
         runs without it. */
-    void openDevicesFromPreferences();
+    void openDevicesFromPreferences (const Croot& console);
     bool openInput (const juce::String& name) { return midiCom.openMidiInput (name); }
     bool openOutput (const juce::String& name) { return midiCom.openMidiOutput (name); }
 
-    /** Switches the surface with the console's -prefs/remote/enable (call when it or the
-        device choice changes). */
-    void applyRemoteSetting();
+    /** Switches the surface with `console`'s -prefs/remote/enable (call when it or the device
+        choice changes). */
+    void applyRemoteSetting (const Croot& console);
     void setEnabled (bool on) { feedback.setSurfaceEnabled (on); }
 
-    /** For the record fan-out (message thread): follows a change of the remote-control
-        setting or of the device names in the preferences. */
-    void recordArrived (const ChangeRecord& record);
+    /** For the record fan-out (message thread): follows a change of `console`'s
+        remote-control setting or of the device names in its preferences. */
+    void recordArrived (const Croot& console, const ChangeRecord& record);
 
     /** Shut-down, on the message thread: the input closes first, then the model's hooks
         stop reaching the surface and the thread ends. Safe to call twice. */

@@ -160,7 +160,10 @@ void SurfaceInput::pressStripButton (SurfaceButton row, int strip)
     if (row == SurfaceButton::switchRow)
         pressSwitch (ch);
     else if (row == SurfaceButton::solo)
-        soloSwitchAndSelect (ch);
+    {
+        if (gConsoleRoot != nullptr)
+            soloSwitchAndSelect (*gConsoleRoot, gLocalRoot, ch);
+    }
     else if (row == SurfaceButton::mute)
         pressMute (ch);
     else
@@ -169,7 +172,7 @@ void SurfaceInput::pressStripButton (SurfaceButton row, int strip)
 
 void SurfaceInput::pressSwitch (int ch)
 {
-    auto* strip = consoleStrip (ch);
+    auto* strip = stripOf (gConsoleRoot, ch);
     if (strip == nullptr)
         return;
     const int mode = surface.encoderMode();
@@ -200,7 +203,7 @@ void SurfaceInput::pressMute (int ch)
         toggle (send);
         return;
     }
-    if (auto* strip = consoleStrip (ch); strip != nullptr && strip->mix != nullptr)
+    if (auto* strip = stripOf (gConsoleRoot, ch); strip != nullptr && strip->mix != nullptr)
         toggle (strip->mix->on);
 }
 
@@ -305,7 +308,7 @@ void SurfaceInput::vpotTurned (int strip, int delta)
 
 void SurfaceInput::turnStripVpot (int s, int ch, int delta)
 {
-    auto* strip = consoleStrip (ch);
+    auto* strip = stripOf (gConsoleRoot, ch);
     if (strip == nullptr)
         return;
     const int mode = surface.encoderMode();
@@ -333,7 +336,7 @@ void SurfaceInput::turnStripVpot (int s, int ch, int delta)
 void SurfaceInput::turnEqVpot (int s, int delta)
 {
     const int sel = gConsoleRoot != nullptr ? gConsoleRoot->selectedStrip() : -1;
-    const auto* strip = consoleStrip (sel);
+    const auto* strip = stripOf (gConsoleRoot, sel);
     if (strip == nullptr || strip->eq == nullptr)
         return;
     const int band = eqBandOnStrip (s, sel);
@@ -412,7 +415,7 @@ void SurfaceInput::faderMoved (int strip, int position)
         dca->fader->setValue (scaled (position, channelFaderSteps));
     else if (auto* send = sendShownOn (ch, true))
         send->setValue (scaled (position, send->stepCount()));
-    else if (auto* s = consoleStrip (ch); s != nullptr && s->mix != nullptr)
+    else if (auto* s = stripOf (gConsoleRoot, ch); s != nullptr && s->mix != nullptr)
         s->mix->fader->setValue (scaled (position, channelFaderSteps));
 }
 

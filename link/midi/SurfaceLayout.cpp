@@ -28,7 +28,7 @@ Cchsend* sendShownOnFader (int channel) noexcept
         from = sel, bus = channel - StripIndex::firstBus;
     else if (isBus (sel) && channel >= 0 && channel < StripIndex::firstBus)
         from = channel, bus = sel - StripIndex::firstBus;
-    const auto* strip = consoleStrip (from);
+    const auto* strip = stripOf (gConsoleRoot, from);
     if (strip == nullptr || strip->mix == nullptr || bus < 0 || bus >= strip->mix->sendCount)
         return nullptr;
     return strip->mix->sends[bus];

@@ -553,17 +553,17 @@ void UserControlEngine::pressUserButton (int set, int button)
             break;
         case K::showRecall:
             if (n <= 99)
-                services.loadScene (n);
+                services.loadScene (console, local, n);
             else if (n >= 200 && n <= 299)
-                services.loadSnippet (n - 200);
+                services.loadSnippet (console, local, n - 200);
             else if (n >= 400 && n <= 899)
-                services.loadCue (n - 400);
+                services.loadCue (console, local, n - 400);
             break;
         case K::sdSelect:
             if (n <= 99)
-                services.selectSession (n + 1);
+                services.selectSession (console, local, n + 1);
             else if (n <= 199)
-                services.locateMarker (n - 99);
+                services.locateMarker (console, local, n - 99);
             break;
         case K::usbRecorder: pressTape (n); break;
         case K::sdRecorder: pressSdRecorder (n); break;
@@ -619,9 +619,9 @@ void UserControlEngine::pressSdRecorder (int function)
         case 3: if (g == 2) setUrecState (1); break;
         case 4: if (g < 2) setUrecState (2); else if (g == 2) setUrecState (0); break;
         case 5: if (g < 2) setUrecState (2); else if (g == 2) setUrecState (1); break;
-        case 6: services.addMarker(); break;
-        case 7: if (g <= 2) services.previousMarker(); break;
-        case 8: if (g <= 2) services.nextMarker(); break;
+        case 6: services.addMarker (console, local); break;
+        case 7: if (g <= 2) services.previousMarker (console, local); break;
+        case 8: if (g <= 2) services.nextMarker (console, local); break;
         case 9:
             if (g == 2)
             {
@@ -639,8 +639,8 @@ void UserControlEngine::pressSdRecorder (int function)
                     setUrecState (2);
             }
             break;
-        case 10: if (g <= 2) services.locateMarker (valueOr (local.urec->marker)); break;
-        case 11: if (g <= 2) services.selectSession (valueOr (local.urec->session)); break;
+        case 10: if (g <= 2) services.locateMarker (console, local, valueOr (local.urec->marker)); break;
+        case 11: if (g <= 2) services.selectSession (console, local, valueOr (local.urec->session)); break;
         case 12: if (g <= 2 && nodes.urecPlayback != nullptr) nodes.urecPlayback->toggle(); break;
         case 13: if (g <= 2 && console.config->routswitch != nullptr) console.config->routswitch->toggle(); break;
         default: break;

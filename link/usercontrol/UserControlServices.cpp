@@ -2,56 +2,27 @@
 
 #include "link/CardRecorder.h"
 #include "link/ConsoleCommands.h"
-#include "model/console/Croot.h"
-#include "model/local/Clocal.h"
 #include "platform/Clock.h"
 #include "store/ConsoleShowCommands.h"
 
 void UserControlServices::sendNow (Cparam& param) { sendNodeNow (&param); }
 void UserControlServices::sendTapeState (int state) { ::sendTapeState (state); }
-void UserControlServices::loadScene (int index) { loadSceneOnConsole (index); }
-void UserControlServices::loadSnippet (int index) { loadSnippetOnConsole (index); }
-void UserControlServices::loadCue (int cue) { loadCueOnConsole (cue); }
+void UserControlServices::loadScene (Croot& console, Clocal& local, int index) { loadSceneOnConsole (console, &local, index); }
+void UserControlServices::loadSnippet (Croot& console, Clocal&, int index) { loadSnippetOnConsole (console, index); }
+void UserControlServices::loadCue (Croot& console, Clocal& local, int cue) { loadCueOnConsole (console, &local, cue); }
 uint32_t UserControlServices::now() { return platform::millisecondCounter(); }
 
-// The recording card's commands are the ones its page, the main section and the keyboard use,
-// on the program's trees.
-namespace
-{
-std::optional<CardRecorder> programCardRecorder()
-{
-    if (gConsoleRoot != nullptr)
-        return CardRecorder (*gConsoleRoot, gLocalRoot);
-    return std::nullopt;
-}
-} // namespace
+// The recording card's commands are the ones its page, the main section and the keyboard use.
+void UserControlServices::addMarker (Croot& console, Clocal& local) { CardRecorder (console, &local).addMarker(); }
+void UserControlServices::previousMarker (Croot& console, Clocal& local) { CardRecorder (console, &local).previousMarker(); }
+void UserControlServices::nextMarker (Croot& console, Clocal& local) { CardRecorder (console, &local).nextMarker(); }
 
-void UserControlServices::addMarker()
+void UserControlServices::locateMarker (Croot& console, Clocal& local, int marker)
 {
-    if (auto recorder = programCardRecorder())
-        recorder->addMarker();
+    CardRecorder (console, &local).locateMarker (marker);
 }
 
-void UserControlServices::previousMarker()
+void UserControlServices::selectSession (Croot& console, Clocal& local, int session)
 {
-    if (auto recorder = programCardRecorder())
-        recorder->previousMarker();
-}
-
-void UserControlServices::nextMarker()
-{
-    if (auto recorder = programCardRecorder())
-        recorder->nextMarker();
-}
-
-void UserControlServices::locateMarker (int marker)
-{
-    if (auto recorder = programCardRecorder())
-        recorder->locateMarker (marker);
-}
-
-void UserControlServices::selectSession (int session)
-{
-    if (auto recorder = programCardRecorder())
-        recorder->selectSession (session);
+    CardRecorder (console, &local).selectSession (session);
 }

@@ -1,11 +1,14 @@
 // What the user-control engine asks of the rest of the program: direct sends, the recorders'
 // commands, show recalls, the clock and the control surface's encoder display. The default
-// reaches the link, the show commands and the recording card's commands; tests pass a recorder.
+// reaches the link, the show commands and the recording card's commands on the trees the engine
+// hands in (its own); tests pass a recorder.
 #pragma once
 
 #include <cstdint>
 
+class Clocal;
 class Cparam;
+class Croot;
 
 class UserControlServices
 {
@@ -17,16 +20,17 @@ public:
     /** Asks the console's USB recorder for tape state 0..6. */
     virtual void sendTapeState (int state);
 
-    virtual void loadScene (int index);
-    virtual void loadSnippet (int index);
-    virtual void loadCue (int cue);
+    // Show recalls on the console (store/ConsoleShowCommands).
+    virtual void loadScene (Croot& console, Clocal& local, int index);
+    virtual void loadSnippet (Croot& console, Clocal& local, int index);
+    virtual void loadCue (Croot& console, Clocal& local, int cue);
 
     // The SD-card recorder (link/CardRecorder); marker and session numbers are 1-based.
-    virtual void addMarker();
-    virtual void previousMarker();
-    virtual void nextMarker();
-    virtual void locateMarker (int marker);
-    virtual void selectSession (int session);
+    virtual void addMarker (Croot& console, Clocal& local);
+    virtual void previousMarker (Croot& console, Clocal& local);
+    virtual void nextMarker (Croot& console, Clocal& local);
+    virtual void locateMarker (Croot& console, Clocal& local, int marker);
+    virtual void selectSession (Croot& console, Clocal& local, int session);
 
     virtual uint32_t now();
 

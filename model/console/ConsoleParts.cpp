@@ -6,9 +6,3 @@ ConsoleParts consolePartsOf (const Croot& root) noexcept
 {
     return { root.config, root.prefs, root.stat, root.headamps, root.outputs };
 }
-
-ConsoleParts consoleParts() noexcept
-{
-    const auto* root = gConsoleRoot;
-    return root != nullptr ? consolePartsOf (*root) : ConsoleParts {};
-}

@@ -21,6 +21,3 @@ struct ConsoleParts
 
 /** The parts of a console root. */
 ConsoleParts consolePartsOf (const Croot& root) noexcept;
-
-/** The parts of the process-wide console tree; all null before it exists. */
-ConsoleParts consoleParts() noexcept;

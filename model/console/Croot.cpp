@@ -20,9 +20,8 @@
 
 Croot* gConsoleRoot = nullptr;
 
-Cchannel* consoleStrip (int s) noexcept
+Cchannel* stripOf (const Croot* root, int s) noexcept
 {
-    auto* root = gConsoleRoot;
     return root != nullptr && s >= 0 && s < Croot::stripCount ? root->strips[s] : nullptr;
 }
 

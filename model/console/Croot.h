@@ -89,5 +89,5 @@ private:
 /** The process-wide console tree, made by the model start-up. */
 extern Croot* gConsoleRoot;
 
-/** Strip s of gConsoleRoot; null while there is none or when s is outside 0..stripCount-1. */
-Cchannel* consoleStrip (int s) noexcept;
+/** Strip s of `root`; null without a root or when s is outside 0..stripCount-1. */
+Cchannel* stripOf (const Croot* root, int s) noexcept;

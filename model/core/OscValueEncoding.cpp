@@ -3,7 +3,6 @@
 #include "model/core/OscValueEncoding.h"
 
 #include "model/core/Cparam.h"
-#include "model/console/Croot.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 #include <oscpack/osc/OscReceivedElements.h>
@@ -211,9 +210,4 @@ bool applyOscToTree (Cnode* root, const char* message, int length)
     // The address's leading "/" names the root itself.
     auto* node = root->findPath (message + start + 1, end - start - 1);
     return node != nullptr && node->applyOscArguments (message, length);
-}
-
-bool applyOscToConsoleTree (const char* message, int length)
-{
-    return applyOscToTree (gConsoleRoot, message, length);
 }

@@ -14,6 +14,3 @@ bool isWellFormedOscMessage (const char* message, int length);
 /** Finds the node a received message addresses below `root` and applies its arguments.
     Leading white space is skipped; an empty text or one beginning "#" is ignored. */
 bool applyOscToTree (Cnode* root, const char* message, int length);
-
-/** applyOscToTree on gConsoleRoot; false while there is none. */
-bool applyOscToConsoleTree (const char* message, int length);

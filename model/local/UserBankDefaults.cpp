@@ -3,7 +3,6 @@
 #include "model/local/UserBankDefaults.h"
 
 #include "model/local/Clocalprefs.h"
-#include "model/console/Croot.h"
 
 const char* const gUserBankDefaultNames[userBankCount] = {
     "1-32",
@@ -54,10 +53,4 @@ void initUserBank (Clocalprefs& prefs, int bankIndex)
         bank.channel[entry++]->setValue (0);
 
     bank.count->setValue (listLength);
-}
-
-void initUserBank (int bankIndex)
-{
-    if (gConsoleRoot != nullptr && gConsoleRoot->guiprefs != nullptr)
-        initUserBank (*gConsoleRoot->guiprefs, bankIndex);
 }

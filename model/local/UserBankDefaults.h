@@ -35,6 +35,3 @@ extern const UserBankContents gUserBankContents[builtInUserBankCount];
 /** Writes the built-in contents of bank `bankIndex` (entries, then "count"); any other
     index changes nothing. */
 void initUserBank (Clocalprefs& prefs, int bankIndex);
-
-/** The same on the console tree's "-guiprefs" (nothing before that tree exists). */
-void initUserBank (int bankIndex);

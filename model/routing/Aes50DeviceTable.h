@@ -40,7 +40,4 @@ class Croot;
 /** Sets the head-amplifier kind of the 48 inputs of AES50 port 0 (A) or 1 (B) from the
     port's device string in -stat, and lets each head amplifier remap its gain steps and
     re-notify its strips. Other ports do nothing. */
-void decodeAes50Devices (Croot& root, int port);
-
-/** The same on the process-wide console tree. */
-void decodeAes50Devices (int port);
+void decodeAes50Devices (const Croot& root, int port);

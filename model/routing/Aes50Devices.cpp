@@ -55,7 +55,7 @@ int aes50RemoteTypeOf (const char digits[6], int input) noexcept
     return d >= '1' && d <= '4' ? d - '0' : 0;
 }
 
-void decodeAes50Devices (Croot& root, int port)
+void decodeAes50Devices (const Croot& root, int port)
 {
     if (port < 0 || port > 1 || root.stat == nullptr)
         return;
@@ -70,10 +70,4 @@ void decodeAes50Devices (Croot& root, int port)
         headamp->remoteType = aes50RemoteTypeOf (digits, n);
         headamp->changed();
     }
-}
-
-void decodeAes50Devices (int port)
-{
-    if (gConsoleRoot != nullptr)
-        decodeAes50Devices (*gConsoleRoot, port);
 }

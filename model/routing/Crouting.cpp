@@ -223,9 +223,3 @@ int channelOfAes50Input (const Cconfig& config, bool portB, int input)
             return strip;
     return -1;
 }
-
-int channelOfAes50Input (bool portB, int input)
-{
-    auto* root = gConsoleRoot;
-    return root != nullptr && root->config != nullptr ? channelOfAes50Input (*root->config, portB, input) : -1;
-}

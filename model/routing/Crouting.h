@@ -65,6 +65,3 @@ public:
     or B, or -1 when no strip does. Strip sources and output sources come from the console
     context. */
 int channelOfAes50Input (const Cconfig& config, bool portB, int input);
-
-/** The same in the process-wide console tree; -1 while there is none. */
-int channelOfAes50Input (bool portB, int input);

@@ -131,14 +131,10 @@ Cheadamp* headampOfChannel (const ConsoleParts& console, int input, bool checkAv
     return headamp;
 }
 
-Cheadamp* headampOfChannel (int input, bool checkAvailable) noexcept
-{
-    return headampOfChannel (consoleParts(), input, checkAvailable);
-}
-
 bool headampControlsOfConsole (int input, HeadampControls& controls)
 {
-    auto* headamp = headampOfChannel (input, true);
+    const auto* root = gConsoleRoot;
+    auto* headamp = root != nullptr ? headampOfChannel (consolePartsOf (*root), input, true) : nullptr;
     if (headamp == nullptr)
         return false;
     controls = { headamp->gain, headamp->phantom };

@@ -219,9 +219,3 @@ std::array<bool, 16> mainOutputConnections (const ConsoleParts& console, int con
     }
     return connected;
 }
-
-juce::String routingSourceName (int source) { return routingSourceName (consoleParts(), source); }
-juce::String routingSourceTapName (int source) { return routingSourceTapName (consoleParts(), source); }
-Cparam* sourceParamOf (int kind, int row) noexcept { return sourceParamOf (consoleParts(), kind, row); }
-Cparam* tapParamOf (int kind, int row) noexcept { return tapParamOf (consoleParts(), kind, row); }
-Cparam* userRoutingParamOf (int kind, int slot) noexcept { return userRoutingParamOf (consoleParts(), kind, slot); }

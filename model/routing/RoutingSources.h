@@ -41,10 +41,3 @@ int xlrBlockRows (int consoleModel) noexcept;
 /** Which of the sixteen main outputs reach a physical connector on the console model: through
     an XLR block routed from them, or through a user output slot such a block carries. */
 std::array<bool, 16> mainOutputConnections (const ConsoleParts& console, int consoleModel);
-
-// The same, of the process-wide console tree (the forms the routing grids hold).
-juce::String routingSourceName (int source);
-juce::String routingSourceTapName (int source);
-Cparam* sourceParamOf (int kind, int row) noexcept;
-Cparam* tapParamOf (int kind, int row) noexcept;
-Cparam* userRoutingParamOf (int kind, int slot) noexcept;

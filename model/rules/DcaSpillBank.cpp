@@ -37,12 +37,3 @@ void buildDcaSpillBank (const Croot& root, Clocalprefs& prefs)
         bank->channel[i]->setValue (entries[i]);
     bank->count->setValue (count);
 }
-
-void buildDcaSpillBank()
-{
-    auto* root = gConsoleRoot;
-    if (root == nullptr)
-        return;
-    if (auto* prefs = dynamic_cast<Clocalprefs*> (root->guiprefs))
-        buildDcaSpillBank (*root, *prefs);
-}

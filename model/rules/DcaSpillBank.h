@@ -13,7 +13,3 @@ class Clocalprefs;
 /** Fills the DCA-spill bank (bank 9) of `prefs` from the active DCA group ("activedca")
     and the strips' DCA masks in `root`, each entry and the count set with notification. */
 void buildDcaSpillBank (const Croot& root, Clocalprefs& prefs);
-
-/** The same for the process-wide console tree and its editor preferences; nothing before
-    they exist. */
-void buildDcaSpillBank();

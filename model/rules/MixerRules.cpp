@@ -111,7 +111,7 @@ void runCategoryRules (const Croot& root, int category, Cparam& p)
                 // The stage-box kinds are the console's own report: nothing they derive is
                 // sent back to it.
                 const IncomingChangeScope fromConsole;
-                decodeAes50Devices (p.getIndex());
+                decodeAes50Devices (root, p.getIndex());
             }
             break;
         case KindSoloSwitch:
@@ -254,7 +254,7 @@ bool changeHook (const ChangeRecord& record)
 
     runCategoryRules (*root, category, p);
     runParameterRules (*root, category, p);
-    onStateChange (category, index, &p);
+    onStateChange (*root, gLocalRoot, category, index, &p);
 
     if (! isConsoleLinkConnected())
         emulateConsole (*root, category, index, p);

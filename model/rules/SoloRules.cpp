@@ -24,73 +24,67 @@ constexpr int afl = 1; // the "AFL" item of the solo modes
 // Builders on different threads (the queue's rules, a page's refresh) take turns.
 std::mutex soloSourcesLock;
 
-Cstate* state() noexcept { return gConsoleRoot != nullptr ? gConsoleRoot->stat : nullptr; }
+Csolo* soloOptions (const Croot& root) noexcept { return root.config != nullptr ? root.config->solo : nullptr; }
 
-Csolo* soloOptions() noexcept
+Cparam* soloSwitch (const Croot& root, int s) noexcept
 {
-    auto* root = gConsoleRoot;
-    return root != nullptr && root->config != nullptr ? root->config->solo : nullptr;
-}
-
-Cparam* soloSwitch (int s) noexcept
-{
-    auto* stat = state();
+    auto* stat = root.stat;
     return stat != nullptr && s >= 0 && s < soloSwitchCount ? stat->solosw[s] : nullptr;
 }
 
-void notifySoloOptions()
+void notifySoloOptions (const Croot& root)
 {
-    if (auto* solo = soloOptions())
+    if (auto* solo = soloOptions (root))
         solo->changed();
 }
 
-void followPartner (int s)
+void followPartner (const Croot& root, int s)
 {
-    if (isStripLinked (s))
-        if (auto* partner = soloSwitch (s ^ 1))
-            partner->setValue (soloSwitch (s)->getValue());
+    if (isStripLinked (&root, s))
+        if (auto* partner = soloSwitch (root, s ^ 1))
+            partner->setValue (soloSwitch (root, s)->getValue());
 }
 
-void clearOtherDcaSwitches (int s)
+void clearOtherDcaSwitches (const Croot& root, int s)
 {
     for (int d = firstDcaSwitch; d < soloSwitchCount; ++d)
         if (d != s)
-            soloSwitch (d)->setValue (0);
+            soloSwitch (root, d)->setValue (0);
 }
 
-void select (int s)
+void select (const Croot& root, int s)
 {
     // The selection names strips only; a DCA group is never selected.
-    if (gConsoleRoot != nullptr && gConsoleRoot->selidx != nullptr && s >= 0 && s < Croot::stripCount)
-        gConsoleRoot->selidx->setValue (s);
+    if (root.selidx != nullptr && s >= 0 && s < Croot::stripCount)
+        root.selidx->setValue (s);
 }
 
-bool followSolo()
+bool followSolo (const Croot& root)
 {
-    auto* solo = soloOptions();
+    auto* solo = soloOptions (root);
     return solo != nullptr && isSwitchOn (solo->followsolo);
 }
 
-bool exclusiveSolo()
+bool exclusiveSolo (const Croot& root)
 {
-    auto* solo = soloOptions();
+    auto* solo = soloOptions (root);
     return solo != nullptr && isSwitchOn (solo->exclusive);
 }
 
 // A press in the console's solo mode: exclusive solo keeps only this switch; otherwise the
 // switch toggles, and a DCA switch still clears the other DCA switches.
-void toggleInSoloMode (int s)
+void toggleInSoloMode (const Croot& root, Clocal* local, int s)
 {
-    if (exclusiveSolo())
+    if (exclusiveSolo (root))
     {
-        setSoloExclusive (s, false);
+        setSoloExclusive (root, local, s, false);
         return;
     }
-    setSoloSwitch (s);
+    setSoloSwitch (root, local, s);
     if (s >= firstDcaSwitch)
     {
-        clearOtherDcaSwitches (s);
-        sendSoloSwitchesToConsole();
+        clearOtherDcaSwitches (root, s);
+        sendSoloSwitchesToConsole (local);
     }
 }
 
@@ -173,61 +167,60 @@ SoloList collectSoloSources (const Croot& root, const Cstate& stat, const Csolo&
 }
 } // namespace
 
-void setSoloSwitch (int s)
+void setSoloSwitch (const Croot& console, Clocal* local, int s)
 {
-    auto* sw = soloSwitch (s);
+    auto* sw = soloSwitch (console, s);
     if (sw == nullptr)
         return;
     sw->toggle();
-    followPartner (s);
-    sendSoloSwitchesToConsole();
+    followPartner (console, s);
+    sendSoloSwitchesToConsole (local);
 }
 
-void setSoloExclusive (int s, bool keep)
+void setSoloExclusive (const Croot& console, Clocal* local, int s, bool keep)
 {
-    if (state() == nullptr)
+    if (console.stat == nullptr)
         return;
-    if (! keep && isSwitchOn (soloSwitch (s)))
+    if (! keep && isSwitchOn (soloSwitch (console, s)))
         s = noSwitch;
 
     for (int i = 0; i < soloSwitchCount; ++i)
-        soloSwitch (i)->setValue (i == s ? 1 : 0);
-    if (isStripLinked (s))
-        soloSwitch (s ^ 1)->setValue (1);
-    sendSoloSwitchesToConsole();
+        soloSwitch (console, i)->setValue (i == s ? 1 : 0);
+    if (isStripLinked (&console, s))
+        soloSwitch (console, s ^ 1)->setValue (1);
+    sendSoloSwitchesToConsole (local);
 }
 
-void pressSoloSwitch (int s)
+void pressSoloSwitch (const Croot& console, Clocal* local, int s)
 {
-    if (soloSwitch (s) == nullptr)
+    if (soloSwitch (console, s) == nullptr)
         return;
-    toggleInSoloMode (s);
+    toggleInSoloMode (console, local, s);
     // select() names strips only, so a pressed DCA switch never moves the selection.
-    if (followSolo() && isSwitchOn (soloSwitch (s)))
-        select (s);
+    if (followSolo (console) && isSwitchOn (soloSwitch (console, s)))
+        select (console, s);
 }
 
-void soloSwitchAndSelect (int s)
+void soloSwitchAndSelect (const Croot& console, Clocal* local, int s)
 {
-    if (soloSwitch (s) == nullptr)
+    if (soloSwitch (console, s) == nullptr)
         return;
-    toggleInSoloMode (s);
-    if (s < firstDcaSwitch && followSolo())
-        select (s);
+    toggleInSoloMode (console, local, s);
+    if (s < firstDcaSwitch && followSolo (console))
+        select (console, s);
 }
 
-void refreshSoloSources()
+void refreshSoloSources (const Croot& console)
 {
-    auto* root = gConsoleRoot;
-    auto* stat = state();
-    auto* solo = soloOptions();
-    if (root == nullptr || stat == nullptr || solo == nullptr)
+    auto* stat = console.stat;
+    auto* solo = soloOptions (console);
+    if (stat == nullptr || solo == nullptr)
         return;
 
     int count = 0;
     {
         const std::lock_guard<std::mutex> lock (soloSourcesLock);
-        const auto list = collectSoloSources (*root, *stat, *solo);
+        const auto list = collectSoloSources (console, *stat, *solo);
         count = list.count;
         for (int e = 0; e < soloSourceCount; ++e)
             gSoloSources[e].store (e < list.count ? list.entries[e] : -1, std::memory_order_relaxed);
@@ -235,21 +228,21 @@ void refreshSoloSources()
     stat->solo->setValue (count > 0 ? 1 : 0);
 }
 
-void refreshSoloTable()
+void refreshSoloTable (const Croot& console)
 {
-    refreshSoloSources();
-    notifySoloOptions();
+    refreshSoloSources (console);
+    notifySoloOptions (console);
 }
 
-void onStateChange (int category, int index, Cparam* p)
+void onStateChange (const Croot& console, Clocal* local, int category, int index, Cparam* p)
 {
-    auto* stat = state();
-    auto* solo = soloOptions();
+    auto* stat = console.stat;
+    auto* solo = soloOptions (console);
     if (stat == nullptr || solo == nullptr)
         return;
 
     if (p != nullptr && (p == stat->solo || p == stat->keysolo))
-        refreshSoloTable();
+        refreshSoloTable (console);
 
     if (category == KindScreenPage || category == KindScreen)
     {
@@ -257,37 +250,37 @@ void onStateChange (int category, int index, Cparam* p)
         const int page = stat->pages[ScreenChan]->getValue();
         if (! (stat->screen->getValue() == ScreenChan && (page == 2 || page == 3)))
             stat->keysolo->setValue (0);
-        notifySoloOptions();
+        notifySoloOptions (console);
     }
 
     if (p != nullptr && p == stat->selidx)
     {
         if (isSwitchOn (stat->solo) && isSwitchOn (solo->followsel))
-            setSoloExclusive (stat->selidx->getValue(), true);
+            setSoloExclusive (console, local, stat->selidx->getValue(), true);
         if (isSwitchOn (stat->keysolo))
-            refreshSoloTable();
+            refreshSoloTable (console);
     }
 
     if (category == KindSoloSwitch || category == KindSolo)
-        refreshSoloTable();
+        refreshSoloTable (console);
 
     if (category == KindChMix && isSwitchOn (stat->solo))
     {
         for (const auto& entry : gSoloSources)
             if ((entry.load (std::memory_order_relaxed) & 0xff) == index)
             {
-                refreshSoloSources();
+                refreshSoloSources (console);
                 break;
             }
     }
     else if (category == KindDca && isSwitchOn (stat->solo))
     {
-        refreshSoloSources();
+        refreshSoloSources (console);
     }
 
-    if (p != nullptr && (p == stat->talkA || p == stat->talkB) && gConsoleRoot->config->talk != nullptr)
-        gConsoleRoot->config->talk->changed();
+    if (p != nullptr && (p == stat->talkA || p == stat->talkB) && console.config->talk != nullptr)
+        console.config->talk->changed();
 
     if (p != nullptr && ((p == solo->dimatt && isSwitchOn (solo->dimpfl)) || p == solo->dimpfl))
-        refreshSoloSources();
+        refreshSoloSources (console);
 }

@@ -1,12 +1,16 @@
 // The console's solo logic: pressing a solo button follows the solo options of config/solo
 // (exclusive, follow selection, follow solo, PFL or AFL), keeps a linked pair together and
-// keeps the solo indicator -stat/solo and the list of soloed sources up to date.
+// keeps the solo indicator -stat/solo and the list of soloed sources up to date. Each rule
+// acts on the console tree it is handed; what sends the switches marks the local tree's
+// "sendsolo".
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 
+class Clocal;
 class Cparam;
+class Croot;
 
 constexpr int soloSwitchCount = 80;  // strips 0-71, then DCA groups 72-79
 constexpr int soloSourceCount = 16;
@@ -18,23 +22,23 @@ constexpr int soloAfterFader = 256;  // added to a source listened to after the 
 extern std::atomic<int32_t> gSoloSources[soloSourceCount];
 
 /** Toggles switch s; a linked partner follows; then the switches are sent. */
-void setSoloSwitch (int s);
+void setSoloSwitch (const Croot& console, Clocal* local, int s);
 
 /** Switch s becomes the only one on (with a linked partner). Unless `keep`, pressing a switch
     that is already on clears them all. Then the switches are sent. */
-void setSoloExclusive (int s, bool keep);
+void setSoloExclusive (const Croot& console, Clocal* local, int s, bool keep);
 
 /** A strip button's solo press. */
-void pressSoloSwitch (int s);
+void pressSoloSwitch (const Croot& console, Clocal* local, int s);
 
 /** The control surface's solo press (selects with follow-solo whether on or off). */
-void soloSwitchAndSelect (int s);
+void soloSwitchAndSelect (const Croot& console, Clocal* local, int s);
 
 /** Rebuilds gSoloSources and sets -stat/solo. */
-void refreshSoloSources();
+void refreshSoloSources (const Croot& console);
 
 /** refreshSoloSources, then config/solo hears of it. */
-void refreshSoloTable();
+void refreshSoloTable (const Croot& console);
 
 /** The solo reactions to a change (record category, index and changed parameter). */
-void onStateChange (int category, int index, Cparam* p);
+void onStateChange (const Croot& console, Clocal* local, int category, int index, Cparam* p);

@@ -37,9 +37,10 @@ Cchannel* stripHolding (const Cnode* node) noexcept
 // or (with checkAvailable) one the editor may not control.
 Cheadamp* headampOfStrip (const Cchannel* strip, bool checkAvailable) noexcept
 {
-    if (strip == nullptr || strip->config == nullptr || strip->config->source == nullptr)
+    const auto* root = gConsoleRoot;
+    if (root == nullptr || strip == nullptr || strip->config == nullptr || strip->config->source == nullptr)
         return nullptr;
-    return headampOfChannel (strip->config->source->getValue() - 1, checkAvailable);
+    return headampOfChannel (consolePartsOf (*root), strip->config->source->getValue() - 1, checkAvailable);
 }
 
 void copyValue (Cparam* target, const Cparam* source)
@@ -65,7 +66,7 @@ void notifyDynamics (const Cchannel* strip)
 
 void notifyMix (int s)
 {
-    if (auto* strip = consoleStrip (s))
+    if (auto* strip = stripOf (gConsoleRoot, s))
         notifyLinked (strip->mix);
 }
 
@@ -122,7 +123,7 @@ void followPairedSend (const Cchannel& strip, const Cparam& p)
         return;
     const int b = send->send;
     const int destination = (strip.getIndex() < StripIndex::firstBus ? StripIndex::firstBus : StripIndex::firstMatrix) + b;
-    if (destination < pairedStripCount && isStripLinked (destination))
+    if (destination < pairedStripCount && isStripLinked (gConsoleRoot, destination))
         copySendOnAndLevel (&strip, b ^ 1, b);
 }
 
@@ -137,9 +138,9 @@ void followLinkedHeadamp (int h, const Cparam& p)
 
     for (int s = 0; s < StripIndex::firstFxReturn; ++s)
     {
-        if (! isStripLinked (s) || headampOfStrip (consoleStrip (s), true) != changed)
+        if (! isStripLinked (root, s) || headampOfStrip (stripOf (root, s), true) != changed)
             continue;
-        auto* partner = headampOfStrip (consoleStrip (s ^ 1), true);
+        auto* partner = headampOfStrip (stripOf (root, s ^ 1), true);
         if (partner == nullptr || partner == changed)
             continue;
         copyValue (&p == changed->gain ? partner->gain : partner->phantom, &p);
@@ -149,7 +150,7 @@ void followLinkedHeadamp (int h, const Cparam& p)
 void followLinkedStrip (const Cchannel& strip, Cparam& p, int category)
 {
     const int s = strip.getIndex();
-    if (s >= pairedStripCount || ! isStripLinked (s) || p.isLocked())
+    if (s >= pairedStripCount || ! isStripLinked (gConsoleRoot, s) || p.isLocked())
         return;
     if (! LinkScope::of (gConsoleRoot->config).covers (category))
         return;
@@ -159,7 +160,7 @@ void followLinkedStrip (const Cchannel& strip, Cparam& p, int category)
     if (p.getPathLength() <= stripPathLength + 1 || std::strncmp (p.getPath(), strip.getPath(), (size_t) stripPathLength) != 0
         || p.getPath()[stripPathLength] != '/')
         return;
-    auto* partner = consoleStrip (s ^ 1);
+    auto* partner = stripOf (gConsoleRoot, s ^ 1);
     auto* target = partner != nullptr ? partner->findPath (p.getPath() + stripPathLength + 1) : nullptr;
     if (target != nullptr && target->isParam())
         copyValue (static_cast<Cparam*> (target), &p);
@@ -248,9 +249,9 @@ void Cnode::recallScoped (const Cnode* source)
     recallInto (*this, *source, LinkScope::of (root != nullptr ? root->config : nullptr));
 }
 
-bool isStripLinked (int strip) noexcept
+bool isStripLinked (const Croot* console, int strip) noexcept
 {
-    auto* s = consoleStrip (strip);
+    auto* s = stripOf (console, strip);
     return strip < pairedStripCount && s != nullptr && isSwitchOn (s->link);
 }
 
@@ -265,7 +266,7 @@ void propagateLinkedChange (int index, int category, Cparam* p)
         case KindSoloSwitch:
         {
             const int s = p->getIndex();
-            if (root->stat != nullptr && s >= 0 && s < pairedStripCount && p == root->stat->solosw[s] && isStripLinked (s))
+            if (root->stat != nullptr && s >= 0 && s < pairedStripCount && p == root->stat->solosw[s] && isStripLinked (root, s))
                 root->stat->solosw[s ^ 1]->setValue (p->getValue());
             return;
         }
@@ -292,8 +293,8 @@ void propagateLinkedChange (int index, int category, Cparam* p)
 
 void copyStripToPartner (int index)
 {
-    auto* strip = consoleStrip (index);
-    auto* partner = consoleStrip (index + 1);
+    auto* strip = stripOf (gConsoleRoot, index);
+    auto* partner = stripOf (gConsoleRoot, index + 1);
     if (strip == nullptr || partner == nullptr)
         return;
 
@@ -325,15 +326,15 @@ void copyStripToPartner (int index)
 
     // The sends to a newly linked bus or matrix pair become stereo sends.
     const int firstOfFamily = index < StripIndex::firstMatrix ? StripIndex::firstBus : StripIndex::firstMatrix;
-    forEachStripSendingTo (index, [&] (int s) { copySendOnAndLevel (consoleStrip (s), index - firstOfFamily + 1, index - firstOfFamily); });
+    forEachStripSendingTo (index, [&] (int s) { copySendOnAndLevel (stripOf (gConsoleRoot, s), index - firstOfFamily + 1, index - firstOfFamily); });
 }
 
 void linkChannelPair (int index)
 {
     if ((index & 1) != 0)
         fatalProgrammingError ("a stereo link of an odd strip");
-    auto* strip = consoleStrip (index);
-    auto* partner = consoleStrip (index + 1);
+    auto* strip = stripOf (gConsoleRoot, index);
+    auto* partner = stripOf (gConsoleRoot, index + 1);
     if (index >= pairedStripCount || strip == nullptr || partner == nullptr)
         return;
 
@@ -384,7 +385,7 @@ void applyLinkConfig (int option, int on)
 
     for (int s = 0; s < pairedStripCount; s += 2)
     {
-        if (! isStripLinked (s))
+        if (! isStripLinked (root, s))
             continue;
         auto* strip = root->strips[s];
         auto* partner = root->strips[s + 1];

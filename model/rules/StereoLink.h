@@ -6,6 +6,7 @@
 class Cchannel;
 class Cconfig;
 class Cparam;
+class Croot;
 
 /** The link options of config/linkcfg, read at one moment. */
 struct LinkScope
@@ -22,8 +23,8 @@ struct LinkScope
     bool recalls (int parentKind) const noexcept;
 };
 
-/** Strip 0..69 of the process-wide console is linked with its partner (strip XOR 1). */
-bool isStripLinked (int strip) noexcept;
+/** Strip 0..69 of `console` is linked with its partner (strip XOR 1); false without one. */
+bool isStripLinked (const Croot* console, int strip) noexcept;
 
 /** Copies a change of strip `index` (record category `category`, parameter p) to the partner
     strip, to the partner's head amplifier, the paired send, or grouped loudspeakers. */

@@ -12,10 +12,10 @@ void sendNothing() {}
 constinit InstalledSeam<const std::atomic<uint8_t>> consoleConnectedSeam { neverConnected };
 constinit InstalledSeam<SoloSwitchSender> soloSwitchSenderSeam { sendNothing };
 
-void sendSoloSwitchesToConsole()
+void sendSoloSwitchesToConsole (Clocal* local)
 {
-    if (gLocalRoot != nullptr && gLocalRoot->sendsolo != nullptr)
-        gLocalRoot->sendsolo->setValue (1);
+    if (local != nullptr && local->sendsolo != nullptr)
+        local->sendsolo->setValue (1);
 
     soloSwitchSenderSeam.get()();
 }

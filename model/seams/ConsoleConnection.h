@@ -22,6 +22,8 @@ inline bool isConsoleLinkConnected() noexcept
 using SoloSwitchSender = void();
 extern InstalledSeam<SoloSwitchSender> soloSwitchSenderSeam;
 
-/** Marks local/sendsolo (the console's next solo report is ours coming back) and hands the
-    switches to the installed sender; offline only the mark is made. */
-void sendSoloSwitchesToConsole();
+class Clocal;
+
+/** Marks `local`'s sendsolo (the console's next solo report is ours coming back) and hands
+    the switches to the installed sender; offline only the mark is made. */
+void sendSoloSwitchesToConsole (Clocal* local);

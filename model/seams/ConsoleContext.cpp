@@ -46,19 +46,19 @@ public:
 
     int stripDcaMask (int s) const override
     {
-        const auto* strip = consoleStrip (s);
+        const auto* strip = stripOf (gConsoleRoot, s);
         return strip != nullptr && strip->grp != nullptr && strip->grp->dca != nullptr ? strip->grp->dca->getValue() : 0;
     }
 
     void rerunStripMix (int s) override
     {
-        if (auto* strip = consoleStrip (s); strip != nullptr && strip->mix != nullptr)
+        if (auto* strip = stripOf (gConsoleRoot, s); strip != nullptr && strip->mix != nullptr)
             strip->mix->changed();
     }
 
     int stripSource (int s) const override
     {
-        const auto* strip = consoleStrip (s);
+        const auto* strip = stripOf (gConsoleRoot, s);
         return strip != nullptr && strip->config != nullptr && strip->config->source != nullptr
                    ? strip->config->source->getValue()
                    : 0;
@@ -66,7 +66,7 @@ public:
 
     void rerunStripPreamp (int s) override
     {
-        if (auto* strip = consoleStrip (s); strip != nullptr && strip->preamp != nullptr)
+        if (auto* strip = stripOf (gConsoleRoot, s); strip != nullptr && strip->preamp != nullptr)
             strip->preamp->changed();
     }
 

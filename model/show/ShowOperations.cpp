@@ -47,13 +47,6 @@ void emptyCueMidi (Ccueentry& e)
     e.midipara1->setValue (0);
     e.midipara2->setValue (0);
 }
-
-template <typename Operation>
-void onGlobalRoot (Operation operation)
-{
-    if (gConsoleRoot != nullptr)
-        operation (*gConsoleRoot);
-}
 } // namespace
 
 void resetMixerShow (Croot& root)
@@ -168,17 +161,3 @@ void refreshEditSceneFlags (Croot& root)
         if (getShowFileStore().sceneHeaderReadable (i))
             show.scenes[i]->hasdata->setValue (1);
 }
-
-void resetMixerShow() { onGlobalRoot ([] (Croot& r) { resetMixerShow (r); }); }
-
-bool newEditShow()
-{
-    bool written = false;
-    onGlobalRoot ([&written] (Croot& r) { written = newEditShow (r); });
-    return written;
-}
-
-void clearCueEntry (int cue) { onGlobalRoot ([cue] (Croot& r) { clearCueEntry (r, cue); }); }
-void clearSceneEntry (int scene) { onGlobalRoot ([scene] (Croot& r) { clearSceneEntry (r, scene); }); }
-void clearSnippetEntry (int snippet) { onGlobalRoot ([snippet] (Croot& r) { clearSnippetEntry (r, snippet); }); }
-void copyShowSafesToMixer() { onGlobalRoot ([] (Croot& r) { copyShowSafesToMixer (r); }); }

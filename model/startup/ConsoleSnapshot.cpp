@@ -19,19 +19,18 @@ namespace
 {
 bool stateBufferAllocated = false;
 
-void setUndoPoint (int value)
+void setUndoPoint (Clocal* local, int value)
 {
-    if (gLocalRoot != nullptr && gLocalRoot->undopoint != nullptr)
-        gLocalRoot->undopoint->setValue (value);
+    if (local != nullptr && local->undopoint != nullptr)
+        local->undopoint->setValue (value);
 }
 
 /** The whole console tree as text, absolute addresses, hidden subtrees left out. A growing
     dump: a console state with every name at its longest is never cut short. */
-void dumpTreeInto (std::string& text)
+void dumpTreeInto (const Croot& console, std::string& text)
 {
     text.clear();
-    if (gConsoleRoot != nullptr)
-        gConsoleRoot->dumpText (text, 0);
+    console.dumpText (text, 0);
 }
 } // namespace
 
@@ -54,31 +53,31 @@ void releaseStateBuffer()
     stateBufferAllocated = false;
 }
 
-int dumpConsoleTree()
+int dumpConsoleTree (const Croot& console)
 {
-    dumpTreeInto (gConsoleTreeDump);
+    dumpTreeInto (console, gConsoleTreeDump);
     return (int) gConsoleTreeDump.size();
 }
 
-void saveConsoleSnapshot()
+void saveConsoleSnapshot (const Croot& console, Clocal* local)
 {
     const auto now = juce::Time::getCurrentTime();
     formatTextN (gStateTime, sizeof (gStateTime), "%02d:%02d:%02d", now.getHours(), now.getMinutes(), now.getSeconds());
 
-    dumpTreeInto (gStateBuffer);
-    setUndoPoint (gStateBuffer.empty() ? 0 : 1);
+    dumpTreeInto (console, gStateBuffer);
+    setUndoPoint (local, gStateBuffer.empty() ? 0 : 1);
 }
 
-bool restoreConsoleSnapshot()
+bool restoreConsoleSnapshot (Croot& console, Clocal* local)
 {
-    if (gStateBuffer.empty() || gConsoleRoot == nullptr)
+    if (gStateBuffer.empty())
         return false;
 
     // Without a change queue a queued job would be dropped unapplied: apply the text now.
     if (getChangeRecordSink() == nullptr)
     {
-        gConsoleRoot->applyTextBlock (gStateBuffer.data(), (int) gStateBuffer.size(), TextSource::Editor);
-        clearConsoleSnapshot();
+        console.applyTextBlock (gStateBuffer.data(), (int) gStateBuffer.size(), TextSource::Editor);
+        clearConsoleSnapshot (local);
         return true;
     }
 
@@ -86,9 +85,9 @@ bool restoreConsoleSnapshot()
     const auto length = gStateBuffer.size();
     auto* copy = new char[length];
     std::memcpy (copy, gStateBuffer.data(), length);
-    gConsoleRoot->queueTextJob (copy, (int) length, true, TextSource::Editor);
+    console.queueTextJob (copy, (int) length, true, TextSource::Editor);
 
-    clearConsoleSnapshot();
+    clearConsoleSnapshot (local);
     return true;
 }
 
@@ -96,8 +95,8 @@ bool hasConsoleSnapshot() { return ! gStateBuffer.empty(); }
 
 const char* consoleSnapshotTime() { return gStateTime; }
 
-void clearConsoleSnapshot()
+void clearConsoleSnapshot (Clocal* local)
 {
     gStateBuffer.clear();
-    setUndoPoint (0);
+    setUndoPoint (local, 0);
 }

@@ -1,9 +1,12 @@
 // The one snapshot of the whole console tree, kept as node text before a scene, snippet or
 // cue recall and before a console reset, so that the user can go back once. local/undopoint
-// tells the interface whether a snapshot exists.
+// tells the interface whether a snapshot exists. The commands take the trees they act on.
 #pragma once
 
 #include <string>
+
+class Clocal;
+class Croot;
 
 /** The room reserved for a snapshot at start-up; a larger console state still fits, the
     buffer grows. */
@@ -23,21 +26,21 @@ void allocStateBuffer();
 /** Frees the buffer and forgets the snapshot (for a model built again in tests). */
 void releaseStateBuffer();
 
-/** Dumps the console tree (absolute addresses, hidden subtrees left out) as the snapshot,
-    stamps its time and sets local/undopoint to 1. */
-void saveConsoleSnapshot();
+/** Dumps `console` (absolute addresses, hidden subtrees left out) as the snapshot, stamps
+    its time and sets `local`'s undopoint to 1 (when there is a local tree). */
+void saveConsoleSnapshot (const Croot& console, Clocal* local);
 
-/** Queues a copy of the snapshot as a text job on the console tree and forgets the
-    snapshot (it can be restored once); false, queueing nothing, when there is none.
-    Before the change queue exists the text is applied at once instead. */
-bool restoreConsoleSnapshot();
+/** Queues a copy of the snapshot as a text job on `console` and forgets the snapshot (it can
+    be restored once); false, queueing nothing, when there is none. Before the change queue
+    exists the text is applied at once instead. */
+bool restoreConsoleSnapshot (Croot& console, Clocal* local);
 
 bool hasConsoleSnapshot();
 const char* consoleSnapshotTime();
 
-/** Forgets the snapshot and sets local/undopoint to 0. */
-void clearConsoleSnapshot();
+/** Forgets the snapshot and sets `local`'s undopoint to 0 (when there is a local tree). */
+void clearConsoleSnapshot (Clocal* local);
 
-/** The whole console tree into gConsoleTreeDump; its length. The snapshot and the undo
-    flag are left alone. 0 without a console tree. */
-int dumpConsoleTree();
+/** The whole of `console` into gConsoleTreeDump; its length. The snapshot and the undo
+    flag are left alone. */
+int dumpConsoleTree (const Croot& console);

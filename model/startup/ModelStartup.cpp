@@ -107,24 +107,24 @@ bool loadPrefsFile()
 {
     // The built-in banks first: a file gives every bank's entries, and a file that cannot be
     // read whole leaves those it could not give as a first run has them, never empty.
-    for (int bank = 0; bank < builtInUserBankCount; ++bank)
-        initUserBank (bank);
+    if (gConsoleRoot != nullptr && gConsoleRoot->guiprefs != nullptr)
+        for (int bank = 0; bank < builtInUserBankCount; ++bank)
+            initUserBank (*gConsoleRoot->guiprefs, bank);
 
     return readSettingsFile (*gConsoleRoot, modelSettingsFile (PrefsFileName));
 }
 
-bool loadInitResource()
+bool loadInitResource (Croot& console, int model)
 {
     // A model number outside the table would name another built-in text, not a state.
-    const int model = gConsoleModel.load();
-    if (model < 0 || model >= consoleModelCount || gConsoleRoot == nullptr)
+    if (model < 0 || model >= consoleModelCount)
         return false;
 
     const auto text = platform::findBuiltinText (initStateResourceBase + model);
     if (text.data() == nullptr)
         return false;
 
-    gConsoleRoot->applyTextBlock (text.data(), (int) text.size());
+    console.applyTextBlock (text.data(), (int) text.size());
     return true;
 }
 
@@ -133,7 +133,8 @@ bool loadInitFile()
     // The built-in state first: a whole file replaces every value of it, and one that cannot
     // be read whole leaves what it could not give as a first run has it, not at the tree's
     // bare values, which a later copy to the console would send.
-    loadInitResource();
+    if (gConsoleRoot != nullptr)
+        loadInitResource (*gConsoleRoot, gConsoleModel.load());
 
     return readSettingsFile (*gConsoleRoot, modelSettingsFile (InitFileName));
 }
@@ -169,12 +170,6 @@ bool applyEqInitText (Cnode& strip, int bands)
     return strip.applyTextBlock (eq6BandInitText, (int) sizeof (eq6BandInitText) - 1);
 }
 
-bool applyEqInitText (int channel, int bands)
-{
-    auto* strip = consoleStrip (channel);
-    return strip != nullptr && applyEqInitText (*strip, bands);
-}
-
 bool initModelTrees()
 {
     createModelTrees();
@@ -193,17 +188,12 @@ bool initModelTrees()
     return ! initFileRead;
 }
 
-std::string makeInitStateText()
-{
-    return gConsoleRoot != nullptr ? makeInitStateText (*gConsoleRoot) : std::string();
-}
-
 bool saveInitFile()
 {
     if (gConsoleRoot == nullptr)
         return false;
     // Its own text, not gStateBuffer: a snapshot taken before survives the write.
-    return writeSettingsFile (modelSettingsFile (InitFileName), makeInitStateText());
+    return writeSettingsFile (modelSettingsFile (InitFileName), makeInitStateText (*gConsoleRoot));
 }
 
 bool savePrefsFile()

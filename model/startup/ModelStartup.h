@@ -12,6 +12,7 @@
 class Cbitentry;
 class Ccueentry;
 class Cnode;
+class Croot;
 class Csceneentry;
 
 /** Relative to the file store's base (the user's application-data folder). */
@@ -42,21 +43,16 @@ bool loadPrefsFile();
 /** The built-in state onto the console tree, then the initial-state file, when there is
     one, over it (as the preference file); true when the file was read. */
 bool loadInitFile();
-/** The built-in initial state of gConsoleModel; true when it was applied. */
-bool loadInitResource();
+/** The built-in initial state of console model `model` (ConsoleModelNames) onto `console`;
+    true when it was applied. */
+bool loadInitResource (Croot& console, int model);
 
 /** The console's own address (-prefs/ip/addr/0..3) as text into local/setup/network/ipaddr. */
 void setIpAddressText();
 
-/** The built-in 4-band (bands == 4) or 6-band equaliser settings onto strip `channel`
-    (0..71); false for a strip that does not exist or a line that was refused. */
-bool applyEqInitText (int channel, int bands);
-/** The same onto any strip node. */
+/** The built-in 4-band (bands == 4) or 6-band equaliser settings onto a strip node; false
+    for a line that was refused. */
 bool applyEqInitText (Cnode& strip, int bands);
-
-/** The 76 subtrees of an initial console state as node text (addresses without their
-    leading "/"), whole however long the names are. */
-std::string makeInitStateText();
 
 // Shut-down writers, in the order the application calls them; each writes a temporary file
 // that replaces the old one, so a failed write leaves the old file, and the user hears of a

@@ -3,10 +3,13 @@
 // (even the current one) and closes the call-out box that holds the list.
 #pragma once
 
+#include "controls/pages/ControlRow.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
 #include <memory>
+#include <span>
 
 class Cparam;
 
@@ -17,6 +20,12 @@ public:
 
     static constexpr int rowHeight = 21;
     static constexpr int tapRows = 9;
+    static constexpr int width = 136, height = 194;
+
+    /** Where its parts sit: the t-th "tap" row is tap t's click area, the t-th "name" row its
+        painted name (its marker at the tap row's corner); the "current" frame is the first
+        tap's, moved down to the current tap. */
+    static std::span<const ControlRow> rows();
 
     juce::Button& getButton (int index) const { return *buttons[(size_t) index]; }
     int getCurrentTap() const noexcept { return currentTap; }

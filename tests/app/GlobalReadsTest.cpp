@@ -1,12 +1,40 @@
-// The process-wide globals (a mutable `g` name a header declares extern) read outside app/,
-// which wires them: every source of the other folders scanned, comments and strings left out,
-// against the list below. A file that reads a global not on its line fails, and so does a line
-// naming a global its file no longer reads: the list only shrinks. Pages, sections and the
-// headless commands they call take the trees, show manager and banks they act on (through
-// PageActions); what is left here is the model's, the store's and the link's own wiring.
+// The process-wide objects read outside app/, which wires them, whatever they are named, and
+// the commands the pages call that read one on their behalf.
+//
+// What counts as a process-wide object: every variable a header declares extern (`gConsoleRoot`,
+// `consoleContextSeam`), every mutable variable at namespace scope of a source file and every
+// static data member of a class (read in its own file), and every mutable function-local static
+// (`theFileStore()::store`, read by its function, which hands it out). Constants are left out, and
+// so is what is thread_local (one per thread).
+//
+// What counts as a read: a file that names such an object outside its definition reads it. A
+// function or method of platform/, model/, store/ or link/ whose body reads one, or calls such a
+// function, is a door: a page-folder file (surface/ channel/ effects/ show/ setup/ meters/ and
+// controls/) that calls a door reads what the door reaches. A few objects are the model's and the
+// program's plumbing that every layer passes through by design (where change records go, the
+// string locks, the clock, the user's dialogs and notices...): they make no door (`plumbing`).
+//
+// Each file outside app/ that reads an object, directly or (a page folder's file) through a door,
+// and which, is on the list below; a file that reads one not on its line fails, and so does a line
+// naming one its file no longer reads: the list only shrinks. A page folder never reaches the
+// trees, the show manager, the program's file store, the copy buffers or the meter banks through
+// a door, whatever the list says: the pages hand the commands what they act on, and only app/
+// hands them the process's own.
+//
+// How it reads the sources, and so what it cannot see: comments and the insides of strings are
+// blanked; definitions are found by their indentation (namespace contents at column 0, a class's
+// members four columns in); a call is a name followed by "(" that no type name precedes. A call
+// is resolved by its name and how it is made: a qualified call to that class's method, a call on
+// an object to the methods of that name of every class its file can see (through its includes),
+// an unqualified call to its own class's method, else to a free function of that name its file
+// can see. So it over-reaches where two classes share a method name, and it cannot see a call
+// through a pointer to a function, a virtual call to an override in another class, nor what a
+// seam's installed object reads (reading the seam is the read it sees); a macro that expands to
+// a read is not seen either.
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -14,68 +42,128 @@
 
 namespace global_reads_test
 {
-const char* const scannedFolders[] = { "platform", "model", "store", "link", "controls", "surface",
-                                       "channel",  "effects", "show", "setup", "meters", "app" };
+const char* const headlessFolders[] = { "platform", "model", "store", "link" };
+const char* const pageFolders[] = { "controls", "surface", "channel", "effects", "show", "setup", "meters" };
 
-// The files outside app/ that still read a global, and the globals each reads.
+// The model's and the program's plumbing: reaching one of these makes no door.
+const char* const plumbing[] = {
+    "changeSinkSeam", "postsInFlight", "droppedRecords", // where a parameter's change record goes (every write)
+    "stringLockOf()::stripes",                         // the locks a string parameter's text is copied under
+    "depth", "waitingForClose()::waiting",             // the message thread's delivery batch
+    "messageMailbox()::mailbox",                       // what waits for the message thread
+    "gNodeCount", "emptyPath",                         // the nodes' own bookkeeping
+    "gTextParseLock",                                  // one node-text block applied at a time
+    "requestMutex", "waitingRequests",                 // the node requests a re-typed effect unit makes
+    "clockSeam",                                       // the clock
+    "fileDialogStepsSeam", "gLastFilePath", "lastFolder()::folder", // the user's file choosers and where they start
+    "fileNoticesSeam", "heldBack", "heldBackLock",     // the notices of damaged or unwritten files
+};
+
+// What a page folder never reaches through a door.
+const char* const trees[] = { "gConsoleRoot",    "gLocalRoot",         "gPreset",        "theFileStore()::store",
+                              "gSceneCopyBuffer", "gSnippetCopyBuffer", "gCueCopyBuffer", "gChannelPresetBuffer",
+                              "gMeterBanks",     "gConsoleModel" };
+
+// The files outside app/ that read a process-wide object, directly or through a door, and which.
 const std::map<std::string, std::string> allowed = {
-    { "controls/pages/PageActions.cpp", "gConsoleModel gConsoleRoot gLocalRoot gMeterBanks gPreset gSceneCopyBuffer gSnippetCopyBuffer" },
+    { "channel/ChannelEq.cpp", "consoleContextSeam" },
+    { "controls/binding/ParamBinding.cpp", "waitingForBatch()::waiting" },
+    { "controls/curves/CeqCurve.cpp", "frequencyRemainder" },
+    { "controls/meters/gMeter.cpp", "consoleConnectedSeam" },
+    { "controls/pages/MadeRows.h", "madeRowsOf()::made" },
+    { "controls/pages/PageActions.cpp", "consoleContextSeam consoleShowLinkSeam gOscCom gStateBuffer gStateTime gUdpConnection gUdpSendLock" },
+    { "controls/pages/RowTexts.cpp", "keepRowText()::lock keepRowText()::texts" },
+    { "controls/popups/ChannelPresetPopups.cpp", "consoleConnectedSeam consoleContextSeam consoleShowLinkSeam gStateBuffer gStateTime lastReport" },
+    { "controls/popups/PopupPanel.cpp", "lastSerial openBoxes()::boxes" },
+    { "controls/popups/WindowListSelect.cpp", "consoleConnectedSeam" },
     { "controls/sliders/EditorPreferences.cpp", "gConsoleRoot" },
-    { "link/CmessageQueue.cpp", "gMessageQueue" },
+    { "controls/sliders/mFader.cpp", "consoleConnectedSeam" },
+    { "effects/Cfxinfobox.cpp", "consoleContextSeam" },
+    { "link/CmessageQueue.cpp", "gConsoleRoot gMessageQueue" },
     { "link/ConnectionLife.cpp", "gConsoleRoot gLocalRoot gOscCom gOscSub gUdpConnection" },
     { "link/ConsoleCommands.cpp", "gOscCom gRequestBuffer gRequestLock gRequestPending gUdpConnection" },
     { "link/LinkModel.cpp", "gConsoleRoot gLocalRoot" },
     { "link/LinkQueueServices.cpp", "gOscCom" },
-    { "link/NodeSends.cpp", "gConsoleRoot gLocalRoot" },
-    { "link/OscCom.cpp", "gRequestLock gRequestPending gStatusReplyActive gUdpConnection gUdpSendLock" },
-    { "link/OscSub.cpp", "gConsoleRoot gLocalRoot gMeterBankAims gOscCom gOscSub gRequestLock gSubscriptionCount gSubscriptionLock gSubscriptionTime" },
+    { "link/LinkShowCommands.cpp", "linkShowCommands()::link" },
+    { "link/MessageMailbox.cpp", "messageMailbox()::mailbox" },
+    { "link/NodeSends.cpp", "gLocalRoot" },
+    { "link/OscCom.cpp", "consoleConnectedSeam consoleShowLinkSeam gRequestLock gRequestPending gStatusReplyActive gUdpConnection gUdpSendLock noHandlers noWindow soloSwitchSenderSeam" },
+    { "link/OscSub.cpp", "gConsoleRoot gLocalRoot gMeterBankAims gOscCom gOscSub gRequestLock gSubscriptionCount gSubscriptionLock gSubscriptionTime noUserInterface tickDemands" },
     { "link/OscTransfer.cpp", "gConsoleRoot gLocalRoot gOscCom gRequestLock gRequestPending gSyncProgressCount gUploadBuffer gUploadLength" },
     { "link/SubscriptionReplies.cpp", "gLocalRoot gMeterBanks gOscSub" },
     { "link/UdpConnection.cpp", "gConsoleAddress gOscCom gUdpConnection gUdpSendLock" },
     { "link/midi/AssignmentDisplay.cpp", "gConsoleRoot" },
     { "link/midi/ControlSurface.cpp", "gConsoleRoot gLocalRoot" },
-    { "link/midi/MidiSurface.cpp", "gConsoleRoot" },
+    { "link/midi/MidiSurface.cpp", "surfaceFeedbackSeam" },
     { "link/midi/SurfaceInput.cpp", "gConsoleRoot gLocalRoot" },
     { "link/midi/SurfaceLayout.cpp", "gConsoleRoot" },
     { "link/seams/ReplyHandlers.cpp", "gConsoleRoot" },
-    { "link/usercontrol/UserControlServices.cpp", "gConsoleRoot gLocalRoot" },
-    { "model/console/ConsoleParts.cpp", "gConsoleRoot" },
-    { "model/console/Croot.cpp", "gConsoleRoot" },
-    { "model/core/Cnode.cpp", "gNodeCount" },
+    { "link/usercontrol/UserControlEngine.h", "userControlEngineSeam" },
+    { "meters/CardAlerts.cpp", "gOscCom gUdpConnection gUdpSendLock" },
+    { "meters/KvliveControl.cpp", "gOscCom gUdpConnection gUdpSendLock" },
+    { "meters/KvliveControl.h", "gOscCom gUdpConnection gUdpSendLock" },
+    { "meters/MeterBankTables.cpp", "keepRows()::tables" },
+    { "meters/RecordControl.cpp", "gOscCom gSubscriptionCount gSubscriptionLock gSubscriptionTime gUdpConnection gUdpSendLock" },
+    { "model/console/Croot.cpp", "gConsoleRoot headampControlsSeam" },
+    { "model/core/ChangeRecord.cpp", "changeSinkSeam droppedRecords postsInFlight" },
+    { "model/core/Cnode.cpp", "emptyPath gNodeCount" },
+    { "model/core/Cparam.cpp", "stringLockOf()::stripes" },
+    { "model/core/DeliveryBatch.cpp", "depth waitingForClose()::waiting" },
+    { "model/core/NodeRequests.cpp", "requestMutex waitingRequests" },
     { "model/core/NodeTextReader.cpp", "gTextParseLock" },
-    { "model/core/OscValueEncoding.cpp", "gConsoleRoot" },
-    { "model/local/UserBankDefaults.cpp", "gConsoleRoot" },
-    { "model/routing/Aes50Devices.cpp", "gConsoleRoot" },
-    { "model/routing/Crouting.cpp", "gConsoleRoot" },
     { "model/routing/HeadampLookup.cpp", "gConsoleRoot" },
-    { "model/rules/DcaSpillBank.cpp", "gConsoleRoot" },
     { "model/rules/MixerRules.cpp", "gConsoleRoot gLocalRoot" },
-    { "model/rules/SoloRules.cpp", "gConsoleRoot gSoloSources" },
+    { "model/rules/SoloRules.cpp", "gSoloSources soloSourcesLock" },
     { "model/rules/SpeakerGroups.cpp", "gConsoleRoot" },
     { "model/rules/StereoLink.cpp", "gConsoleRoot" },
-    { "model/seams/ConsoleConnection.cpp", "gLocalRoot" },
-    { "model/seams/ConsoleContext.cpp", "gConsoleRoot gLocalRoot" },
-    { "model/show/ShowOperations.cpp", "gConsoleRoot" },
-    { "model/startup/ConsoleSnapshot.cpp", "gConsoleRoot gConsoleTreeDump gLocalRoot gStateBuffer gStateTime" },
-    { "model/startup/ModelStartup.cpp", "gConsoleModel gConsoleRoot gCueCopyBuffer gLocalRoot gSceneCopyBuffer gSnippetCopyBuffer" },
+    { "model/seams/ConsoleConnection.cpp", "soloSwitchSenderSeam" },
+    { "model/seams/ConsoleConnection.h", "consoleConnectedSeam" },
+    { "model/seams/ConsoleContext.cpp", "gConsoleRoot gLocalRoot treeContext" },
+    { "model/seams/ConsoleContext.h", "consoleContextSeam" },
+    { "model/seams/ConsoleShowLink.cpp", "absentLink" },
+    { "model/seams/ConsoleShowLink.h", "consoleShowLinkSeam" },
+    { "model/seams/FileNotices.cpp", "toStandardError" },
+    { "model/seams/FileNotices.h", "fileNoticesSeam" },
+    { "model/seams/HeadampControls.cpp", "headampControlsSeam" },
+    { "model/seams/ShowFileStore.cpp", "absentStore" },
+    { "model/seams/ShowFileStore.h", "showFileStoreSeam" },
+    { "model/seams/SurfaceFeedback.cpp", "silentSurface" },
+    { "model/seams/SurfaceFeedback.h", "surfaceFeedbackSeam" },
+    { "model/startup/ConsoleSnapshot.cpp", "gConsoleTreeDump gStateBuffer gStateTime stateBufferAllocated" },
+    { "model/startup/ModelStartup.cpp", "gConsoleModel gConsoleRoot gCueCopyBuffer gLocalRoot gSceneCopyBuffer gSnippetCopyBuffer settingsFolder" },
+    { "model/startup/SettingsFiles.cpp", "heldBack heldBackLock" },
+    { "platform/Clock.cpp", "clockSeam" },
     { "setup/ConnectPage.cpp", "gConnectPage" },
-    { "setup/ConnectPageSync.cpp", "gOscCom" },
+    { "setup/ConnectPageActions.cpp", "gConsoleAddress gOscCom gUdpConnection gUdpSendLock" },
+    { "setup/ConnectPageSync.cpp", "gOscCom gUdpConnection gUdpSendLock" },
+    { "setup/MixerSetup.cpp", "consoleContextSeam gOscCom gStateBuffer gStateTime gUdpConnection gUdpSendLock showFileStoreSeam" },
     { "setup/SetupModule.cpp", "gConnectPage" },
+    { "setup/routing/RoutDelay.cpp", "rows()::kept" },
+    { "show/CuePage.cpp", "consoleContextSeam showFileStoreSeam" },
+    { "show/EntryPage.cpp", "consoleConnectedSeam consoleContextSeam consoleShowLinkSeam gStateBuffer gStateTime lastReport" },
+    { "show/LibraryAes50Page.cpp", "consoleConnectedSeam consoleContextSeam consoleShowLinkSeam gStateBuffer gStateTime lastReport" },
+    { "show/LibraryPageFamily.cpp", "consoleContextSeam" },
+    { "show/MonitorSource.cpp", "consoleContextSeam" },
+    { "show/ShowWay.cpp", "consoleConnectedSeam consoleContextSeam consoleShowLinkSeam gSnippetScopeFlags gStateBuffer gStateTime lastReport showFileStoreSeam" },
     { "store/BootFile.cpp", "gLastFilePath" },
-    { "store/CfilestoreEntries.cpp", "gConsoleRoot gLocalRoot" },
-    { "store/CfilestoreRecall.cpp", "gConsoleRoot gLocalRoot gSnippetScopeFlags" },
-    { "store/ChannelPreset.cpp", "gChannelPresetBuffer gChannelPresetLength" },
-    { "store/ConsoleShowCommands.cpp", "gConsoleRoot gLocalRoot" },
-    { "store/EntryFiles.cpp", "gConsoleRoot gLastFilePath gSceneCopyBuffer gSnippetCopyBuffer" },
-    { "store/FactoryLibrary.cpp", "gConsoleRoot" },
-    { "store/FileDialogs.cpp", "gLastFilePath" },
-    { "store/LibraryFiles.cpp", "gConsoleRoot gLastFilePath" },
+    { "store/Cfilestore.cpp", "theFileStore()::store" },
+    { "store/CfilestoreRecall.cpp", "gSnippetScopeFlags lastReport" },
+    { "store/EntryFiles.cpp", "gLastFilePath" },
+    { "store/FileDialogSteps.cpp", "nobodyAsked" },
+    { "store/FileDialogSteps.h", "fileDialogStepsSeam" },
+    { "store/FileDialogs.cpp", "gLastFilePath lastFolder()::folder" },
+    { "store/LibraryFiles.cpp", "gLastFilePath" },
     { "store/LibrarySlots.cpp", "gLastFilePath" },
-    { "store/ModelFiles.cpp", "gConsoleRoot gLocalRoot" },
-    { "store/Preset.cpp", "gPreset" },
-    { "store/ShowExport.cpp", "gConsoleRoot gLastFilePath gLocalRoot gPreset" },
-    { "store/ShowFiles.cpp", "gConsoleRoot gLocalRoot" },
+    { "store/ModelFiles.cpp", "gConsoleRoot gLocalRoot modelStore" },
+    { "store/ShowExport.cpp", "emptyScratchShow()::pristine emptyScratchShow()::scratch gLastFilePath" },
+    { "store/ShowFiles.cpp", "gStoreForShows showFileStoreSeam" },
     { "store/SnippetCapture.cpp", "gSnippetScopeFlags" },
+    { "surface/ChannelMixer.cpp", "consoleContextSeam" },
+    { "surface/ChannelSection.cpp", "gOscCom" },
+    { "surface/ChannelStrip.cpp", "soloSwitchSenderSeam" },
+    { "surface/MainSection.cpp", "consoleConnectedSeam surfaceFeedbackSeam" },
+    { "surface/MainSectionDisplays.cpp", "consoleConnectedSeam" },
+    { "surface/UserAssigns.cpp", "consoleConnectedSeam consoleShowLinkSeam gOscCom gUdpConnection gUdpSendLock surfaceFeedbackSeam userControlEngineSeam" },
 };
 
 /** The text with comments and the insides of string and character literals blanked, lines kept. */
@@ -116,29 +204,73 @@ std::string code (const std::string& text)
 
 bool isNameChar (char c) { return juce::CharacterFunctions::isLetterOrDigit (c) || c == '_'; }
 
-/** The identifiers of a line with the offset each begins at. */
-std::vector<std::pair<std::string, size_t>> namesIn (const std::string& line)
+/** The identifiers of a text with the offset each begins at. */
+std::vector<std::pair<std::string, size_t>> namesIn (const std::string& text)
 {
     std::vector<std::pair<std::string, size_t>> names;
-    for (size_t i = 0; i < line.size();)
+    for (size_t i = 0; i < text.size();)
     {
-        if (! isNameChar (line[i]))
+        if (! isNameChar (text[i]))
         {
             ++i;
             continue;
         }
         const size_t start = i;
-        while (i < line.size() && isNameChar (line[i]))
+        while (i < text.size() && isNameChar (text[i]))
             ++i;
-        if (! juce::CharacterFunctions::isDigit (line[start]))
-            names.emplace_back (line.substr (start, i - start), start);
+        if (! juce::CharacterFunctions::isDigit (text[start]))
+            names.emplace_back (text.substr (start, i - start), start);
     }
     return names;
 }
 
-bool isGlobalName (const std::string& name)
+std::set<std::string> wordsOf (const std::string& text)
 {
-    return name.size() > 1 && name[0] == 'g' && juce::CharacterFunctions::isUpperCase (name[1]);
+    std::set<std::string> words;
+    for (const auto& [word, at] : namesIn (text))
+        words.insert (word);
+    return words;
+}
+
+/** The names of a line of the list, blank-separated ("theFileStore()::store" is one). */
+std::set<std::string> entriesOf (const std::string& text)
+{
+    std::set<std::string> entries;
+    for (const auto& entry : juce::StringArray::fromTokens (text, " ", ""))
+        if (entry.isNotEmpty())
+            entries.insert (entry.toStdString());
+    return entries;
+}
+
+bool startsWith (const std::string& text, const char* start) { return text.rfind (start, 0) == 0; }
+
+std::string trimmed (const std::string& text)
+{
+    const auto first = text.find_first_not_of (" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr (first, text.find_last_not_of (" \t") - first + 1);
+}
+
+size_t indentOf (const std::string& line) { return line.find_first_not_of (' '); }
+
+/** The first "(" not inside a template's arguments ("std::function<void()>& f()" has its
+    parameters at the second). */
+size_t parenOutsideTemplates (const std::string& text)
+{
+    int angles = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '<')
+            ++angles;
+        else if (text[i] == '>' && angles > 0)
+            --angles;
+        else if (text[i] == '(' && angles == 0)
+            return i;
+        else if (text[i] == '{' || text[i] == ';')
+            break;
+    }
+    return std::string::npos;
 }
 
 /** A definition at file scope: the line begins in column 0 with its type, and the name (after
@@ -159,93 +291,567 @@ bool isDefinition (const std::string& line, const std::string& name, size_t at)
     return after < line.size() && (line[after] == '=' || line[after] == '{' || line[after] == ';');
 }
 
+/** The name a declaration of a variable declares (its last identifier before any array size,
+    initialiser or end), or empty when it is a constant, a thread's own, or no variable. */
+std::string declaredVariable (const std::string& head)
+{
+    std::string declaration;
+    int angles = 0; // a template's arguments ("InstalledSeam<const ...>") say nothing of the variable
+    for (char c : head.substr (0, head.find_first_of ("={;")))
+    {
+        angles += c == '<' ? 1 : (c == '>' ? -1 : 0);
+        if (angles == 0 && c != '>')
+            declaration += c;
+    }
+    if (declaration.find ('(') != std::string::npos)
+        return {};
+    const auto words = wordsOf (declaration);
+    for (const char* constant : { "const", "constexpr", "thread_local", "using", "typedef", "friend", "return", "enum", "class", "struct",
+                                  "union", "namespace", "template", "operator", "static_assert" })
+        if (words.count (constant) > 0)
+            return {};
+    if (const auto bracket = declaration.find ('['); bracket != std::string::npos)
+        declaration.erase (bracket);
+    const auto names = namesIn (declaration);
+    return names.size() >= 2 ? names.back().first : std::string();
+}
+
 struct Source
 {
     std::string path;
-    juce::StringArray lines;
+    std::string folder;
+    std::vector<std::string> lines; // code only
+    std::vector<std::string> includes;
+    bool isHeader = false;
 };
 
-std::vector<Source> sources()
+/** A function or method defined in the sources. */
+struct Definition
 {
-    const juce::File root (ZENTA_SOURCE_DIR);
-    std::vector<Source> all;
-    for (const char* folder : scannedFolders)
-        for (const auto& entry : juce::RangedDirectoryIterator (root.getChildFile (folder), true, "*.h;*.cpp"))
-        {
-            Source s { entry.getFile().getRelativePathFrom (root).replaceCharacter ('\\', '/').toStdString(), {} };
-            s.lines.addLines (code (entry.getFile().loadFileAsString().toStdString()));
-            all.push_back (std::move (s));
-        }
-    return all;
+    const Source* source = nullptr;
+    std::string owner; // its class; empty for a free function
+    std::string name;
+    bool fileLocal = false; // static or in an anonymous namespace: callable from its file only
+    size_t first = 0, last = 0; // its lines
+    std::set<std::string> reads;
+    std::set<std::string> reaches; // what it reads, or a door it calls reaches, but plumbing
+};
+
+bool isOneOf (const std::string& folder, const char* const* folders, size_t count)
+{
+    return std::find_if (folders, folders + count, [&] (const char* f) { return folder == f; }) != folders + count;
 }
 
-/** The mutable globals the headers declare extern (constants left out). */
-std::set<std::string> globalsDeclared (const std::vector<Source>& all)
+bool isHeadless (const Source& s) { return isOneOf (s.folder, headlessFolders, std::size (headlessFolders)); }
+bool isPageFolder (const Source& s) { return isOneOf (s.folder, pageFolders, std::size (pageFolders)); }
+
+class Sources
 {
-    std::set<std::string> globals;
-    for (const auto& s : all)
+public:
+    Sources()
     {
-        if (! juce::String (s.path).endsWith (".h"))
-            continue;
-        for (const auto& line : s.lines)
+        const juce::File root (ZENTA_SOURCE_DIR);
+        for (const char* folder : { "platform", "model", "store", "link", "controls", "surface", "channel", "effects", "show", "setup",
+                                    "meters", "app" })
+            for (const auto& entry : juce::RangedDirectoryIterator (root.getChildFile (folder), true, "*.h;*.cpp"))
+            {
+                Source s;
+                s.path = entry.getFile().getRelativePathFrom (root).replaceCharacter ('\\', '/').toStdString();
+                s.folder = folder;
+                s.isHeader = juce::String (s.path).endsWith (".h");
+                const auto text = entry.getFile().loadFileAsString();
+                for (const auto& line : juce::StringArray::fromLines (text))
+                    if (line.trimStart().startsWith ("#include \""))
+                        s.includes.push_back (line.fromFirstOccurrenceOf ("\"", false, false).upToFirstOccurrenceOf ("\"", false, false).toStdString());
+                juce::StringArray lines;
+                lines.addLines (code (text.toStdString()));
+                for (const auto& line : lines)
+                    s.lines.push_back (line.toStdString());
+                all.push_back (std::move (s));
+            }
+        for (const auto& s : all)
+            byPath[s.path] = &s;
+        for (const auto& s : all)
+            scan (s, 0, s.lines.size(), 0, {}, false);
+        findExterns();
+        findLocalStatics();
+        indexHeaderNames();
+    }
+
+    std::vector<Source> all;
+    std::map<std::string, const Source*> byPath;
+    std::vector<Definition> definitions;
+    std::set<std::string> externs;                              // read anywhere
+    std::map<std::string, std::set<std::string>> fileVariables; // by file: read in it alone
+    std::map<std::string, std::set<std::string>> classFiles;    // the files that hold a class's body
+
+    /** The files a file includes, directly or not. */
+    const std::set<std::string>& closureOf (const std::string& path)
+    {
+        auto found = closures.find (path);
+        if (found != closures.end())
+            return found->second;
+        std::set<std::string> seen;
+        std::vector<std::string> next { path };
+        while (! next.empty())
         {
-            const auto text = line.trim();
-            if (! text.startsWith ("extern ") || text.startsWith ("extern \"") || text.startsWith ("extern const ")
-                || text.startsWith ("extern constexpr "))
+            const auto at = next.back();
+            next.pop_back();
+            if (auto s = byPath.find (at); s != byPath.end())
+                for (const auto& included : s->second->includes)
+                    if (byPath.count (included) > 0 && seen.insert (included).second)
+                        next.push_back (included);
+        }
+        return closures[path] = std::move (seen);
+    }
+
+    /** A file can call a definition of another file when it includes what declares it. */
+    bool canSee (const std::string& path, const Definition& d)
+    {
+        if (d.source->path == path)
+            return true;
+        if (d.fileLocal)
+            return false;
+        const auto& closure = closureOf (path);
+        if (d.source->isHeader && closure.count (d.source->path) > 0)
+            return true;
+        const auto& holders = d.owner.empty() ? headersNaming[d.name] : classFiles[d.owner];
+        return std::any_of (holders.begin(), holders.end(), [&] (const std::string& h) { return closure.count (h) > 0; });
+    }
+
+    std::string lineText (const Definition& d) const
+    {
+        std::string text;
+        for (size_t i = d.first; i <= d.last; ++i)
+            text += d.source->lines[i] + "\n";
+        return text;
+    }
+
+private:
+    std::map<std::string, std::set<std::string>> closures;
+    std::map<std::string, std::set<std::string>> headersNaming;
+
+    /** Where the statement or block starting at line `first` ends, and whether it has a body. */
+    std::pair<size_t, bool> blockEnd (const Source& s, size_t first) const
+    {
+        int braces = 0, parens = 0;
+        for (size_t i = first; i < s.lines.size(); ++i)
+            for (char c : s.lines[i])
+            {
+                if (c == '(')
+                    ++parens;
+                else if (c == ')')
+                    --parens;
+                else if (c == ';' && braces == 0 && parens == 0)
+                    return { i, false };
+                else if (c == '{')
+                    ++braces;
+                else if (c == '}' && --braces == 0)
+                    return { i, true };
+            }
+        return { s.lines.size() - 1, false };
+    }
+
+    void scan (const Source& s, size_t start, size_t stop, size_t indent, const std::string& owner, bool local)
+    {
+        for (size_t i = start; i < stop;)
+        {
+            const auto& line = s.lines[i];
+            const auto text = trimmed (line);
+            if (text.empty() || indentOf (line) != indent || text[0] == '#' || text == "{" || text == "}" || text == "};"
+                || startsWith (text, "public:") || startsWith (text, "private:") || startsWith (text, "protected:")
+                || startsWith (text, "using ") || startsWith (text, "template") || startsWith (text, "friend "))
+            {
+                ++i;
                 continue;
-            const auto declared = text.upToFirstOccurrenceOf (";", false, false).upToFirstOccurrenceOf ("[", false, false).trim();
-            const auto names = namesIn (declared.toStdString());
-            if (! names.empty() && isGlobalName (names.back().first))
-                globals.insert (names.back().first);
+            }
+            const auto [end, hasBody] = blockEnd (s, i);
+            std::string head;
+            for (size_t j = i; j <= end; ++j)
+                head += s.lines[j] + " ";
+            const auto next = end + 1;
+            const auto words = namesIn (text);
+            const auto first = words.empty() ? std::string() : words[0].first;
+            const auto brace = head.find ('{'), paren = parenOutsideTemplates (head);
+
+            if (first == "namespace")
+            {
+                if (hasBody && head.find ('=') > brace)
+                    scan (s, i + 1, end, indent, owner, local || words.size() == 1);
+            }
+            else if ((first == "class" || first == "struct" || first == "union") && hasBody && (paren == std::string::npos || brace < paren))
+            {
+                const auto& name = words.size() > 1 && words[1].first != "alignas" ? words[1].first : std::string();
+                classFiles[name].insert (s.path);
+                scan (s, i + 1, end, indent + 4, name, local);
+            }
+            else if (first == "enum" || first == "typedef")
+            {
+            }
+            else if (hasBody && paren != std::string::npos && paren < brace && head.substr (0, paren).find ('=') == std::string::npos)
+                addDefinition (s, head.substr (0, paren), i, end, owner, local, text);
+            else if (indent == 0 && ! s.isHeader && first != "extern")
+            {
+                if (const auto name = declaredVariable (head); ! name.empty())
+                    fileVariables[s.path].insert (name);
+            }
+            else if (indent > 0 && first == "static")
+            {
+                if (const auto name = declaredVariable (head); ! name.empty())
+                    fileVariables[s.path].insert (name);
+            }
+            i = next;
         }
     }
-    return globals;
+
+    void addDefinition (const Source& s, const std::string& beforeParen, size_t first, size_t last, const std::string& owner, bool local,
+                        const std::string& text)
+    {
+        // The (qualified) name just before the parameters.
+        size_t end = beforeParen.find_last_not_of (' ');
+        if (end == std::string::npos)
+            return;
+        size_t begin = end + 1;
+        while (begin > 0 && (isNameChar (beforeParen[begin - 1]) || beforeParen[begin - 1] == ':' || beforeParen[begin - 1] == '~'))
+            --begin;
+        const auto qualified = beforeParen.substr (begin, end + 1 - begin);
+        const auto lastColon = qualified.rfind ("::");
+        Definition d;
+        d.source = &s;
+        d.name = lastColon == std::string::npos ? qualified : qualified.substr (lastColon + 2);
+        if (d.name.empty() || d.name == "if" || d.name == "while" || d.name == "for" || d.name == "switch" || d.name == "catch"
+            || d.name == "return" || d.name == "sizeof" || d.name == "decltype" || d.name == "static_assert" || d.name == "noexcept")
+            return;
+        if (lastColon != std::string::npos)
+        {
+            const auto qualifier = qualified.substr (0, lastColon);
+            const auto previous = qualifier.rfind ("::");
+            d.owner = previous == std::string::npos ? qualifier : qualifier.substr (previous + 2);
+        }
+        else
+            d.owner = owner;
+        d.fileLocal = ! s.isHeader && d.owner.empty() && lastColon == std::string::npos && (local || startsWith (text, "static "));
+        d.first = first;
+        d.last = last;
+        definitions.push_back (std::move (d));
+    }
+
+    void findExterns()
+    {
+        for (const auto& s : all)
+        {
+            if (! s.isHeader)
+                continue;
+            for (const auto& line : s.lines)
+            {
+                const auto text = trimmed (line);
+                if (! startsWith (text, "extern ") || startsWith (text, "extern \""))
+                    continue;
+                if (const auto name = declaredVariable (text.substr (7)); ! name.empty())
+                    externs.insert (name);
+            }
+        }
+        for (auto& [path, names] : fileVariables)
+            for (const auto& name : externs)
+                names.erase (name);
+    }
+
+    /** A mutable static in a function's body: the function hands out a process-wide object. */
+    void findLocalStatics()
+    {
+        for (auto& d : definitions)
+            for (size_t i = d.first + 1; i <= d.last; ++i)
+            {
+                const auto text = trimmed (d.source->lines[i]);
+                if (startsWith (text, "static ") && ! startsWith (text, "static_"))
+                    if (const auto name = declaredVariable (text); ! name.empty())
+                        d.reads.insert (d.name + "()::" + name);
+            }
+    }
+
+    void indexHeaderNames()
+    {
+        for (const auto& s : all)
+            if (s.isHeader)
+                for (const auto& line : s.lines)
+                    for (const auto& [name, at] : namesIn (line))
+                        headersNaming[name].insert (s.path);
+    }
+};
+
+/** The process-wide objects a line names (but where it defines or declares them). */
+void readsOfLine (Sources& sources, const Source& s, const std::string& line, std::set<std::string>& reads)
+{
+    if (trimmed (line).rfind ("extern ", 0) == 0)
+        return;
+    const auto& local = sources.fileVariables[s.path];
+    for (const auto& [name, at] : namesIn (line))
+        if ((sources.externs.count (name) > 0 || local.count (name) > 0) && ! isDefinition (line, name, at))
+        {
+            // A static data member's own declaration is no read.
+            const auto text = trimmed (line);
+            if (local.count (name) > 0 && text.rfind ("static ", 0) == 0 && line.find ('=') > at && line.find ('(') > at)
+                continue;
+            reads.insert (name);
+        }
 }
 
-std::set<std::string> wordsOf (const std::string& text)
+struct Call
 {
-    std::set<std::string> words;
-    for (const auto& [word, at] : namesIn (text))
-        words.insert (word);
-    return words;
+    std::string qualifier; // "::" calls: the class or namespace before it
+    std::string how;       // "::", "." (also "->") or "" for an unqualified call
+    std::string name;
+};
+
+/** The calls in a text: a name followed by "(", unless a type name (or "*" or "&" after one)
+    stands before it, which makes it a declaration. */
+std::vector<Call> callsIn (const std::string& text)
+{
+    static const std::set<std::string> callWords { "return", "else", "throw", "new", "case", "do", "and", "or", "not", "co_return", "co_await" };
+    std::vector<Call> calls;
+    const auto names = namesIn (text);
+    for (size_t n = 0; n < names.size(); ++n)
+    {
+        const auto& [name, at] = names[n];
+        auto after = at + name.size();
+        while (after < text.size() && text[after] == ' ')
+            ++after;
+        if (after >= text.size() || text[after] != '(')
+            continue;
+        auto before = at;
+        while (before > 0 && text[before - 1] == ' ')
+            --before;
+        Call call { {}, {}, name };
+        if (before >= 2 && text.compare (before - 2, 2, "::") == 0)
+        {
+            call.how = "::";
+            if (n > 0)
+                call.qualifier = names[n - 1].first;
+        }
+        else if ((before >= 1 && text[before - 1] == '.') || (before >= 2 && text.compare (before - 2, 2, "->") == 0))
+            call.how = ".";
+        else
+        {
+            if (before >= 1 && (text[before - 1] == '*' || text[before - 1] == '&') && ! (before >= 2 && text[before - 2] == '&')
+                && before >= 2 && (isNameChar (text[before - 2]) || text[before - 2] == '>'))
+                continue; // "Type* name (" declares
+            if (before >= 1 && text[before - 1] == '>')
+                continue;
+            if (before >= 1 && isNameChar (text[before - 1]) && n > 0 && callWords.count (names[n - 1].first) == 0)
+                continue;
+        }
+        calls.push_back (call);
+    }
+    return calls;
+}
+
+class Doors
+{
+public:
+    explicit Doors (Sources& s) : sources (s)
+    {
+        for (size_t i = 0; i < sources.definitions.size(); ++i)
+        {
+            auto& d = sources.definitions[i];
+            byName[d.name].push_back (i);
+            if (! d.owner.empty())
+                classes.insert (d.owner);
+        }
+        for (const char* p : plumbing)
+            plumb.insert (p);
+        for (auto& d : sources.definitions)
+        {
+            if (! isHeadless (*d.source))
+                continue;
+            for (size_t i = d.first; i <= d.last; ++i)
+                readsOfLine (sources, *d.source, d.source->lines[i], d.reads);
+            for (const auto& r : d.reads)
+                if (plumb.count (r) == 0)
+                    d.reaches.insert (r);
+        }
+        // A door's reach passes to whatever calls it, until nothing more is learnt.
+        std::vector<std::vector<size_t>> callees (sources.definitions.size());
+        for (size_t i = 0; i < sources.definitions.size(); ++i)
+            if (isHeadless (*sources.definitions[i].source))
+                for (const auto& call : callsIn (sources.lineText (sources.definitions[i])))
+                    for (auto c : resolve (sources.definitions[i].source->path, sources.definitions[i].owner, call))
+                        if (c != i)
+                            callees[i].push_back (c);
+        for (bool learnt = true; learnt;)
+        {
+            learnt = false;
+            for (size_t i = 0; i < callees.size(); ++i)
+                for (auto c : callees[i])
+                    for (const auto& r : sources.definitions[c].reaches)
+                        learnt = sources.definitions[i].reaches.insert (r).second || learnt;
+        }
+    }
+
+    /** The definitions of platform/, model/, store/ and link/ a call from a file (in a method
+        of `owner`, or none) may reach. */
+    std::vector<size_t> resolve (const std::string& path, const std::string& owner, const Call& call)
+    {
+        std::vector<size_t> found;
+        const auto named = byName.find (call.name);
+        if (named == byName.end())
+            return found;
+        auto add = [&] (auto&& accept) {
+            for (auto i : named->second)
+                if (accept (sources.definitions[i]))
+                    found.push_back (i);
+        };
+        if (call.how == "::")
+        {
+            if (call.qualifier == "std" || call.qualifier == "juce")
+                return found;
+            if (classes.count (call.qualifier) > 0)
+                add ([&] (const Definition& d) { return d.owner == call.qualifier; });
+            else
+                add ([&] (const Definition& d) { return d.owner.empty() && sources.canSee (path, d); });
+        }
+        else if (call.how == ".")
+            add ([&] (const Definition& d) { return ! d.owner.empty() && sources.canSee (path, d); });
+        else
+        {
+            if (! owner.empty())
+            {
+                add ([&] (const Definition& d) { return d.owner == owner; });
+                if (found.empty())
+                    add ([&] (const Definition& d) { return ! d.owner.empty() && sources.canSee (path, d); });
+            }
+            if (found.empty())
+                add ([&] (const Definition& d) { return d.owner.empty() && d.source->path == path; });
+            if (found.empty())
+                add ([&] (const Definition& d) { return d.owner.empty() && sources.canSee (path, d); });
+        }
+        found.erase (std::remove_if (found.begin(), found.end(), [&] (size_t i) { return ! isHeadless (*sources.definitions[i].source); }),
+                     found.end());
+        return found;
+    }
+
+    /** What a page-folder file reaches through the doors it calls, each with a door that reaches it. */
+    std::map<std::string, std::string> reachedBy (const Source& s)
+    {
+        std::map<std::string, std::string> reached;
+        std::vector<bool> inDefinition (s.lines.size());
+        auto look = [&] (const std::string& text, const std::string& owner) {
+            for (const auto& call : callsIn (text))
+                for (auto c : resolve (s.path, owner, call))
+                    for (const auto& r : sources.definitions[c].reaches)
+                        reached.emplace (r, sources.definitions[c].name + " (" + sources.definitions[c].source->path + ")");
+        };
+        for (const auto& d : sources.definitions)
+            if (d.source == &s)
+            {
+                look (sources.lineText (d), d.owner);
+                for (size_t i = d.first; i <= d.last; ++i)
+                    inDefinition[i] = true;
+            }
+        std::string rest;
+        for (size_t i = 0; i < s.lines.size(); ++i)
+            if (! inDefinition[i])
+                rest += s.lines[i] + "\n";
+        look (rest, {});
+        return reached;
+    }
+
+private:
+    Sources& sources;
+    std::map<std::string, std::vector<size_t>> byName;
+    std::set<std::string> classes;
+    std::set<std::string> plumb;
+};
+
+using ReadsByFile = std::map<std::string, std::map<std::string, std::string>>; // file, object, how
+
+struct Analysis
+{
+    Analysis()
+    {
+        for (const auto& s : sources.all)
+        {
+            if (s.folder == "app")
+                continue;
+            std::set<std::string> direct;
+            for (const auto& line : s.lines)
+                readsOfLine (sources, s, line, direct);
+            for (const auto& d : sources.definitions)
+                if (d.source == &s)
+                    for (const auto& r : d.reads)
+                        if (r.find ("()::") != std::string::npos)
+                            direct.insert (r);
+            for (const auto& r : direct)
+                reads[s.path][r] = "directly";
+            if (isPageFolder (s))
+                for (const auto& [r, door] : doors.reachedBy (s))
+                {
+                    throughDoors[s.path][r] = "through " + door;
+                    reads[s.path].emplace (r, "through " + door);
+                }
+        }
+    }
+
+    Sources sources;
+    Doors doors { sources };
+    ReadsByFile reads;        // every file outside app/ that reads an object, directly or through a door
+    ReadsByFile throughDoors; // the page folders' reads through a door
+};
+
+Analysis& analysis()
+{
+    static Analysis once;
+    return once;
 }
 } // namespace global_reads_test
 
-TEST (GlobalReads, OutsideAppOnlyTheListedFilesReadTheProcessWideGlobals)
+TEST (GlobalReads, TheScanFindsTheObjectsAndTheDoorsItKnows)
 {
     using namespace global_reads_test;
-    const auto all = sources();
-    const auto globals = globalsDeclared (all);
-    for (const char* known : { "gConsoleRoot", "gLocalRoot", "gPreset", "gMeterBanks", "gChannelPresetBuffer", "gOscCom" })
-        EXPECT_TRUE (globals.count (known)) << known << " is not found as a global: the scan no longer reads the headers right";
+    auto& a = analysis();
+    for (const char* known : { "gConsoleRoot", "gLocalRoot", "gPreset", "gMeterBanks", "gChannelPresetBuffer", "gOscCom", "consoleContextSeam" })
+        EXPECT_TRUE (a.sources.externs.count (known)) << known << " is not found as a process-wide object: the scan no longer reads the headers right";
+    EXPECT_TRUE (a.reads["store/Cfilestore.cpp"].count ("theFileStore()::store")) << "a function-local static handed out is not seen";
+    EXPECT_TRUE (a.reads["model/seams/ConsoleContext.h"].count ("consoleContextSeam")) << "a seam read by its accessor is not seen";
+    auto reachOf = [&] (const char* name) {
+        std::set<std::string> all;
+        for (const auto& d : a.sources.definitions)
+            if (d.name == name && isHeadless (*d.source))
+                all.insert (d.reaches.begin(), d.reaches.end());
+        return all;
+    };
+    EXPECT_TRUE (reachOf ("findModelParam").count ("gConsoleRoot")) << "a direct read is not seen";
+    EXPECT_TRUE (reachOf ("channelOfAes50Input").count ("consoleContextSeam")) << "a read through a seam's accessor is not seen";
+    EXPECT_TRUE (reachOf ("isConsoleLinkConnected").count ("consoleConnectedSeam")) << "a seam of a template type is not seen";
+    EXPECT_TRUE (reachOf ("recallCueOffline").count ("gStateBuffer")) << "a read through calls is not seen";
+    EXPECT_FALSE (reachOf ("setValue").count ("changeSinkSeam")) << "the plumbing makes no door";
+}
 
-    std::map<std::string, std::set<std::string>> reads;
-    for (const auto& s : all)
-    {
-        if (s.path.rfind ("app/", 0) == 0)
-            continue;
-        for (const auto& line : s.lines)
-        {
-            const auto text = line.toStdString();
-            if (line.trimStart().startsWith ("extern "))
-                continue;
-            for (const auto& [name, at] : namesIn (text))
-                if (globals.count (name) && ! isDefinition (text, name, at))
-                    reads[s.path].insert (name);
-        }
-    }
-
+TEST (GlobalReads, OutsideAppOnlyTheListedFilesReadProcessWideObjects)
+{
+    using namespace global_reads_test;
+    const auto& reads = analysis().reads;
     std::string wrong;
     for (const auto& [path, names] : reads)
     {
-        const auto listed = allowed.count (path) ? wordsOf (allowed.at (path)) : std::set<std::string> {};
-        for (const auto& name : names)
+        const auto listed = allowed.count (path) ? entriesOf (allowed.at (path)) : std::set<std::string> {};
+        for (const auto& [name, how] : names)
             if (! listed.count (name))
-                wrong += path + " reads " + name + ": hand it what it acts on instead\n";
+                wrong += path + " reads " + name + " " + how + ": hand it what it acts on instead\n";
     }
     for (const auto& [path, listedNames] : allowed)
-        for (const auto& name : wordsOf (listedNames))
+        for (const auto& name : entriesOf (listedNames))
             if (! reads.count (path) || ! reads.at (path).count (name))
                 wrong += path + " no longer reads " + name + ": take it off the list\n";
+    EXPECT_TRUE (wrong.empty()) << wrong;
+}
+
+TEST (GlobalReads, NoPageFolderCallsACommandThatReadsAProcessWideTree)
+{
+    using namespace global_reads_test;
+    std::string wrong;
+    for (const auto& [path, names] : analysis().throughDoors)
+        for (const char* tree : trees)
+            if (auto found = names.find (tree); found != names.end())
+                wrong += path + " reads " + tree + " " + found->second + "\n";
     EXPECT_TRUE (wrong.empty()) << wrong;
 }

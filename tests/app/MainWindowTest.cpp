@@ -73,7 +73,7 @@ TEST_F (WholeProgram, DeletingTheWindowStopsTheThreadsBeforeTheModelGoes)
 {
     open();
     ASSERT_NE (gPreset, nullptr) << "the show manager lives with the program";
-    EXPECT_EQ (gPreset->fileStore, &modelFileStore()) << "on the store the model reads its files from";
+    EXPECT_EQ (gPreset->fileStore, modelFileStore()) << "on the store the model reads its files from";
     window = nullptr;
     EXPECT_EQ (gMessageQueue.load(), nullptr);
     EXPECT_EQ (gOscSub.load(), nullptr);

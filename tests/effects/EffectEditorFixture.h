@@ -1,7 +1,7 @@
 // Effect editor tests on the program's trees: a slot set to a type, its editor made and
 // attached as the effect host does, the console's changes delivered as the host hands them on,
 // the records the editor's own edits wrote (what the queue would send), and meter words put
-// into the banks for one meter step.
+// into the actions' banks for one meter step.
 #pragma once
 
 #include "controls/pages/PageActions.h"
@@ -22,19 +22,16 @@ struct RecordingEditorActions : PageActions
     void useMeterBank (int bank) override { banks.push_back (bank); }
     void endMeterBank (int bank) override { ended.push_back (bank); }
     void sendNodeNow (Cparam& param) override { sent.push_back (&param); }
+    const MeterBankTable& meterBanks() override { return levels; }
     std::vector<int> banks, ended;
     std::vector<Cparam*> sent;
+    MeterBankTable levels {};
 };
 
 class EffectEditorFixture : public InstalledTreesFixture
 {
 protected:
     EffectEditorFixture() : InstalledTreesFixture (false) {}
-    ~EffectEditorFixture() override
-    {
-        for (auto& bank : gMeterBanks)
-            std::fill (std::begin (bank), std::end (bank), 0);
-    }
 
     PageContext context() { return { console, *local, actions }; }
 
@@ -77,7 +74,7 @@ protected:
         return records;
     }
 
-    static void setWord (int bank, int index, float value) { gMeterBanks[bank][index] = std::bit_cast<int32_t> (value); }
+    void setWord (int bank, int index, float value) { actions.levels[bank][index] = std::bit_cast<int32_t> (value); }
 
     Cfxpar& par (int slot, int number) { return *console.fxUnits[slot]->pars[number]; }
 

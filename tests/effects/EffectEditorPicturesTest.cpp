@@ -35,7 +35,7 @@ protected:
         for (int w = 0; w < 50; ++w)
         {
             auto level = [] (int band) { return (uint32_t) (uint16_t) (int16_t) (-14 * 256 + 1800 * std::sin ((float) band * 0.17f)); };
-            gMeterBanks[15][w] = (int32_t) (level (2 * w) | (level (2 * w + 1) << 16));
+            actions.levels[15][w] = (int32_t) (level (2 * w) | (level (2 * w + 1) << 16));
         }
     }
 };

@@ -263,7 +263,7 @@ TEST_F (GraphicEqEditorTest, AnalyserFramesReachTheCurveAtTheMeterStep)
     auto editor = open<Cfxgeq> (5, stereoGeq);
     auto& curve = editor->getAnalyser();
     for (int w = 0; w < 50; ++w)
-        gMeterBanks[15][w] = (int32_t) (uint32_t) (uint16_t) (-2560) | (int32_t) ((uint32_t) (uint16_t) (-2560) << 16);
+        actions.levels[15][w] = (int32_t) (uint32_t) (uint16_t) (-2560) | (int32_t) ((uint32_t) (uint16_t) (-2560) << 16);
     editor->update ({ ChangeMeters, 1, 15, nullptr });
     editor->feedMetersNow();
     EXPECT_GT (curve.barHeight (0), 0) << "-10 dB plus the display gain";

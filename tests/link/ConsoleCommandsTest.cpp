@@ -88,7 +88,7 @@ TEST_F (NotConnectedCommands, OnlyTheConnectionsOwnMessagesLeaveWithoutAConsole)
     sendAddressOnly ("/status");
     sendNodeNow (gConsoleRoot->action->setclock);
     sendSoloSwitches();
-    sendConsoleClock();
+    sendConsoleClock (*gConsoleRoot);
     unsubscribeAll();
     ASSERT_TRUE (settle (3));
     EXPECT_EQ (1, local->sendsolo->getValue());
@@ -111,7 +111,7 @@ TEST_F (ParameterSends, NodeNowSendsHiddenPathsSoloSwitchesAndTheClock)
     setclock->parseText ("20260101120000", 14);
     sendNodeNow (setclock);
     sendNodeNow (param ("/ch/01/mix/fader"));
-    sendConsoleClock();
+    sendConsoleClock (*gConsoleRoot);
     sendSoloSwitches();
     ASSERT_TRUE (settle (3 + 80));
 

@@ -57,7 +57,7 @@ protected:
     {
         closeLink();
         queue.reset();
-        clearConsoleSnapshot();
+        clearConsoleSnapshot (gLocalRoot);
         ConsoleLinkTest::TearDown();
     }
 
@@ -86,7 +86,7 @@ TEST_F (SceneUpload, TheFilteredLinesGoUpInOrderAfterTheUndoSnapshot)
                                                         "/bus/01/mix ON -30 OFF +0 OFF -oo\n"
                                                         "/-stat/selidx 4\n");
 
-    ASSERT_TRUE (store.recallScene (1));
+    ASSERT_TRUE (store.recallScene (*root, local.get(), 1));
     settleLog (console);
 
     std::vector<std::string> uploaded;
@@ -114,12 +114,12 @@ TEST_F (ShowCommandBytes, FirstAndLastIndexesAreSentAndOutsideNothing)
     mixerShow().cues[499]->numb->setValue (4990);
 
     const std::function<bool()> refused[] = {
-        [] { return saveSceneOnConsole ("x", "", 100); }, [] { return loadSceneOnConsole (-1); },
-        [] { return copySceneOnConsole (0, 100); },      [] { return renameSceneOnConsole ("x", "", 100); },
-        [] { return deleteSceneOnConsole (100); },       [] { return saveSnippetOnConsole ("x", 100); },
-        [] { return loadSnippetOnConsole (100); },       [] { return loadCueOnConsole (500); },
-        [] { return copyCueOnConsole (500, 1); },        [] { return renameCueOnConsole (-1, "x"); },
-        [] { return deleteCueOnConsole (500); },         [] { return addCueOnConsole (0); },
+        [&] { return saveSceneOnConsole (*root, "x", "", 100); }, [&] { return loadSceneOnConsole (*root, local.get(), -1); },
+        [&] { return copySceneOnConsole (*root, 0, 100); },      [&] { return renameSceneOnConsole (*root, "x", "", 100); },
+        [&] { return deleteSceneOnConsole (*root, 100); },       [&] { return saveSnippetOnConsole (*root, "x", 100); },
+        [&] { return loadSnippetOnConsole (*root, 100); },       [&] { return loadCueOnConsole (*root, local.get(), 500); },
+        [&] { return copyCueOnConsole (*root, 500, 1); },        [&] { return renameCueOnConsole (*root, -1, "x"); },
+        [&] { return deleteCueOnConsole (*root, 500); },         [&] { return addCueOnConsole (*root, 0); },
     };
     for (const auto& run : refused)
         EXPECT_FALSE (run());
@@ -131,22 +131,22 @@ TEST_F (ShowCommandBytes, FirstAndLastIndexesAreSentAndOutsideNothing)
         const char* typeTags;
         const char* arguments;
     } sent[] = {
-        { [] { return saveSceneOnConsole ("Intro\"", "n", 0); }, "/save", "sissi", "scene|0|Intro |n|0" },
-        { [] { return saveSceneOnConsole ("End", "", 99); }, "/save", "sissi", "scene|99|End||0" },
-        { [] { return loadSceneOnConsole (99); }, "/load", "siii", "scene|99|0|0" },
-        { [] { return copySceneOnConsole (0, 99); }, "/copy", "siii", "scene|0|99|0" },
-        { [] { return renameSceneOnConsole ("A", "B", 0); }, "/rename", "siss", "scene|0|A|B" },
-        { [] { return deleteSceneOnConsole (99); }, "/delete", "si", "scene|99" },
-        { [] { return saveSnippetOnConsole ("S", 99); }, "/save", "sissi", "snippet|99|S||0" },
-        { [] { return loadSnippetOnConsole (0); }, "/load", "siii", "snippet|0|0|0" },
-        { [] { return copySnippetOnConsole (99, 0); }, "/copy", "siii", "snippet|99|0|0" },
-        { [] { return renameSnippetOnConsole ("T", 99); }, "/rename", "siss", "snippet|99|T|" },
-        { [] { return deleteSnippetOnConsole (0); }, "/delete", "si", "snippet|0" },
-        { [] { return loadCueOnConsole (499); }, "/load", "siii", "cue|499|0|0" },
-        { [] { return copyCueOnConsole (0, 121); }, "/copy", "siii", "cue|0|121|0" },
-        { [] { return renameCueOnConsole (499, "Last"); }, "/rename", "siss", "cue|499|Last|" },
-        { [] { return deleteCueOnConsole (0); }, "/delete", "si", "cue|0" },
-        { [] { return addCueOnConsole (1); }, "/add", "sis", "cue|1|" },
+        { [&] { return saveSceneOnConsole (*root, "Intro\"", "n", 0); }, "/save", "sissi", "scene|0|Intro |n|0" },
+        { [&] { return saveSceneOnConsole (*root, "End", "", 99); }, "/save", "sissi", "scene|99|End||0" },
+        { [&] { return loadSceneOnConsole (*root, local.get(), 99); }, "/load", "siii", "scene|99|0|0" },
+        { [&] { return copySceneOnConsole (*root, 0, 99); }, "/copy", "siii", "scene|0|99|0" },
+        { [&] { return renameSceneOnConsole (*root, "A", "B", 0); }, "/rename", "siss", "scene|0|A|B" },
+        { [&] { return deleteSceneOnConsole (*root, 99); }, "/delete", "si", "scene|99" },
+        { [&] { return saveSnippetOnConsole (*root, "S", 99); }, "/save", "sissi", "snippet|99|S||0" },
+        { [&] { return loadSnippetOnConsole (*root, 0); }, "/load", "siii", "snippet|0|0|0" },
+        { [&] { return copySnippetOnConsole (*root, 99, 0); }, "/copy", "siii", "snippet|99|0|0" },
+        { [&] { return renameSnippetOnConsole (*root, "T", 99); }, "/rename", "siss", "snippet|99|T|" },
+        { [&] { return deleteSnippetOnConsole (*root, 0); }, "/delete", "si", "snippet|0" },
+        { [&] { return loadCueOnConsole (*root, local.get(), 499); }, "/load", "siii", "cue|499|0|0" },
+        { [&] { return copyCueOnConsole (*root, 0, 121); }, "/copy", "siii", "cue|0|121|0" },
+        { [&] { return renameCueOnConsole (*root, 499, "Last"); }, "/rename", "siss", "cue|499|Last|" },
+        { [&] { return deleteCueOnConsole (*root, 0); }, "/delete", "si", "cue|0" },
+        { [&] { return addCueOnConsole (*root, 1); }, "/add", "sis", "cue|1|" },
     };
     for (const auto& s : sent)
         EXPECT_TRUE (s.run());

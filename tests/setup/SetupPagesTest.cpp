@@ -45,6 +45,11 @@ struct SurfaceActions : PageActions
         surface = std::make_unique<MidiSurface> (std::move (recording), [] (std::function<void()> call) { call(); });
     }
     MidiSurface* getMidiSurface() override { return surface.get(); }
+    void followRemoteSetting() override
+    {
+        if (gConsoleRoot != nullptr)
+            surface->applyRemoteSetting (*gConsoleRoot);
+    }
     void sendNodeNow (Cparam& param) override { sent.push_back (param.getName()); }
 
     RecordingMidiPorts* ports = nullptr;

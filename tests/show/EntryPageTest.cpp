@@ -12,6 +12,7 @@
 #include "store/ConsoleShowCommands.h"
 #include "store/Recall.h"
 #include "tests/show/ShowPageFixture.h"
+#include "tests/support/QueuedTextJobs.h"
 
 namespace
 {
@@ -260,11 +261,16 @@ TEST_F (EntryPageTest, ThePageSavesStepsAndStoresOnlyThroughItsActionsNeverThrou
     typeAndReturn (editor, "Bridge");
     ASSERT_TRUE (until ([&] { return temp.file (sceneFile (4)).exists(); })) << "saved into the actions' store";
 
+    auto& on = param ("ch/02/mix/on");
+    on.setValue (0);
     mouse.click (cellCentre (page->getList(), 3, 2));
     ASSERT_TRUE (press (*page->get<iButton> ("load"), [&] { return actions.noted.contains ("step 1"); }));
     EXPECT_EQ (scenes().scenecontrol[0]->pos->getValue(), 4) << "the load stepped on to the next scene";
 
+    on.setValue (1);
     ASSERT_TRUE (press (*page->get<iButton> ("undo"), [&] { return actions.noted.contains ("step 2"); }));
+    runQueuedJobs (recorder);
+    EXPECT_EQ (on.getValue(), 0) << "the undo brought back the fixture's console as it was before the load";
 
     dialogs.saveAnswer = temp.folder.getChildFile ("State.scn");
     ASSERT_TRUE (press (*page->get<iButton> ("saveSettings"), [&] { return dialogs.saveAnswer.existsAsFile(); }));

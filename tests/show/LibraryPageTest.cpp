@@ -321,11 +321,11 @@ TEST_F (LibraryPageTest, MarksTakeUsedSlotsOnlyAndEndWithTheMarkingMode)
 
 TEST_F (LibraryPageTest, TheChannelScopeTogglesAreTheRecallMaskAndBuildingLeavesTheCopiedPreset)
 {
-    ASSERT_TRUE (copyChannelToBuffer (console, 3));
-    const std::string copied (gChannelPresetBuffer, (size_t) gChannelPresetLength);
+    ASSERT_TRUE (copyChannelToBuffer (console, 3, actions.channelPreset));
+    const auto copied = actions.channelPreset.text();
     lib().chanscope->setValue (0x7f);
     auto module = std::make_unique<LibraryModule> (context);
-    EXPECT_EQ (copied, std::string (gChannelPresetBuffer, (size_t) gChannelPresetLength)) << "building keeps the copied preset";
+    EXPECT_EQ (copied, actions.channelPreset.text()) << "building keeps the copied preset";
 
     auto* page = dynamic_cast<LibraryPage*> (&module->getPage (0));
     ASSERT_NE (nullptr, page);
@@ -344,7 +344,7 @@ TEST_F (LibraryPageTest, TheChannelScopeTogglesAreTheRecallMaskAndBuildingLeaves
     clickAside (mouse);
     mouse.doubleClick (cellCentre (page->getList(), 0, 2) + page->getScreenPosition() - module->getScreenPosition());
     drain();
-    EXPECT_EQ (copied, std::string (gChannelPresetBuffer, (size_t) gChannelPresetLength));
+    EXPECT_EQ (copied, actions.channelPreset.text());
 }
 
 TEST_F (LibraryPageTest, ChangingTheTabEndsTheMarkingMode)

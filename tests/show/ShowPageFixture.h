@@ -5,6 +5,7 @@
 // ShowPageOnConsole links the pages to a fake console instead, through the program's own link.
 #pragma once
 
+#include "app/ProgramActions.h"
 #include "controls/pages/PageActions.h"
 #include "controls/pages/TabbedModule.h"
 #include "link/ConsoleCommands.h"
@@ -57,7 +58,7 @@ protected:
         gPreset = nullptr;
         gSceneCopyBuffer = nullptr;
         gSnippetCopyBuffer = nullptr;
-        clearConsoleSnapshot();
+        clearConsoleSnapshot (gLocalRoot);
     }
 
     /** The page's commands act on the fixture's trees and show manager; its sends at once
@@ -200,7 +201,7 @@ protected:
         return lines;
     }
 
-    PageActions linkActions; // sends through the link
+    ProgramActions linkActions; // the program's: sends through the link
     PageContext consoleContext { console, *local, linkActions };
     FakeConsole fake;
     std::unique_ptr<osc::OscCom> com;

@@ -28,7 +28,7 @@ TEST_F (BootFileTest, PreferencesFirstThenTheTreeUnderItsOwnHeader)
     const auto file = temp.file ("boot.scn");
     dialogs.saveAnswer = file;
 
-    ASSERT_TRUE (writeCustomBootFile (*root, "13 Dec 2026 05:00:00", false));
+    ASSERT_TRUE (writeCustomBootFile (store, *root, "13 Dec 2026 05:00:00", false));
     EXPECT_EQ (dialogs.asked[0], "save|Save as scene file...|CustomBootState.scn|*.scn");
     EXPECT_EQ (juce::String (sceneCopy->name->textCopy()), "Mine") << "the copy buffer is left alone";
     EXPECT_EQ (juce::String (sceneCopy->notes->textCopy()), "kept");
@@ -55,7 +55,7 @@ TEST_F (BootFileTest, PreferencesFirstThenTheTreeUnderItsOwnHeader)
 
     // With "NoPopUp" the name offered says so; the name inside stays the same.
     dialogs.saveAnswer = juce::File();
-    EXPECT_FALSE (writeCustomBootFile (*root, "x", true));
+    EXPECT_FALSE (writeCustomBootFile (store, *root, "x", true));
     EXPECT_EQ (dialogs.asked[1], "save|Save as scene file...|CustomBootState_NoPopUp.scn|*.scn");
     EXPECT_TRUE (file.existsAsFile()) << "a cancel leaves the file as it was";
 }

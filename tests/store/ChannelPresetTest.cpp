@@ -38,7 +38,6 @@ protected:
         const auto init = platform::findBuiltinText (12); // a console's initial state
         root->applyTextBlock (init.data(), (int) init.size());
         root->applyTextBlock (channelTwo, (int) std::strlen (channelTwo));
-        gChannelPresetLength = 0;
     }
 
     void setScope (int scope) { local->lib->chanscope->setValue (scope); }
@@ -53,6 +52,8 @@ protected:
     }
 
     std::string text (const char* path) { return shown (*param (path)); }
+
+    ChannelPresetBuffer buffer;
 };
 
 struct ScopeCase
@@ -75,7 +76,7 @@ TEST_F (ChannelPresetTest, EachScopeBitAloneRecallsOnlyItsSections)
         { ScopeMain, { "ch/01/mix" } },
     };
 
-    ASSERT_TRUE (copyChannelToBuffer (*root, 1));
+    ASSERT_TRUE (copyChannelToBuffer (*root, 1, buffer));
     const auto pristine = dumpOf (*root->findPath ("ch/01"), 0);
     for (const auto& c : cases)
     {
@@ -85,7 +86,7 @@ TEST_F (ChannelPresetTest, EachScopeBitAloneRecallsOnlyItsSections)
             before[s] = std::string (s) == "ch/01/mix" ? ownLine (s) : section (s);
 
         setScope (c.scope);
-        recallChannelPreset (*root, *local, 0, gChannelPresetBuffer, gChannelPresetLength);
+        recallChannelPreset (*root, *local, 0, buffer.bytes, buffer.length);
 
         for (const char* s : sections)
         {
@@ -100,25 +101,25 @@ TEST_F (ChannelPresetTest, EachScopeBitAloneRecallsOnlyItsSections)
 TEST_F (ChannelPresetTest, TheCopyDropsTheInputSourceAndAddsAMatrixKeySource)
 {
     param ("ch/05/config/source")->setValue (5);
-    ASSERT_TRUE (copyChannelToBuffer (*root, 4));
-    const std::string buffer (gChannelPresetBuffer, (size_t) gChannelPresetLength);
-    EXPECT_EQ ('#', buffer[0]);
-    EXPECT_EQ ('\n', buffer[EntryHeaderSize - 1]);
-    EXPECT_NE (std::string::npos, buffer.find ("\n/config \"\" 1 YE\n"));
+    ASSERT_TRUE (copyChannelToBuffer (*root, 4, buffer));
+    const auto copied = buffer.text();
+    EXPECT_EQ ('#', copied[0]);
+    EXPECT_EQ ('\n', copied[EntryHeaderSize - 1]);
+    EXPECT_NE (std::string::npos, copied.find ("\n/config \"\" 1 YE\n"));
 
     // A matrix compressor has no key source: its copy carries a 0 where a channel's is.
     param ("ch/01/dyn/keysrc")->setValue (7);
     param ("mtx/01/dyn/pos")->setValue (1);
-    ASSERT_TRUE (copyChannelToBuffer (*root, 64));
-    const std::string matrix (gChannelPresetBuffer, (size_t) gChannelPresetLength);
+    ASSERT_TRUE (copyChannelToBuffer (*root, 64, buffer));
+    const auto matrix = buffer.text();
     EXPECT_NE (std::string::npos, matrix.find (" POST 0 ")) << matrix.substr (0, 600);
     setScope (ScopeDyn);
-    recallChannelPreset (*root, *local, 0, gChannelPresetBuffer, gChannelPresetLength);
+    recallChannelPreset (*root, *local, 0, buffer.bytes, buffer.length);
     EXPECT_EQ (0, param ("ch/01/dyn/keysrc")->getValue());
 
     // And back onto a matrix: the channel's key source is left out.
-    ASSERT_TRUE (copyChannelToBuffer (*root, 1));
-    recallChannelPreset (*root, *local, 65, gChannelPresetBuffer, gChannelPresetLength);
+    ASSERT_TRUE (copyChannelToBuffer (*root, 1, buffer));
+    recallChannelPreset (*root, *local, 65, buffer.bytes, buffer.length);
     EXPECT_EQ ("PRE", text ("mtx/02/dyn/pos"));
     EXPECT_EQ (param ("ch/02/dyn/mix")->getValue(), param ("mtx/02/dyn/mix")->getValue());
 }
@@ -126,8 +127,8 @@ TEST_F (ChannelPresetTest, TheCopyDropsTheInputSourceAndAddsAMatrixKeySource)
 TEST_F (ChannelPresetTest, EqualiserBandsAdaptBetweenFourAndSixBands)
 {
     setScope (ScopeEq);
-    ASSERT_TRUE (copyChannelToBuffer (*root, 1));
-    recallChannelPreset (*root, *local, 50, gChannelPresetBuffer, gChannelPresetLength); // bus 3
+    ASSERT_TRUE (copyChannelToBuffer (*root, 1, buffer));
+    recallChannelPreset (*root, *local, 50, buffer.bytes, buffer.length); // bus 3
     EXPECT_EQ (text ("ch/02/eq/1/f"), text ("bus/03/eq/1/f"));
     EXPECT_EQ (text ("ch/02/eq/2/f"), text ("bus/03/eq/3/f"));
     EXPECT_EQ (text ("ch/02/eq/3/f"), text ("bus/03/eq/4/f"));
@@ -142,8 +143,8 @@ TEST_F (ChannelPresetTest, EqualiserBandsAdaptBetweenFourAndSixBands)
     // Six bands onto a channel: bands 1, 3, 4 and 6 become bands 1 to 4.
     for (int b = 1; b <= 6; ++b)
         param (("bus/04/eq/" + std::to_string (b) + "/g").c_str())->setValue (10 * b);
-    ASSERT_TRUE (copyChannelToBuffer (*root, 51));
-    recallChannelPreset (*root, *local, 0, gChannelPresetBuffer, gChannelPresetLength);
+    ASSERT_TRUE (copyChannelToBuffer (*root, 51, buffer));
+    recallChannelPreset (*root, *local, 0, buffer.bytes, buffer.length);
     const int expected[] = { 10, 30, 40, 60 };
     for (int b = 1; b <= 4; ++b)
         EXPECT_EQ (expected[b - 1], param (("ch/01/eq/" + std::to_string (b) + "/g").c_str())->getValue()) << b;
@@ -157,7 +158,7 @@ TEST_F (ChannelPresetTest, AHeadampLineGoesToTheHeadampFeedingTheTarget)
     const int gainBefore = param ("headamp/077/gain")->getValue();
     recallChannelPreset (*root, *local, 8, body.data(), (int) body.size());
     EXPECT_EQ (gainBefore, param ("headamp/077/gain")->getValue()) << "the number in the preset is not used";
-    auto* feeding = headampOfChannel (8, true);
+    auto* feeding = headampOfChannel (consolePartsOf (*root), 8, true);
     ASSERT_NE (nullptr, feeding);
     ASSERT_NE (77, feeding->getNumber());
     EXPECT_EQ ("+30.0", juce::String (shown (*static_cast<Cparam*> (feeding->findPath ("gain")))).trim().toStdString());
@@ -171,7 +172,7 @@ TEST_F (ChannelPresetTest, AHeadampLineGoesToTheHeadampFeedingTheTarget)
 TEST_F (ChannelPresetTest, ARecallUsesTheBodyItWasGivenAndStaysOnItsStrip)
 {
     setScope (127);
-    ASSERT_TRUE (copyChannelToBuffer (*root, 1)); // an unrelated preset in the shared buffer
+    ASSERT_TRUE (copyChannelToBuffer (*root, 1, buffer)); // an unrelated preset in the shared buffer
     const std::string body = "#4.0# header\n"
                              "/mix/fader -20\n"
                              "/mix/..05/mix/fader -5\n"
@@ -208,7 +209,7 @@ TEST_F (ChannelPresetTest, TheFileFormHoldsTheChosenSectionsUnderTheirDefaultNam
     };
     for (const auto& n : names)
     {
-        consoleStrip (n.strip)->findPath ("config/name")->parseText (n.name);
+        root->strips[n.strip]->findPath ("config/name")->parseText (n.name);
         setScope (n.scope);
         dialogs.asked.clear();
         preset.saveChannelPreset (*root, *local, n.strip);
@@ -229,14 +230,14 @@ TEST_F (ChannelPresetTest, TheFileFormHoldsTheChosenSectionsUnderTheirDefaultNam
 
 TEST_F (ChannelPresetTest, AFileLargerThanTheBufferIsRefusedWhole)
 {
-    ASSERT_TRUE (copyChannelToBuffer (*root, 1));
-    const std::string before (gChannelPresetBuffer, (size_t) gChannelPresetLength);
+    ASSERT_TRUE (copyChannelToBuffer (*root, 1, buffer));
+    const auto before = buffer.text();
     temp.write ("big.chn", std::string (ChannelPresetBufferSize + 1, '/'));
-    EXPECT_FALSE (readChannelPresetFile (*root, temp.file ("big.chn")));
-    EXPECT_EQ (before, std::string (gChannelPresetBuffer, (size_t) gChannelPresetLength));
+    EXPECT_FALSE (readChannelPresetFile (*root, buffer, temp.file ("big.chn")));
+    EXPECT_EQ (before, buffer.text());
 
     temp.write ("ok.chn", "/mix/fader -3\n");
-    EXPECT_TRUE (readChannelPresetFile (*root, temp.file ("ok.chn")));
-    EXPECT_EQ ("/mix/fader -3\n", std::string (gChannelPresetBuffer, (size_t) gChannelPresetLength));
+    EXPECT_TRUE (readChannelPresetFile (*root, buffer, temp.file ("ok.chn")));
+    EXPECT_EQ ("/mix/fader -3\n", buffer.text());
     EXPECT_EQ (1, param ("-action/pastepreset")->getValue());
 }

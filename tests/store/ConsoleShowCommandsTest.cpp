@@ -41,43 +41,43 @@ TEST_F (ConsoleShowCommandsTest, EachCommandChecksItsIndexesAndSendsOnce)
 {
     const std::string longName (40, 'n');
     const CommandCase cases[] = {
-        { "save scene 0", [] { return saveSceneOnConsole ("A", "n", 0); }, true, "save scene 0|A|n" },
-        { "save scene 99", [] { return saveSceneOnConsole ("A", "", 99); }, true, "save scene 99|A|" },
-        { "save scene 100", [] { return saveSceneOnConsole ("A", "", 100); }, false, "" },
-        { "save scene -1", [] { return saveSceneOnConsole ("A", "", -1); }, false, "" },
-        { "load scene 0", [] { return loadSceneOnConsole (0); }, true, "load scene 0" },
-        { "load scene 1 (empty)", [] { return loadSceneOnConsole (1); }, false, "" },
-        { "load scene 100", [] { return loadSceneOnConsole (100); }, false, "" },
-        { "copy scene 0 99", [] { return copySceneOnConsole (0, 99); }, true, "copy scene 0|99" },
-        { "copy scene 99 100", [] { return copySceneOnConsole (99, 100); }, false, "" },
-        { "rename scene 99", [] { return renameSceneOnConsole ("B", "m", 99); }, true, "rename scene 99|B|m" },
-        { "rename scene 100", [] { return renameSceneOnConsole ("B", "m", 100); }, false, "" },
-        { "delete scene 99", [] { return deleteSceneOnConsole (99); }, true, "delete scene 99" },
-        { "delete scene 1 (empty)", [] { return deleteSceneOnConsole (1); }, false, "" },
-        { "save snippet 99", [] { return saveSnippetOnConsole ("S", 99); }, true, "save snippet 99|S|" },
-        { "save snippet 100", [] { return saveSnippetOnConsole ("S", 100); }, false, "" },
-        { "load snippet 0", [] { return loadSnippetOnConsole (0); }, true, "load snippet 0" },
-        { "load snippet 100", [] { return loadSnippetOnConsole (100); }, false, "" },
-        { "copy snippet 0 99", [] { return copySnippetOnConsole (0, 99); }, true, "copy snippet 0|99" },
-        { "copy snippet -1 0", [] { return copySnippetOnConsole (-1, 0); }, false, "" },
-        { "rename snippet 0", [] { return renameSnippetOnConsole ("T", 0); }, true, "rename snippet 0|T|" },
-        { "delete snippet 99", [] { return deleteSnippetOnConsole (99); }, true, "delete snippet 99" },
-        { "delete snippet 100", [] { return deleteSnippetOnConsole (100); }, false, "" },
-        { "load cue 0", [] { return loadCueOnConsole (0); }, true, "load cue 0" },
-        { "load cue 499", [] { return loadCueOnConsole (499); }, true, "load cue 499" },
-        { "load cue 1 (no number)", [] { return loadCueOnConsole (1); }, false, "" },
-        { "load cue 500", [] { return loadCueOnConsole (500); }, false, "" },
-        { "copy cue 499 to its own number", [] { return copyCueOnConsole (499, 120); }, false, "" },
-        { "copy cue 499 to 121", [] { return copyCueOnConsole (499, 121); }, true, "copy cue 499|121" },
-        { "copy cue 0 to 0", [] { return copyCueOnConsole (0, 0); }, false, "" },
-        { "rename cue 0", [] { return renameCueOnConsole (0, "Intro"); }, true, "rename cue 0|Intro|" },
-        { "rename cue 500", [] { return renameCueOnConsole (500, "Intro"); }, false, "" },
-        { "delete cue 1", [] { return deleteCueOnConsole (1); }, true, "delete cue 1" },
-        { "delete cue 500", [] { return deleteCueOnConsole (500); }, false, "" },
-        { "add cue 1", [] { return addCueOnConsole (1); }, true, "add cue 1" },
-        { "add cue 0", [] { return addCueOnConsole (0); }, false, "" },
-        { "rename with quotes and controls", [] { return renameSceneOnConsole ("a\"b\tc", "x\ny", 0); }, true, "rename scene 0|a b c|x y" },
-        { "save with a long name", [&] { return saveSceneOnConsole (longName.c_str(), longName.c_str(), 0); }, true, nullptr },
+        { "save scene 0", [&] { return saveSceneOnConsole (*root, "A", "n", 0); }, true, "save scene 0|A|n" },
+        { "save scene 99", [&] { return saveSceneOnConsole (*root, "A", "", 99); }, true, "save scene 99|A|" },
+        { "save scene 100", [&] { return saveSceneOnConsole (*root, "A", "", 100); }, false, "" },
+        { "save scene -1", [&] { return saveSceneOnConsole (*root, "A", "", -1); }, false, "" },
+        { "load scene 0", [&] { return loadSceneOnConsole (*root, local.get(), 0); }, true, "load scene 0" },
+        { "load scene 1 (empty)", [&] { return loadSceneOnConsole (*root, local.get(), 1); }, false, "" },
+        { "load scene 100", [&] { return loadSceneOnConsole (*root, local.get(), 100); }, false, "" },
+        { "copy scene 0 99", [&] { return copySceneOnConsole (*root, 0, 99); }, true, "copy scene 0|99" },
+        { "copy scene 99 100", [&] { return copySceneOnConsole (*root, 99, 100); }, false, "" },
+        { "rename scene 99", [&] { return renameSceneOnConsole (*root, "B", "m", 99); }, true, "rename scene 99|B|m" },
+        { "rename scene 100", [&] { return renameSceneOnConsole (*root, "B", "m", 100); }, false, "" },
+        { "delete scene 99", [&] { return deleteSceneOnConsole (*root, 99); }, true, "delete scene 99" },
+        { "delete scene 1 (empty)", [&] { return deleteSceneOnConsole (*root, 1); }, false, "" },
+        { "save snippet 99", [&] { return saveSnippetOnConsole (*root, "S", 99); }, true, "save snippet 99|S|" },
+        { "save snippet 100", [&] { return saveSnippetOnConsole (*root, "S", 100); }, false, "" },
+        { "load snippet 0", [&] { return loadSnippetOnConsole (*root, 0); }, true, "load snippet 0" },
+        { "load snippet 100", [&] { return loadSnippetOnConsole (*root, 100); }, false, "" },
+        { "copy snippet 0 99", [&] { return copySnippetOnConsole (*root, 0, 99); }, true, "copy snippet 0|99" },
+        { "copy snippet -1 0", [&] { return copySnippetOnConsole (*root, -1, 0); }, false, "" },
+        { "rename snippet 0", [&] { return renameSnippetOnConsole (*root, "T", 0); }, true, "rename snippet 0|T|" },
+        { "delete snippet 99", [&] { return deleteSnippetOnConsole (*root, 99); }, true, "delete snippet 99" },
+        { "delete snippet 100", [&] { return deleteSnippetOnConsole (*root, 100); }, false, "" },
+        { "load cue 0", [&] { return loadCueOnConsole (*root, local.get(), 0); }, true, "load cue 0" },
+        { "load cue 499", [&] { return loadCueOnConsole (*root, local.get(), 499); }, true, "load cue 499" },
+        { "load cue 1 (no number)", [&] { return loadCueOnConsole (*root, local.get(), 1); }, false, "" },
+        { "load cue 500", [&] { return loadCueOnConsole (*root, local.get(), 500); }, false, "" },
+        { "copy cue 499 to its own number", [&] { return copyCueOnConsole (*root, 499, 120); }, false, "" },
+        { "copy cue 499 to 121", [&] { return copyCueOnConsole (*root, 499, 121); }, true, "copy cue 499|121" },
+        { "copy cue 0 to 0", [&] { return copyCueOnConsole (*root, 0, 0); }, false, "" },
+        { "rename cue 0", [&] { return renameCueOnConsole (*root, 0, "Intro"); }, true, "rename cue 0|Intro|" },
+        { "rename cue 500", [&] { return renameCueOnConsole (*root, 500, "Intro"); }, false, "" },
+        { "delete cue 1", [&] { return deleteCueOnConsole (*root, 1); }, true, "delete cue 1" },
+        { "delete cue 500", [&] { return deleteCueOnConsole (*root, 500); }, false, "" },
+        { "add cue 1", [&] { return addCueOnConsole (*root, 1); }, true, "add cue 1" },
+        { "add cue 0", [&] { return addCueOnConsole (*root, 0); }, false, "" },
+        { "rename with quotes and controls", [&] { return renameSceneOnConsole (*root, "a\"b\tc", "x\ny", 0); }, true, "rename scene 0|a b c|x y" },
+        { "save with a long name", [&] { return saveSceneOnConsole (*root, longName.c_str(), longName.c_str(), 0); }, true, nullptr },
     };
 
     for (const auto& c : cases)
@@ -99,14 +99,14 @@ TEST_F (ConsoleShowCommandsTest, EachCommandChecksItsIndexesAndSendsOnce)
 TEST_F (ConsoleShowCommandsTest, OfflineTheChecksRunAndLoadsStillSetTheUndoPoint)
 {
     link.connected = false;
-    EXPECT_TRUE (addCueOnConsole (1));
+    EXPECT_TRUE (addCueOnConsole (*root, 1));
     EXPECT_EQ (0, local->undopoint->getValue());
-    EXPECT_TRUE (loadSceneOnConsole (99));
+    EXPECT_TRUE (loadSceneOnConsole (*root, local.get(), 99));
     EXPECT_EQ (2, local->undopoint->getValue());
     local->undopoint->setValue (0);
-    EXPECT_TRUE (loadSnippetOnConsole (0));
+    EXPECT_TRUE (loadSnippetOnConsole (*root, 0));
     EXPECT_EQ (0, local->undopoint->getValue());
-    EXPECT_TRUE (loadCueOnConsole (0));
+    EXPECT_TRUE (loadCueOnConsole (*root, local.get(), 0));
     EXPECT_EQ (2, local->undopoint->getValue());
     EXPECT_TRUE (link.calls.empty());
 }
@@ -212,7 +212,7 @@ TEST_F (ShowSteppingTest, RestoreOffersTheSnapshotOrTheConsolesUndo)
 
     // A local snapshot: asked with its time, then the old value comes back.
     param ("ch/01/mix/fader")->setValue (500);
-    saveConsoleSnapshot();
+    saveConsoleSnapshot (*gConsoleRoot, gLocalRoot);
     param ("ch/01/mix/fader")->setValue (100);
     dialogs.answerOk = false;
     EXPECT_EQ ((int) ShowStepResult::cancelled, (int) showControlStep (*root, *local, ShowStepRestore));

@@ -41,13 +41,13 @@ TEST_F (EntryFilesTest, ASnippetSavedUnderAChosenNameCarriesThatName)
     putBody ("/ch/01/mix/fader -10\n");
     dialogs.saveAnswer = temp.file ("s/intro");
     temp.file ("s").createDirectory();
-    saveSnippetAs ("Snip");
+    saveSnippetAs (store, *snippetCopy, "Snip");
 
     EXPECT_EQ ("save|Save as snippet file...|Snip.snp|*.snp", dialogs.asked[0]);
     const auto file = temp.file ("s/intro.snp");
     ASSERT_TRUE (file.existsAsFile());
     EXPECT_EQ (" \"intro\" 0 0 0 0 1", header (file));
-    EXPECT_EQ (temp.file ("s"), dialogFolder (DialogPlace::shows)) << "the folder follows the chosen file";
+    EXPECT_EQ (temp.file ("s"), dialogFolder (store, DialogPlace::shows)) << "the folder follows the chosen file";
 }
 
 TEST_F (EntryFilesTest, DialogsStartInTheShowOrLibraryFolderUntilAFileIsChosenThenInItsFolder)
@@ -57,18 +57,18 @@ TEST_F (EntryFilesTest, DialogsStartInTheShowOrLibraryFolderUntilAFileIsChosenTh
     ASSERT_TRUE (shows.createDirectory() && libraries.createDirectory());
     putBody ("/ch/01/mix/fader -10\n");
 
-    saveSnippetAs ("Snip"); // cancelled
-    loadBankPreset (0);     // cancelled
+    saveSnippetAs (store, *snippetCopy, "Snip"); // cancelled
+    loadBankPreset (store, *root, 0);     // cancelled
     libraries.deleteRecursively();
-    loadBankPreset (0);
+    loadBankPreset (store, *root, 0);
     EXPECT_EQ (dialogs.startFolders, juce::Array<juce::File> ({ shows, libraries, temp.file ("Zenta-Edit") }));
 
     // A file chosen elsewhere is the last path: every dialog starts there from now on.
     dialogs.startFolders.clear();
     ASSERT_TRUE (temp.file ("elsewhere").createDirectory());
     dialogs.saveAnswer = temp.file ("elsewhere/intro");
-    saveSnippetAs ("Snip");
-    loadBankPreset (0);
+    saveSnippetAs (store, *snippetCopy, "Snip");
+    loadBankPreset (store, *root, 0);
     EXPECT_EQ (dialogs.startFolders, juce::Array<juce::File> ({ shows, temp.file ("elsewhere") }));
     resetDialogFolder();
 }
@@ -76,7 +76,7 @@ TEST_F (EntryFilesTest, DialogsStartInTheShowOrLibraryFolderUntilAFileIsChosenTh
 TEST_F (EntryFilesTest, TheConsoleStateStaysInTheBufferWhenTheDialogIsCancelled)
 {
     param ("ch/05/mix/fader")->setValue (700);
-    saveConsoleStateAsScene (*root, preset);
+    saveConsoleStateAsScene (*root, store, *sceneCopy);
     const std::string text (store.getBuffer() + EntryHeaderSize, (size_t) store.getLength() - EntryHeaderSize);
     EXPECT_EQ (consoleText(), text);
     EXPECT_EQ (1, dialogs.asked.size());
@@ -93,7 +93,7 @@ TEST_F (EntryFilesTest, SelectedScenesAreExportedUnderCleanedNamesUntilOneHasNoD
     temp.file ("out").createDirectory();
     dialogs.folderAnswer = temp.file ("out");
 
-    exportSelectedScenes (selected);
+    exportSelectedScenes (store, *root, selected);
     juce::StringArray names;
     for (const auto& f : temp.file ("out").findChildFiles (juce::File::findFiles, false))
         names.add (f.getFileName());
@@ -108,7 +108,7 @@ TEST_F (EntryFilesTest, SelectedScenesAreExportedUnderCleanedNamesUntilOneHasNoD
     temp.file ("out").createDirectory();
     root->stat->utils->setValue (1);
     editShow().scenes[3]->hasdata->setValue (0);
-    exportSelectedScenes (selected);
+    exportSelectedScenes (store, *root, selected);
     EXPECT_TRUE (temp.file ("out").findChildFiles (juce::File::findFiles, false).isEmpty());
     EXPECT_EQ (1, root->stat->utils->getValue());
 }
@@ -120,7 +120,7 @@ TEST_F (EntryFilesTest, ImportsFillConsecutiveEntriesAndRefuseDamagedFiles)
     temp.write ("in/b.scn", good);
     temp.write ("in/c.scn", good);
     dialogs.openAnswer = { temp.file ("in/a.scn"), temp.file ("in/b.scn"), temp.file ("in/c.scn") };
-    importScenes (98);
+    importScenes (store, *root, local.get(), 98);
     EXPECT_EQ ("Alpha", std::string (editShow().scenes[98]->name->textValue()));
     EXPECT_EQ (3, editShow().scenes[98]->safes->getValue());
     EXPECT_EQ (1, editShow().scenes[99]->hasdata->getValue());
@@ -142,12 +142,12 @@ TEST_F (EntryFilesTest, ImportsFillConsecutiveEntriesAndRefuseDamagedFiles)
     for (const auto& d : damaged)
     {
         temp.write ("in/bad.snp", d.bytes);
-        EXPECT_FALSE (importSnippetFile (temp.file ("in/bad.snp"), 5)) << d.what;
+        EXPECT_FALSE (importSnippetFile (store, *root, local.get(), temp.file ("in/bad.snp"), 5)) << d.what;
         EXPECT_EQ (before, temp.read (snippetName (5))) << d.what;
         EXPECT_EQ (0, editShow().snippets[5]->hasdata->getValue()) << d.what;
     }
 
     temp.write ("in/old.scn", entryFile ("/ch/01/mix/fader -1\n", "#1.0# \"Old\" 1 \"note\" %000000001"));
-    EXPECT_TRUE (importSceneFile (temp.file ("in/old.scn"), 4)) << "an older scene is read";
+    EXPECT_TRUE (importSceneFile (store, *root, local.get(), temp.file ("in/old.scn"), 4)) << "an older scene is read";
     EXPECT_EQ (1, editShow().scenes[4]->hasdata->getValue());
 }

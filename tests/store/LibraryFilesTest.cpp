@@ -110,6 +110,21 @@ TEST_F (LibraryFilesTest, ImportsFillConsecutiveSlotsAndStopAtAFileWithoutHeader
     EXPECT_EQ (0, slot (1, 11).hasdata->getValue()) << "the import ended at the refused file";
 }
 
+TEST_F (LibraryFilesTest, AnImportReadsTheFilesHeaderIntoTheSlotOfItsOwnTree)
+{
+    store (LibraryEffectsKind, 0, "Hall");
+    temp.write ("in/a.efx", temp.read ("Zenta-Edit/Xlib/libfx.001"));
+    Croot processTree; // the process's console tree is another one meanwhile
+    processTree.buildPaths();
+    gConsoleRoot = &processTree;
+    const auto result = slots.importFile (LibraryEffectsKind, 5, temp.file ("in/a.efx"));
+    gConsoleRoot = root.get();
+    EXPECT_EQ (LibraryImport::imported, result);
+    EXPECT_EQ ("Hall", std::string (slot (1, 5).name->textValue()));
+    EXPECT_EQ (1, slot (1, 5).hasdata->getValue());
+    EXPECT_EQ ("", std::string (processTree.libs->slot (1, 5)->name->textValue()));
+}
+
 TEST_F (LibraryFilesTest, BankAndEffectPresetsRoundTripAndDamagedOnesAreRefused)
 {
     auto* bank = root->guiprefs->banks[0];
@@ -118,14 +133,14 @@ TEST_F (LibraryFilesTest, BankAndEffectPresetsRoundTripAndDamagedOnesAreRefused)
         bank->channel[i]->setValue (i + 1);
     dialogs.saveAnswer = temp.file ("p/mine");
     temp.file ("p").createDirectory();
-    saveBankPreset (0, "Drums");
+    saveBankPreset (ShowTreesTest::store, *root, 0, "Drums");
     const auto text = temp.read ("p/mine.bnk");
     EXPECT_EQ (0u, text.rfind ("count 4\nshowmix ON\nname ", 0)) << text.substr (0, 80);
     EXPECT_NE (std::string::npos, text.find ("\nchannels 1 2 3 4 "));
 
     bank->count->setValue (0);
     dialogs.openAnswer = { temp.file ("p/mine.bnk") };
-    loadBankPreset (0);
+    loadBankPreset (ShowTreesTest::store, *root, 0);
     EXPECT_EQ (4, bank->count->getValue());
 
     const struct
@@ -143,7 +158,7 @@ TEST_F (LibraryFilesTest, BankAndEffectPresetsRoundTripAndDamagedOnesAreRefused)
     {
         temp.write ("p/bad.bnk", d.text);
         dialogs.openAnswer = { temp.file ("p/bad.bnk") };
-        loadBankPreset (0);
+        loadBankPreset (ShowTreesTest::store, *root, 0);
         EXPECT_EQ (4, bank->count->getValue()) << d.what;
         EXPECT_EQ (otherBank, root->guiprefs->banks[1]->count->getValue()) << d.what;
     }
@@ -151,7 +166,7 @@ TEST_F (LibraryFilesTest, BankAndEffectPresetsRoundTripAndDamagedOnesAreRefused)
     // An effects preset of another type changes the slot's type.
     temp.write ("p/echo.efx", "type ECH\n");
     dialogs.openAnswer = { temp.file ("p/echo.efx") };
-    loadEffectsPreset (3);
+    loadEffectsPreset (ShowTreesTest::store, *root, 3);
     EXPECT_EQ ("ECH", shown (*param ("fx/4/type")));
 }
 
@@ -159,13 +174,13 @@ TEST_F (LibraryFilesTest, AMonitorPresetIsNamedAfterItsFile)
 {
     dialogs.saveAnswer = temp.file ("m/stage");
     temp.file ("m").createDirectory();
-    saveMonitorPreset();
+    saveMonitorPreset (ShowTreesTest::store, *root, *local);
     EXPECT_EQ (" 1 \"stage\" 3 %0000000000000000 1", headerOf ("m/stage.mon").substr (0, 34));
     EXPECT_NE (std::string::npos, temp.read ("m/stage.mon").find ("\n/config/lumera "));
 
     temp.write ("m/bad.mon", "/config/lumera %1111 0 AESA\n");
     dialogs.openAnswer = { temp.file ("m/bad.mon") };
     const auto before = dumpOf (*root->findPath ("config/lumera"), 0);
-    loadMonitorPreset();
+    loadMonitorPreset (ShowTreesTest::store, *root, local.get());
     EXPECT_EQ (before, dumpOf (*root->findPath ("config/lumera"), 0)) << "a file without its header is refused";
 }

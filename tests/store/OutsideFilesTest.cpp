@@ -35,7 +35,7 @@ TEST (OutsideFiles, EveryReaderRefusesWhatIsNoFileAtOnce)
         { "a whole file", [&] { std::string text; return readWholeFile (file, text, FileStoreBufferSize); } },
         { "the start of a file", [&] { char bytes[16]; return Cfilestore::readFileInto (file, bytes, sizeof (bytes)) > 0; } },
         { "a library slot's header", [&] { return store.readLibraryHeader (0, 0, *slot); } },
-        { "a channel preset", [&] { return readChannelPresetFile (console, file); } },
+        { "a channel preset", [&] { ChannelPresetBuffer buffer; return readChannelPresetFile (console, buffer, file); } },
         { "an import", [&] { std::string bytes; return readEntryFileForImport (file, bytes, OldEntryForm::accepted); } },
         { "a copy to elsewhere", [&] { return store.copyFile (relative, "Zenta-Edit/copy", false, false); } },
         { "a node-text file", [&] { return slot->applyTextFile (file); } },

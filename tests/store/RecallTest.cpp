@@ -57,7 +57,7 @@ TEST_F (RecallTest, OfflineSceneRecallChangesExactlyTheUnprotectedParameters)
     writeScene (1, sceneBody);
     const auto before = consoleText();
 
-    ASSERT_TRUE (store.recallScene (1));
+    ASSERT_TRUE (store.recallScene (*root, local.get(), 1));
 
     const auto changed = linesNotIn (consoleText(), before);
     EXPECT_EQ (2u, changed.size());
@@ -79,7 +79,7 @@ TEST_F (RecallTest, SceneZeroIsRecalledWholeWhateverItsSafes)
     mixerShow().scenes[0]->safes->setValue (511);
     writeScene (0, sceneBody);
 
-    ASSERT_TRUE (store.recallScene (0));
+    ASSERT_TRUE (store.recallScene (*root, local.get(), 0));
     EXPECT_EQ ("-10.0 -20.0 -30.0", faders());
 }
 
@@ -90,12 +90,12 @@ TEST_F (RecallTest, AFailedReadChangesNothingAndReportsFailure)
     temp.write (snippetName (5), std::string (100001, '/'));    // larger than any entry file
 
     const auto before = consoleText();
-    EXPECT_FALSE (store.recallScene (2)); // missing
-    EXPECT_FALSE (store.recallScene (3));
-    EXPECT_FALSE (store.recallScene (4));
-    EXPECT_FALSE (store.recallScene (100));
-    EXPECT_FALSE (store.recallSnippet (5));
-    EXPECT_FALSE (store.recallCue (2, 5));
+    EXPECT_FALSE (store.recallScene (*root, local.get(), 2)); // missing
+    EXPECT_FALSE (store.recallScene (*root, local.get(), 3));
+    EXPECT_FALSE (store.recallScene (*root, local.get(), 4));
+    EXPECT_FALSE (store.recallScene (*root, local.get(), 100));
+    EXPECT_FALSE (store.recallSnippet (*root, 5));
+    EXPECT_FALSE (store.recallCue (*root, local.get(), 2, 5));
     EXPECT_EQ (before, consoleText());
     EXPECT_EQ (0, local->undopoint->getValue());
     EXPECT_FALSE (hasConsoleSnapshot());
@@ -107,8 +107,8 @@ TEST_F (RecallTest, SnippetsAreRecalledWholeWithoutASnapshotAndOldOnesAreRefused
     writeSnippet (7, "/ch/01/mix/fader -10\n");
     temp.write (snippetName (8), entryFile ("/ch/02/mix/fader -10\n", "#1.0#"));
 
-    ASSERT_TRUE (store.recallSnippet (7));
-    EXPECT_FALSE (store.recallSnippet (8));
+    ASSERT_TRUE (store.recallSnippet (*root, 7));
+    EXPECT_FALSE (store.recallSnippet (*root, 8));
     EXPECT_EQ ("-10.0 -oo -oo", faders());
     EXPECT_EQ (0, local->undopoint->getValue());
 }
@@ -120,11 +120,11 @@ TEST_F (RecallTest, ACueRecallsItsSceneThroughTheSafesThenItsSnippet)
     writeSnippet (3, "/ch/01/mix/fader -5\n");
     temp.write (snippetName (4), entryFile ("/bus/01/mix/fader -10\n", "#1.0#"));
 
-    EXPECT_FALSE (store.recallCue (2, 4)) << "an old snippet is refused before anything changes";
+    EXPECT_FALSE (store.recallCue (*root, local.get(), 2, 4)) << "an old snippet is refused before anything changes";
     EXPECT_EQ ("-oo -oo -oo", faders());
     EXPECT_EQ (0, local->undopoint->getValue());
 
-    ASSERT_TRUE (store.recallCue (2, 3));
+    ASSERT_TRUE (store.recallCue (*root, local.get(), 2, 3));
     EXPECT_EQ ("-5.0 -20.0 -oo", faders());
     EXPECT_EQ (1, local->undopoint->getValue());
 }
@@ -138,12 +138,12 @@ TEST_F (RecallTest, AnOfflineCueWithoutSceneDataRecallsItsSnippetAndMovesTheSnip
     editShow().snippets[9]->hasdata->setValue (1);
     writeSnippet (9, "/ch/02/mix/fader -20\n");
 
-    EXPECT_TRUE (recallCueOffline (4));
+    EXPECT_TRUE (recallCueOffline (store, *root, local.get(), 4));
     EXPECT_EQ ("-oo -20.0 -oo", faders());
     EXPECT_EQ (9, local->scenes->bitcontrol[0]->pos->getValue());
 
-    EXPECT_FALSE (recallCueOffline (5)) << "a cue without a number";
-    EXPECT_FALSE (recallCueOffline (500));
+    EXPECT_FALSE (recallCueOffline (store, *root, local.get(), 5)) << "a cue without a number";
+    EXPECT_FALSE (recallCueOffline (store, *root, local.get(), 500));
 }
 
 TEST_F (RecallTest, ASceneTextFileAlwaysLosesItsFirstLineAndIsFilteredAsSceneZero)
@@ -151,9 +151,9 @@ TEST_F (RecallTest, ASceneTextFileAlwaysLosesItsFirstLineAndIsFilteredAsSceneZer
     mixerShow().scenes[0]->safes->setValue (16); // channels safe
     temp.write ("elsewhere/live.scn", "/bus/01/mix/fader -30\n/ch/01/mix/fader -10\n/ch/02/mix/fader -20\n");
 
-    EXPECT_FALSE (loadSceneTextFile (temp.file ("elsewhere/missing.scn").getFullPathName()));
-    EXPECT_FALSE (loadSceneTextFile (""));
-    ASSERT_TRUE (loadSceneTextFile (temp.file ("elsewhere/live.scn").getFullPathName()));
+    EXPECT_FALSE (loadSceneTextFile (*root, local.get(), temp.file ("elsewhere/missing.scn").getFullPathName()));
+    EXPECT_FALSE (loadSceneTextFile (*root, local.get(), ""));
+    ASSERT_TRUE (loadSceneTextFile (*root, local.get(), temp.file ("elsewhere/live.scn").getFullPathName()));
     EXPECT_EQ ("-oo -oo -oo", faders());
     EXPECT_EQ (2, lastRecallReport().protectedLines);
 }
@@ -186,7 +186,7 @@ TEST_F (RecallTest, ASnippetCapturesTheStripPartsItsFlagsSelect)
         for (int f : c.flags)
             gSnippetScopeFlags[f] = 1;
         store.setLength (EntryHeaderSize);
-        const int end = snippetScopeDump (c.strip, EntryHeaderSize);
+        const int end = snippetScopeDump (store, *root, c.strip, EntryHeaderSize);
         ASSERT_EQ (end, store.getLength());
 
         juce::StringArray addresses;

@@ -80,7 +80,7 @@ TEST_F (ShowExportTest, ExportThenImportGivesTheSameFilesAndEntries)
 
     std::vector<double> progress;
     exportFolder().createDirectory();
-    ASSERT_TRUE (preset.exportShow (exported ("gig.shw"), [&] (double p) { progress.push_back (p); }));
+    ASSERT_TRUE (preset.exportShow (*root, exported ("gig.shw"), [&] (double p) { progress.push_back (p); }));
     EXPECT_EQ (exported ("gig").getFullPathName(), gLastFilePath);
     EXPECT_EQ ((std::vector<double> { 0.2, 0.4, 0.6, 0.8, 1.0, 0.0 }), progress);
 
@@ -98,7 +98,7 @@ TEST_F (ShowExportTest, ExportThenImportGivesTheSameFilesAndEntries)
 
     newEditShow (*root);
     ASSERT_TRUE (localShowFiles().empty());
-    ASSERT_TRUE (importShowSet (store, *root, exported ("gig.shw")));
+    ASSERT_TRUE (importShowSet (store, *root, local.get(), exported ("gig.shw")));
 
     editShow().cues[499]->numb->setValue (599); // as filled, for the comparison below
     editShow().cues[499]->name->parseText ("Cue 499");
@@ -112,7 +112,7 @@ TEST_F (ShowExportTest, ADamagedSetIsRefusedWithTheShowUntouched)
 {
     fillShow ({ 0, 99 }, { 5 });
     exportFolder().createDirectory();
-    ASSERT_TRUE (preset.exportShow (exported ("gig.shw")));
+    ASSERT_TRUE (preset.exportShow (*root, exported ("gig.shw")));
     std::map<juce::String, std::string> set;
     for (const auto& f : exportFolder().findChildFiles (juce::File::findFiles, false))
         set[f.getFileName()] = temp.read ("out/" + f.getFileName());
@@ -143,7 +143,7 @@ TEST_F (ShowExportTest, ADamagedSetIsRefusedWithTheShowUntouched)
         for (const auto& [name, bytes] : set)
             temp.write ("out/" + name, bytes);
         d.damage();
-        EXPECT_FALSE (importShowSet (store, *root, exported ("gig.shw"))) << d.what;
+        EXPECT_FALSE (importShowSet (store, *root, local.get(), exported ("gig.shw"))) << d.what;
         EXPECT_TRUE (entries == dumpOf (*root->editShow->showfile, 0)) << d.what;
         EXPECT_TRUE (files == localShowFiles()) << d.what;
     }
@@ -151,7 +151,7 @@ TEST_F (ShowExportTest, ADamagedSetIsRefusedWithTheShowUntouched)
     // The whole set again is taken.
     for (const auto& [name, bytes] : set)
         temp.write ("out/" + name, bytes);
-    EXPECT_TRUE (importShowSet (store, *root, exported ("gig.shw")));
+    EXPECT_TRUE (importShowSet (store, *root, local.get(), exported ("gig.shw")));
 }
 
 TEST_F (ShowExportTest, ASecondGenerationSetTakesSnippetZeroFromItsFileNumberOne)
@@ -160,7 +160,7 @@ TEST_F (ShowExportTest, ASecondGenerationSetTakesSnippetZeroFromItsFileNumberOne
     temp.write ("old/gig.shw", "#2.0#\nsnippet/000 \"First\" 0 0 0 0 1\n");
     temp.write ("old/gig.001.snp", snippet);
 
-    ASSERT_TRUE (importShowSet (store, *root, temp.file ("old/gig.shw")));
+    ASSERT_TRUE (importShowSet (store, *root, local.get(), temp.file ("old/gig.shw")));
     EXPECT_EQ ("First", std::string (editShow().snippets[0]->name->textValue()));
     EXPECT_EQ (snippet, temp.read (snippetName (0)));
 }
@@ -174,7 +174,7 @@ TEST_F (ShowExportTest, AnOlderSetFillsScenesOneToNinetyNineOnly)
     temp.write ("v1/gig.001", entryFile ("/ch/01/mix/fader -1\n", "#1.0# \"Intro\""));
     editShow().snippets[3]->hasdata->setValue (1);
 
-    ASSERT_TRUE (importShowSet (store, *root, temp.file ("v1/gig.shw")));
+    ASSERT_TRUE (importShowSet (store, *root, local.get(), temp.file ("v1/gig.shw")));
     EXPECT_EQ ("Intro", std::string (editShow().scenes[1]->name->textValue()));
     EXPECT_EQ ("first", std::string (editShow().scenes[1]->notes->textValue()));
     EXPECT_EQ (3, editShow().scenes[1]->safes->getValue());
@@ -190,25 +190,25 @@ TEST_F (ShowExportTest, TheDialogsChooseTheFilesAndACancelDoesNothing)
     fillShow ({ 2 }, {});
     exportFolder().createDirectory();
 
-    exportShowDialog(); // cancelled: nothing chosen
+    exportShowDialog (preset, *root); // cancelled: nothing chosen
     EXPECT_TRUE (exportFolder().findChildFiles (juce::File::findFiles, false).isEmpty());
 
     dialogs.saveAnswer = exported ("night"); // the extension is added
-    exportShowDialog();
+    exportShowDialog (preset, *root);
     EXPECT_TRUE (exported ("night.shw").existsAsFile());
     EXPECT_TRUE (exported ("night.002.scn").existsAsFile());
     EXPECT_EQ ("save|Save showfile, scene and snippet files...|Gala.shw|*.shw", dialogs.asked[1]);
 
     newEditShow (*root);
     dialogs.openAnswer = { exported ("missing.shw") };
-    importShowDialog();
+    importShowDialog (store, *root, local.get());
     EXPECT_EQ ("warning|Failed to open showfile...|This wasn't a valid file...", dialogs.asked.strings.getLast());
     EXPECT_EQ (0, editShow().scenes[2]->hasdata->getValue());
 
     dialogs.openAnswer = { exported ("night.shw") };
-    importShowDialog();
+    importShowDialog (store, *root, local.get());
     EXPECT_EQ (1, editShow().scenes[2]->hasdata->getValue());
-    EXPECT_EQ (exportFolder(), dialogFolder (DialogPlace::shows));
+    EXPECT_EQ (exportFolder(), dialogFolder (store, DialogPlace::shows));
 }
 
 TEST (FileNames, SanitizingLeavesOneNameInItsFolder)

@@ -50,7 +50,7 @@ protected:
             gSceneCopyBuffer = nullptr;
             gSnippetCopyBuffer = nullptr;
         }
-        clearConsoleSnapshot();
+        clearConsoleSnapshot (gLocalRoot);
         gLocalRoot = nullptr;
         gConsoleRoot = nullptr;
     }

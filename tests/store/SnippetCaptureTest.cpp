@@ -44,6 +44,22 @@ TEST_F (SnippetCapture, OneStripWithFaderAndPanGivesItsTwoLinesOnly)
     EXPECT_EQ (gSnippetScopeFlags[7], 0);
 }
 
+TEST_F (SnippetCapture, TheStripsAreThoseOfTheTreeItIsHanded)
+{
+    SnippetScope scope;
+    scope.eventtyp = bits ({ 6 });
+    scope.channels = bits ({ 4 });
+    param ("ch/05/mix/fader")->setValue (300);
+    Croot processTree; // the process's console tree is another one meanwhile
+    processTree.buildPaths();
+    gConsoleRoot = &processTree;
+    const auto addresses = capturedAddresses (scope);
+    const std::string text (store.getBuffer() + EntryHeaderSize, (size_t) std::max (0, store.getLength() - EntryHeaderSize));
+    gConsoleRoot = root.get();
+    EXPECT_EQ (addresses, (std::vector<std::string> { "/ch/05/mix/fader", "/ch/05/mix/pan" }));
+    EXPECT_EQ (text, dumpOf (*param ("ch/05/mix/fader"), 0) + dumpOf (*param ("ch/05/mix/pan"), 0));
+}
+
 TEST_F (SnippetCapture, ConsoleAreasComeFirstThenStripsThenDcaGroups)
 {
     SnippetScope scope;

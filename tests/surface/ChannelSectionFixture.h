@@ -5,6 +5,7 @@
 // more is posted.
 #pragma once
 
+#include "controls/pages/RowPlacement.h"
 #include "controls/strips/ChannelInputfield.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
@@ -41,8 +42,7 @@ struct RecordingPage : ChannelPage
     explicit RecordingPage (const ChannelPageContext& context) : ChannelPage (context), header (context.console)
     {
         addAndMakeVisible (header);
-        header.setBounds (ChannelInputfield::pageX, ChannelInputfield::pageY, ChannelInputfield::pageWidth,
-                          ChannelInputfield::pageHeight);
+        header.setBounds (findRow (ChannelPage::headerRows(), "header").bounds);
     }
 
     void bind (int strip) override

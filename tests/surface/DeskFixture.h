@@ -18,8 +18,10 @@ struct RecordingDeskActions : PageActions
     void showChannelTab (ChannelTab::Tab tab) override { pages.push_back (tab); }
     void openNameSelector (juce::Component&, int strip) override { nameSelectors.push_back (strip); }
     void subscribeMeterBank (int bank) override { banks.push_back (bank); }
+    const MeterBankTable& meterBanks() override { return levels; }
 
     std::vector<int> pages, nameSelectors, banks;
+    MeterBankTable levels {};
 };
 
 class DeskFixture : public InstalledTreesFixture

@@ -27,14 +27,14 @@ std::vector<int> concat (std::vector<int> a, const std::vector<int>& b)
     a.insert (a.end(), b.begin(), b.end());
     return a;
 }
-
-void putLevel (int bank, int index, float level) { gMeterBanks[bank][index] = std::bit_cast<int32_t> (level); }
-
-ChangeRecord meterRecord (int bank) { return { ChangeMeters, 1, (uint16_t) bank, gMeterBanks[bank] }; }
 } // namespace
 
 class FaderSectionTest : public DeskFixture
 {
+protected:
+    void putLevel (int bank, int index, float level) { actions.levels[bank][index] = std::bit_cast<int32_t> (level); }
+
+    ChangeRecord meterRecord (int bank) { return { ChangeMeters, 1, (uint16_t) bank, actions.levels[bank] }; }
 };
 
 TEST_F (FaderSectionTest, StartsWithTheActiveBankAndSwitchesBanksInTheirOrder)
@@ -163,7 +163,7 @@ TEST_F (FaderSectionTest, MeterRecordsMoveTheStripMetersOfTheirRoutes)
     putLevel (0, 4, 0.5f);        // strip 4
     putLevel (5, 17, 0.5f);       // DCA 2
     putLevel (2, 24, 0.5f);       // mono/centre
-    gMeterBanks[16][1] = 20000 << 16;   // gate of channel 4 (value 3, high half)
+    actions.levels[16][1] = 20000 << 16;   // gate of channel 4 (value 3, high half)
     for (int bank : { 0, 5, 2, 16 })
         desk().update (meterRecord (bank));
     desk().update ({ ChangeMeters, 1, 40, nullptr }); // no such bank
@@ -177,8 +177,6 @@ TEST_F (FaderSectionTest, MeterRecordsMoveTheStripMetersOfTheirRoutes)
     ASSERT_NE (desk().getMixerStrip (3).getGateMeter(), nullptr);
     EXPECT_NE (desk().getMixerStrip (3).getGateMeter()->getLevel (0), desk().getMixerStrip (2).getGateMeter()->getLevel (0));
     EXPECT_TRUE (takeRecords().empty());
-    for (int bank : { 0, 2, 5, 16 })
-        std::fill (std::begin (gMeterBanks[bank]), std::end (gMeterBanks[bank]), 0);
 }
 
 TEST_F (FaderSectionTest, APairMadeAfterItsBanksArrivedShowsTheirLatestValues)
@@ -190,8 +188,8 @@ TEST_F (FaderSectionTest, APairMadeAfterItsBanksArrivedShowsTheirLatestValues)
         putLevel (5, i, 0.05f * (float) (i - 14));
     putLevel (2, 24, 0.3f);
     for (uint32_t w = 0; w < 48; ++w)
-        gMeterBanks[16][w] = (int32_t) ((9000 + 700 * (w % 30)) | (10000 + 600 * (w % 35)) << 16);
-    const auto feed = [] (FaderSection& section) {
+        actions.levels[16][w] = (int32_t) ((9000 + 700 * (w % 30)) | (10000 + 600 * (w % 35)) << 16);
+    const auto feed = [this] (FaderSection& section) {
         for (int bank : { 0, 2, 5, 16 })
             section.update (meterRecord (bank));
         section.stepMeters();
@@ -228,8 +226,6 @@ TEST_F (FaderSectionTest, APairMadeAfterItsBanksArrivedShowsTheirLatestValues)
     EXPECT_NE (desk().getMixerStrip (3).getGateMeter()->getLevel (0), desk().getMixerStrip (2).getGateMeter()->getLevel (0));
     EXPECT_NE (desk().getMixerStrip (50).getDynMeter()->getLevel (0), desk().getMixerStrip (51).getDynMeter()->getLevel (0));
     takeRecords();
-    for (int bank : { 0, 2, 5, 16 })
-        std::fill (std::begin (gMeterBanks[bank]), std::end (gMeterBanks[bank]), 0);
 }
 
 TEST_F (FaderSectionTest, TheKeysStepTheSelectionThroughTheActiveBank)

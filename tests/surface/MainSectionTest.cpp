@@ -23,6 +23,7 @@
 #include "surface/MainSection.h"
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/InstalledTreesFixture.h"
+#include "tests/support/TreeActions.h"
 #include "tests/support/RecordingSurface.h"
 #include "tests/support/SnapshotProbe.h"
 
@@ -30,8 +31,9 @@ namespace
 {
 namespace L = MainSectionLayout;
 
-struct MainSectionActions : PageActions
+struct MainSectionActions : TreeActions
 {
+    using TreeActions::TreeActions;
     void toggleWindow (ToolWindowId id) override { toggled.push_back (id); }
     void showChannelTab (ChannelTab::Tab shown) override { tabs.push_back (shown); }
     ChannelTab::Tab currentChannelTab() override { return tab; }
@@ -84,7 +86,7 @@ protected:
 
     Clocalprefs& prefs() { return *console.guiprefs; }
 
-    MainSectionActions actions;
+    MainSectionActions actions { console, *local };
     std::unique_ptr<MainSection> made;
 };
 

@@ -17,11 +17,13 @@
 #include "tests/support/DesktopMouse.h"
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/InstalledTreesFixture.h"
+#include "tests/support/TreeActions.h"
 
 namespace
 {
-struct SendingActions : PageActions
+struct SendingActions : TreeActions
 {
+    using TreeActions::TreeActions;
     void sendNodeNow (Cparam& p) override { sent.push_back (&p); }
     std::vector<Cparam*> sent;
 };
@@ -47,7 +49,7 @@ protected:
         box.commitText();
     }
 
-    SendingActions actions;
+    SendingActions actions { console, *local };
     PageContext context { console, *local, actions };
 };
 } // namespace

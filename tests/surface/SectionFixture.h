@@ -8,6 +8,7 @@
 #include "model/local/Clocalprefs.h"
 #include "model/local/UserBankDefaults.h"
 #include "model/settings/Cstate.h"
+#include "store/Cfilestore.h"
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/InstalledTreesFixture.h"
 
@@ -30,9 +31,12 @@ struct SectionActions : PageActions
     juce::Component* desk() override { return deskComponent; }
     void subscribeMeterBank (int) override {}
     const MeterBankTable& meterBanks() override { return banks; }
+    Cfilestore* showFileStore() override { return files; }
 
     /** The meter banks the sections read, the test's own. */
     MeterBankTable banks {};
+    /** Where the presets' dialogs start (null: the sections save and load none). */
+    Cfilestore* files = nullptr;
     std::vector<int> tabs;
     std::vector<ToolWindowId> fitted;
     juce::Component* deskComponent = nullptr;

@@ -226,6 +226,7 @@ protected:
     {
         desk.setSize (80 * 47, 686);
         actions.deskComponent = &desk;
+        actions.files = &store;
         page = std::make_unique<ChannelMixer> (ChannelPageContext { context, -1 });
         page->setSize (2258, 306);
         takeRecords();
@@ -234,6 +235,7 @@ protected:
     juce::Component desk;
     std::unique_ptr<ChannelMixer> page;
     TempAppData temp;
+    Cfilestore store { temp.folder };
     AnsweringDialogs dialogs;
     InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
 };

@@ -68,8 +68,8 @@ TEST_F (Commands, FaderKeysMoveTheSendOnFaderTheMonoLevelOrTheFader)
 {
     start();
     gLocalRoot->busmaster->setValue (3);
-    auto* send = consoleStrip (5)->mix->sends[3]->level;
-    auto* matrixFader = consoleStrip (64)->mix->fader;
+    auto* send = stripOf (gConsoleRoot, 5)->mix->sends[3]->level;
+    auto* matrixFader = stripOf (gConsoleRoot, 64)->mix->fader;
     struct Case
     {
         int strip;
@@ -88,7 +88,7 @@ TEST_F (Commands, FaderKeysMoveTheSendOnFaderTheMonoLevelOrTheFader)
     }
 
     gLocalRoot->busmaster->setValue (17);
-    auto* mono = consoleStrip (50)->mix->mlevel;
+    auto* mono = stripOf (gConsoleRoot, 50)->mix->mlevel;
     prefs().fdrfine->setValue (0);
     mono->setValue (mono->getMinValue() + 50);
     const int before = mono->getValue();
@@ -152,7 +152,7 @@ TEST_F (Commands, SelectedChannelSwitchesAndLayers)
 {
     start();
     gConsoleRoot->selidx->setValue (70);
-    auto* mute = consoleStrip (70)->mix->on;
+    auto* mute = stripOf (gConsoleRoot, 70)->mix->on;
     const int muted = mute->getValue();
     EXPECT_TRUE (invoke (CommandIds::toggleMute));
     EXPECT_NE (mute->getValue(), muted);

@@ -2,6 +2,8 @@
 // the strip has a name of its own, the "In" and "Out" meters fed from the selected channel's
 // meter bank and dropped to their floor on a rebinding.
 #include "controls/strips/ChannelInputfield.h"
+#include "controls/pages/ChannelPage.h"
+#include "controls/pages/RowPlacement.h"
 #include "controls/meters/MeterBankWords.h"
 #include "link/SubscriptionTables.h"
 #include "model/console/Cchannel.h"
@@ -21,8 +23,7 @@ class ChannelInputfieldTest : public ConsoleControlFixture
 protected:
     ChannelInputfieldTest()
     {
-        header.setBounds (ChannelInputfield::pageX, ChannelInputfield::pageY, ChannelInputfield::pageWidth,
-                          ChannelInputfield::pageHeight);
+        header.setBounds (findRow (ChannelPage::headerRows(), "header").bounds);
     }
 
 

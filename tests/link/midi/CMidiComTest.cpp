@@ -125,7 +125,7 @@ TEST (CMidiCom, AbsentDevicesInThePreferencesStayThere)
     SurfaceRig f;
     f.console.root->guiprefs->midiin->parseText ("Unplugged In");
     f.console.root->guiprefs->midiout->parseText ("Unplugged Out");
-    f.surface->openDevicesFromPreferences();
+    f.surface->openDevicesFromPreferences (*f.console.root);
     EXPECT_STREQ (f.console.root->guiprefs->midiin->textValue(), "Unplugged In");
     EXPECT_STREQ (f.console.root->guiprefs->midiout->textValue(), "Unplugged Out");
     EXPECT_FALSE (f.surface->midi().isMidiInputOpen());

@@ -178,11 +178,11 @@ TEST_F (SurfaceOutputTest, RemoteSettingAndDeviceNamesAreFollowedFromTheRecords)
 {
     auto* remote = console.root->remoteEnable;
     remote->setValueIncoming (0);
-    surface->recordArrived ({ 'N', 0, 0, remote });
+    surface->recordArrived (*console.root, { 'N', 0, 0, remote });
     EXPECT_FALSE (surface->surface().isEnabled());
 
     remote->setValueIncoming (1);
-    surface->recordArrived ({ 'N', 0, 0, remote });
+    surface->recordArrived (*console.root, { 'N', 0, 0, remote });
     EXPECT_TRUE (surface->surface().isEnabled());
     settle();
     EXPECT_FALSE (sent().empty()) << "switching on sends the whole surface";
@@ -190,7 +190,7 @@ TEST_F (SurfaceOutputTest, RemoteSettingAndDeviceNamesAreFollowedFromTheRecords)
     ports->devices.add ("Other");
     auto* input = console.root->guiprefs->midiin;
     input->parseText ("Other");
-    surface->recordArrived ({ 'N', 0, 0, input });
+    surface->recordArrived (*console.root, { 'N', 0, 0, input });
     EXPECT_EQ (ports->input, "Other");
 }
 

@@ -75,7 +75,7 @@ struct SurfaceRig
         surface->openOutput ("Surface");
         surface->openInput ("Surface");
         console.root->remoteEnable->setValue (1);
-        surface->applyRemoteSetting();
+        surface->applyRemoteSetting (*console.root);
         settle();
         ports->takeSent();
     }

@@ -23,14 +23,14 @@ struct RecordingServices : UserControlServices
 {
     void sendNow (Cparam& p) override { calls.push_back (std::string ("send ") + p.getPath()); }
     void sendTapeState (int s) override { calls.push_back ("tape " + std::to_string (s)); }
-    void loadScene (int i) override { calls.push_back ("scene " + std::to_string (i)); }
-    void loadSnippet (int i) override { calls.push_back ("snippet " + std::to_string (i)); }
-    void loadCue (int i) override { calls.push_back ("cue " + std::to_string (i)); }
-    void addMarker() override { calls.push_back ("add marker"); }
-    void previousMarker() override { calls.push_back ("previous marker"); }
-    void nextMarker() override { calls.push_back ("next marker"); }
-    void locateMarker (int m) override { calls.push_back ("marker " + std::to_string (m)); }
-    void selectSession (int s) override { calls.push_back ("session " + std::to_string (s)); }
+    void loadScene (Croot&, Clocal&, int i) override { calls.push_back ("scene " + std::to_string (i)); }
+    void loadSnippet (Croot&, Clocal&, int i) override { calls.push_back ("snippet " + std::to_string (i)); }
+    void loadCue (Croot&, Clocal&, int i) override { calls.push_back ("cue " + std::to_string (i)); }
+    void addMarker (Croot&, Clocal&) override { calls.push_back ("add marker"); }
+    void previousMarker (Croot&, Clocal&) override { calls.push_back ("previous marker"); }
+    void nextMarker (Croot&, Clocal&) override { calls.push_back ("next marker"); }
+    void locateMarker (Croot&, Clocal&, int m) override { calls.push_back ("marker " + std::to_string (m)); }
+    void selectSession (Croot&, Clocal&, int s) override { calls.push_back ("session " + std::to_string (s)); }
     uint32_t now() override { return clock; }
     void showUserEncoder (int e, Cparam* p) override { shown.emplace_back (e, p); }
 

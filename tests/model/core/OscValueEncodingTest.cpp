@@ -293,14 +293,14 @@ TEST (OscValueEncoding, ConsoleTreeLookup)
     OscTree t;
     const auto m = oscMessage ("/ch/01/mix/on", (osc::int32) 1);
     gConsoleRoot = nullptr;
-    EXPECT_FALSE (applyOscToConsoleTree (m.data(), (int) m.size()));
+    EXPECT_FALSE (applyOscToTree (gConsoleRoot, m.data(), (int) m.size()));
     {
         Croot console;
         gConsoleRoot = &console;
         auto* on = static_cast<Cparam*> (console.findPath ("ch/01/mix/on"));
         ASSERT_NE (on, nullptr);
         on->setValueIncoming (0);
-        EXPECT_TRUE (applyOscToConsoleTree (m.data(), (int) m.size()));
+        EXPECT_TRUE (applyOscToTree (gConsoleRoot, m.data(), (int) m.size()));
         EXPECT_EQ (on->getValue(), 1);
     }
     EXPECT_EQ (gConsoleRoot, nullptr);

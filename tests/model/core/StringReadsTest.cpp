@@ -20,14 +20,14 @@ TEST (StringReads, ANameRenamedByTheConsoleIsReadWhole)
     const std::string names[] = { "Kick", "Snare top 12" };
     const Bytes renames[] = { oscMessage ("/ch/01/config/name", names[0].c_str()),
                               oscMessage ("/ch/01/config/name", names[1].c_str()) };
-    applyOscToConsoleTree (renames[0].data(), (int) renames[0].size());
+    applyOscToTree (gConsoleRoot, renames[0].data(), (int) renames[0].size());
 
     std::atomic<bool> stop { false };
     std::thread consoleSide ([&] {
         for (int i = 0; ! stop.load(); ++i)
         {
             const auto& message = renames[i % 2];
-            applyOscToConsoleTree (message.data(), (int) message.size());
+            applyOscToTree (gConsoleRoot, message.data(), (int) message.size());
         }
     });
 

@@ -52,17 +52,17 @@ TEST (FxRoutingInTree, ChannelOfAes50InputFollowsTheConsoleTree)
 {
     ConsoleFixture f;
     auto& config = *f.root->config;
-    EXPECT_EQ (channelOfAes50Input (false, 2), -1);
+    EXPECT_EQ (channelOfAes50Input (config, false, 2), -1);
 
     f.root->strips[6]->config->source->setValue (3);
     config.blocks[BlockAes50A1]->setValue (0); // AN1-8
-    EXPECT_EQ (channelOfAes50Input (false, 2), 6);
+    EXPECT_EQ (channelOfAes50Input (config, false, 2), 6);
 
     f.root->outputs[0]->src->setValue (6); // main output 1 fed by bus 3
     config.blocks[BlockAes50A1 + 1]->setValue (20);
-    EXPECT_EQ (channelOfAes50Input (false, 8), 50);
+    EXPECT_EQ (channelOfAes50Input (config, false, 8), 50);
 
     f.root->outputs[22 + 9]->src->setValue (27); // personal-monitoring output 10: strip 1
     config.blocks[BlockAes50B1 + 5]->setValue (23); // Tessel9-16
-    EXPECT_EQ (channelOfAes50Input (true, 40 + 1), 1);
+    EXPECT_EQ (channelOfAes50Input (config, true, 40 + 1), 1);
 }

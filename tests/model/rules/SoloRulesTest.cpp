@@ -37,7 +37,7 @@ struct SoloRulesTest : MixerRulesFixture, ::testing::Test
 
     void press (int s)
     {
-        pressSoloSwitch (s);
+        pressSoloSwitch (*root, local.get(), s);
         ASSERT_GE (settle(), 0);
     }
 
@@ -106,7 +106,7 @@ TEST_F (SoloRulesTest, FollowSoloSelectsOnSwitchingOnAndFromTheSurfaceAlways)
 
     press (51);
     root->selidx->setValue (10);
-    soloSwitchAndSelect (51);
+    soloSwitchAndSelect (*root, local.get(), 51);
     ASSERT_GE (settle(), 0);
     EXPECT_EQ (solo (51)->getValue(), 0);
     EXPECT_EQ (root->selidx->getValue(), 51);
@@ -114,7 +114,7 @@ TEST_F (SoloRulesTest, FollowSoloSelectsOnSwitchingOnAndFromTheSurfaceAlways)
     // A DCA group is never selected, exclusive or not.
     setOption (options().exclusive, 1);
     press (75);
-    soloSwitchAndSelect (76);
+    soloSwitchAndSelect (*root, local.get(), 76);
     ASSERT_GE (settle(), 0);
     EXPECT_EQ (root->selidx->getValue(), 51);
 }

@@ -169,7 +169,7 @@ TEST (ShowModel, ResetMixerShowEmptiesEverythingAndNotifies)
     fillEntries (edit (f));
 
     RecordingSink sink;
-    resetMixerShow();
+    resetMixerShow (*f.root);
 
     auto& show = *mixer (f).show;
     EXPECT_STREQ (show.name->textValue(), "MyShow");
@@ -193,7 +193,7 @@ TEST (ShowModel, NewEditShowEmptiesDeletesAndWrites)
     RecordingStore store;
     fillEntries (edit (f));
 
-    EXPECT_TRUE (newEditShow());
+    EXPECT_TRUE (newEditShow (*f.root));
     auto& show = *edit (f).show;
     EXPECT_STREQ (show.name->textValue(), "Zenta-Edit Show");
     EXPECT_STREQ (show.version->textValue(), "Zenta-Edit 4.00");
@@ -204,10 +204,10 @@ TEST (ShowModel, NewEditShowEmptiesDeletesAndWrites)
 
     // The result is the show file's write result.
     store.writeResult = false;
-    EXPECT_FALSE (newEditShow());
+    EXPECT_FALSE (newEditShow (*f.root));
 
     // A fresh Edit show carries the version while a reset Mixer show's is empty.
-    resetMixerShow();
+    resetMixerShow (*f.root);
     EXPECT_STREQ (mixer (f).show->version->textValue(), "");
     EXPECT_STREQ (edit (f).show->version->textValue(), "Zenta-Edit 4.00");
 }
@@ -219,9 +219,9 @@ TEST (ShowModel, ClearingSingleEntries)
     fillEntries (edit (f));
     fillEntries (mixer (f));
 
-    clearCueEntry (17);
-    clearSceneEntry (5);
-    clearSnippetEntry (99);
+    clearCueEntry (*f.root, 17);
+    clearSceneEntry (*f.root, 5);
+    clearSnippetEntry (*f.root, 99);
     EXPECT_TRUE (cueIsEmpty (*edit (f).cues[17]));
     EXPECT_EQ (edit (f).cues[17]->midichan->getValue(), 1);
     EXPECT_TRUE (sceneIsEmpty (*edit (f).scenes[5]));
@@ -234,11 +234,11 @@ TEST (ShowModel, ClearingSingleEntries)
     // Past the last entry (or before the first): nothing changes, nothing is deleted.
     RecordingSink sink;
     for (int bad : { 500, -1, 100000 })
-        clearCueEntry (bad);
+        clearCueEntry (*f.root, bad);
     for (int bad : { 100, -1 })
     {
-        clearSceneEntry (bad);
-        clearSnippetEntry (bad);
+        clearSceneEntry (*f.root, bad);
+        clearSnippetEntry (*f.root, bad);
     }
     EXPECT_TRUE (sink.records.empty());
     EXPECT_EQ (store.scenes.size(), 1u);
@@ -254,7 +254,7 @@ TEST (ShowModel, SafeMaskCopies)
         editMasks[m]->setValue (m + 1);
 
     RecordingSink sink;
-    copyShowSafesToMixer();
+    copyShowSafesToMixer (*f.root);
     for (int m = 0; m < Cshowentry::maskCount; ++m)
         EXPECT_EQ (mixerMasks[m]->getValue(), m + 1);
     ASSERT_EQ (sink.records.size(), 10u);
@@ -263,7 +263,7 @@ TEST (ShowModel, SafeMaskCopies)
 
     // Unchanged and valid targets are not notified again.
     sink.records.clear();
-    copyShowSafesToMixer();
+    copyShowSafesToMixer (*f.root);
     EXPECT_TRUE (sink.records.empty());
 
     // The other way, as before the show file is written.
@@ -292,9 +292,9 @@ TEST (ShowModel, SafeMaskCopies)
 TEST (ShowModel, MasksSurviveTheStartUpOrder)
 {
     ConsoleFixture f;
-    resetMixerShow();
+    resetMixerShow (*f.root);
     edit (f).show->chan16->setValue (0x00ff); // as read from the show file
-    copyShowSafesToMixer();
+    copyShowSafesToMixer (*f.root);
     EXPECT_EQ (mixer (f).show->chan16->getValue(), 0x00ff);
 }
 
@@ -305,15 +305,4 @@ TEST (ShowModel, RefreshEditSceneFlagsMarksReadableScenes)
     refreshEditSceneFlags (*f.root);
     for (int i = 0; i < 100; ++i)
         EXPECT_EQ (edit (f).scenes[i]->hasdata->getValue(), (i == 3 || i == 99) ? 1 : 0) << i;
-}
-
-TEST (ShowModel, OperationsWithoutAConsoleTreeDoNothing)
-{
-    Croot* previous = gConsoleRoot;
-    gConsoleRoot = nullptr;
-    resetMixerShow();
-    EXPECT_FALSE (newEditShow());
-    clearCueEntry (0);
-    copyShowSafesToMixer();
-    gConsoleRoot = previous;
 }

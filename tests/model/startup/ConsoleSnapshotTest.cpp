@@ -57,7 +57,7 @@ TEST (ConsoleSnapshot, TakenAndRestoredOnce)
     model.start();
     RecordingSink sink;
 
-    EXPECT_FALSE (restoreConsoleSnapshot()); // none yet
+    EXPECT_FALSE (restoreConsoleSnapshot (*gConsoleRoot, gLocalRoot)); // none yet
     EXPECT_EQ (countTextJobs (sink), 0);
 
     auto* name = model.param ("ch/03/config/name");
@@ -66,7 +66,7 @@ TEST (ConsoleSnapshot, TakenAndRestoredOnce)
     fader->setValue (700);
     const std::string faderText = fader->textValue();
 
-    saveConsoleSnapshot();
+    saveConsoleSnapshot (*gConsoleRoot, gLocalRoot);
     EXPECT_TRUE (hasConsoleSnapshot());
     EXPECT_EQ (gLocalRoot->undopoint->getValue(), 1);
     int hours = -1, minutes = -1, seconds = -1;
@@ -80,14 +80,14 @@ TEST (ConsoleSnapshot, TakenAndRestoredOnce)
     name->parseText ("Tom", 3);
     fader->setValue (10);
 
-    EXPECT_TRUE (restoreConsoleSnapshot());
+    EXPECT_TRUE (restoreConsoleSnapshot (*gConsoleRoot, gLocalRoot));
     EXPECT_FALSE (hasConsoleSnapshot());
     EXPECT_EQ (gLocalRoot->undopoint->getValue(), 0);
-    EXPECT_FALSE (restoreConsoleSnapshot()); // a snapshot is restored once
+    EXPECT_FALSE (restoreConsoleSnapshot (*gConsoleRoot, gLocalRoot)); // a snapshot is restored once
     EXPECT_EQ (countTextJobs (sink), 1);
 
     // A new snapshot taken while the old one is still being applied does not disturb it.
-    saveConsoleSnapshot();
+    saveConsoleSnapshot (*gConsoleRoot, gLocalRoot);
     gStateBuffer.assign (gStateBuffer.size(), ' ');
 
     EXPECT_GT (runTextJobs (sink), 1000);
@@ -103,12 +103,12 @@ TEST (ConsoleSnapshot, TheSecondSnapshotReplacesTheFirst)
     auto* name = model.param ("auxin/02/config/name");
 
     name->parseText ("First", 5);
-    saveConsoleSnapshot();
+    saveConsoleSnapshot (*gConsoleRoot, gLocalRoot);
     name->parseText ("Second", 6);
-    saveConsoleSnapshot();
+    saveConsoleSnapshot (*gConsoleRoot, gLocalRoot);
     name->parseText ("Third", 5);
 
-    ASSERT_TRUE (restoreConsoleSnapshot());
+    ASSERT_TRUE (restoreConsoleSnapshot (*gConsoleRoot, gLocalRoot));
     runTextJobs (sink);
     EXPECT_STREQ (name->textValue(), "Second");
 }
@@ -118,20 +118,20 @@ TEST (ConsoleSnapshot, ClearAndWholeTreeDump)
     ModelStartupFixture model;
     model.start();
 
-    saveConsoleSnapshot();
+    saveConsoleSnapshot (*gConsoleRoot, gLocalRoot);
     const std::string snapshot = gStateBuffer;
     ASSERT_FALSE (snapshot.empty());
 
     // The whole-tree dump leaves the snapshot and the undo flag alone.
-    EXPECT_EQ (dumpConsoleTree(), (int) snapshot.size());
+    EXPECT_EQ (dumpConsoleTree (*gConsoleRoot), (int) snapshot.size());
     EXPECT_EQ (gConsoleTreeDump, snapshot);
     EXPECT_EQ (gStateBuffer, snapshot);
     EXPECT_EQ (gLocalRoot->undopoint->getValue(), 1);
 
-    clearConsoleSnapshot();
+    clearConsoleSnapshot (gLocalRoot);
     EXPECT_FALSE (hasConsoleSnapshot());
     EXPECT_EQ (gLocalRoot->undopoint->getValue(), 0);
-    EXPECT_FALSE (restoreConsoleSnapshot());
+    EXPECT_FALSE (restoreConsoleSnapshot (*gConsoleRoot, gLocalRoot));
 }
 
 TEST (ConsoleSnapshot, EveryNameAtItsLongestIsKeptWhole)
@@ -145,12 +145,12 @@ TEST (ConsoleSnapshot, EveryNameAtItsLongestIsKeptWhole)
         const std::string longest ((size_t) name->getMaxValue(), 'N');
         name->parseText (longest.c_str(), (int) longest.size());
     }
-    saveConsoleSnapshot();
+    saveConsoleSnapshot (*gConsoleRoot, gLocalRoot);
 
     const auto lastLine = gStateBuffer.rfind ('\n', gStateBuffer.size() - 2);
     ASSERT_NE (lastLine, std::string::npos);
     EXPECT_EQ (gStateBuffer.compare (lastLine + 1, 14, "/headamp/127 -"), 0) << gStateBuffer.substr (lastLine);
-    EXPECT_EQ ((size_t) dumpConsoleTree(), gStateBuffer.size());
+    EXPECT_EQ ((size_t) dumpConsoleTree (*gConsoleRoot), gStateBuffer.size());
 }
 
 TEST (ConsoleSnapshot, AWholeTreeDumpAfterTheSnapshotNeverChangesWhatIsRestored)
@@ -167,15 +167,15 @@ TEST (ConsoleSnapshot, AWholeTreeDumpAfterTheSnapshotNeverChangesWhatIsRestored)
         auto* last = model.param ("headamp/127/gain");
         first->parseText ("Kick", 4);
         last->setValue (10);
-        saveConsoleSnapshot();
+        saveConsoleSnapshot (*gConsoleRoot, gLocalRoot);
 
         first->parseText (later, (int) std::strlen (later));
         last->setValue (100);
         for (auto* strip : gConsoleRoot->strips)
             static_cast<Cparam*> (strip->findPath ("config/name"))->parseText (later, (int) std::strlen (later));
-        EXPECT_GT (dumpConsoleTree(), 0);
+        EXPECT_GT (dumpConsoleTree (*gConsoleRoot), 0);
 
-        ASSERT_TRUE (restoreConsoleSnapshot());
+        ASSERT_TRUE (restoreConsoleSnapshot (*gConsoleRoot, gLocalRoot));
         runTextJobs (sink);
         EXPECT_STREQ (first->textValue(), "Kick");
         EXPECT_EQ (last->getValue(), 10);
@@ -189,10 +189,10 @@ TEST (ConsoleSnapshot, WithoutAChangeQueueTheSnapshotIsAppliedAtOnce)
     auto* name = model.param ("mtx/04/config/name");
 
     name->parseText ("Delay Line", 10);
-    saveConsoleSnapshot();
+    saveConsoleSnapshot (*gConsoleRoot, gLocalRoot);
     name->parseText ("Fill", 4);
 
-    EXPECT_TRUE (restoreConsoleSnapshot());
+    EXPECT_TRUE (restoreConsoleSnapshot (*gConsoleRoot, gLocalRoot));
     EXPECT_STREQ (name->textValue(), "Delay Line");
     EXPECT_FALSE (hasConsoleSnapshot());
 }

@@ -16,6 +16,7 @@
 #include "model/console/Cchconfig.h"
 #include "model/show/Clibpreset.h"
 #include "model/show/Clibs.h"
+#include "model/startup/InitStateText.h"
 #include "store/EntryPaths.h"
 #include "store/FactoryLibrary.h"
 #include "tests/model/startup/ModelStartupFixture.h"
@@ -51,7 +52,7 @@ struct SettingsFileKind
 };
 
 const SettingsFileKind fileKinds[] = {
-    { "state", InitFileName, [] { return makeInitStateText(); },
+    { "state", InitFileName, [] { return makeInitStateText (*gConsoleRoot); },
       [] {
           for (int strip = 0; strip < 48; ++strip)
               setName (gConsoleRoot->strips[strip]->config->name, "Strip " + juce::String (strip));

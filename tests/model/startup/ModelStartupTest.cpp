@@ -9,6 +9,7 @@
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
 #include "model/startup/InitStateSubtrees.h"
+#include "model/startup/InitStateText.h"
 #include "model/show/ShowEntries.h"
 #include "model/local/UserBankDefaults.h"
 #include "store/EntryPaths.h"
@@ -211,7 +212,7 @@ TEST (ModelStartup, InitialStateWithEveryNameAtItsLongestIsWrittenWhole)
     model.start();
     fillStrings (*gConsoleRoot);
     // A snapshot taken before shut-down is not overwritten by the writer.
-    saveConsoleSnapshot();
+    saveConsoleSnapshot (*gConsoleRoot, gLocalRoot);
     const auto snapshot = gStateBuffer;
 
     ASSERT_TRUE (saveInitFile());
@@ -219,7 +220,7 @@ TEST (ModelStartup, InitialStateWithEveryNameAtItsLongestIsWrittenWhole)
     const auto lines = linesOf (text);
     ASSERT_FALSE (lines.empty());
     EXPECT_EQ (lines.back().rfind ("headamp/127 ", 0), 0u);
-    EXPECT_EQ (text, makeInitStateText());
+    EXPECT_EQ (text, makeInitStateText (*gConsoleRoot));
     EXPECT_EQ (gStateBuffer, snapshot);
 
     // Every subtree is in it, in order.
@@ -242,17 +243,16 @@ TEST (ModelStartup, InitialStateWithEveryNameAtItsLongestIsWrittenWhole)
         return kept;
     };
     model.start();
-    EXPECT_EQ (withoutSlots (makeInitStateText()), withoutSlots (text));
+    EXPECT_EQ (withoutSlots (makeInitStateText (*gConsoleRoot)), withoutSlots (text));
 }
 
 TEST (ModelStartup, AModelNumberOutsideTheTableAppliesNoBuiltInState)
 {
     ModelStartupFixture model;
     model.start();
-    gConsoleModel = 9; // would name built-in text 20, which is not a console state
-    EXPECT_FALSE (loadInitResource());
-    gConsoleModel = 8;
-    EXPECT_TRUE (loadInitResource());
+    // Model 9 would name built-in text 20, which is not a console state.
+    EXPECT_FALSE (loadInitResource (*gConsoleRoot, 9));
+    EXPECT_TRUE (loadInitResource (*gConsoleRoot, 8));
     EXPECT_STREQ (model.param ("config/routing/IN/17-24")->textValue(), "A1-8");
 }
 
@@ -261,15 +261,12 @@ TEST (ModelStartup, EqualiserInitTexts)
     ModelStartupFixture model;
     model.start();
 
-    EXPECT_TRUE (applyEqInitText (48, 6));
+    EXPECT_TRUE (applyEqInitText (*gConsoleRoot->strips[48], 6));
     EXPECT_STREQ (model.param ("bus/01/eq/1/type")->textValue(), "LShv");
     EXPECT_STREQ (model.param ("bus/01/eq/6/type")->textValue(), "HShv");
 
     model.param ("ch/02/eq/4/type")->setValue (0);
-    EXPECT_TRUE (applyEqInitText (1, 4));
+    EXPECT_TRUE (applyEqInitText (*gConsoleRoot->strips[1], 4));
     EXPECT_STREQ (model.param ("ch/02/eq/1/type")->textValue(), "PEQ");
     EXPECT_STREQ (model.param ("ch/02/eq/4/type")->textValue(), "HShv");
-
-    EXPECT_FALSE (applyEqInitText (-1, 4));
-    EXPECT_FALSE (applyEqInitText (72, 6));
 }

@@ -29,8 +29,7 @@ namespace
 class RoutingPages : public InstalledTreesFixture
 {
 protected:
-    RoutingPages() : InstalledTreesFixture (false) { savedModel = gConsoleModel.load(); }
-    ~RoutingPages() override { gConsoleModel = savedModel; }
+    RoutingPages() : InstalledTreesFixture (false) {}
 
     /** Hands the posted records back to the module, as the fan-out does, until none are left;
         returns the local edits among them. */
@@ -70,7 +69,6 @@ protected:
     PageActions actions;
     PageContext context { console, *local, actions };
     std::unique_ptr<RoutingModule> routing;
-    int savedModel = 0;
 };
 } // namespace
 
@@ -97,7 +95,7 @@ TEST_F (RoutingPages, OutputLabelsNameTheStripsAndFollowRenames)
 
 TEST_F (RoutingPages, UnconnectedOutputsAreStarredByTheConsoleModelAndTheXlrRouting)
 {
-    gConsoleModel = 1;
+    actions.setConsoleModel (1);
     auto& config = *console.config;
     for (int k = 0; k < 4; ++k)
         config.blocks[BlockOut1 + k]->setValueIncoming (0); // local inputs: no output reaches a connector
@@ -121,7 +119,7 @@ TEST_F (RoutingPages, UnconnectedOutputsAreStarredByTheConsoleModelAndTheXlrRout
         EXPECT_FALSE (outputs.isUnconnected (o)) << o;
 
     // A model without local outputs: no XLR rows, every output starred; a click writes nothing.
-    gConsoleModel = 7;
+    actions.setConsoleModel (7);
     local->setup->network->console->setStringIncoming ("KorvoCORE");
     settle (module());
     EXPECT_EQ (xlr.getGrid().getRowCount(), 0);
@@ -301,7 +299,7 @@ TEST_F (RoutingPages, TheModuleFollowsTheConsolesRoutingScreenAndResetsTheDefaul
 // each tab is kept for a look by eye.
 TEST_F (RoutingPages, EachTabPaintsItsPageInTheModule)
 {
-    gConsoleModel = 1;
+    actions.setConsoleModel (1);
     auto& config = *console.config;
     config.blocks[BlockOut1]->setValueIncoming (20);
     config.blocks[BlockOut1 + 1]->setValueIncoming (20);
