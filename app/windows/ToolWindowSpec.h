@@ -69,10 +69,16 @@ struct ToolWindowSpec
     WindowExtra extra = WindowExtra::none;
     PageMaker page = nullptr;
     PageLife life = PageLife::startUp;
+    int closingRank = 0;                // its turn when every window closes, 1 first
+    int reopeningRank = 0;              // its turn when the open windows come back, 1 first; 0 never
 };
 
 /** Every tool window, one row per ToolWindowId in its order. */
 std::span<const ToolWindowSpec> toolWindowTable();
 const ToolWindowSpec& toolWindowSpec (ToolWindowId id);
+/** Every window in the order closeAllWindows deletes them (by closingRank). */
+std::span<const ToolWindowId> toolWindowClosingOrder();
+/** The windows restoreOpenWindows may reopen, in its order (by reopeningRank). */
+std::span<const ToolWindowId> toolWindowReopeningOrder();
 /** The window of a console screen (1 meters .. 9 edit assigns); ToolWindowId::count for none. */
 ToolWindowId toolWindowOfScreen (int screen);

@@ -2,7 +2,6 @@
 
 #include "app/TransferProgressWindow.h"
 #include "app/commands/CommandManager.h"
-#include "app/windows/ToolWindowOrders.h"
 #include "link/OscSub.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
@@ -324,7 +323,7 @@ void ToolWindows::restoreOpenWindows()
         p->windows[slot]->actpage->repostValue();
 
     const bool connecting = gLocalRoot != nullptr && gLocalRoot->setup->network->connect->getValue() != 0;
-    for (auto id : ToolWindowOrders::reopening)
+    for (auto id : toolWindowReopeningOrder())
     {
         const auto& entry = toolWindowSpec (id);
         if (p->windows[entry.slot]->actpage->getValue() == 0 || (id == Id::setup && connecting))
@@ -342,7 +341,7 @@ void ToolWindows::restoreOpenWindows()
 void ToolWindows::closeAllWindows (bool clearState)
 {
     resetWindowSizes();
-    for (auto id : ToolWindowOrders::closing)
+    for (auto id : toolWindowClosingOrder())
         destroy (id);
 
     if (! clearState)
