@@ -1,4 +1,4 @@
-// Parts placed from rows (see RowPlacement.h).
+// A component's fixed controls placed from its table of rows (see RowPlacement.h).
 #include "controls/pages/RowPlacement.h"
 
 const ControlRow& findRow (std::span<const ControlRow> rows, std::string_view id, int nth)
