@@ -21,6 +21,7 @@
 #include "controls/buttons/iButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/pages/ControlRow.h"
+#include "controls/text/TextFocusRelease.h"
 #include "surface/ChannelSection.h"
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
@@ -190,6 +191,7 @@ private:
     std::unique_ptr<FaderSection> faderSection;
     std::unique_ptr<MainSection> mainSection;
     juce::TooltipWindow tooltipWindow { nullptr, 700 };
+    TextFocusRelease textFocusRelease; // in every window of the program
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)
 };

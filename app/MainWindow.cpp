@@ -7,6 +7,7 @@
 #include "app/WindowSettings.h"
 #include "app/windows/ToolWindows.h"
 #include "controls/popups/PopupPanel.h"
+#include "controls/text/TextFocusRelease.h"
 #include "setup/ConnectPage.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
@@ -193,6 +194,11 @@ void KorvoEditApplication::MainWindow::releaseCommands()
     if (existingCommandManager() != nullptr)
         removeKeyListener (getCommandKeys());
     deleteCommandManager();
+}
+
+std::unique_ptr<juce::ComponentTraverser> KorvoEditApplication::MainWindow::createKeyboardFocusTraverser()
+{
+    return clickedOnlyFocus();
 }
 
 void KorvoEditApplication::MainWindow::closeButtonPressed()

@@ -22,6 +22,8 @@ public:
     ~MainWindow() override;
 
     void closeButtonPressed() override;
+    /** A click on the desk hands the keyboard to no control in it: the keys stay the window's. */
+    std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
 
     MainContentComponent& getContent() const { return *content; }
     const KeyMappingFile& getKeyMappingFile() const noexcept { return keyMappingFile; }

@@ -17,12 +17,18 @@ std::vector<juce::KeyPress> commandKeysFor (const juce::KeyPress& pressed, const
     if (! mods.isShiftDown() || ! isCharacterKey (code) || juce::CharacterFunctions::isLetter ((juce::juce_wchar) code))
         return { pressed };
 
+    // Shift with a key of the number pad: that key's character with Shift, as the table names
+    // it ("Shift + +" where '+' has no key of its own without Shift).
+    if (layout.isNumberPadKeyDown ((juce::juce_wchar) code))
+        return { pressed };
+
     const auto key = layout.keyTypingWithShift ((juce::juce_wchar) code);
     if (! key)
         return { pressed };
 
     // A key is named by its digit where it has one (the digit row of a French keyboard types
-    // the digits with Shift), else by its plain character.
+    // the digits with Shift), else by its plain character. Never the character with Shift: the
+    // '+' a US keyboard types with Shift would start the recorder.
     const auto name = juce::CharacterFunctions::isDigit (key->shifted) ? key->shifted : key->unshifted;
     const auto withoutShift = mods.withoutFlags (juce::ModifierKeys::shiftModifier);
     return { juce::KeyPress ((int) name, mods, pressed.getTextCharacter()),

@@ -1,6 +1,32 @@
 // The X server's keyboard map behind KeyboardLayout (see KeyboardLayout.h).
 #include "app/commands/KeyboardLayout.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace
+{
+/** Whether the number pad's key for `c` is held, by the window system's key states as of the
+    press being handled. Before the X headers, whose KeyPress is a macro. */
+bool numberPadKeyDown (juce::juce_wchar c)
+{
+    using K = juce::KeyPress;
+    int key = 0;
+    switch (c)
+    {
+        case '+': key = K::numberPadAdd; break;
+        case '-': key = K::numberPadSubtract; break;
+        case '*': key = K::numberPadMultiply; break;
+        case '/': key = K::numberPadDivide; break;
+        case '.': key = K::numberPadDecimalPoint; break;
+        default:
+            if (c < '0' || c > '9')
+                return false;
+            key = K::numberPad0 + (int) (c - '0');
+    }
+    return K::isKeyCurrentlyDown (key);
+}
+} // namespace
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
@@ -64,6 +90,8 @@ public:
         XkbFreeKeyboard (map, 0, True);
         return found;
     }
+
+    bool isNumberPadKeyDown (juce::juce_wchar c) const override { return numberPadKeyDown (c); }
 
 private:
     bool connect() const

@@ -1,7 +1,9 @@
 // Which key of the user's keyboard types a character with Shift. The window system reports a
 // key pressed with Shift by the character it typed (Shift+0 on a US layout arrives as ")",
 // '+' as Shift plus "+"), while the command table names keys as printed on them ("Shift + 0",
-// "+"); the layout lets the commands find the key that was meant.
+// "+"); the layout lets the commands find the key that was meant. The number pad types the
+// same character with or without Shift and arrives just as the main keys do, so the layout
+// also tells whether the character came from there.
 #pragma once
 
 #include "platform/InstalledSeam.h"
@@ -28,6 +30,14 @@ public:
     {
         (void) c;
         return std::nullopt;
+    }
+
+    /** True while the number pad's key for `c` ('+', '-', '*', '/', '.' or a digit) is held:
+        the character just typed came from the number pad. */
+    virtual bool isNumberPadKeyDown (juce::juce_wchar c) const
+    {
+        (void) c;
+        return false;
     }
 };
 

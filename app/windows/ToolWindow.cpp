@@ -2,6 +2,7 @@
 
 #include "app/ConsoleScreenFollower.h"
 #include "app/windows/ToolWindows.h"
+#include "controls/text/TextFocusRelease.h"
 #include "link/ConsoleCommands.h"
 #include "link/OscSub.h"
 #include "model/console/Croot.h"
@@ -96,11 +97,7 @@ void ToolWindow::focusGained (FocusChangeType)
 
 std::unique_ptr<juce::ComponentTraverser> ToolWindow::createKeyboardFocusTraverser()
 {
-    struct ClickedOnly : juce::KeyboardFocusTraverser
-    {
-        juce::Component* getDefaultComponent (juce::Component*) override { return nullptr; }
-    };
-    return std::make_unique<ClickedOnly>();
+    return clickedOnlyFocus();
 }
 
 void ToolWindow::maximiseButtonPressed()

@@ -190,11 +190,9 @@ void NameField::select()
     {
         if (console.selidx == nullptr)
             return;
+        // Selected in the editor, as the keys and the other ways of selecting do: the console
+        // keeps its own selection, and the meters of the selected strip follow.
         console.selidx->setValue (strip);
-        // The change queue keeps the console's status addresses in the editor: the console
-        // selects the strip only when told at once.
-        if (deskActions != nullptr)
-            deskActions->sendNodeNow (*console.selidx);
         return;
     }
     auto* prefs = console.guiprefs;

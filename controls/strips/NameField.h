@@ -1,7 +1,7 @@
 // A strip's scribble-strip name plate: its name (or the default name) in its colour, a click
-// selects the strip, on the console too (a DCA plate picks the DCA group, and may jump to the
-// spill bank), and a press held 750 ms, a Ctrl-click or a right-click opens the name and
-// colour selector.
+// selects the strip in the editor (a DCA plate picks the DCA group, and may jump to the spill
+// bank), and a press held 750 ms, a Ctrl-click or a right-click opens the name and colour
+// selector; a plate showing the strip's icon opens the icon pop-up on a click.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -12,10 +12,15 @@
 #include "model/console/Cchmix.h"
 #include "model/console/Cchpeq.h"
 #include "model/console/Cgrpmap.h"
+#include "model/local/Clocalprefs.h"
+#include "model/settings/Cconfig.h"
+#include "model/settings/ConfigSections.h"
+#include "model/settings/Cprefs.h"
 #include "surface/ChannelMixer.h"
 #include "surface/ChannelSection.h"
 #include "surface/ChannelStrip.h"
 #include "surface/FaderSection.h"
+#include "surface/MainSection.h"
 #include "surface/StripSection.h"
 #include "surface/UserSection.h"
 #include "tests/app/RestartableProgram.h"
@@ -23,6 +28,7 @@
 #include "tests/support/LoopbackAddresses.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace
 {
@@ -137,34 +143,63 @@ TEST_F (SectionsInProgram, CtrlNTakesATypedNameAndAColourRowToTheConsole)
     EXPECT_TRUE (dispatchUntil ([&] { return mixer->getNameField().getColourIndex() == 5; }));
 }
 
-// A click on a desk strip's name plate selects the strip in the editor and on the console:
-// the channel section follows, and the console hears the selection and the strip's meters.
-TEST_F (SectionsInProgram, AClickOnADeskStripsNamePlateSelectsTheStripOnTheConsoleToo)
+// Every way of selecting a strip selects it alike: in the editor, with the selected strip's
+// meters subscribed, and never by telling the console its selection (the console keeps its
+// own, as it does for the keys): a click on a desk strip's name plate (again on a plate already
+// selected), the arrow keys, Home and End, the main section's equaliser picture, a bank button
+// while the selection follows the bank, and a solo while the selection follows the solo.
+TEST_F (SectionsInProgram, EveryWayOfSelectingAStripSelectsItInTheEditorOnlyAndItsMetersFollow)
 {
     FakeConsole console (loopback::host ("SectionsInProgram.PlateSelects"));
     connectTo (console);
-    gConsoleRoot->selidx->setValue (0);
-    auto& section = *content().getChannelSection();
-    section.selectTab (ChannelTab::main);
-    auto& plate = content().getFaderSection()->getChannelStrip (3).getPlate();
-    ASSERT_TRUE (flushToConsole (console));
-    ASSERT_TRUE (plate.isShowing());
-    console.clearLog();
-
-    click (plate);
-    ASSERT_TRUE (flushToConsole (console));
-    EXPECT_EQ (gConsoleRoot->selidx->getValue(), 3);
-    EXPECT_EQ (section.getBoundStrip (ChannelTab::main), 3);
-    juce::StringArray selections, meters;
-    for (const auto& m : console.getLog())
+    auto& desk = *content().getFaderSection();
+    struct Way
     {
-        if (m.address == "/-stat/selidx")
-            selections.add (m.arguments[0]);
-        if (m.address == "/batchsubscribe")
-            meters.add (m.arguments.joinIntoString (" "));
+        const char* what;
+        std::function<void()> act;
+    };
+    const auto key = [this] (int code) { return [this, code] { EXPECT_TRUE (pressKey (*window, juce::KeyPress (code))); }; };
+    const Way ways[] = {
+        { "a click on a desk strip's name plate", [&] { click (desk.getChannelStrip (3).getPlate()); } },
+        { "a click on the plate of the strip already selected", [&] { click (desk.getChannelStrip (2).getPlate()); } },
+        { "the Right key", key (juce::KeyPress::rightKey) },
+        { "the Left key", key (juce::KeyPress::leftKey) },
+        { "the End key", key (juce::KeyPress::endKey) },
+        { "the Home key", key (juce::KeyPress::homeKey) },
+        { "the main section's equaliser picture", [&] { click (content().getMainSection()->getStripControls().getEqOverlay()); } },
+        { "a bank button while the selection follows the bank", [&] {
+              gConsoleRoot->prefs->selfollowsbank->setValue (1);
+              click (content().getBankButton (1));
+          } },
+        { "a solo while the selection follows the solo", [&] {
+              gConsoleRoot->config->solo->followsolo->setValue (1);
+              click (desk.getChannelStrip (4).getSolo());
+          } },
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE (way.what);
+        gConsoleRoot->prefs->selfollowsbank->setValue (0);
+        gConsoleRoot->config->solo->followsolo->setValue (0);
+        prefs().activebank->setValue (0);
+        gConsoleRoot->selidx->setValue (2);
+        ASSERT_TRUE (flushToConsole (console));
+        console.clearLog();
+
+        way.act();
+        ASSERT_TRUE (flushToConsole (console));
+        const int selected = gConsoleRoot->selidx->getValue();
+        const auto meters = juce::String ("meters/6 /meters/6 ") + juce::String (selected) + " " + juce::String (selected);
+        const auto subscribed = [&] {
+            for (const auto& m : console.getLog())
+                if (m.address == "/batchsubscribe" && m.arguments.joinIntoString (" ").contains (meters))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE (selected == 2 || dispatchUntil (subscribed)) << "the selected strip's meters: " << meters;
+        EXPECT_EQ (console.countLogged ("/-stat/selidx"), 0) << "the console keeps its own selection";
     }
-    EXPECT_EQ (selections.joinIntoString (","), "3") << "the console selects the strip";
-    EXPECT_TRUE (meters.joinIntoString ("\n").contains ("meters/6 /meters/6 3 3")) << meters.joinIntoString ("\n");
+    EXPECT_EQ (gConsoleRoot->selidx->getValue(), 4) << "the last way selected the soloed strip";
 }
 
 TEST_F (SectionsInProgram, ACtrlClickOnABusEqualiserThumbnailSwitchesTheEqualiser)

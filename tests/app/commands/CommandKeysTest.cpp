@@ -1,10 +1,12 @@
 // The command keys as the window system delivers them on US, German and French keyboards:
 // a character typed with Shift arrives as that character with Shift (Shift+0 on a US
-// keyboard is ")" with Shift, its '+' is "+" with Shift), and the command of the key the
-// user pressed is the one that runs. Also the X server's own layout, read through the test
-// display.
+// keyboard is ")" with Shift, its '+' is "+" with Shift, and so is Shift with the number
+// pad's '+'), and the command of the key the user pressed is the one that runs: every key of
+// the command table, on a layout where '+' needs Shift and on one where it has a key of its
+// own. Also the X server's own layout, read through the test display.
 #include "app/commands/CommandIds.h"
 #include "app/commands/CommandKeys.h"
+#include "app/commands/CommandTable.h"
 #include "app/commands/MainCommands.h"
 #include "tests/support/TestDisplay.h"
 
@@ -19,7 +21,8 @@ using K = juce::KeyPress;
 constexpr auto shift = juce::ModifierKeys::shiftModifier;
 constexpr auto ctrl = juce::ModifierKeys::ctrlModifier;
 
-/** A layout given by its keys: the plain character and the one typed with Shift. */
+/** A layout given by its keys: the plain character and the one typed with Shift; and the
+    number pad's key held while a case's key arrives, if any. */
 struct TableLayout : KeyboardLayout
 {
     explicit TableLayout (std::vector<KeyCharacters> k) : keys (std::move (k)) {}
@@ -32,7 +35,19 @@ struct TableLayout : KeyboardLayout
         return std::nullopt;
     }
 
+    bool isNumberPadKeyDown (juce::juce_wchar c) const override { return c != 0 && c == numberPadDown; }
+
+    /** The key typing `c` without Shift, if the layout has one. */
+    const KeyCharacters* plainKeyOf (juce::juce_wchar c) const
+    {
+        for (const auto& key : keys)
+            if (key.unshifted == c)
+                return &key;
+        return nullptr;
+    }
+
     std::vector<KeyCharacters> keys;
+    mutable juce::juce_wchar numberPadDown = 0;
 };
 
 // The digit rows and the keys that type '+', '=' and '*', as printed on the keys.
@@ -53,6 +68,7 @@ struct KeyCase
     KeyboardLayout* layout;
     int code, mods; // the key press as the window system hands it over
     int command;    // 0: none
+    bool fromNumberPad = false;
 
     juce::KeyPress delivered() const { return juce::KeyPress (code, mods, code < 0x10000 ? (juce::juce_wchar) code : 0); }
 };
@@ -69,6 +85,9 @@ const KeyCase keyCases[] = {
     { "German '+' is a key of its own", &german, '+', 0, CommandIds::toggleMainWidth },
     { "German Shift with the '+' key arrives as '*'", &german, '*', shift, CommandIds::tapeRecord },
     { "German Shift+8 arrives as '('", &german, '(', shift, 0 },
+    { "US Shift with the number pad's '+'", &us, '+', shift, CommandIds::tapeRecord, true },
+    { "US the number pad's '+' alone", &us, '+', 0, CommandIds::toggleMainWidth, true },
+    { "German Shift with the number pad's '+'", &german, '+', shift, CommandIds::tapeRecord, true },
     { "French Shift with the 0 key arrives as '0'", &french, '0', shift, CommandIds::tapeStop },
     { "French '+' is Shift with the '=' key", &french, '+', shift, CommandIds::toggleMainWidth },
     { "unknown layout: Shift+0 as it comes", &unknown, '0', shift, CommandIds::tapeStop },
@@ -120,6 +139,8 @@ TEST_P (CommandKeys, TheCommandOfTheKeyPressed)
 {
     const auto& c = GetParam();
     SCOPED_TRACE (c.what);
+    if (auto* table = dynamic_cast<TableLayout*> (c.layout))
+        table->numberPadDown = c.fromNumberPad ? (juce::juce_wchar) c.code : 0;
     InstalledSeam<KeyboardLayout>::Installer layout (keyboardLayoutSeam, *c.layout);
     EXPECT_EQ (listener.keyPressed (c.delivered(), nullptr), c.command != 0);
     if (c.command == 0)
@@ -129,6 +150,67 @@ TEST_P (CommandKeys, TheCommandOfTheKeyPressed)
 }
 
 INSTANTIATE_TEST_SUITE_P (Layouts, CommandKeys, ::testing::ValuesIn (keyCases), caseName);
+
+namespace
+{
+/** How the window system hands over the table's key `spec` typed on `layout`: a character
+    typed with Shift as the character it types (a letter in capitals), one the layout types
+    only with Shift as that character with Shift, and a character no key of the layout types
+    without Shift (the US '+') from the number pad. */
+KeyCase deliveredOn (TableLayout& layout, const CommandSpec& spec)
+{
+    KeyCase c { spec.name, &layout, spec.keyCode, spec.modifiers, spec.id };
+    const auto character = (juce::juce_wchar) spec.keyCode;
+    const bool isCharacter = spec.keyCode >= 0x20 && spec.keyCode < 0x7f;
+    if (! isCharacter || (spec.modifiers & ctrl) != 0)
+        return c;
+    if (juce::CharacterFunctions::isLetter (character))
+    {
+        if ((spec.modifiers & shift) != 0)
+            c.code = (int) juce::CharacterFunctions::toUpperCase (character);
+        return c;
+    }
+    const auto* key = layout.plainKeyOf (character);
+    if (key == nullptr)
+    {
+        // The layout types it only with Shift: the plain key press is that key with Shift, and
+        // the table's Shift with it is the number pad's key.
+        c.mods |= shift;
+        c.fromNumberPad = (spec.modifiers & shift) != 0;
+        return c;
+    }
+    if ((spec.modifiers & shift) != 0)
+        c.code = (int) key->shifted;
+    return c;
+}
+} // namespace
+
+TEST (CommandKeysOfTheTable, EveryDefaultKeyReachesItsCommandWhetherPlusNeedsShiftOrNot)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    for (auto* layout : { &us, &german })
+    {
+        for (const auto& spec : commandTable())
+        {
+            const auto c = deliveredOn (*layout, spec);
+            SCOPED_TRACE (juce::String (layout == &us ? "US: " : "German: ") + c.what + " as "
+                          + juce::KeyPress (c.code, c.mods, 0).getTextDescription()
+                          + (c.fromNumberPad ? " (number pad)" : ""));
+            TableTarget target;
+            juce::ApplicationCommandManager manager;
+            manager.registerAllCommandsForTarget (&target);
+            manager.setFirstCommandTarget (&target);
+            manager.getKeyMappings()->resetToDefaultMappings();
+            CommandKeyListener listener { *manager.getKeyMappings() };
+            layout->numberPadDown = c.fromNumberPad ? (juce::juce_wchar) c.code : 0;
+            InstalledSeam<KeyboardLayout>::Installer installed (keyboardLayoutSeam, *layout);
+
+            EXPECT_TRUE (listener.keyPressed (c.delivered(), nullptr));
+            EXPECT_EQ (target.performed, juce::Array<juce::CommandID> ({ spec.id }));
+        }
+        layout->numberPadDown = 0;
+    }
+}
 
 TEST (SystemKeyboardLayout, TheTestDisplaysUsKeysTypedWithShift)
 {

@@ -2,8 +2,15 @@
 // Escape whichever tab is shown, reopened after a restart where they were, kept on screen, and
 // owned by their holders through any number of openings.
 #include "app/windows/ToolWindows.h"
+#include "controls/buttons/iButton.h"
 #include "controls/pages/TabbedModule.h"
 #include "meters/MeterModule.h"
+#include "setup/ConnectPage.h"
+#include "show/EntryPage.h"
+#include "show/LibraryPage.h"
+#include "surface/ChannelSection.h"
+#include "surface/ChannelStrip.h"
+#include "surface/FaderSection.h"
 #include "controls/sliders/xFader.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchmix.h"
@@ -16,6 +23,7 @@
 #include "tests/support/DesktopMouse.h"
 #include "tests/support/LoopbackAddresses.h"
 
+#include <functional>
 #include <set>
 
 namespace
@@ -42,6 +50,42 @@ protected:
         EXPECT_TRUE (pressKey (*window, key));
         EXPECT_TRUE (dispatchUntil ([&] { return windows().isOpen (id); }));
         return *windows().get (id);
+    }
+
+    /** A point of `page` on screen where a click reaches nothing that takes the keyboard or
+        acts on a click: the page's own painted texts and panels, or a part of it that only
+        shows something (a desk strip's background). */
+    static juce::Point<int> bareSpotOf (juce::Component& page)
+    {
+        auto& top = *page.getTopLevelComponent();
+        const auto bare = [&page] (juce::Component* hit) {
+            if (hit != &page && ! page.isParentOf (hit))
+                return false;
+            for (auto* c = hit; c != &page; c = c->getParentComponent())
+                if (c->getWantsKeyboardFocus() || dynamic_cast<juce::Button*> (c) != nullptr
+                    || dynamic_cast<juce::Slider*> (c) != nullptr || dynamic_cast<juce::TextEditor*> (c) != nullptr
+                    || dynamic_cast<juce::ComboBox*> (c) != nullptr)
+                    return false;
+            return true;
+        };
+        for (int y = page.getHeight() / 2; y < page.getHeight(); y += 5)
+            for (int x = 4; x < page.getWidth(); x += 5)
+                if (bare (top.getComponentAt (top.getLocalPoint (&page, juce::Point<int> (x, y)))))
+                    return { x, y };
+        ADD_FAILURE() << "no bare spot on " << page.getName();
+        return {};
+    }
+
+    /** The first component of type T in `c` or below it. */
+    template <typename T>
+    static T* findIn (juce::Component& c)
+    {
+        if (auto* found = dynamic_cast<T*> (&c))
+            return found;
+        for (auto* child : c.getChildren())
+            if (auto* found = findIn<T> (*child))
+                return found;
+        return nullptr;
     }
 
     /** The tabs of the module a window shows, null for a page without tabs. */
@@ -174,6 +218,126 @@ TEST_F (ToolWindowsInProgram, EscapeClosesEveryWindowWhicheverTabTheUserClicked)
     }
     EXPECT_EQ ((int) covered.size(), toolWindowCount) << "every window has its key here";
     std::cout << pairs << " window and tab pairs checked\n";
+}
+
+TEST_F (ToolWindowsInProgram, AClickBesideATextBoxGivesTheKeysBackSoEscapeClosesTheWindow)
+{
+    // The user clicks into a box (or opens a list's name editor), then on the page beside it,
+    // then presses Escape once: the box has let the keyboard go and the window closes.
+    using K = juce::KeyPress;
+    const juce::ModifierKeys shift (juce::ModifierKeys::shiftModifier);
+    struct Case
+    {
+        const char* what;
+        K key;
+        Id window;
+        int tab;
+        std::function<juce::TextEditor* (juce::Component& page)> box;
+        std::function<void (juce::Component& page)> openBox; // the box is clicked into when none
+    };
+    const auto nameEditorOf = [] (juce::Component& page) -> juce::TextEditor* {
+        if (auto* library = findIn<LibraryPage> (page))
+            return &library->getNameEditor();
+        auto* entries = findIn<EntryPage> (page);
+        return entries != nullptr ? &entries->getNameEditor() : nullptr;
+    };
+    const Case cases[] = {
+        { "Meters, Automix: a weight box, then the information text", K (K::F4Key, shift, 0), Id::meters, MeterModule::automixTab,
+          [] (juce::Component& page) -> juce::TextEditor* {
+              auto* automix = findIn<TablePage> (page);
+              return automix != nullptr ? automix->get<xTextbox> ("weightText0") : nullptr;
+          },
+          nullptr },
+        { "Setup, Connection: the IP box", K (K::F9Key), Id::setup, 0,
+          [] (juce::Component& page) -> juce::TextEditor* {
+              auto* connect = findIn<ConnectPage> (page);
+              return connect != nullptr ? &connect->getManualAddressEditor() : nullptr;
+          },
+          nullptr },
+        { "Setup, Connection: the mixer name box", K (K::F9Key), Id::setup, 0,
+          [] (juce::Component& page) -> juce::TextEditor* {
+              auto* connect = findIn<ConnectPage> (page);
+              return connect != nullptr ? &connect->getNameEditor() : nullptr;
+          },
+          nullptr },
+        { "Show control, Scenes: the name editor Rename opens", K (K::F2Key, shift, 0), Id::showControl, 1, nameEditorOf,
+          [] (juce::Component& page) {
+              auto& rename = *findIn<EntryPage> (page)->get<iButton> ("rename");
+              WindowMouse (rename).click (rename.getLocalBounds().getCentre());
+          } },
+        { "Library, Channel: the name editor a right-click on a name opens", K (K::F11Key), Id::library, 0, nameEditorOf,
+          [] (juce::Component& page) {
+              auto& list = findIn<LibraryPage> (page)->getList();
+              WindowMouse (list).rightClick (list.getCellPosition (2, 3, true).getCentre());
+          } },
+    };
+    start();
+    // As with a console: the connection page shows the mixer's name box.
+    gLocalRoot->setup->network->status->setValue (2);
+    ASSERT_TRUE (settleRecords());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto& opened = openByKey (c.key, c.window);
+        auto* tabs = tabsIn (*opened.getContentComponent());
+        ASSERT_NE (tabs, nullptr);
+        auto& tabButton = *tabs->getTabbedButtonBar().getTabButton (c.tab);
+        WindowMouse (tabButton).click (tabButton.getTextArea().getCentre());
+        ASSERT_TRUE (drain());
+        auto& page = *tabs->getTabContentComponent (c.tab);
+        auto* shownBox = c.box (page);
+        ASSERT_NE (shownBox, nullptr);
+        auto& box = *shownBox;
+        if (c.openBox)
+            c.openBox (page);
+        else
+            WindowMouse (box).click (box.getLocalBounds().getCentre());
+        ASSERT_TRUE (drain());
+        ASSERT_TRUE (box.isShowing() && box.hasKeyboardFocus (true)) << "the user edits in the box";
+
+        WindowMouse (page).click (bareSpotOf (page));
+        ASSERT_TRUE (drain());
+        EXPECT_FALSE (box.hasKeyboardFocus (true)) << "the box let the keyboard go";
+        pressKey (opened, K (K::escapeKey));
+        EXPECT_FALSE (windows().isOpen (c.window)) << "one Escape closes the window";
+        if (windows().isOpen (c.window))
+            windows().close (c.window);
+        ASSERT_TRUE (drain());
+    }
+}
+
+TEST_F (ToolWindowsInProgram, AClickOnTheDeskAfterTheWeightBoxGivesTheKeysBackToTheWindow)
+{
+    // The channel section's Main tab: a click into the weight box, then one on a desk strip's
+    // background. The keys are the window's again: Right steps the channel, and Space presses
+    // nothing (not the strip's first control, its Solo button).
+    start();
+    gConsoleRoot->selidx->setValue (2);
+    auto& section = *content().getChannelSection();
+    section.selectTab (ChannelTab::main);
+    ASSERT_TRUE (drain());
+    auto& weight = *section.getPage (ChannelTab::main).get<xTextbox> ("weightText");
+    ASSERT_TRUE (weight.isShowing());
+    WindowMouse (weight).click (weight.getLocalBounds().getCentre());
+    ASSERT_TRUE (drain());
+    ASSERT_TRUE (weight.hasKeyboardFocus (true));
+
+    auto& desk = *content().getFaderSection();
+    const auto spot = bareSpotOf (desk);
+    auto* strip = dynamic_cast<ChannelStrip*> (window->getComponentAt (window->getLocalPoint (&desk, spot)));
+    ASSERT_NE (strip, nullptr) << "the spot is a strip's background";
+    const bool soloed = strip->getSolo().getToggleState();
+    WindowMouse (desk).click (spot);
+    ASSERT_TRUE (drain());
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    EXPECT_TRUE (focused == nullptr || focused == window.get())
+        << "the keyboard is with " << (focused != nullptr ? typeid (*focused).name() : "nothing");
+    pressKey (*window, juce::KeyPress (juce::KeyPress::spaceKey, {}, ' '));
+    ASSERT_TRUE (drain());
+    EXPECT_EQ (strip->getSolo().getToggleState(), soloed) << "Space presses no button";
+    pressKey (*window, juce::KeyPress (juce::KeyPress::rightKey));
+    ASSERT_TRUE (drain());
+    EXPECT_EQ (gConsoleRoot->selidx->getValue(), 3) << "Right steps to the next channel";
 }
 
 TEST_F (ToolWindowsInProgram, TheSameKeyClosesAnOpenWindowAndEscapeWithAModifierDoesNot)
