@@ -1,6 +1,7 @@
 // Every #include line of the program's folders against the layer table of ARCHITECTURE.md: a
 // folder includes its own layer and the layers below it, never one above, and the page
-// folders never include one another (what several pages share lives in controls/).
+// folders never include one another (what several pages share lives in controls/); and the
+// headless layers include no window header of the framework.
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 
@@ -22,6 +23,27 @@ const Layer layers[] = {
     { "app", 7 },
 };
 constexpr int pageRank = 6;
+constexpr int headlessRank = 4; // platform, model, store, link and link/midi
+
+// The framework's modules that make windows and draw.
+const char* const windowModules[] = { "juce_gui_basics", "juce_gui_extra", "juce_graphics", "juce_opengl" };
+
+/** The file named by an #include line (its quotes or angle brackets taken off), empty for any
+    other line; `quoted` tells which form it had. */
+juce::String includedBy (const juce::String& line, bool& quoted)
+{
+    auto text = line.trimStart();
+    if (! text.startsWithChar ('#'))
+        return {};
+    text = text.substring (1).trimStart();
+    if (! text.startsWith ("include"))
+        return {};
+    text = text.substring (7).trimStart();
+    quoted = text.startsWithChar ('"');
+    if (! quoted && ! text.startsWithChar ('<'))
+        return {};
+    return text.substring (1).upToFirstOccurrenceOf (quoted ? "\"" : ">", false, false);
+}
 
 const Layer* layerOf (const juce::String& path)
 {
@@ -32,7 +54,7 @@ const Layer* layerOf (const juce::String& path)
 }
 } // namespace
 
-TEST (IncludeLayers, NoFolderIncludesALayerAboveItNorASiblingPageFolder)
+TEST (IncludeLayers, NoFolderIncludesALayerAboveItNorASiblingPageFolderNorAHeadlessOneAWindowHeader)
 {
     const juce::File root (ZENTA_SOURCE_DIR);
     std::vector<std::string> wrong;
@@ -50,9 +72,18 @@ TEST (IncludeLayers, NoFolderIncludesALayerAboveItNorASiblingPageFolder)
             lines.addLines (entry.getFile().loadFileAsString());
             for (const auto& line : lines)
             {
-                if (! line.trimStart().startsWith ("#include \""))
+                bool quoted = false;
+                const auto included = includedBy (line, quoted);
+                if (included.isEmpty())
                     continue;
-                const auto included = line.fromFirstOccurrenceOf ("\"", false, false).upToFirstOccurrenceOf ("\"", false, false);
+                if (! quoted)
+                {
+                    ++checked;
+                    for (const auto* module : windowModules)
+                        if (own->rank <= headlessRank && included.startsWith (module))
+                            wrong.push_back ((path + " includes the window header " + included).toStdString());
+                    continue;
+                }
                 const auto* target = layerOf (included);
                 if (target == nullptr)
                     continue;
