@@ -498,3 +498,58 @@ TEST_F (EffectWindowsInProgram, AClosedGraphicEqualiserGivesTheConsolesAnalyserB
         }
     }
 }
+
+// A single graphic equaliser's window with the analyser on its slot, minimised and restored as
+// the window manager does it: minimised, it gives the console's analyser back as a closed
+// window does; the console moves its analyser meanwhile (to channel 4), and the restored window
+// takes the analyser back to its equaliser, as a reopened one does.
+TEST_F (EffectWindowsInProgram, ARestoredGraphicEqualiserTakesTheAnalyserBack)
+{
+    FakeConsole console (loopback::host ("EffectWindows.RestoredGraphicEq"));
+    ASSERT_TRUE (console.isBound());
+    connectTo (console);
+    ReportedAnalyser consoleAnalyser (console);
+    auto& stat = *gConsoleRoot->stat;
+    auto& rta = *gConsoleRoot->prefs->rta;
+    constexpr int slot = 3, stereoBandEq = 23;
+    ASSERT_GE (positionOf (slot, stereoBandEq), 0);
+    ASSERT_TRUE (settledAfter (console, "/fx/4/type", *unit (slot).type, positionOf (slot, stereoBandEq)));
+    constexpr int chan04 = 3, chan07 = 6, post = 98, ownSource = 74 + 2 * slot + post;
+    rta.options->setValue (0);
+    rta.source->setValue (chan07 + 2);
+    rta.pos->setValue (0);
+    rta.rtaongeq->setValue (-1);
+    stat.rtageqpost->setValue (0);
+    consoleAnalyser.moveTo (chan07);
+    ASSERT_TRUE (dispatchUntil ([&] { return stat.rtasource->getValue() == chan07; }));
+
+    ASSERT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F4Key)));
+    ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (Id::fx4) && windows().get (Id::fx4)->isShowing(); }));
+    auto& fx4 = *windows().get (Id::fx4);
+    auto* editor = dynamic_cast<Cfxgeq*> (shown (Id::fx4)->getEditor());
+    ASSERT_NE (editor, nullptr);
+    const juce::String command = "/-action/setrtasrc";
+    click (editor->getRtaButton());
+    click (*editor->getPrePost().getButton (1));
+    ASSERT_TRUE (dispatchUntil ([&] { return lastSent (console, command) == ownSource; }));
+
+    ASSERT_NE (fx4.getPeer(), nullptr);
+    minimiseAsWindowManager (*fx4.getPeer(), true);
+    ASSERT_TRUE (dispatchUntil ([&] { return lastSent (console, command) == chan07; })) << "minimised, it gives the analyser back";
+    EXPECT_FALSE (editor->isShowing());
+
+    consoleAnalyser.moveTo (chan04);
+    ASSERT_TRUE (dispatchUntil ([&] { return stat.rtasource->getValue() == chan04; }));
+    ASSERT_TRUE (flushToConsole (console));
+    const int sent = console.countLogged (command);
+
+    minimiseAsWindowManager (*fx4.getPeer(), false);
+    ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged (command) > sent; })) << "restored, it takes the analyser back";
+    EXPECT_EQ (lastSent (console, command), ownSource);
+    EXPECT_TRUE (editor->isShowing());
+    EXPECT_TRUE (editor->getRtaButton().getToggleState());
+    EXPECT_TRUE (editor->getPrePost().getButton (1)->getToggleState());
+    EXPECT_TRUE (editor->getAnalyser().isVisible());
+    ASSERT_TRUE (flushToConsole (console));
+    EXPECT_EQ (console.countLogged (command), sent + 1) << "once";
+}
