@@ -31,6 +31,8 @@
 #include "surface/FaderSection.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/LoopbackAddresses.h"
+#include "tests/support/OpenCallOut.h"
+#include "tests/support/PeerMouse.h"
 #include "tests/support/WholeProgramFixture.h"
 
 namespace
@@ -48,52 +50,9 @@ protected:
         ASSERT_TRUE (dispatchUntil ([&] { return section().getCurrentTab() == tab && section().getBoundStrip (tab) == strip; }));
     }
 
-    /** A click as the user makes it: through the peer of the window `c` is on (the main
+    /** A click as the user makes it, through the peer of the window `c` is on (the main
         window, or a pop-up's own), at the middle of `c`. */
-    void click (juce::Component& c)
-    {
-        auto* top = c.getTopLevelComponent();
-        ASSERT_NE (top->getPeer(), nullptr);
-        const auto at = top->getLocalPoint (&c, c.getLocalBounds().getCentre()).toFloat();
-        for (int buttons : { 0, (int) juce::ModifierKeys::leftButtonModifier, 0 })
-        {
-            const juce::ModifierKeys mods (buttons);
-            juce::ModifierKeys::currentModifiers = mods;
-            top->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, mods,
-                                              juce::MouseInputSource::defaultPressure,
-                                              juce::MouseInputSource::defaultOrientation, time += 20);
-        }
-    }
-
-    /** The call-out box on the desktop, null while none is open. */
-    static juce::CallOutBox* openCallOut()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
-                return box;
-        return nullptr;
-    }
-
-    /** A press at `from`, moves in four steps to `to` and a release there, as the user drags:
-        through the window's peer, in `c`'s coordinates. */
-    void drag (juce::Component& c, juce::Point<int> from, juce::Point<int> to)
-    {
-        auto send = [&] (juce::Point<int> p, int buttons)
-        {
-            const auto at = window->getLocalPoint (&c, p).toFloat();
-            const juce::ModifierKeys mods (buttons);
-            juce::ModifierKeys::currentModifiers = mods;
-            window->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, mods,
-                                                 juce::MouseInputSource::defaultPressure,
-                                                 juce::MouseInputSource::defaultOrientation, time += 20);
-        };
-        send (from, 0);
-        send (from, juce::ModifierKeys::leftButtonModifier);
-        for (int step = 1; step <= 4; ++step)
-            send (from + (to - from) * step / 4, juce::ModifierKeys::leftButtonModifier);
-        send (to, 0);
-    }
+    void click (juce::Component& c) { mouse.click (c); }
 
     /** The addresses the console received that begin with `prefix`, in order. */
     static juce::StringArray received (const FakeConsole& console, const juce::String& prefix)
@@ -105,7 +64,7 @@ protected:
         return addresses;
     }
 
-    juce::int64 time = juce::Time::currentTimeMillis();
+    PeerMouse mouse;
 };
 } // namespace
 
@@ -342,8 +301,9 @@ TEST_F (ChannelPagesInProgram, TheSendsPagesGlobalTapsWriteEveryInputsSendType)
 }
 
 // The main output page's pan bar goes where the mouse takes it, along the bar: a drag to
-// either side and a click on its right part each reach the console as the pan they left.
-TEST_F (ChannelPagesInProgram, TheMainPagesPanBarFollowsADragOrAClickAlongIt)
+// either side and a click on its right part each reach the console as the pan they left; a
+// double click returns it to the middle, and only the middle is sent.
+TEST_F (ChannelPagesInProgram, TheMainPagesPanBarFollowsADragOrAClickAndADoubleClickSendsOnlyTheMiddle)
 {
     FakeConsole console (loopback::host ("ChannelPages.MainPan"));
     ASSERT_TRUE (console.isBound());
@@ -371,7 +331,7 @@ TEST_F (ChannelPagesInProgram, TheMainPagesPanBarFollowsADragOrAClickAlongIt)
         ASSERT_TRUE (flushToConsole (console));
         console.clearLog();
         const int y = bar.getHeight() / 2;
-        drag (bar, { juce::roundToInt (c.from * (float) bar.getWidth()), y }, { juce::roundToInt (c.to * (float) bar.getWidth()), y });
+        mouse.drag (bar, { juce::roundToInt (c.from * (float) bar.getWidth()), y }, { juce::roundToInt (c.to * (float) bar.getWidth()), y });
         // A click's pan goes out once it is known to start no double click.
         ASSERT_TRUE (dispatchUntil ([&] { return pan.getValue() != centre; })) << c.name;
         ASSERT_TRUE (flushToConsole (console)) << c.name;
@@ -384,34 +344,13 @@ TEST_F (ChannelPagesInProgram, TheMainPagesPanBarFollowsADragOrAClickAlongIt)
         ASSERT_TRUE (last.isNotEmpty()) << c.name << ": nothing sent";
         EXPECT_NEAR (last.getFloatValue(), (float) pan.getValue() / (float) (pan.stepCount() - 1), 1.0e-4f) << c.name;
     }
-}
 
-// A double click on the main page's pan bar, left of the middle, returns the pan to the middle,
-// and the console hears the middle alone: not first the pan where the first click pointed.
-TEST_F (ChannelPagesInProgram, ADoubleClickOnTheMainPagesPanBarSendsTheMiddleAlone)
-{
-    FakeConsole console (loopback::host ("ChannelPages.MainPanDoubleClick"));
-    ASSERT_TRUE (console.isBound());
-    openConnectedTo (console.getAddress());
-    showStrip (ChannelTab::main, 0);
-    auto& bar = *dynamic_cast<TablePage&> (section().getPage (ChannelTab::main)).get<xFader> ("pan");
-    ASSERT_TRUE (bar.isShowing());
-    auto& pan = *gConsoleRoot->strips[0]->mix->pan;
-    const int centre = pan.stepCount() / 2;
+    // A double click left of the middle returns the pan to the middle, and the console hears
+    // the middle alone: not first the pan where the first click pointed.
     pan.setValue (centre + centre / 2);
     ASSERT_TRUE (flushToConsole (console));
     console.clearLog();
-
-    const juce::Point<int> at (juce::roundToInt (0.27f * (float) bar.getWidth()), bar.getHeight() / 2);
-    const auto where = window->getLocalPoint (&bar, at).toFloat();
-    for (int buttons : { 0, (int) juce::ModifierKeys::leftButtonModifier, 0, (int) juce::ModifierKeys::leftButtonModifier, 0 })
-    {
-        const juce::ModifierKeys mods (buttons);
-        juce::ModifierKeys::currentModifiers = mods;
-        window->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, where, mods,
-                                             juce::MouseInputSource::defaultPressure,
-                                             juce::MouseInputSource::defaultOrientation, time += 20);
-    }
+    mouse.click (bar, { juce::roundToInt (0.27f * (float) bar.getWidth()), bar.getHeight() / 2 }, 2);
     ASSERT_TRUE (dispatchUntil ([&] { return pan.getValue() == centre; }));
     // Past the time in which a first click would still have been sent.
     const auto until = juce::Time::getMillisecondCounter() + 2 * (juce::uint32) juce::MouseEvent::getDoubleClickTimeout();
@@ -421,9 +360,7 @@ TEST_F (ChannelPagesInProgram, ADoubleClickOnTheMainPagesPanBarSendsTheMiddleAlo
     for (const auto& m : console.getLog())
         if (m.address == "/ch/01/mix/pan")
             sent.add (m.arguments[0]);
-    ASSERT_EQ (sent.size(), 1) << sent.joinIntoString (", ");
+    ASSERT_EQ (sent.size(), 1) << "double click: " << sent.joinIntoString (", ");
     EXPECT_NEAR (sent[0].getFloatValue(), (float) centre / (float) (pan.stepCount() - 1), 1.0e-4f);
-    EXPECT_EQ (pan.getValue(), centre);
     EXPECT_EQ ((int) bar.getValue(), centre);
 }
-

@@ -25,6 +25,8 @@
 #include "tests/support/AnsweringDialogs.h"
 #include "tests/support/ConsoleStatus.h"
 #include "tests/support/LoopbackAddresses.h"
+#include "tests/support/OpenCallOut.h"
+#include "tests/support/PeerMouse.h"
 #include "tests/support/SyntheticMouse.h"
 #include "tests/effects/EffectTypes.h"
 
@@ -64,23 +66,8 @@ protected:
     }
 
     /** A click as the user makes it, through the peer of the window `c` is on. */
-    void click (juce::Component& c, juce::Point<int> at, int clicks = 1)
-    {
-        auto* top = c.getTopLevelComponent();
-        auto* peer = top->getPeer();
-        ASSERT_NE (peer, nullptr);
-        const auto where = top->getLocalPoint (&c, at).toFloat();
-        for (int n = 0; n < clicks; ++n)
-            for (int buttons : { 0, (int) juce::ModifierKeys::leftButtonModifier, 0 })
-            {
-                const juce::ModifierKeys mods (buttons);
-                juce::ModifierKeys::currentModifiers = mods;
-                peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, where, mods,
-                                        juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                        time += 20);
-            }
-    }
-    void click (juce::Component& c) { click (c, c.getLocalBounds().getCentre()); }
+    void click (juce::Component& c, juce::Point<int> at, int clicks = 1) { mouse.click (c, at, clicks); }
+    void click (juce::Component& c) { mouse.click (c); }
 
     /** A press of a button where it is, shown or not: down and up at its middle. */
     static void press (juce::Button& button)
@@ -89,15 +76,6 @@ protected:
         const auto at = button.localPointToGlobal (button.getLocalBounds().getCentre());
         mouse.down (at);
         mouse.up (at);
-    }
-
-    static juce::CallOutBox* openCallOut()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
-                return box;
-        return nullptr;
     }
 
     /** The console's change of a parameter of ours arrived and was applied (sent after `p`). */
@@ -117,7 +95,7 @@ protected:
         return value;
     }
 
-    juce::int64 time = juce::Time::currentTimeMillis();
+    PeerMouse mouse;
 };
 } // namespace
 

@@ -163,7 +163,6 @@ inline constexpr Entry table[] = {
     { "ChannelPages.GlobalTaps", 239 },
     { "ChannelPages.MainPan", 235 },
     { "ChannelPages.HeaderIcon", 86 },
-    { "ChannelPages.MainPanDoubleClick", 87 },
     // tests/effects/EffectWindowsInProgramTest.cpp
     { "EffectWindows.TypeFromTheConsole", 240 },
     { "EffectWindows.RackSelectorAndTaps", 241 },

@@ -27,6 +27,7 @@
 #include "tests/app/RestartableProgram.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/LoopbackAddresses.h"
+#include "tests/support/PeerMouse.h"
 
 #include <cstdlib>
 
@@ -75,23 +76,9 @@ protected:
     }
 
     // The mouse as the user moves it, through the peer of the window that shows `c`.
-    void mouse (juce::Component& c, juce::Point<int> at, juce::ModifierKeys mods)
-    {
-        juce::ModifierKeys::currentModifiers = mods;
-        auto* top = c.getTopLevelComponent();
-        top->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, top->getLocalPoint (&c, at).toFloat(), mods,
-                                          juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                          time += 20);
-    }
+    void mouse (juce::Component& c, juce::Point<int> at, juce::ModifierKeys mods) { peerMouse.event (c, at, mods); }
 
-    void click (juce::Component& c, juce::ModifierKeys held = {})
-    {
-        const auto centre = c.getLocalBounds().getCentre();
-        mouse (c, centre, held);
-        mouse (c, centre, held.withFlags (juce::ModifierKeys::leftButtonModifier));
-        mouse (c, centre, held);
-        juce::ModifierKeys::currentModifiers = {};
-    }
+    void click (juce::Component& c, juce::ModifierKeys held = {}) { peerMouse.click (c, c.getLocalBounds().getCentre(), 1, held); }
 
     static void keepSnapshot (juce::Component& c, const char* name)
     {
@@ -105,7 +92,7 @@ protected:
         juce::PNGImageFormat().writeImageToStream (image, out);
     }
 
-    juce::int64 time = juce::Time::currentTimeMillis();
+    PeerMouse peerMouse;
 };
 } // namespace
 
