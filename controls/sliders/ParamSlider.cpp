@@ -23,8 +23,8 @@ struct ParamSlider::HeldClick : juce::Timer
     {
         stopTimer();
         // A slider bound elsewhere meanwhile does not write the old click's meaning there.
-        if (param != nullptr && slider.binding.getParam() == param && ParamIndexRange::indexOf (*param) != position)
-            slider.writePosition (position);
+        if (param != nullptr && slider.binding.getParam() == param)
+            slider.writeIfMoved (position);
     }
 
     ParamSlider& slider;
@@ -93,6 +93,12 @@ void ParamSlider::writePosition (int v)
         noteFxUserEdit (*p);
 }
 
+void ParamSlider::writeIfMoved (int v)
+{
+    if (auto* p = binding.getParam(); p != nullptr && ParamIndexRange::indexOf (*p) != v)
+        writePosition (v);
+}
+
 void ParamSlider::holdClick (int position)
 {
     if (heldClick == nullptr)
@@ -155,7 +161,7 @@ void ParamSlider::mouseDown (const juce::MouseEvent& e)
         // A second press drops the first click's value: a double click has begun, or the
         // press goes somewhere else.
         dropHeldClick();
-        pressHeld = ! e.mods.isAnyModifierKeyDown() && ! e.mods.isPopupMenu();
+        pressHeld = isEnabled() && ! e.mods.isAnyModifierKeyDown() && ! e.mods.isPopupMenu();
     }
     juce::Slider::mouseDown (e);
 }
@@ -166,7 +172,7 @@ void ParamSlider::mouseDrag (const juce::MouseEvent& e)
     if (pressHeld && e.mouseWasDraggedSinceMouseDown())
     {
         pressHeld = false;
-        writePosition ((int) getValue());
+        writeIfMoved ((int) getValue());
     }
     if (isEnabled() && (getParentComponent() == nullptr || getParentComponent()->isEnabled()))
         juce::Slider::mouseDrag (e);
@@ -189,9 +195,8 @@ void ParamSlider::mouseDoubleClick (const juce::MouseEvent& e)
     pressHeld = false;
     juce::Slider::mouseDoubleClick (e);
     // The return value, also when the second press already showed it.
-    auto* p = binding.getParam();
-    if (clickWaits && isDoubleClickReturnEnabled() && p != nullptr && ParamIndexRange::indexOf (*p) != (int) getValue())
-        writePosition ((int) getValue());
+    if (clickWaits && isEnabled() && isDoubleClickReturnEnabled())
+        writeIfMoved ((int) getValue());
 }
 
 void ParamSlider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)

@@ -71,8 +71,10 @@ private:
     void updateBubble();
     PopupDisplayComponent* bubble();
     void sliderValueChanged (juce::Slider*) override;
-    /** Writes slider position v to the bound parameter, unless it already holds it. */
+    /** Writes slider position v to the bound parameter. */
     void writePosition (int v);
+    /** The same, unless the parameter already holds it. */
+    void writeIfMoved (int v);
     /** A click whose value waits (setClickWaitsForDoubleClick): written when the timer ends. */
     void holdClick (int position);
     void dropHeldClick();
