@@ -42,7 +42,9 @@ inline void styleBoxes (juce::Component& page)
 /** A pan as a bar filled from its value, on no background. It goes where the mouse points:
     a press sets the pan there and a drag carries it along (by velocity alone, 86 pixels of
     bar hardly move under a hand's small steps); with Ctrl held it drags by velocity, as every
-    fader does. A double click or an Alt-click returns it to the middle of `steps`. */
+    fader does. A double click or an Alt-click returns it to the middle of `steps`: the console
+    hears the middle alone, so a plain click's pan goes out once the double-click time has
+    passed. */
 inline void makePanBar (xFader& bar, int steps, juce::uint32 outline = background)
 {
     bar.setSliderStyle (juce::Slider::LinearBar);
@@ -51,6 +53,9 @@ inline void makePanBar (xFader& bar, int steps, juce::uint32 outline = backgroun
     bar.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (outline));
     bar.setSliderSnapsToMousePosition (true);
     if (steps > 0)
+    {
         bar.setDoubleClickReturnValue (true, (double) (steps / 2));
+        bar.setClickWaitsForDoubleClick (true);
+    }
 }
 } // namespace ChannelPageLook

@@ -172,18 +172,6 @@ void Cfxgeq::followSource()
         sendAnalyserSource (true);
 }
 
-void Cfxgeq::parentHierarchyChanged()
-{
-    CEffectContent::parentHierarchyChanged();
-    followScreen();
-}
-
-void Cfxgeq::visibilityChanged()
-{
-    CEffectContent::visibilityChanged();
-    followScreen();
-}
-
 void Cfxgeq::followScreen()
 {
     const bool seen = isShowing();

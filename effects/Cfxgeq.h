@@ -7,9 +7,9 @@
 // While the slot has it and the editor is on screen, its source follows the half shown and the
 // solo (with solo priority): sent when it changes. A closed or hidden editor leaves the
 // console's analyser alone, so it never moves it to an equaliser nobody sees: its window's
-// closing gives the analyser back to the source the analyser preferences name and ends its use
-// of the analyser's meter bank (the link keeps the bank while another window shows it), and
-// its window's opening takes the analyser to the equaliser again. A change of the owner from
+// closing or minimising gives the analyser back to the source the analyser preferences name
+// and ends its use of the analyser's meter bank (the link keeps the bank while another window
+// shows it), and its window's opening or restoring takes the analyser to the equaliser again. A change of the owner from
 // elsewhere (another editor, the console, a file) only shows or hides the curve here. Deleting
 // the editor writes nothing: the analyser stays on the slot, and the next equaliser editor of
 // the slot shows it again; the slot lets it go when it becomes another kind of effect.
@@ -23,6 +23,7 @@
 #include "controls/buttons/tButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/curves/CrtaCurve.h"
+#include "controls/pages/ShowingWatcher.h"
 #include "controls/sliders/FxFader.h"
 #include "effects/CEffectContent.h"
 
@@ -62,8 +63,6 @@ public:
     int analyserSource (bool owner) const;
 
     void paint (juce::Graphics& g) override;
-    void parentHierarchyChanged() override;
-    void visibilityChanged() override;
 
 private:
     void resetBands();
@@ -72,7 +71,8 @@ private:
     /** While the slot has the analyser and the editor is on screen: sends its source when the
         console's is another. */
     void followSource();
-    /** The window opened or closed: the analyser's bank and source follow. */
+    /** The editor came on screen or left it (its window opened, closed, was minimised or
+        restored): the analyser's bank and source follow. */
     void followScreen();
     void refreshAnalyser();
     bool isDual() const;
@@ -84,4 +84,5 @@ private:
     bool frameNew = false;
     bool showing = false;  // uses the analyser's bank for the curve
     bool onScreen = false; // as last seen by followScreen
+    ShowingWatcher screen { *this, [this] (bool) { followScreen(); } }; // last: it goes first
 };

@@ -20,6 +20,9 @@ namespace
 {
 constexpr int displayWidth = 48, displayHeight = 18;
 constexpr int captionHeight = 12, captionMargin = 14;
+// The effect's name at the top right, ending clear of the screw in the faceplate's corner
+// (its head lies 6 to 12 pixels in from the edge).
+constexpr int titleWidth = 328, titleRightMargin = 18;
 const Colour captionColour (0xffb9bec8);
 const Colour titleColour (Palette::caption);
 
@@ -312,7 +315,7 @@ void KnobPanelEditor::letter()
     captions.clear();
     const int type = getEffectType();
     const int width = faceplate.isValid() ? faceplate.getWidth() : getWidth();
-    captions.push_back ({ { width - 340, 4, 328, 16 }, fxLongName (type), Justification::centredRight });
+    captions.push_back ({ { width - titleRightMargin - titleWidth, 4, titleWidth, 16 }, fxLongName (type), Justification::centredRight });
 
     for (size_t i = 0; i < knobs.size(); ++i)
     {

@@ -129,8 +129,7 @@ UserAssigns::UserAssigns (const PageContext& c, int s)
         auto& button = buttons[(size_t) b];
         button = std::make_unique<xButton> ("-", juce::Colour (Palette::accent));
         placeComponent (buttonIds[b], *button);
-        // The button shows the engine's lamp; a click is a press of the engine's button.
-        bindControl (*button, local().user != nullptr ? local().user->buttonstate[8 * set + b] : nullptr, true);
+        // A click is a press of the engine's button, whatever the button shows (bindButton).
         button->setTriggeredOnMouseDown (true);
         button->onClick = [this, b] { pressButton (b); };
     }
@@ -201,6 +200,37 @@ void UserAssigns::bindRows()
 {
     for (int e = 0; e < 4; ++e)
         bindRow (e);
+    for (int b = 0; b < 8; ++b)
+        bindButton (b);
+}
+
+void UserAssigns::bindButton (int b)
+{
+    // The engine lights a mute key while the strip is muted, as the console's keys do; the page
+    // shows the switch itself, lit while it is 1 (for a channel's On: while it plays). A MIDI or
+    // remote value runs to 127, and its lamp (lit from 64 on) stays the engine's.
+    Cparam* target = nullptr;
+    if (const auto* state = engine != nullptr ? engine->buttonState (set, b) : nullptr)
+    {
+        using Kind = UserCodeKind;
+        const auto kind = state->code.kind;
+        if (kind == Kind::automix || kind == Kind::insert || kind == Kind::mute)
+            target = state->target;
+    }
+    auto* lamp = local().user != nullptr ? local().user->buttonstate[8 * set + b] : nullptr;
+    const bool changed = target != buttonTargets[(size_t) b];
+    buttonTargets[(size_t) b] = target;
+    bindControl (*buttons[(size_t) b], target != nullptr ? target : lamp, true);
+    if (changed)
+        showButtonLamp (b);
+}
+
+bool UserAssigns::isLit (int b) const
+{
+    if (auto* target = buttonTargets[(size_t) b])
+        return target->getValue() == 1;
+    auto* lamp = local().user != nullptr ? local().user->buttonstate[8 * set + b] : nullptr;
+    return lamp != nullptr && lamp->getValue() != 0;
 }
 
 void UserAssigns::bindRow (int e)
@@ -276,7 +306,8 @@ void UserAssigns::showButtonLamp (int b)
 {
     if (b >= surfaceButtons || console().stat == nullptr || valueOr (console().stat->userbank) != set)
         return;
-    getSurfaceFeedback().showUserButton (b, buttons[(size_t) b]->getToggleState());
+    // From the parameter: the button itself shows a record's value only when its delivery ends.
+    getSurfaceFeedback().showUserButton (b, isLit (b));
 }
 
 void UserAssigns::sendLampsToSurface()
@@ -326,6 +357,9 @@ void UserAssigns::update (const ChangeRecord& record)
         sendLampsToSurface();
         return;
     }
+    for (int b = 0; b < 8; ++b)
+        if (buttonTargets[(size_t) b] != nullptr && node == buttonTargets[(size_t) b])
+            showButtonLamp (b);
     if (engine != nullptr && engine->onUserControlNodeChanged (set, record.category, record.index, node))
     {
         watchesChanged(); // a code read again: other targets
@@ -341,7 +375,7 @@ void UserAssigns::update (const ChangeRecord& record)
         if (rowTargets[(size_t) e] != nullptr && node == rowTargets[(size_t) e])
             storeEncoderTexts (e);
     for (int b = 0; b < 8; ++b)
-        if (local().user != nullptr && node == local().user->buttonstate[8 * set + b])
+        if (buttonTargets[(size_t) b] == nullptr && local().user != nullptr && node == local().user->buttonstate[8 * set + b])
             showButtonLamp (b);
     updateBlinking();
 }

@@ -1,8 +1,12 @@
 // The playing surface of one user-control set (A, B or C): four encoder columns, each a fader
-// with its value and what it is assigned to, and eight buttons lit by the user-control engine's
-// lamps. The page drives the engine for its set (codes changed, presses, the blink) and shows
-// the console's current set's button lamps on the control surface. Three exist from start-up,
-// one per set; the "Assign Set" windows show them.
+// with its value and what it is assigned to, and eight buttons. A button whose code names a
+// switch of its own (an automix group, an insert, a channel's or DCA's On, a mute group) is lit
+// while that switch is 1, so a "Ch01: ON" button is lit while the channel plays, although the
+// engine's lamp for the same code is lit while it is muted; every other button shows the
+// engine's lamp. A click is always the engine's press. The page drives the engine for its set
+// (codes changed, presses, the blink) and shows the console's current set's button lamps, as
+// the page shows them, on the control surface. Three exist from start-up, one per set; the
+// "Assign Set" windows show them.
 #pragma once
 
 #include "controls/buttons/jButton.h"
@@ -69,6 +73,9 @@ public:
 private:
     void bindRows();
     void bindRow (int e);
+    void bindButton (int b);
+    /** Lit on the page: its own switch at 1, or the engine's lamp on. */
+    bool isLit (int b) const;
     void setButtonCaptions();
     void applySetColour();
     void showButtonLamp (int b);
@@ -89,5 +96,6 @@ private:
     std::array<std::unique_ptr<xButton>, 8> buttons;
     std::array<std::unique_ptr<UserTextField>, 4> labels;
     std::array<Cparam*, 4> rowTargets {};
+    std::array<Cparam*, 8> buttonTargets {}; // the switch a button shows, null: the engine's lamp
     std::array<bool, 4> showsPosition {}; // the row moves the SD recorder's position
 };

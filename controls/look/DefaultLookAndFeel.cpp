@@ -159,6 +159,16 @@ void DefaultLookAndFeel::drawButtonText (Graphics& g, TextButton& button, bool, 
                       Justification::centred, 2);
 }
 
+void DefaultLookAndFeel::drawComboBoxTextWhenNothingSelected (Graphics& g, ComboBox& box, Label& label)
+{
+    g.setColour (box.findColour (ComboBox::textColourId).withMultipliedAlpha (0.5f));
+    const auto font = label.getLookAndFeel().getLabelFont (label);
+    g.setFont (font);
+    const auto area = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+    g.drawFittedText (box.getTextWhenNothingSelected(), area, label.getJustificationType(),
+                      jmax (1, (int) ((float) area.getHeight() / font.getHeight())), label.getMinimumHorizontalScale());
+}
+
 void DefaultLookAndFeel::drawToggleButton (Graphics& g, ToggleButton& button, bool over, bool down)
 {
     const float f = jmin (15.0f, 0.75f * (float) button.getHeight());

@@ -32,6 +32,11 @@ public:
     void drawToggleButton (juce::Graphics&, juce::ToggleButton&, bool shouldDrawButtonAsHighlighted,
                            bool shouldDrawButtonAsDown) override;
 
+    // Combo boxes
+    /** The empty box's prompt ("select...") in the box's own text colour, dimmed: the
+        framework takes the look and feel's colour, dark on these dark boxes. */
+    void drawComboBoxTextWhenNothingSelected (juce::Graphics&, juce::ComboBox&, juce::Label&) override;
+
     // Alert windows
     juce::AlertWindow* createAlertWindow (const juce::String& title, const juce::String& message,
                                           const juce::String& button1, const juce::String& button2,

@@ -27,7 +27,7 @@ ChannelPage::~ChannelPage() = default;
 
 ChannelInputfield& ChannelPage::addPageHeader()
 {
-    header = std::make_unique<ChannelInputfield> (console());
+    header = std::make_unique<ChannelInputfield> (console(), &actions());
     addAndMakeVisible (*header);
     placeParts (headerRowTable, { { "header", header.get() } });
     onMeters ({ ChannelInputfield::meterBank }, [this] { header->feedMeters (meterWords()); });

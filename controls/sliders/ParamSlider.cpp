@@ -5,6 +5,33 @@
 #include "controls/buttons/FxUserEdit.h"
 #include "controls/binding/ParamIndexRange.h"
 
+#include <utility>
+
+// A click's position waiting out the double-click time, for the parameter it was made on.
+struct ParamSlider::HeldClick : juce::Timer
+{
+    explicit HeldClick (ParamSlider& s) : slider (s) {}
+
+    void hold (int at, Cparam* onParam)
+    {
+        position = at;
+        param = onParam;
+        startTimer (juce::MouseEvent::getDoubleClickTimeout());
+    }
+
+    void timerCallback() override
+    {
+        stopTimer();
+        // A slider bound elsewhere meanwhile does not write the old click's meaning there.
+        if (param != nullptr && slider.binding.getParam() == param)
+            slider.writeIfMoved (position);
+    }
+
+    ParamSlider& slider;
+    int position = 0;
+    Cparam* param = nullptr;
+};
+
 ParamSlider::ParamSlider (const juce::String& name, bool marksEffect) : juce::Slider (name), writesEffect (marksEffect)
 {
     setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
@@ -13,6 +40,7 @@ ParamSlider::ParamSlider (const juce::String& name, bool marksEffect) : juce::Sl
 
 ParamSlider::~ParamSlider()
 {
+    heldClick = nullptr;
     removeListener (this);
 }
 
@@ -52,11 +80,36 @@ void ParamSlider::show (const Cparam& p)
 
 void ParamSlider::sliderValueChanged (juce::Slider*)
 {
+    if (! pressHeld)
+        writePosition ((int) getValue());
+}
+
+void ParamSlider::writePosition (int v)
+{
     auto* p = binding.getParam();
     if (p == nullptr)
         return;
-    if (binding.write (ParamIndexRange::valueAt (*p, (int) getValue())) && writesEffect)
+    if (binding.write (ParamIndexRange::valueAt (*p, v)) && writesEffect)
         noteFxUserEdit (*p);
+}
+
+void ParamSlider::writeIfMoved (int v)
+{
+    if (auto* p = binding.getParam(); p != nullptr && ParamIndexRange::indexOf (*p) != v)
+        writePosition (v);
+}
+
+void ParamSlider::holdClick (int position)
+{
+    if (heldClick == nullptr)
+        heldClick = std::make_unique<HeldClick> (*this);
+    heldClick->hold (position, binding.getParam());
+}
+
+void ParamSlider::dropHeldClick()
+{
+    if (heldClick != nullptr)
+        heldClick->stopTimer();
 }
 
 juce::String ParamSlider::getTextFromValue (double v)
@@ -101,11 +154,49 @@ void ParamSlider::mouseExit (const juce::MouseEvent& e)
     popup->removeFromDesktop();
 }
 
+void ParamSlider::mouseDown (const juce::MouseEvent& e)
+{
+    if (clickWaits)
+    {
+        // A second press drops the first click's value: a double click has begun, or the
+        // press goes somewhere else.
+        dropHeldClick();
+        pressHeld = isEnabled() && ! e.mods.isAnyModifierKeyDown() && ! e.mods.isPopupMenu();
+    }
+    juce::Slider::mouseDown (e);
+}
+
 void ParamSlider::mouseDrag (const juce::MouseEvent& e)
 {
+    // A drag is no click: what the press showed is written, and the drag writes as it goes.
+    if (pressHeld && e.mouseWasDraggedSinceMouseDown())
+    {
+        pressHeld = false;
+        writeIfMoved ((int) getValue());
+    }
     if (isEnabled() && (getParentComponent() == nullptr || getParentComponent()->isEnabled()))
         juce::Slider::mouseDrag (e);
     updateBubble();
+}
+
+void ParamSlider::mouseUp (const juce::MouseEvent& e)
+{
+    // Taken before the press ends: its end shows a console change that waited for it.
+    const int shown = (int) getValue();
+    const bool held = std::exchange (pressHeld, false);
+    juce::Slider::mouseUp (e);
+    if (held)
+        holdClick (shown);
+}
+
+void ParamSlider::mouseDoubleClick (const juce::MouseEvent& e)
+{
+    dropHeldClick();
+    pressHeld = false;
+    juce::Slider::mouseDoubleClick (e);
+    // The return value, also when the second press already showed it.
+    if (clickWaits && isEnabled() && isDoubleClickReturnEnabled())
+        writeIfMoved ((int) getValue());
 }
 
 void ParamSlider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)

@@ -36,12 +36,21 @@ public:
         value besides the slider itself follows from here. */
     std::function<void()> onShown;
 
+    /** For a slider that jumps to the pointer at a press and returns to a value at a double
+        click (a pan bar): a plain click shows its value at once but writes it only once the
+        double-click time has passed, so that a double click writes its return value alone
+        (not the first click's value, then the return value). A drag writes as it goes. */
+    void setClickWaitsForDoubleClick (bool shouldWait) noexcept { clickWaits = shouldWait; }
+
     /** The bound parameter's text at slider position v, with its unit; pure. */
     juce::String getTextFromValue (double v) override;
 
     void mouseEnter (const juce::MouseEvent& e) override;
     void mouseExit (const juce::MouseEvent& e) override;
+    void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
+    void mouseDoubleClick (const juce::MouseEvent& e) override;
     void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
 
 protected:
@@ -62,6 +71,13 @@ private:
     void updateBubble();
     PopupDisplayComponent* bubble();
     void sliderValueChanged (juce::Slider*) override;
+    /** Writes slider position v to the bound parameter. */
+    void writePosition (int v);
+    /** The same, unless the parameter already holds it. */
+    void writeIfMoved (int v);
+    /** A click whose value waits (setClickWaitsForDoubleClick): written when the timer ends. */
+    void holdClick (int position);
+    void dropHeldClick();
     void sliderDragStarted (juce::Slider*) override { binding.beginGesture(); }
     void sliderDragEnded (juce::Slider*) override { binding.endGesture(); }
 
@@ -71,4 +87,8 @@ private:
     bool bubbleTookThePointer = false; // the bubble came up under the pointer: not again until it leaves
     const bool writesEffect;
     bool shownOnAttach = false;
+    bool clickWaits = false;
+    bool pressHeld = false; // a plain press shows where it went; nothing is written yet
+    struct HeldClick;
+    std::unique_ptr<HeldClick> heldClick; // made by the first click that waits
 };

@@ -33,10 +33,11 @@ const ControlRow rowTable[] = {
 
 std::span<const ControlRow> ChannelInputfield::rows() { return rowTable; }
 
-ChannelInputfield::ChannelInputfield (Croot& consoleRoot)
+ChannelInputfield::ChannelInputfield (Croot& consoleRoot, PageActions* actions)
     : console (consoleRoot)
 {
     nameField = std::make_unique<NameField> (console, 0, true, false);
+    nameField->setActions (actions);
     addAndMakeVisible (*nameField);
     const auto name = ownName();
     nameField->setText (name.isNotEmpty() ? name : juce::String (" "));

@@ -1,6 +1,6 @@
 // The header at the left edge of every page that shows one strip: the strip's scribble strip
-// (name and colour), its default name under it when the strip has a name of its own, and the
-// "In" and "Out" level meters of the selected channel.
+// (name, colour and icon; a click on it opens the icon choice), its default name under it when
+// the strip has a name of its own, and the "In" and "Out" level meters of the selected channel.
 #pragma once
 
 #include "controls/meters/gMeter.h"
@@ -14,6 +14,7 @@
 class Croot;
 class MeterBankWords;
 class NameField;
+class PageActions;
 
 class ChannelInputfield : public juce::Component
 {
@@ -23,7 +24,8 @@ public:
     /** The meter bank of the selected channel and its input and output values. */
     static constexpr int meterBank = 6, inputValue = 0, outputValue = 3;
 
-    explicit ChannelInputfield (Croot& console);
+    /** `actions` open what a click on the plate asks for (the icon choice); null opens nothing. */
+    explicit ChannelInputfield (Croot& console, PageActions* actions = nullptr);
     ~ChannelInputfield() override;
 
     /** Shows strip 0..71 (a page's bind); both meters drop to their floor at once. */

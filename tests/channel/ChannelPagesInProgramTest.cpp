@@ -4,7 +4,11 @@
 #include "channel/ChannelDetail.h"
 #include "channel/ChannelDynamics.h"
 #include "channel/ChannelEq.h"
+#include "controls/popups/ScribblesSelect.h"
 #include "controls/sliders/xFader.h"
+#include "controls/strips/ChannelInputfield.h"
+#include "controls/strips/NameField.h"
+#include "model/console/Cchconfig.h"
 #include "controls/buttons/MaskBitButton.h"
 #include "model/console/Cchpeq.h"
 #include "model/console/Cgrpmap.h"
@@ -27,6 +31,8 @@
 #include "surface/FaderSection.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/LoopbackAddresses.h"
+#include "tests/support/OpenCallOut.h"
+#include "tests/support/PeerMouse.h"
 #include "tests/support/WholeProgramFixture.h"
 
 namespace
@@ -44,39 +50,9 @@ protected:
         ASSERT_TRUE (dispatchUntil ([&] { return section().getCurrentTab() == tab && section().getBoundStrip (tab) == strip; }));
     }
 
-    /** A click as the user makes it: through the window's peer, at the middle of `c`. */
-    void click (juce::Component& c)
-    {
-        const auto at = window->getLocalPoint (&c, c.getLocalBounds().getCentre()).toFloat();
-        for (int buttons : { 0, (int) juce::ModifierKeys::leftButtonModifier, 0 })
-        {
-            const juce::ModifierKeys mods (buttons);
-            juce::ModifierKeys::currentModifiers = mods;
-            window->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, mods,
-                                                 juce::MouseInputSource::defaultPressure,
-                                                 juce::MouseInputSource::defaultOrientation, time += 20);
-        }
-    }
-
-    /** A press at `from`, moves in four steps to `to` and a release there, as the user drags:
-        through the window's peer, in `c`'s coordinates. */
-    void drag (juce::Component& c, juce::Point<int> from, juce::Point<int> to)
-    {
-        auto send = [&] (juce::Point<int> p, int buttons)
-        {
-            const auto at = window->getLocalPoint (&c, p).toFloat();
-            const juce::ModifierKeys mods (buttons);
-            juce::ModifierKeys::currentModifiers = mods;
-            window->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, mods,
-                                                 juce::MouseInputSource::defaultPressure,
-                                                 juce::MouseInputSource::defaultOrientation, time += 20);
-        };
-        send (from, 0);
-        send (from, juce::ModifierKeys::leftButtonModifier);
-        for (int step = 1; step <= 4; ++step)
-            send (from + (to - from) * step / 4, juce::ModifierKeys::leftButtonModifier);
-        send (to, 0);
-    }
+    /** A click as the user makes it, through the peer of the window `c` is on (the main
+        window, or a pop-up's own), at the middle of `c`. */
+    void click (juce::Component& c) { mouse.click (c); }
 
     /** The addresses the console received that begin with `prefix`, in order. */
     static juce::StringArray received (const FakeConsole& console, const juce::String& prefix)
@@ -88,7 +64,7 @@ protected:
         return addresses;
     }
 
-    juce::int64 time = juce::Time::currentTimeMillis();
+    PeerMouse mouse;
 };
 } // namespace
 
@@ -118,6 +94,48 @@ TEST_F (ChannelPagesInProgram, TheGatesKeySoloSendsSelectionPageScreenAndKeySolo
             EXPECT_EQ (m.arguments[0], "1");
     }
     ASSERT_TRUE (dispatchUntil ([&] { return solo.getToggleState(); }));
+}
+
+// The scribble strip in a page's header shows the strip's icon: a click on it opens the icons
+// in a call-out pointing at it, and the icon clicked there reaches the console as the channel's.
+TEST_F (ChannelPagesInProgram, TheHeadersPlateOpensTheIconsAndTheChosenOneReachesTheConsole)
+{
+    FakeConsole console (loopback::host ("ChannelPages.HeaderIcon"));
+    ASSERT_TRUE (console.isBound());
+    openConnectedTo (console.getAddress());
+    auto& icon = *gConsoleRoot->strips[6]->config->icon;
+    icon.setValue (1);
+    for (int tab : { ChannelTab::config, ChannelTab::eq })
+    {
+        SCOPED_TRACE (tab);
+        showStrip (tab, 6);
+        ASSERT_TRUE (flushToConsole (console));
+        console.clearLog();
+        auto* header = section().getPage (tab).getPageHeader();
+        ASSERT_NE (header, nullptr);
+        auto& plate = header->getNameField();
+        ASSERT_TRUE (plate.isShowing());
+
+        click (plate);
+        juce::CallOutBox* box = nullptr;
+        ASSERT_TRUE (dispatchUntil ([&] { return (box = openCallOut()) != nullptr; })) << "the icons open";
+        EXPECT_TRUE (box->getScreenBounds().intersects (plate.getScreenBounds().expanded (40))) << "pointing at the plate";
+        auto* icons = dynamic_cast<ScribblesSelect*> (box->getChildComponent (0));
+        ASSERT_NE (icons, nullptr);
+        const int chosen = tab == ChannelTab::config ? 13 : 40;
+        auto* cell = icons->getChildComponent (chosen - 1);
+        ASSERT_NE (cell, nullptr);
+        ASSERT_TRUE (cell->isShowing());
+        click (*cell);
+        ASSERT_TRUE (console.waitForAddress ("/ch/07/config/icon", FakeConsole::patientMs));
+        juce::String sent;
+        for (const auto& m : console.getLog())
+            if (m.address == "/ch/07/config/icon")
+                sent = m.arguments[0];
+        EXPECT_EQ (sent, juce::String (chosen));
+        EXPECT_EQ (icon.getValue(), chosen);
+        ASSERT_TRUE (dispatchUntil ([&] { return openCallOut() == nullptr; })) << "the choice closes the icons";
+    }
 }
 
 TEST_F (ChannelPagesInProgram, AConsoleThresholdMovesTheFaderAndTheCurveWithNothingSentBack)
@@ -283,8 +301,9 @@ TEST_F (ChannelPagesInProgram, TheSendsPagesGlobalTapsWriteEveryInputsSendType)
 }
 
 // The main output page's pan bar goes where the mouse takes it, along the bar: a drag to
-// either side and a click on its right part each reach the console as the pan they left.
-TEST_F (ChannelPagesInProgram, TheMainPagesPanBarFollowsADragOrAClickAlongIt)
+// either side and a click on its right part each reach the console as the pan they left; a
+// double click returns it to the middle, and only the middle is sent.
+TEST_F (ChannelPagesInProgram, TheMainPagesPanBarFollowsADragOrAClickAndADoubleClickSendsOnlyTheMiddle)
 {
     FakeConsole console (loopback::host ("ChannelPages.MainPan"));
     ASSERT_TRUE (console.isBound());
@@ -312,7 +331,9 @@ TEST_F (ChannelPagesInProgram, TheMainPagesPanBarFollowsADragOrAClickAlongIt)
         ASSERT_TRUE (flushToConsole (console));
         console.clearLog();
         const int y = bar.getHeight() / 2;
-        drag (bar, { juce::roundToInt (c.from * (float) bar.getWidth()), y }, { juce::roundToInt (c.to * (float) bar.getWidth()), y });
+        mouse.drag (bar, { juce::roundToInt (c.from * (float) bar.getWidth()), y }, { juce::roundToInt (c.to * (float) bar.getWidth()), y });
+        // A click's pan goes out once it is known to start no double click.
+        ASSERT_TRUE (dispatchUntil ([&] { return pan.getValue() != centre; })) << c.name;
         ASSERT_TRUE (flushToConsole (console)) << c.name;
         EXPECT_EQ (pan.getValue() > centre, c.right) << c.name << ": " << pan.getValue();
         EXPECT_NE (pan.getValue(), centre) << c.name;
@@ -323,4 +344,23 @@ TEST_F (ChannelPagesInProgram, TheMainPagesPanBarFollowsADragOrAClickAlongIt)
         ASSERT_TRUE (last.isNotEmpty()) << c.name << ": nothing sent";
         EXPECT_NEAR (last.getFloatValue(), (float) pan.getValue() / (float) (pan.stepCount() - 1), 1.0e-4f) << c.name;
     }
+
+    // A double click left of the middle returns the pan to the middle, and the console hears
+    // the middle alone: not first the pan where the first click pointed.
+    pan.setValue (centre + centre / 2);
+    ASSERT_TRUE (flushToConsole (console));
+    console.clearLog();
+    mouse.click (bar, { juce::roundToInt (0.27f * (float) bar.getWidth()), bar.getHeight() / 2 }, 2);
+    ASSERT_TRUE (dispatchUntil ([&] { return pan.getValue() == centre; }));
+    // Past the time in which a first click would still have been sent.
+    const auto until = juce::Time::getMillisecondCounter() + 2 * (juce::uint32) juce::MouseEvent::getDoubleClickTimeout();
+    dispatchUntil ([&] { return juce::Time::getMillisecondCounter() >= until; });
+    ASSERT_TRUE (flushToConsole (console));
+    juce::StringArray sent;
+    for (const auto& m : console.getLog())
+        if (m.address == "/ch/01/mix/pan")
+            sent.add (m.arguments[0]);
+    ASSERT_EQ (sent.size(), 1) << "double click: " << sent.joinIntoString (", ");
+    EXPECT_NEAR (sent[0].getFloatValue(), (float) centre / (float) (pan.stepCount() - 1), 1.0e-4f);
+    EXPECT_EQ ((int) bar.getValue(), centre);
 }

@@ -1,6 +1,7 @@
 // Every built-in picture is compiled in at its stated size and frame count, and the compiled-in
 // bytes are exactly what the artwork generator makes today, run after run.
 #include "controls/images/BuiltinImages.h"
+#include "controls/images/EffectEditorNames.h"
 #include "controls/images/ImageNames.h"
 #include "controls/images/ScribbleIcons.h"
 #include "tools/artwork/Picture.h"
@@ -104,6 +105,35 @@ TEST_F (BuiltinPictures, AreWhatTheGeneratorMakesByteForByte)
         EXPECT_TRUE (first.matches (entry->data, entry->size))
             << picture.name << " is out of date: run zenta_make_artwork";
     }
+}
+
+// The graphic equaliser's band labels, as the program carries them: the last one ("20k", under
+// a fader near the strip's end) is drawn whole inside the strip, as wide as "10k" in the other
+// row, and stops short of the strip's last column.
+TEST_F (BuiltinPictures, TheEqualisersLastBandLabelLiesWholeInsideItsStrip)
+{
+    const auto strip = getBuiltinImage (EffectEditorNames::geqFrequencies);
+    ASSERT_EQ (strip.getWidth(), 640);
+    ASSERT_EQ (strip.getHeight(), 29);
+    // The labels' light ink, not the darker ticks under them.
+    const auto inkSpan = [&] (int fromX, int toX, int fromY, int toY)
+    {
+        juce::Range<int> span;
+        bool any = false;
+        for (int x = fromX; x <= toX; ++x)
+            for (int y = fromY; y <= toY; ++y)
+                if (const auto c = strip.getPixelAt (x, y); c.getAlpha() > 96 && c.getBrightness() > 0.5f)
+                {
+                    span = any ? span.getUnionWith (juce::Range<int> (x, x + 1)) : juce::Range<int> (x, x + 1);
+                    any = true;
+                }
+        return span;
+    };
+    const auto last = inkSpan (612, 639, 0, 14);  // "20k", the upper row's last
+    const auto other = inkSpan (548, 598, 15, 28); // "10k", the lower row's, between "6k3" and "16k"
+    ASSERT_FALSE (other.isEmpty());
+    EXPECT_LT (last.getEnd(), 640) << "the label stops short of the strip's end, ink up to " << last.getEnd() - 1;
+    EXPECT_GE (last.getLength(), other.getLength() - 1) << "\"20k\" is drawn whole";
 }
 
 TEST_F (BuiltinPictures, ScribbleIconsAre73OfEachSetAt72PixelsWithEmptyEnds)

@@ -25,6 +25,8 @@
 #include "tests/support/AnsweringDialogs.h"
 #include "tests/support/ConsoleStatus.h"
 #include "tests/support/LoopbackAddresses.h"
+#include "tests/support/OpenCallOut.h"
+#include "tests/support/PeerMouse.h"
 #include "tests/support/SyntheticMouse.h"
 #include "tests/effects/EffectTypes.h"
 
@@ -64,23 +66,8 @@ protected:
     }
 
     /** A click as the user makes it, through the peer of the window `c` is on. */
-    void click (juce::Component& c, juce::Point<int> at, int clicks = 1)
-    {
-        auto* top = c.getTopLevelComponent();
-        auto* peer = top->getPeer();
-        ASSERT_NE (peer, nullptr);
-        const auto where = top->getLocalPoint (&c, at).toFloat();
-        for (int n = 0; n < clicks; ++n)
-            for (int buttons : { 0, (int) juce::ModifierKeys::leftButtonModifier, 0 })
-            {
-                const juce::ModifierKeys mods (buttons);
-                juce::ModifierKeys::currentModifiers = mods;
-                peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, where, mods,
-                                        juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                        time += 20);
-            }
-    }
-    void click (juce::Component& c) { click (c, c.getLocalBounds().getCentre()); }
+    void click (juce::Component& c, juce::Point<int> at, int clicks = 1) { mouse.click (c, at, clicks); }
+    void click (juce::Component& c) { mouse.click (c); }
 
     /** A press of a button where it is, shown or not: down and up at its middle. */
     static void press (juce::Button& button)
@@ -89,15 +76,6 @@ protected:
         const auto at = button.localPointToGlobal (button.getLocalBounds().getCentre());
         mouse.down (at);
         mouse.up (at);
-    }
-
-    static juce::CallOutBox* openCallOut()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
-                return box;
-        return nullptr;
     }
 
     /** The console's change of a parameter of ours arrived and was applied (sent after `p`). */
@@ -117,7 +95,7 @@ protected:
         return value;
     }
 
-    juce::int64 time = juce::Time::currentTimeMillis();
+    PeerMouse mouse;
 };
 } // namespace
 
@@ -497,4 +475,59 @@ TEST_F (EffectWindowsInProgram, AClosedGraphicEqualiserGivesTheConsolesAnalyserB
             EXPECT_EQ (console.countLogged ("/unsubscribe", "meters/15"), ended + 1);
         }
     }
+}
+
+// A single graphic equaliser's window with the analyser on its slot, minimised and restored as
+// the window manager does it: minimised, it gives the console's analyser back as a closed
+// window does; the console moves its analyser meanwhile (to channel 4), and the restored window
+// takes the analyser back to its equaliser, as a reopened one does.
+TEST_F (EffectWindowsInProgram, ARestoredGraphicEqualiserTakesTheAnalyserBack)
+{
+    FakeConsole console (loopback::host ("EffectWindows.RestoredGraphicEq"));
+    ASSERT_TRUE (console.isBound());
+    connectTo (console);
+    ReportedAnalyser consoleAnalyser (console);
+    auto& stat = *gConsoleRoot->stat;
+    auto& rta = *gConsoleRoot->prefs->rta;
+    constexpr int slot = 3, stereoBandEq = 23;
+    ASSERT_GE (positionOf (slot, stereoBandEq), 0);
+    ASSERT_TRUE (settledAfter (console, "/fx/4/type", *unit (slot).type, positionOf (slot, stereoBandEq)));
+    constexpr int chan04 = 3, chan07 = 6, post = 98, ownSource = 74 + 2 * slot + post;
+    rta.options->setValue (0);
+    rta.source->setValue (chan07 + 2);
+    rta.pos->setValue (0);
+    rta.rtaongeq->setValue (-1);
+    stat.rtageqpost->setValue (0);
+    consoleAnalyser.moveTo (chan07);
+    ASSERT_TRUE (dispatchUntil ([&] { return stat.rtasource->getValue() == chan07; }));
+
+    ASSERT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F4Key)));
+    ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (Id::fx4) && windows().get (Id::fx4)->isShowing(); }));
+    auto& fx4 = *windows().get (Id::fx4);
+    auto* editor = dynamic_cast<Cfxgeq*> (shown (Id::fx4)->getEditor());
+    ASSERT_NE (editor, nullptr);
+    const juce::String command = "/-action/setrtasrc";
+    click (editor->getRtaButton());
+    click (*editor->getPrePost().getButton (1));
+    ASSERT_TRUE (dispatchUntil ([&] { return lastSent (console, command) == ownSource; }));
+
+    ASSERT_NE (fx4.getPeer(), nullptr);
+    minimiseAsWindowManager (*fx4.getPeer(), true);
+    ASSERT_TRUE (dispatchUntil ([&] { return lastSent (console, command) == chan07; })) << "minimised, it gives the analyser back";
+    EXPECT_FALSE (editor->isShowing());
+
+    consoleAnalyser.moveTo (chan04);
+    ASSERT_TRUE (dispatchUntil ([&] { return stat.rtasource->getValue() == chan04; }));
+    ASSERT_TRUE (flushToConsole (console));
+    const int sent = console.countLogged (command);
+
+    minimiseAsWindowManager (*fx4.getPeer(), false);
+    ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged (command) > sent; })) << "restored, it takes the analyser back";
+    EXPECT_EQ (lastSent (console, command), ownSource);
+    EXPECT_TRUE (editor->isShowing());
+    EXPECT_TRUE (editor->getRtaButton().getToggleState());
+    EXPECT_TRUE (editor->getPrePost().getButton (1)->getToggleState());
+    EXPECT_TRUE (editor->getAnalyser().isVisible());
+    ASSERT_TRUE (flushToConsole (console));
+    EXPECT_EQ (console.countLogged (command), sent + 1) << "once";
 }

@@ -504,3 +504,27 @@ TEST_F (KnobPanels, EveryPanelPaintsItsFaceplateUnderItsControls)
     }
     keep (sheet, "effect_panels.png");
 }
+
+// Each panel's name at its top right ("Stereo Qorin EQ1") ends clear of the screw in the
+// faceplate's corner (its head 6 to 12 pixels in from the edge), for every type a row serves.
+TEST_F (KnobPanels, EveryPanelsNameStopsShortOfItsCornerScrew)
+{
+    const auto isLettering = [] (juce::Colour c) { return c.getBrightness() > 0.7f && c.getSaturation() < 0.2f; };
+    for (const auto& row : knobPanelTable())
+        for (int type : typesOf (row))
+        {
+            SCOPED_TRACE (FxLongNames[type]);
+            auto editor = panel (type);
+            ASSERT_NE (editor, nullptr);
+            const int width = getBuiltinImage (row.faceplate).getWidth();
+            const SnapshotProbe shot (*editor);
+            int nameRight = -1; // the name's last lettered column
+            for (int x = width - 120; x < width; ++x)
+                for (int y = 5; y < 20; ++y)
+                    if (isLettering (shot.image.getPixelAt (x, y)))
+                        nameRight = std::max (nameRight, x);
+            ASSERT_GE (nameRight, width - 120) << "the name is lettered at the top right";
+            EXPECT_LT (nameRight, width - 16) << "the name runs into the corner screw";
+        }
+}
+

@@ -26,6 +26,8 @@
 #include "setup/PreampSetup.h"
 #include "setup/SetupModule.h"
 #include "setup/SetupTables.h"
+
+#include <algorithm>
 #include "tests/link/midi/RecordingMidiPorts.h"
 #include "tests/support/AnsweringDialogs.h"
 #include "tests/support/DispatchUntil.h"
@@ -287,6 +289,45 @@ TEST_F (SetupPages, EachTabAsDrawn)
         const auto inModule = module.getLocalPoint (&page, juce::Point<int> (240, SetupTables::pageHeight - 8));
         EXPECT_EQ (image.getPixelAt (inModule.x, inModule.y).getARGB(), SetupTables::panelColour) << tab;
         saveSnapshot (module, names[tab]);
+    }
+}
+
+// An empty choice box says what to do in its own light text, dimmed, on its dark ground:
+// "Initialize..." on the mixer page, "select..." for a MIDI device not chosen.
+TEST_F (SetupPages, EmptyChoiceBoxesSayWhatToDoLegibly)
+{
+    actions.ports->devices = { "", "Surface A" };
+    console.guiprefs->midiin->parseText ("", 0);
+    console.guiprefs->midiout->parseText ("", 0);
+    MixerSetup mixer (context);
+    MidiSetup midi (context);
+    mixer.setSize (SetupTables::pageWidth, SetupTables::pageHeight);
+    midi.setSize (SetupTables::pageWidth, SetupTables::pageHeight);
+    struct Case
+    {
+        const char* name;
+        juce::ComboBox& box;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        { "mixer's Initialize", mixer.getInitialiseCombo(), "Initialize..." },
+        { "MIDI input", midi.getInputCombo(), "select..." },
+        { "MIDI output", midi.getOutputCombo(), "select..." },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        ASSERT_EQ (c.box.getSelectedId(), 0);
+        ASSERT_EQ (c.box.getTextWhenNothingSelected(), c.prompt);
+        ASSERT_TRUE (c.box.isVisible());
+        const auto image = c.box.createComponentSnapshot (c.box.getLocalBounds());
+        // The prompt's part of the box, left of the arrow and inside the outline.
+        const auto ground = c.box.findColour (juce::ComboBox::backgroundColourId);
+        float brightest = 0.0f;
+        for (int y = 3; y < image.getHeight() - 3; ++y)
+            for (int x = 3; x < image.getWidth() / 2; ++x)
+                brightest = std::max (brightest, image.getPixelAt (x, y).getBrightness());
+        EXPECT_GT (brightest, ground.getBrightness() + 0.35f) << "the prompt stands out from the box's ground";
     }
 }
 

@@ -45,6 +45,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 85, 85, "the meter banks' uses in the link" },
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
     { 2, 9, "the recorder window and its pages" },
+    { 86, 89, "faults found using the program: the header's plate, the pan bar, the assign set, the restored equaliser" },
 };
 
 inline constexpr Entry table[] = {
@@ -161,12 +162,14 @@ inline constexpr Entry table[] = {
     { "ChannelPages.OverviewGroups", 232 },
     { "ChannelPages.GlobalTaps", 239 },
     { "ChannelPages.MainPan", 235 },
+    { "ChannelPages.HeaderIcon", 86 },
     // tests/effects/EffectWindowsInProgramTest.cpp
     { "EffectWindows.TypeFromTheConsole", 240 },
     { "EffectWindows.RackSelectorAndTaps", 241 },
     { "EffectWindows.PresetsAndLink", 242 },
     { "EffectWindows.Pictures", 243 },
     { "EffectWindows.GraphicEqAnalyser", 244 },
+    { "EffectWindows.RestoredGraphicEq", 88 },
     // tests/setup/ConnectPageTest.cpp (ConnectionOn) and tests/setup/ConnectProgramTest.cpp
     { "ConnectPage.TwoConsoles.A", 200 },
     { "ConnectPage.TwoConsoles.B", 201 },
@@ -222,6 +225,7 @@ inline constexpr Entry table[] = {
     { "SectionsInProgram.NameAndColour", 34 },
     { "SectionsInProgram.BusEqualiser", 35 },
     { "SectionsInProgram.PlateSelects", 38 },
+    { "SectionsInProgram.AssignSetOn", 89 },
     // tests/meters/RecorderInProgramTest.cpp
     { "Recorder.TapeTransport", 2 },
     { "Recorder.UsbFolder", 3 },

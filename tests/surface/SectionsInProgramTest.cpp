@@ -22,10 +22,17 @@
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
 #include "surface/StripSection.h"
+#include "surface/UserAssigns.h"
 #include "surface/UserSection.h"
+#include "model/local/Clocal.h"
+#include "model/local/LocalPageNodes.h"
+#include "model/settings/Cconfig.h"
+#include "model/settings/Cstate.h"
+#include "tests/support/RecordingSurface.h"
 #include "tests/app/RestartableProgram.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/LoopbackAddresses.h"
+#include "tests/support/PeerMouse.h"
 
 #include <cstdlib>
 #include <functional>
@@ -75,23 +82,9 @@ protected:
     }
 
     // The mouse as the user moves it, through the peer of the window that shows `c`.
-    void mouse (juce::Component& c, juce::Point<int> at, juce::ModifierKeys mods)
-    {
-        juce::ModifierKeys::currentModifiers = mods;
-        auto* top = c.getTopLevelComponent();
-        top->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, top->getLocalPoint (&c, at).toFloat(), mods,
-                                          juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                          time += 20);
-    }
+    void mouse (juce::Component& c, juce::Point<int> at, juce::ModifierKeys mods) { peerMouse.event (c, at, mods); }
 
-    void click (juce::Component& c, juce::ModifierKeys held = {})
-    {
-        const auto centre = c.getLocalBounds().getCentre();
-        mouse (c, centre, held);
-        mouse (c, centre, held.withFlags (juce::ModifierKeys::leftButtonModifier));
-        mouse (c, centre, held);
-        juce::ModifierKeys::currentModifiers = {};
-    }
+    void click (juce::Component& c, juce::ModifierKeys held = {}) { peerMouse.click (c, c.getLocalBounds().getCentre(), 1, held); }
 
     static void keepSnapshot (juce::Component& c, const char* name)
     {
@@ -105,7 +98,7 @@ protected:
         juce::PNGImageFormat().writeImageToStream (image, out);
     }
 
-    juce::int64 time = juce::Time::currentTimeMillis();
+    PeerMouse peerMouse;
 };
 } // namespace
 
@@ -200,6 +193,59 @@ TEST_F (SectionsInProgram, EveryWayOfSelectingAStripSelectsItInTheEditorOnlyAndI
         EXPECT_EQ (console.countLogged ("/-stat/selidx"), 0) << "the console keeps its own selection";
     }
     EXPECT_EQ (gConsoleRoot->selidx->getValue(), 4) << "the last way selected the soloed strip";
+}
+
+// Assign Set A's first button on channel 1's On switch ("Ch01: ON"): lit while the channel
+// plays and dark while the console reports it muted, on the page and on the control surface's
+// key, while the engine's own lamp for the code says "muted". A click is the engine's press.
+TEST_F (SectionsInProgram, AnAssignSetsOnButtonIsLitWhileItsChannelPlays)
+{
+    FakeConsole console (loopback::host ("SectionsInProgram.AssignSetOn"));
+    connectTo (console);
+    RecordingSurface surface; // the control surface's keys, as the page lights them
+    gConsoleRoot->stat->userbank->setValue (0);
+    gConsoleRoot->config->btn[0]->parseText ("O00");
+    auto& on = *gConsoleRoot->strips[0]->mix->on;
+    on.setValue (1);
+    ASSERT_TRUE (flushToConsole (console));
+
+    windows().show (Id::assignSetA);
+    ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (Id::assignSetA) && windows().get (Id::assignSetA)->isShowing(); }));
+    auto* page = dynamic_cast<UserAssigns*> (content().getModules().get (Id::assignSetA));
+    ASSERT_NE (page, nullptr);
+    auto& button = page->getButton (0);
+    ASSERT_TRUE (button.isShowing());
+    EXPECT_EQ (button.getButtonText(), "Ch01: ON");
+    EXPECT_TRUE (button.getToggleState()) << "the channel plays";
+    auto& engineLamp = *gLocalRoot->user->buttonstate[0];
+
+    const auto lastKeyLamp = [&]
+    {
+        juce::String last;
+        for (const auto& call : surface.calls)
+            if (juce::String (call).startsWith ("showUserButton 0 "))
+                last = call;
+        return last;
+    };
+    for (bool muted : { true, false, true })
+    {
+        SCOPED_TRACE (muted ? "muted" : "playing");
+        surface.calls.clear();
+        ASSERT_TRUE (console.sendInt ("/ch/01/mix/on", muted ? 0 : 1));
+        ASSERT_TRUE (dispatchUntil ([&] { return on.getValue() == (muted ? 0 : 1); }));
+        ASSERT_TRUE (settleRecords());
+        EXPECT_EQ (button.getToggleState(), ! muted);
+        EXPECT_EQ (lastKeyLamp(), juce::String ("showUserButton 0 ") + (muted ? "0" : "1"));
+        EXPECT_EQ (engineLamp.getValue(), muted ? 1 : 0) << "the engine's lamp is lit while muted";
+    }
+
+    // The click is the engine's press: the muted channel plays again, on the console too.
+    console.clearLog();
+    click (button);
+    ASSERT_TRUE (console.waitForAddress ("/ch/01/mix/on", FakeConsole::patientMs));
+    EXPECT_EQ (on.getValue(), 1);
+    EXPECT_TRUE (dispatchUntil ([&] { return button.getToggleState(); }));
+    EXPECT_EQ (lastKeyLamp(), "showUserButton 0 1");
 }
 
 TEST_F (SectionsInProgram, ACtrlClickOnABusEqualiserThumbnailSwitchesTheEqualiser)

@@ -6,6 +6,8 @@
 #include "tools/artwork/DeskStyle.h"
 #include "tools/artwork/Picture.h"
 
+#include <cmath>
+
 using namespace juce;
 
 namespace
@@ -186,17 +188,25 @@ Picture geqDivider()
             } };
 }
 
-// The band frequencies under the faders, 21 pixels apart, alternating between two rows.
+// The band frequencies under the faders, 21 pixels apart, alternating between two rows. Each
+// label is centred under its fader as far as the strip allows: the last one ("20k", under a
+// fader 4.5 pixels from the strip's end) stops a pixel short of the end, whole.
 Picture geqFrequencies()
 {
     return { EffectEditorNames::geqFrequencies, 640, 29, 1, FrameLayout::across, [] (Graphics& g, Rectangle<float> frame, int) {
+                const auto font = captionFont (10.0f);
+                const auto room = frame.withTrimmedLeft (1.0f).withTrimmedRight (1.0f);
                 for (int i = 0; i < 31; ++i)
                 {
-                    const float centre = 21.0f * (float) i + 5.5f;
+                    const float centre = frame.getX() + 21.0f * (float) i + 5.5f;
                     const float y = i % 2 == 0 ? 1.0f : 15.0f;
                     g.setColour (Colour (0xff44474d));
-                    g.fillRect (centre, i % 2 == 0 ? 0.0f : 0.0f, 1.0f, i % 2 == 0 ? 2.0f : 15.0f);
-                    caption (g, geqBands[i], { frame.getX() + centre - 16.0f, y, 32.0f, 13.0f }, 10.0f, engraving);
+                    g.fillRect (centre, 0.0f, 1.0f, i % 2 == 0 ? 2.0f : 15.0f);
+                    const float width = std::ceil (font.getStringWidthFloat (geqBands[i])) + 2.0f;
+                    const auto box = Rectangle<float> (centre - width / 2.0f, y, width, 13.0f).constrainedWithin (room);
+                    g.setColour (engraving);
+                    g.setFont (font);
+                    g.drawText (geqBands[i], box, Justification::centred, false);
                 }
             } };
 }
