@@ -43,7 +43,7 @@ public:
 class ConsoleTreeContext : public ConsoleContext
 {
 public:
-    ConsoleTreeContext (Croot* console, Clocal* local) : console (console), local (local) {}
+    ConsoleTreeContext (Croot* consoleTree, Clocal* localTree) : console (consoleTree), local (localTree) {}
 
     bool isConsoleConnected() const override;
     void requestNodeText (const char* address) override;
