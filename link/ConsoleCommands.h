@@ -33,8 +33,9 @@ void pauseAfterDirectSend (int ms);
 // Parameters. Each pauses 1 ms after a message it sent (pauseAfterDirectSend).
 /** Sends one parameter at once, "/-" paths included; nothing (and no pause) while not connected. */
 void sendNodeNow (Cparam* param);
-/** Marks the next solo report as ours to ignore, then sends the 80 solo switches. */
-void sendSoloSwitches();
+/** Sends the 80 solo switches of `console` (the model marks its next solo report as ours to
+    ignore first: sendSoloSwitchesToConsole, which reaches this through its seam). */
+void sendSoloSwitches (const Croot& console);
 /** Writes this computer's date and time into `console`'s -action/setclock and sends it. */
 void sendConsoleClock (Croot& console);
 void sendTapeState (int state);

@@ -4,9 +4,9 @@
 #include "link/SubscriptionTables.h"
 #include "link/UdpConnection.h"
 #include "model/console/Caction.h"
-#include "model/local/Clocal.h"
 #include "model/core/Cparam.h"
 #include "model/console/Croot.h"
+#include "model/settings/Cstate.h"
 
 #include <juce_core/juce_core.h>
 
@@ -35,18 +35,14 @@ void sendNodeNow (Cparam* param)
         pauseAfterDirectSend (1);
 }
 
-void sendSoloSwitches()
+void sendSoloSwitches (const Croot& console)
 {
-    if (gLocalRoot != nullptr)
-        gLocalRoot->sendsolo->setValue (1);
-
-    for (int i = 1; i <= soloSwitchCount; ++i)
+    auto* stat = console.stat;
+    for (int i = 0; i < soloSwitchCount; ++i)
     {
         if (! isConsoleConnected())
             return;
-        char path[32];
-        std::snprintf (path, sizeof (path), "/-stat/solosw/%02d", i);
-        if (sendParam (findModelParam (path)))
+        if (sendParam (stat != nullptr ? stat->solosw[i] : nullptr))
             pauseAfterDirectSend (1);
     }
 }

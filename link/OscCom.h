@@ -49,7 +49,7 @@ public:
     /** Null restores the built-in handlers that do nothing. Message thread only. */
     void setReplyHandlers (ReplyHandlers* handlers);
 
-    /** The transfer: a text upload when local/setup/nodedata is set, else a full
+    /** The transfer: a text upload when startTextUpload left a text waiting, else a full
         synchronisation in the direction of the syncdirection preference. */
     void run() override;
 

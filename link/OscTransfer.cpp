@@ -138,21 +138,19 @@ void TransferProgressUi::showTransfer (osc::OscCom& transfer)
 
 bool startTextUpload (char* text, int length)
 {
-    if (gOscCom == nullptr || gOscCom->isThreadRunning() || text == nullptr || length <= 0
-        || ! gOscCom->connected.load() || uploadFlag() == nullptr)
+    if (gOscCom == nullptr || gOscCom->isThreadRunning() || text == nullptr || length <= 0 || ! gOscCom->connected.load())
     {
         delete[] text;
         return false;
     }
 
+    // The transfer finds the text waiting and uploads it; the caller touches no tree.
     freeUploadText();
     gUploadBuffer = text;
     gUploadLength = length;
-    uploadFlag()->setValue (1);
     if (gOscCom->runTransfer())
         return true;
 
-    uploadFlag()->setValue (0);
     freeUploadText();
     return false;
 }
@@ -201,9 +199,13 @@ void OscCom::run()
         completePendingRequest();
     }
 
-    auto* upload = uploadFlag();
-    if (upload != nullptr && upload->getValue() != 0)
+    // A text waiting is an upload (shown in the Local tree while it runs), else a full copy.
+    if (gUploadBuffer != nullptr)
+    {
+        if (auto* upload = uploadFlag())
+            upload->setValue (1);
         uploadText();
+    }
     else
         synchronise();
 

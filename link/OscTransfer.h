@@ -16,7 +16,8 @@ extern int32_t gUploadLength;
 /** Uploads node text to the console: every line that starts with "/" is sent as "/" with
     the line (without its "/") as its argument; other lines (comments, headers, empty
     lines) are skipped. Takes the text, which must come from new char[], in every case.
-    When connected and both text and length are non-zero, sets local/setup/nodedata and
-    runs the transfer; returns whether it ran. A text given while a transfer already runs
-    or while no console is connected is freed unsent. */
+    When connected and both text and length are non-zero, runs the transfer, which finds
+    the text waiting (and shows local/setup/nodedata while it uploads); returns whether it
+    ran. A text given while a transfer already runs or while no console is connected is
+    freed unsent. */
 bool startTextUpload (char* text, int length);

@@ -10,12 +10,12 @@
 #include "model/local/LocalSetupNodes.h"
 #include "model/settings/Cprefs.h"
 #include "model/show/Cshow.h"
-#include "model/show/ShowOperations.h"
 #include "model/startup/ConsoleSnapshot.h"
 #include "model/startup/ModelStartup.h"
 #include "setup/SetupTables.h"
 #include "store/BootFile.h"
 #include "store/FactoryLibrary.h"
+#include "store/ShowFiles.h"
 
 namespace
 {
@@ -152,7 +152,8 @@ void MixerSetup::initialise (InitialiseChoice what)
                 loadInitResource (root, actions().consoleModel());
             break;
         case InitShowData:
-            newEditShow (root);
+            if (auto* store = actions().showFileStore())
+                newEditShow (*store, root);
             for (auto* show : { root.mixerShow, root.editShow })
                 if (show != nullptr && show->current != nullptr)
                     show->current->setValue (-1);

@@ -213,8 +213,8 @@ void LibraryAes50Page::linkPairsByRouting()
     auto stripLinked = [this] (int strip) { return strip >= 0 && strip < Croot::stripCount && isSwitchOn (console().strips[strip]->link); };
     for (int pair = 0; pair < channelCount / 2; ++pair)
     {
-        const bool stereo = monitorPairIsStereo (channelOfAes50Input (*console().config, portB, 2 * pair),
-                                                 channelOfAes50Input (*console().config, portB, 2 * pair + 1), stripLinked);
+        const bool stereo = monitorPairIsStereo (channelOfAes50Input (console(), portB, 2 * pair),
+                                                 channelOfAes50Input (console(), portB, 2 * pair + 1), stripLinked);
         if (stereo)
             cfg().assign[2 * pair + 1]->setValue (assignOf (2 * pair));
         cfg().link[pair]->setValue (stereo ? 1 : 0);

@@ -120,7 +120,7 @@ MonitorSource monitorSourceOf (const Croot& root, int port, int channel)
 
     if (input)
     {
-        source.strip = channelOfAes50Input (*config, port == 1, channel);
+        source.strip = channelOfAes50Input (root, port == 1, channel);
         source.second = monitorStripLabel (source.strip);
     }
     return source;

@@ -17,6 +17,7 @@
 #include "store/Preset.h"
 #include "store/PresetWarning.h"
 #include "store/Recall.h"
+#include "store/ShowFiles.h"
 #include "store/SnippetCapture.h"
 
 #include <vector>
@@ -160,10 +161,13 @@ public:
 
     void remove (EntryKind kind, int index) override
     {
+        auto* store = context.actions.showFileStore();
+        if (store == nullptr)
+            return;
         if (kind == EntryKind::scene)
-            clearSceneEntry (context.console, index);
+            clearSceneEntry (*store, context.console, index);
         else
-            clearSnippetEntry (context.console, index);
+            clearSnippetEntry (*store, context.console, index);
     }
 
     void edited (EntryKind kind, int index) override

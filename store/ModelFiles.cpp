@@ -24,7 +24,6 @@ bool initModel (Cfilestore& store)
     setModelSettingsFolder (store.getBaseFolder());
     const bool builtInState = initModelTrees();
 
-    installShowFileStore (store, *gConsoleRoot, gLocalRoot->scenes->sceneEntry);
     loadShowFile();
     createFactoryLibrary (store, *gConsoleRoot);
     return builtInState;
@@ -38,7 +37,8 @@ void loadShowFile()
     // The show the tree starts with stands in for what a damaged file could not give.
     if (readSettingsFile (*gConsoleRoot->editShow, modelStore->resolve (ShowFileName)))
         copyShowSafesToMixer (*gConsoleRoot);
-    refreshEditSceneFlags (*gConsoleRoot);
+    if (gLocalRoot != nullptr && gLocalRoot->scenes != nullptr && gLocalRoot->scenes->sceneEntry != nullptr)
+        refreshEditSceneFlags (*modelStore, *gConsoleRoot, *gLocalRoot->scenes->sceneEntry);
 }
 
 bool saveShowFile()
@@ -48,7 +48,6 @@ bool saveShowFile()
 
 void releaseModel()
 {
-    uninstallShowFileStore();
     releaseModelTrees();
     modelStore = nullptr;
 }

@@ -16,6 +16,7 @@
 #include "store/Preset.h"
 #include "store/PresetWarning.h"
 #include "store/Recall.h"
+#include "store/ShowFiles.h"
 
 #include <vector>
 
@@ -70,13 +71,13 @@ void writeEntries (Cfilestore& store, Croot& root, const EntryCopies& copies)
         if (! store.writeFile (sceneFilePath (index), bytes.data(), (int) bytes.size(), false))
         {
             warnFileError();
-            clearSceneEntry (root, index);
+            clearSceneEntry (store, root, index);
         }
     for (const auto& [index, bytes] : copies.snippets)
         if (! store.writeFile (snippetFilePath (index), bytes.data(), (int) bytes.size(), false))
         {
             warnFileError();
-            clearSnippetEntry (root, index);
+            clearSnippetEntry (store, root, index);
         }
 }
 
@@ -102,7 +103,7 @@ bool importCurrentForm (Cfilestore& store, Croot& root, Clocal* local, const std
             && ! collect (numbered (base, j + snippetOffset, ".snp"), j, OldEntryForm::refused, copies.snippets))
             return false;
 
-    newEditShow (root);
+    newEditShow (store, root);
     root.editShow->showfile->copyValuesFrom (scratch);
     writeEntries (store, root, copies);
     if (local != nullptr && local->scenes != nullptr)
@@ -124,7 +125,7 @@ bool importOldForm (Cfilestore& store, Croot& root, Clocal* local, const std::st
         if (scratch->scenes[k - 1]->hasdata->getValue() != 0 && ! collect (numbered (base, k, ""), k, OldEntryForm::accepted, copies.scenes))
             return false;
 
-    newEditShow (root);
+    newEditShow (store, root);
     auto& edit = *root.editShow->showfile;
     for (const auto& [k, bytes] : copies.scenes)
     {

@@ -1,14 +1,12 @@
 #include "store/ShowFiles.h"
 
 #include "model/console/Cchannel.h"
-#include "model/local/Clocal.h"
 #include "model/core/Cparam.h"
 #include "model/core/ParamText.h"
 #include "model/console/Croot.h"
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
-#include "model/seams/ShowFileStore.h"
 #include "model/show/ShowOperations.h"
 #include "model/startup/SettingsFiles.h"
 #include "store/Cfilestore.h"
@@ -16,7 +14,6 @@
 #include "store/EntryPaths.h"
 #include "store/PresetWarning.h"
 
-#include <memory>
 #include <string>
 
 namespace
@@ -26,31 +23,6 @@ Cparam* childParam (Cnode& node, const char* path)
     auto* found = node.findPath (path);
     return found != nullptr && found != &node && found->isParam() ? static_cast<Cparam*> (found) : nullptr;
 }
-
-class StoreForShows : public ShowFileStore
-{
-public:
-    StoreForShows (Cfilestore& s, Croot& r, Cnode* old) : store (s), root (r), oldScene (old) {}
-
-    bool deleteSceneFile (int index) override { return store.deleteSceneFile (index); }
-    bool deleteSnippetFile (int index) override { return store.deleteSnippetFile (index); }
-    bool writeShowFile() override { return ::writeShowFile (store, root); }
-
-    bool sceneHeaderReadable (int index) override
-    {
-        auto* show = root.editShow != nullptr ? root.editShow->showfile : nullptr;
-        if (show == nullptr || oldScene == nullptr || index < 0 || index >= Cshowfile::sceneCount)
-            return false;
-        return store.readSceneHeader (index, *show->scenes[index], *oldScene);
-    }
-
-private:
-    Cfilestore& store;
-    Croot& root;
-    Cnode* oldScene;
-};
-
-std::unique_ptr<StoreForShows> gStoreForShows;
 } // namespace
 
 bool writeShowFile (Cfilestore& store, Croot& root)
@@ -108,15 +80,38 @@ void convertOldScene (Croot& root)
             p->parseText (block[1]);
 }
 
-void installShowFileStore (Cfilestore& store, Croot& root, Cnode* oldSceneEntry)
+void clearSceneEntry (Cfilestore& store, Croot& root, int scene)
 {
-    auto next = std::make_unique<StoreForShows> (store, root, oldSceneEntry);
-    showFileStoreSeam.install (next.get());
-    gStoreForShows = std::move (next);
+    if (scene < 0 || scene >= Cshowfile::sceneCount)
+        return;
+    emptySceneEntry (root, scene);
+    store.deleteSceneFile (scene);
 }
 
-void uninstallShowFileStore()
+void clearSnippetEntry (Cfilestore& store, Croot& root, int snippet)
 {
-    showFileStoreSeam.install (nullptr);
-    gStoreForShows.reset();
+    if (snippet < 0 || snippet >= Cshowfile::snippetCount)
+        return;
+    emptySnippetEntry (root, snippet);
+    store.deleteSnippetFile (snippet);
+}
+
+bool newEditShow (Cfilestore& store, Croot& root)
+{
+    emptyEditShow (root);
+    for (int i = 0; i < Cshowfile::snippetCount; ++i)
+        store.deleteSnippetFile (i);
+    for (int i = 0; i < Cshowfile::sceneCount; ++i)
+        store.deleteSceneFile (i);
+    return writeShowFile (store, root);
+}
+
+void refreshEditSceneFlags (Cfilestore& store, Croot& root, Cnode& oldSceneEntry)
+{
+    auto* show = root.editShow != nullptr ? root.editShow->showfile : nullptr;
+    if (show == nullptr)
+        return;
+    for (int i = 0; i < Cshowfile::sceneCount; ++i)
+        if (store.readSceneHeader (i, *show->scenes[i], oldSceneEntry))
+            show->scenes[i]->hasdata->setValue (1);
 }

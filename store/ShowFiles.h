@@ -1,5 +1,5 @@
-// Files made from whole parts of the trees: the Edit show's show file, personal-monitor
-// presets, the conversion of an older scene, and the file store the show operations use.
+// Files made from whole parts of the trees: the Edit show's show file and its entries' files,
+// personal-monitor presets, the conversion of an older scene.
 #pragma once
 
 #include <juce_core/juce_core.h>
@@ -21,8 +21,15 @@ bool writeMonitorPresetFile (Cfilestore& store, const juce::File& file, const Cn
     blocks set to OUT1-4 .. OUT13-16, as ordinary changes. */
 void convertOldScene (Croot& root);
 
-/** Makes the store the one the show operations delete scene files with, write the show
-    file with and ask about scene headers (the Edit show of `root`, the older scene entry
-    `oldSceneEntry`). Both must outlive the installation; `uninstallShowFileStore` ends it. */
-void installShowFileStore (Cfilestore& store, Croot& root, Cnode* oldSceneEntry);
-void uninstallShowFileStore();
+/** Empties entry `scene` (`snippet`) of `root`'s Edit show and deletes its file from `store`;
+    an index outside the show changes and deletes nothing. */
+void clearSceneEntry (Cfilestore& store, Croot& root, int scene);
+void clearSnippetEntry (Cfilestore& store, Croot& root, int snippet);
+
+/** A new, empty Edit show of `root`: its scene and snippet files deleted from `store`, then
+    its show file written there; the write's result. */
+bool newEditShow (Cfilestore& store, Croot& root);
+
+/** Marks (hasdata = 1, the header's name and notes) every scene of `root`'s Edit show whose
+    file in `store` has a readable header; an older header is read through `oldSceneEntry`. */
+void refreshEditSceneFlags (Cfilestore& store, Croot& root, Cnode& oldSceneEntry);

@@ -15,6 +15,7 @@
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
+#include "model/seams/ConsoleConnection.h"
 #include "model/settings/Cconfig.h"
 #include "model/settings/Cstate.h"
 #include "store/ChannelPreset.h"
@@ -152,7 +153,7 @@ bool MainCommands::performChannelCommand (juce::CommandID id)
             if (strip != nullptr && gConsoleRoot->stat != nullptr)
             {
                 toggle (gConsoleRoot->stat->solosw[selectedStrip()]);
-                sendSoloSwitches();
+                sendSoloSwitchesToConsole (*gConsoleRoot, gLocalRoot);
             }
             return true;
         case editName:

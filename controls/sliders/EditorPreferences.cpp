@@ -4,6 +4,7 @@
 #include "model/console/Cchannel.h"
 #include "model/console/Cchmix.h"
 #include "model/console/Croot.h"
+#include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/settings/Cprefs.h"
 
@@ -11,9 +12,14 @@ namespace EditorPreferences
 {
 Croot* rootNear (const Cnode* near)
 {
-    if (auto* root = Croot::rootOf (near))
-        return root;
-    return gConsoleRoot;
+    if (near == nullptr)
+        return nullptr;
+    const Cnode* top = near;
+    while (top->getParent() != nullptr)
+        top = top->getParent();
+    if (auto* local = dynamic_cast<const Clocal*> (top))
+        return Croot::rootOf (local->consoleRoot);
+    return Croot::rootOf (top);
 }
 
 bool mouseWheelOff (const Cnode* near)

@@ -82,6 +82,9 @@ void mFader::attachParam (Cparam* p)
     faderBinding.bind (p);
     if (p != nullptr)
         setVisible (true);
+    // The parameter's tree hands the fader its wheel and drag preferences.
+    applyWheelPreference();
+    applyDragPreference();
 }
 
 void mFader::attachAutoParam (Cparam* p) { autoBinding.bind (p); }
@@ -220,7 +223,14 @@ void mFader::layoutChannelFader (int w, int h)
     autoSlider.setVisible (showAutomix);
     reductionBar.setVisible (showAutomix);
     main.setBounds ((int) (0.2 * w), 1, (int) (0.6 * w), h);
-    if (h > 36)
+    applyDragPreference();
+}
+
+void mFader::applyDragPreference()
+{
+    // Only the channel fader's drag follows the preference: fine, twice its height per range.
+    const int h = getHeight();
+    if (mode == 0 && h > 36)
         main.setMouseDragSensitivity (EditorPreferences::fineFaderDrag (faderBinding.getParam()) ? 2 * h : h - 36);
 }
 

@@ -57,6 +57,7 @@ private:
     void autoMoved();
     void mainMoved();
     void applyWheelPreference();
+    void applyDragPreference();
     void layoutChannelFader (int w, int h);
     void paintChannelScale (juce::Graphics& g, int w, int h);
     void paintDivisionScale (juce::Graphics& g, int w, int h);

@@ -1,7 +1,11 @@
 #include "model/console/Cdca.h"
 #include "model/core/SwitchItems.h"
 
+#include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
+#include "model/console/Cchmix.h"
+#include "model/console/Cgrpmap.h"
+#include "model/console/Croot.h"
 #include "model/seams/ConsoleContext.h"
 
 namespace
@@ -9,7 +13,6 @@ namespace
 using SwitchItems::offOn;
 // The DCA groups follow the 72 strips in the surface's one numbering.
 constexpr int firstDcaStrip = 72;
-constexpr int stripCount = 72;
 } // namespace
 
 Cdca::Cdca (int dca)
@@ -22,10 +25,12 @@ Cdca::Cdca (int dca)
 
 void Cdca::changed()
 {
-    auto& context = consoleContext();
-    for (int strip = 0; strip < stripCount; ++strip)
-        if ((context.stripDcaMask (strip) >> index) & 1)
-            context.rerunStripMix (strip);
+    // The strips of this DCA's own console tree that belong to it follow its level.
+    if (const auto* console = Croot::rootOf (this))
+        for (int strip = 0; strip < Croot::stripCount; ++strip)
+            if (auto* s = stripOf (console, strip); s != nullptr && s->grp != nullptr && s->grp->dca != nullptr && s->mix != nullptr
+                                                     && ((s->grp->dca->getValue() >> index) & 1))
+                s->mix->changed();
 
-    context.dcaChanged (index, on->getValue(), fader->getValue());
+    consoleContext().dcaChanged (index, on->getValue(), fader->getValue());
 }

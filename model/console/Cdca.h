@@ -1,6 +1,6 @@
 // A DCA group ("dca/1" .. "dca/8"): its mute switch, its fader and its name plate. A change
-// of the switch or the fader re-runs the mixes of the strips assigned to the group and drives
-// the control surface.
+// of the switch or the fader re-runs the mixes of the strips of its own console tree assigned
+// to the group and drives the control surface.
 #pragma once
 
 #include "model/core/Cparam.h"

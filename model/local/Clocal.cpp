@@ -18,8 +18,8 @@ Cparam* delayInFeet (Cnode* parent, const char* name)
 }
 } // namespace
 
-Clocal::Clocal (Cnode* consoleRoot)
-    : Cnode ("local", KindLocal, 0)
+Clocal::Clocal (Cnode* console)
+    : Cnode ("local", KindLocal, 0), consoleRoot (console)
 {
     setup = add (new Csetupnode (consoleRoot));
     chan = add (new Cchannode());

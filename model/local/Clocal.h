@@ -16,6 +16,9 @@ public:
         consoleRoot (null: they start unset and no tape button stays lit). */
     explicit Clocal (Cnode* consoleRoot);
 
+    /** The console tree this one was built for (null: none). */
+    Cnode* const consoleRoot;
+
     static constexpr int effectSlotCount = 8;
     static constexpr int outputCount = 16;
     static constexpr int talkbackDestinationCount = 18;

@@ -37,7 +37,7 @@ public:
     explicit Csetupnode (Cnode* consoleRoot);
 
     Csetnetwork* network;
-    Cparam* nodedata; // 1 = a text upload to the console is pending
+    Cparam* nodedata; // 1 while a text upload to the console runs
     Cprefs* prefs;    // "-prefs": the editor's copy of the console preferences
     Cparam* prefschanged;
     Cparam* closewindows;

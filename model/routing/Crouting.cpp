@@ -1,8 +1,11 @@
 #include "model/routing/Crouting.h"
 
-#include "model/settings/Cconfig.h"
-#include "model/seams/ConsoleContext.h"
+#include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Cchpreamp.h"
+#include "model/console/Coutputs.h"
 #include "model/console/Croot.h"
+#include "model/settings/Cconfig.h"
 
 namespace
 {
@@ -26,10 +29,32 @@ int userSlotCode (int value) noexcept
     return family < 0 ? -1 : family * 8 + (value - 1) % 8;
 }
 
-// The signal code an input strip receives, or -1 when it has no source or an empty user slot.
-int stripSignalCode (const Cconfig& config, int strip)
+// The config "source" of an input strip 0-39 of `console` (0: none).
+int stripSource (const Croot& console, int strip)
 {
-    const int e = consoleContext().stripSource (strip);
+    const auto* s = stripOf (&console, strip);
+    return s != nullptr && s->config != nullptr && s->config->source != nullptr ? s->config->source->getValue() : 0;
+}
+
+enum OutputGroup { MainOutputs, MonitorOutputs, AuxOutputs };
+
+// The "src" of output `number` (0-based) of a group of `console`, or -1 when there is no such output.
+int outputSource (const Croot& console, OutputGroup group, int number)
+{
+    // Output indexes: main 0-15, aux 16-21, the personal-monitoring ("tessel") outputs 22-37.
+    const int first[] = { 0, 22, 16 };
+    const int count[] = { 16, 16, 6 };
+    if (number < 0 || number >= count[group])
+        return -1;
+    const auto* output = console.outputs[first[group] + number];
+    return output != nullptr && output->src != nullptr ? output->src->getValue() : -1;
+}
+
+// The signal code an input strip of `console` receives, or -1 when it has no source or an
+// empty user slot.
+int stripSignalCode (const Croot& console, const Cconfig& config, int strip)
+{
+    const int e = stripSource (console, strip);
     if (e <= 0 || e > 38)
         return -1;
 
@@ -145,13 +170,16 @@ void Crouting::changed()
     if (j < 0)
         return;
 
-    auto& context = consoleContext();
+    // The strips this block feeds are those of the console the configuration belongs to.
+    const auto* console = Croot::rootOf (config);
+    if (console == nullptr)
+        return;
     for (int strip = 0; strip < inputStripCount; ++strip)
     {
-        const int e = context.stripSource (strip);
+        const int e = stripSource (*console, strip);
         const bool fed = j < 4 ? (e >= 8 * j + 1 && e <= 8 * j + 8) : (e >= 33 && e <= 38);
-        if (fed)
-            context.rerunStripPreamp (strip);
+        if (auto* fedStrip = fed ? stripOf (console, strip) : nullptr; fedStrip != nullptr && fedStrip->preamp != nullptr)
+            fedStrip->preamp->changed();
     }
 }
 
@@ -182,10 +210,11 @@ Cuserrout::Cuserrout()
 }
 
 //==============================================================================
-int channelOfAes50Input (const Cconfig& config, bool portB, int input)
+int channelOfAes50Input (const Croot& console, bool portB, int input)
 {
-    if (input < 0 || input >= 48)
+    if (console.config == nullptr || input < 0 || input >= 48)
         return -1;
+    const auto& config = *console.config;
 
     int v = config.blocks[(portB ? BlockAes50B1 : BlockAes50A1) + input / 8]->getValue();
     int channel = input % 8;
@@ -206,20 +235,19 @@ int channelOfAes50Input (const Cconfig& config, bool portB, int input)
 
     if (v >= FamilyMainOut && v <= FamilyAuxCr)
     {
-        auto& context = consoleContext();
         int s = -1;
         if (v < FamilyMonitorOut)
-            s = context.outputSource (ConsoleContext::MainOutputs, (v - FamilyMainOut) * 8 + channel);
+            s = outputSource (console, MainOutputs, (v - FamilyMainOut) * 8 + channel);
         else if (v < FamilyAuxCr)
-            s = context.outputSource (ConsoleContext::MonitorOutputs, (v - FamilyMonitorOut) * 8 + channel);
+            s = outputSource (console, MonitorOutputs, (v - FamilyMonitorOut) * 8 + channel);
         else if (channel < 6)
-            s = context.outputSource (ConsoleContext::AuxOutputs, channel);
+            s = outputSource (console, AuxOutputs, channel);
         return stripOfOutputSource (s);
     }
 
     const int target = v * 8 + channel;
     for (int strip = 0; strip < inputStripCount; ++strip)
-        if (stripSignalCode (config, strip) == target)
+        if (stripSignalCode (console, config, strip) == target)
             return strip;
     return -1;
 }

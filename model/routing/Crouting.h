@@ -1,12 +1,14 @@
 // The behaviour of the console's signal routing under "config" (which builds the nodes): the
 // routing blocks that feed eight (or four) inputs or outputs at a time from a signal family,
 // and the user routing slots that pick single signals. Input changes re-drive the gain
-// display of the strips they feed; channelOfAes50Input follows a signal back to its strip.
+// display of the strips they feed in the same console tree; channelOfAes50Input follows a
+// signal back to its strip.
 #pragma once
 
 #include "model/core/Cparam.h"
 
 class Cconfig;
+class Croot;
 
 constexpr int userOutSlotCount = 48;
 constexpr int userInSlotCount = 32;
@@ -61,7 +63,7 @@ public:
     Cuserslot* inSlots[userInSlotCount];
 };
 
-/** The strip (0-71) that carries the signal sent on AES50 channel `input` (0-47) of port A
-    or B, or -1 when no strip does. Strip sources and output sources come from the console
-    context. */
-int channelOfAes50Input (const Cconfig& config, bool portB, int input);
+/** The strip (0-71) of `console` that carries the signal sent on AES50 channel `input` (0-47)
+    of port A or B, or -1 when no strip does: followed through the console's configuration,
+    its strips' sources and its outputs' sources. */
+int channelOfAes50Input (const Croot& console, bool portB, int input);

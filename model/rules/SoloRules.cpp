@@ -84,7 +84,7 @@ void toggleInSoloMode (const Croot& root, Clocal* local, int s)
     if (s >= firstDcaSwitch)
     {
         clearOtherDcaSwitches (root, s);
-        sendSoloSwitchesToConsole (local);
+        sendSoloSwitchesToConsole (root, local);
     }
 }
 
@@ -174,7 +174,7 @@ void setSoloSwitch (const Croot& console, Clocal* local, int s)
         return;
     sw->toggle();
     followPartner (console, s);
-    sendSoloSwitchesToConsole (local);
+    sendSoloSwitchesToConsole (console, local);
 }
 
 void setSoloExclusive (const Croot& console, Clocal* local, int s, bool keep)
@@ -188,7 +188,7 @@ void setSoloExclusive (const Croot& console, Clocal* local, int s, bool keep)
         soloSwitch (console, i)->setValue (i == s ? 1 : 0);
     if (isStripLinked (&console, s))
         soloSwitch (console, s ^ 1)->setValue (1);
-    sendSoloSwitchesToConsole (local);
+    sendSoloSwitchesToConsole (console, local);
 }
 
 void pressSoloSwitch (const Croot& console, Clocal* local, int s)

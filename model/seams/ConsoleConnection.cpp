@@ -6,16 +6,16 @@
 namespace
 {
 const std::atomic<uint8_t> neverConnected { 0 };
-void sendNothing() {}
+void sendNothing (const Croot&) {}
 } // namespace
 
 constinit InstalledSeam<const std::atomic<uint8_t>> consoleConnectedSeam { neverConnected };
 constinit InstalledSeam<SoloSwitchSender> soloSwitchSenderSeam { sendNothing };
 
-void sendSoloSwitchesToConsole (Clocal* local)
+void sendSoloSwitchesToConsole (const Croot& console, Clocal* local)
 {
     if (local != nullptr && local->sendsolo != nullptr)
         local->sendsolo->setValue (1);
 
-    soloSwitchSenderSeam.get()();
+    soloSwitchSenderSeam.get() (console);
 }

@@ -17,13 +17,14 @@ inline bool isConsoleLinkConnected() noexcept
     return consoleConnectedSeam.get().load (std::memory_order_relaxed) != 0;
 }
 
-/** Sends the 80 solo switches to the console when connected (the link's sendSoloSwitches);
-    nothing until the link installs it. */
-using SoloSwitchSender = void();
+/** Sends the 80 solo switches of the console tree it is handed when connected (the link's
+    sendSoloSwitches); nothing until the link installs it. */
+class Croot;
+using SoloSwitchSender = void (const Croot& console);
 extern InstalledSeam<SoloSwitchSender> soloSwitchSenderSeam;
 
 class Clocal;
 
 /** Marks `local`'s sendsolo (the console's next solo report is ours coming back) and hands
-    the switches to the installed sender; offline only the mark is made. */
-void sendSoloSwitchesToConsole (Clocal* local);
+    `console`'s switches to the installed sender; offline only the mark is made. */
+void sendSoloSwitchesToConsole (const Croot& console, Clocal* local);

@@ -1,13 +1,17 @@
-// What the DCA, effect-unit and routing nodes need from outside their own subtrees: the
-// strips around them, the link's connected flag, the console's node request and the control
-// surface. The default reaches them through the process-wide trees and the installed control
-// surface (and does nothing where they do not exist); tests install a recorder.
+// What the DCA and effect-unit nodes (and the text a copy from the console brings) need from
+// outside their own tree: the link's connected flag, the console's node requests and the
+// control surface. Strips and outputs are not among them: a node follows those in its own
+// tree. The model's start-up installs the context of the trees it makes; until then (and
+// with no trees) only the link's flag and its request book answer; tests install a recorder.
 #pragma once
 
 #include "model/core/NodeRequests.h"
 #include "platform/InstalledSeam.h"
 
 #include <string>
+
+class Clocal;
+class Croot;
 
 class ConsoleContext
 {
@@ -22,17 +26,6 @@ public:
         it made meanwhile is answered. */
     virtual void nodeTextBrought (const std::string& address) { dropNodeRequest (address); }
 
-    // The strips 0-71.
-    /** The strip's grp "dca" mask. */
-    virtual int stripDcaMask (int strip) const { (void) strip; return 0; }
-    virtual void rerunStripMix (int strip) { (void) strip; }
-    /** The config "source" of an input strip 0-39 (0: none). */
-    virtual int stripSource (int strip) const { (void) strip; return 0; }
-    virtual void rerunStripPreamp (int strip) { (void) strip; }
-    enum OutputGroup { MainOutputs, MonitorOutputs, AuxOutputs };
-    /** The "src" of output `number` (0-based) of a group, or -1 when there is no such output. */
-    virtual int outputSource (OutputGroup group, int number) const { (void) group; (void) number; return -1; }
-
     // The control surface; it decides itself whether remote control is on and what it shows.
     /** fader: the index 0-1023. */
     virtual void dcaChanged (int dca, int on, int fader) { (void) dca; (void) on; (void) fader; }
@@ -43,9 +36,36 @@ public:
     virtual void fxTypeChanged (int unit) { (void) unit; }
 };
 
-/** Where tests install a context; by default the one that reaches gConsoleRoot, gLocalRoot
-    and the surface. */
+/** The program's context for a console tree and its Local tree: the link's own connected
+    flag and request book, the Local tree's request text, and the installed control surface
+    while remote control is on in `console` (an effect parameter while the Local tree's
+    surface shows that unit). Either tree may be null; both must outlive the context. */
+class ConsoleTreeContext : public ConsoleContext
+{
+public:
+    ConsoleTreeContext (Croot* consoleTree, Clocal* localTree) : console (consoleTree), local (localTree) {}
+
+    bool isConsoleConnected() const override;
+    void requestNodeText (const char* address) override;
+    void nodeTextBrought (const std::string& address) override;
+    void dcaChanged (int dca, int on, int fader) override;
+    void fxParamChanged (int unit, int param, int offsetFromMin, int steps) override;
+    void fxTypeChanged (int unit) override;
+
+private:
+    bool remoteOn() const;
+
+    Croot* const console;
+    Clocal* const local;
+};
+
+/** Where the context is installed; by default the one of no trees. */
 extern InstalledSeam<ConsoleContext> consoleContextSeam;
 
-/** The installed context, or the one that reaches the process-wide trees. */
+/** The installed context, or the one of no trees. */
 inline ConsoleContext& consoleContext() { return consoleContextSeam.get(); }
+
+/** Installs the context of `console` and `local` (the model's start-up, with the trees it
+    made) until uninstallConsoleTrees; both must outlive the installation. */
+void installConsoleTrees (Croot& console, Clocal& local);
+void uninstallConsoleTrees();

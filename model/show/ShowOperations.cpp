@@ -5,7 +5,6 @@
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
-#include "model/seams/ShowFileStore.h"
 #include "model/show/ShowFileV1.h"
 
 namespace
@@ -71,19 +70,17 @@ void resetMixerShow (Croot& root)
     }
 }
 
-bool newEditShow (Croot& root)
+void emptyEditShow (Croot& root)
 {
     auto& show = showOf (root.editShow);
     resetShowEntry (*show.show, "Zenta-Edit Show", "Zenta-Edit 4.00");
 
     for (int i = 0; i < Cshowfile::snippetCount; ++i)
-        clearSnippetEntry (root, i);
+        emptySnippetEntry (root, i);
     for (int i = 0; i < Cshowfile::sceneCount; ++i)
-        clearSceneEntry (root, i);
+        emptySceneEntry (root, i);
     for (int i = 0; i < Cshowfile::cueCount; ++i)
         clearCueEntry (root, i);
-
-    return getShowFileStore().writeShowFile();
 }
 
 void clearCueEntry (Croot& root, int cue)
@@ -100,7 +97,7 @@ void clearCueEntry (Croot& root, int cue)
     emptyCueMidi (e);
 }
 
-void clearSceneEntry (Croot& root, int scene)
+void emptySceneEntry (Croot& root, int scene)
 {
     if (scene < 0 || scene >= Cshowfile::sceneCount)
         return;
@@ -110,10 +107,9 @@ void clearSceneEntry (Croot& root, int scene)
     setText (e.notes, "");
     e.safes->setValue (0);
     e.hasdata->setValue (0);
-    getShowFileStore().deleteSceneFile (scene);
 }
 
-void clearSnippetEntry (Croot& root, int snippet)
+void emptySnippetEntry (Croot& root, int snippet)
 {
     if (snippet < 0 || snippet >= Cshowfile::snippetCount)
         return;
@@ -125,7 +121,6 @@ void clearSnippetEntry (Croot& root, int snippet)
     e.auxbuses->setValue (0);
     e.maingrps->setValue (0);
     e.hasdata->setValue (0);
-    getShowFileStore().deleteSnippetFile (snippet);
 }
 
 void copyShowSafes (const Cshow& from, Cshow& to)
@@ -152,12 +147,4 @@ void repostMixerShowSafes (Croot& root)
 {
     for (auto* mask : showOf (root.mixerShow).show->masks)
         mask->repostValue();
-}
-
-void refreshEditSceneFlags (Croot& root)
-{
-    auto& show = showOf (root.editShow);
-    for (int i = 0; i < Cshowfile::sceneCount; ++i)
-        if (getShowFileStore().sceneHeaderReadable (i))
-            show.scenes[i]->hasdata->setValue (1);
 }

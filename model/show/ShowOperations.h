@@ -1,6 +1,7 @@
 // Whole-show and single-entry operations on the two shows: emptying the console's show,
-// starting a new Edit show, clearing one entry, and moving the ten show-wide safe masks
-// between the shows.
+// emptying the Edit show or one of its entries, and moving the ten show-wide safe masks
+// between the shows. The Edit show's scenes and snippets also have files: the operations
+// that delete those with their entries take the store (store/ShowFiles.h).
 #pragma once
 
 class Croot;
@@ -10,14 +11,13 @@ class Cshowfile_V1;
 /** Empties the Mixer show: the console's show is no longer known. */
 void resetMixerShow (Croot& root);
 
-/** A new, empty Edit show, its scene and snippet files deleted; the show file's write result. */
-bool newEditShow (Croot& root);
+/** The Edit show emptied: the editor's name and version, every snippet, scene and cue empty. */
+void emptyEditShow (Croot& root);
 
-/** Empty one entry of the Edit show (scenes and snippets also lose their file);
-    indexes outside the show change and delete nothing. */
+/** Empty one entry of the Edit show; indexes outside the show change nothing. */
 void clearCueEntry (Croot& root, int cue);
-void clearSceneEntry (Croot& root, int scene);
-void clearSnippetEntry (Croot& root, int snippet);
+void emptySceneEntry (Croot& root, int scene);
+void emptySnippetEntry (Croot& root, int snippet);
 
 /** Sets each of the ten masks of `to` from `from`, in order, clamped to the target's range. */
 void copyShowSafes (const Cshow& from, Cshow& to);
@@ -29,5 +29,3 @@ void copyShowSafesToEdit (Croot& root);
 void copySafeTogglesToShow (Croot& root, const Cshowfile_V1& toggles);
 /** Notifies each of the Mixer show's masks again without changing it. */
 void repostMixerShowSafes (Croot& root);
-/** hasdata = 1 for every Edit show scene whose local file has a readable header. */
-void refreshEditSceneFlags (Croot& root);

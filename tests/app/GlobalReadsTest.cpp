@@ -10,27 +10,34 @@
 // What counts as a read: a file that names such an object outside its definition reads it. A
 // function or method of platform/, model/, store/ or link/ whose body reads one, or calls such a
 // function, is a door: a page-folder file (surface/ channel/ effects/ show/ setup/ meters/ and
-// controls/) that calls a door reads what the door reaches. A few objects are the model's and the
-// program's plumbing that every layer passes through by design (where change records go, the
-// string locks, the clock, the user's dialogs and notices...): they make no door (`plumbing`).
+// controls/) that calls a door reads what the door reaches. A seam's objects are doors too: a
+// call of a method of a seam's interface reaches the methods that override it (the objects
+// installed behind the seam), and a read of a seam of functions reaches the functions it falls
+// back to or is given. A helper of controls/ is a door for the trees it reaches (its other
+// reads stay its own file's). A few objects are the model's and the program's plumbing that
+// every layer passes through by design (where change records go, the string locks, the clock,
+// the user's dialogs and notices...): they make no door (`plumbing`).
 //
-// Each file outside app/ that reads an object, directly or (a page folder's file) through a door,
-// and which, is on the list below; a file that reads one not on its line fails, and so does a line
-// naming one its file no longer reads: the list only shrinks. A page folder never reaches the
-// trees, the show manager, the program's file store, the copy buffers or the meter banks through
-// a door, whatever the list says: the pages hand the commands what they act on, and only app/
-// hands them the process's own.
+// Each file outside app/ that reads an object is on the list below with what it reads: an
+// object it names itself, and (a page folder's file) each door it reaches objects through with
+// those objects, so that a new route to an object a file already reads is a new entry too. A
+// file that reads one not on its line fails, and so does a line naming one its file no longer
+// reads: the list only shrinks. A page folder never reaches the trees, the show manager, the
+// program's file store, the copy buffers or the meter banks through a door, whatever the list
+// says: the pages hand the commands what they act on, and only app/ hands them the process's own.
 //
 // How it reads the sources, and so what it cannot see: comments and the insides of strings are
-// blanked; definitions are found by their indentation (namespace contents at column 0, a class's
-// members four columns in); a call is a name followed by "(" that no type name precedes. A call
-// is resolved by its name and how it is made: a qualified call to that class's method, a call on
-// an object to the methods of that name of every class its file can see (through its includes),
-// an unqualified call to its own class's method, else to a free function of that name its file
-// can see. So it over-reaches where two classes share a method name, and it cannot see a call
-// through a pointer to a function, a virtual call to an override in another class, nor what a
-// seam's installed object reads (reading the seam is the read it sees); a macro that expands to
-// a read is not seen either.
+// blanked; definitions are found by their indentation (a namespace's or a class's contents are
+// indented as its first line is); a call is a name followed by "(" that no type name precedes. A
+// call is resolved by its name and how it is made: a qualified call to that class's method, a
+// call on an object to the methods of that name of every class its file can see (through its
+// includes) and, for a seam's interface, of every class deriving from it, an unqualified call to
+// its own class's method, else to a free function of that name its file can see. So it
+// over-reaches where two classes share a method name, and it cannot see a call through a pointer
+// to a function nor a virtual call to an override of a class that is no seam's interface; a
+// seam's objects are the classes deriving from its interface and the functions named where it is
+// defined or installed (`seam.install (name)`), not an object put in by another way; a macro that
+// expands to a read is not seen either.
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 
@@ -66,19 +73,22 @@ const char* const trees[] = { "gConsoleRoot",    "gLocalRoot",         "gPreset"
 
 // The files outside app/ that read a process-wide object, directly or through a door, and which.
 const std::map<std::string, std::string> allowed = {
-    { "channel/ChannelEq.cpp", "consoleContextSeam" },
+    { "channel/ChannelEq.cpp", "applyEqInitText[consoleContextSeam]" },
     { "controls/binding/ParamBinding.cpp", "waitingForBatch()::waiting" },
     { "controls/curves/CeqCurve.cpp", "frequencyRemainder" },
-    { "controls/meters/gMeter.cpp", "consoleConnectedSeam" },
+    { "controls/meters/gMeter.cpp", "isConsoleLinkConnected[consoleConnectedSeam]" },
     { "controls/pages/MadeRows.h", "madeRowsOf()::made" },
-    { "controls/pages/PageActions.cpp", "consoleContextSeam consoleShowLinkSeam gOscCom gStateBuffer gStateTime gUdpConnection gUdpSendLock" },
+    { "controls/pages/PageActions.cpp", "CardRecorder::transport[gOscCom,gUdpConnection,gUdpSendLock]"
+                                        " recorderTransport[gOscCom,gUdpConnection,gUdpSendLock]"
+                                        " setTalkbackFromButton[gOscCom,gUdpConnection,gUdpSendLock]"
+                                        " showControlStep[consoleContextSeam,consoleShowLinkSeam,gOscCom,gStateBuffer,gStateTime,gUdpConnection,gUdpSendLock]" },
     { "controls/pages/RowTexts.cpp", "keepRowText()::lock keepRowText()::texts" },
-    { "controls/popups/ChannelPresetPopups.cpp", "consoleConnectedSeam consoleContextSeam consoleShowLinkSeam gStateBuffer gStateTime lastReport" },
+    { "controls/popups/ChannelPresetPopups.cpp", "loadSceneFileDialog[consoleConnectedSeam,consoleContextSeam,consoleShowLinkSeam,gOscCom,gStateBuffer,gStateTime,gUploadBuffer,gUploadLength,lastReport]"
+                                                 " recallChannelPreset[consoleContextSeam]" },
     { "controls/popups/PopupPanel.cpp", "lastSerial openBoxes()::boxes" },
-    { "controls/popups/WindowListSelect.cpp", "consoleConnectedSeam" },
-    { "controls/sliders/EditorPreferences.cpp", "gConsoleRoot" },
-    { "controls/sliders/mFader.cpp", "consoleConnectedSeam" },
-    { "effects/Cfxinfobox.cpp", "consoleContextSeam" },
+    { "controls/popups/WindowListSelect.cpp", "isConsoleLinkConnected[consoleConnectedSeam]" },
+    { "controls/sliders/mFader.cpp", "isConsoleLinkConnected[consoleConnectedSeam]" },
+    { "effects/Cfxinfobox.cpp", "loadEffectsPreset[consoleContextSeam]" },
     { "link/CmessageQueue.cpp", "gConsoleRoot gMessageQueue" },
     { "link/ConnectionLife.cpp", "gConsoleRoot gLocalRoot gOscCom gOscSub gUdpConnection" },
     { "link/ConsoleCommands.cpp", "gOscCom gRequestBuffer gRequestLock gRequestPending gUdpConnection" },
@@ -86,10 +96,12 @@ const std::map<std::string, std::string> allowed = {
     { "link/LinkQueueServices.cpp", "gOscCom" },
     { "link/LinkShowCommands.cpp", "linkShowCommands()::link" },
     { "link/MessageMailbox.cpp", "messageMailbox()::mailbox" },
-    { "link/NodeSends.cpp", "gLocalRoot" },
-    { "link/OscCom.cpp", "consoleConnectedSeam consoleShowLinkSeam gRequestLock gRequestPending gStatusReplyActive gUdpConnection gUdpSendLock noHandlers noWindow soloSwitchSenderSeam" },
-    { "link/OscSub.cpp", "gConsoleRoot gLocalRoot gMeterBankAims gOscCom gOscSub gRequestLock gSubscriptionCount gSubscriptionLock gSubscriptionTime noUserInterface tickDemands" },
-    { "link/OscTransfer.cpp", "gConsoleRoot gLocalRoot gOscCom gRequestLock gRequestPending gSyncProgressCount gUploadBuffer gUploadLength" },
+    { "link/OscCom.cpp", "consoleConnectedSeam consoleShowLinkSeam gRequestLock gRequestPending gStatusReplyActive gUdpConnection"
+                         " gUdpSendLock noHandlers noWindow soloSwitchSenderSeam" },
+    { "link/OscSub.cpp", "gConsoleRoot gLocalRoot gMeterBankAims gOscCom gOscSub gRequestLock gSubscriptionCount gSubscriptionLock"
+                         " gSubscriptionTime noUserInterface tickDemands" },
+    { "link/OscTransfer.cpp", "gConsoleRoot gLocalRoot gOscCom gRequestLock gRequestPending gSyncProgressCount gUploadBuffer"
+                              " gUploadLength" },
     { "link/SubscriptionReplies.cpp", "gLocalRoot gMeterBanks gOscSub" },
     { "link/UdpConnection.cpp", "gConsoleAddress gOscCom gUdpConnection gUdpSendLock" },
     { "link/midi/AssignmentDisplay.cpp", "gConsoleRoot" },
@@ -99,11 +111,25 @@ const std::map<std::string, std::string> allowed = {
     { "link/midi/SurfaceLayout.cpp", "gConsoleRoot" },
     { "link/seams/ReplyHandlers.cpp", "gConsoleRoot" },
     { "link/usercontrol/UserControlEngine.h", "userControlEngineSeam" },
-    { "meters/CardAlerts.cpp", "gOscCom gUdpConnection gUdpSendLock" },
-    { "meters/KvliveControl.cpp", "gOscCom gUdpConnection gUdpSendLock" },
-    { "meters/KvliveControl.h", "gOscCom gUdpConnection gUdpSendLock" },
+    { "meters/CardAlerts.cpp", "CardRecorder::clearAlert[gOscCom,gUdpConnection,gUdpSendLock]"
+                               " CardRecorder::transport[gOscCom,gUdpConnection,gUdpSendLock]" },
+    { "meters/KvliveControl.cpp", "CardRecorder::addMarker[gOscCom,gUdpConnection,gUdpSendLock]"
+                                  " CardRecorder::deleteMarker[gOscCom,gUdpConnection,gUdpSendLock]"
+                                  " CardRecorder::deleteSession[gOscCom,gUdpConnection,gUdpSendLock]"
+                                  " CardRecorder::locateMarker[gOscCom,gUdpConnection,gUdpSendLock]"
+                                  " CardRecorder::saveMarker[gOscCom,gUdpConnection,gUdpSendLock]"
+                                  " CardRecorder::seek[gOscCom,gUdpConnection,gUdpSendLock]"
+                                  " CardRecorder::seekTo[gOscCom,gUdpConnection,gUdpSendLock]"
+                                  " CardRecorder::selectSession[gOscCom,gUdpConnection,gUdpSendLock]"
+                                  " CardRecorder::setPosition[gOscCom,gUdpConnection,gUdpSendLock]"
+                                  " CardRecorder::transport[gOscCom,gUdpConnection,gUdpSendLock]" },
+    { "meters/KvliveControl.h", "CardRecorder::seekTo[gOscCom,gUdpConnection,gUdpSendLock]" },
     { "meters/MeterBankTables.cpp", "keepRows()::tables" },
-    { "meters/RecordControl.cpp", "gOscCom gSubscriptionCount gSubscriptionLock gSubscriptionTime gUdpConnection gUdpSendLock" },
+    { "meters/RecordControl.cpp", "formatSubscribe[gOscCom,gSubscriptionCount,gSubscriptionLock,gSubscriptionTime,gUdpConnection,gUdpSendLock]"
+                                  " recorderNextTrack[gOscCom,gUdpConnection,gUdpSendLock]"
+                                  " recorderPreviousTrack[gOscCom,gUdpConnection,gUdpSendLock]"
+                                  " sendTapeState[gOscCom,gUdpConnection,gUdpSendLock]"
+                                  " unsubscribeSlot[gOscCom,gSubscriptionCount,gSubscriptionLock,gSubscriptionTime,gUdpConnection,gUdpSendLock]" },
     { "model/console/Croot.cpp", "gConsoleRoot headampControlsSeam" },
     { "model/core/ChangeRecord.cpp", "changeSinkSeam droppedRecords postsInFlight" },
     { "model/core/Cnode.cpp", "emptyPath gNodeCount" },
@@ -118,33 +144,55 @@ const std::map<std::string, std::string> allowed = {
     { "model/rules/StereoLink.cpp", "gConsoleRoot" },
     { "model/seams/ConsoleConnection.cpp", "soloSwitchSenderSeam" },
     { "model/seams/ConsoleConnection.h", "consoleConnectedSeam" },
-    { "model/seams/ConsoleContext.cpp", "gConsoleRoot gLocalRoot treeContext" },
+    { "model/seams/ConsoleContext.cpp", "consoleContextSeam installedTrees noTrees" },
     { "model/seams/ConsoleContext.h", "consoleContextSeam" },
     { "model/seams/ConsoleShowLink.cpp", "absentLink" },
     { "model/seams/ConsoleShowLink.h", "consoleShowLinkSeam" },
     { "model/seams/FileNotices.cpp", "toStandardError" },
     { "model/seams/FileNotices.h", "fileNoticesSeam" },
     { "model/seams/HeadampControls.cpp", "headampControlsSeam" },
-    { "model/seams/ShowFileStore.cpp", "absentStore" },
-    { "model/seams/ShowFileStore.h", "showFileStoreSeam" },
     { "model/seams/SurfaceFeedback.cpp", "silentSurface" },
     { "model/seams/SurfaceFeedback.h", "surfaceFeedbackSeam" },
     { "model/startup/ConsoleSnapshot.cpp", "gConsoleTreeDump gStateBuffer gStateTime stateBufferAllocated" },
-    { "model/startup/ModelStartup.cpp", "gConsoleModel gConsoleRoot gCueCopyBuffer gLocalRoot gSceneCopyBuffer gSnippetCopyBuffer settingsFolder" },
+    { "model/startup/ModelStartup.cpp", "gConsoleModel gConsoleRoot gCueCopyBuffer gLocalRoot gSceneCopyBuffer gSnippetCopyBuffer"
+                                        " settingsFolder" },
     { "model/startup/SettingsFiles.cpp", "heldBack heldBackLock" },
     { "platform/Clock.cpp", "clockSeam" },
     { "setup/ConnectPage.cpp", "gConnectPage" },
-    { "setup/ConnectPageActions.cpp", "gConsoleAddress gOscCom gUdpConnection gUdpSendLock" },
-    { "setup/ConnectPageSync.cpp", "gOscCom gUdpConnection gUdpSendLock" },
-    { "setup/MixerSetup.cpp", "consoleContextSeam gOscCom gStateBuffer gStateTime gUdpConnection gUdpSendLock showFileStoreSeam" },
+    { "setup/ConnectPageActions.cpp", "isConsoleConnected[gOscCom] sendAddressOnly[gOscCom,gUdpConnection,gUdpSendLock]"
+                                      " sendXinfoProbes[gUdpConnection]"
+                                      " setConsoleAddress[gConsoleAddress,gUdpConnection,gUdpSendLock]" },
+    { "setup/ConnectPageSync.cpp", "isConsoleConnected[gOscCom] sendConsoleClock[gOscCom,gUdpConnection,gUdpSendLock]" },
+    { "setup/MixerSetup.cpp", "isConsoleConnected[gOscCom] loadInitResource[consoleContextSeam]"
+                              " saveConsoleSnapshot[gStateBuffer,gStateTime] sendConsoleClock[gOscCom,gUdpConnection,gUdpSendLock]" },
     { "setup/SetupModule.cpp", "gConnectPage" },
     { "setup/routing/RoutDelay.cpp", "rows()::kept" },
-    { "show/CuePage.cpp", "consoleContextSeam showFileStoreSeam" },
-    { "show/EntryPage.cpp", "consoleConnectedSeam consoleContextSeam consoleShowLinkSeam gStateBuffer gStateTime lastReport" },
-    { "show/LibraryAes50Page.cpp", "consoleConnectedSeam consoleContextSeam consoleShowLinkSeam gStateBuffer gStateTime lastReport" },
-    { "show/LibraryPageFamily.cpp", "consoleContextSeam" },
-    { "show/MonitorSource.cpp", "consoleContextSeam" },
-    { "show/ShowWay.cpp", "consoleConnectedSeam consoleContextSeam consoleShowLinkSeam gSnippetScopeFlags gStateBuffer gStateTime lastReport showFileStoreSeam" },
+    { "show/CuePage.cpp", "importShowDialog[consoleContextSeam]" },
+    { "show/EntryPage.cpp", "isConsoleLinkConnected[consoleConnectedSeam]"
+                            " loadSceneFileDialog[consoleConnectedSeam,consoleContextSeam,consoleShowLinkSeam,gOscCom,gStateBuffer,gStateTime,gUploadBuffer,gUploadLength,lastReport]" },
+    { "show/LibraryAes50Page.cpp", "isConsoleLinkConnected[consoleConnectedSeam]"
+                                   " loadMonitorPreset[consoleConnectedSeam,consoleContextSeam,consoleShowLinkSeam,gOscCom,gStateBuffer,gStateTime,gUploadBuffer,gUploadLength,lastReport]" },
+    { "show/LibraryPageFamily.cpp", "recallChannelPreset[consoleContextSeam]" },
+    { "show/ShowWay.cpp", "Cfilestore::recallScene[consoleConnectedSeam,consoleContextSeam,consoleShowLinkSeam,gOscCom,gStateBuffer,gStateTime,gUploadBuffer,gUploadLength,lastReport]"
+                          " Cfilestore::recallSnippet[consoleConnectedSeam,consoleContextSeam,consoleShowLinkSeam,gOscCom,gUploadBuffer,gUploadLength,lastReport]"
+                          " ConsoleShowLink::isConnected[consoleConnectedSeam] LinkShowCommands::isConnected[gOscCom]"
+                          " addCueOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " captureSnippet[gSnippetScopeFlags] consoleShowLink[consoleShowLinkSeam]"
+                          " copyCueOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " copySceneOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " copySnippetOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " deleteCueOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " deleteSceneOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " deleteSnippetOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " loadCueOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " loadSceneOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " loadSnippetOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " recallCueOffline[consoleConnectedSeam,consoleContextSeam,consoleShowLinkSeam,gOscCom,gStateBuffer,gStateTime,gUploadBuffer,gUploadLength,lastReport]"
+                          " renameCueOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " renameSceneOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " renameSnippetOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " saveSceneOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                          " saveSnippetOnConsole[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]" },
     { "store/BootFile.cpp", "gLastFilePath" },
     { "store/Cfilestore.cpp", "theFileStore()::store" },
     { "store/CfilestoreRecall.cpp", "gSnippetScopeFlags lastReport" },
@@ -156,14 +204,14 @@ const std::map<std::string, std::string> allowed = {
     { "store/LibrarySlots.cpp", "gLastFilePath" },
     { "store/ModelFiles.cpp", "gConsoleRoot gLocalRoot modelStore" },
     { "store/ShowExport.cpp", "emptyScratchShow()::pristine emptyScratchShow()::scratch gLastFilePath" },
-    { "store/ShowFiles.cpp", "gStoreForShows showFileStoreSeam" },
     { "store/SnippetCapture.cpp", "gSnippetScopeFlags" },
-    { "surface/ChannelMixer.cpp", "consoleContextSeam" },
-    { "surface/ChannelSection.cpp", "gOscCom" },
-    { "surface/ChannelStrip.cpp", "soloSwitchSenderSeam" },
-    { "surface/MainSection.cpp", "consoleConnectedSeam surfaceFeedbackSeam" },
-    { "surface/MainSectionDisplays.cpp", "consoleConnectedSeam" },
-    { "surface/UserAssigns.cpp", "consoleConnectedSeam consoleShowLinkSeam gOscCom gUdpConnection gUdpSendLock surfaceFeedbackSeam userControlEngineSeam" },
+    { "surface/ChannelMixer.cpp", "loadBankPreset[consoleContextSeam]" },
+    { "surface/ChannelSection.cpp", "isConsoleConnected[gOscCom]" },
+    { "surface/ChannelStrip.cpp", "pressSoloSwitch[gOscCom,gUdpConnection,gUdpSendLock,soloSwitchSenderSeam]" },
+    { "surface/MainSection.cpp", "getSurfaceFeedback[surfaceFeedbackSeam] isConsoleLinkConnected[consoleConnectedSeam]" },
+    { "surface/MainSectionDisplays.cpp", "isConsoleLinkConnected[consoleConnectedSeam]" },
+    { "surface/UserAssigns.cpp", "UserControlEngine::pressUserButton[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
+                                 " getSurfaceFeedback[surfaceFeedbackSeam] installedUserControlEngine[userControlEngineSeam]" },
 };
 
 /** The text with comments and the insides of string and character literals blanked, lines kept. */
@@ -232,13 +280,25 @@ std::set<std::string> wordsOf (const std::string& text)
     return words;
 }
 
-/** The names of a line of the list, blank-separated ("theFileStore()::store" is one). */
+/** The entries of a line of the list, blank-separated: an object the file names itself
+    ("theFileStore()::store"), or a door with the objects the file reaches through it
+    ("recallCueOffline[gOscCom,gUploadBuffer]"), an entry "object@door" each. */
 std::set<std::string> entriesOf (const std::string& text)
 {
     std::set<std::string> entries;
-    for (const auto& entry : juce::StringArray::fromTokens (text, " ", ""))
-        if (entry.isNotEmpty())
-            entries.insert (entry.toStdString());
+    for (const auto& token : juce::StringArray::fromTokens (text, " ", ""))
+    {
+        const auto open = token.indexOfChar ('[');
+        if (open < 0 || ! token.endsWithChar (']'))
+        {
+            if (token.isNotEmpty())
+                entries.insert (token.toStdString());
+            continue;
+        }
+        const auto door = token.substring (0, open);
+        for (const auto& object : juce::StringArray::fromTokens (token.substring (open + 1, token.length() - 1), ",", ""))
+            entries.insert ((object + "@" + door).toStdString());
+    }
     return entries;
 }
 
@@ -271,6 +331,62 @@ size_t parenOutsideTemplates (const std::string& text)
             break;
     }
     return std::string::npos;
+}
+
+/** The (qualified) name just before a declaration's parameters ("bool Foo::bar " gives "Foo::bar"). */
+std::string nameBefore (const std::string& beforeParen)
+{
+    const size_t end = beforeParen.find_last_not_of (' ');
+    if (end == std::string::npos)
+        return {};
+    size_t begin = end + 1;
+    while (begin > 0 && (isNameChar (beforeParen[begin - 1]) || beforeParen[begin - 1] == ':' || beforeParen[begin - 1] == '~'))
+        --begin;
+    return beforeParen.substr (begin, end + 1 - begin);
+}
+
+std::string unqualified (const std::string& name)
+{
+    const auto colon = name.rfind ("::");
+    return colon == std::string::npos ? name : name.substr (colon + 2);
+}
+
+/** The classes a class head names after its single ':' ("struct A : public B, private C<D>"
+    gives B and C), each by its last name. */
+std::set<std::string> baseClasses (const std::string& head)
+{
+    size_t colon = std::string::npos;
+    for (size_t i = 0; i < head.size(); ++i)
+        if (head[i] == ':')
+        {
+            if (i + 1 < head.size() && head[i + 1] == ':')
+                ++i;
+            else
+            {
+                colon = i;
+                break;
+            }
+        }
+    std::set<std::string> bases;
+    if (colon == std::string::npos)
+        return bases;
+    std::string part;
+    int angles = 0;
+    auto take = [&] {
+        if (const auto names = namesIn (part); ! names.empty())
+            bases.insert (names.back().first);
+        part.clear();
+    };
+    for (char c : head.substr (colon + 1))
+    {
+        angles += c == '<' ? 1 : (c == '>' ? -1 : 0);
+        if (angles == 0 && c == ',')
+            take();
+        else if (angles == 0 && c != '>')
+            part += c;
+    }
+    take();
+    return bases;
 }
 
 /** A definition at file scope: the line begins in column 0 with its type, and the name (after
@@ -348,32 +464,49 @@ bool isPageFolder (const Source& s) { return isOneOf (s.folder, pageFolders, std
 class Sources
 {
 public:
+    /** The program's sources. */
     Sources()
     {
         const juce::File root (ZENTA_SOURCE_DIR);
         for (const char* folder : { "platform", "model", "store", "link", "controls", "surface", "channel", "effects", "show", "setup",
                                     "meters", "app" })
             for (const auto& entry : juce::RangedDirectoryIterator (root.getChildFile (folder), true, "*.h;*.cpp"))
-            {
-                Source s;
-                s.path = entry.getFile().getRelativePathFrom (root).replaceCharacter ('\\', '/').toStdString();
-                s.folder = folder;
-                s.isHeader = juce::String (s.path).endsWith (".h");
-                const auto text = entry.getFile().loadFileAsString();
-                for (const auto& line : juce::StringArray::fromLines (text))
-                    if (line.trimStart().startsWith ("#include \""))
-                        s.includes.push_back (line.fromFirstOccurrenceOf ("\"", false, false).upToFirstOccurrenceOf ("\"", false, false).toStdString());
-                juce::StringArray lines;
-                lines.addLines (code (text.toStdString()));
-                for (const auto& line : lines)
-                    s.lines.push_back (line.toStdString());
-                all.push_back (std::move (s));
-            }
+                add (entry.getFile().getRelativePathFrom (root).replaceCharacter ('\\', '/').toStdString(), entry.getFile().loadFileAsString());
+        read();
+    }
+
+    /** Sources given as texts by their paths (a test's own small program). */
+    explicit Sources (const std::map<std::string, std::string>& files)
+    {
+        for (const auto& [path, text] : files)
+            add (path, text);
+        read();
+    }
+
+    void add (const std::string& path, const juce::String& text)
+    {
+        Source s;
+        s.path = path;
+        s.folder = path.substr (0, path.find ('/'));
+        s.isHeader = juce::String (s.path).endsWith (".h");
+        for (const auto& line : juce::StringArray::fromLines (text))
+            if (line.trimStart().startsWith ("#include \""))
+                s.includes.push_back (line.fromFirstOccurrenceOf ("\"", false, false).upToFirstOccurrenceOf ("\"", false, false).toStdString());
+        juce::StringArray lines;
+        lines.addLines (code (text.toStdString()));
+        for (const auto& line : lines)
+            s.lines.push_back (line.toStdString());
+        all.push_back (std::move (s));
+    }
+
+    void read()
+    {
         for (const auto& s : all)
             byPath[s.path] = &s;
         for (const auto& s : all)
             scan (s, 0, s.lines.size(), 0, {}, false);
         findExterns();
+        findSeams();
         findLocalStatics();
         indexHeaderNames();
     }
@@ -384,6 +517,37 @@ public:
     std::set<std::string> externs;                              // read anywhere
     std::map<std::string, std::set<std::string>> fileVariables; // by file: read in it alone
     std::map<std::string, std::set<std::string>> classFiles;    // the files that hold a class's body
+    std::map<std::string, std::set<std::string>> basesOf;       // a class's direct bases, by their last name
+    std::map<std::string, std::set<std::string>> memberNames;   // the methods a class declares or defines
+    std::map<std::string, std::string> seamTypes;               // a seam's interface: the T of InstalledSeam<T>
+    std::map<std::string, std::set<std::string>> seamObjects;   // what a seam falls back to or is given (a name each)
+
+    /** `name` is `base` or derives from it, however far down. */
+    bool derivesFrom (const std::string& name, const std::string& base) const
+    {
+        std::set<std::string> seen;
+        std::vector<std::string> next { name };
+        while (! next.empty())
+        {
+            const auto at = next.back();
+            next.pop_back();
+            if (at == base)
+                return true;
+            if (auto found = basesOf.find (at); found != basesOf.end())
+                for (const auto& b : found->second)
+                    if (seen.insert (b).second)
+                        next.push_back (b);
+        }
+        return false;
+    }
+
+    /** A file sees a class when it holds its body or includes a file that does. */
+    bool canSeeClass (const std::string& path, const std::string& name)
+    {
+        const auto& holders = classFiles[name];
+        const auto& closure = closureOf (path);
+        return std::any_of (holders.begin(), holders.end(), [&] (const std::string& h) { return h == path || closure.count (h) > 0; });
+    }
 
     /** The files a file includes, directly or not. */
     const std::set<std::string>& closureOf (const std::string& path)
@@ -431,6 +595,21 @@ private:
     std::map<std::string, std::set<std::string>> closures;
     std::map<std::string, std::set<std::string>> headersNaming;
 
+    /** How far the contents of a block (lines first..last) are indented: a namespace's or a
+        class's contents are where their first line is, whatever the house style says. */
+    size_t innerIndent (const Source& s, size_t first, size_t last, size_t otherwise) const
+    {
+        for (size_t i = first; i < last && i < s.lines.size(); ++i)
+        {
+            const auto text = trimmed (s.lines[i]);
+            if (text.empty() || text[0] == '#' || text == "{" || text == "}" || text == "};" || startsWith (text, "public:")
+                || startsWith (text, "private:") || startsWith (text, "protected:"))
+                continue;
+            return indentOf (s.lines[i]);
+        }
+        return otherwise;
+    }
+
     /** Where the statement or block starting at line `first` ends, and whether it has a body. */
     std::pair<size_t, bool> blockEnd (const Source& s, size_t first) const
     {
@@ -473,29 +652,32 @@ private:
             const auto words = namesIn (text);
             const auto first = words.empty() ? std::string() : words[0].first;
             const auto brace = head.find ('{'), paren = parenOutsideTemplates (head);
+            if (! owner.empty() && paren != std::string::npos && paren < brace)
+                memberNames[owner].insert (unqualified (nameBefore (head.substr (0, paren))));
 
             if (first == "namespace")
             {
                 if (hasBody && head.find ('=') > brace)
-                    scan (s, i + 1, end, indent, owner, local || words.size() == 1);
+                    scan (s, i + 1, end, innerIndent (s, i + 1, end, indent), owner, local || words.size() == 1);
             }
             else if ((first == "class" || first == "struct" || first == "union") && hasBody && (paren == std::string::npos || brace < paren))
             {
                 const auto& name = words.size() > 1 && words[1].first != "alignas" ? words[1].first : std::string();
                 classFiles[name].insert (s.path);
-                scan (s, i + 1, end, indent + 4, name, local);
+                basesOf[name] = baseClasses (head.substr (0, brace));
+                scan (s, i + 1, end, innerIndent (s, i + 1, end, indent + 4), name, local);
             }
             else if (first == "enum" || first == "typedef")
             {
             }
             else if (hasBody && paren != std::string::npos && paren < brace && head.substr (0, paren).find ('=') == std::string::npos)
                 addDefinition (s, head.substr (0, paren), i, end, owner, local, text);
-            else if (indent == 0 && ! s.isHeader && first != "extern")
+            else if (owner.empty() && ! s.isHeader && first != "extern")
             {
                 if (const auto name = declaredVariable (head); ! name.empty())
                     fileVariables[s.path].insert (name);
             }
-            else if (indent > 0 && first == "static")
+            else if (! owner.empty() && first == "static")
             {
                 if (const auto name = declaredVariable (head); ! name.empty())
                     fileVariables[s.path].insert (name);
@@ -507,14 +689,9 @@ private:
     void addDefinition (const Source& s, const std::string& beforeParen, size_t first, size_t last, const std::string& owner, bool local,
                         const std::string& text)
     {
-        // The (qualified) name just before the parameters.
-        size_t end = beforeParen.find_last_not_of (' ');
-        if (end == std::string::npos)
+        const auto qualified = nameBefore (beforeParen);
+        if (qualified.empty())
             return;
-        size_t begin = end + 1;
-        while (begin > 0 && (isNameChar (beforeParen[begin - 1]) || beforeParen[begin - 1] == ':' || beforeParen[begin - 1] == '~'))
-            --begin;
-        const auto qualified = beforeParen.substr (begin, end + 1 - begin);
         const auto lastColon = qualified.rfind ("::");
         Definition d;
         d.source = &s;
@@ -554,6 +731,58 @@ private:
         for (auto& [path, names] : fileVariables)
             for (const auto& name : externs)
                 names.erase (name);
+    }
+
+    /** Every process-wide seam (`extern InstalledSeam<T> name`), its interface and what it is
+        made with or given: the fallback in its definition's braces, the argument of each
+        `name.install (...)`, wherever that is written. */
+    void findSeams()
+    {
+        for (const auto& s : all)
+            for (const auto& line : s.lines)
+            {
+                const auto text = trimmed (line);
+                if (s.isHeader && startsWith (text, "extern InstalledSeam<"))
+                {
+                    const auto open = text.find ('<');
+                    int angles = 0;
+                    size_t close = open;
+                    for (; close < text.size(); ++close)
+                        if ((angles += text[close] == '<' ? 1 : (text[close] == '>' ? -1 : 0)) == 0)
+                            break;
+                    // The interface's own name: "const std::atomic<uint8_t>" is an "atomic".
+                    std::string type;
+                    int depth = 0;
+                    for (char c : text.substr (open + 1, close - open - 1))
+                        if ((depth += c == '<' ? 1 : (c == '>' ? -1 : 0)) == 0 && c != '>')
+                            type += c;
+                    if (const auto name = declaredVariable (text.substr (7)); ! name.empty())
+                        if (const auto names = namesIn (type); ! names.empty())
+                            seamTypes[name] = names.back().first;
+                }
+            }
+        auto bare = [] (const std::string& text) {
+            const auto t = trimmed (text);
+            return ! t.empty() && std::all_of (t.begin(), t.end(), isNameChar) ? t : std::string();
+        };
+        for (const auto& s : all)
+            for (const auto& line : s.lines)
+                for (const auto& [seam, type] : seamTypes)
+                {
+                    if (const auto at = line.find (seam + ".install ("); at != std::string::npos)
+                    {
+                        const auto from = at + seam.size() + 10;
+                        if (const auto object = bare (line.substr (from, line.find (')', from) - from)); ! object.empty())
+                            seamObjects[seam].insert (object);
+                    }
+                    if (line.find ("InstalledSeam<") != std::string::npos)
+                        if (const auto at = line.find (" " + seam + " {"); at != std::string::npos)
+                        {
+                            const auto from = at + seam.size() + 3;
+                            if (const auto object = bare (line.substr (from, line.find ('}', from) - from)); ! object.empty())
+                                seamObjects[seam].insert (object);
+                        }
+                }
     }
 
     /** A mutable static in a function's body: the function hands out a process-wide object. */
@@ -645,6 +874,8 @@ std::vector<Call> callsIn (const std::string& text)
     return calls;
 }
 
+bool isDoorSource (const Source& s) { return isHeadless (s) || s.folder == "controls"; }
+
 class Doors
 {
 public:
@@ -659,36 +890,50 @@ public:
         }
         for (const char* p : plumbing)
             plumb.insert (p);
+        for (const char* t : trees)
+            treeNames.insert (t);
         for (auto& d : sources.definitions)
         {
-            if (! isHeadless (*d.source))
+            if (! isDoorSource (*d.source))
                 continue;
             for (size_t i = d.first; i <= d.last; ++i)
                 readsOfLine (sources, *d.source, d.source->lines[i], d.reads);
             for (const auto& r : d.reads)
-                if (plumb.count (r) == 0)
+                if (passes (d, r))
                     d.reaches.insert (r);
         }
-        // A door's reach passes to whatever calls it, until nothing more is learnt.
+        // A door's reach passes to whatever calls it, until nothing more is learnt. A seam's
+        // objects are doors too: a call of a method of the seam's interface reaches the
+        // overrides of that method, and a read of a seam of functions reaches the functions
+        // it falls back to or is given.
         std::vector<std::vector<size_t>> callees (sources.definitions.size());
         for (size_t i = 0; i < sources.definitions.size(); ++i)
-            if (isHeadless (*sources.definitions[i].source))
-                for (const auto& call : callsIn (sources.lineText (sources.definitions[i])))
-                    for (auto c : resolve (sources.definitions[i].source->path, sources.definitions[i].owner, call))
-                        if (c != i)
-                            callees[i].push_back (c);
+        {
+            const auto& d = sources.definitions[i];
+            if (! isDoorSource (*d.source))
+                continue;
+            for (const auto& call : callsIn (sources.lineText (d)))
+                for (auto c : resolve (d.source->path, d.owner, call))
+                    if (c != i)
+                        callees[i].push_back (c);
+            for (const auto& r : d.reads)
+                for (auto c : seamFunctions (r))
+                    if (c != i)
+                        callees[i].push_back (c);
+        }
         for (bool learnt = true; learnt;)
         {
             learnt = false;
             for (size_t i = 0; i < callees.size(); ++i)
                 for (auto c : callees[i])
                     for (const auto& r : sources.definitions[c].reaches)
-                        learnt = sources.definitions[i].reaches.insert (r).second || learnt;
+                        if (passes (sources.definitions[i], r))
+                            learnt = sources.definitions[i].reaches.insert (r).second || learnt;
         }
     }
 
-    /** The definitions of platform/, model/, store/ and link/ a call from a file (in a method
-        of `owner`, or none) may reach. */
+    /** The definitions of the doors' folders a call from a file (in a method of `owner`, or
+        none) may reach. */
     std::vector<size_t> resolve (const std::string& path, const std::string& owner, const Call& call)
     {
         std::vector<size_t> found;
@@ -710,7 +955,13 @@ public:
                 add ([&] (const Definition& d) { return d.owner.empty() && sources.canSee (path, d); });
         }
         else if (call.how == ".")
+        {
             add ([&] (const Definition& d) { return ! d.owner.empty() && sources.canSee (path, d); });
+            // Through a seam: the objects behind its interface answer the call.
+            for (const auto& [seam, type] : sources.seamTypes)
+                if (plumb.count (seam) == 0 && sources.memberNames[type].count (call.name) > 0 && sources.canSeeClass (path, type))
+                    add ([&] (const Definition& d) { return ! d.owner.empty() && d.owner != type && sources.derivesFrom (d.owner, type); });
+        }
         else
         {
             if (! owner.empty())
@@ -724,21 +975,27 @@ public:
             if (found.empty())
                 add ([&] (const Definition& d) { return d.owner.empty() && sources.canSee (path, d); });
         }
-        found.erase (std::remove_if (found.begin(), found.end(), [&] (size_t i) { return ! isHeadless (*sources.definitions[i].source); }),
+        found.erase (std::remove_if (found.begin(), found.end(), [&] (size_t i) { return ! isDoorSource (*sources.definitions[i].source); }),
                      found.end());
+        std::sort (found.begin(), found.end());
+        found.erase (std::unique (found.begin(), found.end()), found.end());
         return found;
     }
 
-    /** What a page-folder file reaches through the doors it calls, each with a door that reaches it. */
-    std::map<std::string, std::string> reachedBy (const Source& s)
+    /** The routes a page-folder file reads by: each object it reaches through the doors it
+        calls, with every door that reaches it ("Class::method") and the door's file. */
+    std::map<std::string, std::map<std::string, std::string>> reachedBy (const Source& s)
     {
-        std::map<std::string, std::string> reached;
+        std::map<std::string, std::map<std::string, std::string>> reached;
         std::vector<bool> inDefinition (s.lines.size());
         auto look = [&] (const std::string& text, const std::string& owner) {
             for (const auto& call : callsIn (text))
                 for (auto c : resolve (s.path, owner, call))
-                    for (const auto& r : sources.definitions[c].reaches)
-                        reached.emplace (r, sources.definitions[c].name + " (" + sources.definitions[c].source->path + ")");
+                {
+                    const auto& door = sources.definitions[c];
+                    for (const auto& r : door.reaches)
+                        reached[r].emplace (nameOf (door), door.source->path);
+                }
         };
         for (const auto& d : sources.definitions)
             if (d.source == &s)
@@ -755,18 +1012,50 @@ public:
         return reached;
     }
 
+    static std::string nameOf (const Definition& d) { return d.owner.empty() ? d.name : d.owner + "::" + d.name; }
+
 private:
     Sources& sources;
     std::map<std::string, std::vector<size_t>> byName;
     std::set<std::string> classes;
     std::set<std::string> plumb;
+    std::set<std::string> treeNames;
+
+    /** What a door passes on: all but the plumbing; a controls/ helper, only the trees. */
+    bool passes (const Definition& d, const std::string& object) const
+    {
+        if (plumb.count (object) > 0)
+            return false;
+        return isHeadless (*d.source) || treeNames.count (object) > 0;
+    }
+
+    /** The free functions of the doors' folders a seam of functions falls back to or is given. */
+    std::vector<size_t> seamFunctions (const std::string& seam)
+    {
+        std::vector<size_t> found;
+        if (plumb.count (seam) > 0)
+            return found;
+        if (auto objects = sources.seamObjects.find (seam); objects != sources.seamObjects.end())
+            for (const auto& object : objects->second)
+                if (auto named = byName.find (object); named != byName.end())
+                    for (auto i : named->second)
+                        if (sources.definitions[i].owner.empty() && isDoorSource (*sources.definitions[i].source))
+                            found.push_back (i);
+        return found;
+    }
 };
 
-using ReadsByFile = std::map<std::string, std::map<std::string, std::string>>; // file, object, how
+/** Each file outside app/ and what it reads: an object it names itself ("gOscCom"), or one it
+    reaches through a door, named with the door ("gOscCom@sendParam"): a new route to an object
+    a file already reads is a new entry, not one the list already holds. */
+using ReadsByFile = std::map<std::string, std::map<std::string, std::string>>; // file, entry, how
 
 struct Analysis
 {
-    Analysis()
+    Analysis() { find(); }
+    explicit Analysis (const std::map<std::string, std::string>& files) : sources (files) { find(); }
+
+    void find()
     {
         for (const auto& s : sources.all)
         {
@@ -783,18 +1072,19 @@ struct Analysis
             for (const auto& r : direct)
                 reads[s.path][r] = "directly";
             if (isPageFolder (s))
-                for (const auto& [r, door] : doors.reachedBy (s))
-                {
-                    throughDoors[s.path][r] = "through " + door;
-                    reads[s.path].emplace (r, "through " + door);
-                }
+                for (const auto& [r, doorNames] : doors.reachedBy (s))
+                    for (const auto& [door, doorPath] : doorNames)
+                    {
+                        reads[s.path][r + "@" + door] = "through " + door + " (" + doorPath + ")";
+                        throughDoors[s.path].emplace (r, "through " + door + " (" + doorPath + ")");
+                    }
         }
     }
 
     Sources sources;
     Doors doors { sources };
-    ReadsByFile reads;        // every file outside app/ that reads an object, directly or through a door
-    ReadsByFile throughDoors; // the page folders' reads through a door
+    ReadsByFile reads;        // every file outside app/ and its entries
+    ReadsByFile throughDoors; // the page folders' objects reached through a door, and one door each
 };
 
 Analysis& analysis()
@@ -820,10 +1110,62 @@ TEST (GlobalReads, TheScanFindsTheObjectsAndTheDoorsItKnows)
         return all;
     };
     EXPECT_TRUE (reachOf ("findModelParam").count ("gConsoleRoot")) << "a direct read is not seen";
-    EXPECT_TRUE (reachOf ("channelOfAes50Input").count ("consoleContextSeam")) << "a read through a seam's accessor is not seen";
+    EXPECT_TRUE (reachOf ("applyTextLine").count ("consoleContextSeam")) << "a read through a seam's accessor is not seen";
     EXPECT_TRUE (reachOf ("isConsoleLinkConnected").count ("consoleConnectedSeam")) << "a seam of a template type is not seen";
     EXPECT_TRUE (reachOf ("recallCueOffline").count ("gStateBuffer")) << "a read through calls is not seen";
+    EXPECT_TRUE (reachOf ("deliverRecallText").count ("gUploadBuffer")) << "the object behind a seam's interface is not seen";
+    EXPECT_TRUE (reachOf ("findHeadampControls").count ("gConsoleRoot")) << "a function a seam is given is not seen";
     EXPECT_FALSE (reachOf ("setValue").count ("changeSinkSeam")) << "the plumbing makes no door";
+}
+
+// A small program of the scan's own, one route of each kind a page may take to a tree: the
+// scan must see each, with the door it goes through.
+TEST (GlobalReads, EveryKindOfRouteIsSeenWithItsDoor)
+{
+    using namespace global_reads_test;
+    Analysis a ({
+        { "model/Trees.h", "class Croot; class Clocal; class CLink;\n"
+                           "extern Croot* gConsoleRoot;\nextern Clocal* gLocalRoot;\nextern CLink* gOscCom;\n" },
+        // A seam whose installed object reads a tree.
+        { "model/seams/Answer.h", "#include \"platform/InstalledSeam.h\"\n"
+                                  "class Answer\n{\npublic:\n    virtual ~Answer() = default;\n    virtual int answer() { return 0; }\n};\n"
+                                  "extern InstalledSeam<Answer> answerSeam;\n"
+                                  "inline Answer& theAnswer() { return answerSeam.get(); }\n" },
+        { "model/seams/Answer.cpp", "#include \"model/seams/Answer.h\"\n#include \"model/Trees.h\"\n"
+                                    "class TreeAnswer : public Answer\n{\npublic:\n    int answer() override { return gConsoleRoot != nullptr; }\n};\n"
+                                    "TreeAnswer treeAnswer;\nconstinit InstalledSeam<Answer> answerSeam { treeAnswer };\n" },
+        // A controls/ helper that reads a tree.
+        { "controls/Helper.h", "class Clocal;\nClocal* localOfHelper();\n" },
+        { "controls/Helper.cpp", "#include \"controls/Helper.h\"\n#include \"model/Trees.h\"\n"
+                                 "Clocal* localOfHelper() { return gLocalRoot; }\n" },
+        // Two doors to one object.
+        { "link/Doors.h", "void firstDoor();\nvoid secondDoor();\n" },
+        { "link/Doors.cpp", "#include \"link/Doors.h\"\n#include \"model/Trees.h\"\n"
+                            "void firstDoor() { (void) gOscCom; }\nvoid secondDoor() { (void) gOscCom; }\n" },
+        // A door defined in an indented namespace block.
+        { "link/Indented.h", "namespace kept\n{\n    Croot* consoleOfKept();\n}\n" },
+        { "link/Indented.cpp", "#include \"link/Indented.h\"\n#include \"model/Trees.h\"\n"
+                               "namespace kept\n{\n    Croot* consoleOfKept() { return gConsoleRoot; }\n}\n" },
+        { "show/Page.cpp", "#include \"model/seams/Answer.h\"\n#include \"controls/Helper.h\"\n#include \"link/Doors.h\"\n"
+                           "#include \"link/Indented.h\"\n"
+                           "void shown()\n{\n    theAnswer().answer();\n    localOfHelper();\n    firstDoor();\n    secondDoor();\n"
+                           "    kept::consoleOfKept();\n}\n" },
+    });
+    const auto& page = a.reads["show/Page.cpp"];
+    const struct
+    {
+        const char* route;
+        const char* entry;
+    } routes[] = {
+        { "a read through a seam's object", "gConsoleRoot@TreeAnswer::answer" },
+        { "a read through a controls/ helper", "gLocalRoot@localOfHelper" },
+        { "a first route to an object", "gOscCom@firstDoor" },
+        { "a second route to the same object", "gOscCom@secondDoor" },
+        { "a read through a door in an indented namespace", "gConsoleRoot@consoleOfKept" },
+    };
+    for (const auto& r : routes)
+        EXPECT_TRUE (page.count (r.entry)) << r.route << " is not seen as " << r.entry;
+    EXPECT_TRUE (a.throughDoors["show/Page.cpp"].count ("gLocalRoot")) << "a tree reached through a controls/ helper is not a tree";
 }
 
 TEST (GlobalReads, OutsideAppOnlyTheListedFilesReadProcessWideObjects)
@@ -834,9 +1176,9 @@ TEST (GlobalReads, OutsideAppOnlyTheListedFilesReadProcessWideObjects)
     for (const auto& [path, names] : reads)
     {
         const auto listed = allowed.count (path) ? entriesOf (allowed.at (path)) : std::set<std::string> {};
-        for (const auto& [name, how] : names)
-            if (! listed.count (name))
-                wrong += path + " reads " + name + " " + how + ": hand it what it acts on instead\n";
+        for (const auto& [entry, how] : names)
+            if (! listed.count (entry))
+                wrong += path + " reads " + entry.substr (0, entry.find ('@')) + " " + how + ": hand it what it acts on instead\n";
     }
     for (const auto& [path, listedNames] : allowed)
         for (const auto& name : entriesOf (listedNames))

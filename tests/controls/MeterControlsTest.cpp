@@ -10,6 +10,7 @@
 #include "model/local/Clocalprefs.h"
 #include "model/settings/Cprefs.h"
 #include "tests/support/ConsoleControlFixture.h"
+#include "tests/support/ConsoleFixture.h"
 #include "tests/support/SnapshotProbe.h"
 
 #include <cmath>
@@ -139,6 +140,26 @@ TEST_F (MeterControlsTest, FineFaderDragAndSelectOnMove)
         EXPECT_EQ (param ("ch/05/mix/fader").getValue(), 700);
         EXPECT_EQ (param ("-stat/selidx").getValue(), autosel ? 4 : 0);
     }
+}
+
+// A fader obeys the tree of the parameter it is bound to, from the moment it is bound and
+// whatever the process-wide tree says; bound to none it obeys none.
+TEST_F (MeterControlsTest, AFaderObeysThePreferencesOfItsParametersTree)
+{
+    ConsoleFixture process;
+    process.root->guiprefs->fdrfine->setValueIncoming (1);
+    process.root->guiprefs->mousewheeloff->setValueIncoming (1);
+    console.guiprefs->mousewheeloff->setValueIncoming (0);
+
+    mFader fader (0);
+    fader.setSize (40, 300); // laid out while bound to nothing
+    EXPECT_EQ (fader.getMainSlider().getMouseDragSensitivity(), 264);
+    EXPECT_TRUE (fader.getMainSlider().isScrollWheelEnabled());
+
+    console.guiprefs->fdrfine->setValueIncoming (1);
+    fader.attachParam (&param ("ch/01/mix/fader"));
+    EXPECT_EQ (fader.getMainSlider().getMouseDragSensitivity(), 600);
+    EXPECT_TRUE (fader.getMainSlider().isScrollWheelEnabled());
 }
 
 TEST_F (MeterControlsTest, LampsDrawTheirState)

@@ -3,7 +3,9 @@
 // never writes, and the wheel obeys the editor's preference.
 #include "controls/sliders/xFader.h"
 #include "controls/sliders/xRotary.h"
+#include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
+#include "tests/support/ConsoleFixture.h"
 #include "tests/support/ConsoleControlFixture.h"
 #include "tests/support/DesktopMouse.h"
 #include "tests/support/ItemTexts.h"
@@ -170,6 +172,27 @@ TEST_F (ParamSliderTest, ADragDoesNotOutliveARebind)
     mouse.drag ({ 10, 100 });
     mouse.release ({ 10, 100 });
     EXPECT_NE (second->getValue(), 3);
+}
+
+// A Local parameter's slider obeys the console tree its Local tree was built for, not the
+// process-wide one.
+TEST_F (ParamSliderTest, ALocalParametersWheelObeysItsConsoleTree)
+{
+    Clocal local (&console);
+    local.buildPaths();
+    ConsoleFixture process;
+    process.root->guiprefs->mousewheeloff->setValueIncoming (0);
+    for (bool off : { true, false })
+    {
+        console.guiprefs->mousewheeloff->setValueIncoming (off ? 1 : 0);
+        xFader fader;
+        fader.setBounds (0, 0, 30, 200);
+        fader.attachParam (local.delay_mt);
+        const int before = local.delay_mt->getValue();
+        DesktopMouse mouse (fader);
+        mouse.wheel ({ 10, 100 }, 0.0f, 0.5f);
+        EXPECT_EQ (local.delay_mt->getValue() != before, ! off) << (off ? "wheel off" : "wheel on");
+    }
 }
 
 TEST_F (ParamSliderTest, TheWheelIsDroppedWhileSwitchedOff)

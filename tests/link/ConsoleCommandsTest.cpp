@@ -3,6 +3,7 @@
 #include "tests/link/SubscriptionFixture.h"
 
 #include "model/console/Caction.h"
+#include "model/seams/ConsoleConnection.h"
 #include "tests/support/LoopbackAddresses.h"
 
 #include <thread>
@@ -87,7 +88,7 @@ TEST_F (NotConnectedCommands, OnlyTheConnectionsOwnMessagesLeaveWithoutAConsole)
     unsubscribeSlot (2);
     sendAddressOnly ("/status");
     sendNodeNow (gConsoleRoot->action->setclock);
-    sendSoloSwitches();
+    sendSoloSwitchesToConsole (*gConsoleRoot, local.get());
     sendConsoleClock (*gConsoleRoot);
     unsubscribeAll();
     ASSERT_TRUE (settle (3));
@@ -112,7 +113,7 @@ TEST_F (ParameterSends, NodeNowSendsHiddenPathsSoloSwitchesAndTheClock)
     sendNodeNow (setclock);
     sendNodeNow (param ("/ch/01/mix/fader"));
     sendConsoleClock (*gConsoleRoot);
-    sendSoloSwitches();
+    sendSoloSwitchesToConsole (*gConsoleRoot, local.get()); // through the link's own sender
     ASSERT_TRUE (settle (3 + 80));
 
     const auto log = console.getLog();

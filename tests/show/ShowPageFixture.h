@@ -1,5 +1,5 @@
 // The show pages on the program's trees: the installed trees, a file store in a temporary
-// application-data folder (the show manager's and the show operations'), the copy buffers,
+// application-data folder (the show manager's), the copy buffers,
 // recorders in place of the console link's show side and the user's dialogs, and the page on
 // the desktop for real mouse clicks. Records reach a page as the fan-out hands them.
 // ShowPageOnConsole links the pages to a fake console instead, through the program's own link.
@@ -44,7 +44,6 @@ protected:
     ShowPageTest() : InstalledTreesFixture (false)
     {
         gPreset = &preset;
-        installShowFileStore (store, console, local->scenes->sceneEntry);
         gSceneCopyBuffer = sceneCopy.get();
         gSnippetCopyBuffer = snippetCopy.get();
         for (auto* confirm : { prefs().confirm_general, prefs().confirm_overwrite, prefs().confirm_sceneload })
@@ -54,7 +53,6 @@ protected:
 
     ~ShowPageTest() override
     {
-        uninstallShowFileStore();
         gPreset = nullptr;
         gSceneCopyBuffer = nullptr;
         gSnippetCopyBuffer = nullptr;

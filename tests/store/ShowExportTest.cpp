@@ -14,18 +14,6 @@ namespace
 class ShowExportTest : public ShowTreesTest
 {
 protected:
-    void SetUp() override
-    {
-        ShowTreesTest::SetUp();
-        installShowFileStore (store, *root, local->scenes->sceneEntry);
-    }
-
-    void TearDown() override
-    {
-        uninstallShowFileStore();
-        ShowTreesTest::TearDown();
-    }
-
     /** A show with cues 0..3 numbered (cue 499 too, after a gap), and scenes and snippets
         with data at the given indexes, each with a file of its own. */
     void fillShow (std::initializer_list<int> scenes, std::initializer_list<int> snippets)
@@ -96,7 +84,7 @@ TEST_F (ShowExportTest, ExportThenImportGivesTheSameFilesAndEntries)
     EXPECT_NE (std::string::npos, showText.find ("cue/003 "));
     EXPECT_EQ (std::string::npos, showText.find ("cue/499"));
 
-    newEditShow (*root);
+    newEditShow (store, *root);
     ASSERT_TRUE (localShowFiles().empty());
     ASSERT_TRUE (importShowSet (store, *root, local.get(), exported ("gig.shw")));
 
@@ -118,7 +106,7 @@ TEST_F (ShowExportTest, ADamagedSetIsRefusedWithTheShowUntouched)
         set[f.getFileName()] = temp.read ("out/" + f.getFileName());
 
     // The Edit show the import would replace.
-    newEditShow (*root);
+    newEditShow (store, *root);
     editShow().show->name->parseText ("Current");
     editShow().scenes[3]->hasdata->setValue (1);
     writeScene (3, "/ch/03/mix/fader -3\n");
@@ -152,6 +140,36 @@ TEST_F (ShowExportTest, ADamagedSetIsRefusedWithTheShowUntouched)
     for (const auto& [name, bytes] : set)
         temp.write ("out/" + name, bytes);
     EXPECT_TRUE (importShowSet (store, *root, local.get(), exported ("gig.shw")));
+}
+
+// A set imported into another tree and store than the program's (here the installed ones):
+// a scene file that cannot be written leaves its entry cleared there, and the program's
+// tree and store keep theirs.
+TEST_F (ShowExportTest, AnEntryThatCannotBeWrittenIsClearedWhereTheImportWent)
+{
+    fillShow ({ 2, 5 }, {});
+    exportFolder().createDirectory();
+    ASSERT_TRUE (preset.exportShow (*root, exported ("gig.shw")));
+
+    TempAppData otherApp;
+    Cfilestore otherStore (otherApp.folder);
+    Croot other;
+    other.buildPaths();
+    otherApp.write (sceneName (5) + "/in-the-way", "a folder where the scene file goes");
+
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE (importShowSet (otherStore, other, nullptr, exported ("gig.shw")));
+    EXPECT_EQ (testing::internal::GetCapturedStdout(), "Preset warning: FILE I/O ERROR!\n");
+
+    auto& imported = *other.editShow->showfile;
+    EXPECT_EQ (imported.scenes[2]->hasdata->getValue(), 1);
+    EXPECT_EQ (otherApp.read (sceneName (2)), temp.read (sceneName (2)));
+    EXPECT_EQ (imported.scenes[5]->hasdata->getValue(), 0);
+    EXPECT_STREQ (imported.scenes[5]->name->textValue(), "");
+
+    EXPECT_EQ (editShow().scenes[5]->hasdata->getValue(), 1);
+    EXPECT_STREQ (editShow().scenes[5]->name->textValue(), "Scene 5");
+    EXPECT_TRUE (temp.file (sceneName (5)).existsAsFile());
 }
 
 TEST_F (ShowExportTest, ASecondGenerationSetTakesSnippetZeroFromItsFileNumberOne)
@@ -199,7 +217,7 @@ TEST_F (ShowExportTest, TheDialogsChooseTheFilesAndACancelDoesNothing)
     EXPECT_TRUE (exported ("night.002.scn").existsAsFile());
     EXPECT_EQ ("save|Save showfile, scene and snippet files...|Gala.shw|*.shw", dialogs.asked[1]);
 
-    newEditShow (*root);
+    newEditShow (store, *root);
     dialogs.openAnswer = { exported ("missing.shw") };
     importShowDialog (store, *root, local.get());
     EXPECT_EQ ("warning|Failed to open showfile...|This wasn't a valid file...", dialogs.asked.strings.getLast());

@@ -1,5 +1,5 @@
-// The show file, scene files of the Edit show, personal-monitor presets and the store the
-// show operations use, on a real console tree.
+// The show file, scene files of the Edit show, personal-monitor presets and the entry
+// operations that delete files with their entries, on a real console tree.
 #include "model/console/Cchannel.h"
 #include "model/show/Clibpreset.h"
 #include "model/show/Clibs.h"
@@ -89,28 +89,73 @@ TEST (ShowFiles, SceneFilesOfTheEditShow)
     EXPECT_FALSE (store.readSceneHeader (8, *other.edit().scenes[8], *old));
 }
 
-TEST (ShowFiles, ShowOperationsUseTheStore)
+// The Edit show's entry operations act on the store and the tree they are handed: a second
+// store and tree beside them (and no process-wide tree) never change.
+TEST (ShowFiles, ShowOperationsActOnTheStoreAndTreeTheyAreHanded)
 {
-    TempAppData app;
-    Cfilestore store (app.folder);
-    ConsoleTree console;
+    TempAppData app, otherApp;
+    Cfilestore store (app.folder), otherStore (otherApp.folder);
+    ConsoleTree console, other;
     auto old = makeOldSceneEntry();
-    installShowFileStore (store, console.root, old.get());
+    auto writeEntries = [] (TempAppData& into) {
+        into.write (sceneFilePath (3), "#4.0# \"Verse\" \"\" %000000000 1\n");
+        into.write (sceneFilePath (4), "no header\n");
+        into.write (snippetFilePath (9), "#4.0# \"Bit\" 0 0 0 0 1\n");
+        for (int i : { 0, 99 })
+        {
+            into.write (sceneFilePath (i), "#4.0# \"Edge\" \"\" %000000000 1\n");
+            into.write (snippetFilePath (i), "#4.0# \"Edge\" 0 0 0 0 1\n");
+        }
+    };
+    writeEntries (app);
+    writeEntries (otherApp);
+    const auto otherFiles = otherApp.folder.findChildFiles (juce::File::findFiles, true).size();
 
-    app.write (sceneFilePath (3), "#4.0# \"Verse\" \"\" %000000000 1\n");
-    app.write (sceneFilePath (4), "no header\n");
-    refreshEditSceneFlags (console.root);
+    refreshEditSceneFlags (store, console.root, *old);
     EXPECT_EQ (console.edit().scenes[3]->hasdata->getValue(), 1);
     EXPECT_STREQ (console.edit().scenes[3]->name->textValue(), "Verse");
     EXPECT_EQ (console.edit().scenes[4]->hasdata->getValue(), 0);
+    EXPECT_EQ (other.edit().scenes[3]->hasdata->getValue(), 0);
 
-    app.write (snippetFilePath (9), "#4.0# \"Bit\" 0 0 0 0 1\n");
-    EXPECT_TRUE (newEditShow (console.root));
+    // One entry: its values and its file go; an index outside the show deletes nothing.
+    setText (other.edit().scenes[3]->name, "Kept");
+    clearSceneEntry (store, console.root, 3);
+    clearSnippetEntry (store, console.root, 9);
+    EXPECT_STREQ (console.edit().scenes[3]->name->textValue(), "");
+    EXPECT_EQ (console.edit().scenes[3]->hasdata->getValue(), 0);
     EXPECT_FALSE (app.file (sceneFilePath (3)).exists());
     EXPECT_FALSE (app.file (snippetFilePath (9)).exists());
+    for (int bad : { -1, 100 })
+    {
+        clearSceneEntry (store, console.root, bad);
+        clearSnippetEntry (store, console.root, bad);
+    }
+    EXPECT_TRUE (app.file (sceneFilePath (99)).existsAsFile());
+    EXPECT_TRUE (app.file (snippetFilePath (0)).existsAsFile());
+
+    // A new Edit show: every entry file of the handed store deleted, its show file written
+    // from the handed tree.
+    setText (console.edit().show->name, "Gig");
+    setText (other.edit().show->name, "Other");
+    EXPECT_TRUE (newEditShow (store, console.root));
+    for (int i : { 0, 99 })
+    {
+        EXPECT_FALSE (app.file (sceneFilePath (i)).exists()) << i;
+        EXPECT_FALSE (app.file (snippetFilePath (i)).exists()) << i;
+    }
     EXPECT_EQ (app.read (ShowFileName).rfind ("showfile/show \"Zenta-Edit Show\"", 0), 0u);
 
-    uninstallShowFileStore();
+    EXPECT_EQ (otherApp.folder.findChildFiles (juce::File::findFiles, true).size(), otherFiles);
+    EXPECT_FALSE (otherApp.file (ShowFileName).exists());
+    EXPECT_STREQ (other.edit().show->name->textValue(), "Other");
+    EXPECT_STREQ (other.edit().scenes[3]->name->textValue(), "Kept");
+
+    // The result is the show file's write result.
+    app.file (ShowFileName).deleteFile();
+    app.file (ShowFileName).createDirectory();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE (newEditShow (store, console.root));
+    EXPECT_EQ (testing::internal::GetCapturedStdout(), "Preset warning: FILE I/O ERROR!\n");
 }
 
 TEST (ShowFiles, MonitorPresetHeaderComesFromTheFileName)

@@ -21,17 +21,6 @@ struct RecordingContext : ConsoleContext
         requests.push_back (address);
     }
 
-    int stripDcaMask (int strip) const override { return dcaMasks[(size_t) strip]; }
-    void rerunStripMix (int strip) override { mixesRerun.push_back (strip); }
-    int stripSource (int strip) const override { return sources[(size_t) strip]; }
-    void rerunStripPreamp (int strip) override { preampsRerun.push_back (strip); }
-    int outputSource (OutputGroup group, int number) const override
-    {
-        const int* table = group == MainOutputs ? mainSources.data() : (group == MonitorOutputs ? monitorSources.data() : auxSources.data());
-        const int count = group == AuxOutputs ? (int) auxSources.size() : 16;
-        return number >= 0 && number < count ? table[number] : -1;
-    }
-
     void dcaChanged (int dca, int on, int fader) override { dcaEvents.push_back ({ dca, on, fader }); }
     void fxParamChanged (int unit, int param, int offset, int steps) override
     {
@@ -45,15 +34,10 @@ struct RecordingContext : ConsoleContext
     }
 
     bool connected = false;
-    std::array<int, 72> dcaMasks {};
-    std::array<int, 40> sources {};
-    std::array<int, 16> mainSources {};
-    std::array<int, 16> monitorSources {};
-    std::array<int, 6> auxSources {};
 
     std::mutex mutex;
     std::vector<std::string> requests;
-    std::vector<int> mixesRerun, preampsRerun, fxTypeEvents;
+    std::vector<int> fxTypeEvents;
     std::vector<std::array<int, 3>> dcaEvents;
     std::vector<std::array<int, 4>> fxParamEvents;
 };

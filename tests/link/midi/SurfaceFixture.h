@@ -1,6 +1,7 @@
-// A console and Local tree with the MIDI control surface switched on over recording ports:
-// tests feed MIDI bytes in and read the bytes sent. The mixer rules run as the change
-// queue would run them, and calls posted to the message thread run when a test settles.
+// A console and Local tree (and the program's console context for them) with the MIDI
+// control surface switched on over recording ports: tests feed MIDI bytes in and read the
+// bytes sent. The mixer rules run as the change queue would run them, and calls posted to
+// the message thread run when a test settles.
 #pragma once
 
 #include "link/midi/MidiSurface.h"
@@ -9,6 +10,7 @@
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/rules/MixerRules.h"
+#include "model/seams/ConsoleContext.h"
 #include "tests/link/midi/RecordingMidiPorts.h"
 #include "tests/support/ConsoleFixture.h"
 
@@ -17,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 /** Keeps the records as the change queue does; drain() runs the rules on them in order. */
 struct QueuedRules : ChangeRecordSink
@@ -54,6 +57,8 @@ struct SurfaceRig
 
     ConsoleFixture console;
     std::unique_ptr<Clocal> local;
+    std::unique_ptr<ConsoleTreeContext> context; // the program's, for these trees
+    std::optional<InstalledSeam<ConsoleContext>::Installer> contextInstalled;
     QueuedRules rules;
     std::deque<std::function<void()>> posted;
     RecordingMidiPorts* ports = nullptr;
@@ -65,6 +70,8 @@ struct SurfaceRig
         local = std::make_unique<Clocal> (console.root.get());
         local->buildPaths();
         gLocalRoot = local.get();
+        context = std::make_unique<ConsoleTreeContext> (console.root.get(), local.get());
+        contextInstalled.emplace (consoleContextSeam, *context);
 
         auto recording = std::make_unique<RecordingMidiPorts>();
         ports = recording.get();

@@ -1,6 +1,6 @@
-// The DCA, effect and routing nodes inside the real console and local trees, through the
-// program's own console context: node requests go to the local tree, AES50 channels are
-// followed through the configuration, the strips' sources and the outputs.
+// The effect and routing nodes inside the real console and local trees: through the program's
+// own console context node requests go to the local tree; AES50 channels are followed
+// through the configuration, the strips' sources and the outputs of the tree handed in.
 #include "model/seams/ConsoleConnection.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
@@ -10,23 +10,24 @@
 #include "model/console/Coutputs.h"
 #include "model/routing/Crouting.h"
 #include "model/local/LocalSetupNodes.h"
+#include "model/seams/ConsoleContext.h"
 #include "tests/support/ConsoleFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+// A Local tree for the console tree, with the program's context of the two installed.
 struct LocalFixture
 {
-    explicit LocalFixture (Croot& console) : local (&console)
+    explicit LocalFixture (Croot& console) : local (&console), context (&console, &local)
     {
         local.buildPaths();
-        gLocalRoot = &local;
     }
-    ~LocalFixture() { gLocalRoot = previous; }
 
-    Clocal* previous = gLocalRoot;
     Clocal local;
+    ConsoleTreeContext context;
+    InstalledSeam<ConsoleContext>::Installer installed { consoleContextSeam, context };
 };
 } // namespace
 
@@ -48,21 +49,34 @@ TEST (FxRoutingInTree, RetypingConnectedSetsTheLocalNodeRequest)
     EXPECT_FALSE (fx3->pars[0]->isValid());
 }
 
-TEST (FxRoutingInTree, ChannelOfAes50InputFollowsTheConsoleTree)
+// The tree handed in is followed, with no process-wide tree and beside one that says otherwise.
+TEST (FxRoutingInTree, ChannelOfAes50InputFollowsTheTreeHandedIn)
 {
-    ConsoleFixture f;
-    auto& config = *f.root->config;
-    EXPECT_EQ (channelOfAes50Input (config, false, 2), -1);
+    ASSERT_EQ (gConsoleRoot, nullptr);
+    Croot console;
+    console.buildPaths();
+    auto& config = *console.config;
+    console.strips[6]->config->source->setValue (0);
+    EXPECT_EQ (channelOfAes50Input (console, false, 2), -1);
 
-    f.root->strips[6]->config->source->setValue (3);
+    console.strips[6]->config->source->setValue (3);
     config.blocks[BlockAes50A1]->setValue (0); // AN1-8
-    EXPECT_EQ (channelOfAes50Input (config, false, 2), 6);
+    EXPECT_EQ (channelOfAes50Input (console, false, 2), 6);
 
-    f.root->outputs[0]->src->setValue (6); // main output 1 fed by bus 3
+    console.outputs[0]->src->setValue (6); // main output 1 fed by bus 3
     config.blocks[BlockAes50A1 + 1]->setValue (20);
-    EXPECT_EQ (channelOfAes50Input (config, false, 8), 50);
+    EXPECT_EQ (channelOfAes50Input (console, false, 8), 50);
 
-    f.root->outputs[22 + 9]->src->setValue (27); // personal-monitoring output 10: strip 1
+    console.outputs[22 + 9]->src->setValue (27); // personal-monitoring output 10: strip 1
     config.blocks[BlockAes50B1 + 5]->setValue (23); // Tessel9-16
-    EXPECT_EQ (channelOfAes50Input (config, true, 40 + 1), 1);
+    EXPECT_EQ (channelOfAes50Input (console, true, 40 + 1), 1);
+
+    ConsoleFixture process;
+    process.root->strips[6]->config->source->setValue (0);
+    process.root->outputs[0]->src->setValue (30);
+    process.root->outputs[22 + 9]->src->setValue (0);
+    process.root->config->blocks[BlockAes50A1]->setValue (0);
+    EXPECT_EQ (channelOfAes50Input (console, false, 2), 6);
+    EXPECT_EQ (channelOfAes50Input (console, false, 8), 50);
+    EXPECT_EQ (channelOfAes50Input (console, true, 40 + 1), 1);
 }

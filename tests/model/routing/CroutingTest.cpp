@@ -1,24 +1,55 @@
 // Routing blocks and user routing slots: their nodes, what their changes re-run, and
-// following an AES50 channel back to the strip that carries it.
+// following an AES50 channel back to the strip that carries it, all in the console tree the
+// configuration belongs to (none is installed as the process's unless a test says so).
+#include "model/console/Cchannel.h"
+#include "model/console/Cchconfig.h"
+#include "model/console/Coutputs.h"
+#include "model/console/Croot.h"
 #include "model/settings/Cconfig.h"
 #include "model/routing/Crouting.h"
-#include "tests/support/RecordingContext.h"
+#include "tests/support/ConsoleFixture.h"
+#include "tests/support/RecordingSurface.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace
 {
 struct RoutingTree
 {
-    RoutingTree() { root.buildPaths(); }
+    RoutingTree()
+    {
+        root.buildPaths();
+        root.resolveSettings();
+    }
 
     Cparam* block (const char* path) { return static_cast<Cparam*> (root.findPath (path)); }
-    int aes50 (bool portB, int input) const { return channelOfAes50Input (config, portB, input); }
+    int aes50 (bool portB, int input) const { return channelOfAes50Input (root, portB, input); }
+    void setSource (int strip, int source) { root.strips[strip]->config->source->setValue (source); }
+    void setOutputSource (int output, int source) { root.outputs[output]->src->setValue (source); }
 
-    Cnode root { "/", KindRoot, 0 };
-    Cconfig& config = *root.add (new Cconfig (nullptr));
+    Croot root;
+    Cconfig& config = *root.config;
     Cuserrout& userrout = *static_cast<Cuserrout*> (config.userrout);
+};
+
+// The strips whose preamp a change re-ran, as the control surface (remote control on in the
+// strips' tree) is told of their gain.
+struct PreampWatch
+{
+    explicit PreampWatch (Croot& root) { root.remoteEnable->setValue (1); }
+
+    std::set<int> rerun()
+    {
+        std::set<int> strips;
+        for (const auto& call : surface.calls)
+            if (call.rfind ("showTrim ", 0) == 0 || call.rfind ("showGain ", 0) == 0)
+                strips.insert (std::stoi (call.substr (9)));
+        surface.calls.clear();
+        return strips;
+    }
+
+    RecordingSurface surface;
 };
 } // namespace
 
@@ -58,53 +89,75 @@ TEST (Crouting, Nodes)
 
 TEST (Crouting, InputBlocksRerunThePreampsTheyFeedInTheActiveSetOnly)
 {
-    RecordingContext context;
     RoutingTree tree;
-    context.sources[3] = 2;   // channel source 2: block 1-8
-    context.sources[9] = 12;  // block 9-16
-    context.sources[33] = 35; // an aux source
-    context.sources[38] = 33;
+    for (int strip = 0; strip < 40; ++strip)
+        tree.setSource (strip, 0);
+    tree.setSource (3, 2);   // channel source 2: block 1-8
+    tree.setSource (9, 12);  // block 9-16
+    tree.setSource (33, 35); // an aux source
+    tree.setSource (38, 33);
+    PreampWatch watch (tree.root);
+    watch.rerun();
 
     tree.config.blocks[BlockIn1]->setValue (4);
-    EXPECT_EQ (context.preampsRerun, (std::vector<int> { 3 }));
+    EXPECT_EQ (watch.rerun(), (std::set<int> { 3 }));
 
-    context.preampsRerun.clear();
     tree.config.routswitch->setValue (1); // PLAY
+    watch.rerun();
     tree.config.blocks[BlockIn1]->setValue (5);
     tree.config.blocks[BlockInAux]->setValue (3);
-    EXPECT_TRUE (context.preampsRerun.empty());
+    EXPECT_TRUE (watch.rerun().empty());
     tree.config.blocks[BlockPlayAux]->setValue (2);
-    EXPECT_EQ (context.preampsRerun, (std::vector<int> { 33, 38 }));
+    EXPECT_EQ (watch.rerun(), (std::set<int> { 33, 38 }));
 
-    context.preampsRerun.clear();
     tree.config.blocks[BlockAes50A1]->setValue (7); // an output block
-    EXPECT_TRUE (context.preampsRerun.empty());
+    EXPECT_TRUE (watch.rerun().empty());
+}
+
+// The strips a block re-runs are those of its own console tree, whichever tree the process
+// has installed.
+TEST (Crouting, ABlockRerunsTheStripsOfItsOwnTree)
+{
+    ConsoleFixture process; // the process-wide tree, its channel 5 fed by block 1-8
+    for (int strip = 0; strip < 40; ++strip)
+        process.root->strips[strip]->config->source->setValue (0);
+    process.root->strips[5]->config->source->setValue (1);
+    process.root->remoteEnable->setValue (1);
+
+    RoutingTree tree; // channel 7 fed by block 1-8
+    for (int strip = 0; strip < 40; ++strip)
+        tree.setSource (strip, 0);
+    tree.setSource (7, 4);
+    PreampWatch watch (tree.root);
+    watch.rerun();
+
+    tree.config.blocks[BlockIn1]->setValue (3);
+    EXPECT_EQ (watch.rerun(), (std::set<int> { 7 }));
 }
 
 TEST (Crouting, UserInputSlotsRerunTheBlocksThatRouteThem)
 {
-    RecordingContext context;
     RoutingTree tree;
-    context.sources[0] = 1;   // block 1-8
-    context.sources[20] = 17; // block 17-24
-    context.sources[32] = 33; // aux 1
+    for (int strip = 0; strip < 40; ++strip)
+        tree.setSource (strip, 0);
+    tree.setSource (0, 1);   // block 1-8
+    tree.setSource (20, 17); // block 17-24
+    tree.setSource (32, 33); // aux 1
+    PreampWatch watch (tree.root);
 
     tree.config.blocks[BlockIn1]->setValue (20);     // UIN1-8
     tree.config.blocks[BlockIn1 + 2]->setValue (2);  // AN17-24
     tree.config.blocks[BlockInAux]->setValue (13);  // UIN1-2
-    context.preampsRerun.clear();
+    watch.rerun();
 
     tree.userrout.inSlots[2]->setValue (40);
-    std::sort (context.preampsRerun.begin(), context.preampsRerun.end());
-    EXPECT_EQ (context.preampsRerun, (std::vector<int> { 0, 32 }));
+    EXPECT_EQ (watch.rerun(), (std::set<int> { 0, 32 }));
 
-    context.preampsRerun.clear();
     tree.userrout.inSlots[10]->setValue (40); // beyond the aux block's six
-    EXPECT_EQ (context.preampsRerun, (std::vector<int> { 0 }));
+    EXPECT_EQ (watch.rerun(), (std::set<int> { 0 }));
 
-    context.preampsRerun.clear();
     tree.userrout.outSlots[0]->setValue (3);
-    EXPECT_TRUE (context.preampsRerun.empty());
+    EXPECT_TRUE (watch.rerun().empty());
 }
 
 TEST (Crouting, UserSlotFamilies)
@@ -118,12 +171,16 @@ TEST (Crouting, UserSlotFamilies)
 
 TEST (Crouting, ChannelOfAes50Input)
 {
-    RecordingContext context;
-    RoutingTree tree;
+    RoutingTree tree; // no tree is installed as the process's: the one handed is followed
     auto& blocks = tree.config.blocks;
+    for (int strip = 0; strip < 40; ++strip)
+        tree.setSource (strip, 0);
+    for (auto* output : tree.root.outputs)
+        if (output != nullptr && output->src != nullptr)
+            output->src->setValue (0);
 
     // A local input on a channel: AES50A 1-8 sends AN1-8, channel 6 has AN3.
-    context.sources[6] = 3;
+    tree.setSource (6, 3);
     blocks[BlockAes50A1]->setValue (0);
     EXPECT_EQ (tree.aes50 (false, 2), 6);
     EXPECT_EQ (tree.aes50 (false, 3), -1);
@@ -138,11 +195,11 @@ TEST (Crouting, ChannelOfAes50Input)
     tree.config.routswitch->setValue (0);
 
     // Main outputs follow their source: a main output fed by bus 3 gives strip 50.
-    context.mainSources[0] = 6;
-    context.mainSources[9] = 27; // strip 1
-    context.mainSources[10] = 2; // main stereo
-    context.mainSources[11] = 3; // mono
-    context.mainSources[12] = 74;
+    tree.setOutputSource (0, 6);
+    tree.setOutputSource (9, 27); // strip 1
+    tree.setOutputSource (10, 2); // main stereo
+    tree.setOutputSource (11, 3); // mono
+    tree.setOutputSource (12, 74);
     blocks[BlockAes50A1 + 1]->setValue (20); // OUT1-8 on inputs 8-15
     EXPECT_EQ (tree.aes50 (false, 8), 50);
     blocks[BlockAes50A1 + 1]->setValue (21); // OUT9-16
@@ -153,7 +210,7 @@ TEST (Crouting, ChannelOfAes50Input)
     EXPECT_EQ (tree.aes50 (false, 13), -1); // src 0
 
     // AUX/CR: aux outputs 1-6, channels 7 and 8 carry nothing.
-    context.auxSources[5] = 30;
+    tree.setOutputSource (16 + 5, 30);
     blocks[BlockAes50B1 + 2]->setValue (24);
     EXPECT_EQ (tree.aes50 (true, 16 + 5), 4);
     EXPECT_EQ (tree.aes50 (true, 16 + 6), -1);
@@ -171,8 +228,8 @@ TEST (Crouting, ChannelOfAes50Input)
     EXPECT_EQ (tree.aes50 (false, 16), 50);
 
     // A strip fed through an empty user input slot is never the answer.
-    context.sources[12] = 1;
-    context.sources[6] = 0;
+    tree.setSource (12, 1);
+    tree.setSource (6, 0);
     blocks[BlockIn1]->setValue (20); // UIN1-8
     blocks[BlockAes50A1]->setValue (0);
     EXPECT_EQ (tree.aes50 (false, 0), -1);
@@ -180,8 +237,8 @@ TEST (Crouting, ChannelOfAes50Input)
     EXPECT_EQ (tree.aes50 (false, 0), 12);
 
     // Aux inputs: "A1-4" takes aux 1-4 from port A; aux 5 then counts as AUX/TB.
-    context.sources[33] = 34; // aux 2
-    context.sources[36] = 37; // aux 5
+    tree.setSource (33, 34); // aux 2
+    tree.setSource (36, 37); // aux 5
     blocks[BlockInAux]->setValue (5);
     blocks[BlockAes50B1]->setValue (4); // A1-8
     EXPECT_EQ (tree.aes50 (true, 1), 33);

@@ -27,7 +27,12 @@ struct MixerRulesFixture : ConsoleFixture
     RecordingSurface surface;
     RecordingSink sink;
     static inline int soloSends = 0;
-    static void countSoloSend() { ++soloSends; }
+    static inline const Croot* soloSentFor = nullptr; // the tree whose switches were sent last
+    static void countSoloSend (const Croot& console)
+    {
+        ++soloSends;
+        soloSentFor = &console;
+    }
 
     MixerRulesFixture()
     {
@@ -35,6 +40,7 @@ struct MixerRulesFixture : ConsoleFixture
         gLocalRoot = local.get();
         consoleConnectedSeam.install (&connected);
         soloSends = 0;
+        soloSentFor = nullptr;
         soloSwitchSenderSeam.install (countSoloSend);
         // Local head amplifiers know their kind once their gain has been seen.
         for (int h = 0; h < 32; ++h)

@@ -67,6 +67,16 @@ TEST_F (SoloRulesTest, ALinkedPairSolosTogether)
     EXPECT_TRUE (onSwitches().empty());
 }
 
+// The switches sent are those of the tree the press was handed, whichever the process has.
+TEST_F (SoloRulesTest, ThePressedTreesSwitchesAreSent)
+{
+    ConsoleFixture process;
+    pressSoloSwitch (*root, local.get(), 3);
+    EXPECT_EQ (soloSentFor, root.get());
+    EXPECT_EQ (root->stat->solosw[3]->getValue(), 1);
+    EXPECT_EQ (process.root->stat->solosw[3]->getValue(), 0);
+}
+
 TEST_F (SoloRulesTest, ExclusiveSoloLeavesOnlyThePressedSwitch)
 {
     press (2);

@@ -1,11 +1,11 @@
-// The two shows under the console root: their entries, emptying the console's show, a
-// new Edit show, clearing single entries and moving the show-wide safe masks.
+// The two shows under the console root: their entries, emptying the console's show and the
+// Edit show, clearing single entries and moving the show-wide safe masks. (The entries'
+// files go with them in the store: tests/store/ShowFilesTest.cpp.)
 #include "model/core/Cparam.h"
 #include "model/console/Croot.h"
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
-#include "model/seams/ShowFileStore.h"
 #include "model/show/ShowFileV1.h"
 #include "model/show/ShowOperations.h"
 #include "tests/support/ConsoleFixture.h"
@@ -13,25 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace
 {
-struct RecordingStore : ShowFileStore
-{
-    RecordingStore() { showFileStoreSeam.install (this); }
-    ~RecordingStore() override { showFileStoreSeam.release (this); }
-
-    bool deleteSceneFile (int i) override { scenes.insert (i); return true; }
-    bool deleteSnippetFile (int i) override { snippets.insert (i); return true; }
-    bool writeShowFile() override { ++writes; return writeResult; }
-    bool sceneHeaderReadable (int i) override { return i == 3 || i == 99; }
-
-    std::set<int> scenes, snippets;
-    int writes = 0;
-    bool writeResult = true;
-};
-
 Cshowfile& mixer (ConsoleFixture& f) { return *f.root->mixerShow->showfile; }
 Cshowfile& edit (ConsoleFixture& f) { return *f.root->editShow->showfile; }
 
@@ -187,24 +170,18 @@ TEST (ShowModel, ResetMixerShowEmptiesEverythingAndNotifies)
     EXPECT_EQ (edit (f).cues[0]->numb->getValue(), 123);
 }
 
-TEST (ShowModel, NewEditShowEmptiesDeletesAndWrites)
+TEST (ShowModel, EmptyEditShowEmptiesEveryEntry)
 {
     ConsoleFixture f;
-    RecordingStore store;
     fillEntries (edit (f));
+    fillEntries (mixer (f));
 
-    EXPECT_TRUE (newEditShow (*f.root));
+    emptyEditShow (*f.root);
     auto& show = *edit (f).show;
     EXPECT_STREQ (show.name->textValue(), "Zenta-Edit Show");
     EXPECT_STREQ (show.version->textValue(), "Zenta-Edit 4.00");
     expectEntriesEmpty (edit (f));
-    EXPECT_EQ (store.scenes.size(), 100u);
-    EXPECT_EQ (store.snippets.size(), 100u);
-    EXPECT_EQ (store.writes, 1);
-
-    // The result is the show file's write result.
-    store.writeResult = false;
-    EXPECT_FALSE (newEditShow (*f.root));
+    EXPECT_STREQ (mixer (f).show->name->textValue(), "Gala"); // the console's show is not the editor's
 
     // A fresh Edit show carries the version while a reset Mixer show's is empty.
     resetMixerShow (*f.root);
@@ -215,34 +192,32 @@ TEST (ShowModel, NewEditShowEmptiesDeletesAndWrites)
 TEST (ShowModel, ClearingSingleEntries)
 {
     ConsoleFixture f;
-    RecordingStore store;
     fillEntries (edit (f));
     fillEntries (mixer (f));
 
     clearCueEntry (*f.root, 17);
-    clearSceneEntry (*f.root, 5);
-    clearSnippetEntry (*f.root, 99);
+    emptySceneEntry (*f.root, 5);
+    emptySnippetEntry (*f.root, 99);
     EXPECT_TRUE (cueIsEmpty (*edit (f).cues[17]));
     EXPECT_EQ (edit (f).cues[17]->midichan->getValue(), 1);
     EXPECT_TRUE (sceneIsEmpty (*edit (f).scenes[5]));
     EXPECT_TRUE (snippetIsEmpty (*edit (f).snippets[99]));
-    EXPECT_EQ (store.scenes, (std::set<int> { 5 }));
-    EXPECT_EQ (store.snippets, (std::set<int> { 99 }));
     EXPECT_FALSE (cueIsEmpty (*edit (f).cues[16]));
+    EXPECT_FALSE (sceneIsEmpty (*edit (f).scenes[4]));
+    EXPECT_FALSE (snippetIsEmpty (*edit (f).snippets[98]));
     EXPECT_FALSE (cueIsEmpty (*mixer (f).cues[17]));
+    EXPECT_FALSE (sceneIsEmpty (*mixer (f).scenes[5]));
 
-    // Past the last entry (or before the first): nothing changes, nothing is deleted.
+    // Past the last entry (or before the first): nothing changes.
     RecordingSink sink;
     for (int bad : { 500, -1, 100000 })
         clearCueEntry (*f.root, bad);
     for (int bad : { 100, -1 })
     {
-        clearSceneEntry (*f.root, bad);
-        clearSnippetEntry (*f.root, bad);
+        emptySceneEntry (*f.root, bad);
+        emptySnippetEntry (*f.root, bad);
     }
     EXPECT_TRUE (sink.records.empty());
-    EXPECT_EQ (store.scenes.size(), 1u);
-    EXPECT_EQ (store.snippets.size(), 1u);
 }
 
 TEST (ShowModel, SafeMaskCopies)
@@ -296,13 +271,4 @@ TEST (ShowModel, MasksSurviveTheStartUpOrder)
     edit (f).show->chan16->setValue (0x00ff); // as read from the show file
     copyShowSafesToMixer (*f.root);
     EXPECT_EQ (mixer (f).show->chan16->getValue(), 0x00ff);
-}
-
-TEST (ShowModel, RefreshEditSceneFlagsMarksReadableScenes)
-{
-    ConsoleFixture f;
-    RecordingStore store;
-    refreshEditSceneFlags (*f.root);
-    for (int i = 0; i < 100; ++i)
-        EXPECT_EQ (edit (f).scenes[i]->hasdata->getValue(), (i == 3 || i == 99) ? 1 : 0) << i;
 }

@@ -1,8 +1,0 @@
-#include "model/seams/ShowFileStore.h"
-
-namespace
-{
-ShowFileStore absentStore;
-}
-
-constinit InstalledSeam<ShowFileStore> showFileStoreSeam { absentStore };
