@@ -335,7 +335,7 @@ void ControlSurface::refreshStripVpot (int s, int ch)
     {
         HeadampControls headamp;
         const int input = strip->config != nullptr && strip->config->source != nullptr ? strip->config->source->getValue() - 1 : -1;
-        if (findHeadampControls (input, headamp) && headamp.gain != nullptr)
+        if (findHeadampControls (Croot::rootOf (strip), input, headamp) && headamp.gain != nullptr)
         {
             showGain (ch, headamp.gain);
             setLampCached (state.switchLamp[(size_t) s], SurfaceButton::switchRow, s, lampOf (isOn (headamp.phantom)));

@@ -71,7 +71,7 @@ bool headampOf (const Cchannel& strip, HeadampControls& controls)
 {
     if (strip.config == nullptr || strip.config->source == nullptr || strip.config->source->getValue() == 0)
         return false;
-    return findHeadampControls (strip.config->source->getValue() - 1, controls);
+    return findHeadampControls (Croot::rootOf (&strip), strip.config->source->getValue() - 1, controls);
 }
 } // namespace
 

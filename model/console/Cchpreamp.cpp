@@ -33,7 +33,7 @@ void Cchpreamp::changed()
         input = strip->config->source->getValue() - 1;
 
     HeadampControls headamp;
-    const bool hasHeadamp = findHeadampControls (input, headamp);
+    const bool hasHeadamp = findHeadampControls (Croot::rootOf (this), input, headamp);
 
     auto& surface = getSurfaceFeedback();
     if (! surface.hasLocalTree() || ! Croot::remoteOnFor (this))

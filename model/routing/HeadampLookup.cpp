@@ -131,10 +131,9 @@ Cheadamp* headampOfChannel (const ConsoleParts& console, int input, bool checkAv
     return headamp;
 }
 
-bool headampControlsOfConsole (int input, HeadampControls& controls)
+bool headampControlsOfConsole (const Croot& console, int input, HeadampControls& controls)
 {
-    const auto* root = gConsoleRoot;
-    auto* headamp = root != nullptr ? headampOfChannel (consolePartsOf (*root), input, true) : nullptr;
+    auto* headamp = headampOfChannel (consolePartsOf (console), input, true);
     if (headamp == nullptr)
         return false;
     controls = { headamp->gain, headamp->phantom };

@@ -17,9 +17,9 @@ int feedingHeadampIndex (const Cconfig& config, int input) noexcept;
     split off, or a device on an AES50 port that takes over the head amplifiers it is sent. */
 Cheadamp* headampOfChannel (const ConsoleParts& console, int input, bool checkAvailable) noexcept;
 
-/** The gain and phantom power of the controllable head amplifier feeding `input` in the
-    process-wide console tree; what a channel's preamp shows on the control surface. */
-bool headampControlsOfConsole (int input, HeadampControls& controls);
+/** The gain and phantom power of the controllable head amplifier feeding `input` in
+    `console`; what a channel's preamp shows on the control surface. */
+bool headampControlsOfConsole (const Croot& console, int input, HeadampControls& controls);
 
 /** Input strips 0..39 fed by `headamp` re-show their gain: their preamp hears of the change
     and their trim is posted again. */

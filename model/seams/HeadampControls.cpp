@@ -2,13 +2,13 @@
 
 namespace
 {
-bool noHeadamp (int, HeadampControls&) { return false; }
+bool noHeadamp (const Croot&, int, HeadampControls&) { return false; }
 }
 
 constinit InstalledSeam<HeadampControlsLookup> headampControlsSeam { noHeadamp };
 
-bool findHeadampControls (int input, HeadampControls& controls)
+bool findHeadampControls (const Croot* console, int input, HeadampControls& controls)
 {
     controls = {};
-    return headampControlsSeam.get() (input, controls) && controls.gain != nullptr;
+    return console != nullptr && headampControlsSeam.get() (*console, input, controls) && controls.gain != nullptr;
 }

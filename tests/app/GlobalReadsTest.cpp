@@ -1114,7 +1114,7 @@ TEST (GlobalReads, TheScanFindsTheObjectsAndTheDoorsItKnows)
     EXPECT_TRUE (reachOf ("isConsoleLinkConnected").count ("consoleConnectedSeam")) << "a seam of a template type is not seen";
     EXPECT_TRUE (reachOf ("recallCueOffline").count ("gStateBuffer")) << "a read through calls is not seen";
     EXPECT_TRUE (reachOf ("deliverRecallText").count ("gUploadBuffer")) << "the object behind a seam's interface is not seen";
-    EXPECT_TRUE (reachOf ("findHeadampControls").count ("gConsoleRoot")) << "a function a seam is given is not seen";
+    EXPECT_FALSE (reachOf ("findHeadampControls").count ("gConsoleRoot")) << "a preamp's head amplifier is looked up in its own tree";
     EXPECT_FALSE (reachOf ("setValue").count ("changeSinkSeam")) << "the plumbing makes no door";
 }
 
@@ -1134,6 +1134,15 @@ TEST (GlobalReads, EveryKindOfRouteIsSeenWithItsDoor)
         { "model/seams/Answer.cpp", "#include \"model/seams/Answer.h\"\n#include \"model/Trees.h\"\n"
                                     "class TreeAnswer : public Answer\n{\npublic:\n    int answer() override { return gConsoleRoot != nullptr; }\n};\n"
                                     "TreeAnswer treeAnswer;\nconstinit InstalledSeam<Answer> answerSeam { treeAnswer };\n" },
+        // A seam given a function that reads a tree.
+        { "model/seams/Lookup.h", "#include \"platform/InstalledSeam.h\"\n"
+                                  "using Lookup = bool (int n);\nextern InstalledSeam<Lookup> lookupSeam;\nbool lookUp (int n);\n" },
+        { "model/seams/Lookup.cpp", "#include \"model/seams/Lookup.h\"\n"
+                                    "bool noLookup (int) { return false; }\nconstinit InstalledSeam<Lookup> lookupSeam { noLookup };\n"
+                                    "bool lookUp (int n) { return lookupSeam.get() (n); }\n" },
+        { "model/Given.cpp", "#include \"model/seams/Lookup.h\"\n#include \"model/Trees.h\"\n"
+                             "bool givenLookup (int n) { return gConsoleRoot != nullptr && n > 0; }\n"
+                             "void wireLookup() { lookupSeam.install (givenLookup); }\n" },
         // A controls/ helper that reads a tree.
         { "controls/Helper.h", "class Clocal;\nClocal* localOfHelper();\n" },
         { "controls/Helper.cpp", "#include \"controls/Helper.h\"\n#include \"model/Trees.h\"\n"
@@ -1146,10 +1155,10 @@ TEST (GlobalReads, EveryKindOfRouteIsSeenWithItsDoor)
         { "link/Indented.h", "namespace kept\n{\n    Croot* consoleOfKept();\n}\n" },
         { "link/Indented.cpp", "#include \"link/Indented.h\"\n#include \"model/Trees.h\"\n"
                                "namespace kept\n{\n    Croot* consoleOfKept() { return gConsoleRoot; }\n}\n" },
-        { "show/Page.cpp", "#include \"model/seams/Answer.h\"\n#include \"controls/Helper.h\"\n#include \"link/Doors.h\"\n"
-                           "#include \"link/Indented.h\"\n"
-                           "void shown()\n{\n    theAnswer().answer();\n    localOfHelper();\n    firstDoor();\n    secondDoor();\n"
-                           "    kept::consoleOfKept();\n}\n" },
+        { "show/Page.cpp", "#include \"model/seams/Answer.h\"\n#include \"model/seams/Lookup.h\"\n#include \"controls/Helper.h\"\n"
+                           "#include \"link/Doors.h\"\n#include \"link/Indented.h\"\n"
+                           "void shown()\n{\n    theAnswer().answer();\n    lookUp (1);\n    localOfHelper();\n    firstDoor();\n"
+                           "    secondDoor();\n    kept::consoleOfKept();\n}\n" },
     });
     const auto& page = a.reads["show/Page.cpp"];
     const struct
@@ -1158,6 +1167,7 @@ TEST (GlobalReads, EveryKindOfRouteIsSeenWithItsDoor)
         const char* entry;
     } routes[] = {
         { "a read through a seam's object", "gConsoleRoot@TreeAnswer::answer" },
+        { "a read through a function a seam is given", "gConsoleRoot@lookUp" },
         { "a read through a controls/ helper", "gLocalRoot@localOfHelper" },
         { "a first route to an object", "gOscCom@firstDoor" },
         { "a second route to the same object", "gOscCom@secondDoor" },
@@ -1165,6 +1175,7 @@ TEST (GlobalReads, EveryKindOfRouteIsSeenWithItsDoor)
     };
     for (const auto& r : routes)
         EXPECT_TRUE (page.count (r.entry)) << r.route << " is not seen as " << r.entry;
+
     EXPECT_TRUE (a.throughDoors["show/Page.cpp"].count ("gLocalRoot")) << "a tree reached through a controls/ helper is not a tree";
 }
 

@@ -159,10 +159,11 @@ TEST (Cheadamp, TrimsFollowWhereTheGainCameFrom)
     EXPECT_FALSE (IncomingChangeScope::isActive());
 }
 
-TEST (Cheadamp, PreampShowsTheFeedingGain)
+TEST (Cheadamp, PreampShowsTheFeedingGainOfItsOwnTree)
 {
-    ConsolePartsFixture console;
-    gConsoleRoot = console.root.get();
+    // The process's tree is another one, whose routing feeds channel 3 from nothing.
+    ConsolePartsFixture console, other;
+    gConsoleRoot = other.root.get();
     GainRecorder surface;
     console.prefs->enable->setValue (1);
     console.param ("/ch/03/config/source")->setValue (8);
