@@ -74,6 +74,8 @@ const ControlRow mixerTable[] = {
     { K::textButton, "createBoot",     "Create",                     { 420, 236, 92, 24 },  {},                            { .colour = Palette::accent } },
     { K::tickBox,    "noPopUp",        "NoPopUp",                    { 518, 236, 72, 24 } },
     { K::textButton, "syncClock",      "Sync Mixer",                 { 420, 302, 92, 24 },  {},                            { .colour = Palette::accent } },
+    // The console's clock as the page last read it.
+    { K::caption,    "clock",          nullptr,                      { 420, 260, 174, 30 }, {},                            { .colour = SetupTables::blue, .fontSize = 15.0f, .bold = true, .ellipsis = true } },
 };
 
 const char* const pcShowModes[] = { "PC Cues", "PC Scenes", "PC Snippets", "Use mixer setting" };
@@ -182,19 +184,24 @@ const ControlRow preampFixed[] = {
 };
 
 /** The fixed rows, then the eight strips (71 pixels apart), each a scale, the gain's fader and
-    box and the phantom switch; the page binds them to the head amplifiers of its block. */
+    box, the phantom switch and the head amplifier's number under it; the page binds them to the
+    head amplifiers of its block and gives the numbers. Then the place of the picture of the
+    device that holds the block. */
 std::vector<ControlRow> preampTable()
 {
     std::vector<ControlRow> rows (std::begin (preampFixed), std::end (preampFixed));
     for (int i = 0; i < 8; ++i)
     {
         const int x0 = 18 + 71 * i;
+        rows.push_back ({ K::caption, SetupTables::preampNumberIds[i], nullptr, { x0 + 12, 312, 32, 20 }, {},
+                          { .bold = true, .ellipsis = true, .justification = juce::Justification::centred } });
         rows.push_back ({ K::scale, nullptr, nullptr, { x0, 208, 42, 106 }, {}, { .number = 0 } });
         rows.push_back ({ K::fader, SetupTables::preampGainIds[i], nullptr, { x0 + 12, 204, 32, 114 }, {}, { .colour = blue } });
         rows.push_back ({ K::valueText, SetupTables::preampGainTextIds[i], nullptr, { x0 + 2, 188, 62, 17 } });
         rows.push_back ({ K::pictureSwitch, SetupTables::preampPhantomIds[i], nullptr, { x0 + 15, 156, 24, 24 }, {},
                           { .picture = ImageNames::detailPhantom, .picture2 = ImageNames::detailPhantomDown } });
     }
+    rows.push_back ({ K::place, "device", nullptr, { 20, 42, 100, 70 } });
     return rows;
 }
 const char* const ufInterfaces[] = { "Firewire", "USB" };

@@ -31,8 +31,6 @@ public:
     /** Deletes the strip mover and releases Move, without a notification. */
     void endMoveMode() override;
 
-    void paint (juce::Graphics&) override;
-
     NameField& getNameField() noexcept { return nameField; }
     gMeter& getMeter() noexcept { return meter; }
     iButton& getMoveButton() noexcept { return moveButton; }

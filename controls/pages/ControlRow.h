@@ -53,12 +53,14 @@ enum class ControlKind : uint8_t
     place,         // nothing made or painted: a place of the page's, where it moves another row
                    // (TablePage::moveRowTo) or paints what follows the data (TablePage::rowBounds)
     // Painted by the page (under its controls), in table order.
-    caption,       // text: `fontSize`, `bold`, `italic`, `justification`, `colour` (0: `Palette::caption`),
-                   // cut with "..." when too long with `ellipsis`; with `offColour`, in that colour while
-                   // the row's parameter is 0; the page may give the text (TablePage::setCaptionText)
+    caption,       // text: `typeface` (null: "Arial"), `fontSize`, `bold`, `italic`, `justification`,
+                   // `colour` (0: `Palette::caption`), cut with "..." when too long with `ellipsis`; with
+                   // `offColour`, in that colour while the row's parameter is 0; the page may give the
+                   // text (TablePage::setCaptionText)
     panel,         // filled rectangle of `colour`, its corners rounded by `number` pixels
     frame,         // outline of `colour`, `number` pixels thick (0: one)
-    picture,       // the built-in picture `picture` at the row's top left; the bounds are its size
+    picture,       // the built-in picture `picture` from the row's top left, as much as the bounds
+                   // hold: its size, or less where the page's edge cuts it
 };
 
 /** gMeter's display flags as a meter row sets them (MeterFlag::set with those that are on);
@@ -83,7 +85,8 @@ struct RowLook
     std::span<const char* const> items {};   // radio captions, combo items
     int spacing = 0;                         // radio: pixels from one toggle to the next
     bool vertical = false;                   // radio: a column
-    float fontSize = 14.0f;                  // captions
+    const char* typeface = nullptr;          // captions
+    float fontSize = 14.0f;
     bool bold = false;
     bool italic = false;
     bool ellipsis = false;

@@ -572,16 +572,20 @@ void TablePage::paint (juce::Graphics& g)
             case ControlKind::caption:
             {
                 const int style = (row.look.bold ? juce::Font::bold : 0) | (row.look.italic ? juce::Font::italic : 0);
-                g.setFont (juce::Font ("Arial", row.look.fontSize, style));
+                g.setFont (juce::Font (row.look.typeface != nullptr ? row.look.typeface : "Arial", row.look.fontSize, style));
                 const auto& text = built[i].captionText;
                 g.drawText (text ? text() : juce::String (row.text != nullptr ? row.text : ""), bounds,
                             juce::Justification (row.look.justification), row.look.ellipsis);
                 break;
             }
             case ControlKind::picture:
+            {
+                const juce::Graphics::ScopedSaveState cut (g);
+                g.reduceClipRegion (bounds);
                 g.setOpacity (1.0f);
                 g.drawImageAt (getBuiltinImage (row.look.picture), bounds.getX(), bounds.getY());
                 break;
+            }
             default:
                 break;
         }

@@ -1,7 +1,7 @@
 // Every table of control rows in the program, row by row: a bound row finds its parameter on at
 // least one target its table is shown for (a misspelt path finds none anywhere), every row
-// lies inside its page (in both layouts), a painted picture's row is the picture's size (a part
-// repainted outside it would lose the picture there), a choice has as many items as its
+// lies inside its page (in both layouts), a painted picture's row is the picture's size or
+// reaches the page's edge that cuts it (else a part of it would be lost), a choice has as many items as its
 // parameter has values (unless the page makes its items) and a radio group no more captions than
 // values. And every page the program builds, as it builds them, names only rows its table has.
 #include "app/windows/ToolWindowSpec.h"
@@ -82,7 +82,12 @@ TEST_F (PageTables, EveryRowFindsItsParameterLiesInsideItsPageAndHasItsItems)
                 const auto size = getBuiltinImage (row.look.picture).getBounds();
                 EXPECT_FALSE (size.isEmpty()) << where << " has no picture";
                 for (auto bounds : { row.bounds, row.look.compact })
-                    EXPECT_TRUE (bounds.isEmpty() || bounds.withZeroOrigin() == size) << where << ": " << bounds.toString() << " for " << size.toString();
+                {
+                    const bool cutAtRight = bounds.getRight() == table.area.getRight() && bounds.getWidth() < size.getWidth();
+                    const bool cutAtBottom = bounds.getBottom() == table.area.getBottom() && bounds.getHeight() < size.getHeight();
+                    EXPECT_TRUE (bounds.isEmpty() || ((bounds.getWidth() == size.getWidth() || cutAtRight) && (bounds.getHeight() == size.getHeight() || cutAtBottom)))
+                        << where << ": " << bounds.toString() << " for " << size.toString();
+                }
             }
 
             Cparam* found = nullptr;

@@ -470,7 +470,7 @@ TEST_F (PageKit, PaintedRowsTakeThePagesTextAndConditionAndAPlaceRowIsASecondPla
         { K::textButton, "key", "Key", { 10, 80, 40, 20 } },
         { K::place, "aside", nullptr, { 60, 80, 40, 20 } },
     };
-    constexpr juce::uint32 background = 0xff336699;
+    constexpr juce::uint32 background = 0xff203040;
     TablePage page (context, paintedRows);
     page.setBackground (background);
     page.setSize (200, 120);
