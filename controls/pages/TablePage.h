@@ -1,9 +1,9 @@
 // A page built from a table of control rows: it makes each row's control, places it at its
 // bounds, binds it to the row's parameter of the page's target and hides it when the target has
 // no such parameter (it is never bound to anything else meanwhile); captions, panels, frames and
-// pictures it paints itself, under the controls. A page of the channel section or a tool window is a table plus the few
-// reactions (watch), requests (onRequest), actions (onAction) and meter feeds that are not a
-// parameter's own refresh.
+// pictures it paints itself, under the controls. A page of the channel section or a tool window
+// is a table plus the few reactions (watch), requests (onRequest), actions (onAction) and meter
+// feeds that are not a parameter's own refresh.
 #pragma once
 
 #include "controls/buttons/GroupKey.h"
