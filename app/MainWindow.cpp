@@ -21,7 +21,7 @@ Clocalprefs* prefs() { return gConsoleRoot != nullptr ? gConsoleRoot->guiprefs :
 Cparam* mainWindowState()
 {
     auto* preferences = prefs();
-    return preferences != nullptr ? preferences->windows[0]->state : nullptr;
+    return preferences != nullptr ? preferences->windows[mainWindowSlot]->state : nullptr;
 }
 
 // The second pass acting on this window; its alerts wait for OK, as the walk must.

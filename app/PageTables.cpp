@@ -1,7 +1,9 @@
 // The list of every table of control rows in the program (see controls/pages/PageTables.h).
 #include "controls/pages/PageTables.h"
 
+#include "channel/ChannelDetail.h"
 #include "channel/ChannelDetailTable.h"
+#include "channel/ChannelEq.h"
 #include "channel/ChannelEqTable.h"
 #include "channel/ChannelConfig.h"
 #include "channel/ChannelDynamics.h"
@@ -31,6 +33,8 @@
 #include "meters/MainSoloMeter.h"
 #include "meters/MeterAutomix.h"
 #include "meters/MeterBankPage.h"
+#include "meters/MeterModule.h"
+#include "meters/RecorderLook.h"
 #include "meters/RtaModule.h"
 #include "model/routing/RoutingTables.h"
 #include "setup/routing/RoutDelay.h"
@@ -41,6 +45,7 @@
 #include "show/EntryPageTables.h"
 #include "show/SceneSafesTable.h"
 #include "show/ScenesMidi.h"
+#include "show/ShowControlModule.h"
 #include "surface/ChannelMixer.h"
 #include "surface/AssignModule.h"
 #include "surface/ChannelStripLayout.h"
@@ -67,18 +72,21 @@
 std::span<const PageTable> programPageTables()
 {
     const juce::Rectangle<int> effectEditorArea { 0, 0, CEffectContent::editorWidth, CEffectContent::editorHeight };
+    const juce::Rectangle<int> showPageArea { ShowControlModule::pageWidth, ShowControlModule::pageHeight };
+    const juce::Rectangle<int> meterPageArea { MeterModule::pageWidth, MeterModule::pageHeight };
+    const juce::Rectangle<int> recorderPageArea { RecorderLook::pageWidth, RecorderLook::pageHeight };
     static const std::vector<PageTable> tables = [&] {
         std::vector<PageTable> all = {
             // { name, rows, page area, targets, first target, last target },
-            { "ChannelDetail", channelDetailRows(), { 0, 0, 822, 306 }, PageTargets::strips, 0, 71 },
-            { "ChannelEq", channelEqRows(), { 0, 0, 804, 306 }, PageTargets::strips, 0, 71 },
-            { "Gate", gatePageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 31 },
-            { "Dyn", compPageRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
-            { "Bus sends", busSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 0, 47 },
-            { "Matrix sends", matrixSendsRows(), { 0, 0, 930, 306 }, PageTargets::strips, 48, 71 },
-            { "Sends", sendsPageRows(), { 0, 0, 930, 306 }, PageTargets::strips, 0, 71 },
-            { "Main", channelMainRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
-            { "Config", channelConfigRows(), { 0, 0, 800, 306 }, PageTargets::strips, 0, 71 },
+            { "ChannelDetail", channelDetailRows(), { ChannelDetail::pageWidth, ChannelDetail::pageHeight }, PageTargets::strips, 0, 71 },
+            { "ChannelEq", channelEqRows(), { ChannelEq::pageWidth, ChannelEq::pageHeight }, PageTargets::strips, 0, 71 },
+            { "Gate", gatePageRows(), { ChannelDynamics::pageWidth, ChannelDynamics::pageHeight }, PageTargets::strips, 0, 31 },
+            { "Dyn", compPageRows(), { ChannelDynamics::pageWidth, ChannelDynamics::pageHeight }, PageTargets::strips, 0, 71 },
+            { "Bus sends", busSendsRows(), { ChannelSends::pageWidth, ChannelSends::pageHeight }, PageTargets::strips, 0, 47 },
+            { "Matrix sends", matrixSendsRows(), { ChannelSends::pageWidth, ChannelSends::pageHeight }, PageTargets::strips, 48, 71 },
+            { "Sends", sendsPageRows(), { ChannelSends::pageWidth, ChannelSends::pageHeight }, PageTargets::strips, 0, 71 },
+            { "Main", channelMainRows(), { ChannelMain::pageWidth, ChannelMain::pageHeight }, PageTargets::strips, 0, 71 },
+            { "Config", channelConfigRows(), { ChannelConfig::pageWidth, ChannelConfig::pageHeight }, PageTargets::strips, 0, 71 },
             { "Monitor", MonitorTables::monitorRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight } },
             { "Talkback", MonitorTables::talkbackRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight }, PageTargets::talkbackPaths, 0, 1 },
             { "Oscillator", MonitorTables::oscillatorRows(), { MonitorTables::pageWidth, MonitorTables::pageHeight } },
@@ -92,12 +100,12 @@ std::span<const PageTable> programPageTables()
             { "User In", RoutUser::rows (GridUserInOverview), { routingPageWidth, routingPageHeight } },
             { "User Out", RoutUser::rows (GridUserOutOverview), { routingPageWidth, routingPageHeight } },
             { "Sonex Setup", RoutSonexSetup::rows(), { routingPageWidth, routingPageHeight } },
-            { "scene page", entryPageLayout (EntryKind::scene).rows, { 0, 0, 876, 530 } },
-            { "snippet page", entryPageLayout (EntryKind::snippet).rows, { 0, 0, 876, 530 } },
-            { "cue page", cuePageRows(), { 0, 0, 876, 530 } },
-            { "Mixer Safes", sceneSafesRows(), { 0, 0, 876, 530 } },
-            { "cue MIDI", ScenesMidi::rows(), { 0, 0, 876, 530 }, PageTargets::consoleCues, 0, 499 },
-            { "Mixer tab", channelMixerRows(), { 0, 0, 44, 306 } },
+            { "scene page", entryPageLayout (EntryKind::scene).rows, showPageArea },
+            { "snippet page", entryPageLayout (EntryKind::snippet).rows, showPageArea },
+            { "cue page", cuePageRows(), showPageArea },
+            { "Mixer Safes", sceneSafesRows(), showPageArea },
+            { "cue MIDI", ScenesMidi::rows(), showPageArea, PageTargets::consoleCues, 0, 499 },
+            { "Mixer tab", channelMixerRows(), { ChannelMixer::pageWidth, ChannelMixer::pageHeight } },
             { "user section", UserSection::rows(), { 0, 0, UserSection::narrowestWidth, UserSection::heightWithout } },
             { "Assign Set", UserAssigns::rows(), { 0, 0, UserAssigns::pageWidth, UserAssigns::pageHeight } },
             { "Assignable Controls Configuration", UserControl::controlRows(), { 0, 0, AssignModule::pageWidth, AssignModule::pageHeight } },
@@ -112,27 +120,27 @@ std::span<const PageTable> programPageTables()
             { "window list pop-up", WindowListSelect::rows(), { WindowListSelect::width, WindowListSelect::tallestHeight } },
             { "tap pop-up", TapSelector::rows(), { TapSelector::width, TapSelector::height } },
             { "main window's left column", MainContentComponent::rows(), { MainContentComponent::contentWidth, MainContentComponent::contentHeight } },
-            { "channel page header", ChannelPage::headerRows(), { 0, 0, 800, 306 } },
+            { "channel page header", ChannelPage::headerRows(), { ChannelPage::pageWidth, ChannelPage::pageHeight } },
             { "page header", ChannelInputfield::rows(), { ChannelInputfield::width, ChannelInputfield::height } },
             { "Mixer setup", SetupTables::mixerRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "GUI setup", SetupTables::guiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "MIDI setup", SetupTables::midiRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "Preamp setup", SetupTables::preampRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
             { "Card setup", SetupTables::cardRows(), { SetupTables::pageWidth, SetupTables::pageHeight } },
-            { "Meters Channel", channelMeterLayout.rows, { 0, 0, 806, 434 } },
-            { "Meters Mix Bus", mixBusMeterLayout.rows, { 0, 0, 806, 434 } },
-            { "Meters Aux/FX", auxFxMeterLayout.rows, { 0, 0, 806, 434 } },
-            { "Meters In/Out", inOutMeterLayout.rows, { 0, 0, 806, 434 } },
-            { "Automix", meterAutomixRows(), { 0, 0, 806, 434 } },
+            { "Meters Channel", channelMeterLayout.rows, meterPageArea },
+            { "Meters Mix Bus", mixBusMeterLayout.rows, meterPageArea },
+            { "Meters Aux/FX", auxFxMeterLayout.rows, meterPageArea },
+            { "Meters In/Out", inOutMeterLayout.rows, meterPageArea },
+            { "Automix", meterAutomixRows(), meterPageArea },
             { "Main meters", mainSoloMeterRows(), { 0, 0, MainSoloMeter::width, MainSoloMeter::height } },
             { "RTA", rtaModuleRows(), { 0, 0, RtaModule::defaultWidth, RtaModule::defaultHeight } },
             { "channel library", channelLibrary.rows, libraryPageArea },
             { "effects library", effectsLibrary.rows, libraryPageArea },
             { "routing library", routingLibrary.rows, libraryPageArea },
             { "personal-monitor library", libraryAes50Rows(), libraryPageArea },
-            { "USB recorder", recordControlRows(), { 0, 0, 880, 510 } },
-            { "SD recorder", kvliveControlRows(), { 0, 0, 880, 510 } },
-            { "FX1 - 4", Cchanfx::rows(), { 0, 0, Cchanfx::slotsPerPage * Cchanfx::columnWidth, 306 } },
+            { "USB recorder", recordControlRows(), recorderPageArea },
+            { "SD recorder", kvliveControlRows(), recorderPageArea },
+            { "FX1 - 4", Cchanfx::rows(), { Cchanfx::slotsPerPage * Cchanfx::columnWidth, Cchanfx::pageHeight } },
             { "effect info box", Cfxinfobox::compactRows(), { 0, 0, Cfxinfobox::compactWidth, Cfxinfobox::boxHeight } },
             { "effect button box", Cfxinfobox::fullRows(), { 0, 0, Cfxinfobox::fullWidth, Cfxinfobox::boxHeight } },
             { "graphic equaliser", Cfxgeq::rows(), effectEditorArea, PageTargets::effectSlots, 0, 7 },

@@ -43,6 +43,8 @@ void ProgramActions::closeWindow (ToolWindowId id)
 
 bool ProgramActions::isWindowOpen (ToolWindowId id) { return windows != nullptr && windows->isOpen (id); }
 
+int ProgramActions::windowSlot (ToolWindowId id) { return id < ToolWindowId::count ? toolWindowSpec (id).slot : -1; }
+
 void ProgramActions::fitWindowToPage (ToolWindowId id)
 {
     if (windows != nullptr)

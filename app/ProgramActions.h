@@ -30,6 +30,7 @@ public:
     void toggleWindow (ToolWindowId id) override;
     void closeWindow (ToolWindowId id) override;
     bool isWindowOpen (ToolWindowId id) override;
+    int windowSlot (ToolWindowId id) override;
     void fitWindowToPage (ToolWindowId id) override;
     void toggleRtaCompact() override;
     void resetWindowSizes() override;

@@ -85,6 +85,8 @@ ChannelConfig::ChannelConfig (const ChannelPageContext& context) : ChannelPage (
 {
     setBackground (ChannelPageLook::background);
     addPageHeader();
+    setCaptionText ("effectName", [this] { return effect >= 0 ? juce::String (fxLongName (effect)) : juce::String(); });
+    paintWhile ("effectName", [this] { return getTarget().node != nullptr && effect >= 0; });
 
     onAction ("link", [this]
     {
@@ -211,12 +213,7 @@ void ChannelConfig::paint (juce::Graphics& g)
         return;
     paintStages (g);
     if (effect >= 0)
-    {
-        g.setColour (juce::Colour (Palette::caption));
-        g.setFont (juce::Font ("Arial", 20.0f, juce::Font::italic));
-        g.drawText (fxLongName (effect), 538, 150, 240, 22, juce::Justification::centred, true);
-        drawEffectRackTile (g, effect, { 538, 180 });
-    }
+        drawEffectRackTile (g, effect, rowBounds ("effectTile").getPosition());
 }
 
 void ChannelConfig::paintStages (juce::Graphics& g)

@@ -60,6 +60,9 @@ const ControlRow configRows[] = {
     // and choosing one may ask first.
     { K::combo,        "source",       nullptr,           { 224, 106, 88, 24 },    "config/source",   { .pageItems = true } },
     { K::combo,        "insertSel",    nullptr,           { 590, 106, 136, 24 },   "insert/sel",      { .ownerClicks = true, .pageItems = true, .selectsByValue = true } },
+    // The inserted effect's name (the page gives it) and its rack tile's place.
+    { K::caption,      "effectName",   nullptr,           { 538, 150, 240, 22 },   {},                { .fontSize = 20.0f, .italic = true, .ellipsis = true, .justification = juce::Justification::centred } },
+    { K::place,        "effectTile",   nullptr,           { 538, 180, ImageNames::effectRackTileWidth, ImageNames::effectRackTileHeight } },
 };
 // clang-format on
 } // namespace

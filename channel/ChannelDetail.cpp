@@ -115,6 +115,7 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
         level.setName (juce::String (i + 1));
         level.setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::outline));
         chooseParam (sendId (i), [this, i] (const PageTarget& t) { return sendChoice (t, i, false); });
+        paintWhile ("sendMark" + std::to_string (i + 1), [this, i] { return isRowShown (sendId (i)); });
         chooseParam (sendOnId (i), [this, i] (const PageTarget& t) { return sendChoice (t, i, true); });
     }
     for (int k = 0; k < sendPans; ++k)
@@ -498,11 +499,6 @@ void ChannelDetail::paint (juce::Graphics& g)
         g.drawText ("Threshold", y + 2, 274, 60, 18, juce::Justification::centred, false);
         g.drawText ("GR", y + 74, 274, 30, 18, juce::Justification::centredLeft, false);
     }
-    // A mark after each send row that shows a level.
-    g.setColour (juce::Colour (captionColour));
-    for (int i = 0; i < sends; ++i)
-        if (isRowShown (sendId (i)))
-            g.fillRect (783, 24 + 17 * i, 1, 20);
 }
 
 iButton& ChannelDetail::linkSwitch() { return *get<iButton> ((stripIndex() & 1) != 0 ? "linkRight" : "linkLeft"); }

@@ -22,7 +22,7 @@ class ChannelDetail : public ChannelPage
 {
 public:
     static constexpr int sends = 16, sendPans = 8;
-    static constexpr int pageWidth = 822, pageHeight = 306;
+    static constexpr int pageWidth = 822;
 
     explicit ChannelDetail (const ChannelPageContext& context);
     ~ChannelDetail() override;

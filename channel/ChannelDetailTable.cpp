@@ -133,6 +133,23 @@ const ControlRow rows[] = {
     // Auto Mix group X or Y (channels 1-8 only: the others have no group)
     { K::groupKey,       "automixX",   "X",            { 620, 128, 20, 20 },         "automix/group",   { .number = 1 } },
     { K::groupKey,       "automixY",   "Y",            { 646, 128, 20, 20 },         "automix/group",   { .number = 2 } },
+    // A mark after each send row that shows a level (the page paints it while its row shows).
+    { K::panel,          "sendMark1",  nullptr,        { 783, 24, 1, 20 }           },
+    { K::panel,          "sendMark2",  nullptr,        { 783, 41, 1, 20 }           },
+    { K::panel,          "sendMark3",  nullptr,        { 783, 58, 1, 20 }           },
+    { K::panel,          "sendMark4",  nullptr,        { 783, 75, 1, 20 }           },
+    { K::panel,          "sendMark5",  nullptr,        { 783, 92, 1, 20 }           },
+    { K::panel,          "sendMark6",  nullptr,        { 783, 109, 1, 20 }          },
+    { K::panel,          "sendMark7",  nullptr,        { 783, 126, 1, 20 }          },
+    { K::panel,          "sendMark8",  nullptr,        { 783, 143, 1, 20 }          },
+    { K::panel,          "sendMark9",  nullptr,        { 783, 160, 1, 20 }          },
+    { K::panel,          "sendMark10", nullptr,        { 783, 177, 1, 20 }          },
+    { K::panel,          "sendMark11", nullptr,        { 783, 194, 1, 20 }          },
+    { K::panel,          "sendMark12", nullptr,        { 783, 211, 1, 20 }          },
+    { K::panel,          "sendMark13", nullptr,        { 783, 228, 1, 20 }          },
+    { K::panel,          "sendMark14", nullptr,        { 783, 245, 1, 20 }          },
+    { K::panel,          "sendMark15", nullptr,        { 783, 262, 1, 20 }          },
+    { K::panel,          "sendMark16", nullptr,        { 783, 279, 1, 20 }          },
 };
 // clang-format on
 } // namespace

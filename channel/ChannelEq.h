@@ -24,7 +24,7 @@ class ChannelEq : public ChannelPage
 {
 public:
     static constexpr int columns = 6;
-    static constexpr int pageWidth = 804, pageHeight = 306;
+    static constexpr int pageWidth = 804;
 
     explicit ChannelEq (const ChannelPageContext& context);
     ~ChannelEq() override;

@@ -52,6 +52,10 @@ const char* const automixRows[] = { "automixX", "automixY", "weight", "weightTex
 ChannelMain::ChannelMain (const ChannelPageContext& context) : ChannelPage (context, channelMainRows())
 {
     setBackground (ChannelPageLook::background);
+    paintWhile ("levelsFace", [this] {
+        const int s = boundStrip();
+        return s >= 0 && s < StripIndex::firstMatrix && ! noMain;
+    });
     auto& header = addPageHeader();
     ChannelPageLook::styleBoxes (*this);
 
@@ -199,17 +203,6 @@ void ChannelMain::feedMeters()
         meter->setGainReduction (meterWords().halfWord (automixBank, automixFirstWord + s));
     else
         meter->reset();
-}
-
-void ChannelMain::paint (juce::Graphics& g)
-{
-    ChannelPage::paint (g);
-    const int s = boundStrip();
-    if (s >= 0 && s < StripIndex::firstMatrix && ! noMain)
-    {
-        g.setColour (juce::Colours::black);
-        g.fillRoundedRectangle (310.0f, 140.0f, 120.0f, 140.0f, 6.0f);
-    }
 }
 
 std::unique_ptr<ChannelPage> makeChannelMain (const ChannelPageContext& context)

@@ -32,8 +32,6 @@ public:
     /** True while the strip is an effect return whose effect takes this side as an insert. */
     bool feedsNoMain() const noexcept { return noMain; }
 
-    void paint (juce::Graphics& g) override;
-
 private:
     void arrange();
     void updatePanDisplay();

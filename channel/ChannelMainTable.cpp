@@ -76,6 +76,8 @@ const ControlRow mainRows[] = {
     { K::component,    "leftLevel",     nullptr,             { 320, 160, 30, 110 } },
     { K::component,    "centreLevel",   nullptr,             { 354, 160, 30, 110 } },
     { K::component,    "rightLevel",    nullptr,             { 388, 160, 30, 110 } },
+    // The dark face behind the levels (while the strip feeds the main buses).
+    { K::panel,        "levelsFace",    nullptr,             { 310, 140, 120, 140 },   {},                    { .number = 6, .colour = 0xff000000 } },
 };
 // clang-format on
 } // namespace

@@ -16,8 +16,6 @@ inline constexpr juce::uint32 frame = Palette::outline;
 inline constexpr juce::uint32 lit = Palette::accent;
 inline constexpr juce::uint32 off = 0xff808080;
 inline constexpr juce::uint32 keySolo = Palette::warning;
-/** A page's height under the tab bar. */
-inline constexpr int pageHeight = 306;
 
 /** Every text box and choice box among the page's children takes the channel pages' look. */
 inline void styleBoxes (juce::Component& page)

@@ -87,18 +87,16 @@ void SendsGrid::arrange()
     const bool bound = getTarget().node != nullptr;
     for (int k = 0; k < layout.sends; ++k)
     {
-        const int x0 = layout.columnX + layout.columnStep * k;
         auto* tap = tapOf (k);
         const bool toGroup = tap != nullptr && tap->getValue() == groupTap;
         setRowShown (id ("level", k), ! toGroup);
         setRowShown (id ("levelText", k), ! toGroup);
         if (toGroup)
-            setRowBounds (id ("on", k), { x0 + 4, 204, 36, 36 });
+            moveRowTo (id ("on", k), id ("onGroup", k));
+        else if (destinationLinked (k))
+            moveRowTo (id ("on", k), id ("onLinked", k));
         else
-        {
-            const int d = destinationLinked (k) ? (k % 2 == 0 ? -5 : 5) : 0;
-            setRowBounds (id ("on", k), { x0 + 13 + d, 134, 18, 18 });
-        }
+            restoreRowBounds (id ("on", k));
         setRowShown (id ("name", k), bound);
     }
     for (int m = 0; m < layout.sends / 2; ++m)
@@ -180,8 +178,7 @@ void SendsGrid::paintOverChildren (juce::Graphics& g)
     const auto picture = getBuiltinImage (ImageNames::linkSymbolLeft);
     for (int m = 0; m < layout.sends / 2; ++m)
         if (destinationLinked (2 * m))
-            g.drawImage (picture, juce::Rectangle<float> (176.0f + 120.0f * (float) m, 113.0f, 20.0f, 20.0f),
-                         juce::RectanglePlacement::centred);
+            g.drawImage (picture, rowBounds (id ("linkMark", m)).toFloat(), juce::RectanglePlacement::centred);
 }
 
 ChannelSends::ChannelSends (const ChannelPageContext& context)

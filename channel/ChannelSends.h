@@ -61,6 +61,9 @@ private:
 class ChannelSends : public ChannelPage
 {
 public:
+    /** The grids' width: the bus grid's sixteen columns and their tap captions either side. */
+    static constexpr int pageWidth = 930;
+
     explicit ChannelSends (const ChannelPageContext& context);
 
     /** Strips 0-47 show the bus grid, 48-63 and the mains the matrix grid, matrices nothing. */

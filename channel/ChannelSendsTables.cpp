@@ -1,9 +1,11 @@
 // The two send grids as tables, written out by column: the bus grid of the inputs (16 sends,
 // 46 pixels apart) and the matrix grid of the buses and mains (6 sends, 60 pixels apart). Each
 // send has its tap points (shared with its pair's partner: the even send carries them), on
-// switch, level text, level fader and destination name; each pair a pan, the channel's pan it
-// follows instead, and its "LR PAN" switch; then the painted rows. The page's own table holds
-// the two grids.
+// switch, level text, level fader and destination name, and the on switch's two other places
+// (the larger one where the send follows its subgroup and has no level, the one moved aside
+// towards its partner when the destinations are linked); each pair a pan, the channel's pan it
+// follows instead, its "LR PAN" switch, and on the matrix grid the link picture's place over
+// its names; then the painted rows. The page's own table holds the two grids.
 #include "channel/ChannelSends.h"
 
 #include "channel/ChannelPageLook.h"
@@ -54,6 +56,9 @@ std::vector<ControlRow> gridRows (int sends, int columnStep, int pairX, int pair
                           sendPath (k & ~1, "type"), { .items = std::span (noCaptions, (size_t) taps), .spacing = tapStep, .vertical = true } });
         rows.push_back ({ K::pictureSwitch, keepRowText ("on" + std::to_string (k)), nullptr, { x0 + 13, 134, 18, 18 }, sendPath (k, "on"),
                           { .picture = ImageNames::sendOnButton, .picture2 = ImageNames::sendOnButtonDown } });
+        rows.push_back ({ K::place, keepRowText ("onGroup" + std::to_string (k)), nullptr, { x0 + 4, 204, 36, 36 } });
+        const int towardsPartner = k % 2 == 0 ? -5 : 5;
+        rows.push_back ({ K::place, keepRowText ("onLinked" + std::to_string (k)), nullptr, { x0 + 13 + towardsPartner, 134, 18, 18 } });
         rows.push_back ({ K::valueText, keepRowText ("levelText" + std::to_string (k)), nullptr,
                           busGrid ? juce::Rectangle<int> { x0, 154, 46, 17 } : juce::Rectangle<int> { x0 - 2, 154, 60, 17 }, sendPath (k, "level") });
         rows.push_back ({ K::stripFader, keepRowText ("level" + std::to_string (k)), nullptr, { x0 - 4, 170, 44, 110 }, sendPath (k, "level"), { .number = 3 } });
@@ -67,6 +72,8 @@ std::vector<ControlRow> gridRows (int sends, int columnStep, int pairX, int pair
         rows.push_back ({ K::fader, keepRowText ("follow" + std::to_string (m)), nullptr, pan, "mix/pan", { .colour = lit } });
         rows.push_back ({ K::textSwitch, keepRowText ("lrPan" + std::to_string (m)), "LR PAN", { pairX + pairStep * m, 134, 22, 19 },
                           sendPath (2 * m, "panFollow"), { .colour = lit } });
+        if (! busGrid)
+            rows.push_back ({ K::place, keepRowText ("linkMark" + std::to_string (m)), nullptr, { 134 + columnStep * 2 * m + 42, 113, 20, 20 } });
     }
     if (busGrid)
     {
@@ -100,8 +107,8 @@ const std::vector<ControlRow>& matrixRows()
 const ControlRow pageRows[] = {
     // kind          id            text     bounds
     // The grid the bound strip has fills the page.
-    { K::component,  "busGrid",    nullptr, { 0, 0, 930, pageHeight } },
-    { K::component,  "matrixGrid", nullptr, { 0, 0, 930, pageHeight } },
+    { K::component,  "busGrid",    nullptr, { 0, 0, ChannelSends::pageWidth, ChannelSends::pageHeight } },
+    { K::component,  "matrixGrid", nullptr, { 0, 0, ChannelSends::pageWidth, ChannelSends::pageHeight } },
 };
 // clang-format on
 } // namespace

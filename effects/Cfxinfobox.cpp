@@ -22,6 +22,7 @@ const ControlRow compactTable[] = {
     { K::component,  "meter",   nullptr, { 4, 40, 41, 140 } },
     { K::component,  "tap",     nullptr, { 2, 188, 43, 24 } },
 };
+constexpr RowLook keyCaption { .fontSize = 12.0f, .ellipsis = true, .justification = juce::Justification::centred };
 const ControlRow fullTable[] = {
     // kind          id         text     bounds
     { K::component,  "save",    nullptr, { 4, 6, 36, 36 } },
@@ -30,13 +31,17 @@ const ControlRow fullTable[] = {
     // The Page button and the retro studio's Freeze share the foot of the box.
     { K::component,  "page",    nullptr, { 4, 188, 36, 24 } },
     { K::component,  "freeze",  nullptr, { 0, 188, 42, 24 } },
+    // The keys' captions (the link's and Freeze's while they are shown).
+    { K::caption,    "saveCaption", "Save", { 0, 44, Cfxinfobox::fullWidth, 10 }, {}, keyCaption },
+    { K::caption,    "loadCaption", "Load", { 0, 94, Cfxinfobox::fullWidth, 10 }, {}, keyCaption },
+    { K::caption,    "linkCaption", "A/B-Link", { 0, 144, Cfxinfobox::fullWidth, 10 }, {}, keyCaption },
+    { K::caption,    "freezeCaption", "Decay", { 0, 176, Cfxinfobox::fullWidth, 10 }, {}, keyCaption },
 };
 // clang-format on
 
 constexpr int effectLevelBank = 9;
 constexpr int freezeParam = 12; // the retro studio's "Freeze"
 constexpr juce::uint32 buttonBack = Palette::panel;
-constexpr juce::uint32 captionColour = Palette::caption;
 
 const char* const pageTexts[3][4] = {
     { "1/2", "2/2", nullptr, nullptr },
@@ -126,6 +131,8 @@ Cfxinfobox::Cfxinfobox (const PageContext& context, int fxSlot, bool full)
     styleTextButton (freeze);
     placeComponent ("freeze", freeze);
     setRowShown ("freeze", false);
+    paintWhile ("linkCaption", [this] { return link.isVisible(); });
+    paintWhile ("freezeCaption", [this] { return freeze.isVisible(); });
     setSize (fullWidth, boxHeight);
 }
 
@@ -189,17 +196,7 @@ void Cfxinfobox::refreshLabels()
 
 void Cfxinfobox::paint (juce::Graphics& g)
 {
-    if (compact)
-        return;
-    g.setColour (juce::Colour (captionColour));
-    g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
-    const int w = getWidth();
-    g.drawText ("Save", 0, 44, w, 10, juce::Justification::centred);
-    g.drawText ("Load", 0, 94, w, 10, juce::Justification::centred);
-    if (link.isVisible())
-        g.drawText ("A/B-Link", 0, 144, w, 10, juce::Justification::centred);
-    if (freeze.isVisible())
-        g.drawText ("Decay", 0, 176, w, 10, juce::Justification::centred);
+    TablePage::paint (g);
 }
 
 void Cfxinfobox::showTapButton (bool shown)

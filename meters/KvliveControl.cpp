@@ -25,6 +25,7 @@ namespace N = RecorderImageNames;
 using K = ControlKind;
 
 constexpr juce::uint32 titleColour = 0xfffffaf8;
+constexpr juce::uint32 displayFrameColour = 0xff212121;
 constexpr juce::uint32 blue = Palette::accent;
 constexpr int listSize = Curechelper::listSize;
 
@@ -102,6 +103,37 @@ const ControlRow cardRows[] = {
     { K::component,  "sessionList",   nullptr,           { 12, 28, 300, 172 },   {}, { .compact = { 12, 28, 300, 118 } } },
     { K::component,  "markerList",    nullptr,           { 12, 230, 188, 200 },  {}, { .compact = { 12, 230, 188, 100 } } },
     { K::component,  "timeline",      nullptr,           { 376, 136, 480, 19 },  {}, { .compact = { 12, 160, 348, 12 } } },
+    // The compact layout's rule over the timeline; the full layout's display: its face and frame,
+    // the battery, the clock between two bars, the session under it (its span marked while a
+    // recorder runs it over both cards), the rules above and below the transport, and each card's
+    // lamp and state under "SD-Cards".
+    { K::panel,      "compactRule",   nullptr,           {},                     {}, { .colour = Palette::panel, .compact = { 7, 150, 358, 5 } } },
+    { K::panel,      "display",       nullptr,           { 376, 13, 482, 98 },   {}, { .colour = Palette::panel } },
+    { K::frame,      "displayFrame",  nullptr,           { 373, 10, 488, 104 },  {}, { .number = 3, .colour = displayFrameColour } },
+    { K::panel,      "upperRule",     nullptr,           { 370, 188, 494, 5 },   {}, { .colour = Palette::panel } },
+    { K::panel,      "lowerRule",     nullptr,           { 370, 250, 494, 5 },   {}, { .colour = Palette::panel } },
+    { K::picture,    "batteryGood",   nullptr,           { 380, 16, 36, 18 },    {}, { .picture = N::batteryGood } },
+    { K::picture,    "batteryLow",    nullptr,           { 380, 16, 36, 18 },    {}, { .picture = N::batteryLow } },
+    { K::panel,      "clockLeft",     nullptr,           { 550, 30, 1, 60 },     {}, { .colour = titleColour } },
+    { K::panel,      "clockRight",    nullptr,           { 752, 30, 1, 60 },     {}, { .colour = titleColour } },
+    { K::panel,      "spanMark",      nullptr,           { 566, 44, 170, 16 },   {}, { .colour = blue } },
+    { K::caption,    "session",       nullptr,           { 570, 36, 200, 30 },   {}, { .colour = titleColour, .fontSize = 15.0f, .bold = true, .ellipsis = true } },
+    { K::caption,    "sessionName",   nullptr,           { 570, 53, 180, 30 },   {}, { .colour = RecorderLook::text, .ellipsis = true } },
+    { K::caption,    "sessionFormat", nullptr,           { 570, 70, 180, 30 },   {}, { .colour = RecorderLook::text, .ellipsis = true } },
+    { K::caption,    "sessionLength", nullptr,           { 570, 86, 180, 30 },   {}, { .colour = RecorderLook::text, .ellipsis = true } },
+    { K::picture,    "card1Ready",    nullptr,           { 540, 286, 14, 14 },   {}, { .picture = N::lampReady } },
+    { K::picture,    "card1Fault",    nullptr,           { 540, 286, 14, 14 },   {}, { .picture = N::lampFault } },
+    { K::caption,    "card1State",    nullptr,           { 560, 284, 200, 20 },  {}, { .colour = RecorderLook::text, .ellipsis = true } },
+    { K::picture,    "card2Ready",    nullptr,           { 540, 306, 14, 14 },   {}, { .picture = N::lampReady } },
+    { K::picture,    "card2Fault",    nullptr,           { 540, 306, 14, 14 },   {}, { .picture = N::lampFault } },
+    { K::caption,    "card2State",    nullptr,           { 560, 304, 200, 20 },  {}, { .colour = RecorderLook::text, .ellipsis = true } },
+    // Where the page paints what follows the data: the clock's digits, the session's span along
+    // the timeline, the markers' ticks under it, the state and its activity light.
+    { K::place,      "clock",         nullptr,           { 570, 18, 170, 26 } },
+    { K::place,      "spanLine",      nullptr,           { 376, 134, 478, 28 } },
+    { K::place,      "markerTicks",   nullptr,           { 377, 158, 478, 24 } },
+    { K::place,      "state",         nullptr,           { 772, 28, 80, 20 } },
+    { K::place,      "activity",      nullptr,           { 852, 32, 6, 6 } },
 };
 // clang-format on
 
@@ -133,7 +165,7 @@ int recordingChannels (int tracks)
     return tracks >= 0 && tracks < 3 ? channels[tracks] : 0;
 }
 
-juce::String sessionFormatText (int rate, int channels)
+juce::String formatText (int rate, int channels)
 {
     return juce::String::formatted (rate == 0 ? "48 kHz, %2d Channels " : "44.1 kHz, %2d Channels ", channels);
 }
@@ -251,7 +283,8 @@ KvliveControl::KvliveControl (const PageContext& context)
     showFormatText();
     showRemaining();
     showPlayState();
-    setSize (880, 510);
+    showDisplayRows();
+    setSize (RecorderLook::pageWidth, RecorderLook::pageHeight);
 }
 
 KvliveControl::~KvliveControl()
@@ -579,7 +612,7 @@ void KvliveControl::tick()
         activityPhase = activityCounter > 6 ? 3 : activityCounter > 4 ? 2 : activityCounter > 2 ? 1 : 0;
     }
     if (activityPhase != before)
-        repaint (370, 10, 494, 104);
+        repaint (rowBounds ("activity"));
 }
 
 // ---- layout and painting ----------------------------------------------------------------
@@ -601,63 +634,68 @@ void KvliveControl::arrange()
 void KvliveControl::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (RecorderLook::background));
-    if (isCompact())
-    {
-        g.setColour (juce::Colour (Palette::panel));
-        g.fillRect (7, 150, 358, 5);
-    }
-    else
-    {
-        paintDisplay (g);
-    }
     TablePage::paint (g);
+    if (! isCompact())
+        paintDisplay (g);
+}
+
+void KvliveControl::showDisplayRows()
+{
+    auto& urec = *console().urec;
+    paintWhile ("batteryGood", [&urec] { return valueOr (urec.batterystate) == 1; });
+    paintWhile ("batteryLow", [&urec] { return valueOr (urec.batterystate) == 2; });
+    paintWhile ("spanMark", [this, &urec] { return showsSession() && state() != UrecStop && valueOr (urec.sessionspan) > 1; });
+    for (const char* id : { "session", "sessionName", "sessionFormat" })
+        paintWhile (id, [this] { return showsSession(); });
+    paintWhile ("sessionLength", [this] { return showsSession() && state() != UrecRecord; });
+    setCaptionText ("session", [this] { return sessionHeaderText(); });
+    setCaptionText ("sessionName", [this] { return sessionNameText(); });
+    setCaptionText ("sessionFormat", [this] { return sessionFormatText(); });
+    setCaptionText ("sessionLength", [this] { return sessionLengthText(); });
+    // A lamp per card: none without a card, "ready" when it is, "fault" for anything else.
+    for (int k = 0; k < 2; ++k)
+    {
+        auto* sdState = k == 0 ? urec.sd1state : urec.sd2state;
+        auto* sdInfo = k == 0 ? urec.sd1info : urec.sd2info;
+        const std::string card = "card" + std::to_string (k + 1);
+        paintWhile (card + "Ready", [sdState] { return valueOr (sdState) == 1; });
+        paintWhile (card + "Fault", [sdState] { return valueOr (sdState) > 1; });
+        setCaptionText (card + "State", [sdInfo] { return juce::String (sdInfo->textCopy()); });
+    }
+}
+
+bool KvliveControl::showsSession() const
+{
+    if (state() == UrecRecord)
+        return true;
+    auto& urec = *console().urec;
+    const int card = valueOr (console().prefs->card->URECsdsel) == 0 ? 0 : 1;
+    return valueOr (card == 0 ? urec.sd1state : urec.sd2state) > 0 && valueOr (urec.sessionpos) > 0;
 }
 
 void KvliveControl::paintDisplay (juce::Graphics& g)
 {
     auto& urec = *console().urec;
-    g.setColour (juce::Colour (Palette::panel));
-    g.fillRect (376, 13, 482, 98);
-    g.setColour (juce::Colour (0xff212121));
-    g.drawRect (373, 10, 488, 104, 3);
-    g.setColour (juce::Colour (Palette::panel));
-    g.fillRect (370, 188, 494, 5);
-    g.fillRect (370, 250, 494, 5);
-    const int battery = valueOr (urec.batterystate);
-    if (battery == 1 || battery == 2)
-        g.drawImageAt (getBuiltinImage (battery == 1 ? N::batteryGood : N::batteryLow), 380, 16);
-    g.setColour (juce::Colour (titleColour));
-    g.fillRect (550, 30, 1, 60);
-    g.fillRect (752, 30, 1, 60);
-
-    if (state() == UrecRecord)
-        paintSessionInfo (g, true);
-    else
-    {
-        const int card = valueOr (console().prefs->card->URECsdsel) == 0 ? 0 : 1;
-        if (valueOr (card == 0 ? urec.sd1state : urec.sd2state) > 0 && valueOr (urec.sessionpos) > 0)
-            paintSessionInfo (g, false);
-    }
     paintTimeDigits (g);
-    paintCardStatus (g);
     paintMarkerTicks (g);
 
     const int span = valueOr (urec.sessionspan);
     const int length = valueOr (urec.sessionlen);
     if (span > 0 && length > 1)
     {
+        const auto line = rowBounds ("spanLine");
         const int offset = valueOr (urec.sessionoffs);
         const double r = span == 2 ? offset : length - offset;
-        const int x = 376 + (int) (478.0 * r / length);
+        const int x = line.getX() + (int) (line.getWidth() * r / length);
         g.setColour (juce::Colour (blue));
-        g.fillRect (x, 134, 3, 28);
+        g.fillRect (x, line.getY(), 3, line.getHeight());
     }
     const int s = juce::jlimit (0, N::stateFrames - 1, state());
-    g.drawImageAt (stateFrames[s], 772, 28);
+    g.drawImageAt (stateFrames[s], rowBounds ("state").getX(), rowBounds ("state").getY());
     if (activityPhase > 0)
     {
         g.setColour (juce::Colour (s == UrecRecord ? 0xffff4242u : blue).withAlpha (0.35f + 0.2f * (float) activityPhase));
-        g.fillEllipse (856.0f - 4.0f, 32.0f, 6.0f, 6.0f);
+        g.fillEllipse (rowBounds ("activity").toFloat());
     }
 }
 
@@ -679,70 +717,47 @@ juce::String KvliveControl::sessionHeaderText() const
     return text;
 }
 
-void KvliveControl::paintSessionInfo (juce::Graphics& g, bool recording)
+juce::String KvliveControl::sessionNameText() const
+{
+    if (state() == UrecRecord)
+        return "Recording new Session";
+    auto& urec = *console().urec;
+    const int pos = valueOr (urec.sessionpos);
+    return pos >= 1 && pos <= listSize ? juce::String (urec.sessions[pos - 1]->name->textCopy()) : juce::String();
+}
+
+juce::String KvliveControl::sessionFormatText() const
 {
     auto& urec = *console().urec;
-    const int span = valueOr (urec.sessionspan);
-    if (state() != UrecStop && span > 1)
-    {
-        g.setColour (juce::Colour (blue));
-        g.fillRect (566, 44, 170, 16);
-    }
-    g.setColour (juce::Colour (titleColour));
-    g.setFont (juce::Font ("Arial", 15.0f, juce::Font::bold));
-    g.drawText (sessionHeaderText(), 570, 36, 200, 30, juce::Justification::centredLeft);
-    g.setColour (juce::Colour (RecorderLook::text));
-    g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
-    if (recording)
-    {
-        g.drawText ("Recording new Session", 570, 53, 180, 30, juce::Justification::centredLeft);
-        const int rate = valueOr (console().prefs->clockrate);
-        g.drawText (sessionFormatText (rate, recordingChannels (valueOr (console().prefs->card->URECtracks))), 570, 70, 180, 30,
-                    juce::Justification::centredLeft);
-        return;
-    }
-    const int pos = valueOr (urec.sessionpos);
-    if (pos >= 1 && pos <= listSize)
-        g.drawText (juce::String (urec.sessions[pos - 1]->name->textCopy()), 570, 53, 180, 30, juce::Justification::centredLeft, true);
-    g.drawText (sessionFormatText (valueOr (urec.srate), valueOr (urec.tracks)), 570, 70, 180, 30, juce::Justification::centredLeft);
-    const int length = valueOr (urec.sessionlen);
-    juce::String lengthText;
-    if (length > 0)
-    {
-        const int seconds = length / 1000;
-        lengthText = seconds >= 3600 ? juce::String::formatted ("%dh, %2dm, %2ds ", seconds / 3600, (seconds / 60) % 60, seconds % 60)
-                                     : juce::String::formatted ("%dm, %2ds ", seconds / 60, seconds % 60);
-    }
-    g.drawText (lengthText, 570, 86, 180, 30, juce::Justification::centredLeft);
+    if (state() == UrecRecord)
+        return formatText (valueOr (console().prefs->clockrate), recordingChannels (valueOr (console().prefs->card->URECtracks)));
+    return formatText (valueOr (urec.srate), valueOr (urec.tracks));
+}
+
+juce::String KvliveControl::sessionLengthText() const
+{
+    const int length = valueOr (console().urec->sessionlen);
+    if (length <= 0)
+        return {};
+    const int seconds = length / 1000;
+    return seconds >= 3600 ? juce::String::formatted ("%dh, %2dm, %2ds ", seconds / 3600, (seconds / 60) % 60, seconds % 60)
+                           : juce::String::formatted ("%dm, %2ds ", seconds / 60, seconds % 60);
 }
 
 void KvliveControl::paintTimeDigits (juce::Graphics& g)
 {
+    // Four groups of two digits, 46 pixels apart, a separator after each but the last.
+    const auto clock = rowBounds ("clock");
     const auto t = fieldsOf (valueOr (console().stat->urec->etime));
     const int groups[] = { t.hours, t.minutes, t.seconds, t.hundredths };
     const auto separator = getBuiltinImage (N::digitSeparator);
     for (int k = 0; k < 4; ++k)
     {
-        g.drawImageAt (digitFrames[groups[k] / 10], 570 + 46 * k, 18);
-        g.drawImageAt (digitFrames[groups[k] % 10], 586 + 46 * k, 18);
+        const int x = clock.getX() + 46 * k;
+        g.drawImageAt (digitFrames[groups[k] / 10], x, clock.getY());
+        g.drawImageAt (digitFrames[groups[k] % 10], x + 16, clock.getY());
         if (k < 3)
-            g.drawImageAt (separator, 602 + 46 * k, 18);
-    }
-}
-
-void KvliveControl::paintCardStatus (juce::Graphics& g)
-{
-    auto& urec = *console().urec;
-    g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
-    for (int card = 0; card < 2; ++card)
-    {
-        const int y = card == 0 ? 284 : 304;
-        const int cardState = valueOr (card == 0 ? urec.sd1state : urec.sd2state);
-        if (cardState > 0)
-            g.drawImageAt (getBuiltinImage (cardState == 1 ? N::lampReady : N::lampFault), 540, y + 2);
-        g.setColour (juce::Colour (RecorderLook::text));
-        g.drawText (juce::String ((card == 0 ? urec.sd1info : urec.sd2info)->textCopy()), 560, y, 200, 20,
-                    juce::Justification::centredLeft, true);
+            g.drawImageAt (separator, x + 32, clock.getY());
     }
 }
 
@@ -754,16 +769,19 @@ void KvliveControl::paintMarkerTicks (juce::Graphics& g)
     if (count <= 0 || length < 1)
         return;
     const int selected = markerRow();
+    // Each marker's tick at its time along the line, its number in a box under it.
+    const auto line = rowBounds ("markerTicks");
+    const int top = line.getY();
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
     auto drawTick = [&] (int k, bool lit) {
-        const int x = 377 + (int) (478.0 * juce::jlimit (0, length, valueOr (urec.markers[k]->time)) / length);
+        const int x = line.getX() + (int) (line.getWidth() * (double) juce::jlimit (0, length, valueOr (urec.markers[k]->time)) / length);
         const bool twoDigits = k + 1 >= 10;
         g.setColour (juce::Colour (lit ? blue : RecorderLook::text));
-        g.fillRect (x, 158, 1, 10);
+        g.fillRect (x, top, 1, 10);
         g.setColour (juce::Colour (lit ? blue : Palette::panel));
-        g.fillRect (twoDigits ? x - 8 : x - 4, 168, twoDigits ? 17 : 9, 14);
+        g.fillRect (twoDigits ? x - 8 : x - 4, top + 10, twoDigits ? 17 : 9, 14);
         g.setColour (juce::Colour (lit ? Palette::panel : RecorderLook::text));
-        g.drawText (juce::String (k + 1), x - 14, 165, 29, 20, juce::Justification::centred);
+        g.drawText (juce::String (k + 1), x - 14, top + 7, 29, 20, juce::Justification::centred);
     };
     for (int k = 0; k < count; ++k)
         drawTick (k, false);

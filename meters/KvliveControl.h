@@ -91,13 +91,20 @@ private:
     /** A seek key: the marker the position is on stays chosen while it moves off it. */
     void moveChosenMarker (int delta);
 
-    void paintDisplay (juce::Graphics& g);
     /** The card's commands, on the trees the program's actions act on. */
     std::optional<CardRecorder> card() const { return actions().cardRecorder(); }
 
-    void paintSessionInfo (juce::Graphics& g, bool recording);
+    /** The display's rows follow the card: its battery and lamps, the session box. */
+    void showDisplayRows();
+    /** The session box shows a session: the one recorded, or the selected card's chosen one. */
+    bool showsSession() const;
+    juce::String sessionNameText() const;
+    juce::String sessionFormatText() const;
+    juce::String sessionLengthText() const;
+    /** What follows the data at the display's places: the clock's digits, the markers' ticks,
+        the session's span on the timeline, the state and its activity light. */
+    void paintDisplay (juce::Graphics& g);
     void paintTimeDigits (juce::Graphics& g);
-    void paintCardStatus (juce::Graphics& g);
     void paintMarkerTicks (juce::Graphics& g);
 
     juce::Slider timeline { "timeline" };

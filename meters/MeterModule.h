@@ -27,6 +27,9 @@ public:
         tabCount
     };
     static constexpr int tabBarDepth = 36, iconSize = 36;
+    /** The area under the tabs its pages' tables lie in: the window's 810 x 474 less the
+        module's frame and tab bar. */
+    static constexpr int pageWidth = 806, pageHeight = 434;
     /** The console's meter screen pages ("CHANNEL", "MIXBUS", "AUX/FX", "IN/OUT", "RTA",
         "AMIX"): the analyser's has no tab here, the automix page is the fifth tab. */
     static constexpr int analyserScreenPage = 4, automixScreenPage = 5;

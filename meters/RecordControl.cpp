@@ -27,6 +27,8 @@ using K = ControlKind;
 
 constexpr juce::uint32 blue = Palette::accent;
 constexpr int entryCount = 256;
+/** The deck's grey panel: from this left edge, this wide, this far from the page's top and bottom. */
+constexpr int deckPanelLeft = 388, deckPanelWidth = 478, deckPanelInset = 7;
 
 const std::span<const char* const> sourceItems { OutputSourceNames, outputSourceCount };
 const std::span<const char* const> tapItems { TapShortNames, tapCount };
@@ -52,6 +54,17 @@ const char* const meterIds[] = { "recordLevel", "playLevel" };
 // clang-format off
 const ControlRow usbRows[] = {
     // kind          id            text           bounds                   parameter                 look
+    // The list's dark surround, and the deck: its face, the cassette with the file's name on its
+    // label and the reels' window, the key strip with the record lamp, and what the counter at its
+    // right shows ("Dropouts" while recording). The deck's grey panel runs down the page's height.
+    { K::panel,      "listPanel",  nullptr,       { 10, 7, 360, 385 },     {},                       { .colour = Palette::panel, .compact = { 10, 7, 360, 272 } } },
+    { K::panel,      "deckFace",   nullptr,       { 450, 52, 355, 295 },   {},                       { .number = 4, .colour = 0xff000000 } },
+    { K::picture,    "cassette",   nullptr,       { 470, 60, 315, 191 },   {},                       { .picture = N::cassette } },
+    { K::picture,    "keyStrip",   nullptr,       { 476, 260, 312, 13 },   {},                       { .picture = N::keyStrip } },
+    { K::picture,    "recordLamp", nullptr,       { 774, 261, 12, 12 },    {},                       { .picture = N::recordLamp } },
+    { K::place,      "reels",      nullptr,       { 536, 128, 184, 42 } },
+    { K::caption,    "title",      nullptr,       { 506, 86, 244, 20 },    {},                       { .colour = Palette::panel, .fontSize = 16.0f, .bold = true, .italic = true, .ellipsis = true } },
+    { K::caption,    "remainingCaption", nullptr, { 790, 34, 86, 20 },     {},                       { .colour = RecorderLook::text, .fontSize = 15.0f, .ellipsis = true } },
     { K::component,  "entries",    nullptr,       { 15, 12, 350, 375 },    {},                       { .compact = { 15, 12, 350, 262 } } },
     { K::combo,      "source1",    nullptr,       { 470, 370, 100, 24 },   "/outputs/rec/01/src",    { .items = sourceItems } },
     { K::combo,      "source2",    nullptr,       { 470, 400, 100, 24 },   "/outputs/rec/02/src",    { .items = sourceItems } },
@@ -179,6 +192,9 @@ RecordControl::RecordControl (const PageContext& context) : TablePage (context, 
     buildKeys();
     for (const char* id : meterIds)
         get<gMeter> (id)->setStereo (true);
+    setCaptionText ("title", [this] { return titleText; });
+    setCaptionText ("remainingCaption", [this] { return juce::String (isRecording (tapeState()) ? "Dropouts" : "Remaining"); });
+    paintWhile ("recordLamp", [this] { return tapeState() == TapeStateRecord; });
 
     auto& stat = *context.console.stat;
     auto& usb = *context.local.rec->usb;
@@ -197,7 +213,7 @@ RecordControl::RecordControl (const PageContext& context) : TablePage (context, 
     refreshTitleText();
     showPosition();
     showState();
-    setSize (880, 510);
+    setSize (RecorderLook::pageWidth, RecorderLook::pageHeight);
 }
 
 RecordControl::~RecordControl()
@@ -321,7 +337,7 @@ void RecordControl::refreshTitleText()
             name = name.dropLastCharacters (4);
         titleText = name;
     }
-    repaint (470, 60, 315, 191);
+    repaint (rowBounds ("cassette"));
 }
 
 void RecordControl::findCurrentEntry()
@@ -504,7 +520,7 @@ void RecordControl::showPosition()
     else if (rtime < 36000 && etime + rtime > 0)
         position.setRange (0.0, (double) (etime + rtime), 1.0);
     position.setValue ((double) etime, juce::dontSendNotification);
-    repaint (780, 30, 100, 30); // "Remaining" or "Dropouts"
+    repaint (rowBounds ("remainingCaption"));
 }
 
 // ---- meters and reels -------------------------------------------------------------------
@@ -519,7 +535,7 @@ void RecordControl::meterStep()
     const int before = reelPhase;
     advanceReels();
     if (reelPhase != before && ! isCompact())
-        repaint (536, 128, 184, 42);
+        repaint (rowBounds ("reels"));
 }
 
 void RecordControl::advanceReels()
@@ -562,27 +578,20 @@ void RecordControl::resized()
 
 void RecordControl::paint (juce::Graphics& g)
 {
+    // The outline and the deck's panel follow the page's size; the rest is the table's, but the
+    // reels, whose turn follows the tape.
     g.fillAll (juce::Colour (RecorderLook::background));
     g.setColour (juce::Colour (RecorderLook::outline));
     g.drawRect (getLocalBounds(), 2);
-    g.setColour (juce::Colour (Palette::panel));
-    g.fillRect (entryTable.getBounds().expanded (5));
     if (! isCompact())
     {
-        g.fillRect (388, 7, 478, getHeight() - 14);
-        g.setColour (juce::Colours::black);
-        g.fillRoundedRectangle (450.0f, 52.0f, 355.0f, 295.0f, 4.0f);
-        g.drawImageAt (getBuiltinImage (N::cassette), 470, 60);
-        g.drawImageAt (getBuiltinImage (N::keyStrip), 476, 260);
-        if (tapeState() == TapeStateRecord)
-            g.drawImageAt (getBuiltinImage (N::recordLamp), 774, 261);
-        g.drawImageAt (reelFrames[juce::jlimit (0, 2, reelPhase)], 536, 128);
         g.setColour (juce::Colour (Palette::panel));
-        g.setFont (juce::Font ("Arial", 16.0f, juce::Font::bold | juce::Font::italic));
-        g.drawText (titleText, 506, 86, 244, 20, juce::Justification::centredLeft, true);
-        g.setColour (juce::Colour (RecorderLook::text));
-        g.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
-        g.drawText (isRecording (tapeState()) ? "Dropouts" : "Remaining", 790, 34, 100, 20, juce::Justification::centredLeft);
+        g.fillRect (getLocalBounds().reduced (0, deckPanelInset).withLeft (deckPanelLeft).withWidth (deckPanelWidth));
     }
     TablePage::paint (g);
+    if (! isCompact())
+    {
+        const auto reels = rowBounds ("reels");
+        g.drawImageAt (reelFrames[juce::jlimit (0, 2, reelPhase)], reels.getX(), reels.getY());
+    }
 }

@@ -1,5 +1,5 @@
-// What the two recorder pages share of their look: the grey deck, its outline and text, and
-// the dark time boxes and combo boxes.
+// What the two recorder pages share of their look: their size, the grey deck, its outline and
+// text, and the dark time boxes and combo boxes.
 #pragma once
 
 #include "controls/look/Palette.h"
@@ -8,6 +8,9 @@
 
 namespace RecorderLook
 {
+/** The size both pages are made at, which their tables lie in (the module then fits them under
+    its tabs). */
+inline constexpr int pageWidth = 880, pageHeight = 510;
 inline constexpr juce::uint32 background = Palette::tab;
 inline constexpr juce::uint32 outline = Palette::windowFrame;
 inline constexpr juce::uint32 text = Palette::caption;

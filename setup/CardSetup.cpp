@@ -49,6 +49,9 @@ const RowTypes rowTypes[] = {
     { "madifibre", { 5, 9 } },    { "madicoax", { 5, 9 } },    { "madiin", { 5, 9 } },
     { "madiout", { 5, 9 } },      { "playback", { 10, 12 } },  { "routing", { 10, 12 } },
     { "sdsel", { 10, 12 } },      { "format", { 10, 12 } },    { "tracks", { 10, 12 } },
+    { "ufTexts", { 1 } },         { "usbTexts", { 2, 6 } },    { "danteTexts", { 3, 7 } },
+    { "adatTexts", { 4, 8 } },    { "madiTexts", { 5, 9 } },   { "recorderTexts", { 10, 12 } },
+    { "wsgTexts", { 11, 13 } },   { "card1State", { 10, 12 } }, { "card2State", { 10, 12 } },
 };
 
 const char* const bindingIds[] = { "ufifc", "adatwc", "madimode", "routing" };
@@ -57,12 +60,6 @@ const char* const comboIds[] = { "ufmode", "usbmode", "adatsync", "madiin", "mad
 /** The card's size in GB: the number its info text starts with (at most three digits). */
 constexpr int sdReady = 1;
 constexpr int recorderRecording = 3;
-
-struct TextLine
-{
-    int y;
-    const char* text;
-};
 } // namespace
 
 const char* CardSetup::cardDescription (int type) { return type >= 0 && type < cardTypeCount ? cardDescriptions[type] : ""; }
@@ -92,6 +89,9 @@ CardSetup::CardSetup (const PageContext& context) : TablePage (context, SetupTab
         select->setChoiceHandler ([this, &card] (int i) { recorderChoice (card.URECsdsel, i, true); });
     getTrackCountButtons().setChoiceHandler ([this, &card] (int i) { recorderChoice (card.URECtracks, i, false); });
     onAction ("format", [this] { format.start(); });
+    setCaptionText ("description", [this] { return juce::String (cardDescription (cardType)); });
+    setCaptionText ("card1State", [this] { return juce::String (console().urec->sd1info->textCopy()); });
+    setCaptionText ("card2State", [this] { return juce::String (console().urec->sd2info->textCopy()); });
 
     auto* urec = console().urec;
     watch ({ ParamLocator (console().stat->xcardtype) }, [this] { refreshCard(); });
@@ -126,7 +126,7 @@ void CardSetup::resized()
     TablePage::resized();
     // The recording cards show the USB configuration under "USB-Interface".
     if (isRecordingCard (cardType))
-        setRowBounds ("usbmode", { 240, 264, 136, 24 });
+        moveRowTo ("usbmode", "usbmodeOfRecorder");
     else
         restoreRowBounds ("usbmode");
 }
@@ -146,107 +146,24 @@ void CardSetup::recorderChoice (Cparam* param, int index, bool refusedWhileRunni
 void CardSetup::paint (juce::Graphics& g)
 {
     TablePage::paint (g);
-    g.setColour (juce::Colour (SetupTables::captionColour));
-    g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
-    g.drawText (cardDescription (cardType), 50, 7, 340, 24, juce::Justification::centredLeft);
     if (cardType >= 1 && cardType <= 13)
         if (const auto picture = getBuiltinImage (ImageNames::cardPicture (cardType).c_str()); picture.isValid())
-            g.drawImageAt (picture, 60, 42);
-    paintTexts (g);
+            g.drawImageAt (picture, rowBounds ("picture").getX(), rowBounds ("picture").getY());
     if (isRecordingCard (cardType))
-        paintCardStates (g);
+        paintCardLamps (g);
 }
 
-void CardSetup::paintTexts (juce::Graphics& g) const
-{
-    auto caption = [&g] (const char* text, int x, int y, int w, float size = 14.0f, bool bold = true) {
-        g.setFont (juce::Font ("Arial", size, bold ? juce::Font::bold : juce::Font::plain));
-        g.drawText (text, x, y, w, 20, juce::Justification::centredLeft);
-    };
-    auto lines = [&caption] (std::initializer_list<TextLine> text, int x, int w, float size) {
-        for (const auto& line : text)
-            caption (line.text, x, line.y, w, size, false);
-    };
-    const int w = SetupTables::pageWidth;
-    switch (cardType)
-    {
-        case 1:
-            caption ("Interface", 40, 140, 160);
-            caption ("Configuration", 200, 140, 160);
-            break;
-        case 2: case 6:
-            caption ("Configuration", 148, 132, 160);
-            break;
-        case 3: case 7:
-            lines ({ { 220, "Select synchronization (clock source) 'Exp.Card' on" },
-                     { 236, "Setup/mixer page when operating in a Dante(TM) network." },
-                     { 260, "Use Audinate Dante Controller application (PC/Mac)" },
-                     { 276, "for signal routing and network configuration." },
-                     { 300, "See QSG for further information." } }, 80, 400, 13.0f);
-            break;
-        case 4: case 8:
-            caption ("BNC Word Clock I/O", 40, 140, 160);
-            caption ("Sync Source", 200, 140, 160);
-            lines ({ { 220, "Make sure clock synchronization is set to 'Exp.Card' on Setup/mixer page" },
-                     { 236, "when synchronizing to external Word Clock or ADAT source." } }, 80, 480, 13.0f);
-            break;
-        case 5: case 9:
-            caption ("MADI Mode", 30, 140, 120);
-            caption ("MADI Inputs", 180, 140, 120);
-            caption ("MADI Outputs", 300, 140, 120);
-            caption ("MADI Source", 420, 140, 120);
-            lines ({ { 220, "Choose the appropriate synchronization on Setup/mixer page." },
-                     { 240, "When both MADI sources are active, the fibre-optic connection will be used." },
-                     { 260, "The coaxial input will be used for redundancy in case that the fibre connection fails." },
-                     { 280, "Output streams always provide on both, fibre and coaxial connectors." },
-                     { 300, "MADI output will carry the 32 console channels and the remaining MADI input channels." } },
-                   80, w - 85, 13.0f);
-            break;
-        case 10: case 12:
-            caption ("Configuration:", 50, 136, 160);
-            caption ("Playback", 80, 160, 160, 15.0f);
-            caption ("Channel Routing", 80, 240, 160, 15.0f);
-            caption ("SD-Cards", 240, 160, 170, 15.0f);
-            caption ("USB-Interface", 240, 240, 170, 15.0f);
-            caption ("Select SD-Card", 420, 160, 170, 15.0f);
-            caption ("SD-Recording", 420, 240, 170, 15.0f);
-            break;
-        case 11: case 13:
-            lines ({ { 136, "Use Synchronization 'Exp.Card' (external clock source) on Setup/global page, when " },
-                     { 150, "connecting to a SoundGridTM network. Use internal synchronization, when using native" },
-                     { 164, "plug-in processing or recording on your Mac/PC directly." },
-                     { 182, "To obtain the software, the drivers, and any licenses needed, download Waves Central" },
-                     { 196, "(Mac/PC) from the Downloads section of the card maker's web site." },
-                     { 210, "Run the installer and follow the onscreen instructions when finished." },
-                     { 224, "Launch Waves Central. Install Products. Install from Online. Check 'All Waves products'. " },
-                     { 238, "Make sure that your WSG driver is checked, and click on the Install button." },
-                     { 260, "Note: WSG cards are running WAVES SoundGrid Technology firmware," },
-                     { 274, "which is intellectual property of WAVES, exclusively. If the card firmware needs" },
-                     { 288, "to be updated, this will be done through WAVES online resources." } },
-                   40, w - 45, 14.0f);
-            caption ("There are no WSG resources available from Quorvast/Selvane.", 40, 308, w - 45);
-            break;
-        default:
-            break;
-    }
-}
-
-void CardSetup::paintCardStates (juce::Graphics& g) const
+void CardSetup::paintCardLamps (juce::Graphics& g) const
 {
     const auto& urec = *console().urec;
-    g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
     for (int card = 0; card < 2; ++card)
     {
-        const int y = 186 + 20 * card;
-        const int state = (card == 0 ? urec.sd1state : urec.sd2state)->getValue();
         // A lamp per card: none without a card, green when ready, red for anything else.
+        const int state = (card == 0 ? urec.sd1state : urec.sd2state)->getValue();
         if (state > 0)
         {
             g.setColour (juce::Colour (state == sdReady ? 0xff3ec43e : 0xffff4242));
-            g.fillEllipse (241.0f, (float) y + 1.0f, 13.0f, 13.0f);
+            g.fillEllipse (rowBounds (card == 0 ? "card1Lamp" : "card2Lamp").toFloat());
         }
-        g.setColour (juce::Colour (SetupTables::captionColour));
-        g.drawText (juce::String ((card == 0 ? urec.sd1info : urec.sd2info)->textCopy()), 260, y - 2, 150, 20,
-                    juce::Justification::centredLeft);
     }
 }

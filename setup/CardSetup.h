@@ -37,8 +37,8 @@ private:
     void showFormatText();
     /** The recorder's card settings: refused with a box while the recorder runs. */
     void recorderChoice (Cparam* param, int index, bool refusedWhileRunning);
-    void paintTexts (juce::Graphics& g) const;
-    void paintCardStates (juce::Graphics& g) const;
+    /** The recording card's lamp per SD card, at its row's place. */
+    void paintCardLamps (juce::Graphics& g) const;
 
     int cardType = -1;
     CardFormat format { *this };

@@ -79,6 +79,7 @@ MixerSetup::MixerSetup (const PageContext& context) : TablePage (context, SetupT
 
     runAllReactions();
     shownTime = timeText();
+    setCaptionText ("clock", [this] { return shownTime; });
 }
 
 void MixerSetup::windowOpened()
@@ -202,7 +203,7 @@ void MixerSetup::timerCallback()
     if (now == shownTime)
         return;
     shownTime = now;
-    repaint (420, 260, 180, 30);
+    repaint (rowBounds ("clock"));
 }
 
 void MixerSetup::update (const ChangeRecord& record)
@@ -212,10 +213,3 @@ void MixerSetup::update (const ChangeRecord& record)
         timerCallback();
 }
 
-void MixerSetup::paint (juce::Graphics& g)
-{
-    TablePage::paint (g);
-    g.setColour (juce::Colour (SetupTables::blue));
-    g.setFont (juce::Font ("Arial", 15.0f, juce::Font::bold));
-    g.drawText (shownTime, 420, 260, 176, 30, juce::Justification::centredLeft);
-}

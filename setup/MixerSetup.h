@@ -42,7 +42,6 @@ public:
     tButton& getInvertMutesToggle() const;
     xCombobox& getInitialiseCombo() const;
 
-    void paint (juce::Graphics& g) override;
     void update (const ChangeRecord& record) override;
     void windowOpened() override;
     void windowClosed() override;

@@ -85,6 +85,8 @@ PreampSetup::PreampSetup (const PageContext& context) : TablePage (context, Setu
         chooseParam (SetupTables::preampGainTextIds[i], [headamp] (const PageTarget&) { return headamp() != nullptr ? headamp()->gain : nullptr; });
         chooseParam (SetupTables::preampPhantomIds[i], [headamp] (const PageTarget&) { return headamp() != nullptr ? headamp()->phantom : nullptr; });
     }
+    for (int i = 0; i < stripCount; ++i)
+        setCaptionText (SetupTables::preampNumberIds[i], [this, i] { return juce::String (shownNumber (firstHeadamp, i)); });
     bindStrips();
     watch ({ ParamLocator (local().setup->preampblock) }, [this] { bindStrips(); });
     // The devices on the AES50 ports changed: the picture may be another one.
@@ -145,15 +147,13 @@ char PreampSetup::deviceLetter() const
 void PreampSetup::paint (juce::Graphics& g)
 {
     TablePage::paint (g);
-    g.setColour (juce::Colour (SetupTables::captionColour));
-    g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
-    for (int i = 0; i < stripCount; ++i)
-        g.drawText (juce::String (shownNumber (firstHeadamp, i)), 30 + 71 * i, 312, 32, 20, juce::Justification::centred);
     // The device that holds the block, at a third of its picture's size inside the grey panel.
     if (const auto* device = aes50DeviceOf (deviceLetter()); device != nullptr && device->pictureCode != 0)
     {
         const auto picture = getBuiltinImage (ImageNames::aes50DevicePicture (device->pictureCode).c_str());
-        const juce::Rectangle<float> area (20.0f, 42.0f, (float) picture.getWidth() / 3.0f, (float) picture.getHeight() / 3.0f);
+        const auto place = rowBounds ("device");
+        const juce::Rectangle<float> area ((float) place.getX(), (float) place.getY(), (float) picture.getWidth() / 3.0f,
+                                           (float) picture.getHeight() / 3.0f);
         if (picture.isValid() && g.clipRegionIntersects (area.getSmallestIntegerContainer()))
             g.drawImage (picture, area);
     }

@@ -74,6 +74,8 @@ const ControlRow mixerTable[] = {
     { K::textButton, "createBoot",     "Create",                     { 420, 236, 92, 24 },  {},                            { .colour = Palette::accent } },
     { K::tickBox,    "noPopUp",        "NoPopUp",                    { 518, 236, 72, 24 } },
     { K::textButton, "syncClock",      "Sync Mixer",                 { 420, 302, 92, 24 },  {},                            { .colour = Palette::accent } },
+    // The console's clock as the page last read it.
+    { K::caption,    "clock",          nullptr,                      { 420, 260, 174, 30 }, {},                            { .colour = SetupTables::blue, .fontSize = 15.0f, .bold = true, .ellipsis = true } },
 };
 
 const char* const pcShowModes[] = { "PC Cues", "PC Scenes", "PC Snippets", "Use mixer setting" };
@@ -182,19 +184,24 @@ const ControlRow preampFixed[] = {
 };
 
 /** The fixed rows, then the eight strips (71 pixels apart), each a scale, the gain's fader and
-    box and the phantom switch; the page binds them to the head amplifiers of its block. */
+    box, the phantom switch and the head amplifier's number under it; the page binds them to the
+    head amplifiers of its block and gives the numbers. Then the place of the picture of the
+    device that holds the block. */
 std::vector<ControlRow> preampTable()
 {
     std::vector<ControlRow> rows (std::begin (preampFixed), std::end (preampFixed));
     for (int i = 0; i < 8; ++i)
     {
         const int x0 = 18 + 71 * i;
+        rows.push_back ({ K::caption, SetupTables::preampNumberIds[i], nullptr, { x0 + 12, 312, 32, 20 }, {},
+                          { .bold = true, .ellipsis = true, .justification = juce::Justification::centred } });
         rows.push_back ({ K::scale, nullptr, nullptr, { x0, 208, 42, 106 }, {}, { .number = 0 } });
         rows.push_back ({ K::fader, SetupTables::preampGainIds[i], nullptr, { x0 + 12, 204, 32, 114 }, {}, { .colour = blue } });
         rows.push_back ({ K::valueText, SetupTables::preampGainTextIds[i], nullptr, { x0 + 2, 188, 62, 17 } });
         rows.push_back ({ K::pictureSwitch, SetupTables::preampPhantomIds[i], nullptr, { x0 + 15, 156, 24, 24 }, {},
                           { .picture = ImageNames::detailPhantom, .picture2 = ImageNames::detailPhantomDown } });
     }
+    rows.push_back ({ K::place, "device", nullptr, { 20, 42, 100, 70 } });
     return rows;
 }
 const char* const ufInterfaces[] = { "Firewire", "USB" };
@@ -210,8 +217,18 @@ const char* const cardRoutings[] = { "Recording", "Playback", "Automatic" };
 const char* const sdCards[] = { "SD-1", "SD-2" };
 const char* const trackCounts[] = { "32-Channel", "16-Channel", "8-Channel" }; // three of the card's five
 
-// Which rows show for which card is the page's (CardSetup::rowsOfType); captions and help texts
-// that depend on the card are painted by the page.
+/** A card's caption, its heading (15 pixels) or its help text's line (13 or 14 pixels); a text
+    too long for its place ends in "...". */
+constexpr RowLook cardCaption { .bold = true, .ellipsis = true };
+constexpr RowLook cardHeading { .fontSize = 15.0f, .bold = true, .ellipsis = true };
+constexpr RowLook helpLine { .fontSize = 13.0f, .ellipsis = true };
+constexpr RowLook wideHelpLine { .ellipsis = true };
+constexpr int helpWidth = SetupTables::pageWidth - 85, wideHelpWidth = SetupTables::pageWidth - 45;
+
+// Which rows show for which card is the page's (CardSetup's row types): the settings, and the
+// captions and help texts of each family of cards, which share an id. The card's description and
+// the recording card's states are what the console reports; its picture and lamps the page
+// paints at their places.
 const ControlRow cardTable[] = {
     // kind          id            text                      bounds                 parameter                     look
     { K::panel,      nullptr,      nullptr,                  wholePanel,            {},                           { .colour = SetupTables::panelColour } },
@@ -231,6 +248,54 @@ const ControlRow cardTable[] = {
     { K::radio,      "sdsel",      nullptr,                  { 420, 184, 90, 40 },  "/-prefs/card/URECsdsel",     radioLook (sdCards) },
     { K::textButton, "format",     "Format",                 { 512, 190, 60, 20 },  {},                           { .colour = SetupTables::blue } },
     { K::radio,      "tracks",     nullptr,                  { 420, 264, 120, 60 }, "/-prefs/card/URECtracks",    radioLook (trackCounts) },
+    // The USB configuration of a recording card stands under its "USB-Interface".
+    { K::place,      "usbmodeOfRecorder", nullptr,           { 240, 264, 136, 24 } },
+    { K::caption,    "description", nullptr,                 { 50, 7, 340, 24 },    {},                           cardCaption },
+    { K::place,      "picture",    nullptr,                  { 60, 42, 400, 74 } },
+    { K::caption,    "ufTexts",    "Interface",              { 40, 140, 160, 20 },  {},                           cardCaption },
+    { K::caption,    "ufTexts",    "Configuration",          { 200, 140, 160, 20 }, {},                           cardCaption },
+    { K::caption,    "usbTexts",   "Configuration",          { 148, 132, 160, 20 }, {},                           cardCaption },
+    { K::caption,    "danteTexts", "Select synchronization (clock source) 'Exp.Card' on",    { 80, 220, 400, 20 }, {}, helpLine },
+    { K::caption,    "danteTexts", "Setup/mixer page when operating in a Dante(TM) network.", { 80, 236, 400, 20 }, {}, helpLine },
+    { K::caption,    "danteTexts", "Use Audinate Dante Controller application (PC/Mac)",     { 80, 260, 400, 20 }, {}, helpLine },
+    { K::caption,    "danteTexts", "for signal routing and network configuration.",          { 80, 276, 400, 20 }, {}, helpLine },
+    { K::caption,    "danteTexts", "See QSG for further information.",                       { 80, 300, 400, 20 }, {}, helpLine },
+    { K::caption,    "adatTexts",  "BNC Word Clock I/O",     { 40, 140, 160, 20 },  {},                           cardCaption },
+    { K::caption,    "adatTexts",  "Sync Source",            { 200, 140, 160, 20 }, {},                           cardCaption },
+    { K::caption,    "adatTexts",  "Make sure clock synchronization is set to 'Exp.Card' on Setup/mixer page", { 80, 220, 480, 20 }, {}, helpLine },
+    { K::caption,    "adatTexts",  "when synchronizing to external Word Clock or ADAT source.",                { 80, 236, 480, 20 }, {}, helpLine },
+    { K::caption,    "madiTexts",  "MADI Mode",              { 30, 140, 120, 20 },  {},                           cardCaption },
+    { K::caption,    "madiTexts",  "MADI Inputs",            { 180, 140, 120, 20 }, {},                           cardCaption },
+    { K::caption,    "madiTexts",  "MADI Outputs",           { 300, 140, 120, 20 }, {},                           cardCaption },
+    { K::caption,    "madiTexts",  "MADI Source",            { 420, 140, 120, 20 }, {},                           cardCaption },
+    { K::caption,    "madiTexts",  "Choose the appropriate synchronization on Setup/mixer page.", { 80, 220, helpWidth, 20 }, {}, helpLine },
+    { K::caption,    "madiTexts",  "When both MADI sources are active, the fibre-optic connection will be used.", { 80, 240, helpWidth, 20 }, {}, helpLine },
+    { K::caption,    "madiTexts",  "The coaxial input will be used for redundancy in case that the fibre connection fails.", { 80, 260, helpWidth, 20 }, {}, helpLine },
+    { K::caption,    "madiTexts",  "Output streams always provide on both, fibre and coaxial connectors.", { 80, 280, helpWidth, 20 }, {}, helpLine },
+    { K::caption,    "madiTexts",  "MADI output will carry the 32 console channels and the remaining MADI input channels.", { 80, 300, helpWidth, 20 }, {}, helpLine },
+    { K::caption,    "recorderTexts", "Configuration:",      { 50, 136, 160, 20 },  {},                           cardCaption },
+    { K::caption,    "recorderTexts", "Playback",            { 80, 160, 160, 20 },  {},                           cardHeading },
+    { K::caption,    "recorderTexts", "Channel Routing",     { 80, 240, 160, 20 },  {},                           cardHeading },
+    { K::caption,    "recorderTexts", "SD-Cards",            { 240, 160, 170, 20 }, {},                           cardHeading },
+    { K::caption,    "recorderTexts", "USB-Interface",       { 240, 240, 170, 20 }, {},                           cardHeading },
+    { K::caption,    "recorderTexts", "Select SD-Card",      { 420, 160, 170, 20 }, {},                           cardHeading },
+    { K::caption,    "recorderTexts", "SD-Recording",        { 420, 240, 170, 20 }, {},                           cardHeading },
+    { K::place,      "card1Lamp",  nullptr,                  { 241, 187, 13, 13 } },
+    { K::caption,    "card1State", nullptr,                  { 260, 184, 150, 20 }, {},                           wideHelpLine },
+    { K::place,      "card2Lamp",  nullptr,                  { 241, 207, 13, 13 } },
+    { K::caption,    "card2State", nullptr,                  { 260, 204, 150, 20 }, {},                           wideHelpLine },
+    { K::caption,    "wsgTexts",   "Use Synchronization 'Exp.Card' (external clock source) on Setup/global page, when ", { 40, 136, wideHelpWidth, 20 }, {}, wideHelpLine },
+    { K::caption,    "wsgTexts",   "connecting to a SoundGridTM network. Use internal synchronization, when using native", { 40, 150, wideHelpWidth, 20 }, {}, wideHelpLine },
+    { K::caption,    "wsgTexts",   "plug-in processing or recording on your Mac/PC directly.", { 40, 164, wideHelpWidth, 20 }, {}, wideHelpLine },
+    { K::caption,    "wsgTexts",   "To obtain the software, the drivers, and any licenses needed, download Waves Central", { 40, 182, wideHelpWidth, 20 }, {}, wideHelpLine },
+    { K::caption,    "wsgTexts",   "(Mac/PC) from the Downloads section of the card maker's web site.", { 40, 196, wideHelpWidth, 20 }, {}, wideHelpLine },
+    { K::caption,    "wsgTexts",   "Run the installer and follow the onscreen instructions when finished.", { 40, 210, wideHelpWidth, 20 }, {}, wideHelpLine },
+    { K::caption,    "wsgTexts",   "Launch Waves Central. Install Products. Install from Online. Check 'All Waves products'. ", { 40, 224, wideHelpWidth, 20 }, {}, wideHelpLine },
+    { K::caption,    "wsgTexts",   "Make sure that your WSG driver is checked, and click on the Install button.", { 40, 238, wideHelpWidth, 20 }, {}, wideHelpLine },
+    { K::caption,    "wsgTexts",   "Note: WSG cards are running WAVES SoundGrid Technology firmware,", { 40, 260, wideHelpWidth, 20 }, {}, wideHelpLine },
+    { K::caption,    "wsgTexts",   "which is intellectual property of WAVES, exclusively. If the card firmware needs", { 40, 274, wideHelpWidth, 20 }, {}, wideHelpLine },
+    { K::caption,    "wsgTexts",   "to be updated, this will be done through WAVES online resources.", { 40, 288, wideHelpWidth, 20 }, {}, wideHelpLine },
+    { K::caption,    "wsgTexts",   "There are no WSG resources available from Quorvast/Selvane.", { 40, 308, wideHelpWidth, 20 }, {}, cardCaption },
 };
 // clang-format on
 } // namespace

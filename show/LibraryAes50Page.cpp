@@ -28,7 +28,6 @@ namespace
 constexpr juce::uint32 inGroupText = Palette::accent;
 constexpr juce::uint32 otherText = Palette::buttonText;
 constexpr juce::uint32 pairFill = Palette::tab;
-constexpr juce::uint32 devicePanel = 0xff808080;
 constexpr int groupNameLength = 8;
 
 const uint32_t ScribbleColours[8] = { 0xff000000, 0xfffb3333, 0xff63ff67, 0xffe6fb33, 0xff0060ff, 0xfffb33f4, 0xff80e0ff, 0xffffffff };
@@ -89,6 +88,13 @@ LibraryAes50Page::LibraryAes50Page (const PageContext& pageContext) : TablePage 
     // The link switch shows the pair of the channel being edited; a click also links the group.
     chooseParam ("link", [this] (const PageTarget&) { return cfg().link[selectedChannel / 2]; });
     onAction ("link", [this] { linkClicked(); });
+    // The port's name and the blocks its output banks carry, as they are when painted.
+    setCaptionText ("portName", [this] { return juce::String (port() == 0 ? "AES A" : "AES B"); });
+    for (int r = 0; r < 6; ++r)
+        setCaptionText ("bank" + std::to_string (r), [this, r] {
+            const int c = console().config->blocks[(port() == 0 ? BlockAes50A1 : BlockAes50B1) + r]->getValue();
+            return c >= 0 && c < 36 ? juce::String (MonitorBlockLabels[c]) : juce::String();
+        });
 
     // The user's choice of port brings that port's stereo pairs; a port the console reports only shows.
     if (auto* portSelector = get<rButton> ("port"))
@@ -359,22 +365,9 @@ void LibraryAes50Page::paintCell (juce::Graphics& g, int row, int column, int wi
 void LibraryAes50Page::paint (juce::Graphics& g)
 {
     TablePage::paint (g);
-    const int p = port();
-    g.setColour (juce::Colour (showLook::text));
-    g.setFont (uiFont (15.0f).boldened());
-    for (int r = 0; r < 6; ++r)
-    {
-        const int c = console().config->blocks[(p == 0 ? BlockAes50A1 : BlockAes50B1) + r]->getValue();
-        if (c >= 0 && c < 36)
-            g.drawText (MonitorBlockLabels[c], 180, 148 + 28 * r, 94, 24, juce::Justification::centred, true);
-    }
-    g.drawText (p == 0 ? "AES A" : "AES B", 180, 88, 94, 20, juce::Justification::centred, true);
-    for (auto bar : { juce::Rectangle<int> (180, 128, 12, 2), { 180, 128, 2, 12 }, { 262, 128, 12, 2 }, { 272, 128, 2, 12 } })
-        g.fillRect (bar);
-
     if (sourceColour >= 0)
     {
-        const juce::Rectangle<int> plate (398, 50, 110, 72);
+        const auto plate = rowBounds ("sourcePlate");
         g.setColour (juce::Colour (sourceColour < 8 ? ScribbleColours[sourceColour] : sourceColour == 8 ? 0xff808080 : 0xff000000));
         g.fillRect (plate);
         g.setColour (juce::Colour (sourceColour < 8 ? showLook::editorOutline : ScribbleColours[sourceColour % 8]));
@@ -384,22 +377,16 @@ void LibraryAes50Page::paint (juce::Graphics& g)
     {
         const auto icon = sourceColour >= 1 && sourceColour <= 8 ? getScribbleIconInverted (sourceIcon - 1) : getScribbleIcon (sourceIcon - 1);
         if (icon.isValid())
-            g.drawImageAt (icon, 417, 50);
+            g.drawImageAt (icon, rowBounds ("sourceIcon").getX(), rowBounds ("sourceIcon").getY());
     }
 
+    // A linked pair's keys on one fill; the channel being edited framed.
     g.setColour (juce::Colour (pairFill));
     for (int j = 0; j < channelCount / 2; ++j)
         if (cfg().link[j]->getValue() != 0)
-            g.fillRect (288 + 28 * ((2 * j) % 8), 148 + 28 * ((2 * j) / 8), 52, 24);
+            g.fillRect (rowBounds (libraryAes50ChannelId (2 * j)).getUnion (rowBounds (libraryAes50ChannelId (2 * j + 1))));
     g.setColour (juce::Colour (showLook::accent));
-    g.drawRect (287 + 28 * (selectedChannel % 8), 147 + 28 * (selectedChannel / 8), 26, 26, 3);
-
-    g.setColour (juce::Colour (devicePanel));
-    g.fillRoundedRectangle (80.0f, 332.0f, 200.0f, 168.0f, 6.0f);
-    g.fillRoundedRectangle (416.0f, 332.0f, 200.0f, 168.0f, 6.0f);
-    g.setColour (juce::Colours::white);
-    g.drawText ("AES50-A", 16, 334, 80, 20, juce::Justification::centredLeft, true);
-    g.drawText ("AES50-B", 352, 334, 80, 20, juce::Justification::centredLeft, true);
+    g.drawRect (rowBounds (libraryAes50ChannelId (selectedChannel)).expanded (1), 3);
     paintDevices (g);
 }
 
@@ -413,7 +400,7 @@ void LibraryAes50Page::paintDevices (juce::Graphics& g)
         if (devices == nullptr)
             continue;
         const auto text = devices->textCopy();
-        const int x = p == 0 ? 106 : 442;
+        const auto place = rowBounds (p == 0 ? "devicesA" : "devicesB");
         int used = 0;
         for (char code : text)
         {
@@ -425,8 +412,8 @@ void LibraryAes50Page::paintDevices (juce::Graphics& g)
                 continue;
             const auto picture = getBuiltinImage (ImageNames::aes50DevicePicture (device->pictureCode).c_str());
             if (picture.isValid())
-                g.drawImage (picture, juce::Rectangle<float> ((float) x, 338.0f + 70.0f * (float) used, picture.getWidth() / 2.0f,
-                                                              picture.getHeight() / 2.0f));
+                g.drawImage (picture, juce::Rectangle<float> ((float) place.getX(), (float) place.getY() + 70.0f * (float) used,
+                                                              picture.getWidth() / 2.0f, picture.getHeight() / 2.0f));
             used += small ? 1 : 2;
         }
     }

@@ -1,6 +1,7 @@
 #include "show/LibraryAes50Table.h"
 
 #include "controls/look/Palette.h"
+#include "controls/look/UiFont.h"
 #include "controls/pages/RowTexts.h"
 #include "show/ShowListLook.h"
 
@@ -14,6 +15,10 @@ constexpr int centred = juce::Justification::centred;
 
 const char* const portNames[] = { "AES A", "AES B" };
 constexpr RowLook pictures (const char* normal, const char* pressed) { return { .picture = normal, .picture2 = pressed }; }
+constexpr RowLook bankLook { .colour = showLook::text, .typeface = uiTypefaceName, .fontSize = 15.0f, .bold = true,
+                             .ellipsis = true, .justification = centred };
+constexpr RowLook deviceLook { .colour = 0xffffffff, .typeface = uiTypefaceName, .fontSize = 15.0f, .bold = true, .ellipsis = true };
+constexpr juce::uint32 devicePanel = 0xff808080;
 
 // clang-format off
 const ControlRow fixedRows[] = {
@@ -47,6 +52,28 @@ const ControlRow fixedRows[] = {
     { K::pictureButton, "load",   nullptr, { 582, 10, 36, 36 }, {}, pictures ("lib_load", "lib_load_down") },
     { K::pictureButton, "init",   nullptr, { 624, 10, 36, 36 }, {}, pictures ("lib_delete", "lib_delete_down") },
     { K::textButton, "broadcast", "Broadcast", { 540, 212, 120, 28 }, {}, { .colour = showLook::accent } },
+    // The port's name over its output banks (the page gives both), the corners over them, the
+    // ports' device panels with their names; the source's plate and icon and the devices'
+    // pictures go at their places.
+    { K::caption,   "portName",   nullptr, { 180, 88, 94, 20 },  {}, bankLook },
+    { K::caption,   "bank0",      nullptr, { 180, 148, 94, 24 }, {}, bankLook },
+    { K::caption,   "bank1",      nullptr, { 180, 176, 94, 24 }, {}, bankLook },
+    { K::caption,   "bank2",      nullptr, { 180, 204, 94, 24 }, {}, bankLook },
+    { K::caption,   "bank3",      nullptr, { 180, 232, 94, 24 }, {}, bankLook },
+    { K::caption,   "bank4",      nullptr, { 180, 260, 94, 24 }, {}, bankLook },
+    { K::caption,   "bank5",      nullptr, { 180, 288, 94, 24 }, {}, bankLook },
+    { K::panel,     nullptr,      nullptr, { 180, 128, 12, 2 },  {}, { .colour = showLook::text } },
+    { K::panel,     nullptr,      nullptr, { 180, 128, 2, 12 },  {}, { .colour = showLook::text } },
+    { K::panel,     nullptr,      nullptr, { 262, 128, 12, 2 },  {}, { .colour = showLook::text } },
+    { K::panel,     nullptr,      nullptr, { 272, 128, 2, 12 },  {}, { .colour = showLook::text } },
+    { K::panel,     nullptr,      nullptr, { 80, 332, 200, 168 }, {}, { .number = 6, .colour = devicePanel } },
+    { K::panel,     nullptr,      nullptr, { 416, 332, 200, 168 }, {}, { .number = 6, .colour = devicePanel } },
+    { K::caption,   nullptr,      "AES50-A", { 16, 334, 80, 20 },  {}, deviceLook },
+    { K::caption,   nullptr,      "AES50-B", { 352, 334, 80, 20 }, {}, deviceLook },
+    { K::place,     "sourcePlate", nullptr, { 398, 50, 110, 72 } },
+    { K::place,     "sourceIcon", nullptr, { 417, 50, 72, 72 } },
+    { K::place,     "devicesA",   nullptr, { 106, 338, 174, 162 } },
+    { K::place,     "devicesB",   nullptr, { 442, 338, 174, 162 } },
 };
 // clang-format on
 

@@ -26,8 +26,6 @@ constexpr int nameColumn = 2;
 constexpr int thirdColumn = 3;
 constexpr int nameEditorLength = 31;
 constexpr juce::uint32 unavailableText = 0xff808080;
-const juce::Rectangle<int> effectNameArea { 540, 304, 120, 20 };
-const juce::Rectangle<int> effectTileArea { 540, 326, 120, 34 };
 constexpr int rackTileWidth = 240, rackTileHeight = 67;
 
 /** Where each section's icon sits in the Flags cell, in ChannelPresetSection bit order. */
@@ -42,6 +40,11 @@ LibraryPage::LibraryPage (const PageContext& pageContext, const LibraryFamily& l
 {
     setUpShowList (list, family.columns);
     placeComponent ("list", list);
+    if (family.kind == LibraryEffectsKind)
+    {
+        setCaptionText ("activeEffect", [this] { return juce::String (FxLongNames[activeEffectType()]); });
+        paintWhile ("activeEffect", [this] { return fxIsValidType (activeEffectType()); });
+    }
 
     onAction ("save", [this] { act (&LibraryPage::saveClicked); });
     onAction ("load", [this] { act (&LibraryPage::loadClicked); });
@@ -376,15 +379,18 @@ void LibraryPage::paint (juce::Graphics& g)
         paintActiveEffect (g);
 }
 
-void LibraryPage::paintActiveEffect (juce::Graphics& g)
+int LibraryPage::activeEffectType() const
 {
     const int unit = juce::jlimit (0, Croot::fxUnitCount - 1, local().lib->actfx->getValue());
-    const int type = console().fxUnits[unit] != nullptr ? console().fxUnits[unit]->currentType() : -1;
+    return console().fxUnits[unit] != nullptr ? console().fxUnits[unit]->currentType() : -1;
+}
+
+void LibraryPage::paintActiveEffect (juce::Graphics& g)
+{
+    const int type = activeEffectType();
     if (! fxIsValidType (type))
         return;
-    g.setColour (juce::Colour (showLook::text));
-    g.setFont (uiFont (15.0f).italicised());
-    g.drawText (FxLongNames[type], effectNameArea, juce::Justification::centred, true);
+    const auto effectTileArea = rowBounds ("activeEffectTile");
     // The rack picture stacks one tile per catalogue type; at 240 x 4087 it is decoded when the
     // page first shows it, not while the program starts with the page hidden.
     if (! effectRack.isValid())

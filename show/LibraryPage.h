@@ -66,6 +66,8 @@ private:
     bool prefOn (Cparam* p) const { return p != nullptr && p->getValue() != 0; }
 
     void paintFlags (juce::Graphics& g, int row);
+    /** The effect type of the slot the effects library acts on, -1 for none. */
+    int activeEffectType() const;
     void paintActiveEffect (juce::Graphics& g);
 
     // TableListBoxModel

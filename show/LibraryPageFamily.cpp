@@ -1,12 +1,14 @@
 #include "show/LibraryPageFamily.h"
 
 #include "controls/look/Palette.h"
+#include "controls/look/UiFont.h"
 #include "model/console/Croot.h"
 #include "model/core/Cparam.h"
 #include "model/fx/Cfxunit.h"
 #include "model/local/Clocal.h"
 #include "model/local/LocalPageNodes.h"
 #include "model/show/Clibpreset.h"
+#include "show/ShowListLook.h"
 #include "store/ChannelPreset.h"
 #include "store/LibraryPresets.h"
 #include "store/PresetWarning.h"
@@ -65,6 +67,11 @@ const ControlRow effectsRows[] = {
     LIBRARY_BUTTONS,
     { K::radio, "fxslot", nullptr, { 540, 134, 120, 208 }, "local/lib/actfx",
       { .colour = Palette::caption, .items = fxSlotNames, .spacing = 20, .vertical = true } },
+    // The chosen slot's effect: its name (the page gives it) and its rack tile's place.
+    { K::caption, "activeEffect", nullptr,   { 540, 304, 120, 20 }, {},
+      { .colour = showLook::text, .typeface = uiTypefaceName, .fontSize = 15.0f, .italic = true, .ellipsis = true,
+        .justification = juce::Justification::centred } },
+    { K::place,   "activeEffectTile", nullptr, { 540, 326, 120, 34 } },
 };
 
 const ControlRow routingRows[] = {

@@ -23,6 +23,9 @@ public:
     static int offlineTabCount();
     /** The console's cue page; its scene and snippet pages follow it. */
     static constexpr int firstConsoleTab = 4;
+    /** The area under the tabs its pages' tables lie in: the window's 880 x 570 less the
+        module's frame and tab bar. */
+    static constexpr int pageWidth = 876, pageHeight = 530;
 
 private:
     void connectionChanged (bool building);

@@ -28,6 +28,9 @@ const ControlRow mixerRows[] = {
     { K::caption, nullptr, "Save",  { 3, 184, 36, 16 },      {},        { .fontSize = 12.0f, .justification = juce::Justification::centred } },
     { K::caption, nullptr, "Load",  { 3, 236, 36, 16 },      {},        { .fontSize = 12.0f, .justification = juce::Justification::centred } },
     { K::caption, nullptr, "Move",  { 3, 288, 36, 16 },      {},        { .fontSize = 12.0f, .justification = juce::Justification::centred } },
+    // The selected strip's label under its name plate (the page gives it).
+    { K::caption, "stripLabel", nullptr, { 0, 30, 43, 20 },  {},        { .typeface = uiTypefaceName, .fontSize = 12.0f, .ellipsis = true,
+                                                                          .justification = juce::Justification::centred } },
     // The selected strip's name plate and level, the bank's buttons above their captions.
     { K::component, "name",  nullptr, { 0, 1, 43, 30 } },
     { K::component, "save",  nullptr, { 2, 150, 36, 36 } },
@@ -49,6 +52,7 @@ ChannelMixer::ChannelMixer (const ChannelPageContext& context)
     : ChannelPage (context, mixerRows), nameField (context.console, 0, false, false)
 {
     setName ("Mixer");
+    setCaptionText ("stripLabel", [this] { return juce::String (stripLabel (console().selectedStrip())); });
     nameField.setActions (&actions());
     placeComponent ("name", nameField);
     if (console().selidx != nullptr)
@@ -98,13 +102,6 @@ void ChannelMixer::selectedStripChanged (int strip)
     repaint();
 }
 
-void ChannelMixer::paint (juce::Graphics& g)
-{
-    ChannelPage::paint (g); // black, the column, its edge and the captions
-    g.setColour (juce::Colour (Palette::caption));
-    g.setFont (uiFont (12.0f));
-    g.drawText (stripLabel (console().selectedStrip()), 0, 30, 43, 20, juce::Justification::centred, true);
-}
 
 // ---- the bank's buttons -----------------------------------------------------------------
 

@@ -17,6 +17,8 @@
 class ChannelMixer : public ChannelPage
 {
 public:
+    /** The column its table fills, at the section's left edge. */
+    static constexpr int pageWidth = 44;
     static constexpr int spillBank = 8;
     static constexpr int moverHeight = 660;
     static constexpr int selectedStripBank = 6;
@@ -28,8 +30,6 @@ public:
     void selectedStripChanged (int strip) override;
     /** Deletes the strip mover and releases Move, without a notification. */
     void endMoveMode() override;
-
-    void paint (juce::Graphics&) override;
 
     NameField& getNameField() noexcept { return nameField; }
     gMeter& getMeter() noexcept { return meter; }

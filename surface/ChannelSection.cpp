@@ -15,6 +15,9 @@
 #include "model/settings/Cstate.h"
 #include "surface/MainWindowTitle.h"
 
+static_assert (ChannelSection::sectionHeight - ChannelSection::tabBarDepth == ChannelPage::pageHeight,
+               "a tab's page is the section's height under the tab bar");
+
 namespace
 {
 constexpr juce::uint32 tabColour = Palette::tab;

@@ -136,6 +136,7 @@ MainSection::MainSection (const PageContext& context)
     buildShowAndRecorder();
     buildSwitches();
     watchConsole();
+    showPaintedRows();
     onMeters ({ levelBank, busBank }, [this] { feedMeters(); });
 
     connected = isConsoleLinkConnected();

@@ -125,9 +125,10 @@ private:
     void feedMeters();
 
     // Displays (MainSectionDisplays.cpp).
-    void paintStatus (juce::Graphics& g);
+    /** The painted rows follow the model: which box, outline and clock frame, the status texts. */
+    void showPaintedRows();
     void paintFull (juce::Graphics& g);
-    void paintCompact (juce::Graphics& g);
+    void paintLamps (juce::Graphics& g);
     void paintToolCaptions (juce::Graphics& g);
     juce::String showCaption() const;
     void refreshShowDisplay();

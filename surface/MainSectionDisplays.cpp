@@ -30,8 +30,6 @@ namespace
 {
 constexpr juce::uint32 sectionBackground = 0xff2f2f2f;
 constexpr juce::uint32 edgeLine = Palette::buttonOff;
-constexpr juce::uint32 darkBox = 0xff212121;
-constexpr juce::uint32 selectedBox = Palette::tab;
 constexpr juce::uint32 green = 0xff00ff00;
 constexpr juce::uint32 red = 0xffff0000;
 constexpr juce::uint32 absentGrey = 0xffa0a5ab;
@@ -87,27 +85,45 @@ juce::String MainSection::showCaption() const
 
 void MainSection::paint (juce::Graphics& g)
 {
-    const int w = getWidth(), h = getHeight();
+    // The edge runs down the section's height; the rest is the table's, but the tools' captions
+    // (under their buttons), the lamps' colours and the buses' colours beside their buttons.
+    const int h = getHeight();
     g.fillAll (juce::Colour (sectionBackground));
     g.setColour (juce::Colour (edgeLine));
     g.fillRect (0, 0, 1, h);
     g.fillRect (1, 0, 1, h);
-
-    const bool selected = valueOr (console().selidx) == shownStrip;
-    g.setColour (juce::Colour (selected ? selectedBox : darkBox));
-    g.fillRect (w - 47, 272, 45, 72);
-    if (selected)
-    {
-        g.setColour (juce::Colour (Palette::accent));
-        g.drawRect (w - 48, 271, 47, 73, 1);
-    }
-    if (compact)
-        paintCompact (g);
-    else
+    TablePage::paint (g);
+    paintToolCaptions (g);
+    if (! compact)
         paintFull (g);
 }
 
-void MainSection::paintCompact (juce::Graphics& g) { paintToolCaptions (g); }
+void MainSection::showPaintedRows()
+{
+    auto& c = console();
+    const auto selected = [this] { return valueOr (console().selidx) == shownStrip; };
+    paintWhile ("shownBox", [selected] { return ! selected(); });
+    paintWhile ("shownBoxLit", selected);
+    paintWhile ("shownFrame", selected);
+    const auto automixOn = [&c] { return isSwitchOn (c.config->amixX) || isSwitchOn (c.config->amixY); };
+    paintWhile ("automixOn", automixOn);
+    paintWhile ("automixOff", [automixOn] { return ! automixOn(); });
+    paintWhile ("talkback", [&c] { return isSwitchOn (c.config->talk->enable); });
+
+    // The status: an absent port names no device.
+    auto* stat = c.stat;
+    auto* prefs = c.prefs;
+    paintWhile ("clockUnlocked", [stat] { return (valueOr (stat->aes50State) & clockLocked) == 0; });
+    setCaptionText ("clockSource", [prefs] { return juce::String (L::clockSourceLetter (valueOr (prefs->clocksource))); });
+    setCaptionText ("clockRate", [prefs] { return juce::String (prefs->clockrate->textCopy()); });
+    const auto deviceName = [stat] (const Cparam* devices, int absent) {
+        return (valueOr (stat->aes50State) & absent) != 0 ? juce::String ("-")
+                                                          : L::aes50DeviceName (devices != nullptr ? devices->textCopy() : std::string());
+    };
+    setCaptionText ("portA", [stat, deviceName] { return "A:" + deviceName (stat->aes50A, portAAbsent); });
+    setCaptionText ("portB", [stat, deviceName] { return "B:" + deviceName (stat->aes50B, portBAbsent); });
+    setCaptionText ("card", [stat] { return juce::String ("C:") + L::cardName (valueOr (stat->xcardtype)); });
+}
 
 void MainSection::paintToolCaptions (juce::Graphics& g)
 {
@@ -123,85 +139,37 @@ void MainSection::paintToolCaptions (juce::Graphics& g)
 
 void MainSection::paintFull (juce::Graphics& g)
 {
-    const int w = getWidth();
     auto& c = console();
-
-    // The status panel.
-    g.setColour (juce::Colours::black);
-    g.fillRect (7, 274, 128, 38);
-    g.setColour (juce::Colour (Palette::outline));
-    g.drawRect (6, 273, 130, 40, 1);
-    g.fillRect (7, 293, 128, 1);
-    g.fillRect (72, 274, 1, 40);
-
-    // The automix panel, outlined in blue while a group is on.
-    const bool automixOn = isSwitchOn (c.config->amixX) || isSwitchOn (c.config->amixY);
-    g.setColour (juce::Colour (darkBox));
-    g.fillRect (7, 317, 128, 28);
-    g.setColour (juce::Colour (automixOn ? Palette::accent : Palette::outline));
-    g.drawRect (6, 316, 130, 30, 1);
-    text (g, "Auto Mix", { 20, 322, 100, 18 }, 14.0f, true);
-
-    text (g, "Mute Groups", { 5, 672, 132, 18 }, 14.0f, true);
-    text (g, "Select", { 12, 347, 70, 20 }, 14.0f, true);
-    g.setColour (juce::Colour (Palette::outline));
-    g.fillRect (4, 356, 20, 2);
-    g.fillRect (w - 119, 356, 70, 2);
-
-    paintToolCaptions (g);
-    if (isSwitchOn (c.config->talk->enable))
-        text (g, "Talkback", { 82, 359, 45, 16 }, 12.0f);
-
     // Beside each row of bus buttons the buses' colours, and the link symbol of a linked pair.
     static const auto linkSymbol = getBuiltinImage (ImageNames::busLink);
     for (int r = 0; r < 8; ++r)
     {
-        const int y = 437 + 30 * r;
+        const auto leftButton = rowBounds (L::selectIds[2 * r]), rightButton = rowBounds (L::selectIds[2 * r + 1]);
+        const int y = leftButton.getY() + 3;
         auto* left = c.strips[firstBus + 2 * r];
         auto* right = c.strips[firstBus + 2 * r + 1];
         g.setColour (juce::Colour (stripColour (valueOr (left->config->color))));
-        g.fillRect (7, y, 3, 20);
+        g.fillRect (leftButton.getX() - 5, y, 3, 20);
         g.setColour (juce::Colour (stripColour (valueOr (right->config->color))));
-        g.fillRect (w - 57, y, 3, 20);
+        g.fillRect (rightButton.getRight() + 2, y, 3, 20);
         if (valueOr (left->link) != 0 && linkSymbol.isValid())
-            g.drawImage (linkSymbol, 58, y - 2, 24, 24, 0, 0, linkSymbol.getWidth(), linkSymbol.getHeight());
+            g.drawImage (linkSymbol, leftButton.getRight() - 1, y - 2, 24, 24, 0, 0, linkSymbol.getWidth(), linkSymbol.getHeight());
     }
-    paintStatus (g);
+    paintLamps (g);
 }
 
-void MainSection::paintStatus (juce::Graphics& g)
+void MainSection::paintLamps (juce::Graphics& g)
 {
     auto* stat = console().stat;
     const int flags = valueOr (stat->aes50State);
-
-    lamp (g, { 10, 280, 7, 7 }, (flags & portAAbsent) != 0 ? absentGrey : (flags & portAError) != 0 ? red : green);
-    lamp (g, { 10, 300, 7, 7 }, (flags & portBAbsent) != 0 ? absentGrey : (flags & portBError) != 0 ? red : green);
+    lamp (g, rowBounds ("portALamp"), (flags & portAAbsent) != 0 ? absentGrey : (flags & portAError) != 0 ? red : green);
+    lamp (g, rowBounds ("portBLamp"), (flags & portBAbsent) != 0 ? absentGrey : (flags & portBError) != 0 ? red : green);
     if ((flags & clockLocked) != 0)
-    {
-        lamp (g, { 76, 280, 7, 7 }, green);
-    }
+        lamp (g, rowBounds ("clockLamp"), green);
     else
-    {
-        lamp (g, { 76, 277, 8, 13 }, red);
-        g.setColour (juce::Colour (red));
-        g.drawRect (73, 274, 63, 19, 3);
-    }
-
-    const auto left = juce::Justification::centredLeft;
-    auto* prefs = console().prefs;
-    text (g, L::clockSourceLetter (valueOr (prefs->clocksource)), { 86, 276, 12, 16 }, 14.0f, false, left);
-    text (g, juce::String (prefs->clockrate->textCopy()), { 104, 276, 34, 16 }, 14.0f, false, left);
-
-    // An absent port names no device.
-    const auto deviceName = [] (const Cparam* devices, bool absent) {
-        return absent ? juce::String ("-") : L::aes50DeviceName (devices != nullptr ? devices->textCopy() : std::string());
-    };
-    text (g, "A:" + deviceName (stat->aes50A, (flags & portAAbsent) != 0), { 20, 276, 48, 16 }, 14.0f, false, left);
-    text (g, "B:" + deviceName (stat->aes50B, (flags & portBAbsent) != 0), { 20, 296, 48, 16 }, 14.0f, false, left);
-
+        lamp (g, rowBounds ("clockLampUnlocked"), red);
     const int card = valueOr (stat->xcardtype);
-    text (g, juce::String ("C:") + L::cardName (card), { 86, 296, 50, 16 }, 14.0f, false, left);
-    lamp (g, { 76, 300, 7, 7 }, card == 0 ? noCard : isSwitchOn (stat->xcardsync) ? green : red);
+    lamp (g, rowBounds ("cardLamp"), card == 0 ? noCard : isSwitchOn (stat->xcardsync) ? green : red);
 }
 
 // ---- the show display -------------------------------------------------------------------

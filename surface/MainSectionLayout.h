@@ -130,6 +130,39 @@ inline const ControlRow rows[] = {
     // below them is placed by hand: it reaches two pixels past the section's bottom.)
     { ControlKind::component,     "stripControls", nullptr,  { fullWidth - eqRight, eqTop, shownStripWidth, shownStripHeight }, {},
       { .compact = { compactWidth - eqRight, eqTop, shownStripWidth, shownStripHeight } } },
+
+    // Painted under the controls (the section says which are painted): the shown strip's box,
+    // lit and framed while it is the selected strip, in both forms; in the full form the status
+    // panel with its lamps' places, the clock's source and rate (framed red while it is not
+    // locked), the ports' devices and the card; the Auto Mix panel, outlined blue while a group
+    // is on; the section's captions and the rules beside "Select".
+    { ControlKind::panel,         "shownBox",    nullptr,    { fullWidth - 47, 272, 45, 72 }, {},                       { .colour = 0xff212121, .compact = { compactWidth - 47, 272, 45, 72 } } },
+    { ControlKind::panel,         "shownBoxLit", nullptr,    { fullWidth - 47, 272, 45, 72 }, {},                       { .colour = Palette::tab, .compact = { compactWidth - 47, 272, 45, 72 } } },
+    { ControlKind::frame,         "shownFrame",  nullptr,    { fullWidth - 48, 271, 47, 73 }, {},                       { .colour = Palette::accent, .compact = { compactWidth - 48, 271, 47, 73 } } },
+    { ControlKind::panel,         nullptr,       nullptr,    { 7, 274, 128, 38 },  {},                                  { .colour = 0xff000000 } },
+    { ControlKind::frame,         nullptr,       nullptr,    { 6, 273, 130, 40 },  {},                                  { .colour = Palette::outline } },
+    { ControlKind::panel,         nullptr,       nullptr,    { 7, 293, 128, 1 },   {},                                  { .colour = Palette::outline } },
+    { ControlKind::panel,         nullptr,       nullptr,    { 72, 274, 1, 40 },   {},                                  { .colour = Palette::outline } },
+    { ControlKind::panel,         nullptr,       nullptr,    { 7, 317, 128, 28 },  {},                                  { .colour = 0xff212121 } },
+    { ControlKind::frame,         "automixOn",   nullptr,    { 6, 316, 130, 30 },  {},                                  { .colour = Palette::accent } },
+    { ControlKind::frame,         "automixOff",  nullptr,    { 6, 316, 130, 30 },  {},                                  { .colour = Palette::outline } },
+    { ControlKind::caption,       nullptr,       "Auto Mix", { 20, 322, 100, 18 }, {},                                  { .bold = true, .justification = juce::Justification::centred } },
+    { ControlKind::caption,       nullptr,       "Mute Groups", { 5, 672, 132, 18 }, {},                                { .bold = true, .justification = juce::Justification::centred } },
+    { ControlKind::caption,       nullptr,       "Select",   { 12, 347, 70, 20 },  {},                                  { .bold = true, .justification = juce::Justification::centred } },
+    { ControlKind::panel,         nullptr,       nullptr,    { 4, 356, 20, 2 },    {},                                  { .colour = Palette::outline } },
+    { ControlKind::panel,         nullptr,       nullptr,    { fullWidth - 119, 356, 70, 2 }, {},                       { .colour = Palette::outline } },
+    { ControlKind::caption,       "talkback",    "Talkback", { 82, 359, 45, 16 },  {},                                  { .fontSize = 12.0f, .justification = juce::Justification::centred } },
+    { ControlKind::place,         "portALamp",   nullptr,    { 10, 280, 7, 7 } },
+    { ControlKind::place,         "portBLamp",   nullptr,    { 10, 300, 7, 7 } },
+    { ControlKind::place,         "clockLamp",   nullptr,    { 76, 280, 7, 7 } },
+    { ControlKind::place,         "clockLampUnlocked", nullptr, { 76, 277, 8, 13 } },
+    { ControlKind::frame,         "clockUnlocked", nullptr,  { 73, 274, 63, 19 },  {},                                  { .number = 3, .colour = 0xffff0000 } },
+    { ControlKind::caption,       "clockSource", nullptr,    { 86, 276, 12, 16 },  {} },
+    { ControlKind::caption,       "clockRate",   nullptr,    { 104, 276, 34, 16 }, {} },
+    { ControlKind::caption,       "portA",       nullptr,    { 20, 276, 48, 16 },  {} },
+    { ControlKind::caption,       "portB",       nullptr,    { 20, 296, 48, 16 },  {} },
+    { ControlKind::caption,       "card",        nullptr,    { 86, 296, 50, 16 },  {} },
+    { ControlKind::place,         "cardLamp",    nullptr,    { 76, 300, 7, 7 } },
 };
 // clang-format on
 

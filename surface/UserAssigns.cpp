@@ -2,6 +2,7 @@
 
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/pages/RowTexts.h"
 #include "link/usercontrol/UserControlEngine.h"
 #include "model/console/Caction.h"
 #include "model/console/Croot.h"
@@ -37,6 +38,15 @@ std::vector<ControlRow> makeRows()
     }
     for (int b = 0; b < 8; ++b)
         rows.push_back ({ K::component, buttonIds[b], nullptr, { 8 + 60 * (b % 4), b < 4 ? 190 : 240, 52, 32 } });
+    // The numbers of the encoders (under their labels) and of the buttons (over each row).
+    constexpr RowLook number { .typeface = uiTypefaceName, .ellipsis = true, .justification = juce::Justification::centred };
+    for (int k = 0; k < 4; ++k)
+    {
+        const int x = 25 + 60 * k;
+        rows.push_back ({ K::caption, nullptr, keepRowText (std::to_string (k + 1)), { x, 122, 20, 16 }, {}, number });
+        rows.push_back ({ K::caption, nullptr, keepRowText (std::to_string (k + 5)), { x, 222, 20, 16 }, {}, number });
+        rows.push_back ({ K::caption, nullptr, keepRowText (std::to_string (k + 9)), { x, 272, 20, 16 }, {}, number });
+    }
     return rows;
 }
 
@@ -174,15 +184,7 @@ void UserAssigns::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (Palette::panel));
     g.setColour (juce::Colour (Palette::windowFrame));
     g.drawRect (getLocalBounds(), 2);
-    g.setColour (juce::Colour (Palette::caption));
-    g.setFont (uiFont (14.0f));
-    for (int k = 0; k < 4; ++k)
-    {
-        const int x = 25 + 60 * k;
-        g.drawText (juce::String (k + 1), x, 122, 20, 16, juce::Justification::centred);
-        g.drawText (juce::String (k + 5), x, 222, 20, 16, juce::Justification::centred);
-        g.drawText (juce::String (k + 9), x, 272, 20, 16, juce::Justification::centred);
-    }
+    TablePage::paint (g);
 }
 
 void UserAssigns::applySetColour()

@@ -39,10 +39,13 @@ const UserSingleChoice* singleChoice (bool button, int type)
     return nullptr;
 }
 
-/** The ids of the table's rows: row r's choice c, and the colour swatches' buttons. */
+/** The ids of the table's rows: row r's choice c and label, the colour swatches and their
+    buttons. */
 struct RowIds
 {
     std::array<std::array<const char*, UserControl::columns>, UserControl::rows> choice {};
+    std::array<const char*, UserControl::rows> label {};
+    std::array<const char*, 16> swatch {};
     std::array<const char*, 16> colour {};
 };
 
@@ -53,16 +56,47 @@ const RowIds& rowIds()
         for (int r = 0; r < UserControl::rows; ++r)
             for (int col = 0; col < UserControl::columns; ++col)
                 made.choice[(size_t) r][(size_t) col] = keepRowText ("row" + std::to_string (r + 1) + "choice" + std::to_string (col + 1));
+        for (int r = 0; r < UserControl::rows; ++r)
+            made.label[(size_t) r] = numberedRowId ("label", r + 1);
         for (int k = 0; k < 16; ++k)
+        {
+            made.swatch[(size_t) k] = numberedRowId ("swatch", k + 1);
             made.colour[(size_t) k] = numberedRowId ("colour", k + 1);
+        }
         return made;
     }();
     return ids;
 }
 
+constexpr RowLook heading { .typeface = uiTypefaceName, .fontSize = 16.0f, .ellipsis = true, .justification = juce::Justification::centred };
+
+/** The painted rows: the headings, each row's label (the page gives it), and the sixteen colour
+    swatches, the first eight dark inside their colour's edge with the word in it, the others
+    filled with it; then the choices and the swatches' buttons. */
 std::vector<ControlRow> makeRows()
 {
-    std::vector<ControlRow> table;
+    using K = ControlKind;
+    std::vector<ControlRow> table {
+        { K::caption, nullptr, "Assignable Controls Configuration", { 280, 6, 260, 20 }, {},
+          { .typeface = uiTypefaceName, .fontSize = 16.0f, .ellipsis = true } },
+        { K::caption, nullptr, "Select Color", { 30, 34, 100, 20 }, {}, heading },
+        { K::caption, nullptr, "Control", { 164, 34, 100, 20 }, {}, heading },
+        { K::caption, nullptr, "Target Type", { 266, 34, 120, 20 }, {}, heading },
+    };
+    for (int r = 0; r < UserControl::rows; ++r)
+        table.push_back ({ K::caption, rowIds().label[(size_t) r], nullptr, { 180, 60 + 30 * r, 90, 24 }, {},
+                           { .colour = Palette::buttonText, .typeface = uiTypefaceName, .fontSize = 16.0f, .ellipsis = true } });
+    for (int k = 0; k < 16; ++k)
+    {
+        const int y = 60 + 16 * k;
+        const juce::uint32 swatch = swatchColours[k & 7];
+        table.push_back ({ K::panel, rowIds().swatch[(size_t) k], nullptr, { 30, y, 100, 16 }, {}, { .colour = swatch } });
+        if (k < 8)
+            table.push_back ({ K::panel, nullptr, nullptr, { 31, y + 1, 98, 14 }, {}, { .colour = k == 0 ? 0xff606060 : 0xff000000 } });
+        const juce::uint32 word = k < 8 ? swatch : k == 8 ? 0xff808080 : 0xff000000;
+        table.push_back ({ K::caption, nullptr, "Assign", { 60, y, 40, 17 }, {},
+                           { .colour = word, .typeface = uiTypefaceName, .fontSize = 13.0f, .justification = juce::Justification::centred } });
+    }
     for (int r = 0; r < UserControl::rows; ++r)
         for (int col = 0; col < UserControl::columns; ++col)
             table.push_back ({ ControlKind::component, rowIds().choice[(size_t) r][(size_t) col], nullptr, { 270 + 130 * col, 60 + 30 * r, 120, 24 } });
@@ -113,6 +147,8 @@ UserControl::UserControl (const PageContext& c, int s)
     colour = console().config != nullptr ? valueOr (console().config->colours[set]) : 0;
     for (int r = 0; r < rows; ++r)
         parseTargetCode (r);
+    for (int r = 0; r < rows; ++r)
+        setCaptionText (rowIds().label[(size_t) r], [this, r] { return rowLabel (r); });
 
     // What update reads: the set's colour and its codes.
     std::vector<ParamLocator> places;
@@ -402,38 +438,10 @@ juce::String UserControl::rowLabel (int row) const
 
 void UserControl::paint (juce::Graphics& g)
 {
+    // The panel follows the page's size; the chosen colour's swatch is framed.
     g.setColour (juce::Colour (Palette::panel));
     g.fillRect (getLocalBounds().reduced (5));
-    g.setFont (uiFont (16.0f));
-    g.setColour (juce::Colour (Palette::caption));
-    g.drawText ("Assignable Controls Configuration", 280, 6, 260, 20, juce::Justification::centredLeft);
-    g.drawText ("Select Color", 30, 34, 100, 20, juce::Justification::centred);
-    g.drawText ("Control", 164, 34, 100, 20, juce::Justification::centred);
-    g.drawText ("Target Type", 266, 34, 120, 20, juce::Justification::centred);
-
-    g.setColour (juce::Colour (Palette::buttonText));
-    for (int r = 0; r < rows; ++r)
-        g.drawText (rowLabel (r), 180, 60 + 30 * r, 90, 24, juce::Justification::centredLeft);
-
-    g.setFont (uiFont (13.0f));
-    for (int k = 0; k < 16; ++k)
-    {
-        const int y = 60 + 16 * k;
-        const juce::Colour c (swatchColours[k & 7]);
-        g.setColour (c);
-        g.fillRect (30, y, 100, 16);
-        if (k < 8)
-        {
-            g.setColour (k == 0 ? juce::Colour (0xff606060) : juce::Colours::black);
-            g.fillRect (31, y + 1, 98, 14);
-            g.setColour (c);
-        }
-        else
-        {
-            g.setColour (k == 8 ? juce::Colour (0xff808080) : juce::Colours::black);
-        }
-        g.drawText ("Assign", 60, y, 40, 17, juce::Justification::centred, false);
-    }
+    TablePage::paint (g);
     g.setColour (juce::Colour (Palette::accent));
-    g.drawRect (27, 57 + 16 * colour, 106, 22, 4);
+    g.drawRect (rowBounds (rowIds().swatch[(size_t) juce::jlimit (0, 15, colour)]).expanded (3), 4);
 }

@@ -7,7 +7,13 @@ namespace CommandIds
 enum : int
 {
     openHome = 0x2000,
-    toggleFx1 = 0x2001, // 0x2001..0x2008: effect slots 1 to 8
+    toggleFx1 = 0x2001, // effect slots 1 to 8
+    toggleFx2 = 0x2002,
+    toggleFx3 = 0x2003,
+    toggleFx4 = 0x2004,
+    toggleFx5 = 0x2005,
+    toggleFx6 = 0x2006,
+    toggleFx7 = 0x2007,
     toggleFx8 = 0x2008,
     toggleSetup = 0x2009,
     toggleRouting = 0x2010,

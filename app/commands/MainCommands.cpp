@@ -53,23 +53,6 @@ void toggle (Cparam* param)
         param->toggle();
 }
 
-/** The windows the toggle commands open and close. */
-struct WindowCommand
-{
-    int command;
-    Id window;
-};
-
-constexpr WindowCommand windowCommands[] = {
-    { toggleSetup, Id::setup },         { toggleRouting, Id::routing },     { toggleMeters, Id::meters },
-    { toggleMainMeter, Id::mainMeter }, { toggleLibrary, Id::library },     { toggleEditAssigns, Id::editAssigns },
-    { toggleMonitor, Id::monitor },     { toggleShowControl, Id::showControl }, { toggleRecorder, Id::recorder },
-    { toggleRta, Id::rta },             { toggleBuses1, Id::buses1 },       { toggleBuses2, Id::buses2 },
-    { toggleMatrix, Id::matrix },       { toggleDca, Id::dcas },            { toggleUser1, Id::user1 },
-    { toggleUser2, Id::user2 },         { assignSetA, Id::assignSetA },     { assignSetB, Id::assignSetB },
-    { assignSetC, Id::assignSetC },     { toggleDcaSpill, Id::dcaSpill },
-};
-
 /** The selected active bank's entry at `position`, when it names a console strip. */
 void selectBankEntry (bool last)
 {
@@ -122,18 +105,15 @@ bool MainCommands::perform (juce::CommandID id)
 
 bool MainCommands::performWindowCommand (juce::CommandID id)
 {
-    if (id >= toggleFx1 && id <= toggleFx8)
-    {
-        windows.openEffectEditor (id - toggleFx1, false);
-        return true;
-    }
-    for (const auto& command : windowCommands)
-        if (command.command == id)
-        {
-            windows.show (command.window, true);
-            return true;
-        }
-    return false;
+    // A window's key is its row's (app/windows/ToolWindowTable.cpp).
+    const auto window = toolWindowOfCommand (id);
+    if (window == Id::count)
+        return false;
+    if (isEffectWindow (window))
+        windows.openEffectEditor (effectSlotOf (window), false);
+    else
+        windows.show (window, true);
+    return true;
 }
 
 bool MainCommands::performChannelCommand (juce::CommandID id)

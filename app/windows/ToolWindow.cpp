@@ -18,7 +18,7 @@ Cwindowstate* windowSlot (int slot)
 
 Cparam* pinFlag (const ToolWindowSpec& entry)
 {
-    if (gConsoleRoot == nullptr || gConsoleRoot->guiprefs == nullptr || entry.onTopFlag < 0 || entry.onTopFlag >= 16)
+    if (gConsoleRoot == nullptr || gConsoleRoot->guiprefs == nullptr || entry.onTopFlag < 0 || entry.onTopFlag >= windowPinCount)
         return nullptr;
     return gConsoleRoot->guiprefs->winontop[entry.onTopFlag];
 }

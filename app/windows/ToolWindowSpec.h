@@ -1,7 +1,9 @@
-// What tells one tool window from another: its title, saved-state slot, pin flag, buttons,
+// What tells one tool window from another: its title, saved-state slot, pin flag, key, buttons,
 // sizes, placement rule, the console screen it follows, its meter subscriptions and its
 // content. The table of every window is in ToolWindowTable.cpp; a window's page takes its
-// records in the fan-out's slot of the window's id.
+// records in the fan-out's slot of the window's id. Whatever else names a window's slot, pin or
+// key takes it from the row: the pop-ups that open windows ask PageActions::windowSlot, the
+// commands find the row of their key.
 #pragma once
 
 #include "controls/pages/Page.h"
@@ -55,12 +57,17 @@ struct ToolWindowSpec
 {
     ToolWindowId id;
     const char* title = nullptr;        // user windows take their bank's name instead
-    int slot = 0;                       // -guiprefs/windows slot
-    int onTopFlag = -1;                 // -guiprefs/winontop index, -1 none
+    int slot = 0;                       // -guiprefs/windows slot, its own
+    int onTopFlag = -1;                 // -guiprefs/winontop index, -1 none; its own unless shared
+    bool sharesPin = false;             // one pin for a family of windows, all rows of which stand
+                                        // together and say so (the effect windows, the assign sets)
+    int command = 0;                    // the key's command (CommandIds) that opens and closes it
     bool allButtons = true;             // else close and minimise only (no pin)
     int width = 0, height = 0;          // size at creation; 0 x 0: from the content
     Placement placement = Placement::savedSlot;
     DefaultSize defaultSize = DefaultSize::fixed;
+    bool creationSizeAfterRestore = false; // savedSlot: a restored place takes the size at creation
+                                           // again (the recorder's only in its full layout)
     int consoleScreen = 0;              // the console screen whose following opens it, 0 none
     int meterBankOnOpen = -1;           // subscribed when it opens, -1 none
     int meterSlotOnClose = -1;          // unsubscribed when it closes, -1 none
@@ -82,3 +89,5 @@ std::span<const ToolWindowId> toolWindowClosingOrder();
 std::span<const ToolWindowId> toolWindowReopeningOrder();
 /** The window of a console screen (1 meters .. 9 edit assigns); ToolWindowId::count for none. */
 ToolWindowId toolWindowOfScreen (int screen);
+/** The window whose key is this command (CommandIds); ToolWindowId::count for none. */
+ToolWindowId toolWindowOfCommand (int command);

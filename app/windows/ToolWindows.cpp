@@ -26,19 +26,6 @@ juce::String slotText (int slot)
     return s != nullptr ? juce::String (s->state->textCopy()) : juce::String();
 }
 
-/** Slots whose windows take their size at creation again after a restored place. */
-bool takesSizeBackAfterRestore (int slot)
-{
-    switch (slot)
-    {
-        case 1: case 2: case 3: case 11: case 27: return true;
-        case 6: return ! prefOn (&Clocalprefs::reccompact);
-        default: return false;
-    }
-}
-
-int effectSlotOf (Id id) { return (int) id - (int) Id::fx1; }
-bool isEffectWindow (Id id) { return id >= Id::fx1 && id <= Id::fx8; }
 } // namespace
 
 void keepTitleBarOnScreen (juce::DocumentWindow& window)
@@ -142,23 +129,25 @@ void ToolWindows::setResizing (ToolWindow& window, const ToolWindowSpec& entry)
         window.setResizeLimits (rtaMinWidth, rtaMinHeight, largestWindow, largestWindow);
 }
 
-void ToolWindows::restoreWindowPlacement (int slot, juce::DocumentWindow& window)
+void ToolWindows::restoreWindowPlacement (ToolWindow& window)
 {
-    const auto text = slotText (slot);
+    const auto& entry = window.getSpec();
+    const auto text = slotText (entry.slot);
     if (text.length() <= unsavedStateLength)
         window.centreWithSize (window.getWidth(), window.getHeight());
     else
     {
         window.restoreWindowStateFromString (text);
-        if (takesSizeBackAfterRestore (slot))
-            if (auto* w = dynamic_cast<ToolWindow*> (&window))
-            {
-                const auto size = creationSize (w->getSpec());
-                window.setSize (size.x, size.y);
-            }
+        // The compact recorder keeps the size it was left at.
+        const bool compactRecorder = entry.defaultSize == DefaultSize::recorder && prefOn (&Clocalprefs::reccompact);
+        if (entry.creationSizeAfterRestore && ! compactRecorder)
+        {
+            const auto size = creationSize (entry);
+            window.setSize (size.x, size.y);
+        }
         keepTitleBarOnScreen (window);
     }
-    if (auto* s = windowSlot (slot))
+    if (auto* s = windowSlot (entry.slot))
         s->actpage->setValue (1);
 }
 
@@ -180,7 +169,7 @@ void ToolWindows::place (ToolWindow& window, const ToolWindowSpec& entry)
 {
     if (entry.placement == Placement::savedSlot)
     {
-        restoreWindowPlacement (entry.slot, window);
+        restoreWindowPlacement (window);
         if (entry.id == Id::setup)
             placeSetupAgain (window);
         return;
@@ -314,12 +303,12 @@ void ToolWindows::restoreOpenWindows()
 
     if (p->winrestore->getValue() == 0)
     {
-        for (int slot = 1; slot < windowSlotCount; ++slot)
+        for (int slot = mainWindowSlot + 1; slot < windowSlotCount; ++slot)
             p->windows[slot]->actpage->setValue (0);
         return;
     }
 
-    for (int slot = 1; slot < windowSlotCount; ++slot)
+    for (int slot = mainWindowSlot + 1; slot < windowSlotCount; ++slot)
         p->windows[slot]->actpage->repostValue();
 
     const bool connecting = gLocalRoot != nullptr && gLocalRoot->setup->network->connect->getValue() != 0;

@@ -49,7 +49,8 @@ public:
     /** Deletes a window (it stores its place); its page hears that it closed. */
     void destroy (ToolWindowId id);
 
-    void restoreWindowPlacement (int slot, juce::DocumentWindow& window);
+    /** A savedSlot window at its stored place, or centred at its size until one is stored. */
+    void restoreWindowPlacement (ToolWindow& window);
     void restoreOpenWindows();
     void closeAllWindows (bool clearState);
     /** Every open window writes its place into its slot, as if it closed, and stays open. */

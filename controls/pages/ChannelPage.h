@@ -21,6 +21,10 @@ struct ChannelPageContext : PageContext
 class ChannelPage : public TablePage
 {
 public:
+    /** The area a tab's table lies in, under the section's tab bar; a wider page says its own
+        width. */
+    static constexpr int pageWidth = 800, pageHeight = 306;
+
     ChannelPage (const ChannelPageContext& context, std::span<const ControlRow> rows = {});
     ~ChannelPage() override;
 

@@ -50,10 +50,17 @@ enum class ControlKind : uint8_t
     component,     // a component the page builds and owns (a list, a display), no parameter: the
                    // row gives it its place in each layout and its visibility (TablePage::placeComponent);
                    // on a component that is no table page, its place only (placeParts, RowPlacement.h)
-    caption,       // painted text: `fontSize`, `bold`, `justification`, `colour` (0: `Palette::caption`);
-                   // with `offColour`, in that colour while the row's parameter is 0
-    panel,         // painted filled rectangle of `colour`
-    frame,         // painted one-pixel outline of `colour`
+    place,         // nothing made or painted: a place of the page's, where it moves another row
+                   // (TablePage::moveRowTo) or paints what follows the data (TablePage::rowBounds)
+    // Painted by the page (under its controls), in table order.
+    caption,       // text: `typeface` (null: "Arial"), `fontSize`, `bold`, `italic`, `justification`,
+                   // `colour` (0: `Palette::caption`), cut with "..." when too long with `ellipsis`; with
+                   // `offColour`, in that colour while the row's parameter is 0; the page may give the
+                   // text (TablePage::setCaptionText)
+    panel,         // filled rectangle of `colour`, its corners rounded by `number` pixels
+    frame,         // outline of `colour`, `number` pixels thick (0: one)
+    picture,       // the built-in picture `picture` from the row's top left, as much as the bounds
+                   // hold: its size, or less where the page's edge cuts it
 };
 
 /** gMeter's display flags as a meter row sets them (MeterFlag::set with those that are on);
@@ -72,20 +79,24 @@ enum : uint8_t
 /** What differs in a row's look; the defaults are the common case. */
 struct RowLook
 {
-    int number = 0;                          // fader/strip-fader mode, scale or meter type, mask bit
+    int number = 0;                          // fader/strip-fader mode, scale or meter type, mask bit,
+                                             // a panel's corner, a frame's thickness
     juce::uint32 colour = 0;                 // see the kinds
     std::span<const char* const> items {};   // radio captions, combo items
     int spacing = 0;                         // radio: pixels from one toggle to the next
     bool vertical = false;                   // radio: a column
-    float fontSize = 14.0f;                  // captions
+    const char* typeface = nullptr;          // captions
+    float fontSize = 14.0f;
     bool bold = false;
+    bool italic = false;
+    bool ellipsis = false;
     int justification = juce::Justification::centredLeft;
     int meterBank = -1, meterValue = -1;     // meters: the bank word they show
     uint8_t meterFlags = 0;                  // meters: MeterFlag bits (0: the type's own)
     juce::uint32 offColour = 0;              // captions: the colour while the parameter is 0; text
                                              // switches and buttons: the background while off
     juce::uint32 offText = 0;                // text switches and buttons: the caption colour while off
-    const char* picture = nullptr;           // picture kinds: normal and pressed pictures
+    const char* picture = nullptr;           // picture kinds: normal and pressed pictures (one: `picture`)
     const char* picture2 = nullptr;
     bool ownerClicks = false;                // switches and combos: bound to show the value only;
                                              // a click reaches the page's own handler, which writes
@@ -109,5 +120,5 @@ struct ControlRow
 
 /** True for the kinds bound to a parameter. */
 constexpr bool isBoundKind (ControlKind kind) noexcept { return kind <= ControlKind::combo; }
-/** True for the kinds the page paints itself (no component). */
+/** True for the kinds the page paints itself (no component, no place). */
 constexpr bool isPaintedKind (ControlKind kind) noexcept { return kind >= ControlKind::caption; }

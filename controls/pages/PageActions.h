@@ -54,6 +54,9 @@ public:
     /** Closes the window when it is open. */
     virtual void closeWindow (ToolWindowId) {}
     virtual bool isWindowOpen (ToolWindowId) { return false; }
+    /** The window's saved-state slot in "-guiprefs/windows" (its row's in the program's window
+        table), whose "actpage" says it was left open; -1 where no program keeps windows. */
+    virtual int windowSlot (ToolWindowId) { return -1; }
     /** Sizes an open window to its page again (a section that changed its size), keeping
         the window's right edge where it is. */
     virtual void fitWindowToPage (ToolWindowId) {}

@@ -172,9 +172,11 @@ MadeControl makeRowControl (const ControlRow& row)
         case K::scale:
             return made (std::make_unique<FaderScale> (row.look.number));
         case K::component: // the page's own, placed by placeComponent
+        case K::place:
         case K::caption:
         case K::panel:
         case K::frame:
+        case K::picture:
             return {};
     }
     return {};
@@ -188,6 +190,8 @@ struct TablePage::Built
     BoundControl* bound = nullptr;  // a bound row's control
     gMeter* meter = nullptr;        // a meter row's meter
     Cparam* colouredBy = nullptr;   // a caption with an off colour: its parameter
+    std::function<juce::String()> captionText; // a caption's text, the page's
+    std::function<bool()> paintedWhile;        // a painted row painted only while this holds
     std::function<Cparam* (const PageTarget&)> chosen; // the page's choice of parameter
     bool exists = true; // the target has the row's parameter, or the row needs none
     bool pageShown = true;
@@ -456,6 +460,36 @@ void TablePage::restoreRowBounds (std::string_view id)
         c->setBounds (boundsOf ((size_t) i));
 }
 
+void TablePage::moveRowTo (std::string_view id, std::string_view place)
+{
+    const int p = indexOf (place);
+    jassert (p < 0 || rows[(size_t) p].kind == ControlKind::place);
+    if (p >= 0)
+        setRowBounds (id, paintedBoundsOf ((size_t) p));
+}
+
+juce::Rectangle<int> TablePage::rowBounds (std::string_view id) const
+{
+    const int i = indexOf (id);
+    return i >= 0 ? boundsOf ((size_t) i) : juce::Rectangle<int>();
+}
+
+void TablePage::setCaptionText (std::string_view id, std::function<juce::String()> text)
+{
+    forEachRow (id, [&] (size_t i) {
+        jassert (rows[i].kind == ControlKind::caption);
+        built[i].captionText = text;
+    });
+}
+
+void TablePage::paintWhile (std::string_view id, std::function<bool()> when)
+{
+    forEachRow (id, [&] (size_t i) {
+        jassert (isPaintedKind (rows[i].kind));
+        built[i].paintedWhile = when;
+    });
+}
+
 void TablePage::setCompactLayout (bool compact)
 {
     if (compact == compactLayout)
@@ -517,7 +551,8 @@ void TablePage::paint (juce::Graphics& g)
     {
         const auto& row = rows[i];
         const auto bounds = paintedBoundsOf (i);
-        if (! isPaintedKind (row.kind) || ! built[i].exists || ! built[i].pageShown || ! bounds.intersects (clip))
+        if (! isPaintedKind (row.kind) || ! built[i].exists || ! built[i].pageShown || ! bounds.intersects (clip)
+            || (built[i].paintedWhile && ! built[i].paintedWhile()))
             continue;
         const auto* by = built[i].colouredBy;
         const bool off = by != nullptr && by->getValue() == 0;
@@ -526,15 +561,31 @@ void TablePage::paint (juce::Graphics& g)
         switch (row.kind)
         {
             case ControlKind::panel:
-                g.fillRect (bounds);
+                if (row.look.number > 0)
+                    g.fillRoundedRectangle (bounds.toFloat(), (float) row.look.number);
+                else
+                    g.fillRect (bounds);
                 break;
             case ControlKind::frame:
-                g.drawRect (bounds, 1);
+                g.drawRect (bounds, std::max (1, row.look.number));
                 break;
             case ControlKind::caption:
-                g.setFont (juce::Font ("Arial", row.look.fontSize, row.look.bold ? juce::Font::bold : juce::Font::plain));
-                g.drawText (row.text != nullptr ? row.text : "", bounds, juce::Justification (row.look.justification), false);
+            {
+                const int style = (row.look.bold ? juce::Font::bold : 0) | (row.look.italic ? juce::Font::italic : 0);
+                g.setFont (juce::Font (row.look.typeface != nullptr ? row.look.typeface : "Arial", row.look.fontSize, style));
+                const auto& text = built[i].captionText;
+                g.drawText (text ? text() : juce::String (row.text != nullptr ? row.text : ""), bounds,
+                            juce::Justification (row.look.justification), row.look.ellipsis);
                 break;
+            }
+            case ControlKind::picture:
+            {
+                const juce::Graphics::ScopedSaveState cut (g);
+                g.reduceClipRegion (bounds);
+                g.setOpacity (1.0f);
+                g.drawImageAt (getBuiltinImage (row.look.picture), bounds.getX(), bounds.getY());
+                break;
+            }
             default:
                 break;
         }

@@ -1,9 +1,9 @@
 // A page built from a table of control rows: it makes each row's control, places it at its
 // bounds, binds it to the row's parameter of the page's target and hides it when the target has
-// no such parameter (it is never bound to anything else meanwhile); captions, panels and frames
-// it paints itself. A page of the channel section or a tool window is a table plus the few
-// reactions (watch), requests (onRequest), actions (onAction) and meter feeds that are not a
-// parameter's own refresh.
+// no such parameter (it is never bound to anything else meanwhile); captions, panels, frames and
+// pictures it paints itself, under the controls. A page of the channel section or a tool window
+// is a table plus the few reactions (watch), requests (onRequest), actions (onAction) and meter
+// feeds that are not a parameter's own refresh.
 #pragma once
 
 #include "controls/buttons/GroupKey.h"
@@ -127,6 +127,19 @@ public:
         a mode); the table's bounds hold again after restoreRowBounds. */
     void setRowBounds (std::string_view id, juce::Rectangle<int> bounds);
     void restoreRowBounds (std::string_view id);
+    /** Places a row's control at the bounds of the `place` row named `place` (a second place
+        the table gives it); restoreRowBounds puts it back. */
+    void moveRowTo (std::string_view id, std::string_view place);
+    /** Where a row sits in the current layout: a place row's bounds, at which the page paints
+        what follows the data (the reels' turn, a marker's tick along its line). */
+    juce::Rectangle<int> rowBounds (std::string_view id) const;
+
+    /** The caption rows with this id paint the text `text` gives as they are painted, instead
+        of the table's: what the console reports at a fixed place (a session's name). */
+    void setCaptionText (std::string_view id, std::function<juce::String()> text);
+    /** The painted rows with this id are painted only while `when` holds, asked as they are
+        painted: a lamp or a picture that follows the console's state at its fixed place. */
+    void paintWhile (std::string_view id, std::function<bool()> when);
 
     /** The page's compact layout: every row sits at its `compact` bounds, and a row without
         them is hidden; false goes back to the table's bounds, where a row with empty bounds

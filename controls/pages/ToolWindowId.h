@@ -41,3 +41,6 @@ inline constexpr int toolWindowCount = (int) ToolWindowId::count;
 
 /** The effect window of slot 0..7. */
 constexpr ToolWindowId effectWindowId (int slot) noexcept { return (ToolWindowId) ((int) ToolWindowId::fx1 + (slot & 7)); }
+constexpr bool isEffectWindow (ToolWindowId id) noexcept { return id >= ToolWindowId::fx1 && id <= ToolWindowId::fx8; }
+/** The effect slot 0..7 of an effect window. */
+constexpr int effectSlotOf (ToolWindowId id) noexcept { return (int) id - (int) ToolWindowId::fx1; }

@@ -4,10 +4,10 @@
 namespace
 {
 const WindowChoice assignChoices[] = {
-    { "Set A", 8, ToolWindowId::assignSetA },
-    { "Set B", 9, ToolWindowId::assignSetB },
-    { "Set C", 10, ToolWindowId::assignSetC },
-    { "Edit", 7, ToolWindowId::editAssigns },
+    { "Set A", ToolWindowId::assignSetA },
+    { "Set B", ToolWindowId::assignSetB },
+    { "Set C", ToolWindowId::assignSetC },
+    { "Edit", ToolWindowId::editAssigns },
 };
 } // namespace
 

@@ -8,15 +8,15 @@ namespace
 {
 // The analyser shows the console's own analysis, so there is nothing to show offline.
 const WindowChoice utilityChoices[] = {
-    { "Main Meter", 27, ToolWindowId::mainMeter },
-    { "RTA", 12, ToolWindowId::rta, true },
-    { "Bus 1-8", 13, ToolWindowId::buses1 },
-    { "Bus 9-16", 14, ToolWindowId::buses2 },
-    { "Mtx/Main", 15, ToolWindowId::matrix },
-    { "DCA 1-8", 16, ToolWindowId::dcas },
-    { "User 1", 17, ToolWindowId::user1 },
-    { "User 2", 18, ToolWindowId::user2 },
-    { "DCA Spill", 28, ToolWindowId::dcaSpill },
+    { "Main Meter", ToolWindowId::mainMeter },
+    { "RTA", ToolWindowId::rta, true },
+    { "Bus 1-8", ToolWindowId::buses1 },
+    { "Bus 9-16", ToolWindowId::buses2 },
+    { "Mtx/Main", ToolWindowId::matrix },
+    { "DCA 1-8", ToolWindowId::dcas },
+    { "User 1", ToolWindowId::user1 },
+    { "User 2", ToolWindowId::user2 },
+    { "DCA Spill", ToolWindowId::dcaSpill },
 };
 
 constexpr int firstUserBank = 6; // banks 7 and 8 are the two user banks

@@ -47,7 +47,7 @@ WindowListSelect::WindowListSelect (PageActions& pageActions, Croot& consoleRoot
         auto& button = addButton (buttons, std::make_unique<xButton> (choice.label, juce::Colour (Palette::accent)),
                                   [this, k] { choose (k); });
         button.setClickingTogglesState (true);
-        button.setToggleState (windowIsOpen (console, choice.windowSlot), juce::dontSendNotification);
+        button.setToggleState (windowIsOpen (console, actions.windowSlot (choice.window)), juce::dontSendNotification);
     }
     setSize (width, height);
 }

@@ -12,10 +12,11 @@
 
 class Croot;
 
+/** A button of the list: lit while its window's saved state says it is open (the slot the
+    program's actions give for the window, PageActions::windowSlot). */
 struct WindowChoice
 {
     const char* label;
-    int windowSlot;         // the window's saved-state slot, whose "actpage" lights it
     ToolWindowId window;
     bool needsConsole = false; // the window shows only the console's own data (the analyser)
 };

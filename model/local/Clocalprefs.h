@@ -50,7 +50,7 @@ public:
     Cparam* rtacompact;
     Cparam* reccompact;
     Cparam* maincompact;
-    Cparam* winontop[16];
+    Cparam* winontop[windowPinCount];
     /** Two children share the name "show_control": [0] is 0..3 (the one a path lookup
         finds), [1] is 0..1. */
     Cparam* show_control[2];

@@ -28,14 +28,11 @@ constexpr int firstRowY = 52;    // two header rows below the top at 10
 constexpr juce::uint32 pageFill = Palette::panel;
 constexpr juce::uint32 labelLine = Palette::buttonOff;
 constexpr juce::uint32 textColour = Palette::caption;
-constexpr juce::uint32 panelColour = 0xff808080;
 constexpr juce::uint32 activeBankText = Palette::accent;
 constexpr juce::uint32 footnoteColour = Palette::windowFrame;
 
-// Connected devices: slots 70 pixels apart from y 264, three small or one large and one small.
-constexpr int deviceTop = 264;
+// Connected devices: slots 70 pixels apart from their place's top, three small or one large and one small.
 constexpr int deviceSlot = 70;
-constexpr int devicePortX[2] = { 116, 532 };
 
 bool isOutputKind (int kind)
 {
@@ -204,18 +201,21 @@ juce::String RoutRouting::cardPicture() const
 //==============================================================================
 void RoutRouting::paint (juce::Graphics& g)
 {
+    // The panel follows the grid's viewport; the label column, the taps' legend and the footnote
+    // the layout's rows; the layout's own panels and captions are its rows, over which the
+    // devices and the card the console reports go at their places.
     g.setColour (juce::Colour (pageFill));
     g.fillRect (5, 5, viewport.getWidth() + 100, viewport.getHeight() + 5);
     paintLabelColumn (g);
-    if (layout.kind == GridInputBlocks)
-        paintInputExtras (g);
     if (isOutputKind (layout.kind))
         paintTapLegend (g);
-    if (layout.kind == GridCardBlocks)
-        paintCard (g);
     if (layout.kind == GridMainOutputs)
         paintFootnote (g);
     TablePage::paint (g);
+    if (layout.kind == GridInputBlocks)
+        paintDevices (g);
+    if (layout.kind == GridCardBlocks)
+        paintCard (g);
 }
 
 void RoutRouting::paintLabelColumn (juce::Graphics& g)
@@ -247,18 +247,16 @@ void RoutRouting::paintLabelColumn (juce::Graphics& g)
     g.fillRect (labelLeft, firstRowY + unit * rows, labelRight - labelLeft, 1);
 }
 
-void RoutRouting::paintInputExtras (juce::Graphics& g)
+void RoutRouting::paintDevices (juce::Graphics& g)
 {
-    g.setColour (juce::Colour (panelColour));
-    g.fillRoundedRectangle (90.0f, 230.0f, 200.0f, 210.0f, 6.0f);
-    g.fillRoundedRectangle (506.0f, 230.0f, 200.0f, 210.0f, 6.0f);
     for (int port = 0; port < 2; ++port)
     {
+        const auto place = rowBounds (port == 0 ? "devicesA" : "devicesB");
         int slot = 0;
         for (const auto& name : devicePictures (port))
         {
             const auto picture = getBuiltinImage (name.toRawUTF8());
-            const juce::Rectangle<int> area (devicePortX[port], deviceTop + deviceSlot * slot, picture.getWidth() / 2, picture.getHeight() / 2);
+            const juce::Rectangle<int> area (place.getX(), place.getY() + deviceSlot * slot, picture.getWidth() / 2, picture.getHeight() / 2);
             if (g.clipRegionIntersects (area))
                 g.drawImage (picture, area.toFloat());
             slot += name.contains ("large") ? 2 : 1;
@@ -281,12 +279,10 @@ void RoutRouting::paintTapLegend (juce::Graphics& g)
 
 void RoutRouting::paintCard (juce::Graphics& g)
 {
-    g.setColour (juce::Colour (panelColour));
-    g.fillRoundedRectangle (90.0f, 190.0f, 480.0f, 140.0f, 6.0f);
     if (const auto name = cardPicture(); name.isNotEmpty())
     {
         const auto picture = getBuiltinImage (name.toRawUTF8());
-        g.drawImageAt (picture, 130, 212);
+        g.drawImageAt (picture, rowBounds ("cardPicture").getX(), rowBounds ("cardPicture").getY());
     }
 }
 

@@ -44,7 +44,7 @@ private:
     int consoleModel() const;
 
     void paintLabelColumn (juce::Graphics& g);
-    void paintInputExtras (juce::Graphics& g);
+    void paintDevices (juce::Graphics& g);
     void paintTapLegend (juce::Graphics& g);
     void paintCard (juce::Graphics& g);
     void paintFootnote (juce::Graphics& g);

@@ -30,6 +30,7 @@ ControlRow gridRow (int rows, int columns, int cellWidth)
 constexpr RowLook boldCentred { .bold = true, .justification = juce::Justification::centred };
 constexpr RowLook boldLeft15 { .fontSize = 15.0f, .bold = true, .justification = juce::Justification::centredLeft };
 constexpr RowLook boldLeft { .bold = true, .justification = juce::Justification::centredLeft };
+constexpr RowLook devicePanel { .number = 6, .colour = 0xff808080 };
 
 // clang-format off
 // Inputs: 4 rows, controls at 4 x 21 + 94 = 178.
@@ -40,9 +41,15 @@ const ControlRow inputRows[] = {
     { K::combo,    "auxRemap1", nullptr,              { 101, 178, 120, 21 },    "/config/routing/IN/AUX",    { .items = auxRemapItems } },
     { K::combo,    "auxRemap2", nullptr,              { 391, 178, 120, 21 },    "/config/routing/PLAY/AUX",  { .items = auxRemapItems } },
     { K::radio,    "bank",      nullptr,              { 240, 178, 160, 21 },    "/config/routing/routswitch", { .items = bankNames, .spacing = 80 } },
+    // Each port's panel of the devices connected to it, their pictures in slots 70 pixels apart
+    // from the place's top: three small, or one large and one small.
+    { K::panel,    nullptr,     nullptr,              { 90, 230, 200, 210 },    {},                          devicePanel },
+    { K::panel,    nullptr,     nullptr,              { 506, 230, 200, 210 },   {},                          devicePanel },
     { K::caption,  nullptr,     "Connected Devices",  { 94, 208, 160, 20 },     {},                          boldLeft15 },
     { K::caption,  nullptr,     "AES50-A",            { 96, 234, 160, 20 },     {},                          boldLeft15 },
     { K::caption,  nullptr,     "AES50-B",            { 512, 234, 160, 20 },    {},                          boldLeft15 },
+    { K::place,    "devicesA",  nullptr,              { 116, 264, 170, 176 } },
+    { K::place,    "devicesB",  nullptr,              { 532, 264, 170, 176 } },
 };
 
 // AES50 and XLR: the grid alone (the XLR grid at its most rows).
@@ -52,7 +59,9 @@ const ControlRow xlrRows[] = { gridRow (4, 36, 34) };
 // Card: 4 rows.
 const ControlRow cardRows[] = {
     gridRow (4, 36, 34),
+    { K::panel,    nullptr,     nullptr,              { 90, 190, 480, 140 },    {},                          devicePanel },
     { K::caption,  nullptr,     "Installed Card",     { 94, 168, 200, 20 },     {},                          boldLeft15 },
+    { K::place,    "cardPicture", nullptr,            { 130, 212, 400, 74 } },
 };
 
 // Out 1-16 and Veloxa: 16 rows, controls at 16 x 21 + 94 = 430.

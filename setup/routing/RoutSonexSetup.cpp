@@ -37,11 +37,31 @@ using K = ControlKind;
 const char* const typeItems[] = { SpeakerModels[0][0], SpeakerModels[1][0], SpeakerModels[2][0], SpeakerModels[3][0],
                                   SpeakerModels[4][0], SpeakerModels[5][0], SpeakerModels[6][0] };
 
+constexpr RowLook title { .colour = textColour, .typeface = uiTypefaceName, .fontSize = 16.0f, .bold = true };
+constexpr RowLook heading { .colour = textColour, .typeface = uiTypefaceName, .fontSize = 15.0f, .bold = true, .ellipsis = true };
+
 // The choices bind the selected output's loudspeaker (RoutSonexSetup::bindSelected); the
-// models are the selected type's, made at run time.
+// models are the selected type's, made at run time. Under them: the list's surround, the
+// choices' rounded panels, the two logos (cut by the page's right edge) and the captions; the
+// pictures of the selected loudspeaker, its model and its curve go at their places.
 // clang-format off
 const ControlRow rowTable[] = {
     // kind          id          text     bounds                  parameter  look
+    { K::panel,      "speakersPanel", nullptr, { 15, 65, 390, 352 }, {},     { .colour = pageFill } },
+    { K::panel,      "eqPanel",  nullptr, { 666, 94, 110, 220 },  {},        { .number = 6, .colour = pageFill } },
+    { K::panel,      "typePanel", nullptr, { 536, 94, 110, 220 }, {},        { .number = 6, .colour = panelGrey } },
+    { K::panel,      "modelPanel", nullptr, { 796, 94, 110, 220 }, {},       { .number = 6, .colour = panelGrey } },
+    { K::picture,    "logoTop",  nullptr, { 868, 20, 130, 65 },   {},        { .picture = ImageNames::sonexLogoTop } },
+    { K::picture,    "logoBottom", nullptr, { 838, 450, 160, 65 }, {},       { .picture = ImageNames::sonexLogoBottom } },
+    { K::caption,    nullptr,    "Veloxa Output", { 160, 25, 120, 20 }, {},  title },
+    { K::caption,    nullptr,    "Pyrrhex Sonex Series Speaker Control", { 520, 25, 340, 20 }, {}, title },
+    { K::caption,    nullptr,    "Speaker Group", { 420, 70, 100, 20 }, {},  heading },
+    { K::caption,    nullptr,    "Sonex Speaker", { 550, 70, 100, 20 }, {},  heading },
+    { K::caption,    nullptr,    "EQ Preset", { 680, 70, 100, 20 }, {},      heading },
+    { K::caption,    nullptr,    "Modeling", { 810, 70, 100, 20 }, {},       heading },
+    { K::place,      "speakerPicture", nullptr, { 520, 160, 110, 150 } },
+    { K::place,      "eqPicture", nullptr, { 678, 180, 90, 60 } },
+    { K::place,      "modelPicture", nullptr, { 780, 160, 110, 150 } },
     { K::component,  "speakers", nullptr, { 20, 70, 380, 342 } },
     { K::radio,      "group",    nullptr, { 440, 100, 140, 104 }, {},        { .colour = textColour, .items = groupLabels, .spacing = 20, .vertical = true } },
     { K::combo,      "type",     nullptr, { 550, 100, 80, 22 },   {},        { .items = typeItems } },
@@ -210,26 +230,7 @@ void RoutSonexSetup::cellClicked (int row, int, const juce::MouseEvent&)
 //==============================================================================
 void RoutSonexSetup::paint (juce::Graphics& g)
 {
-    const auto around = table.getBounds().expanded (5);
-    g.setColour (juce::Colour (pageFill));
-    g.fillRect (around);
-    g.setColour (juce::Colour (pageFill));
-    g.fillRoundedRectangle (666.0f, 94.0f, 110.0f, 220.0f, 6.0f);
-    g.setColour (juce::Colour (panelGrey));
-    g.fillRoundedRectangle (536.0f, 94.0f, 110.0f, 220.0f, 6.0f);
-    g.fillRoundedRectangle (796.0f, 94.0f, 110.0f, 220.0f, 6.0f);
-    g.drawImageAt (getBuiltinImage (ImageNames::sonexLogoTop), 868, 20);
-    g.drawImageAt (getBuiltinImage (ImageNames::sonexLogoBottom), 838, 450);
-
-    g.setColour (juce::Colour (textColour));
-    g.setFont (uiFont (16.0f, juce::Font::bold));
-    g.drawText ("Veloxa Output", 160, 25, 120, 20, juce::Justification::centredLeft, false);
-    g.drawText ("Pyrrhex Sonex Series Speaker Control", 520, 25, 340, 20, juce::Justification::centredLeft, false);
-    g.setFont (uiFont (15.0f, juce::Font::bold));
-    g.drawText ("Speaker Group", 420, 70, 100, 20, juce::Justification::centredLeft, true);
-    g.drawText ("Sonex Speaker", 550, 70, 100, 20, juce::Justification::centredLeft, true);
-    g.drawText ("EQ Preset", 680, 70, 100, 20, juce::Justification::centredLeft, true);
-    g.drawText ("Modeling", 810, 70, 100, 20, juce::Justification::centredLeft, true);
+    TablePage::paint (g);
     paintPictures (g);
 }
 
@@ -238,10 +239,11 @@ void RoutSonexSetup::paintPictures (juce::Graphics& g)
     const auto* speaker = speakerOf (selectedRow);
     if (speaker == nullptr)
         return;
-    auto drawHalf = [&g] (const std::string& name, int x, int y)
+    // Each picture at half its size, from its place's top left.
+    auto drawHalf = [this, &g] (const std::string& name, const char* place)
     {
         const auto picture = getBuiltinImage (name.c_str());
-        const juce::Rectangle<int> area (x, y, picture.getWidth() / 2, picture.getHeight() / 2);
+        const auto area = juce::Rectangle<int> (picture.getWidth() / 2, picture.getHeight() / 2).withPosition (rowBounds (place).getPosition());
         if (picture.isValid() && g.clipRegionIntersects (area))
             g.drawImage (picture, area.toFloat());
     };
@@ -249,10 +251,10 @@ void RoutSonexSetup::paintPictures (juce::Graphics& g)
     const int eq = valueOr (speaker->eq, -1);
     const int model = valueOr (speaker->model, -1);
     if (type >= 1 && type <= 6)
-        drawHalf (ImageNames::sonexSpeaker (type, 0), 520, 160);
+        drawHalf (ImageNames::sonexSpeaker (type, 0), "speakerPicture");
     if (eq >= 1 && eq <= 4)
-        drawHalf (ImageNames::sonexEqCurve (eq), 678, 180);
+        drawHalf (ImageNames::sonexEqCurve (eq), "eqPicture");
     // Only a model the type offers has a picture.
     if (type >= 1 && type <= 6 && model >= 1 && model < SpeakerModelCounts[type])
-        drawHalf (ImageNames::sonexSpeaker (type, model), 780, 160);
+        drawHalf (ImageNames::sonexSpeaker (type, model), "modelPicture");
 }

@@ -1,9 +1,11 @@
 // Every table of control rows in the program, row by row: a bound row finds its parameter on at
 // least one target its table is shown for (a misspelt path finds none anywhere), every row
-// lies inside its page (in both layouts), a choice has as many items as its parameter has values
-// (unless the page makes its items) and a radio group no more captions than values. And every
-// page the program builds, as it builds them, names only rows its table has.
+// lies inside its page (in both layouts), a painted picture's row is the picture's size or
+// reaches the page's edge that cuts it (else a part of it would be lost), a choice has as many items as its
+// parameter has values (unless the page makes its items) and a radio group no more captions than
+// values. And every page the program builds, as it builds them, names only rows its table has.
 #include "app/windows/ToolWindowSpec.h"
+#include "controls/images/BuiltinImages.h"
 #include "controls/pages/PageActions.h"
 #include "controls/pages/PageTables.h"
 #include "controls/pages/TabbedModule.h"
@@ -75,6 +77,18 @@ TEST_F (PageTables, EveryRowFindsItsParameterLiesInsideItsPageAndHasItsItems)
             const juce::String where = juce::String (table.name) + " row " + (row.id != nullptr ? row.id : row.text != nullptr ? row.text : "?");
             EXPECT_TRUE (table.area.contains (row.bounds)) << where;
             EXPECT_TRUE (row.look.compact.isEmpty() || table.area.contains (row.look.compact)) << where << " (compact)";
+            if (row.kind == ControlKind::picture)
+            {
+                const auto size = getBuiltinImage (row.look.picture).getBounds();
+                EXPECT_FALSE (size.isEmpty()) << where << " has no picture";
+                for (auto bounds : { row.bounds, row.look.compact })
+                {
+                    const bool cutAtRight = bounds.getRight() == table.area.getRight() && bounds.getWidth() < size.getWidth();
+                    const bool cutAtBottom = bounds.getBottom() == table.area.getBottom() && bounds.getHeight() < size.getHeight();
+                    EXPECT_TRUE (bounds.isEmpty() || ((bounds.getWidth() == size.getWidth() || cutAtRight) && (bounds.getHeight() == size.getHeight() || cutAtBottom)))
+                        << where << ": " << bounds.toString() << " for " << size.toString();
+                }
+            }
 
             Cparam* found = nullptr;
             for (int t = table.first; t <= last && found == nullptr; ++t)

@@ -147,7 +147,7 @@ TEST_F (PopupTest, GroupKindsHaveTheirGroupButtons)
 
 TEST_F (PopupTest, AssignButtonsOpenTheirWindowsLitWhileOpen)
 {
-    prefs().windows[9]->actpage->setValue (1); // "setB" open
+    prefs().windows[toolWindowSpec (ToolWindowId::assignSetB).slot]->actpage->setValue (1);
     const std::pair<const char*, const char*> rows[] = { { "Set A", "set 0" }, { "Set B", "set 1" }, { "Set C", "set 2" }, { "Edit", "edit" } };
     for (const auto& [label, window] : rows)
     {
@@ -167,7 +167,7 @@ TEST_F (PopupTest, AssignButtonsOpenTheirWindowsLitWhileOpen)
 TEST_F (PopupTest, UtilityButtonsOpenTheirWindowsAndTheUserBanksGiveTheirNames)
 {
     prefs().banks[6]->name->parseText ("Drums", 5);
-    prefs().windows[16]->actpage->setValue (1); // "dcas" open
+    prefs().windows[toolWindowSpec (ToolWindowId::dcas).slot]->actpage->setValue (1);
     ConsoleLinkFlag online (true);
     const std::pair<const char*, const char*> rows[] = {
         { "Main Meter", "main meter" }, { "RTA", "rta" }, { "Bus 1-8", "bus 0" }, { "Bus 9-16", "bus 1" }, { "Mtx/Main", "matrix" },

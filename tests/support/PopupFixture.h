@@ -5,6 +5,7 @@
 // snapshot() written there as a PNG.
 #pragma once
 
+#include "app/windows/ToolWindowSpec.h"
 #include "controls/pages/PageActions.h"
 #include "controls/popups/PopupPanel.h"
 #include "model/local/Clocal.h"
@@ -16,9 +17,11 @@
 #include <cstdlib>
 #include <memory>
 
-/** Notes which window a pop-up opened. */
+/** Notes which window a pop-up opened; a window's slot is its row's, as the program gives it. */
 struct RecordingOwner : PageActions
 {
+    int windowSlot (ToolWindowId id) override { return toolWindowSpec (id).slot; }
+
     void showWindow (ToolWindowId id) override
     {
         using Id = ToolWindowId;

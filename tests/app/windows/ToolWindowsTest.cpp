@@ -1,8 +1,13 @@
 // The tool windows in the whole program: opened by their keys at their sizes, closed by
-// Escape whichever tab is shown, reopened after a restart where they were, kept on screen, and
-// owned by their holders through any number of openings.
+// Escape whichever tab is shown, reopened after a restart where they were, kept on screen, lit
+// in the window lists by their own slots, and owned by their holders through any number of
+// openings.
+#include "app/commands/CommandManager.h"
+#include "app/commands/CommandTable.h"
 #include "app/windows/ToolWindows.h"
 #include "controls/buttons/iButton.h"
+#include "controls/popups/AssignSelect.h"
+#include "controls/popups/UtilitySelect.h"
 #include "controls/pages/TabbedModule.h"
 #include "meters/MeterModule.h"
 #include "setup/ConnectPage.h"
@@ -17,6 +22,7 @@
 #include "surface/StripSection.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
+#include "model/local/WindowSlotNames.h"
 #include "model/settings/Cstate.h"
 #include "tests/app/RestartableProgram.h"
 #include "tests/fakeconsole/FakeConsole.h"
@@ -474,6 +480,64 @@ TEST_F (ToolWindowsInProgram, OpeningAgainPutsAMovedWindowBackToItsStoredPlace)
     slotOf (Id::routing).state->parseText ("300 200 1002 570");
     content().getToolWindows().show (ToolWindowId::routing);
     EXPECT_EQ (routing.getPosition(), juce::Point<int> (300, 200));
+}
+
+// The preferences file names each window's place by its slot and its pin by index: a row that
+// took another slot or pin would read what the user left for a different window.
+TEST (ToolWindowTable, EveryWindowKeepsTheSlotAndPinItsStoredStateHas)
+{
+    const struct
+    {
+        Id window;
+        const char* slot;
+        int pin;
+    } stored[] = {
+        { Id::setup, "setup", -1 },     { Id::routing, "rout", -1 },    { Id::showControl, "scene", 2 }, { Id::library, "libs", 5 },
+        { Id::monitor, "mon", 6 },      { Id::editAssigns, "asign", -1 }, { Id::assignSetA, "setA", 7 }, { Id::assignSetB, "setB", 7 },
+        { Id::assignSetC, "setC", 7 },  { Id::recorder, "rec", 1 },     { Id::meters, "meter", 3 },     { Id::rta, "rta", 4 },
+        { Id::mainMeter, "mainmtr", 15 }, { Id::buses1, "buses1", 8 },  { Id::buses2, "buses2", 9 },   { Id::matrix, "matrix", 10 },
+        { Id::dcas, "dcas", 11 },       { Id::user1, "usr1", 12 },      { Id::user2, "usr2", 13 },     { Id::dcaSpill, "dcaspill", 14 },
+        { Id::fx1, "fx1", 0 },          { Id::fx2, "fx2", 0 },          { Id::fx3, "fx3", 0 },         { Id::fx4, "fx4", 0 },
+        { Id::fx5, "fx5", 0 },          { Id::fx6, "fx6", 0 },          { Id::fx7, "fx7", 0 },         { Id::fx8, "fx8", 0 },
+    };
+    ASSERT_EQ (std::size (stored), (size_t) toolWindowCount);
+    for (const auto& s : stored)
+    {
+        EXPECT_STREQ (gWindowSlotNames[toolWindowSpec (s.window).slot], s.slot) << (int) s.window;
+        EXPECT_EQ (toolWindowSpec (s.window).onTopFlag, s.pin) << (int) s.window;
+    }
+}
+
+// Each window's key is a command of the command table: invoked, it opens the window, which marks
+// its own slot open, and the assign and utility pop-ups light that window's button and no other;
+// invoked again, it closes the window.
+TEST_F (ToolWindowsInProgram, EveryWindowsKeyTogglesItAndTheWindowListsLightItAlone)
+{
+    const std::vector<Id> listed[] = {
+        { Id::assignSetA, Id::assignSetB, Id::assignSetC, Id::editAssigns },
+        { Id::mainMeter, Id::rta, Id::buses1, Id::buses2, Id::matrix, Id::dcas, Id::user1, Id::user2, Id::dcaSpill },
+    };
+    start();
+    gFollowedScreenPage = 0;
+    for (const auto& row : toolWindowTable())
+    {
+        SCOPED_TRACE ((int) row.id);
+        ASSERT_NE (findCommand (row.command), nullptr) << "the command table lacks the window's key";
+        ASSERT_TRUE (getCommandManager()->invokeDirectly (row.command, false));
+        ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (row.id); }));
+        EXPECT_EQ (slotOf (row.id).actpage->getValue(), 1);
+
+        AssignSelect assigns (content().getActions(), *gConsoleRoot);
+        UtilitySelect utilities (content().getActions(), *gConsoleRoot);
+        WindowListSelect* lists[] = { &assigns, &utilities };
+        for (size_t l = 0; l < std::size (lists); ++l)
+            for (size_t k = 0; k < listed[l].size(); ++k)
+                EXPECT_EQ (lists[l]->getButton ((int) k).getToggleState(), listed[l][k] == row.id) << "list " << l << ", button " << k;
+
+        ASSERT_TRUE (getCommandManager()->invokeDirectly (row.command, false));
+        ASSERT_TRUE (dispatchUntil ([&] { return ! windows().isOpen (row.id); }));
+        EXPECT_EQ (slotOf (row.id).actpage->getValue(), 0);
+    }
 }
 
 TEST_F (ToolWindowsInProgram, EveryWindowOpensAndClosesManyTimesAndAClosedSectionGetsNoRecords)

@@ -7,12 +7,14 @@
 // on the page's tick, a component row places the page's own component (and a component that is
 // no page its parts), a request is taken once
 // and cleared, a question answered after its page went calls nothing, a press key writes (or
-// hands the page) its press and its release, and a bound kind with no parameter is the page's
-// own display.
+// hands the page) its press and its release, a bound kind with no parameter is the page's
+// own display, and the painted rows take the page's text and condition beside a place row that
+// is a second place for a control.
 #include "controls/buttons/MaskBitButton.h"
 #include "controls/buttons/xButton.h"
 #include "controls/dialogs/QuestionBoxes.h"
 #include "controls/images/ImageNames.h"
+#include "controls/images/RecorderImageNames.h"
 #include "controls/pages/RowPlacement.h"
 #include "controls/pages/TablePage.h"
 #include "controls/sliders/xFader.h"
@@ -78,6 +80,17 @@ const ControlRow groupRows[] = {
     { K::groupKey, "x", "X", { 10, 10, 20, 20 }, "automix/group", { .number = 1 } },
     { K::groupKey, "y", "Y", { 36, 10, 20, 20 }, "automix/group", { .number = 2 } },
 };
+
+/** True when some pixel of `area` of the painted component is light (a text painted there). */
+bool hasLight (juce::Component& c, juce::Rectangle<int> area)
+{
+    const auto image = c.createComponentSnapshot (area);
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (image.getPixelAt (x, y).getBrightness() > 0.5f)
+                return true;
+    return false;
+}
 
 class PageKit : public InstalledTreesFixture
 {
@@ -359,18 +372,10 @@ TEST_F (PageKit, TheCompactLayoutPlacesRowsAtTheirSecondBoundsAndHidesTheRest)
     EXPECT_TRUE (page.find ("clear")->isVisible());
 
     // The painted caption moves with it: drawn at its compact place, not at the full one.
-    auto lightAt = [&] (juce::Rectangle<int> area) {
-        const auto image = page.createComponentSnapshot (area);
-        for (int y = 0; y < image.getHeight(); ++y)
-            for (int x = 0; x < image.getWidth(); ++x)
-                if (image.getPixelAt (x, y).getBrightness() > 0.5f)
-                    return true;
-        return false;
-    };
-    EXPECT_TRUE (lightAt ({ 8, 198, 40, 16 }));
+    EXPECT_TRUE (hasLight (page, { 8, 198, 40, 16 }));
     page.setCompactLayout (true);
-    EXPECT_FALSE (lightAt ({ 8, 198, 40, 16 }));
-    EXPECT_TRUE (lightAt ({ 8, 42, 40, 16 }));
+    EXPECT_FALSE (hasLight (page, { 8, 198, 40, 16 }));
+    EXPECT_TRUE (hasLight (page, { 8, 42, 40, 16 }));
 }
 
 // A key that repeats while it is held, on the page's tick, and a component the page owns,
@@ -450,6 +455,53 @@ TEST_F (PageKit, TheRowsOfAComponentThatIsNoPagePlaceItsParts)
     EXPECT_EQ (first.getBounds(), juce::Rectangle<int> (48, 2, 10, 10));
     EXPECT_EQ (second.getBounds(), juce::Rectangle<int> (59, 2, 10, 10));
     EXPECT_EQ (findRow (plateRows, "name").bounds, juce::Rectangle<int> (0, 30, 40, 12));
+}
+
+// The painted rows of a page's fixed parts and the places of what it moves or paints itself: a
+// rounded panel, a thick frame, a picture painted while the page's condition holds, a caption
+// whose text the page gives as it is painted, and a button moved to a place row and back.
+TEST_F (PageKit, PaintedRowsTakeThePagesTextAndConditionAndAPlaceRowIsASecondPlace)
+{
+    static const ControlRow paintedRows[] = {
+        { K::panel, "face", nullptr, { 10, 10, 40, 30 }, {}, { .number = 8, .colour = 0xff000000 } },
+        { K::frame, "thick", nullptr, { 60, 10, 40, 30 }, {}, { .number = 3, .colour = 0xffff0000 } },
+        { K::picture, "lamp", nullptr, { 110, 10, 12, 12 }, {}, { .picture = RecorderImageNames::recordLamp } },
+        { K::caption, "reading", "Table", { 10, 50, 150, 20 }, {}, { .colour = 0xffffffff, .bold = true, .italic = true } },
+        { K::textButton, "key", "Key", { 10, 80, 40, 20 } },
+        { K::place, "aside", nullptr, { 60, 80, 40, 20 } },
+    };
+    constexpr juce::uint32 background = 0xff203040;
+    TablePage page (context, paintedRows);
+    page.setBackground (background);
+    page.setSize (200, 120);
+    bool lampOn = false;
+    juce::String reading;
+    page.paintWhile ("lamp", [&] { return lampOn; });
+    const auto argbAt = [&] (int x, int y) { return page.createComponentSnapshot ({ x, y, 1, 1 }).getPixelAt (0, 0).getARGB(); };
+
+    EXPECT_EQ (argbAt (10, 10), background) << "a rounded corner";
+    EXPECT_LT (juce::Colour (argbAt (30, 25)).getBrightness(), 0.01f);
+    EXPECT_EQ (argbAt (62, 12), 0xffff0000u) << "three pixels thick";
+    EXPECT_EQ (argbAt (63, 13), background);
+    EXPECT_EQ (argbAt (116, 16), background) << "no lamp while the page's condition is false";
+    lampOn = true;
+    EXPECT_NE (argbAt (116, 16), background);
+
+    EXPECT_TRUE (hasLight (page, { 10, 50, 150, 20 })) << "the table's text";
+    page.setCaptionText ("reading", [&] { return reading; });
+    EXPECT_FALSE (hasLight (page, { 10, 50, 150, 20 })) << "the page's text, empty";
+    reading = "Recorded";
+    EXPECT_TRUE (hasLight (page, { 10, 50, 150, 20 }));
+
+    auto& key = *page.find ("key");
+    EXPECT_EQ (page.controlAt (5), nullptr) << "a place makes nothing";
+    EXPECT_EQ (page.rowBounds ("aside"), juce::Rectangle<int> (60, 80, 40, 20));
+    page.moveRowTo ("key", "aside");
+    EXPECT_EQ (key.getBounds(), juce::Rectangle<int> (60, 80, 40, 20));
+    EXPECT_EQ (page.rowBounds ("key"), juce::Rectangle<int> (60, 80, 40, 20));
+    page.restoreRowBounds ("key");
+    EXPECT_EQ (key.getBounds(), juce::Rectangle<int> (10, 80, 40, 20));
+    EXPECT_TRUE (page.getUnmatchedIds().empty());
 }
 
 // A one-shot flag another window or the console sets: the page takes it once, clears it, and
