@@ -38,7 +38,7 @@ void runBank (benchmark::State& state, int movingFaders)
     MidiSurface surface (std::move (ports), [] (std::function<void()>) {});
     surface.openOutput ("bench");
     root.remoteEnable->setValue (1);
-    surface.applyRemoteSetting();
+    surface.applyRemoteSetting (root);
 
     const size_t before = counter->bytes;
     int tick = 0;
