@@ -45,6 +45,8 @@ bool ProgramActions::isWindowOpen (ToolWindowId id) { return windows != nullptr 
 
 int ProgramActions::windowSlot (ToolWindowId id) { return id < ToolWindowId::count ? toolWindowSpec (id).slot : -1; }
 
+int ProgramActions::windowUserBank (ToolWindowId id) { return id < ToolWindowId::count ? toolWindowSpec (id).userBank : -1; }
+
 void ProgramActions::fitWindowToPage (ToolWindowId id)
 {
     if (windows != nullptr)

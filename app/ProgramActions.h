@@ -31,6 +31,7 @@ public:
     void closeWindow (ToolWindowId id) override;
     bool isWindowOpen (ToolWindowId id) override;
     int windowSlot (ToolWindowId id) override;
+    int windowUserBank (ToolWindowId id) override;
     void fitWindowToPage (ToolWindowId id) override;
     void toggleRtaCompact() override;
     void resetWindowSizes() override;

@@ -1,5 +1,6 @@
 #include "effects/CEffectContent.h"
 
+#include "controls/images/BuiltinImages.h"
 #include "model/console/Croot.h"
 #include "model/fx/Cfxunit.h"
 #include "model/local/Clocal.h"
@@ -10,6 +11,12 @@ CEffectContent::CEffectContent (const PageContext& context, std::span<const Cont
 }
 
 CEffectContent::~CEffectContent() = default;
+
+ControlRow CEffectContent::facePicture (const char* picture, juce::Point<int> at)
+{
+    const auto bounds = getBuiltinImage (picture).getBounds().withPosition (at).getIntersection ({ editorWidth, editorHeight });
+    return { ControlKind::picture, nullptr, nullptr, bounds, {}, { .picture = picture } };
+}
 
 void CEffectContent::attach (int fxSlot, int page, int fxType)
 {

@@ -40,6 +40,10 @@ public:
     explicit CEffectContent (const PageContext& context, std::span<const ControlRow> rows = {});
     ~CEffectContent() override;
 
+    /** A picture row of an editor's face: the built-in `picture` from `at`, as large as it is
+        but cut where the editor ends (a background a few pixels wider than the editor). */
+    static ControlRow facePicture (const char* picture, juce::Point<int> at = {});
+
     /** The slot (0..7), page (already within the type's pages) and catalogue type (0..60) the
         editor shows. Called after the editor is made, after the slot's page changes and when
         its window opens again. The base makes the slot's unit the target (the rows bind) and

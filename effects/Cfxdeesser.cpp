@@ -42,7 +42,18 @@ constexpr const char* switchIds[3] = { "male1", "male2", "midSide" };
 
 std::vector<ControlRow> makeRows()
 {
-    std::vector<ControlRow> rows;
+    using namespace EffectEditorNames;
+    std::vector<ControlRow> rows = {
+        { K::picture, nullptr, nullptr, { 0, 0, 753, 131 }, {}, { .picture = deesserBackground } },
+        // Where the page paints the frame of a label its type and mode choose: the title, the
+        // mode under it and the names of the band pairs' sides.
+        { K::place, "title", nullptr, { 339, 7, 71, 47 } },
+        { K::place, "mode", nullptr, { 327, 106, 96, 12 } },
+        { K::place, "sides1", nullptr, { 187, 62, 34, 7 } },
+        { K::place, "sides2", nullptr, { 527, 62, 34, 7 } },
+        // The mid/side switch's label, with the switch (the stereo type's).
+        { K::picture, "midSideLabel", nullptr, { 350, 67, 49, 9 }, {}, { .picture = deesserMidSideLabel } },
+    };
     // The arcs first: the knobs lie over them.
     for (int i = 0; i < Cfxdeesser::knobCount; ++i)
         rows.push_back ({ K::component, meterIds[i], nullptr, juce::Rectangle<int> (50, 50).withPosition (meterAt[i]) });
@@ -93,6 +104,7 @@ Cfxdeesser::Cfxdeesser (const PageContext& context) : CEffectContent (context, r
         button = std::make_unique<FxButton> (getBuiltinImage (i < 2 ? deesserMaleSwitch : deesserMidSideSwitch), FxButton::Frames::stacked);
         placeComponent (switchIds[i], *button);
     }
+    paintWhile ("midSideLabel", [this] { return ! isDual(); });
     watch ({ effectParamPath (midSideParam) }, [this] {
         bindRightBands();
         repaint();
@@ -152,14 +164,16 @@ void Cfxdeesser::stepMeters()
 
 void Cfxdeesser::paint (juce::Graphics& g)
 {
+    TablePage::paint (g);
     using namespace EffectEditorNames;
-    g.drawImageAt (getBuiltinImage (deesserBackground), 0, 0);
+    const auto paintFrame = [&] (const char* place, const char* picture, int frames, int frame) {
+        const auto at = rowBounds (place).getPosition();
+        g.drawImageAt (frameOf (picture, frames, frame), at.x, at.y);
+    };
     const bool dual = isDual();
-    g.drawImageAt (frameOf (deesserTitle, 2, dual ? 1 : 0), 339, 7);
-    g.drawImageAt (frameOf (deesserModeLabel, 2, dual ? 0 : 1), 327, 106);
+    paintFrame ("title", deesserTitle, 2, dual ? 1 : 0);
+    paintFrame ("mode", deesserModeLabel, 2, dual ? 0 : 1);
     const int ms = midSide() ? 1 : 0;
-    g.drawImageAt (frameOf (deesserSideLabels, 6, dual ? 0 : 2 + 2 * ms), 187, 62);
-    g.drawImageAt (frameOf (deesserSideLabels, 6, dual ? 1 : 3 + 2 * ms), 527, 62);
-    if (! dual)
-        g.drawImageAt (getBuiltinImage (deesserMidSideLabel), 350, 67);
+    paintFrame ("sides1", deesserSideLabels, 6, dual ? 0 : 2 + 2 * ms);
+    paintFrame ("sides2", deesserSideLabels, 6, dual ? 1 : 3 + 2 * ms);
 }

@@ -24,7 +24,9 @@ public:
 
     explicit Cfxdeesser (const PageContext& context);
 
-    /** The editor's controls and their places: the four level arcs, the knobs over them with their band lamps, the two male/female switches and the mid/side switch. */
+    /** The editor's face and controls: the background, the places of the labels its type and
+        mode choose, the mid/side switch's label; the four level arcs, the knobs over them with
+        their band lamps, the two male/female switches and the mid/side switch. */
     static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
@@ -38,6 +40,7 @@ public:
         0.01 it is above; 7 when none. */
     static int arcStep (float word) noexcept;
 
+    /** The face, and the labels' frames for the type and the mode. */
     void paint (juce::Graphics& g) override;
 
 private:

@@ -26,15 +26,53 @@ constexpr int faderY = 40, faderWidth = 19, faderHeight = 126;
 constexpr int levelFaderX = 700;
 constexpr int rangeDb = 44, gainOffsetDb = 12;
 constexpr int firstEqSource = 74;
+// The titles of the types 23..26: stereo, dual, stereo flat and dual flat.
+constexpr int firstGeqType = 23;
+constexpr const char* titleIds[4] = { "titleStereo", "titleDual", "titleFlat", "titleDualFlat" };
 constexpr int sourceFromPrefs = 0x04;
 
 int faderX (int i) { return i < Cfxgeq::faderCount - 1 ? 35 + 21 * i : levelFaderX; }
 
 std::vector<ControlRow> makeRows()
 {
+    using namespace EffectEditorNames;
+    constexpr juce::uint32 ground = 0xff161718;
+    constexpr int dividerWidth = 2, dividerHeight = 160;
     // clang-format off
     std::vector<ControlRow> rows = {
         // kind          id          text         bounds                           parameter             look
+        // The face: its outline, a brighter top edge and the ground.
+        { K::frame,      nullptr,    nullptr,     { 0, 0, 753, 209 },              {},                   { .colour = Palette::caption } },
+        { K::panel,      nullptr,    nullptr,     { 1, 1, 751, 2 },                {},                   { .colour = Palette::caption } },
+        { K::panel,      nullptr,    nullptr,     { 1, 3, 751, 205 },              {},                   { .colour = ground } },
+        // The title of each type, painted for its own type only; the dual types' sit further right.
+        { K::picture,    titleIds[0], nullptr,    { 280, 9, 177, 26 },             {},                   { .picture = geqTitles[0] } },
+        { K::picture,    titleIds[1], nullptr,    { 290, 9, 212, 26 },             {},                   { .picture = geqTitles[1] } },
+        { K::picture,    titleIds[2], nullptr,    { 280, 9, 186, 29 },             {},                   { .picture = geqTitles[2] } },
+        { K::picture,    titleIds[3], nullptr,    { 290, 9, 221, 29 },             {},                   { .picture = geqTitles[3] } },
+    };
+    // clang-format on
+    // Each band fader's slot with a divider at its left; two dividers set the level fader apart.
+    for (int i = 0; i < Cfxgeq::faderCount - 1; ++i)
+    {
+        rows.push_back ({ K::picture, nullptr, nullptr, { faderX (i) - dividerWidth, faderY, dividerWidth, dividerHeight }, {},
+                          { .picture = geqDivider } });
+        rows.push_back ({ K::picture, nullptr, nullptr, { faderX (i), faderY, faderWidth, faderHeight }, {}, { .picture = geqSlot } });
+    }
+    // clang-format off
+    const ControlRow fixed[] = {
+        { K::picture,    nullptr,    nullptr,     { 684, faderY, dividerWidth, dividerHeight }, {},      { .picture = geqDivider } },
+        { K::picture,    nullptr,    nullptr,     { 698, faderY, dividerWidth, dividerHeight }, {},      { .picture = geqDivider } },
+        { K::picture,    nullptr,    nullptr,     { levelFaderX, faderY, faderWidth, faderHeight }, {},   { .picture = geqSlot } },
+        // The bands' frequencies under the faders, the +15 and -15 dB marks at both ends and
+        // the level fader's label, over the dividers' lower ends.
+        { K::picture,    nullptr,    nullptr,     { 39, 168, 640, 29 },            {},                   { .picture = geqFrequencies } },
+        { K::picture,    nullptr,    nullptr,     { 3, 52, 18, 18 },               {},                   { .picture = geqMarkTop } },
+        { K::picture,    nullptr,    nullptr,     { 3, 142, 18, 18 },              {},                   { .picture = geqMarkBottom } },
+        { K::picture,    nullptr,    nullptr,     { 733, 52, 18, 18 },             {},                   { .picture = geqMarkTop } },
+        { K::picture,    nullptr,    nullptr,     { 733, 142, 18, 18 },            {},                   { .picture = geqMarkBottom } },
+        { K::picture,    nullptr,    nullptr,     { 704, 166, 10, 41 },            {},                   { .picture = geqLevelLabel } },
+
         // The curve lies under the faders, shown while the analyser is on the slot.
         { K::component,  "analyser", nullptr,     { 35, faderY, 651, faderHeight } },
         { K::component,  "ab",       nullptr,     { 33, 9, 27, 25 } }, // the dual types' half switch
@@ -46,6 +84,7 @@ std::vector<ControlRow> makeRows()
         { K::tickBox,    "spectro",  CrtaCurve::spectrographCaption(), { 700, 10, 50, 20 }, "/-stat/rtamodegeq" },
     };
     // clang-format on
+    rows.insert (rows.end(), std::begin (fixed), std::end (fixed));
     for (int i = 0; i < Cfxgeq::faderCount; ++i)
         rows.push_back ({ K::component, faderIds[i], nullptr, { faderX (i), faderY, faderWidth, faderHeight } });
     return rows;
@@ -79,6 +118,8 @@ Cfxgeq::Cfxgeq (const PageContext& context)
     }
     placeComponent ("ab", abSwitch);
     setRowShown ("ab", false);
+    for (int k = 0; k < 4; ++k)
+        paintWhile (titleIds[k], [this, k] { return getEffectType() == firstGeqType + k; });
 
     onAction ("reset", [this] { resetBands(); });
     onAction ("rta", [this] { rtaClicked(); });
@@ -240,36 +281,4 @@ void Cfxgeq::refreshAnalyser()
     }
     analyser.setOpacity ((float) rta.visibility->getValue() * 0.0625f);
     analyser.setRange (rangeDb, rta.autogain->getValue() != 0, (int) rta.gain->toFloat() + gainOffsetDb, false);
-}
-
-void Cfxgeq::paint (juce::Graphics& g)
-{
-    using namespace EffectEditorNames;
-    g.setColour (juce::Colour (Palette::caption));
-    g.drawRect (0, 0, 753, 209, 1);
-    g.fillRect (1, 1, 751, 2);
-    g.setColour (juce::Colour (0xff161718));
-    g.fillRect (1, 3, 751, 205);
-
-    const int type = getEffectType();
-    if (type >= 23 && type <= 26)
-        g.drawImageAt (getBuiltinImage (geqTitles[type - 23]), isDual() ? 290 : 280, 9);
-    const auto slot = getBuiltinImage (geqSlot);
-    const auto divider = getBuiltinImage (geqDivider);
-    for (int i = 0; i < faderCount - 1; ++i)
-    {
-        g.drawImageAt (divider, faderX (i) - 2, faderY);
-        g.drawImageAt (slot, faderX (i), faderY);
-    }
-    g.drawImageAt (divider, 684, faderY);
-    g.drawImageAt (divider, 698, faderY);
-    g.drawImageAt (slot, levelFaderX, faderY);
-    g.drawImageAt (getBuiltinImage (geqFrequencies), 39, 168);
-    const auto top = getBuiltinImage (geqMarkTop), bottom = getBuiltinImage (geqMarkBottom);
-    for (int x : { 3, 733 })
-    {
-        g.drawImageAt (top, x, 52);
-        g.drawImageAt (bottom, x, 142);
-    }
-    g.drawImageAt (getBuiltinImage (geqLevelLabel), 704, 166);
 }

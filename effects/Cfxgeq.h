@@ -39,8 +39,10 @@ public:
     explicit Cfxgeq (const PageContext& context);
     ~Cfxgeq() override;
 
-    /** The editor's controls and their places: the curve, the faders above it, the A/B
-        switch, "Reset All", "RTA", the analyser's tap ("Pre"/"Post") and the spectrograph switch. */
+    /** The editor's face and controls: its outline and ground, each type's title, the faders'
+        slots and dividers, the frequencies, the marks and the level's label; the curve, the
+        faders above it, the A/B switch, "Reset All", "RTA", the analyser's tap ("Pre"/"Post")
+        and the spectrograph switch. */
     static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
@@ -61,8 +63,6 @@ public:
         soloing, or the preferences' source when they say so), otherwise what the preferences
         name. */
     int analyserSource (bool owner) const;
-
-    void paint (juce::Graphics& g) override;
 
 private:
     void resetBands();

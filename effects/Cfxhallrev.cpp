@@ -14,12 +14,23 @@ constexpr int faderX[Cfxhallrev::faderCount] = { 26, 156, 287, 417, 548, 678 };
 constexpr int faderY = 60, faderWidth = 49, faderHeight = 114;
 // The type marker's place under the faders, by picture row.
 constexpr int markerX[5] = { 8, 532, 401, 270, 139 };
+constexpr int markerY = 175, markerWidth = 85, markerHeight = 34;
 constexpr int labelRowHeight = 13;
 constexpr const char* faderIds[Cfxhallrev::faderCount] = { "fader1", "fader2", "fader3", "fader4", "fader5", "fader6" };
+constexpr const char* markerIds[5] = { "marker1", "marker2", "marker3", "marker4", "marker5" };
 
 std::vector<ControlRow> makeRows()
 {
-    std::vector<ControlRow> rows;
+    using namespace EffectEditorNames;
+    std::vector<ControlRow> rows = {
+        { K::picture, nullptr, nullptr, { 0, 0, 753, 209 }, {}, { .picture = hallBackground } },
+        // The page's row of the type's fader names: one row of the type's label picture.
+        { K::place, "labels", nullptr, { 9, 28, 735, labelRowHeight } },
+    };
+    // The type's marker under the faders, painted for its own type only.
+    for (int r = 0; r < 5; ++r)
+        rows.push_back ({ K::picture, markerIds[r], nullptr, { markerX[r], markerY, markerWidth, markerHeight }, {},
+                          { .picture = hallMarkers[r] } });
     for (int i = 0; i < Cfxhallrev::faderCount; ++i)
         rows.push_back ({ K::component, faderIds[i], nullptr, { faderX[i], faderY, faderWidth, faderHeight } });
     return rows;
@@ -42,6 +53,8 @@ Cfxhallrev::Cfxhallrev (const PageContext& context) : CEffectContent (context, r
         placeComponent (faderIds[i], *fader);
         setRowShown (faderIds[i], false);
     }
+    for (int r = 0; r < 5; ++r)
+        paintWhile (markerIds[r], [this, r] { return pictureRow (getEffectType()) == r; });
 }
 
 int Cfxhallrev::pictureRow (int fxType) noexcept
@@ -73,13 +86,13 @@ void Cfxhallrev::attach (int fxSlot, int page, int fxType)
 
 void Cfxhallrev::paint (juce::Graphics& g)
 {
-    g.drawImageAt (getBuiltinImage (EffectEditorNames::hallBackground), 0, 0);
+    TablePage::paint (g);
     const int row = pictureRow (getEffectType());
     if (row < 0)
         return;
     const auto labels = getBuiltinImage (EffectEditorNames::hallLabels[row]);
     const int page = getEffectPage();
-    if ((page + 1) * labelRowHeight <= labels.getHeight())
-        g.drawImage (labels, 9, 28, 735, labelRowHeight, 0, page * labelRowHeight, 735, labelRowHeight);
-    g.drawImageAt (getBuiltinImage (EffectEditorNames::hallMarkers[row]), markerX[row], 175);
+    const auto at = rowBounds ("labels");
+    if ((page + 1) * at.getHeight() <= labels.getHeight())
+        g.drawImage (labels, at.getX(), at.getY(), at.getWidth(), at.getHeight(), 0, page * at.getHeight(), at.getWidth(), at.getHeight());
 }

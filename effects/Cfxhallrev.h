@@ -16,7 +16,8 @@ public:
 
     explicit Cfxhallrev (const PageContext& context);
 
-    /** The editor's controls and their places: the six faders of a page. */
+    /** The editor's face and controls: the background, the place of the page's row of fader
+        names, each type's marker and the six faders of a page. */
     static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
@@ -25,6 +26,7 @@ public:
     /** The row of the type's pictures (0..4), -1 for a type this editor does not show. */
     static int pictureRow (int fxType) noexcept;
 
+    /** The face, and the page's row of the type's fader names. */
     void paint (juce::Graphics& g) override;
 
 private:

@@ -22,7 +22,9 @@ constexpr int switchSize = 27; // a frame of the switch's picture
 
 std::vector<ControlRow> makeRows()
 {
-    std::vector<ControlRow> rows;
+    std::vector<ControlRow> rows = {
+        { K::picture, nullptr, nullptr, { 0, 0, 753, 211 }, {}, { .picture = EffectEditorNames::limiterBackground } },
+    };
     for (int i = 0; i < Cfxlimiter::faderCount; ++i)
         rows.push_back ({ K::component, faderIds[i], nullptr, { faderX[i], 27, 20, 156 } });
     for (int i = 0; i < 2; ++i)
@@ -83,5 +85,3 @@ void Cfxlimiter::stepMeters()
     for (int i = 0; i < 2; ++i)
         meters[(size_t) i]->showRange (0, litLamps (meterWords().level (meterBank, 10 * getSlot() + i)) - 1);
 }
-
-void Cfxlimiter::paint (juce::Graphics& g) { g.drawImageAt (getBuiltinImage (EffectEditorNames::limiterBackground), 0, 0); }

@@ -19,7 +19,8 @@ public:
 
     explicit Cfxlimiter (const PageContext& context);
 
-    /** The editor's controls and their places: the six faders, the two switches and the two reduction meters. */
+    /** The editor's background, and its controls and their places: the six faders, the two
+        switches and the two reduction meters. */
     static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
@@ -29,8 +30,6 @@ public:
     LampMeter& getMeter (int i) { return *meters[(size_t) i]; }
     /** Lamps lit from the top for a reduction word: trunc (x x 192 + 0.5), at most 20. */
     static int litLamps (float word) noexcept;
-
-    void paint (juce::Graphics& g) override;
 
 private:
     void stepMeters();

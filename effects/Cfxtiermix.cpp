@@ -5,11 +5,15 @@
 #include "controls/images/EffectEditorNames.h"
 #include "controls/images/EffectPanelNames.h"
 #include "controls/meters/MeterBankWords.h"
+#include "controls/pages/RowTexts.h"
 #include "model/fx/Cfxunit.h"
 #include "model/local/Clocal.h"
 #include "model/local/LocalPageNodes.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -46,7 +50,40 @@ const float levelThresholds[21] = { -0.2f, -2.0f, -4.0f, -6.0f, -8.0f, -10.0f, -
                                     -27.0f, -30.0f, -33.0f, -36.0f, -39.0f, -42.0f, -45.0f, -48.0f, -51.0f, -54.0f };
 
 const juce::uint32 bandColours[Cfxtiermix::bandCount] = { 0xfff98487, 0xffffc183, 0xfffabeff, 0xffb5b1ff, 0xff00ccc9 };
-constexpr int graphX = 519, graphY = 174, graphWidth = 166, graphHeight = 6;
+constexpr int graphWidth = 166; // the crossover graph's, which crossoverEdges divides
+// A band's gain marker beside its meter, as high as the band's gain.
+constexpr int markerX = 509, markerZeroY = 154, markerStep = 3;
+
+// A band lamp's looks: plain, the band shown, a locked band.
+constexpr int lampLooks = 3;
+constexpr const char* lampLookNames[lampLooks] = { "Plain", "Shown", "Locked" };
+std::string bandLampId (int band, int look) { return "lamp" + std::to_string (band + 1) + lampLookNames[look]; }
+constexpr const char* legendIds[3] = { "legendGain", "legendLevel", "legendPosition" };
+
+/** The face: the background, each band lamp in each of its looks (band 1 at the bottom), the
+    stereo type's plate where the dual type has its half switch, the legend of each meter mode
+    and the scales between the meters of the level mode and of the others; the place of the
+    crossover graph. The page paints those its state chooses. */
+std::vector<ControlRow> faceRows()
+{
+    using namespace EffectEditorNames;
+    // The background is a few pixels wider than the editor, which cuts it.
+    std::vector<ControlRow> rows = {
+        { K::picture, nullptr, nullptr, { 0, 0, CEffectContent::editorWidth, 212 }, {}, { .picture = tiermixBackground } },
+    };
+    for (int band = 0; band < Cfxtiermix::bandCount; ++band)
+        for (int look = 0; look < lampLooks; ++look)
+            rows.push_back ({ K::picture, keepRowText (bandLampId (band, look)), nullptr, { 280, 170 - 13 * band, 13, 13 }, {},
+                              { .picture = tiermixBandLamps[look] } });
+    rows.push_back ({ K::picture, "plate", nullptr, { 0, 88, 55, 36 }, {}, { .picture = tiermixPlate } });
+    for (int mode = 0; mode < 3; ++mode)
+        rows.push_back ({ K::picture, legendIds[mode], nullptr, { 512, 18, 176, 11 }, {}, { .picture = tiermixLegends[mode] } });
+    for (const auto& [id, picture] : { std::pair { "gainScale", tiermixGainScale }, { "levelScale", tiermixLevelScale } })
+        for (int x : { 530, 569, 608, 647 })
+            rows.push_back ({ K::picture, id, nullptr, { x, 33, 17, 128 }, {}, { .picture = picture } });
+    rows.push_back ({ K::place, "crossover", nullptr, { 519, 174, graphWidth, 6 } });
+    return rows;
+}
 
 std::vector<ControlRow> makeRows()
 {
@@ -56,7 +93,7 @@ std::vector<ControlRow> makeRows()
     const juce::Point<int> switchAt[Cfxtiermix::switchCount] = {
         { 268, 68 }, { 411, 164 }, { 218, 123 }, { 218, 136 }, { 218, 149 }, { 218, 162 },
     };
-    std::vector<ControlRow> rows;
+    auto rows = faceRows();
     for (int i = 0; i < Cfxtiermix::knobCount; ++i)
         rows.push_back ({ K::component, knobIds[i], nullptr, juce::Rectangle<int> (knobWidth, knobHeight).withPosition (knobAt[i]) });
     for (int i = 0; i < Cfxtiermix::switchCount; ++i)
@@ -116,6 +153,16 @@ Cfxtiermix::Cfxtiermix (const PageContext& context)
         placeComponent (bandSpotIds[j], spot);
     }
 
+    // The face's pictures the state chooses, none before the editor shows a slot.
+    for (int band = 0; band < bandCount; ++band)
+        for (int look = 0; look < lampLooks; ++look)
+            paintWhile (bandLampId (band, look), [this, band, look] { return getSlot() >= 0 && bandLook (band) == look; });
+    paintWhile ("plate", [this] { return getSlot() >= 0 && getEffectType() != dualType; });
+    for (int mode = 0; mode < 3; ++mode)
+        paintWhile (legendIds[mode], [this, mode] { return getSlot() >= 0 && meterMode() == mode; });
+    paintWhile ("gainScale", [this] { return getSlot() >= 0 && meterMode() != 1; });
+    paintWhile ("levelScale", [this] { return getSlot() >= 0 && meterMode() == 1; });
+
     std::vector<ParamLocator> places { "par" };
     for (auto* node : context.local.effects)
         places.emplace_back ((Cnode*) node);
@@ -148,6 +195,8 @@ int Cfxtiermix::selectedBand() const
 }
 
 int Cfxtiermix::meterMode() const { return juce::jlimit (0, 2, parValue (meterSelParam)); }
+
+int Cfxtiermix::bandLook (int band) const { return band == shownBand() ? 1 : parValue (bandLockParam (band)) > 0 ? 2 : 0; }
 
 void Cfxtiermix::attach (int fxSlot, int page, int fxType)
 {
@@ -310,38 +359,26 @@ std::array<int, 4> Cfxtiermix::crossoverEdges (int a) noexcept
 
 void Cfxtiermix::paint (juce::Graphics& g)
 {
-    using namespace EffectEditorNames;
-    g.drawImageAt (getBuiltinImage (tiermixBackground), 0, 0);
+    TablePage::paint (g);
     if (getSlot() < 0)
         return;
-    const int selected = shownBand();
-    for (int c = 0; c < bandCount; ++c)
-    {
-        const int look = c == selected ? 1 : parValue (bandLockParam (c)) > 0 ? 2 : 0;
-        g.drawImageAt (getBuiltinImage (tiermixBandLamps[look]), 280, 170 - 13 * c);
-    }
-    if (getEffectType() != dualType)
-        g.drawImageAt (getBuiltinImage (tiermixPlate), 0, 88);
-    const int mode = meterMode();
-    g.drawImageAt (getBuiltinImage (tiermixLegends[mode]), 512, 18);
-    const auto scale = getBuiltinImage (mode == 1 ? tiermixLevelScale : tiermixGainScale);
-    for (int x : { 530, 569, 608, 647 })
-        g.drawImageAt (scale, x, 33);
-    if (mode != 1)
+    if (meterMode() != 1)
         for (int k = 0; k < bandCount; ++k)
-            g.drawImageAt (getBuiltinImage (tiermixMarkers[k]), 509 + meterPitch * k, 154 - 3 * parValue (bandGainParam (k)));
+            g.drawImageAt (getBuiltinImage (EffectEditorNames::tiermixMarkers[k]), markerX + meterPitch * k,
+                           markerZeroY - markerStep * parValue (bandGainParam (k)));
 
+    const auto graph = rowBounds ("crossover");
     const auto* spacing = halfParam (spacingParam);
     const auto edges = crossoverEdges (spacing != nullptr ? juce::roundToInt (spacing->toFloat()) : 0);
     int from = 0;
     for (int k = 0; k < bandCount; ++k)
     {
-        const int to = k < 4 ? juce::jlimit (from, graphWidth, edges[(size_t) k]) : graphWidth;
+        const int to = k < 4 ? juce::jlimit (from, graph.getWidth(), edges[(size_t) k]) : graph.getWidth();
         g.setColour (juce::Colour (bandColours[k]));
-        g.fillRect (graphX + from, graphY, to - from, graphHeight);
+        g.fillRect (graph.getX() + from, graph.getY(), to - from, graph.getHeight());
         from = to;
     }
     g.setColour (juce::Colours::black);
     for (int e : edges)
-        g.fillRect (graphX + e, graphY, 1, graphHeight);
+        g.fillRect (graph.getX() + e, graph.getY(), 1, graph.getHeight());
 }

@@ -33,8 +33,10 @@ public:
 
     explicit Cfxtiermix (const PageContext& context);
 
-    /** The editor's controls and their places: the knobs, the switches (in the order of
-        getSwitch), the half switch, the band meters, the meter area and the band lamps. */
+    /** The editor's face and controls: the background, the band lamps' looks, the plate, the
+        meter modes' legends and scales, the crossover graph's place; the knobs, the switches
+        (in the order of getSwitch), the half switch, the band meters, the meter area and the
+        band lamps' click areas. */
     static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
@@ -62,9 +64,12 @@ public:
     /** The band edges of the crossover graph (pixels into its 166) for a spacing -50 .. 50. */
     static std::array<int, 4> crossoverEdges (int spacing) noexcept;
 
+    /** The face, the bands' gain markers and the crossover graph. */
     void paint (juce::Graphics& g) override;
 
 private:
+    /** Band lamp `band`'s look: 1 for the band shown, else 2 while it is locked, else 0. */
+    int bandLook (int band) const;
     Cfxpar* halfParam (int number) const;
     int parValue (int number) const;
     int selectedBand() const;

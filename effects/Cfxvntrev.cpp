@@ -71,6 +71,7 @@ juce::Image lampFrame (int kind, bool lit)
 // clang-format off
 const ControlRow rowTable[] = {
     // kind          id             text     bounds
+    { K::picture,    nullptr,       nullptr, { 0, 0, 753, 209 }, {}, { .picture = EffectEditorNames::vntrevBackground } },
     // The faders of the page shown, the first one taller.
     { K::component,  faderIds[0],   nullptr, { 159, 10, 41, 190 } },
     { K::component,  faderIds[1],   nullptr, { 289, 36, 41, 164 } },
@@ -166,5 +167,3 @@ void Cfxvntrev::stepMeters()
     const float m = std::max (meterWords().level (levelBank, 4 * getSlot()), meterWords().level (levelBank, 4 * getSlot() + 1));
     levelLamps.showFrom (LampRules::firstAtOrAbove (m, levelThresholds));
 }
-
-void Cfxvntrev::paint (juce::Graphics& g) { g.drawImageAt (getBuiltinImage (EffectEditorNames::vntrevBackground), 0, 0); }

@@ -20,8 +20,8 @@ public:
 
     explicit Cfxvntrev (const PageContext& context);
 
-    /** The editor's controls and their places: the faders, the lamp scales, the level lamps,
-        the Vintage switch and the two Output lamps. */
+    /** The editor's background, and its controls and their places: the faders, the lamp
+        scales, the level lamps, the Vintage switch and the two Output lamps. */
     static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
@@ -33,8 +33,6 @@ public:
     FxButton& getVintage() { return vintage; }
     /** The lamp of column c lit for a parameter's engineering value; the column's count: none. */
     static int columnLamp (int c, float value) noexcept;
-
-    void paint (juce::Graphics& g) override;
 
 private:
     void showColumn (int c);

@@ -45,16 +45,23 @@ constexpr const char* displayIds[Cfxvntroom::displayCount] = { "display1", "disp
 constexpr const char* dragIds[Cfxvntroom::displayCount] = { "drag1", "drag2", "drag3", "drag4", "drag5", "drag6",
                                                             "drag7", "drag8", "drag9", "drag10", "drag11", "drag12" };
 constexpr const char* meterIds[Cfxvntroom::meterCount] = { "meter1", "meter2", "meter3", "meter4" };
+constexpr const char* unitIds[Cfxvntroom::displayCount] = { "unit1", "unit2", "unit3", "unit4", "unit5", "unit6",
+                                                            "unit7", "unit8", "unit9", "unit10", "unit11", "unit12" };
 constexpr int dragWidth = 100;
 
 std::vector<ControlRow> makeRows()
 {
-    std::vector<ControlRow> rows;
-    // Each display, and over it the area whose drag turns its parameter.
+    std::vector<ControlRow> rows = {
+        { K::picture, nullptr, nullptr, { 0, 0, 753, 209 }, {}, { .picture = EffectEditorNames::vntroomBackground } },
+    };
+    // Each display, over it the area whose drag turns its parameter, and under its last digits
+    // the place where the page paints the unit its parameter shows in.
     for (int i = 0; i < Cfxvntroom::displayCount; ++i)
     {
-        rows.push_back ({ K::component, displayIds[i], nullptr, displayBounds (i) });
-        rows.push_back ({ K::component, dragIds[i], nullptr, displayBounds (i).withWidth (dragWidth) });
+        const auto display = displayBounds (i);
+        rows.push_back ({ K::component, displayIds[i], nullptr, display });
+        rows.push_back ({ K::component, dragIds[i], nullptr, display.withWidth (dragWidth) });
+        rows.push_back ({ K::place, unitIds[i], nullptr, { display.getX() + 80, display.getY() + 10, unitWidth, unitHeight } });
     }
     for (int j = 0; j < Cfxvntroom::meterCount; ++j)
         rows.push_back ({ K::component, meterIds[j], nullptr, { meterX[j], 44, 15, 140 } });
@@ -134,15 +141,15 @@ void Cfxvntroom::stepMeters()
 
 void Cfxvntroom::paint (juce::Graphics& g)
 {
-    using namespace EffectEditorNames;
-    g.drawImageAt (getBuiltinImage (vntroomBackground), 0, 0);
-    const auto units = getBuiltinImage (vntroomUnits);
+    TablePage::paint (g);
+    const auto units = getBuiltinImage (EffectEditorNames::vntroomUnits);
     for (int i = 0; i < displayCount; ++i)
     {
+        // The units picture has one row per unit.
         const int unit = unitOf (i);
-        if (unit <= UnitNone || (unit + 1) * unitHeight > units.getHeight())
+        const auto at = rowBounds (unitIds[i]);
+        if (unit <= UnitNone || (unit + 1) * at.getHeight() > units.getHeight())
             continue;
-        const auto at = displayBounds (i).getPosition() + juce::Point<int> (80, 10);
-        g.drawImage (units, at.x, at.y, unitWidth, unitHeight, 0, unit * unitHeight, unitWidth, unitHeight);
+        g.drawImage (units, at.getX(), at.getY(), at.getWidth(), at.getHeight(), 0, unit * at.getHeight(), at.getWidth(), at.getHeight());
     }
 }

@@ -20,7 +20,8 @@ public:
 
     explicit Cfxvntroom (const PageContext& context);
 
-    /** The editor's controls and their places: the twelve displays, each with the drag area over it, and the four level meters. */
+    /** The editor's background, and its controls and their places: the twelve displays, each
+        with the drag area over it and the place of its unit, and the four level meters. */
     static std::span<const ControlRow> rows();
 
     void attach (int fxSlot, int page, int fxType) override;
@@ -37,6 +38,7 @@ public:
     /** The displays' face: 12 x 22 digits 20 pixels apart, points under their right edge. */
     static const SevenSegmentFace retroFace;
 
+    /** The background, and each display's unit. */
     void paint (juce::Graphics& g) override;
 
 private:

@@ -46,7 +46,8 @@ std::unique_ptr<FxButton> makeSwitch (const char* name, int frames, FrameLayout 
 constexpr const char* layerId = "layer";
 
 /** A panel's rows: its knobs ("knob1".."knobN"), switches ("switch1"..), pictures
-    ("picture1"..), displays ("display1"..) and half switch ("layer"), in that order. */
+    ("picture1"..), displays ("display1"..) and half switch ("layer"), in that order, and its
+    faceplate. */
 const MadeRows& rowsOf (const KnobPanelRow& row)
 {
     return madeRowsOf (row, [&row] (MadeRows& panel) {
@@ -74,6 +75,7 @@ const MadeRows& rowsOf (const KnobPanelRow& row)
             const auto size = frameSizeOf (getBuiltinImage (row.layer.picture), row.layer.frames, FrameLayout::across);
             panel.rows.push_back ({ ControlKind::component, layerId, nullptr, Rectangle<int> (size.x, size.y).withPosition (row.layer.at) });
         }
+        panel.rows.push_back (CEffectContent::facePicture (row.faceplate));
     });
 }
 } // namespace
@@ -359,7 +361,7 @@ void KnobPanelEditor::addCaption (const Component& control, const String& text, 
 
 void KnobPanelEditor::paint (Graphics& g)
 {
-    g.drawImageAt (faceplate, 0, 0);
+    TablePage::paint (g);
     if (stereoLabel.isValid() && ! twoChannel())
         g.drawImageAt (stereoLabel, row.layer.at.x, row.layer.at.y);
     if (captions.empty())

@@ -35,11 +35,12 @@ public:
 
     /** A panel's controls and their places: its knobs, switches, pictures, digit displays and
         half switch, each where the panel's row puts it and as large as a frame of its picture
-        (a switch or picture as large as its click area). */
+        (a switch or picture as large as its click area), and its faceplate. */
     static std::span<const ControlRow> rows (const KnobPanelRow& row);
 
     void attach (int fxSlot, int page, int fxType) override;
     void update (const ChangeRecord& record) override;
+    /** The faceplate, the stereo types' label in the half switch's place and the lettering. */
     void paint (juce::Graphics& g) override;
 
     const KnobPanelRow& getRow() const noexcept { return row; }

@@ -27,13 +27,15 @@ juce::Point<int> frameSize (const juce::Image& strip, int frames)
 
 /** A kind's rows: its knobs ("knob1".."knobN"), switches ("switch1"..) and half switches
     ("layer1"..), each where its place in the kind's row says and as large as its picture's
-    frame. */
+    frame; then its face: the background, the type plates ("plate1"..) and the meter's place
+    ("meter"), where the page paints the needle's frame or the lit segment. */
 const MadeRows& rowsOf (const VuCompressorRow& row)
 {
     return madeRowsOf (row, [&row] (MadeRows& kind) {
         kind.name ("knob", row.knobs.size());
         kind.name ("switch", row.switches.size());
         kind.name ("layer", row.layers.size());
+        kind.name ("plate", row.plates.size());
         const auto framed = [] (const char* picture, FrameLayout layout) {
             const auto strip = getBuiltinImage (picture);
             return layout == FrameLayout::across ? juce::Point<int> (strip.getWidth() / 2, strip.getHeight())
@@ -54,6 +56,16 @@ const MadeRows& rowsOf (const VuCompressorRow& row)
             const auto size = framed (layer.picture, FrameLayout::across);
             kind.addComponent (juce::Rectangle<int> (size.x, size.y).withPosition (layer.at));
         }
+        kind.rows.push_back (CEffectContent::facePicture (row.background));
+        for (const auto& plate : row.plates)
+            kind.addNamed (CEffectContent::facePicture (plate.picture, plate.at));
+        juce::Rectangle<int> meter { segmentX, segmentY, 11 * segmentWidth, segmentHeight };
+        if (row.needle.strip != nullptr)
+        {
+            const auto strip = getBuiltinImage (row.needle.strip);
+            meter = { row.needle.at.x, row.needle.at.y, frameSize (strip, row.needle.frames).x, strip.getHeight() };
+        }
+        kind.rows.push_back ({ ControlKind::place, "meter", nullptr, meter });
     });
 }
 } // namespace
@@ -66,9 +78,13 @@ const char* VuCompressorEditor::layerId (size_t i) const
 {
     return rowsOf (row).ids[row.knobs.size() + row.switches.size() + i].c_str();
 }
+const char* VuCompressorEditor::plateId (size_t i) const
+{
+    return rowsOf (row).ids[row.knobs.size() + row.switches.size() + row.layers.size() + i].c_str();
+}
 
 VuCompressorEditor::VuCompressorEditor (const PageContext& context, const VuCompressorRow& vuRow)
-    : CEffectContent (context, rows (vuRow)), row (vuRow), background (getBuiltinImage (vuRow.background))
+    : CEffectContent (context, rows (vuRow)), row (vuRow)
 {
     setName ("VuCompressorEditor");
     for (const auto& k : row.knobs)
@@ -100,6 +116,9 @@ VuCompressorEditor::VuCompressorEditor (const PageContext& context, const VuComp
     }
     if (row.needle.strip != nullptr)
         needleStrip = getBuiltinImage (row.needle.strip);
+    // A plate of one type is painted for that type only.
+    for (size_t i = 0; i < row.plates.size(); ++i)
+        paintWhile (plateId (i), [this, type = row.plates[i].type] { return type < 0 || type == getEffectType(); });
 
     watch ({ "par" }, [this] { showRatioLamps(); });
     onMeters ({ meterBank }, [this] { stepMeter(); });
@@ -223,13 +242,6 @@ int VuCompressorEditor::segmentFor (float word) noexcept
     return (int) juce::jlimit (0.0, 10.0, std::trunc ((1.0 - (double) word) * 11.0));
 }
 
-juce::Rectangle<int> VuCompressorEditor::meterArea() const
-{
-    if (row.needle.strip != nullptr)
-        return { row.needle.at.x, row.needle.at.y, frameSize (needleStrip, row.needle.frames).x, needleStrip.getHeight() };
-    return { segmentX, segmentY, 11 * segmentWidth, segmentHeight };
-}
-
 void VuCompressorEditor::stepMeter()
 {
     if (getSlot() < 0)
@@ -241,21 +253,19 @@ void VuCompressorEditor::stepMeter()
     if (next == shown)
         return;
     shown = next;
-    repaint (meterArea());
+    repaint (rowBounds ("meter"));
 }
 
 void VuCompressorEditor::paint (juce::Graphics& g)
 {
-    g.drawImageAt (background, 0, 0);
-    for (const auto& plate : row.plates)
-        if (plate.type < 0 || plate.type == getEffectType())
-            g.drawImageAt (getBuiltinImage (plate.picture), plate.at.x, plate.at.y);
+    TablePage::paint (g);
+    const auto meter = rowBounds ("meter");
     if (row.needle.strip != nullptr)
     {
-        const auto size = frameSize (needleStrip, row.needle.frames);
-        g.drawImage (needleStrip, row.needle.at.x, row.needle.at.y, size.x, size.y, needleFrame * size.x, 0, size.x, size.y);
+        g.drawImage (needleStrip, meter.getX(), meter.getY(), meter.getWidth(), meter.getHeight(), needleFrame * meter.getWidth(), 0,
+                     meter.getWidth(), meter.getHeight());
         return;
     }
     g.setColour (segmentColours[segment <= 3 ? 0 : segment <= 6 ? 1 : 2]);
-    g.fillRect (segmentX + segmentWidth * segment, segmentY, segmentWidth, segmentHeight);
+    g.fillRect (meter.getX() + segmentWidth * segment, meter.getY(), segmentWidth, meter.getHeight());
 }

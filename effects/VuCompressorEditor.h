@@ -27,10 +27,11 @@ public:
     ~VuCompressorEditor() override;
 
     /** A kind's controls and their places: its knobs, switches and half switches, each as
-        large as a frame of its picture. */
+        large as a frame of its picture; its background, type plates and the meter's place. */
     static std::span<const ControlRow> rows (const VuCompressorRow& row);
 
     void attach (int fxSlot, int page, int fxType) override;
+    /** The face, and the needle's frame or the Marlow's lit segment at the meter's place. */
     void paint (juce::Graphics& g) override;
 
     const VuCompressorRow& getRow() const noexcept { return row; }
@@ -54,15 +55,15 @@ private:
     const char* knobId (size_t i) const;
     const char* switchId (size_t i) const;
     const char* layerId (size_t i) const;
+    const char* plateId (size_t i) const;
     Cfxpar* pageParam (int param, bool knob) const;
     void bindAll();
     void showRatioLamps();
     void switchClicked (int index);
     void stepMeter();
-    juce::Rectangle<int> meterArea() const;
 
     const VuCompressorRow& row;
-    juce::Image background, needleStrip;
+    juce::Image needleStrip;
     std::vector<std::unique_ptr<FxRotary>> knobs;
     std::vector<std::unique_ptr<FxButton>> switches;
     std::vector<std::unique_ptr<FxButton>> layerSwitches; // one per two-page type of the row

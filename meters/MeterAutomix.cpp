@@ -20,8 +20,6 @@ namespace
 constexpr juce::uint32 frameColour = Palette::tab, panelColour = 0xff808080;
 constexpr int groupX = 1, groupY = 2;
 
-int columnX (int c) { return 340 + 56 * c; }
-
 std::string channelPath (int c, const char* what)
 {
     char path[40];
@@ -149,14 +147,15 @@ void MeterAutomix::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (frameColour));
     g.setColour (juce::Colour (panelColour));
     g.fillRect (getLocalBounds().reduced (5));
+    // The sign's picture is twice as large as its place.
     if (infoIcon.isValid())
-        g.drawImage (infoIcon, { 20.0f, 40.0f, 12.0f, 12.0f });
+        g.drawImage (infoIcon, rowBounds ("info").toFloat());
     TablePage::paint (g);
     // Each channel's colour under its fader.
     for (int c = 0; c < channels; ++c)
         if (auto* strip = console().strips[c]; strip != nullptr && strip->config != nullptr)
         {
             g.setColour (juce::Colour (stripColour (strip->config->color->getValue())));
-            g.fillRect (columnX (c), 164, 54, 4);
+            g.fillRect (rowBounds ("colour" + std::to_string (c)));
         }
 }

@@ -1,7 +1,8 @@
 // The automix page as a table: per channel 1-8 (column x = 340 + 56 c) its reduction meter,
 // fader, weight slider, box, scale and X and Y group buttons; the two group enables; then what
-// the page paints: the information panel, the captions' boxes, the rows of the group buttons and
-// their connector, each channel's boxes, its "GR" label and number.
+// the page paints: the information panel and its sign's place, the captions' boxes, the rows of
+// the group buttons and their connector, each channel's boxes, its "GR" label, the place of its
+// colour and its number.
 #include "controls/look/Palette.h"
 #include "controls/pages/RowTexts.h"
 #include "meters/MeterAutomix.h"
@@ -48,7 +49,9 @@ std::vector<ControlRow> automixRows()
         rows.push_back ({ K::component, id ("groupY", c), nullptr, { x (c) + 16, 368, 24, 24 } });
     }
 
-    // The information panel.
+    // The information panel: the place of its sign (whose picture the page draws into it at
+    // half its size), its heading and its text.
+    rows.push_back ({ K::place, "info", nullptr, { 20, 40, 12, 12 } });
     const RowLook text { .bold = true };
     rows.push_back ({ K::caption, nullptr, "Automix Information", { 36, 36, 360, 20 }, {}, { .colour = light, .fontSize = 16.0f, .bold = true } });
     const std::pair<int, const char*> lines[] = {
@@ -77,6 +80,8 @@ std::vector<ControlRow> automixRows()
         rows.push_back ({ K::panel, nullptr, nullptr, { x (c) + 36, 229, 16, 50 }, {}, { .colour = black } });
         rows.push_back ({ K::caption, nullptr, "GR", { x (c) + 36, 280, 16, 14 }, {},
                           { .fontSize = 9.0f, .justification = juce::Justification::centredRight } });
+        // Where the page paints the channel's colour, under its fader.
+        rows.push_back ({ K::place, id ("colour", c), nullptr, { x (c), 164, 54, 4 } });
     }
     const RowLook centred { .bold = true, .justification = juce::Justification::centred };
     rows.push_back ({ K::caption, nullptr, "Automix Group Enable", { 40, 354, 200, 22 }, {}, centred });

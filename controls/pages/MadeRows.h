@@ -21,11 +21,16 @@ struct MadeRows
         for (size_t i = 0; i < count; ++i)
             ids.push_back (what + std::to_string (i + 1));
     }
-    /** A component row at `bounds` with the next id not yet taken by a row. */
-    void addComponent (juce::Rectangle<int> bounds)
+    /** `row` with the next id not yet taken by a row (rows pushed without one take none). */
+    void addNamed (ControlRow row)
     {
-        rows.push_back ({ ControlKind::component, ids[rows.size()].c_str(), nullptr, bounds });
+        row.id = ids[named++].c_str();
+        rows.push_back (row);
     }
+    /** A component row at `bounds` with the next id not yet taken by a row. */
+    void addComponent (juce::Rectangle<int> bounds) { addNamed ({ ControlKind::component, nullptr, nullptr, bounds }); }
+
+    size_t named = 0; // the ids taken by rows so far
 };
 
 /** The rows `make` makes from the data row `key`, made at its first call: one table per data

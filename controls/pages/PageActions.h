@@ -57,6 +57,10 @@ public:
     /** The window's saved-state slot in "-guiprefs/windows" (its row's in the program's window
         table), whose "actpage" says it was left open; -1 where no program keeps windows. */
     virtual int windowSlot (ToolWindowId) { return -1; }
+    /** The user bank ("-guiprefs/banks" index) a window shows, whose name is its title unless
+        it has its own (its row's in the program's window table); -1 for none, or where no
+        program keeps windows. */
+    virtual int windowUserBank (ToolWindowId) { return -1; }
     /** Sizes an open window to its page again (a section that changed its size), keeping
         the window's right edge where it is. */
     virtual void fitWindowToPage (ToolWindowId) {}

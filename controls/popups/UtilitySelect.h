@@ -1,5 +1,5 @@
 // The utility pop-up: the meter, analyser, bus, matrix, DCA, user and DCA-spill windows. The
-// two user buttons carry the names of the two user banks.
+// two user buttons carry the names of the user windows' banks, as the windows' titles do.
 #pragma once
 
 #include "controls/popups/WindowListSelect.h"
@@ -8,6 +8,4 @@ class UtilitySelect : public WindowListSelect
 {
 public:
     UtilitySelect (PageActions& actions, Croot& console);
-
-    static constexpr int firstUserRow = 6;
 };

@@ -48,6 +48,9 @@ WindowListSelect::WindowListSelect (PageActions& pageActions, Croot& consoleRoot
                                   [this, k] { choose (k); });
         button.setClickingTogglesState (true);
         button.setToggleState (windowIsOpen (console, actions.windowSlot (choice.window)), juce::dontSendNotification);
+        const int bank = choice.bankName ? actions.windowUserBank (choice.window) : -1;
+        if (console.guiprefs != nullptr && bank >= 0 && bank < userBankCount)
+            button.setButtonText (console.guiprefs->banks[bank]->name->textCopy());
     }
     setSize (width, height);
 }

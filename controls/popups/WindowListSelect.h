@@ -16,9 +16,11 @@ class Croot;
     program's actions give for the window, PageActions::windowSlot). */
 struct WindowChoice
 {
-    const char* label;
+    const char* label;         // the button's caption, unless it takes its bank's name
     ToolWindowId window;
     bool needsConsole = false; // the window shows only the console's own data (the analyser)
+    bool bankName = false;     // captioned with the name of the window's user bank, as the
+                               // window is titled (the bank the actions give, PageActions::windowUserBank)
 };
 
 class WindowListSelect : public PopupPanel

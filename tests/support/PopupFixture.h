@@ -17,10 +17,12 @@
 #include <cstdlib>
 #include <memory>
 
-/** Notes which window a pop-up opened; a window's slot is its row's, as the program gives it. */
+/** Notes which window a pop-up opened; a window's slot and user bank are its row's, as the
+    program gives them. */
 struct RecordingOwner : PageActions
 {
     int windowSlot (ToolWindowId id) override { return toolWindowSpec (id).slot; }
+    int windowUserBank (ToolWindowId id) override { return toolWindowSpec (id).userBank; }
 
     void showWindow (ToolWindowId id) override
     {

@@ -1,7 +1,7 @@
 // The tool windows in the whole program: opened by their keys at their sizes, closed by
 // Escape whichever tab is shown, reopened after a restart where they were, kept on screen, lit
-// in the window lists by their own slots, and owned by their holders through any number of
-// openings.
+// in the window lists by their own slots and named there as they are titled, and owned by their
+// holders through any number of openings.
 #include "app/commands/CommandManager.h"
 #include "app/commands/CommandTable.h"
 #include "app/windows/ToolWindows.h"
@@ -537,6 +537,27 @@ TEST_F (ToolWindowsInProgram, EveryWindowsKeyTogglesItAndTheWindowListsLightItAl
         ASSERT_TRUE (getCommandManager()->invokeDirectly (row.command, false));
         ASSERT_TRUE (dispatchUntil ([&] { return ! windows().isOpen (row.id); }));
         EXPECT_EQ (slotOf (row.id).actpage->getValue(), 0);
+    }
+}
+
+// A user window's button in the utility pop-up carries the name of the bank the window is
+// titled with: both take the bank from the window's row, so with every bank named apart a
+// pop-up that named another bank would show another name.
+TEST_F (ToolWindowsInProgram, TheUtilityPopupNamesEachUserWindowAsItsTitleDoes)
+{
+    start();
+    for (int bank = 0; bank < userBankCount; ++bank)
+    {
+        const auto name = "Bank " + juce::String (bank + 1);
+        prefs().banks[bank]->name->parseText (name.toRawUTF8(), (int) name.getNumBytesAsUTF8());
+    }
+    UtilitySelect utilities (content().getActions(), *gConsoleRoot);
+    for (auto [id, button] : { std::pair { Id::user1, 6 }, { Id::user2, 7 } })
+    {
+        windows().show (id);
+        ASSERT_TRUE (windows().isOpen (id));
+        EXPECT_EQ (utilities.getButton (button).getButtonText(), windows().get (id)->getName()) << (int) id;
+        EXPECT_TRUE (utilities.getButton (button).getButtonText().startsWith ("Bank ")) << (int) id;
     }
 }
 
