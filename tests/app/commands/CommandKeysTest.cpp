@@ -153,20 +153,20 @@ INSTANTIATE_TEST_SUITE_P (Layouts, CommandKeys, ::testing::ValuesIn (keyCases), 
 
 namespace
 {
-/** How the window system hands over the table's key `spec` typed on `layout`: a character
+/** How the window system hands over the table's key `entry` typed on `layout`: a character
     typed with Shift as the character it types (a letter in capitals), one the layout types
     only with Shift as that character with Shift, and a character no key of the layout types
     without Shift (the US '+') from the number pad. */
-KeyCase deliveredOn (TableLayout& layout, const CommandSpec& spec)
+KeyCase deliveredOn (TableLayout& layout, const CommandSpec& entry)
 {
-    KeyCase c { spec.name, &layout, spec.keyCode, spec.modifiers, spec.id };
-    const auto character = (juce::juce_wchar) spec.keyCode;
-    const bool isCharacter = spec.keyCode >= 0x20 && spec.keyCode < 0x7f;
-    if (! isCharacter || (spec.modifiers & ctrl) != 0)
+    KeyCase c { entry.name, &layout, entry.keyCode, entry.modifiers, entry.id };
+    const auto character = (juce::juce_wchar) entry.keyCode;
+    const bool isCharacter = entry.keyCode >= 0x20 && entry.keyCode < 0x7f;
+    if (! isCharacter || (entry.modifiers & ctrl) != 0)
         return c;
     if (juce::CharacterFunctions::isLetter (character))
     {
-        if ((spec.modifiers & shift) != 0)
+        if ((entry.modifiers & shift) != 0)
             c.code = (int) juce::CharacterFunctions::toUpperCase (character);
         return c;
     }
@@ -176,10 +176,10 @@ KeyCase deliveredOn (TableLayout& layout, const CommandSpec& spec)
         // The layout types it only with Shift: the plain key press is that key with Shift, and
         // the table's Shift with it is the number pad's key.
         c.mods |= shift;
-        c.fromNumberPad = (spec.modifiers & shift) != 0;
+        c.fromNumberPad = (entry.modifiers & shift) != 0;
         return c;
     }
-    if ((spec.modifiers & shift) != 0)
+    if ((entry.modifiers & shift) != 0)
         c.code = (int) key->shifted;
     return c;
 }
@@ -190,9 +190,9 @@ TEST (CommandKeysOfTheTable, EveryDefaultKeyReachesItsCommandWhetherPlusNeedsShi
     juce::ScopedJuceInitialiser_GUI gui;
     for (auto* layout : { &us, &german })
     {
-        for (const auto& spec : commandTable())
+        for (const auto& entry : commandTable())
         {
-            const auto c = deliveredOn (*layout, spec);
+            const auto c = deliveredOn (*layout, entry);
             SCOPED_TRACE (juce::String (layout == &us ? "US: " : "German: ") + c.what + " as "
                           + juce::KeyPress (c.code, c.mods, 0).getTextDescription()
                           + (c.fromNumberPad ? " (number pad)" : ""));
@@ -206,7 +206,7 @@ TEST (CommandKeysOfTheTable, EveryDefaultKeyReachesItsCommandWhetherPlusNeedsShi
             InstalledSeam<KeyboardLayout>::Installer installed (keyboardLayoutSeam, *layout);
 
             EXPECT_TRUE (listener.keyPressed (c.delivered(), nullptr));
-            EXPECT_EQ (target.performed, juce::Array<juce::CommandID> ({ spec.id }));
+            EXPECT_EQ (target.performed, juce::Array<juce::CommandID> ({ entry.id }));
         }
         layout->numberPadDown = 0;
     }
