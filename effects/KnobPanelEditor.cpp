@@ -82,16 +82,10 @@ const MadeRows& rowsOf (const KnobPanelRow& row)
 
 std::span<const ControlRow> KnobPanelEditor::rows (const KnobPanelRow& row) { return rowsOf (row).rows; }
 
-const char* KnobPanelEditor::knobId (size_t i) const { return rowsOf (row).ids[i].c_str(); }
-const char* KnobPanelEditor::switchId (size_t i) const { return rowsOf (row).ids[row.knobs.size() + i].c_str(); }
-const char* KnobPanelEditor::pictureId (size_t i) const
-{
-    return rowsOf (row).ids[row.knobs.size() + row.switches.size() + i].c_str();
-}
-const char* KnobPanelEditor::displayId (size_t i) const
-{
-    return rowsOf (row).ids[row.knobs.size() + row.switches.size() + row.pictures.size() + i].c_str();
-}
+const char* KnobPanelEditor::knobId (size_t i) const { return rowsOf (row).idOf ("knob", i); }
+const char* KnobPanelEditor::switchId (size_t i) const { return rowsOf (row).idOf ("switch", i); }
+const char* KnobPanelEditor::pictureId (size_t i) const { return rowsOf (row).idOf ("picture", i); }
+const char* KnobPanelEditor::displayId (size_t i) const { return rowsOf (row).idOf ("display", i); }
 
 KnobPanelEditor::KnobPanelEditor (const PageContext& context, const KnobPanelRow& panelRow)
     : CEffectContent (context, rows (panelRow)), row (panelRow), faceplate (getBuiltinImage (panelRow.faceplate))

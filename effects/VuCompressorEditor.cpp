@@ -72,16 +72,10 @@ const MadeRows& rowsOf (const VuCompressorRow& row)
 
 std::span<const ControlRow> VuCompressorEditor::rows (const VuCompressorRow& row) { return rowsOf (row).rows; }
 
-const char* VuCompressorEditor::knobId (size_t i) const { return rowsOf (row).ids[i].c_str(); }
-const char* VuCompressorEditor::switchId (size_t i) const { return rowsOf (row).ids[row.knobs.size() + i].c_str(); }
-const char* VuCompressorEditor::layerId (size_t i) const
-{
-    return rowsOf (row).ids[row.knobs.size() + row.switches.size() + i].c_str();
-}
-const char* VuCompressorEditor::plateId (size_t i) const
-{
-    return rowsOf (row).ids[row.knobs.size() + row.switches.size() + row.layers.size() + i].c_str();
-}
+const char* VuCompressorEditor::knobId (size_t i) const { return rowsOf (row).idOf ("knob", i); }
+const char* VuCompressorEditor::switchId (size_t i) const { return rowsOf (row).idOf ("switch", i); }
+const char* VuCompressorEditor::layerId (size_t i) const { return rowsOf (row).idOf ("layer", i); }
+const char* VuCompressorEditor::plateId (size_t i) const { return rowsOf (row).idOf ("plate", i); }
 
 VuCompressorEditor::VuCompressorEditor (const PageContext& context, const VuCompressorRow& vuRow)
     : CEffectContent (context, rows (vuRow)), row (vuRow)

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct MadeRows
@@ -18,8 +19,18 @@ struct MadeRows
         at one (the ids do not move after that). */
     void name (const char* what, size_t count)
     {
+        groups.push_back ({ what, ids.size(), count });
         for (size_t i = 0; i < count; ++i)
             ids.push_back (what + std::to_string (i + 1));
+    }
+    /** The id of the `i`th row named `what` (from 0: "switch", 2 is "switch3"); null when
+        there is no such row. */
+    const char* idOf (std::string_view what, size_t i) const
+    {
+        for (const auto& group : groups)
+            if (group.what == what)
+                return i < group.count ? ids[group.first + i].c_str() : nullptr;
+        return nullptr;
     }
     /** `row` with the next id not yet taken by a row (rows pushed without one take none). */
     void addNamed (ControlRow row)
@@ -31,6 +42,14 @@ struct MadeRows
     void addComponent (juce::Rectangle<int> bounds) { addNamed ({ ControlKind::component, nullptr, nullptr, bounds }); }
 
     size_t named = 0; // the ids taken by rows so far
+
+private:
+    struct Group
+    {
+        std::string what;
+        size_t first, count; // where its ids start in `ids`, and how many
+    };
+    std::vector<Group> groups;
 };
 
 /** The rows `make` makes from the data row `key`, made at its first call: one table per data
