@@ -1,7 +1,7 @@
 // Window-state slot names, by slot number.
 #include "model/local/WindowSlotNames.h"
 
-const char* const gWindowSlotNames[windowSlotCount] = {
+constexpr const char* gWindowSlotNames[windowSlotCount] = {
     "main",     //  0
     "setup",    //  1
     "rout",     //  2
@@ -32,3 +32,4 @@ const char* const gWindowSlotNames[windowSlotCount] = {
     "mainmtr",  // 27
     "dcaspill", // 28
 };
+static_assert (eachSlotNamedOnce (gWindowSlotNames), "every window-state slot has a name of its own");
