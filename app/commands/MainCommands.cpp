@@ -92,7 +92,7 @@ void MainCommands::getCommandInfo (juce::CommandID id, juce::ApplicationCommandI
         return;
     info.setInfo (entry->name, {}, CommandCategory::names[entry->category],
                   entry->readOnlyInKeyEditor ? juce::ApplicationCommandInfo::readOnlyInKeyEditor : 0);
-    info.addDefaultKeypress (entry->keyCode, juce::ModifierKeys (entry->modifiers));
+    info.addDefaultKeypress (entry->keyCode(), juce::ModifierKeys (entry->modifiers));
 }
 
 bool MainCommands::perform (juce::CommandID id)

@@ -159,9 +159,9 @@ namespace
     without Shift (the US '+') from the number pad. */
 KeyCase deliveredOn (TableLayout& layout, const CommandSpec& entry)
 {
-    KeyCase c { entry.name, &layout, entry.keyCode, entry.modifiers, entry.id };
-    const auto character = (juce::juce_wchar) entry.keyCode;
-    const bool isCharacter = entry.keyCode >= 0x20 && entry.keyCode < 0x7f;
+    KeyCase c { entry.name, &layout, entry.keyCode(), entry.modifiers, entry.id };
+    const auto character = (juce::juce_wchar) entry.keyCode();
+    const bool isCharacter = entry.keyCode() >= 0x20 && entry.keyCode() < 0x7f;
     if (! isCharacter || (entry.modifiers & ctrl) != 0)
         return c;
     if (juce::CharacterFunctions::isLetter (character))
