@@ -78,6 +78,8 @@ struct ToolWindowSpec
     PageLife life = PageLife::startUp;
     int closingRank = 0;                // its turn when every window closes, 1 first
     int reopeningRank = 0;              // its turn when the open windows come back, 1 first; 0 never
+    bool closesOnNewModel = false;      // closed, its meter slot ended, when another console
+                                        // model is connected (the pages its model shapes)
 };
 
 /** Every tool window, one row per ToolWindowId in its order. */

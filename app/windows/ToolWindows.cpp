@@ -323,8 +323,10 @@ void ToolWindows::restoreOpenWindows()
             show (id);
     }
 
-    p->windows[toolWindowSpec (Id::recorder).slot]->actpage->setValue (0);
-    p->windows[toolWindowSpec (Id::rta).slot]->actpage->setValue (0);
+    // A window that never comes back is not marked open for the next start either.
+    for (const auto& entry : toolWindowTable())
+        if (entry.reopeningRank == 0)
+            p->windows[entry.slot]->actpage->setValue (0);
 }
 
 void ToolWindows::closeAllWindows (bool clearState)
@@ -459,7 +461,11 @@ void ToolWindows::bankRenamed (int bankIndex)
 
 void ToolWindows::closeModelDependentWindows()
 {
-    for (auto id : { Id::showControl, Id::routing, Id::recorder, Id::editAssigns })
-        close (id);
-    unsubscribeSlot (12);
+    for (auto id : toolWindowClosingOrder())
+        if (toolWindowSpec (id).closesOnNewModel)
+            close (id);
+    // Ended whether or not the window was open.
+    for (const auto& entry : toolWindowTable())
+        if (entry.closesOnNewModel && entry.meterSlotOnClose >= 0)
+            unsubscribeSlot (entry.meterSlotOnClose);
 }

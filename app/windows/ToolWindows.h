@@ -64,7 +64,8 @@ public:
     void toggleRtaCompact();
     /** A user bank was renamed: its open user window takes the name as title. */
     void bankRenamed (int bankIndex);
-    /** Closes the windows whose modules a new console model replaces. */
+    /** Closes the windows whose modules a new console model replaces (their rows say so) and
+        ends their meter slots. */
     void closeModelDependentWindows();
 
     /** The empty page a window shows while its page is not built (null before it opened). */

@@ -454,6 +454,28 @@ TEST_F (ToolWindowsInProgram, CloseAllWindowsWithClearStateLeavesEverySlotEmpty)
     }
 }
 
+// Another console model shapes the show, routing, recorder and assign pages anew: their windows
+// close, and only theirs.
+TEST_F (ToolWindowsInProgram, ANewConsoleModelClosesTheWindowsOfThePagesItShapesAlone)
+{
+    const Id shaped[] = { Id::showControl, Id::routing, Id::recorder, Id::editAssigns };
+    const Id others[] = { Id::setup, Id::library, Id::monitor, Id::meters, Id::rta, Id::assignSetA, Id::buses1, Id::dcaSpill };
+    start();
+    for (auto id : shaped)
+        windows().show (id);
+    for (auto id : others)
+        windows().show (id);
+
+    windows().closeModelDependentWindows();
+    for (auto id : shaped)
+    {
+        EXPECT_FALSE (windows().isOpen (id)) << (int) id;
+        EXPECT_EQ (slotOf (id).actpage->getValue(), 0) << (int) id;
+    }
+    for (auto id : others)
+        EXPECT_TRUE (windows().isOpen (id)) << (int) id;
+}
+
 TEST_F (ToolWindowsInProgram, ThePinKeepsAWindowOnTopAndTheAssignSetsShareIt)
 {
     start();
