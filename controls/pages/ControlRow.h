@@ -113,7 +113,7 @@ struct ControlRow
     ControlKind kind;
     const char* id = nullptr;   // what the page's code finds the control by (may be null)
     const char* text = nullptr; // caption
-    juce::Rectangle<int> bounds;
+    juce::Rectangle<int> bounds {};
     ParamLocator param {};      // bound kinds: the parameter; others: shown only when it exists
     RowLook look {};
 };

@@ -87,11 +87,17 @@ TEST_F (ChannelPagesInProgram, TheGatesKeySoloSendsSelectionPageScreenAndKeySolo
     for (const auto& m : log)
     {
         if (m.address == "/-stat/selidx")
+        {
             EXPECT_EQ (m.arguments[0], "4");
+        }
         if (m.address == "/-stat/screen/CHAN/page")
+        {
             EXPECT_EQ (m.arguments[0], "2");
+        }
         if (m.address == "/-stat/keysolo")
+        {
             EXPECT_EQ (m.arguments[0], "1");
+        }
     }
     ASSERT_TRUE (dispatchUntil ([&] { return solo.getToggleState(); }));
 }

@@ -58,7 +58,9 @@ TEST_F (BatchFolder, CommitPutsEveryFileInPlaceAtOnce)
     EXPECT_TRUE (batch.commit());
     for (const auto& c : cases)
         if (c.added)
+        {
             EXPECT_EQ (folder.getChildFile (c.path).loadFileAsString(), c.bytes) << c.path;
+        }
     EXPECT_TRUE (folder.getChildFile ("taken").isDirectory());
     EXPECT_EQ (namesIn (folder), juce::StringArray ({ "new.txt", "old.txt", "sub", "sub/deeper", "sub/deeper/file.txt", "taken" }));
 }

@@ -220,7 +220,9 @@ TEST_F (ShowPagesInProgram, APasteOnTheConsolesScenesSendsOneCopyCommand)
     EXPECT_EQ (console.countLogged ("/copy"), 1);
     for (const auto& message : console.getLog())
         if (message.address == "/copy")
+        {
             EXPECT_EQ (message.arguments.joinIntoString ("|"), "scene|2|7|0");
+        }
 }
 
 TEST_F (ShowPagesInProgram, AddingToTheConsolesEmptyCueListSendsOneAddCommand)
@@ -238,7 +240,9 @@ TEST_F (ShowPagesInProgram, AddingToTheConsolesEmptyCueListSendsOneAddCommand)
     EXPECT_EQ (console.countLogged ("/add"), 1);
     for (const auto& message : console.getLog())
         if (message.address == "/add")
+        {
             EXPECT_EQ (message.arguments.joinIntoString ("|"), "cue|100|");
+        }
     page.getNumberSelector().hidePopup();
 }
 

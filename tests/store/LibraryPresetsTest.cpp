@@ -98,7 +98,7 @@ TEST_F (LibraryPresetsTest, EffectRecallKeepsTheUnitsSourcesAndChecksTheWholeTyp
     EXPECT_EQ ("type " + typeName + "\npar/01 2.5\n", *kept);
 
     // A prefix of a name, an empty word and an unknown word are refused, nothing applied.
-    for (const std::string word : { typeName.substr (0, 2), std::string(), std::string ("NOSUCH") })
+    for (const std::string& word : { typeName.substr (0, 2), std::string(), std::string ("NOSUCH") })
     {
         const auto wrong = "/type " + word + "\n/par/01 2.5\n";
         EXPECT_FALSE (effectRecallText (wrong.data(), (int) wrong.size(), *unit.type).has_value()) << "'" << word << "'";

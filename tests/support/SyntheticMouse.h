@@ -8,7 +8,7 @@
 struct SyntheticMouse
 {
     juce::Component& target;
-    juce::ModifierKeys mods;
+    juce::ModifierKeys mods {};
     juce::Point<int> downScreen {};
 
     juce::MouseEvent at (juce::Point<int> screen, bool dragged = false) const

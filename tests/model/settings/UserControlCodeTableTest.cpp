@@ -131,6 +131,8 @@ TEST (UserControlCodeTable, RandomTextsReadBackTheSame)
         const bool button = round % 2 == 0;
         const auto code = parseUserCode (text, button);
         if (code.isValid())
+        {
             EXPECT_EQ (buildUserCode (code), text);
+        }
     }
 }

@@ -70,7 +70,9 @@ TEST (UserControlTexts, EveryOneFieldTypeReadsBackTheCodesItsItemsWrite)
             // No other row of the kind claims the code.
             for (const auto& other : userSingleChoices())
                 if (&other != &row && other.button == row.button && other.kind == row.kind)
+                {
                     EXPECT_FALSE (read.fields[0] >= other.first && read.fields[0] < other.first + other.count) << text;
+                }
         }
     }
 }
