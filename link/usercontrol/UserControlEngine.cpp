@@ -224,7 +224,7 @@ void UserControlEngine::decodeEncoder (int set, int encoder)
         case K::pan: e.target = stripParam (f[0], "mix/pan"); break;
         case K::send:
         {
-            char path[16];
+            char path[24]; // room for any number, though a code's send has two digits
             std::snprintf (path, sizeof (path), "mix/%02d/level", f[1] + 1);
             e.target = stripParam (f[0], path);
             break;

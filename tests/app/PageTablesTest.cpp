@@ -94,16 +94,24 @@ TEST_F (PageTables, EveryRowFindsItsParameterLiesInsideItsPageAndHasItsItems)
             for (int t = table.first; t <= last && found == nullptr; ++t)
                 found = row.param.findParam (context, targetOf (table, t));
             if (isBoundKind (row.kind) && ! row.param.isEmpty())
+            {
                 EXPECT_NE (found, nullptr) << where << " finds no parameter";
+            }
             if (found == nullptr)
                 continue;
             // A combo of the page's own items (made at run time) is checked for its parameter and place only.
             if (row.kind == ControlKind::combo && row.look.pageItems)
+            {
                 EXPECT_EQ (itemCount (row), 0) << where << " has the page's items and the table's";
+            }
             else if (row.kind == ControlKind::combo)
+            {
                 EXPECT_EQ (itemCount (row), found->stepCount()) << where;
+            }
             if (row.kind == ControlKind::radio)
+            {
                 EXPECT_LE (itemCount (row), found->stepCount()) << where;
+            }
         }
     }
 }

@@ -218,7 +218,9 @@ TEST_F (FaderSectionTest, APairMadeAfterItsBanksArrivedShowsTheirLatestValues)
             auto* before = (early.getMixerStrip (s).*meterOf)();
             ASSERT_EQ (late == nullptr, before == nullptr) << s;
             if (late != nullptr)
+            {
                 EXPECT_EQ (late->getLevel (0), before->getLevel (0)) << s;
+            }
         }
     }
     EXPECT_EQ (lit, DeskStrips::count); // every strip has a level bar its bank feeds
