@@ -105,7 +105,7 @@ public:
         {
             auto name = textOf (names.snippetname);
             if (name.empty())
-                name = "-";
+                name.push_back ('-'); // not = "-": GCC 12 at -O3 warns of that falsely (-Wrestrict)
             snippet.name->parseText (name.c_str(), (int) name.size());
             snippet.hasdata->setValue (1);
         }

@@ -1,4 +1,12 @@
 // The scrolling container with modifier-only wheel and drag scrolling.
+// JUCE's listener list links a local iterator into the list while it calls the listeners and
+// unlinks it before it goes; GCC 12 at -O3 takes that for a dangling pointer in the momentum
+// this file's drag uses. JUCE's lines alone are spared the check.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#include <juce_gui_basics/juce_gui_basics.h>
+#pragma GCC diagnostic pop
+
 #include "controls/layout/xViewport.h"
 
 using namespace juce;

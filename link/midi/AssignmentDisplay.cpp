@@ -28,7 +28,13 @@ struct SourceFamily
 };
 constexpr SourceFamily sourceFamilies[] = { { 0, 3, "In" }, { 4, 9, "A" }, { 10, 15, "B" }, { 16, 19, "C" } };
 
-std::string twoDigits (int number) { return (number < 10 ? "0" : "") + std::to_string (number); }
+std::string twoDigits (int number)
+{
+    // Appended, not added to a literal: GCC 12 at -O3 warns of that falsely (-Wrestrict).
+    std::string text (number < 10 ? "0" : "");
+    text += std::to_string (number);
+    return text;
+}
 
 std::string localInputLabel (const Cconfig& config, int channel, int n)
 {

@@ -58,7 +58,8 @@ void scramble (Croot& root)
         auto* p = static_cast<Cparam*> (node);
         if (p->getKind() == KindString)
         {
-            const auto text = "n" + std::to_string (next() % 1000);
+            std::string text ("n"); // appended to: GCC 12 at -O3 warns of a literal plus a string falsely
+            text += std::to_string (next() % 1000);
             p->parseText (text.c_str(), (int) text.size());
             return;
         }

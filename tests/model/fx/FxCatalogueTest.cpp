@@ -183,7 +183,8 @@ TEST (FxCatalogue, ParLineOfEveryTypeFitsOneNodeTextLine)
                 Cparam p ("01", 0, 0.0f, 0.0f, 1, "0");
                 if (configured (p, t, i))
                     p.setValue (top ? p.getMaxValue() : 0);
-                line += " " + shown (p);
+                line += ' '; // appended apart: GCC 12 at -O3 warns of a literal plus a string falsely
+                line += shown (p);
             }
             EXPECT_LE (line.size(), 512u) << fxTypeName (t) << (top ? " at the top" : " at the bottom");
         }
