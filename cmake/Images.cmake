@@ -32,3 +32,4 @@ const BuiltinImageData* builtinImageTable() { return zenta_builtin::images; }
 add_library(zenta_images STATIC "${index}" "${image_bytes}")
 target_include_directories(zenta_images PRIVATE "${PROJECT_SOURCE_DIR}")
 target_link_libraries(zenta_images PRIVATE juce_gui)
+target_compile_options(zenta_images PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${ZENTA_WARNINGS}>")

@@ -32,3 +32,4 @@ namespace platform { const BuiltinEntry* builtinTable() { return zenta_builtin::
 
 add_library(zenta_resources STATIC "${index}" "${builtin_bytes}")
 target_include_directories(zenta_resources PRIVATE "${PROJECT_SOURCE_DIR}")
+target_compile_options(zenta_resources PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${ZENTA_WARNINGS}>")

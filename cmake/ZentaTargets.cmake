@@ -1,7 +1,14 @@
 # Every folder's sources are found by glob, so adding a file to a folder is all a
 # new class needs; each library is named after the layer it holds.
 
+# The warnings of the project's own sources: every target made of them takes these, and a
+# warning stops the build so that none piles up unseen. Only the project's files are checked:
+# JUCE's module sources are compiled without warnings (cmake/JuceLibraries.cmake), and JUCE's,
+# GoogleTest's and Debian's headers come in as system headers.
 set(ZENTA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(ZENTA_WARNINGS_AS_ERRORS)
+    list(APPEND ZENTA_WARNINGS -Werror)
+endif()
 
 # Source files compiled a few to a unit (CMake's unity build): every file of a folder parses the
 # same JUCE and program headers and instantiates the same templates, which under the checkers
