@@ -5,9 +5,10 @@
 // when every window closes and when the open ones come back. A row holds every number that is
 // the window's own: its saved-state slot, its pin and its key's command, which the program's
 // other parts take from here. A new window is its name in ToolWindowId, its row here at the same
-// place and its key's command (CommandIds, the command table); the build refuses a row out of
-// place, a rank, slot, pin or key taken twice (a family's shared pin said so), and a window
-// without a key, and a test a key the command table lacks.
+// place, its slot's name (model/local/WindowSlotNames.cpp) and its key's command (CommandIds,
+// the command table); the build refuses a row out of place, a rank, slot, pin or key taken twice
+// (a family's shared pin said so), a window without a key, a slot without a name of its own and
+// two commands on one key press, and a test a key the command table lacks.
 #include "app/windows/ToolWindowSpec.h"
 
 #include "app/commands/CommandIds.h"
