@@ -62,7 +62,6 @@ protected:
     std::unique_ptr<Clocal> local;
     RecordingActions actions;
 };
-} // namespace
 
 TEST_F (SecondPass, ConsoleSceneThenSyncFromConsole)
 {
@@ -140,3 +139,5 @@ TEST_F (SecondPass, SceneThatCannotBeReadAndSceneFileThatCan)
     EXPECT_EQ (autoconnsync(), 3);
     EXPECT_EQ (syncdir(), 1);
 }
+
+} // namespace

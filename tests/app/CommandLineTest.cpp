@@ -97,7 +97,6 @@ void PrintTo (const FirstPassCase& c, std::ostream* os)
     for (const auto& a : c.args)
         *os << "'" << a << "' ";
 }
-} // namespace
 
 class FirstPass : public ::testing::TestWithParam<FirstPassCase>
 {
@@ -137,3 +136,5 @@ TEST (FirstPassNumbers, LeadingIntegerReadsLikeTheCLibrary)
     EXPECT_EQ (leadingInteger ("x7"), 0);
     EXPECT_EQ (leadingInteger ("99999999999999999999"), INT_MAX);
 }
+
+} // namespace

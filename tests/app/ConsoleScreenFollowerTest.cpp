@@ -54,7 +54,6 @@ protected:
     RecordingWindows windows;
     ConsoleScreenFollower follower { &isConnected };
 };
-} // namespace
 
 TEST_F (ScreenFollowing, MeterThenSetupThenChannelClosesOnlySetup)
 {
@@ -102,3 +101,5 @@ TEST_F (ScreenFollowing, OtherRecordsAreNotTheFollowersBusiness)
     EXPECT_FALSE (follower.follow ({ ChangeLocal, KindScreenPage, 40, stat.pages[0] }, stat, windows));
     EXPECT_TRUE (windows.log.empty());
 }
+
+} // namespace

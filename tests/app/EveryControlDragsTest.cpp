@@ -151,7 +151,6 @@ protected:
     std::set<std::tuple<juce::Slider*, Cparam*, int, int>> draggedInMain;
     juce::int64 time = juce::Time::currentTimeMillis();
 };
-} // namespace
 
 TEST_F (EveryControlDrags, EverySliderAndKnobMovesItsParameterWithADragItsOwnWay)
 {
@@ -163,3 +162,5 @@ TEST_F (EveryControlDrags, EverySliderAndKnobMovesItsParameterWithADragItsOwnWay
     EXPECT_GT (checked, 0);
     EXPECT_TRUE (faults.empty()) << faults.size() << " sliders and knobs dead to a drag:\n" << linesOf (faults);
 }
+
+} // namespace

@@ -88,7 +88,6 @@ protected:
     std::set<juce::String> faults;
     std::map<juce::String, std::set<juce::String>> hidden;
 };
-} // namespace
 
 TEST_F (EveryControlOnScreen, EveryPageShowsEachControlItBindsOrPlacesUnlessARuleHidesIt)
 {
@@ -101,3 +100,5 @@ TEST_F (EveryControlOnScreen, EveryPageShowsEachControlItBindsOrPlacesUnlessARul
         std::cout << controls.size() << " controls hidden on purpose: " << rule << "\n";
     EXPECT_TRUE (faults.empty()) << faults.size() << " controls off screen:\n" << linesOf (faults);
 }
+
+} // namespace

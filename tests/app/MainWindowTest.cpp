@@ -53,7 +53,6 @@ struct CountingConsumer : RecordConsumer
     const void* watched = nullptr;
     int seen = 0;
 };
-} // namespace
 
 TEST_F (WholeProgram, TitleContentSizeAndRunningThreads)
 {
@@ -158,8 +157,6 @@ TEST_F (WholeProgram, TheHeaderButtonOpensTheEditorOfTheActiveBank)
     EXPECT_EQ (gLocalRoot->activechannelsort->getValue(), 0);
 }
 
-namespace
-{
 juce::Component::SafePointer<juce::CallOutBox> boxShowing (const std::function<bool (juce::Component&)>& shows)
 {
     for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
@@ -192,7 +189,6 @@ juce::Component::SafePointer<juce::CallOutBox> dcaChoiceBox()
 {
     return boxShowing ([] (juce::Component& c) { return dynamic_cast<UserDcaSelect*> (&c) != nullptr; });
 }
-} // namespace
 
 TEST_F (WholeProgram, TheNinthBankButtonOffersTheDcaChoiceOnItsActiveBankOrARightOrCtrlClick)
 {
@@ -425,3 +421,5 @@ TEST_F (WholeProgram, TheTitleNamesTheConnectedConsoleAndSaysWhenNoneIs)
     ASSERT_TRUE (dispatchUntil ([&] { return window->getName() == "ZENTA VODA [Device: (Not Connected)]"; }))
         << window->getName();
 }
+
+} // namespace

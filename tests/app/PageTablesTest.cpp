@@ -65,7 +65,6 @@ int itemCount (const ControlRow& row)
 {
     return (int) std::count_if (row.look.items.begin(), row.look.items.end(), [] (const char* item) { return item != nullptr; });
 }
-} // namespace
 
 TEST_F (PageTables, EveryRowFindsItsParameterLiesInsideItsPageAndHasItsItems)
 {
@@ -144,3 +143,5 @@ TEST_F (PageTables, EveryPageNamesOnlyRowsItsTableHas)
         for (const auto& id : page->getUnmatchedIds())
             ADD_FAILURE() << typeid (*page).name() << " names the row \"" << id << "\", which its table lacks";
 }
+
+} // namespace

@@ -60,7 +60,6 @@ const ChangeRecord anyRecord { ChangeLocal, 47, 0, nullptr };
 
 int nodeA = 0, nodeB = 0, nodeC = 0;
 ChangeRecord changeOf (const void* node) { return { ChangeLocal, 0, 0, const_cast<void*> (node) }; }
-} // namespace
 
 TEST (RecordFanOut, DeliversInSlotOrderNotJoinOrder)
 {
@@ -222,8 +221,6 @@ TEST (RecordFanOut, ConsumersLeavingDeletedOrRebindingDuringADeliveryAreHandledS
     EXPECT_EQ (log, (std::vector<int> { 1, 4, 1 }));
 }
 
-namespace
-{
 const ControlRow thresholdRows[] = {
     { ControlKind::fader, "thr", nullptr, { 10, 10, 32, 114 }, "gate/thr" },
 };
@@ -255,7 +252,6 @@ protected:
     PageActions actions;
     PageContext context { console, *local, actions };
 };
-} // namespace
 
 TEST_F (RecordFanOutPages, AKitPageIsFiledUnderWhatItBindsAndWatchesAndMovesWhenItRebinds)
 {
@@ -297,8 +293,6 @@ TEST_F (RecordFanOutPages, AKitPageIsFiledUnderWhatItBindsAndWatchesAndMovesWhen
     EXPECT_TRUE (fanOut.takesEveryRecord (ToolWindowId::routing));
 }
 
-namespace
-{
 /** A part that counts how often it is asked what it watches. */
 struct CountingWatcher : Watcher
 {
@@ -330,7 +324,6 @@ struct Section : Page
 };
 
 int nodes[64];
-} // namespace
 
 TEST_F (RecordFanOutPages, ASectionIsFiledByWhatItsPartsWatchAndAPartThatRebindsIsFiledAlone)
 {
@@ -408,3 +401,5 @@ TEST_F (RecordFanOutPages, APartThatStartsWatchingDuringADeliveryStillGetsIt)
     fanOut.deliver (changeOf (&nodes[1]));
     EXPECT_TRUE (log.empty());
 }
+
+} // namespace

@@ -54,7 +54,6 @@ protected:
     AnsweringDialogs dialogs;
     InstalledSeam<FileDialogSteps>::Installer installed { fileDialogStepsSeam, dialogs };
 };
-} // namespace
 
 TEST_F (ChannelConfigTest, StageIconsShowTheChainInItsOrderAndTheInsertItsEffect)
 {
@@ -182,3 +181,5 @@ TEST_F (ChannelConfigTest, TheLinkQuestionActsOnThePairItAskedAbout)
     ASSERT_TRUE (dispatchMessagesUntil ([&] { return link.getValue() == 0; }, patientWaitMs));
     EXPECT_EQ (dialogs.asked.size(), 1);
 }
+
+} // namespace

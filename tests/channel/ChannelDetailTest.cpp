@@ -63,7 +63,6 @@ protected:
     AskingActions actions;
     std::unique_ptr<ChannelDetail> page = std::make_unique<ChannelDetail> (ChannelPageContext { { console, *local, actions }, -1 });
 };
-} // namespace
 
 TEST_F (ChannelDetailTest, EachStripKindShowsItsPanels)
 {
@@ -282,3 +281,5 @@ TEST_F (ChannelDetailTest, DynamicsModeNamesTheSwitchAndTheCurvesTakeTheirColour
     EXPECT_EQ (page->gateGraph().getCurveColour(), juce::Colour (0xff808080));
     EXPECT_TRUE (written().empty());
 }
+
+} // namespace

@@ -35,7 +35,6 @@ protected:
         return { console.selidx, console.stat->pages[ScreenChan], console.stat->screen };
     }
 };
-} // namespace
 
 // Strips without the processor hide the page and leave no control bound to another strip.
 TEST_F (ChannelDynamicsTest, AStripWithoutTheProcessorHidesThePageAndBindsNothing)
@@ -196,3 +195,5 @@ TEST_F (ChannelDynamicsTest, TheKeySoloTurnsTheConsolesScreenToTheProcessor)
     EXPECT_EQ (console.stat->keysolo->getValue(), 0);
     EXPECT_EQ (actions.sent.size(), 4u);
 }
+
+} // namespace

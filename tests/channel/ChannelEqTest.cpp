@@ -83,7 +83,6 @@ protected:
     RecordingActions actions;
     std::unique_ptr<ChannelEq> page = std::make_unique<ChannelEq> (ChannelPageContext { { console, *local, actions }, -1 });
 };
-} // namespace
 
 TEST_F (ChannelEqTest, StripKindsShowTheirColumnsHandlesAndLowCut)
 {
@@ -321,3 +320,5 @@ TEST_F (ChannelEqTest, TheTabTableMakesThePage)
     auto made = makeChannelEq ({ { console, *local, actions }, -1 });
     EXPECT_NE (dynamic_cast<ChannelEq*> (made.get()), nullptr);
 }
+
+} // namespace

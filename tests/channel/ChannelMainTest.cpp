@@ -47,7 +47,6 @@ class ChannelMainTest : public ChannelPageFixture
 protected:
     ChannelMain& mainPage() { return pageOf<ChannelMain> (ChannelTab::main); }
 };
-} // namespace
 
 TEST (MainSendLevels, TheLawsCases)
 {
@@ -142,3 +141,5 @@ TEST_F (ChannelMainTest, GroupSwitchesWriteTheMasksAndDcasTakeTheirGroupsColours
     settleNoting();
     EXPECT_EQ (button.findColour (juce::TextButton::buttonOnColourId).getARGB(), 0xff606060u);
 }
+
+} // namespace

@@ -66,7 +66,6 @@ protected:
 
     PeerMouse mouse;
 };
-} // namespace
 
 TEST_F (ChannelPagesInProgram, TheGatesKeySoloSendsSelectionPageScreenAndKeySoloInOrder)
 {
@@ -370,3 +369,5 @@ TEST_F (ChannelPagesInProgram, TheMainPagesPanBarFollowsADragOrAClickAndADoubleC
     EXPECT_NEAR (sent[0].getFloatValue(), (float) centre / (float) (pan.stepCount() - 1), 1.0e-4f);
     EXPECT_EQ ((int) bar.getValue(), centre);
 }
+
+} // namespace

@@ -49,7 +49,6 @@ protected:
     AnsweringDialogs dialogs;
     InstalledSeam<FileDialogSteps>::Installer installed { fileDialogStepsSeam, dialogs };
 };
-} // namespace
 
 TEST_F (ChannelSendsTest, EachStripKindShowsItsGridOrNone)
 {
@@ -188,3 +187,5 @@ TEST_F (ChannelSendsTest, ADestinationsChangeRedrawsOnlyWhatItConcerns)
     EXPECT_EQ (levelFader.getLevel (0), level) << "a bus record rebinds nothing and resets no meter";
     EXPECT_EQ (levelFader.getBinding().getParam(), &stripParam (4, "mix/04/level"));
 }
+
+} // namespace

@@ -63,7 +63,6 @@ protected:
         return nullptr;
     }
 };
-} // namespace
 
 TEST_F (BuiltinPictures, HaveTheSizeAndFrameCountTheirUsersRelyOn)
 {
@@ -196,3 +195,5 @@ TEST_F (BuiltinPictures, AreDecodedWhenFirstDrawnAsTheFileHasThem)
     }
     EXPECT_GT (checked, 0);
 }
+
+} // namespace

@@ -16,7 +16,6 @@ class ChannelPresetPopupsTest : public PopupTest
 protected:
     Cparam& scope() { return *local.lib->chanscope; }
 };
-} // namespace
 
 TEST_F (ChannelPresetPopupsTest, APasteFromAFileOffersOnlyTheSectionsItHolds)
 {
@@ -85,3 +84,5 @@ TEST_F (ChannelPresetPopupsTest, TheLoadPopUpIsItsTwoButtonsAndTheSavePopUpHasTh
     click ("Save as scene");
     EXPECT_FALSE (isOpen());
 }
+
+} // namespace

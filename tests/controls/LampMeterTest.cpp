@@ -19,7 +19,6 @@ class LampMeterTest : public ::testing::Test
 {
     juce::ScopedJuceInitialiser_GUI gui;
 };
-} // namespace
 
 TEST_F (LampMeterTest, RangesAndPositionsLightOnlyTheirLamps)
 {
@@ -94,3 +93,5 @@ TEST (LampRules, ThresholdsDecibelsAndScaledWords)
     EXPECT_EQ (LampRules::scaled (std::nanf (""), 192.0f, 0, 20), 0);
     EXPECT_EQ (LampRules::scaled (-3.0f, 6.0f, -100, 100), -17); // trunc toward zero
 }
+
+} // namespace

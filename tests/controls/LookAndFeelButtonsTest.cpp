@@ -42,7 +42,6 @@ const StyleCase styleCases[] = {
     { "thin: one outline a row short", text, text, false, 9,
       { { 0, 0, off }, { 20, 7, off }, { 20, 8, nothing }, { 20, 4, nothing } } },
 };
-} // namespace
 
 class LookAndFeelButtons : public ControlFixture, public ::testing::WithParamInterface<StyleCase>
 {
@@ -102,3 +101,5 @@ TEST_F (LookAndFeelButtonBody, ToggleButtonsShowABlueDotOrTickWhenOnAndAnOutline
     tick.setToggleState (true, juce::dontSendNotification);
     EXPECT_GT (SnapshotProbe (tick).image.getPixelAt (8, 9).getAlpha(), 0) << "a filled box with a tick";
 }
+
+} // namespace

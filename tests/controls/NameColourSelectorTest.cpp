@@ -45,7 +45,6 @@ protected:
             press (juce::KeyPress ((int) c, {}, c));
     }
 };
-} // namespace
 
 TEST_F (NameSelectorTest, TypedNamesKeepTheConsolesCharactersUpToTwelveAndReturnWritesThem)
 {
@@ -169,3 +168,5 @@ TEST_F (NameSelectorTest, RowsShowTheStripColoursAndFrameTheChosenOne)
         }
     EXPECT_TRUE (grey && black);
 }
+
+} // namespace

@@ -39,7 +39,6 @@ protected:
         }
     }
 };
-} // namespace
 
 TEST_F (EffectEditorPictures, EachKindPaintsItsFace)
 {
@@ -125,3 +124,5 @@ TEST_F (EffectEditorPictures, EachCompressorWithAMeterPaintsItsFace)
         keep (*editor, s.file);
     }
 }
+
+} // namespace

@@ -97,7 +97,6 @@ protected:
 
     PeerMouse mouse;
 };
-} // namespace
 
 TEST_F (EffectWindowsInProgram, AFunctionKeyOpensTheWindowAndTheConsolesTypeRenamesItAndSwapsItsContent)
 {
@@ -531,3 +530,5 @@ TEST_F (EffectWindowsInProgram, ARestoredGraphicEqualiserTakesTheAnalyserBack)
     ASSERT_TRUE (flushToConsole (console));
     EXPECT_EQ (console.countLogged (command), sent + 1) << "once";
 }
+
+} // namespace

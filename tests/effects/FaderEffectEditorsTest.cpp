@@ -21,7 +21,6 @@ std::vector<const Cparam*> faderParams (Cfxhallrev& editor)
         params.push_back (editor.getFader (i).isVisible() ? editor.getFader (i).getFader().getParam() : nullptr);
     return params;
 }
-} // namespace
 
 TEST_F (FaderEffectEditorsTest, ThePagedReverbShowsTheFadersOfEachPage)
 {
@@ -117,3 +116,5 @@ TEST_F (FaderEffectEditorsTest, TheRetroSpacesLampScalesShowBothPages)
         EXPECT_EQ (editor->getLevelLamps().pattern(), l.lamps) << l.left << " " << l.right;
     }
 }
+
+} // namespace

@@ -48,7 +48,6 @@ protected:
         return all;
     }
 };
-} // namespace
 
 TEST_F (GraphicEqEditorTest, FadersShowTheHalfOnShow)
 {
@@ -270,3 +269,5 @@ TEST_F (GraphicEqEditorTest, AnalyserFramesReachTheCurveAtTheMeterStep)
     EXPECT_GT (curve.barHeight (99), 0);
     EXPECT_TRUE (written().empty());
 }
+
+} // namespace

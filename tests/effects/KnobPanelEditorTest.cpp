@@ -102,7 +102,6 @@ void keep (const juce::Image& image, const juce::String& name)
 
 /** The knobs a type leaves hidden on purpose: the stereo ensemble has eleven parameters. */
 bool hiddenOnPurpose (int type, int knob) { return type == 10 && knob == 11; }
-} // namespace
 
 TEST_F (KnobPanels, EveryRowServesItsTypesWithParametersTheyHaveInsideThePanelWritingNothing)
 {
@@ -528,3 +527,4 @@ TEST_F (KnobPanels, EveryPanelsNameStopsShortOfItsCornerScrew)
         }
 }
 
+} // namespace

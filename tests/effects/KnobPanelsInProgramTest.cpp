@@ -63,7 +63,6 @@ protected:
     std::unique_ptr<KnobPanelEditor> editor;
     std::unique_ptr<DesktopMouse> mouse;
 };
-} // namespace
 
 TEST_F (KnobPanelsInProgram, TheEchosModePictureCyclesTheModeAtTheConsole)
 {
@@ -118,3 +117,5 @@ TEST_F (KnobPanelsInProgram, AConsoleChangeTurnsTheKnobAndNothingIsSentBack)
     EXPECT_TRUE (console.waitForAddress ("/fx/1/par/05", FakeConsole::patientMs));
     EXPECT_EQ (console.countLogged ("/fx/1/par/04"), 0);
 }
+
+} // namespace

@@ -27,7 +27,6 @@ juce::String lamps (int count, std::initializer_list<int> lit)
         text = text.replaceSection (lamp, 1, "#");
     return text;
 }
-} // namespace
 
 TEST_F (LampMeterEditorsTest, TheStereoSibilanceTamersRightKnobsShowTheLeftBandsUntilMidSide)
 {
@@ -217,3 +216,5 @@ TEST (Tiermix, CrossoverEdgesFollowTheSpacing)
     EXPECT_EQ (Cfxtiermix::crossoverEdges (50), (E { 53, 92, 124, 149 }));
     EXPECT_EQ (Cfxtiermix::crossoverEdges (900), Cfxtiermix::crossoverEdges (50)) << "held to the range";
 }
+
+} // namespace

@@ -23,7 +23,6 @@ std::vector<int> cells (SevenSegmentDisplay& display)
     return frames;
 }
 constexpr int blank = SevenSegmentDisplay::blankFrame, minus = SevenSegmentDisplay::minusFrame;
-} // namespace
 
 TEST_F (RetroStudioEditorTest, EachDisplayShowsItsParameterByItsRuleAndUnit)
 {
@@ -107,3 +106,5 @@ TEST_F (RetroStudioEditorTest, LevelWordsLightTheMetersFromTheirThreshold)
     }
     EXPECT_TRUE (written().empty()) << "meters write nothing";
 }
+
+} // namespace

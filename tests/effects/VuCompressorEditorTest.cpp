@@ -62,7 +62,6 @@ juce::String ratioLamps (VuCompressorEditor& editor)
         text << (editor.getSwitch (i).getToggleState() ? "#" : ".");
     return text;
 }
-} // namespace
 
 TEST_F (VuCompressorEditorTest, EachTypeAndPageBindsItsHalf)
 {
@@ -179,3 +178,5 @@ TEST_F (VuCompressorEditorTest, TheZephyrnsRatioLampsShowTheRatioAndOnlyClicksWr
     EXPECT_EQ (ratioLamps (*editor), ".#...#.");
     EXPECT_EQ (par (4, 5).getValue(), 0) << "half A untouched";
 }
+
+} // namespace

@@ -43,7 +43,6 @@ protected:
     std::unique_ptr<CmessageQueue> queue;
     std::unique_ptr<osc::OscCom> com;
 };
-} // namespace
 
 TEST_F (ConsoleRoundTrip, FaderMovesCrossBetweenConsoleAndModel)
 {
@@ -90,3 +89,5 @@ TEST_F (ConsoleRoundTrip, MalformedAndForeignDatagramsLeaveTheModelAlone)
     ASSERT_TRUE (dispatchUntil ([&] { return std::abs (otherFader->normalizedValue() - 0.5f) < 0.001f; }));
     EXPECT_EQ (before, fader->getValue());
 }
+
+} // namespace

@@ -92,7 +92,6 @@ protected:
         }
     }
 };
-} // namespace
 
 TEST_F (DatagramFuzz, CorpusIsHandledQuietly)
 {
@@ -122,3 +121,5 @@ TEST_F (DatagramFuzz, RandomMutationsAreHandledQuietly)
     checkQueuedRecords();
     EXPECT_GT (sink.size(), 0u);
 }
+
+} // namespace

@@ -75,7 +75,6 @@ protected:
     const MessageMailbox::Target recordTarget { &records }, datagramTarget { &datagrams };
     MessageMailbox& mailbox = messageMailbox();
 };
-} // namespace
 
 TEST_F (MessageMailboxTest, OneWakeUpDeliversEverythingWaitingInOrder)
 {
@@ -250,3 +249,5 @@ TEST_F (MessageMailboxTest, AWakeUpLostWithTheMessageManagerIsSentAgain)
     ASSERT_TRUE (dispatchUntil ([&] { return log.size() == 2; }));
     EXPECT_EQ (log, (std::vector<int> { 1, 2 }));
 }
+
+} // namespace

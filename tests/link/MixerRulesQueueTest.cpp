@@ -42,7 +42,6 @@ protected:
     LinkQueueServices services; // no link object: not connected, so the rules imitate the console
     std::unique_ptr<CmessageQueue> queue;
 };
-} // namespace
 
 TEST_F (MixerRulesQueue, ALinkedPairChangedFromTwoThreadsSettles)
 {
@@ -64,3 +63,5 @@ TEST_F (MixerRulesQueue, ALinkedPairChangedFromTwoThreadsSettles)
     // The rules may still be finishing the last record they took.
     EXPECT_TRUE (QueueRecorder::waitUntil ([&] { return left->getValue() == right->getValue() && queue->getNumWaiting() == 0; }));
 }
+
+} // namespace

@@ -16,7 +16,6 @@ class OscComDispatch : public RecordingLinkTest
 protected:
     void receive (const Bytes& bytes) { com->handleDatagram (bytes.data(), bytes.size()); }
 };
-} // namespace
 
 TEST_F (OscComDispatch, ConnectedParameterMessagesAreQueuedWhole)
 {
@@ -284,3 +283,5 @@ TEST_F (OscComDispatch, TheProgramsOwnHandlersReadTheModel)
     gLocalRoot = nullptr;
     gConsoleRoot = nullptr;
 }
+
+} // namespace

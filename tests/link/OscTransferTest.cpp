@@ -181,7 +181,6 @@ class TransferOn : public TransferTest
 protected:
     TransferOn() : TransferTest (N) {}
 };
-} // namespace
 
 using AnswerOnArrival = TransferOn<loopback::host ("AnswerOnArrival")>;
 
@@ -475,3 +474,5 @@ TEST_F (CardRecorder, SessionsAndMarkersAreAskedForAtTheEnd)
                                                 "-urec/marker/001", "-urec/marker/002" };
     EXPECT_EQ (expected, requestsTo (console, "/node"));
 }
+
+} // namespace

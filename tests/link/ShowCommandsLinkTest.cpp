@@ -71,7 +71,6 @@ protected:
 
 using SceneUpload = ShowLinkOn<loopback::host ("SceneUpload")>;
 using ShowCommandBytes = ShowLinkOn<loopback::host ("ShowCommandBytes")>;
-} // namespace
 
 TEST_F (SceneUpload, TheFilteredLinesGoUpInOrderAfterTheUndoSnapshot)
 {
@@ -161,3 +160,5 @@ TEST_F (ShowCommandBytes, FirstAndLastIndexesAreSentAndOutsideNothing)
         EXPECT_EQ (juce::String (sent[i].arguments), log[i].arguments.joinIntoString ("|")) << i;
     }
 }
+
+} // namespace

@@ -68,7 +68,6 @@ protected:
         return sendUdp (com->pendingRequest->Data(), (int) com->pendingRequest->Size());
     }
 };
-} // namespace
 
 TEST_F (UdpLoopback, OnlyWholeDatagramsOfUpTo1500BytesArePosted)
 {
@@ -348,8 +347,6 @@ TEST_F (LinkWithConsole, SendsFromAnotherThreadSurviveRetargeting)
     EXPECT_GT (sent.load(), 0);
 }
 
-namespace
-{
 /** The first data word of each meter bank handed on, in the order they came. */
 struct MeterWords : RecordingHandlers
 {
@@ -369,7 +366,6 @@ Bytes meterBlob (const char* alias, int words, int first)
         blob[(size_t) i] = juce::ByteOrder::swapIfBigEndian ((juce::uint32) (first + i - 1));
     return oscMessage (alias, osc::Blob (blob.data(), (osc::osc_bundle_element_size_t) (4 * blob.size())));
 }
-} // namespace
 
 // Meter banks wait on the receive thread for the next meter step and are handed on together:
 // each bank arrives in its latest form, never an older one after a newer one, and what is not
@@ -416,3 +412,5 @@ TEST_F (LinkWithConsole, ProbesGoOutFromTheReceiveThread)
     for (const auto& received : console.getLog())
         EXPECT_EQ (juce::MemoryBlock (probe.data(), probe.size()), received.bytes);
 }
+
+} // namespace

@@ -100,7 +100,6 @@ protected:
     InstalledSeam<FileDialogSteps>::Installer installed { fileDialogStepsSeam, dialogs };
     int sentinels = 0;
 };
-} // namespace
 
 TEST_F (CardRecorderInProgram, TabsFollowTheCardAndTheTransportInEveryCardState)
 {
@@ -491,3 +490,5 @@ TEST_F (CardRecorderInProgram, BothTabsPaintTheirDecksListsAndMarkers)
     EXPECT_EQ (card().markerRow(), 2);
     EXPECT_EQ (usbPage().getTitleText(), "Opening set");
 }
+
+} // namespace

@@ -49,7 +49,6 @@ protected:
 };
 
 juce::Point<int> cardKeyCentre (const juce::Component& c) { return c.getBoundsInParent().getCentre(); }
-} // namespace
 
 TEST_F (CardRecorderPageTest, TheKeysActOnTheTreesOfThePagesActions)
 {
@@ -84,3 +83,5 @@ TEST_F (CardRecorderPageTest, ADropoutAnsweredStopsTheRecordingOnTheActionsTrees
     EXPECT_EQ (cardState().getValue(), UrecStop) << "STOP answered";
     EXPECT_EQ (action().clearalert->getValue(), 1) << "the alert acknowledged";
 }
+
+} // namespace

@@ -91,7 +91,6 @@ protected:
     juce::int64 time = juce::Time::currentTimeMillis();
     int marks = 0;
 };
-} // namespace
 
 TEST_F (MetersInProgram, ATabSubscribesOnlyItsBankAndEndsItWhenLeftOrClosed)
 {
@@ -449,3 +448,5 @@ TEST_F (MetersInProgram, EachPagePaintsItsMetersWhileTheConsoleStreams)
         stream ({ 15 });
     keep (*analyser().getTopLevelComponent(), "rta_spectrograph.png");
 }
+
+} // namespace

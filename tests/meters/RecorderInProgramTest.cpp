@@ -34,7 +34,6 @@ std::vector<juce::StringArray> argumentsOf (const FakeConsole& console, const ju
             found.push_back (m.arguments);
     return found;
 }
-} // namespace
 
 TEST_F (RecorderInProgram, TransportKeysInEveryTapeStateNeverPlayWhileRecording)
 {
@@ -154,3 +153,5 @@ TEST_F (RecorderInProgram, EntryClicksSelectOnTheStick)
     usbPage().playSelectedEntry();
     expectOnlySent (console, "/-stat/tape/state", "2", "play with a folder selected");
 }
+
+} // namespace

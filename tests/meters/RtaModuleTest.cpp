@@ -42,7 +42,6 @@ protected:
     RecordingRtaActions actions;
     std::unique_ptr<RtaModule> page = std::make_unique<RtaModule> (PageContext { console, *local, actions });
 };
-} // namespace
 
 TEST_F (RtaModuleTest, OpeningShowsTheConsolesSourceAndTapWithoutWritingThePreferences)
 {
@@ -125,3 +124,5 @@ TEST_F (RtaModuleTest, AReportFromBeforeTheConsoleHeardThePageIsLookedAtOnceItHa
     EXPECT_EQ (source().getValue(), 3 + 2) << "shown, not written";
     EXPECT_EQ (actions.sent.size(), sent) << "nor sent";
 }
+
+} // namespace

@@ -33,7 +33,6 @@ struct BatchFolder : ::testing::Test
     }
     void TearDown() override { folder.deleteRecursively(); }
 };
-} // namespace
 
 TEST_F (BatchFolder, CommitPutsEveryFileInPlaceAtOnce)
 {
@@ -75,3 +74,5 @@ TEST_F (BatchFolder, ABatchDroppedUncommittedLeavesNoTrace)
     EXPECT_EQ (folder.getChildFile ("old.txt").loadFileAsString(), "old");
     EXPECT_EQ (namesIn (folder), juce::StringArray ({ "old.txt", "taken" }));
 }
+
+} // namespace

@@ -27,8 +27,6 @@ struct ReadFolder : ::testing::Test
     ReadFolder() : folder (scratch.getFile()) {}
 };
 
-} // namespace
-
 TEST_F (ReadFolder, OnlyARegularFileWithinTheLimitIsRead)
 {
     const auto text = folder.getChildFile ("text");
@@ -80,3 +78,5 @@ TEST_F (ReadFolder, OnlyARegularFileWithinTheLimitIsRead)
         EXPECT_FALSE (watchdog.hadToUnblock()) << "the read waited on the pipe";
     }
 }
+
+} // namespace

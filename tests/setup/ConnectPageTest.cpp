@@ -121,7 +121,6 @@ protected:
     }
 
 };
-} // namespace
 
 // One console found by the search, the other at a typed address (the editor asks the current
 // address every 2 s while not connected): each is listed once, in the order they answered,
@@ -398,3 +397,5 @@ TEST_F (ConnectionOn, CopyFromTheConsoleThenLiveChangesReachABoundControl)
     ASSERT_TRUE (dispatchUntil ([&] { return onButton.getToggleState() != wasOn; }));
     EXPECT_EQ (wasOn ? 0 : 1, on->getValue());
 }
+
+} // namespace

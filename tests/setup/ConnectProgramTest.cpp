@@ -49,7 +49,6 @@ struct Case
     int host;
     bool byName;
 };
-} // namespace
 
 class ConnectProgram : public ::testing::TestWithParam<Case>
 {
@@ -116,3 +115,5 @@ TEST (ConnectProgramCopy, ConnectsCopiesFromTheConsoleAndKeepsItsState)
     EXPECT_NE (init.find ("ch/01/config \"Kick\""), std::string::npos);
     EXPECT_NE (init.find ("bus/03/config \"Wedges\""), std::string::npos);
 }
+
+} // namespace

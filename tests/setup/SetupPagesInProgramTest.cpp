@@ -79,7 +79,6 @@ protected:
     AnsweringDialogs dialogs;
     InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
 };
-} // namespace
 
 // "44.1 kHz": the console is told by /-action/setsrate (1 + the choice); the preference is the
 // console's to report. "48 kHz" sends 1.
@@ -284,3 +283,5 @@ TEST_F (SetupInProgram, InitializeClosesEveryWindow)
     EXPECT_EQ (content().getWidth(), MainContentComponent::contentWidth);
     EXPECT_EQ (content().getHeight(), MainContentComponent::contentHeight);
 }
+
+} // namespace

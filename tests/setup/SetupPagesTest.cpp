@@ -94,7 +94,6 @@ protected:
         juce::PNGImageFormat().writeImageToStream (image, out);
     }
 };
-} // namespace
 
 TEST_F (SetupPages, TheConsolesSetupScreenPicksTheTab)
 {
@@ -418,3 +417,5 @@ TEST_F (SetupPages, TheCardFormatOfEitherPageEndsWhenCancelledOrAtItsTimeout)
             EXPECT_EQ (p.format.getProgressWindow(), nullptr);
         }
 }
+
+} // namespace

@@ -72,7 +72,6 @@ protected:
         settle (page);
     }
 };
-} // namespace
 
 TEST_F (CuePageTest, TheEditorsListIsAddedToInsertedIntoRenumberedAndDeletedFromInPlace)
 {
@@ -309,3 +308,5 @@ TEST_F (CuePageTest, TheNumberSelectorOffersTheHighlightedCuesNumbersHoweverItBe
             EXPECT_EQ (numbersOf (editShow()), (std::vector<int> { 100, 310, 400 }));
     }
 }
+
+} // namespace

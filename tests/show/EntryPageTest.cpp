@@ -41,7 +41,6 @@ protected:
         return line + "\n";
     }
 };
-} // namespace
 
 TEST_F (EntryPageTest, ANewSceneIsSavedUnderTheNameTypedForItIntoTheEntryItWasTypedFor)
 {
@@ -476,3 +475,5 @@ TEST_F (EntryPageTest, TheHighlightedScenesSafesShowAsTheConsoleReportsThem)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ (page->getSafeToggle (i)->getToggleState(), i == 4 || i == 7) << sceneSafeToggleLabels[i];
 }
+
+} // namespace

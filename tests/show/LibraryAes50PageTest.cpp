@@ -41,7 +41,6 @@ protected:
         return n;
     }
 };
-} // namespace
 
 TEST_F (LibraryAes50PageTest, AClickPutsAChannelIntoTheGroupAndAgainTakesItOut)
 {
@@ -222,3 +221,5 @@ TEST_F (LibraryAes50PageTest, ThePortTheUserChoosesLinksThePairsItsRoutingMakesS
     }
     EXPECT_EQ (3, assignOf (5)) << "a new pair's second channel joins the group of its first";
 }
+
+} // namespace

@@ -38,7 +38,6 @@ protected:
     AnsweringDialogs dialogs;
     InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
 };
-} // namespace
 
 TEST_F (LibraryInProgram, ThePagesExistFromStartUpWithTheFactoryPresetsAndF11ShowsThem)
 {
@@ -70,3 +69,5 @@ TEST_F (LibraryInProgram, CtrlLReadsAPresetFileAndTheMainSectionOffersItsPaste)
     EXPECT_EQ (gConsoleRoot->action->pastepreset->getValue(), 0);
     closeAllPopups();
 }
+
+} // namespace

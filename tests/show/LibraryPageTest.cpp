@@ -78,7 +78,6 @@ protected:
 
     std::string slotFile (const char* name, int index) { return temp.read ("Zenta-Edit/Xlib/" + juce::String (name) + "." + juce::String (index + 1).paddedLeft ('0', 3)); }
 };
-} // namespace
 
 TEST_F (LibraryPageTest, AStripSavedIntoAnEmptySlotTakesTheNameTypedAndItsSectionFlags)
 {
@@ -365,3 +364,5 @@ TEST_F (LibraryPageTest, ChangingTheTabEndsTheMarkingMode)
     module->keyPressed (juce::KeyPress (juce::KeyPress::leftKey, juce::ModifierKeys::shiftModifier, 0));
     EXPECT_EQ (0, module->getCurrentTab());
 }
+
+} // namespace

@@ -37,7 +37,6 @@ protected:
         takeRecords();
     }
 };
-} // namespace
 
 TEST_F (LibraryPictures, EveryTabIsDrawnWithTheFactoryPresets)
 {
@@ -85,3 +84,5 @@ TEST_F (LibraryPictures, EveryTabIsDrawnWithTheFactoryPresets)
                           + page.getPosition() + module.getTabs().getPosition();
     EXPECT_EQ (probe.at (selected.x, selected.y), 0xff3e3e3eu);
 }
+
+} // namespace

@@ -41,7 +41,6 @@ protected:
     SceneSafes page { consoleContext };
     DesktopMouse mouse { page };
 };
-} // namespace
 
 TEST_F (SceneSafesTest, ATickSendsItsMaskOnceFromTheMaskAsItIs)
 {
@@ -101,3 +100,5 @@ TEST_F (SceneSafesTest, AConsoleReportMovesTheTicksAndSendsNothing)
     EXPECT_EQ (lit (chan16), "1000000000000001");
     EXPECT_TRUE (received().empty());
 }
+
+} // namespace

@@ -63,7 +63,6 @@ protected:
     ScenesMidi page { consoleContext };
     DesktopMouse mouse { page };
 };
-} // namespace
 
 TEST_F (ScenesMidiTest, TheListShowsNumbersByLevelNamesAndModes)
 {
@@ -156,3 +155,5 @@ TEST_F (ScenesMidiTest, TheCurrentCueIsFollowedOnlyWhileTheConsoleStepsCues)
     settle (page);
     EXPECT_EQ (page.getCurrentCue(), 2);
 }
+
+} // namespace

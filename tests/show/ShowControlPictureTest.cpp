@@ -59,7 +59,6 @@ protected:
         local->setup->network->status->setValue (2); // connected: every tab is offered
     }
 };
-} // namespace
 
 TEST_F (ShowControlPicture, EveryTabIsDrawnWithItsEntries)
 {
@@ -106,3 +105,5 @@ TEST_F (ShowControlPicture, EveryTabIsDrawnWithItsEntries)
     EXPECT_EQ (probe.at (current.x, current.y), 0xff63a9ffu);
     EXPECT_EQ (probe.at (selected.x, selected.y), 0xff3e3e3eu);
 }
+
+} // namespace

@@ -44,7 +44,6 @@ protected:
         return module.keyPressed (juce::KeyPress (right ? juce::KeyPress::rightKey : juce::KeyPress::leftKey, juce::ModifierKeys::shiftModifier, 0));
     }
 };
-} // namespace
 
 TEST_F (ShowControlTabs, OfflineFourTabsConnectedEightAndTheArrowsStopAtTheLast)
 {
@@ -164,3 +163,5 @@ TEST_F (ShowControlTabs, TheStartTabFollowsTheConsolesSelectionOnceItArrivesUnti
     settle (*module);
     EXPECT_EQ (module->getCurrentTab(), 5);
 }
+
+} // namespace

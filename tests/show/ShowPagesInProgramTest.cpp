@@ -172,7 +172,6 @@ protected:
     AnsweringDialogs dialogs;
     InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
 };
-} // namespace
 
 TEST_F (ShowPagesInProgram, AltGLoadsTheSelectedSceneWhileTheWindowIsClosed)
 {
@@ -435,3 +434,5 @@ TEST_F (ShowPagesInProgram, ASnippetPageShownAgainShowsAndSavesItsOwnTicks)
         quit();
     }
 }
+
+} // namespace

@@ -17,7 +17,6 @@ protected:
         return juce::String (values).trimEnd().toStdString();
     }
 };
-} // namespace
 
 TEST_F (BootFileTest, PreferencesFirstThenTheTreeUnderItsOwnHeader)
 {
@@ -59,3 +58,5 @@ TEST_F (BootFileTest, PreferencesFirstThenTheTreeUnderItsOwnHeader)
     EXPECT_EQ (dialogs.asked[1], "save|Save as scene file...|CustomBootState_NoPopUp.scn|*.scn");
     EXPECT_TRUE (file.existsAsFile()) << "a cancel leaves the file as it was";
 }
+
+} // namespace

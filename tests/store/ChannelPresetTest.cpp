@@ -61,7 +61,6 @@ struct ScopeCase
     int scope;
     std::vector<const char*> changed; // sections of channel 1 that take channel 2's values
 };
-} // namespace
 
 TEST_F (ChannelPresetTest, EachScopeBitAloneRecallsOnlyItsSections)
 {
@@ -241,3 +240,5 @@ TEST_F (ChannelPresetTest, AFileLargerThanTheBufferIsRefusedWhole)
     EXPECT_EQ ("/mix/fader -3\n", buffer.text());
     EXPECT_EQ (1, param ("-action/pastepreset")->getValue());
 }
+
+} // namespace

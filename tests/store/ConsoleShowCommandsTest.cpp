@@ -35,7 +35,6 @@ protected:
         show.cues[499]->numb->setValue (120);
     }
 };
-} // namespace
 
 TEST_F (ConsoleShowCommandsTest, EachCommandChecksItsIndexesAndSendsOnce)
 {
@@ -111,8 +110,6 @@ TEST_F (ConsoleShowCommandsTest, OfflineTheChecksRunAndLoadsStillSetTheUndoPoint
     EXPECT_TRUE (link.calls.empty());
 }
 
-namespace
-{
 struct StepCase
 {
     int selection;      // -guiprefs show_control
@@ -151,7 +148,6 @@ protected:
         return list == 0 ? scenes->cuecontrol[set]->pos : list == 1 ? scenes->scenecontrol[set]->pos : scenes->bitcontrol[set]->pos;
     }
 };
-} // namespace
 
 TEST_F (ShowSteppingTest, PreviousAndNextPassOverGapsAndStopAtTheEnds)
 {
@@ -231,3 +227,5 @@ TEST_F (ShowSteppingTest, RestoreOffersTheSnapshotOrTheConsolesUndo)
     ASSERT_EQ (1u, link.calls.size());
     EXPECT_EQ ("node /-action/doundo", link.calls[0]);
 }
+
+} // namespace

@@ -34,7 +34,6 @@ protected:
         return juce::String (values).trimEnd().toStdString();
     }
 };
-} // namespace
 
 TEST_F (EntryFilesTest, ASnippetSavedUnderAChosenNameCarriesThatName)
 {
@@ -151,3 +150,5 @@ TEST_F (EntryFilesTest, ImportsFillConsecutiveEntriesAndRefuseDamagedFiles)
     EXPECT_TRUE (importSceneFile (store, *root, local.get(), temp.file ("in/old.scn"), 4)) << "an older scene is read";
     EXPECT_EQ (1, editShow().scenes[4]->hasdata->getValue());
 }
+
+} // namespace

@@ -44,7 +44,6 @@ protected:
         return names;
     }
 };
-} // namespace
 
 TEST_F (LibraryFilesTest, StoringASlotWritesItsFileWithTheSlotsHeader)
 {
@@ -184,3 +183,5 @@ TEST_F (LibraryFilesTest, AMonitorPresetIsNamedAfterItsFile)
     loadMonitorPreset (ShowTreesTest::store, *root, local.get());
     EXPECT_EQ (before, dumpOf (*root->findPath ("config/lumera"), 0)) << "a file without its header is refused";
 }
+
+} // namespace

@@ -64,7 +64,6 @@ protected:
 };
 
 int present (int section) { return section << SectionPresentShift; }
-} // namespace
 
 TEST_F (LibraryPresetsTest, ChannelPresetFlagsNameTheSectionsAndWhichAreOn)
 {
@@ -196,3 +195,5 @@ TEST_F (LibraryPresetsTest, DeletingEmptiesTheSlotOnlyWithItsFile)
     EXPECT_EQ (1, slot (0, 1).hasdata->getValue());
     EXPECT_EQ ("Kick", slot (0, 1).name->textCopy());
 }
+
+} // namespace

@@ -49,7 +49,6 @@ protected:
         return values.joinIntoString (" ").toStdString();
     }
 };
-} // namespace
 
 TEST_F (RecallTest, OfflineSceneRecallChangesExactlyTheUnprotectedParameters)
 {
@@ -197,3 +196,5 @@ TEST_F (RecallTest, ASnippetCapturesTheStripPartsItsFlagsSelect)
     }
     std::fill (std::begin (gSnippetScopeFlags), std::end (gSnippetScopeFlags), 0);
 }
+
+} // namespace

@@ -116,7 +116,6 @@ protected:
             mask->setValue (0);
     }
 };
-} // namespace
 
 TEST_F (SceneSafeFilterTest, EachSafeDropsOrRewritesItsLines)
 {
@@ -182,3 +181,5 @@ TEST_F (SceneSafeFilterTest, DamagedLinesAreSkippedAndCounted)
     EXPECT_EQ (5, filtered.damaged);
     EXPECT_EQ (1, filtered.kept);
 }
+
+} // namespace

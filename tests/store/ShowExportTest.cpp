@@ -57,7 +57,6 @@ protected:
     juce::File exportFolder() const { return temp.file ("out"); }
     juce::File exported (const char* name) const { return exportFolder().getChildFile (name); }
 };
-} // namespace
 
 TEST_F (ShowExportTest, ExportThenImportGivesTheSameFilesAndEntries)
 {
@@ -248,3 +247,5 @@ TEST (FileNames, SanitizingLeavesOneNameInItsFolder)
     for (const auto& c : cases)
         EXPECT_EQ (juce::String (c.cleaned), sanitizeFileName (juce::String (c.name))) << c.name;
 }
+
+} // namespace

@@ -32,7 +32,6 @@ protected:
         return (int32_t) mask;
     }
 };
-} // namespace
 
 TEST_F (SnippetCapture, OneStripWithFaderAndPanGivesItsTwoLinesOnly)
 {
@@ -101,3 +100,5 @@ TEST_F (SnippetCapture, AScopeThatChoosesNothingCapturesNothing)
     scope.channels = bits ({ 0 }); // a strip with no group
     EXPECT_EQ (captureSnippet (store, *root, scope), EntryHeaderSize);
 }
+
+} // namespace

@@ -34,7 +34,6 @@ protected:
 
     juce::int64 time = juce::Time::currentTimeMillis();
 };
-} // namespace
 
 TEST_F (DeskInProgram, AFaderDragReachesTheConsoleAndAConsoleMuteComesBackWithoutEcho)
 {
@@ -86,3 +85,5 @@ TEST_F (DeskInProgram, TheMetersRestAtTheirFloorOnceTheConnectionIsLost)
     disconnectConsole();
     EXPECT_TRUE (dispatchUntil ([&] { return fader.getLevel (0) == floor; }));
 }
+
+} // namespace

@@ -36,7 +36,6 @@ protected:
         ASSERT_TRUE (settleRecords());
     }
 };
-} // namespace
 
 TEST_F (MainSectionInProgram, ClearSoloAndAMuteGroupReachTheConsole)
 {
@@ -160,3 +159,5 @@ TEST_F (MainSectionInProgram, PicturesOfTheMainSectionAndTheMonitorPages)
     ASSERT_TRUE (settleRecords());
     write (content(), "main_window_compact.png");
 }
+
+} // namespace

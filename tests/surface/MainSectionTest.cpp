@@ -99,7 +99,6 @@ class MainSectionOnline : public MainSectionFixture
 protected:
     MainSectionOnline() : MainSectionFixture (true) {}
 };
-} // namespace
 
 TEST (MainSectionTexts, DevicesCuesAndTapeTitles)
 {
@@ -504,3 +503,5 @@ TEST_F (MainSectionTest, TheToolButtonsOpenTheirWindowsAndLightWhileOpen)
     settle();
     EXPECT_FALSE (s.get<iButton> ("resize")->getToggleState());
 }
+
+} // namespace

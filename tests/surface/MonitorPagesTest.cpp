@@ -52,7 +52,6 @@ protected:
     SendingActions actions { console, *local };
     PageContext context { console, *local, actions };
 };
-} // namespace
 
 TEST_F (MonitorPages, TheDelayInFeetAndMetresIsTheDelayTimeItself)
 {
@@ -189,3 +188,5 @@ TEST_F (MonitorPages, TheToneIsSentWhenClickedAndNeverWhenTheConsoleReportsIt)
     EXPECT_FALSE (page.getTone().getToggleState());
     EXPECT_EQ (actions.sent.size(), 1u) << "the console's own change goes nowhere";
 }
+
+} // namespace

@@ -100,7 +100,6 @@ protected:
 
     PeerMouse peerMouse;
 };
-} // namespace
 
 TEST_F (SectionsInProgram, CtrlNTakesATypedNameAndAColourRowToTheConsole)
 {
@@ -346,3 +345,5 @@ TEST_F (SectionsInProgram, AUserWindowFitsItsStripsAndEverySectionWindowIsDrawn)
         keepSnapshot (*shown, name);
     }
 }
+
+} // namespace

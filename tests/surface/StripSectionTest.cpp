@@ -38,7 +38,6 @@ protected:
 
     std::unique_ptr<StripSection> section;
 };
-} // namespace
 
 TEST_F (StripSectionTest, EveryTableShowsItsStripsInItsColumns)
 {
@@ -192,3 +191,5 @@ TEST_F (StripSectionTest, EachSectionReadsItsOwnMeterValues)
     buses.update ({ ChangeMeters, 1, 16, actions.banks[16] });
     EXPECT_TRUE (dispatchMessagesUntil ([&] { return buses.getDynMeter (5)->getLevel (0) != buses.getDynMeter (4)->getLevel (0); }, patientWaitMs));
 }
+
+} // namespace

@@ -110,7 +110,6 @@ protected:
     std::unique_ptr<AssignModule> module;
     std::array<std::unique_ptr<UserAssigns>, 3> sets;
 };
-} // namespace
 
 TEST_F (UserAssignPages, ChoicesWriteTheirCodes)
 {
@@ -276,3 +275,5 @@ TEST_F (UserAssignPages, AJumpsLampFollowsTheConsolesViewOnThePageAndTheSurface)
     settle();
     EXPECT_TRUE (page.getButton (1).getToggleState());
 }
+
+} // namespace

@@ -51,7 +51,6 @@ protected:
 
 /** The point of column c on a mover (its coordinates). */
 juce::Point<int> onColumn (int c, float where = 0.5f) { return { 47 * c + (int) (47 * where), 200 }; }
-} // namespace
 
 TEST_F (UserSectionTest, AUserWindowsWidthFollowsItsStripCountAndItsHeightTheUpperStrips)
 {
@@ -217,8 +216,6 @@ TEST (MousePadEntries, MovesOnlyWithinTheUsedList)
 
 // ---- the Mixer tab ------------------------------------------------------------------------
 
-namespace
-{
 class MixerPageTest : public SectionFixture
 {
 protected:
@@ -239,7 +236,6 @@ protected:
     AnsweringDialogs dialogs;
     InstalledSeam<FileDialogSteps>::Installer dialogsInstalled { fileDialogStepsSeam, dialogs };
 };
-} // namespace
 
 TEST_F (MixerPageTest, MoveLaysTheMoverOverTheDeskForTheActiveBankButNeverTheSpillBank)
 {
@@ -305,3 +301,5 @@ TEST_F (MixerPageTest, ShowsTheSelectedStripsPlateAndDefaultName)
             text = text || probe.at (x, y) == 0xffedededu;
     EXPECT_TRUE (text) << "\"Ch 05\" under the plate";
 }
+
+} // namespace

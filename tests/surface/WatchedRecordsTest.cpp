@@ -150,7 +150,6 @@ protected:
     PageContext context { console, *local, actions };
     RecordFanOut fanOut;
 };
-} // namespace
 
 TEST_F (WatchedRecords, TheDeskShowsTheSameAsADeskWhoseStripsGetEveryRecord)
 {
@@ -273,3 +272,5 @@ TEST_F (WatchedRecords, EveryToolWindowsPageShowsTheSameAsOneWhosePartsGetEveryR
             page->windowClosed();
     }
 }
+
+} // namespace

@@ -133,7 +133,6 @@ protected:
 };
 
 std::string caseName (const ::testing::TestParamInfo<KeyCase>& info) { return "case" + std::to_string (info.index); }
-} // namespace
 
 TEST_P (CommandKeys, TheCommandOfTheKeyPressed)
 {
@@ -151,8 +150,6 @@ TEST_P (CommandKeys, TheCommandOfTheKeyPressed)
 
 INSTANTIATE_TEST_SUITE_P (Layouts, CommandKeys, ::testing::ValuesIn (keyCases), caseName);
 
-namespace
-{
 /** How the window system hands over the table's key `entry` typed on `layout`: a character
     typed with Shift as the character it types (a letter in capitals), one the layout types
     only with Shift as that character with Shift, and a character no key of the layout types
@@ -183,7 +180,6 @@ KeyCase deliveredOn (TableLayout& layout, const CommandSpec& entry)
         c.code = (int) key->shifted;
     return c;
 }
-} // namespace
 
 TEST (CommandKeysOfTheTable, EveryDefaultKeyReachesItsCommandWhetherPlusNeedsShiftOrNot)
 {
@@ -228,3 +224,5 @@ TEST (SystemKeyboardLayout, TheTestDisplaysUsKeysTypedWithShift)
     EXPECT_FALSE (layout.keyTypingWithShift ('=').has_value());
     EXPECT_FALSE (layout.keyTypingWithShift (0x263a).has_value()) << "no key types it";
 }
+
+} // namespace

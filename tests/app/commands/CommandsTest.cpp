@@ -32,7 +32,6 @@ protected:
     juce::ApplicationCommandManager& manager() { return *getCommandManager(); }
     bool invoke (int id) { return manager().invokeDirectly (id, false); }
 };
-} // namespace
 
 TEST_F (Commands, SixtyCommandsWithTheirNamesCategoriesAndOneDefaultKeyEach)
 {
@@ -240,3 +239,5 @@ TEST_F (Commands, OnAUsKeyboardPlusTogglesTheMainSectionAndShiftZeroStopsTheReco
     EXPECT_EQ (states, juce::StringArray ({ "0" })) << "STOP only: nothing started the recorder";
     gOscCom->connected = 0;
 }
+
+} // namespace

@@ -59,7 +59,6 @@ protected:
 };
 
 const juce::KeyPress f9 (juce::KeyPress::F9Key);
-} // namespace
 
 TEST_F (KeyMappings, AMissingFileLeavesTheDefaults)
 {
@@ -164,3 +163,5 @@ TEST_F (KeyMappings, AFolderInTheFilesPlaceIsToldAndNeverReplaced)
     EXPECT_FALSE (file.save (mappings()));
     EXPECT_TRUE (keys().isDirectory());
 }
+
+} // namespace

@@ -94,7 +94,6 @@ protected:
             findTabs (*child, found);
     }
 };
-} // namespace
 
 TEST_F (ToolWindowEdges, EveryTabLiesInsideItsWindowWithItsNameWhole)
 {
@@ -160,3 +159,5 @@ TEST_F (ToolWindowEdges, EveryTitleFitsItsTitleBarLegibleAndWhole)
         look.titles.clear();
     });
 }
+
+} // namespace

@@ -103,7 +103,6 @@ protected:
         return nullptr;
     }
 };
-} // namespace
 
 TEST_F (ToolWindowsInProgram, AFunctionKeyOpensItsWindowAtItsSizeAndEscapeClosesIt)
 {
@@ -771,3 +770,5 @@ TEST_F (ToolWindowsInProgram, WithEveryWindowOpenNoSectionModuleOrWindowTakesEve
         EXPECT_FALSE (fanOut.takesEveryRecord (slot)) << "place " << slot.getPlace();
     }
 }
+
+} // namespace

@@ -52,7 +52,6 @@ const Reading readings[] = {
 class SevenSegmentDisplayTest : public ControlFixture
 {
 };
-} // namespace
 
 TEST_F (SevenSegmentDisplayTest, EachRuleShowsItsCellsPointAndSign)
 {
@@ -117,3 +116,5 @@ TEST_F (SevenSegmentDisplayTest, FollowsItsParameterUntilUnbound)
     display.update();
     EXPECT_EQ (display.getReading().value, 5000) << "unbound, it keeps what it showed";
 }
+
+} // namespace

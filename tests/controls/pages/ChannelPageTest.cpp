@@ -18,7 +18,6 @@ protected:
     ChannelPageTest() : InstalledTreesFixture (false) {}
     PageActions actions;
 };
-} // namespace
 
 TEST_F (ChannelPageTest, TheHeaderShowsTheBoundStrip)
 {
@@ -48,3 +47,5 @@ TEST_F (ChannelPageTest, LongStripNames)
     for (auto [strip, name] : names)
         EXPECT_STREQ (stripLongName (strip), name) << strip;
 }
+
+} // namespace

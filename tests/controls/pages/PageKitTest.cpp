@@ -139,7 +139,6 @@ protected:
         EXPECT_TRUE (dispatchMessagesUntil (landed, patientWaitMs));
     }
 };
-} // namespace
 
 TEST_F (PageKit, RowsBindToTheTargetStripAndHideWhatItLacks)
 {
@@ -755,3 +754,5 @@ TEST_F (PageKit, AGroupKeyShowsItsNumberQuietlyAndAClickChoosesOrClearsIt)
     EXPECT_FALSE (x.isVisible());
     EXPECT_EQ (x.getParam(), nullptr);
 }
+
+} // namespace

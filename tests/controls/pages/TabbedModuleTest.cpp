@@ -65,7 +65,6 @@ protected:
     std::vector<CountingPage*> pages;
     std::vector<int> changes;
 };
-} // namespace
 
 TEST_F (TabbedModuleTest, EveryPageHearsEveryRecordAndFewerTabsDeleteNoPage)
 {
@@ -141,3 +140,5 @@ TEST_F (TabbedModuleTest, ShiftArrowsStepTheOfferedTabsAndOnlyTheUsersChangesAre
     module.setTabsShown (1);
     EXPECT_EQ (module.getCurrentTab(), 0) << "a tab no longer offered gives way to the last offered one";
 }
+
+} // namespace

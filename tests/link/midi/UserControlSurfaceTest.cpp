@@ -33,7 +33,6 @@ struct UserControlSurfaceTest : ::testing::Test
         engine.decodeUserControlSet (set);
     }
 };
-} // namespace
 
 TEST_F (UserControlSurfaceTest, AUserButtonPressReachesTheEngineOfTheCurrentSet)
 {
@@ -92,3 +91,5 @@ TEST_F (UserControlSurfaceTest, PrevAndNextMarkerButtonsStepTheRecordingCardsMar
     EXPECT_EQ (root.action->selmarker->getValue(), 2);
     EXPECT_EQ (root.urec->markerpos->getValue(), 2);
 }
+
+} // namespace

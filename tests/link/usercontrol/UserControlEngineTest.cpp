@@ -94,7 +94,6 @@ struct UserControlEngineTest : ::testing::Test
         return text;
     }
 };
-} // namespace
 
 TEST_F (UserControlEngineTest, CodesThatCannotBeReadDoNothing)
 {
@@ -422,3 +421,5 @@ TEST_F (UserControlEngineTest, EncodersOfTheCurrentSetShowOnTheSurface)
     engine.updateEncoderTarget (2);
     EXPECT_EQ (services.shown.back().second, param ("/dca/3/fader"));
 }
+
+} // namespace

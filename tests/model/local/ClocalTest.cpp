@@ -47,7 +47,6 @@ struct LocalTree : ::testing::Test
         local->buildPaths();
     }
 };
-} // namespace
 
 TEST_F (LocalTree, ChildrenOfLocalInOrder)
 {
@@ -376,3 +375,5 @@ TEST (LocalTreeOnConsole, ConsoleAddressGoesToTheIpaddrThePathNames)
     EXPECT_STREQ (local.setup->network->pathIpaddr->textValue(), "192.168.1.10");
     EXPECT_STREQ (local.setup->network->ipaddr->textValue(), "");
 }
+
+} // namespace

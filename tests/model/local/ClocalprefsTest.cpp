@@ -41,7 +41,6 @@ struct GuiPrefs : ::testing::Test
 
     void SetUp() override { root->buildPaths(); }
 };
-} // namespace
 
 TEST_F (GuiPrefs, ChildrenInFileOrder)
 {
@@ -203,3 +202,5 @@ TEST_F (GuiPrefs, BanksWithoutBuiltInContentsAreLeftAlone)
     EXPECT_EQ (prefs->banks[7]->count->getValue(), 0);
     EXPECT_STREQ (prefs->banks[8]->name->textValue(), "DCA  Spill");
 }
+
+} // namespace

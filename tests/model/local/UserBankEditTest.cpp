@@ -59,7 +59,6 @@ protected:
     Clocalprefs& prefs = *root->add (new Clocalprefs());
     Cuserbank& bank = *prefs.banks[0];
 };
-} // namespace
 
 TEST_P (UserBankEditTest, ListAfterTheEdit)
 {
@@ -108,3 +107,5 @@ TEST (UserBankEdit, ClearZeroesEveryEntry)
         EXPECT_EQ (entry->getValue(), 0);
     EXPECT_EQ (bank.count->getValue(), 0);
 }
+
+} // namespace

@@ -180,7 +180,6 @@ struct DamagedSettingsFiles : ::testing::Test
     ModelStartupFixture model;
     RecordingFileNotices notices;
 };
-} // namespace
 
 TEST_F (DamagedSettingsFiles, AreKeptAsTheyWereAndWhatTheyCouldNotGiveIsAsOnAFirstStart)
 {
@@ -493,8 +492,6 @@ TEST_F (DamagedSettingsFiles, ADamagedLibrarySlotIsKeptToldOnceAndNeverWrittenOv
     }
 }
 
-namespace
-{
 /** The model started on a small disk of the test's own (skipped where the machine has none). */
 struct DamagedFilesOnASmallDisk : DamagedSettingsFiles
 {
@@ -519,7 +516,6 @@ struct DamagedFilesOnASmallDisk : DamagedSettingsFiles
     juce::File mountPoint = model.folder.getChildFile ("disk");
     std::unique_ptr<SmallFileSystem> disk;
 };
-} // namespace
 
 TEST_F (DamagedFilesOnASmallDisk, ADamagedFileThatCannotBeCopiedOnAFullDiskIsHeldBackAndOutlivesTheQuit)
 {
@@ -590,3 +586,5 @@ TEST_F (DamagedFilesOnASmallDisk, ASaveThatFailsNamesTheRealCause)
         EXPECT_TRUE (hiddenFilesIn (disk->folder()).isEmpty());
     }
 }
+
+} // namespace

@@ -67,7 +67,6 @@ protected:
     std::unique_ptr<RoutControl> grid;
     std::unique_ptr<DesktopMouse> mouse;
 };
-} // namespace
 
 TEST_F (RoutControlTest, APressOnAnOutputGridWritesTheSourceAndTheDefaultTap)
 {
@@ -215,3 +214,5 @@ TEST_F (RoutControlTest, MarkersFollowTheTreeWithNothingWritten)
     for (const auto& r : takeRecords())
         EXPECT_NE (r.kind, ChangeLocal) << "a paint writes nothing";
 }
+
+} // namespace

@@ -73,7 +73,6 @@ protected:
     juce::int64 time = juce::Time::currentTimeMillis();
     int savedModel = gConsoleModel.load();
 };
-} // namespace
 
 TEST_F (RoutingInProgram, AGridClickSendsTheOutputsSourceAndTheDefaultTap)
 {
@@ -161,3 +160,5 @@ TEST_F (RoutingInProgram, AConsoleRoutingChangeMovesTheMarkWithNothingSentBack)
     ASSERT_TRUE (console.waitForAddress ("/config/routing/CARD/25-32", FakeConsole::patientMs));
     EXPECT_EQ (console.countLogged ("/config/routing/CARD/9-16"), 0);
 }
+
+} // namespace

@@ -70,7 +70,6 @@ protected:
     PageContext context { console, *local, actions };
     std::unique_ptr<RoutingModule> routing;
 };
-} // namespace
 
 TEST_F (RoutingPages, OutputLabelsNameTheStripsAndFollowRenames)
 {
@@ -348,3 +347,5 @@ TEST_F (RoutingPages, EachTabPaintsItsPageInTheModule)
         }
     }
 }
+
+} // namespace
