@@ -149,8 +149,9 @@ protected:
 
         auto* commandItem = subItemNamed (*categoryItem, juce::String (command) + "_id");
         ASSERT_NE (commandItem, nullptr);
-        auto* row = tree->getItemComponent (commandItem);
-        ASSERT_NE (row, nullptr) << "the command's row is on screen";
+        juce::Component* row = nullptr;
+        ASSERT_TRUE (dispatchUntil ([&] { return (row = tree->getItemComponent (commandItem)) != nullptr && row->isShowing(); }))
+            << "the command's row is on screen";
         auto* add = findInside<juce::Button> (*row, [] (juce::Button& b) { return b.getTooltip() == "Adds a new key-mapping"; });
         ASSERT_NE (add, nullptr);
         mouse.click (*add);

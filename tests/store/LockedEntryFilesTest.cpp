@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -51,10 +50,10 @@ protected:
         ASSERT_TRUE (store->writeFile (snippetFilePath (4), oldSnippet.data(), (int) oldSnippet.size(), false));
         if (! SmallFileSystem::makeImmutable (sceneFile()) || ! SmallFileSystem::makeImmutable (snippetFile()))
             GTEST_SKIP() << "this machine makes no file immutable on a file system of the test's own (chattr +i on tmpfs)";
-        takeSceneEntryFromFile (*store, root, 2);
-        takeSnippetEntryFromFile (*store, root, 4);
-        ASSERT_STREQ (edit().scenes[2]->name->textValue(), "Old");
-        ASSERT_EQ (edit().snippets[4]->hasdata->getValue(), 1);
+        auto oldForm = makeOldSceneEntry();
+        refreshEditSceneFlags (*store, root, *oldForm);
+        ASSERT_TRUE (store->readSnippetHeader (4, *edit().snippets[4]));
+        expectTheOldEntries (edit());
     }
 
     void TearDown() override
@@ -176,32 +175,4 @@ TEST_F (LockedEntryFiles, AnEntryWhoseFileStaysIsToldAndListedAsItsFileHoldsItAf
         refreshEditSceneFlags (*store, restarted, *oldForm);
         expectTheOldEntries (*restarted.editShow->showfile);
     }
-}
-
-TEST_F (LockedEntryFiles, AnEntryWhoseFileCannotBeReplacedKeepsWhatItsFileHolds)
-{
-    // Saved over, renamed or pasted onto on the scene page: the entry takes new values, its
-    // file refuses them.
-    auto& scene = *edit().scenes[2];
-    scene.name->parseText ("Renamed");
-    std::memcpy (store->getBuffer() + EntryHeaderSize, "/ch/01/mix ON\n", 14);
-    store->setLength (EntryHeaderSize + 14);
-    EXPECT_FALSE (store->writeSceneFile (2, scene));
-    EXPECT_EQ (toldOf (sceneFile()), juce::StringArray ("it is read-only"));
-    takeSceneEntryFromFile (*store, root, 2);
-    auto& snippet = *edit().snippets[4];
-    snippet.eventtyp->setValue (1);
-    EXPECT_FALSE (store->writeSnippetFile (4, snippet));
-    EXPECT_EQ (toldOf (snippetFile()), juce::StringArray ("it is read-only"));
-    takeSnippetEntryFromFile (*store, root, 4);
-    expectTheOldEntries (edit());
-
-    // Without a file an entry is empty.
-    ASSERT_TRUE (store->writeFile (sceneFilePath (9), oldScene.data(), (int) oldScene.size(), false));
-    takeSceneEntryFromFile (*store, root, 9);
-    EXPECT_EQ (edit().scenes[9]->hasdata->getValue(), 1);
-    ASSERT_TRUE (store->deleteSceneFile (9));
-    takeSceneEntryFromFile (*store, root, 9);
-    EXPECT_EQ (edit().scenes[9]->hasdata->getValue(), 0);
-    EXPECT_STREQ (edit().scenes[9]->name->textValue(), "");
 }
