@@ -183,6 +183,8 @@ inline constexpr Entry table[] = {
     { "ConnectProgram.ByAddress", 209 },
     { "ConnectProgram.CopyFromConsole", 210 },
     { "ConnectPage.AutoConnectQuestion", 211 },
+    { "ConnectPage.LateAnswer", 216 },
+    { "ConnectProgram.LateAnswer", 217 },
     // tests/setup/SetupPagesInProgramTest.cpp
     { "SetupInProgram.SampleRate", 212 },
     { "SetupInProgram.ConsoleReports", 213 },
