@@ -228,6 +228,7 @@ inline constexpr Entry table[] = {
     { "SectionsInProgram.BusEqualiser", 35 },
     { "SectionsInProgram.PlateSelects", 38 },
     { "SectionsInProgram.AssignSetOn", 89 },
+    { "SectionsInProgram.AssignSetMidi", 87 },
     // tests/meters/RecorderInProgramTest.cpp
     { "Recorder.TapeTransport", 2 },
     { "Recorder.UsbFolder", 3 },
