@@ -352,18 +352,20 @@ TEST_F (CardRecorderInProgram, TheTimelinesWheelSendsEachStepOnceAndNothingWhile
         SCOPED_TRACE (off ? "wheel off" : "wheel on");
         wheelOff.setValue (off ? 1 : 0);
         const auto before = sentPositions (console);
+        // Read around the step alone: the console's reports move the thumb between steps.
         const int shown = (int) timeline.getValue();
         mouse.wheel (timeline.getLocalBounds().getCentre(), 0.0f, 0.5f);
+        const int stepped = (int) timeline.getValue();
         const auto after = sentPositions (console);
         if (off)
         {
             EXPECT_EQ (after, before);
-            EXPECT_EQ ((int) timeline.getValue(), shown);
+            EXPECT_EQ (stepped, shown);
             continue;
         }
         ASSERT_EQ (after.size(), before.size() + 1) << "one step, one position sent";
-        EXPECT_GT (after.back(), shown);
-        EXPECT_EQ (after.back(), (int) timeline.getValue());
+        EXPECT_GT (stepped, shown);
+        EXPECT_EQ (after.back(), stepped);
     }
 }
 
