@@ -144,7 +144,7 @@ const std::map<std::string, std::string> allowed = {
     { "model/rules/StereoLink.cpp", "gConsoleRoot" },
     { "model/seams/ConsoleConnection.cpp", "soloSwitchSenderSeam" },
     { "model/seams/ConsoleConnection.h", "consoleConnectedSeam" },
-    { "model/seams/ConsoleContext.cpp", "consoleContextSeam installedTrees noTrees" },
+    { "model/seams/ConsoleContext.cpp", "programContext" },
     { "model/seams/ConsoleContext.h", "consoleContextSeam" },
     { "model/seams/ConsoleShowLink.cpp", "absentLink" },
     { "model/seams/ConsoleShowLink.h", "consoleShowLinkSeam" },
