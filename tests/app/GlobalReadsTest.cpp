@@ -140,8 +140,6 @@ const std::map<std::string, std::string> allowed = {
     { "model/routing/HeadampLookup.cpp", "gConsoleRoot" },
     { "model/rules/MixerRules.cpp", "gConsoleRoot gLocalRoot" },
     { "model/rules/SoloRules.cpp", "gSoloSources soloSourcesLock" },
-    { "model/rules/SpeakerGroups.cpp", "gConsoleRoot" },
-    { "model/rules/StereoLink.cpp", "gConsoleRoot" },
     { "model/seams/ConsoleConnection.cpp", "soloSwitchSenderSeam" },
     { "model/seams/ConsoleConnection.h", "consoleConnectedSeam" },
     { "model/seams/ConsoleContext.cpp", "programContext" },
