@@ -26,6 +26,7 @@ class Cparam;
 class Croot;
 class MidiSurface;
 class Preset;
+class UserControlEngine;
 struct ChannelPresetBuffer;
 
 namespace juce
@@ -177,6 +178,11 @@ public:
     virtual void followRemoteSetting() {}
     /** Starts a full copy from the console in the progress window; false when none started. */
     virtual bool copyFromConsole() { return false; }
+
+    // The user controls.
+    /** The user-control engine on `console` and `local`, the one the assign pages press and
+        recall through; null while there is none on those trees (by default: none). */
+    virtual UserControlEngine* userControlEngine (const Croot& /*console*/, const Clocal& /*local*/) { return nullptr; }
 
     /** Asks the user; the index of the button chosen, the last (cancel) when nobody answers.
         Pages ask through Page::ask, which calls back only while the page still exists. */

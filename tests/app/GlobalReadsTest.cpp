@@ -110,7 +110,6 @@ const std::map<std::string, std::string> allowed = {
     { "link/midi/SurfaceInput.cpp", "gConsoleRoot gLocalRoot" },
     { "link/midi/SurfaceLayout.cpp", "gConsoleRoot" },
     { "link/seams/ReplyHandlers.cpp", "gConsoleRoot" },
-    { "link/usercontrol/UserControlEngine.h", "userControlEngineSeam" },
     { "meters/CardAlerts.cpp", "CardRecorder::clearAlert[gOscCom,gUdpConnection,gUdpSendLock]"
                                " CardRecorder::transport[gOscCom,gUdpConnection,gUdpSendLock]" },
     { "meters/KvliveControl.cpp", "CardRecorder::addMarker[gOscCom,gUdpConnection,gUdpSendLock]"
@@ -209,7 +208,7 @@ const std::map<std::string, std::string> allowed = {
     { "surface/MainSection.cpp", "getSurfaceFeedback[surfaceFeedbackSeam] isConsoleLinkConnected[consoleConnectedSeam]" },
     { "surface/MainSectionDisplays.cpp", "isConsoleLinkConnected[consoleConnectedSeam]" },
     { "surface/UserAssigns.cpp", "UserControlEngine::pressUserButton[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
-                                 " getSurfaceFeedback[surfaceFeedbackSeam] installedUserControlEngine[userControlEngineSeam]" },
+                                 " getSurfaceFeedback[surfaceFeedbackSeam]" },
 };
 
 /** The text with comments and the insides of string and character literals blanked, lines kept. */
