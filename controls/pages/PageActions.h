@@ -2,10 +2,11 @@
 // id, a channel tab, an effect editor, the name or icon selector, a meter bank subscribed or
 // ended, a console-state parameter sent at once, the show's and the recorders' commands, a
 // question to the user. The program fills it in once (app/ProgramActions), and only it hands
-// out the process's own trees, show manager, buffers, meter banks and link. The defaults open
-// nothing, send nothing, subscribe nothing and have no trees, so the commands below do nothing
-// until a derived class hands the trees in (consoleTree, localTree, getShowManager,
-// entryCopyBuffer, channelPresetBuffer): a page works alone in a test that hands its own.
+// out the process's own trees, show manager, buffers, meter banks, link and user-control
+// engine. The defaults open nothing, send nothing, subscribe nothing and have no trees, so the
+// commands below do nothing until a derived class hands the trees in (consoleTree, localTree,
+// getShowManager, entryCopyBuffer, channelPresetBuffer, userControlEngine): a page works alone
+// in a test that hands its own.
 #pragma once
 
 #include "controls/pages/ChannelTabId.h"

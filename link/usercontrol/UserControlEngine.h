@@ -8,9 +8,9 @@
 //
 // The main content component owns the engine, on the process's trees, once the model exists;
 // the assign pages ask the page actions for the engine of the trees they are handed
-// (PageActions::userControlEngine), and where there is none show their codes and press nothing. The lamps of
-// screen jumps and sends on fader follow the console's view through the pages' records and
-// light at the press.
+// (PageActions::userControlEngine), and where there is none show their codes and press
+// nothing. The lamps of screen jumps and sends on fader follow the console's view through the
+// pages' records and light at the press.
 #pragma once
 
 #include "link/usercontrol/UserControlServices.h"

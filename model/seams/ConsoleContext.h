@@ -32,7 +32,10 @@ public:
 
     // The control surface; it decides itself whether it shows the change.
     /** fader: the index 0-1023. */
-    virtual void dcaChanged (const Croot* console, int dca, int on, int fader) { (void) console; (void) dca; (void) on; (void) fader; }
+    virtual void dcaChanged (const Croot* console, int dca, int on, int fader)
+    {
+        (void) console; (void) dca; (void) on; (void) fader;
+    }
     virtual void fxParamChanged (const Croot* console, int unit, int param, int offsetFromMin, int stepCount)
     {
         (void) console; (void) unit; (void) param; (void) offsetFromMin; (void) stepCount;

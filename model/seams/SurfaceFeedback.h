@@ -42,7 +42,10 @@ public:
     virtual void showAssignment() {}
     /** The mute lamp of a channel: lit while it is off, blinking while a group of `console`
         mutes it. */
-    virtual void showMute (const Croot& console, int channel, bool channelOn) { (void) console; (void) channel; (void) channelOn; }
+    virtual void showMute (const Croot& console, int channel, bool channelOn)
+    {
+        (void) console; (void) channel; (void) channelOn;
+    }
     /** Moves a channel's motor fader; true when it moved (the surface was sent a new level). */
     virtual bool moveFader (int channel, SurfaceLevel level) { (void) channel; (void) level; return false; }
     virtual void moveMasterFader (SurfaceLevel level) { (void) level; }
