@@ -118,7 +118,7 @@ std::span<const ControlRow> UserAssigns::rows()
 }
 
 UserAssigns::UserAssigns (const PageContext& c, int s)
-    : TablePage (c, rows()), set (juce::jlimit (0, 2, s)), engine (installedUserControlEngine())
+    : TablePage (c, rows()), set (juce::jlimit (0, 2, s)), engine (c.actions.userControlEngine (c.console, c.local))
 {
     setSize (pageWidth, pageHeight);
     for (int k = 0; k < 4; ++k)
