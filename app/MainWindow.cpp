@@ -7,6 +7,7 @@
 #include "app/WindowSettings.h"
 #include "app/windows/ToolWindows.h"
 #include "controls/popups/PopupPanel.h"
+#include "controls/pages/WindowEvents.h"
 #include "controls/text/TextFocusRelease.h"
 #include "setup/ConnectPage.h"
 #include "model/console/Croot.h"
@@ -69,6 +70,10 @@ KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
     restorePlace();
     content->getToolWindows().resetWindowSizes();
     setVisible (true);
+    // The window manager's minimise and focus changes reach this window and every one the
+    // program opens after it.
+    if (auto* peer = getPeer())
+        followWindowState (*peer);
     toFront (true);
     setWantsKeyboardFocus (true);
 
@@ -194,6 +199,11 @@ void KorvoEditApplication::MainWindow::releaseCommands()
     if (existingCommandManager() != nullptr)
         removeKeyListener (getCommandKeys());
     deleteCommandManager();
+}
+
+void KorvoEditApplication::MainWindow::focusOfChildComponentChanged (FocusChangeType cause)
+{
+    keys.focusMoved (*this, cause);
 }
 
 std::unique_ptr<juce::ComponentTraverser> KorvoEditApplication::MainWindow::createKeyboardFocusTraverser()
