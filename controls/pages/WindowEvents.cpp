@@ -25,7 +25,6 @@ public:
         const auto window = windowOf (peer);
         if (display == nullptr || window == 0 || ! followed.insert (window).second)
             return;
-        fprintf (stderr, "DBG WE follow %lx\n", window);
         XSelectInput (display, window, StructureNotifyMask | PropertyChangeMask | FocusChangeMask);
         XFlush (display);
     }
@@ -80,7 +79,6 @@ private:
                     break;
                 case FocusIn:
                 case FocusOut:
-                    fprintf (stderr, "DBG WE %s %lx mode=%d detail=%d followed=%d\n", event.type == FocusIn ? "in" : "out", event.xfocus.window, event.xfocus.mode, event.xfocus.detail, (int) followed.count (event.xfocus.window));
                     focusChanged.insert (event.xfocus.window);
                     break;
                 case DestroyNotify:
