@@ -7,7 +7,6 @@
 #include "app/WindowSettings.h"
 #include "app/windows/ToolWindows.h"
 #include "controls/popups/PopupPanel.h"
-#include "controls/pages/WindowEvents.h"
 #include "controls/text/TextFocusRelease.h"
 #include "setup/ConnectPage.h"
 #include "model/console/Croot.h"
@@ -70,10 +69,6 @@ KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
     restorePlace();
     content->getToolWindows().resetWindowSizes();
     setVisible (true);
-    // The window manager's minimise and focus changes reach this window and every one the
-    // program opens after it.
-    if (auto* peer = getPeer())
-        followWindowState (*peer);
     toFront (true);
     setWantsKeyboardFocus (true);
 

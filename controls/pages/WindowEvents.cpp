@@ -1,10 +1,9 @@
-// Tells the framework's windows what the window manager does to them (see WindowEvents.h).
+// Tells the framework's windows of a window manager's minimise and restore (see WindowEvents.h).
 #include "controls/pages/WindowEvents.h"
 
 // The framework before the X headers, whose macros (None, Bool, Status ...) clash with it.
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <set>
@@ -15,7 +14,7 @@ namespace
     connection hears the window manager's changes too but drops them (an unmap, a WM_STATE
     change), and its events are not ours to take. Each client chooses the events of a window it
     hears, so selecting them here leaves the framework's selection as it is. */
-class WindowEvents : private juce::DeletedAtShutdown, private juce::FocusChangeListener
+class WindowEvents : private juce::DeletedAtShutdown
 {
 public:
     JUCE_DECLARE_SINGLETON_SINGLETHREADED (WindowEvents, false)
@@ -25,7 +24,7 @@ public:
         const auto window = windowOf (peer);
         if (display == nullptr || window == 0 || ! followed.insert (window).second)
             return;
-        XSelectInput (display, window, StructureNotifyMask | PropertyChangeMask | FocusChangeMask);
+        XSelectInput (display, window, StructureNotifyMask | PropertyChangeMask);
         XFlush (display);
     }
 
@@ -35,9 +34,7 @@ private:
         if (display == nullptr)
             return;
         wmState = XInternAtom (display, "WM_STATE", False);
-        wake = XInternAtom (display, "ZENTA_EDIT_READ_EVENTS", False);
         juce::LinuxEventLoop::registerFdCallback (ConnectionNumber (display), [this] (int) { readEvents(); });
-        juce::Desktop::getInstance().addFocusChangeListener (this);
     }
 
     ~WindowEvents() override
@@ -45,24 +42,16 @@ private:
         clearSingletonInstance();
         if (display == nullptr)
             return;
-        juce::Desktop::getInstance().removeFocusChangeListener (this);
         juce::LinuxEventLoop::unregisterFdCallback (ConnectionNumber (display));
         XCloseDisplay (display);
     }
 
     static Window windowOf (const juce::ComponentPeer& peer) { return (Window) (juce::pointer_sized_uint) peer.getNativeHandle(); }
 
-    /** A window that takes the keyboard is followed from then on (a tool window, a pop-up). */
-    void globalFocusChanged (juce::Component*) override
-    {
-        for (int i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
-            follow (*juce::ComponentPeer::getPeer (i));
-    }
-
     void readEvents()
     {
         // Every event queued is read now: the loop calls back only when the socket has more.
-        std::set<Window> stateChanged, focusChanged;
+        std::set<Window> changed;
         while (XPending (display) > 0)
         {
             XEvent event {};
@@ -71,15 +60,11 @@ private:
             {
                 case PropertyNotify:
                     if (event.xproperty.atom == wmState)
-                        stateChanged.insert (event.xproperty.window);
+                        changed.insert (event.xproperty.window);
                     break;
                 case MapNotify:
                 case UnmapNotify:
-                    stateChanged.insert (event.xany.window);
-                    break;
-                case FocusIn:
-                case FocusOut:
-                    focusChanged.insert (event.xfocus.window);
+                    changed.insert (event.xany.window);
                     break;
                 case DestroyNotify:
                     followed.erase (event.xdestroywindow.window);
@@ -88,25 +73,9 @@ private:
                     break;
             }
         }
-        for (auto window : focusChanged)
-            if (followed.count (window) != 0)
-                wakeFramework (window);
-        for (auto window : stateChanged)
+        for (auto window : changed)
             if (followed.count (window) != 0)
                 tellWindow (window);
-    }
-
-    /** A message to the window that the framework's connection reads and passes over: reading
-        it, the framework reads the focus events queued before it too. */
-    void wakeFramework (Window window)
-    {
-        XEvent event {};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = wake;
-        event.xclient.format = 32;
-        XSendEvent (display, window, False, NoEventMask, &event); // to the window's own client
-        XFlush (display);
     }
 
     /** The framework reads the window's minimised state anew on a move or resize, tells the
@@ -119,7 +88,7 @@ private:
     }
 
     Display* display;
-    Atom wmState = 0, wake = 0;
+    Atom wmState = 0;
     std::set<Window> followed;
 };
 

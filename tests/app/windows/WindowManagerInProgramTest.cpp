@@ -110,9 +110,6 @@ TEST_F (WindowManagerInProgram, LeftMidEditForAnotherProgramTheBoxCommitsAndTheW
 
     manager.activateOtherProgram();
     ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); }));
-    // What the program's timers do all the time: a question to the display (is the window
-    // minimised?), which reads the events that came meanwhile into the program's queue.
-    EXPECT_TRUE (window->isShowing());
     EXPECT_TRUE (dispatchUntil ([&] { return ! box.hasKeyboardFocus (false); })) << "the program heard its window was left";
     ASSERT_TRUE (drain());
     EXPECT_EQ (box.getText().trim(), "-7.0 dB") << "leaving the box committed it";
