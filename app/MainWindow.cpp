@@ -195,6 +195,11 @@ void KorvoEditApplication::MainWindow::releaseCommands()
     deleteCommandManager();
 }
 
+void KorvoEditApplication::MainWindow::focusOfChildComponentChanged (FocusChangeType cause)
+{
+    keys.focusMoved (*this, cause);
+}
+
 std::unique_ptr<juce::ComponentTraverser> KorvoEditApplication::MainWindow::createKeyboardFocusTraverser()
 {
     return clickedOnlyFocus();

@@ -9,6 +9,7 @@
 
 #include "app/KorvoEditApplication.h"
 #include "app/commands/KeyMappingFile.h"
+#include "controls/text/TextFocusRelease.h"
 
 class MainContentComponent;
 
@@ -25,6 +26,8 @@ public:
     void closeButtonPressed() override;
     /** A click on the desk hands the keyboard to no control in it: the keys stay the window's. */
     std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
+    /** Activated again, the window keeps the keys the framework would hand back to a text box. */
+    void focusOfChildComponentChanged (FocusChangeType cause) override;
 
     MainContentComponent& getContent() const { return *content; }
     const KeyMappingFile& getKeyMappingFile() const noexcept { return keyMappingFile; }
@@ -58,6 +61,7 @@ private:
 
     KeyMappingFile keyMappingFile;
     MainContentComponent* content = nullptr; // owned by the window as its content
+    WindowKeys keys;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

@@ -95,6 +95,11 @@ void ToolWindow::focusGained (FocusChangeType)
     giveKeysToPage();
 }
 
+void ToolWindow::focusOfChildComponentChanged (FocusChangeType cause)
+{
+    keys.focusMoved (*this, cause);
+}
+
 std::unique_ptr<juce::ComponentTraverser> ToolWindow::createKeyboardFocusTraverser()
 {
     return clickedOnlyFocus();
