@@ -198,6 +198,9 @@ void KorvoEditApplication::MainWindow::releaseCommands()
 void KorvoEditApplication::MainWindow::focusOfChildComponentChanged (FocusChangeType cause)
 {
     keys.focusMoved (*this, cause);
+    // The framework's own reaction: it tells the window it is active, which enables the
+    // buttons of its title bar.
+    DocumentWindow::focusOfChildComponentChanged (cause);
 }
 
 std::unique_ptr<juce::ComponentTraverser> KorvoEditApplication::MainWindow::createKeyboardFocusTraverser()

@@ -100,6 +100,12 @@ RealWindowManager::RealWindowManager()
     if (d == nullptr)
         return;
     display = d;
+    int count = 0;
+    if (auto* atoms = XListProperties (d, DefaultRootWindow (d), &count))
+    {
+        rootPropertiesBefore.assign (atoms, atoms + count);
+        XFree (atoms);
+    }
     process = fork();
     if (process == 0)
     {
@@ -127,14 +133,29 @@ RealWindowManager::RealWindowManager()
 
 RealWindowManager::~RealWindowManager()
 {
-    probe = nullptr;
     if (process > 0)
     {
         kill (process, SIGTERM);
         waitpid (process, nullptr, 0);
     }
     if (display != nullptr)
-        XCloseDisplay (x (display));
+    {
+        // The display serves the next test program as well: without this, the properties the
+        // window manager left on the root window tell that program's framework a window manager
+        // runs, and it asks one that is gone to keep its windows on top.
+        auto* d = x (display);
+        const auto root = DefaultRootWindow (d);
+        int count = 0;
+        if (auto* atoms = XListProperties (d, root, &count))
+        {
+            for (int i = 0; i < count; ++i)
+                if (std::find (rootPropertiesBefore.begin(), rootPropertiesBefore.end(), atoms[i]) == rootPropertiesBefore.end())
+                    XDeleteProperty (d, root, atoms[i]);
+            XFree (atoms);
+        }
+        XSetInputFocus (d, PointerRoot, RevertToPointerRoot, CurrentTime);
+        XCloseDisplay (d);
+    }
 }
 
 void RealWindowManager::minimise (juce::Component& c)
@@ -223,19 +244,19 @@ bool RealWindowManager::otherProgramHasKeyboard() const
 
 bool RealWindowManager::sync()
 {
-    if (probe == nullptr)
-        probe = std::make_unique<Probe>();
+    // Made for each call and never mapped, so it neither outlives the framework (a fixture may
+    // end the framework before its members) nor takes part in the window manager's stacking.
+    Probe probe;
     auto* d = x (display);
-    const int before = probe->heard;
     XEvent event {};
     event.xclient.type = ClientMessage;
-    event.xclient.window = windowOf (*probe);
+    event.xclient.window = windowOf (probe);
     event.xclient.message_type = XInternAtom (d, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = (long) XInternAtom (d, "WM_DELETE_WINDOW", False);
     XSendEvent (d, event.xclient.window, False, NoEventMask, &event);
     XSync (d, False);
-    return dispatchMessagesUntil ([&] { return probe->heard > before; });
+    return dispatchMessagesUntil ([&] { return probe.heard > 0; });
 }
 
 bool RealWindowManager::hasKeyboard (juce::Component& c) const

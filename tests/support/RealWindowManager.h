@@ -11,7 +11,7 @@
 
 #include <sys/types.h>
 
-#include <memory>
+#include <vector>
 
 class RealWindowManager
 {
@@ -58,8 +58,8 @@ private:
     pid_t process = -1;
     bool running = false;
     unsigned long otherWindow = 0;
+    std::vector<unsigned long> rootPropertiesBefore; // X atoms
     struct Probe;
-    std::unique_ptr<Probe> probe;
 
     JUCE_DECLARE_NON_COPYABLE (RealWindowManager)
 };
