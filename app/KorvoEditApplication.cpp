@@ -106,7 +106,7 @@ void KorvoEditApplication::writeFilesOnce (bool tell)
         return;
     // A quit by a signal may have nobody at the screen (a log-out, a script): the box says
     // what failed, and the program still ends when nobody answers it.
-    if (quittingBySignal)
+    if (quittingBySignal && fileNoticeBoard.hasWaitingNotices())
         juce::Timer::callAfterDelay (unattendedQuitBoxMs, [] { juce::JUCEApplicationBase::quit(); });
     fileNoticeBoard.tellUser();
 }

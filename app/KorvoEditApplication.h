@@ -1,17 +1,18 @@
 // The application object: checks the command line, owns the main window and, when a quit is
 // asked for, stores the main window's place and writes the settings and show files while
 // the message loop still runs, so that a file that could not be written is told in the
-// window. SIGINT and SIGTERM end the program through the same quit path as the close button.
+// window. The close button, SIGINT and SIGTERM all end the program through this one quit.
 //
 // The quit runs in this order because a file that could not be written must still be told in a
-// box: while the loop runs, stop "OSC subs" and "messagequeue", store the window's place, write
-// the init, preference and show files (MainWindow::writeFilesAtQuit), tell what failed, and only
-// then end the loop; shutdown() then deletes the window (the link objects and the show manager,
-// the view, last the model). A quit while a copy runs cancels the copy instead, and the files are
-// written in shutdown() (a failure then goes to standard error, as no box can show). A second
-// quit while a box is up just ends the loop; the box of a quit by a signal (nobody may be at the
-// screen) ends the program by itself after 15 s. A file the start held back (told then as left
-// as it is) is no failed save: the quit passes it by and shows no box for it.
+// box: while the loop runs, close the tool windows and pop-ups, write the key mappings, stop
+// "OSC subs" and "messagequeue", store the window's place, write the init, preference and show
+// files (MainWindow::writeFilesAtQuit), tell what failed, and only then end the loop; shutdown()
+// then deletes the window (the link objects and the show manager, the view, last the model). A
+// quit while a copy runs cancels the copy instead, and the files are written in shutdown() (a
+// failure then goes to standard error, as no box can show). A second quit while a box is up
+// just ends the loop; the box of a quit by a signal (nobody may be at the screen) ends the
+// program by itself after 15 s. A file the start held back (told then as left as it is) is no
+// failed save: the quit passes it by and shows no box for it.
 #pragma once
 
 #include "controls/dialogs/ModalDialogSteps.h"

@@ -86,10 +86,6 @@ void repost (Cparam* param)
         param->repostValue();
 }
 
-// The engine the assign pages find through the seam: the one main content component's.
-UserControlEngine* theUserControls = nullptr;
-UserControlEngine* programUserControls() { return theUserControls; }
-
 /** Both channels of the sources of effect units 1 to 4, the insert-slot book and the
     console show's safe masks, so that the pages show them once. */
 void repostPageStartValues (Croot& root)
@@ -170,8 +166,7 @@ MainContentComponent::~MainContentComponent()
     modules = nullptr;
     cardAlerts = nullptr;
     userControlPages.setEngine (nullptr);
-    userControlEngineSeam.release (programUserControls);
-    theUserControls = nullptr;
+    actions.userControls = nullptr;
     userControls = nullptr;
 
     // Nothing posts or sends any more: the link objects go, then the view, then the model.
@@ -254,8 +249,7 @@ void MainContentComponent::createUserControls()
     for (int set = 0; set < UserControlEngine::setCount; ++set)
         userControls->decodeUserControlSet (set);
     userControlPages.setEngine (userControls.get());
-    theUserControls = userControls.get();
-    userControlEngineSeam.install (programUserControls);
+    actions.userControls = userControls.get();
 }
 
 void MainContentComponent::createBankButtons()

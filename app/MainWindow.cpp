@@ -2,7 +2,6 @@
 
 #include "app/CommandLineSecondPass.h"
 #include "app/MainContentComponent.h"
-#include "app/windows/ToolWindows.h"
 #include "app/commands/CommandManager.h"
 #include "app/WindowSettings.h"
 #include "app/windows/ToolWindows.h"
@@ -196,6 +195,14 @@ void KorvoEditApplication::MainWindow::releaseCommands()
     deleteCommandManager();
 }
 
+void KorvoEditApplication::MainWindow::focusOfChildComponentChanged (FocusChangeType cause)
+{
+    keys.focusMoved (*this, cause);
+    // The framework's own reaction: it tells the window it is active, which enables the
+    // buttons of its title bar.
+    DocumentWindow::focusOfChildComponentChanged (cause);
+}
+
 std::unique_ptr<juce::ComponentTraverser> KorvoEditApplication::MainWindow::createKeyboardFocusTraverser()
 {
     return clickedOnlyFocus();
@@ -203,16 +210,20 @@ std::unique_ptr<juce::ComponentTraverser> KorvoEditApplication::MainWindow::crea
 
 void KorvoEditApplication::MainWindow::closeButtonPressed()
 {
-    content->getToolWindows().closeAllWindows (false);
-    if (auto* manager = existingCommandManager())
-        keyMappingFile.save (*manager->getKeyMappings());
+    // The same quit as a signal's: the application writes the files, once, on its one path.
     if (auto* app = juce::JUCEApplication::getInstance())
         app->systemRequestedQuit();
-    releaseCommands();
 }
 
 void KorvoEditApplication::MainWindow::writeFilesAtQuit()
 {
+    // The windows first, while the model and the threads are there: each stores its place as
+    // it closes, and the pop-ups (the key-map editor among them) go before their mappings.
+    content->getToolWindows().closeAllWindows (false);
+    if (auto* manager = existingCommandManager())
+        keyMappingFile.save (*manager->getKeyMappings());
+    releaseCommands();
+
     content->stopThreads();
     storeWindowState();
     saveInitFile();
@@ -222,10 +233,6 @@ void KorvoEditApplication::MainWindow::writeFilesAtQuit()
 
 void KorvoEditApplication::MainWindow::storeWindowState()
 {
-    // A quit by a signal skips the close button, so the tool windows are still open: their
-    // places must be in the preferences before the file is written, not when they go.
-    content->getToolWindows().storePlaces();
-
     if (auto* state = mainWindowState())
     {
         const auto text = getWindowStateAsString();

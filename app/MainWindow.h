@@ -9,6 +9,7 @@
 
 #include "app/KorvoEditApplication.h"
 #include "app/commands/KeyMappingFile.h"
+#include "controls/text/TextFocusRelease.h"
 
 class MainContentComponent;
 
@@ -21,20 +22,22 @@ public:
     explicit MainWindow (const juce::StringArray& args);
     ~MainWindow() override;
 
+    /** The program's quit, the same as a signal's (KorvoEditApplication::systemRequestedQuit). */
     void closeButtonPressed() override;
     /** A click on the desk hands the keyboard to no control in it: the keys stay the window's. */
     std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
+    /** Activated again, the window keeps the keys the framework would hand back to a text box. */
+    void focusOfChildComponentChanged (FocusChangeType cause) override;
 
     MainContentComponent& getContent() const { return *content; }
     const KeyMappingFile& getKeyMappingFile() const noexcept { return keyMappingFile; }
 
-    /** The window's place into the main window-state slot of the preferences, and the places
-        of the tool windows still open into theirs. */
-    void storeWindowState();
-
-    /** The end of a session: the threads stop (nothing changes the model while it is
-        written), the places are stored, and the initial-state, preference and show files are
-        written; a file that could not be written is told through the file notices. */
+    /** The end of a session, whether the close button or a signal asked for it: the tool
+        windows close (each keeps its place in the preferences) with the pop-ups, the key
+        mappings are written and the command manager goes, the threads stop (nothing changes
+        the model while it is written), the window's place is stored, and the initial-state,
+        preference and show files are written; a settings or show file that could not be
+        written is told through the file notices. */
     void writeFilesAtQuit();
 
     /** The interface scale preference, applied to the whole desktop (once: the same scale
@@ -47,6 +50,8 @@ public:
 
 private:
     void handleAsyncUpdate() override;
+    /** The window's place into the main window-state slot of the preferences. */
+    void storeWindowState();
     void setInitialBounds();
     void restorePlace();
     void repostStartPreferences();
@@ -56,6 +61,7 @@ private:
 
     KeyMappingFile keyMappingFile;
     MainContentComponent* content = nullptr; // owned by the window as its content
+    WindowKeys keys;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

@@ -10,6 +10,7 @@
 #include "link/OscSub.h"
 #include "controls/popups/ChannelPresetPopups.h"
 #include "link/midi/MidiSurface.h"
+#include "link/usercontrol/UserControlEngine.h"
 #include "controls/popups/NameColourSelector.h"
 #include "model/startup/ConsoleModels.h"
 #include "model/show/ShowEntries.h"
@@ -134,6 +135,14 @@ void ProgramActions::followRemoteSetting()
 }
 
 bool ProgramActions::copyFromConsole() { return gOscCom != nullptr && gOscCom->runTransfer(); }
+
+UserControlEngine* ProgramActions::userControlEngine (const Croot& c, const Clocal& l)
+{
+    // Pages of other trees press nothing of these.
+    if (userControls == nullptr || &userControls->getConsole() != &c || &userControls->getLocal() != &l)
+        return nullptr;
+    return userControls;
+}
 
 void ProgramActions::openScaleSelect (juce::Component& anchor)
 {

@@ -7,7 +7,7 @@
 //
 // It is the one place that hands the pages the process's own objects: the trees and show
 // manager (taken as they are when it is made, told again as the main content component builds
-// them), the link's meter banks, direct sends and connection, the console model, the show
+// them), the user-control engine on those trees, the link's meter banks, direct sends and connection, the console model, the show
 // pages' copy buffers, the channel preset in memory and the program's file store. A test that
 // drives a page against the fake console with the process's trees uses it as it is.
 #pragma once
@@ -22,6 +22,7 @@
 class ChannelSection;
 class FaderSection;
 class ToolWindows;
+class UserControlEngine;
 
 class ProgramActions : public PageActions
 {
@@ -55,6 +56,8 @@ public:
     MidiSurface* getMidiSurface() override { return midiSurface; }
     void followRemoteSetting() override;
     bool copyFromConsole() override;
+    /** The program's engine, for the process's trees only. */
+    UserControlEngine* userControlEngine (const Croot& console, const Clocal& local) override;
 
     // The process's own objects.
     void subscribeMeterBank (int bank) override;
@@ -88,6 +91,8 @@ public:
     std::function<juce::Component*()> mainSectionToggle;
     /** The effect host's opener of an editor window; false while there is none. */
     std::function<bool (int slot, bool rebuild)> effectEditors;
+    /** The user-control engine, on the trees above. */
+    UserControlEngine* userControls = nullptr;
 
 protected:
     Croot* consoleTree() override { return console; }

@@ -68,7 +68,7 @@ static void BM_LinkWholePair (benchmark::State& state)
     {
         sink.records.clear();
         link->setValue (on ^= 1);
-        linkChannelPair (4);
+        linkChannelPair (*console.root, 4);
         benchmark::DoNotOptimize (sink.records.size());
     }
 }

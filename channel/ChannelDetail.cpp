@@ -46,15 +46,6 @@ bool isMatrix (int s) { return s >= StripIndex::firstMatrix && s < StripIndex::m
 bool isBusSide (int s) { return s >= StripIndex::firstBus; }
 bool on (const Cparam* p) { return p != nullptr && p->getValue() != 0; }
 
-/** The pan bars of the sends: linear bars that return to the centre on a double-click. */
-void makePanBar (xFader& bar) { ChannelPageLook::makePanBar (bar, 0); }
-
-/** A double-click returns a pan to the centre of its steps. */
-void centreOnDoubleClick (xFader& bar, const Cparam& pan)
-{
-    bar.setDoubleClickReturnValue (true, (double) (pan.stepCount() / 2));
-}
-
 std::string sendId (int i) { return "send" + std::to_string (i + 1); }
 std::string sendOnId (int i) { return "sendOn" + std::to_string (i + 1); }
 std::string sendPanId (int k) { return "sendPan" + std::to_string (k + 1); }
@@ -120,11 +111,11 @@ ChannelDetail::ChannelDetail (const ChannelPageContext& context)
     }
     for (int k = 0; k < sendPans; ++k)
     {
-        makePanBar (sendPan (k));
+        ChannelPageLook::makePanBar (sendPan (k));
         chooseParam (sendPanId (k), [this, k] (const PageTarget& t) { return sendPanChoice (t, k); });
     }
     if (auto* pan = get<xFader> ("panBar"))
-        makePanBar (*pan);
+        ChannelPageLook::makePanBar (*pan);
     for (const char* id : { "mute1", "mute2", "mute3", "mute4", "mute5", "mute6" })
         if (auto* mute = get<MaskBitButton> (id))
             GroupSwitchColours::colourMuteSwitch (*mute);
@@ -240,8 +231,6 @@ void ChannelDetail::layOut()
     setRowShown ("mainStText", ! ins && index < StripIndex::firstMatrix);
     setRowShown ("mainMonoText", ! ins && index < StripIndex::firstMatrix);
     const bool pan = ! ins && ! isMatrix (index) && index != StripIndex::mainM;
-    if (auto* bar = get<xFader> ("panBar"); bar != nullptr && s->mix != nullptr && s->mix->pan != nullptr)
-        centreOnDoubleClick (*bar, *s->mix->pan);
     setRowShown ("panBar", pan);
     setRowShown ("panText", pan);
     setRowShown ("balanceText", index == mainStereo);
@@ -396,7 +385,6 @@ void ChannelDetail::refreshSends()
         setRowShown (sendOnId (2 * k + 1), false);
         auto& bar = sendPan (k);
         const bool follows = on (s->mix->sends[2 * k]->panFollow);
-        centreOnDoubleClick (bar, *bar.getParam());
         bar.setEnabled (! follows);
     }
     repaint (sendsX, 0, panelWidth, getHeight());

@@ -29,12 +29,6 @@ constexpr int dcaGroups = 8;
 
 bool on (const Cparam* p) { return p != nullptr && p->getValue() != 0; }
 
-int panSteps (const Croot& console)
-{
-    auto* strip = console.strips[0];
-    return strip != nullptr && strip->mix != nullptr && strip->mix->pan != nullptr ? strip->mix->pan->stepCount() : 0;
-}
-
 /** The level of a gain on the display scale, -127 dB for a gain of nothing. */
 int displayIndex (float gain)
 {
@@ -77,7 +71,7 @@ ChannelMain::ChannelMain (const ChannelPageContext& context) : ChannelPage (cont
             launchPopup (std::make_unique<GroupSelect> (console(), kind), editButton (kind));
         });
     if (auto* pan = get<xFader> ("pan"))
-        ChannelPageLook::makePanBar (*pan, panSteps (context.console), ChannelPageLook::frame);
+        ChannelPageLook::makePanBar (*pan, ChannelPageLook::frame);
     if (auto* mode = find ("mode"))
         mode->setEnabled (false); // shown here, set on the console's setup
     for (int k = 1; k <= 6; ++k)

@@ -40,20 +40,18 @@ inline void styleBoxes (juce::Component& page)
 /** A pan as a bar filled from its value, on no background. It goes where the mouse points:
     a press sets the pan there and a drag carries it along (by velocity alone, 86 pixels of
     bar hardly move under a hand's small steps); with Ctrl held it drags by velocity, as every
-    fader does. A double click or an Alt-click returns it to the middle of `steps`: the console
-    hears the middle alone, so a plain click's pan goes out once the double-click time has
-    passed. */
-inline void makePanBar (xFader& bar, int steps, juce::uint32 outline = background)
+    fader does. A double click or an Alt-click returns it to the middle of the pan it is bound
+    to: the console hears the middle alone, so a plain click's pan goes out once the
+    double-click time has passed. Every pan bar of the channel pages is made here, so they all
+    answer the mouse alike. */
+inline void makePanBar (xFader& bar, juce::uint32 outline = background)
 {
     bar.setSliderStyle (juce::Slider::LinearBar);
     bar.setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
     bar.setColour (juce::Slider::trackColourId, juce::Colour (lit));
     bar.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (outline));
     bar.setSliderSnapsToMousePosition (true);
-    if (steps > 0)
-    {
-        bar.setDoubleClickReturnValue (true, (double) (steps / 2));
-        bar.setClickWaitsForDoubleClick (true);
-    }
+    bar.setDoubleClickReturnsToMiddle (true);
+    bar.setClickWaitsForDoubleClick (true);
 }
 } // namespace ChannelPageLook

@@ -27,13 +27,6 @@ constexpr int groupTap = 5; // "GRP": the send follows the subgroup, it has no l
 constexpr int inputStrips = 48;
 
 std::string id (const char* name, int number) { return name + std::to_string (number); }
-
-/** The steps of a channel's pan: a double click returns a send's pan to their middle. */
-int panSteps (const Croot& console)
-{
-    auto* strip = console.strips[0];
-    return strip != nullptr && strip->mix != nullptr && strip->mix->pan != nullptr ? strip->mix->pan->stepCount() : 101;
-}
 } // namespace
 
 SendsGrid::SendsGrid (const PageContext& context, const SendsLayout& sendsLayout)
@@ -63,7 +56,7 @@ SendsGrid::SendsGrid (const PageContext& context, const SendsLayout& sendsLayout
     for (int m = 0; m < layout.sends / 2; ++m)
         for (const char* pan : { "pan", "follow" })
             if (auto* fader = get<xFader> (id (pan, m)))
-                ChannelPageLook::makePanBar (*fader, panSteps (context.console), ChannelPageLook::frame);
+                ChannelPageLook::makePanBar (*fader, ChannelPageLook::frame);
     watch (std::move (structure), [this] { arrange(); });
     if (auto* prefs = context.console.guiprefs; prefs != nullptr && prefs->sendslink != nullptr)
         watch ({ ParamLocator (prefs->sendslink) }, [this] { showSendsLinkWords(); });

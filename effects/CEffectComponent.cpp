@@ -53,12 +53,9 @@ void CEffectComponent::resized()
     placeParts (rowTable, { { "fullBox", &right } }, { getWidth() - contentWidth, 0 });
 }
 
-void CEffectComponent::parentHierarchyChanged() { followShowing(); }
-void CEffectComponent::visibilityChanged() { followShowing(); }
-
-void CEffectComponent::followShowing()
+void CEffectComponent::followShowing (bool showing)
 {
-    if (isShowing())
+    if (showing)
     {
         if (! ticks)
             ticks.emplace();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/pages/ControlRow.h"
+#include "controls/pages/ShowingWatcher.h"
 #include "link/OscSub.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -29,8 +30,6 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
-    void parentHierarchyChanged() override;
-    void visibilityChanged() override;
 
 private:
     const int slot;
@@ -38,10 +37,12 @@ private:
     juce::Component& left;
     juce::Component& right;
     // The Tap LEDs flash on the 50 ms tick, which only runs while someone asks for it: the
-    // window's compact box needs it also while the channel section shows another tab.
+    // window's compact box needs it also while the channel section shows another tab, and
+    // nobody while the window is closed or minimised.
     std::optional<TickDemand> ticks;
+    ShowingWatcher screen { *this, [this] (bool showing) { followShowing (showing); } };
 
-    void followShowing();
+    void followShowing (bool showing);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CEffectComponent)
 };

@@ -19,6 +19,8 @@
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 
+#include <utility>
+
 namespace
 {
 namespace N = RecorderImageNames;
@@ -188,6 +190,8 @@ KvliveControl::KvliveControl (const PageContext& context)
     timeline.setColour (juce::Slider::trackColourId, juce::Colour (0xff212121));
     timeline.setColour (juce::Slider::backgroundColourId, juce::Colours::black);
     timeline.setRange (0.0, 1.0, 1.0);
+    // The wheel obeys the preference of the tree whose position the timeline shows.
+    timeline.preferenceNode = [etime = stat.urec->etime] { return etime; };
     timeline.addListener (this);
     placeComponent ("timeline", timeline);
 
@@ -550,12 +554,17 @@ void KvliveControl::sliderValueChanged (juce::Slider*)
         recorder->seekTo (position);
 }
 
-void KvliveControl::sliderDragStarted (juce::Slider*) { seeking = true; }
+void KvliveControl::sliderDragStarted (juce::Slider*)
+{
+    // The slider wraps a wheel step in a drag too; only the mouse holds a thumb. A step is one
+    // position, sent once as it moves.
+    seeking = timeline.getThumbBeingDragged() >= 0;
+}
 
 void KvliveControl::sliderDragEnded (juce::Slider*)
 {
-    seeking = false;
-    scrub.released ((int) timeline.getValue());
+    if (std::exchange (seeking, false))
+        scrub.released ((int) timeline.getValue());
 }
 
 void KvliveControl::showPosition()

@@ -12,6 +12,7 @@
 #include "controls/look/Palette.h"
 #include "controls/pages/CardFormat.h"
 #include "controls/pages/TablePage.h"
+#include "controls/sliders/WheelPreferenceSlider.h"
 #include "controls/text/xTable.h"
 #include "link/CardRecorder.h"
 #include "link/OscSub.h"
@@ -107,14 +108,14 @@ private:
     void paintTimeDigits (juce::Graphics& g);
     void paintMarkerTicks (juce::Graphics& g);
 
-    juce::Slider timeline { "timeline" };
+    WheelPreferenceSlider timeline { "timeline" };
     xTable sessionTable, markerTable;
     CardFormat format { *this };
     int activityPhase = 0;
     int activityCounter = 0; // the activity animation's step while the card plays or records
     int prelistenPosition = 0;
     int movedMarker = -1; // the marker row the seek keys moved the position off, -1 none
-    bool seeking = false; // the user drags the timeline
+    bool seeking = false; // the user drags the timeline (a wheel step is no drag)
     // The position sent while the timeline is dragged.
     CardScrub scrub { [this] (int position) {
         if (auto recorder = card())

@@ -94,6 +94,20 @@ juce::String reasonFor (int error)
     }
 }
 
+/** Why a deletion failed, in the user's words. */
+juce::String reasonForRemoval (int error)
+{
+    switch (error)
+    {
+        case EPERM: return "it is locked against changes";
+        case EACCES: return "its folder cannot be written";
+        case EROFS: return "its disk is read-only";
+        case EBUSY: return "it is in use by the system";
+        case EIO: return "the disk reported an error";
+        default: return "deleting it failed (" + juce::String (std::strerror (error)) + ")";
+    }
+}
+
 /** rename(2) replaces the target in one step; JUCE's own move deletes the target first.
     0, or the error. */
 int renameOver (const juce::File& from, const juce::File& to)
@@ -226,6 +240,20 @@ juce::Result replaceFile (const juce::File& target, const void* data, size_t siz
 bool replaceFileAtomically (const juce::File& target, const void* data, size_t size)
 {
     return replaceFile (target, data, size).wasOk();
+}
+
+juce::Result removeFile (const juce::File& target)
+{
+    if (target == juce::File())
+        return failure ("there is no place to delete it from");
+    struct stat info {};
+    if (::lstat (pathOf (target), &info) != 0)
+        return errno == ENOENT ? juce::Result::ok() : failure (reasonForRemoval (errno));
+    if (S_ISDIR (info.st_mode))
+        return failure ("a folder of that name is in its place");
+    if (::unlink (pathOf (target)) != 0 && errno != ENOENT)
+        return failure (reasonForRemoval (errno));
+    return juce::Result::ok();
 }
 
 KeptCopy keepDamagedCopy (const juce::File& file, juce::Time now)

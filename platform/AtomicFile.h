@@ -1,4 +1,4 @@
-// The one way the program replaces a file: the bytes go to a hidden temporary file in the
+// The one way the program replaces (or deletes) a file: the bytes go to a hidden temporary file in the
 // target's folder, which is then renamed over the target in one step, so an interrupted or
 // failed write never leaves a half-written file and never loses the old one. A file the user
 // made read-only is left as it is, a replaced file keeps its permissions, and a link is
@@ -25,6 +25,12 @@ juce::Result replaceFile (const juce::File& target, const void* data, size_t siz
 
 /** The same, answering only whether it was written. */
 bool replaceFileAtomically (const juce::File& target, const void* data, size_t size);
+
+/** Deletes the file at `target` (a link itself, not what it leads to). Done when nothing is
+    left there; otherwise why not in the user's words: a folder of that name is in its place
+    (never deleted), it is locked against changes, its folder cannot be written, its disk is
+    read-only, it is in use. */
+juce::Result removeFile (const juce::File& target);
 
 /** A file the user made read-only: no write permission bit is set, or this process may not
     write it. Checked by the bits as well, since a process with every right (a test run as

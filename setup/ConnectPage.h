@@ -14,9 +14,9 @@
 // so no host name is ever looked up; a discovery answer is listed only when it names its own
 // sender. The connected console's address is the network node's eighth child "ipaddr" (the
 // first "ipaddr", what a path lookup finds, is the configured address and is shown nowhere). A
-// connect request with no "/status" answer within connectAnswerTimeoutMs ends in "connection
-// error", and nothing sleeps on the message thread: the receive thread sends the probes 20 ms
-// apart (sendXinfoProbes).
+// connect request with no "/status" answer within connectAnswerTimeoutMs (or the wait the
+// environment gives, connectWaitVariable) ends in "connection error", and nothing sleeps on the
+// message thread: the receive thread sends the probes 20 ms apart (sendXinfoProbes).
 #pragma once
 
 #include "controls/binding/BoundControls.h"
@@ -49,6 +49,14 @@ public:
     /** How long a connect request waits for the console's "/status" answer before the page
         shows "connection error". */
     static constexpr int connectAnswerTimeoutMs = 4000;
+    /** The environment variable that gives a connect request a wait of its own, in
+        milliseconds: on a machine so loaded that an answer comes later than the wait above
+        (tests that need the connection set it). Unset, the wait above. */
+    static constexpr const char* connectWaitVariable = "ZENTA_EDIT_CONNECT_WAIT_MS";
+    static constexpr int maximumConnectWaitMs = 60 * 60 * 1000;
+    /** The wait `setting` (the variable's text, or null) gives a connect request: a whole
+        number from 1 to maximumConnectWaitMs, else connectAnswerTimeoutMs. */
+    static int connectAnswerWaitMs (const char* setting);
     /** How long the copy after a scene recall from the command line waits for the console to
         load the scene. */
     static constexpr int sceneLoadMs = 10;

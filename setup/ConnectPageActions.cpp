@@ -16,6 +16,10 @@
 #include "platform/LocalAddresses.h"
 #include "setup/ConsoleFirmware.h"
 
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
 namespace
 {
 constexpr const char* consoleDefaultAddress = "192.168.1.1";
@@ -142,7 +146,7 @@ void ConnectPage::connectPressed()
         if (status == 3)
             net().status->setValue (1);
         connectButton.setToggleState (true, juce::dontSendNotification);
-        startTimer (connectAnswerTimeoutMs);
+        startTimer (connectAnswerWaitMs (std::getenv (connectWaitVariable)));
     }
     else
     {
@@ -152,6 +156,20 @@ void ConnectPage::connectPressed()
     }
     sendAddressOnly ("/status");
     local->tryreconnect->setValue (0);
+}
+
+int ConnectPage::connectAnswerWaitMs (const char* setting)
+{
+    if (setting == nullptr)
+        return connectAnswerTimeoutMs;
+    // The whole text a number (no blank, no sign but a minus the range refuses), one that
+    // fits an int.
+    const std::string_view text (setting);
+    int ms = 0;
+    const auto [end, error] = std::from_chars (text.data(), text.data() + text.size(), ms);
+    if (error != std::errc() || end != text.data() + text.size())
+        return connectAnswerTimeoutMs;
+    return ms >= 1 && ms <= maximumConnectWaitMs ? ms : connectAnswerTimeoutMs;
 }
 
 void ConnectPage::disconnectPressed()

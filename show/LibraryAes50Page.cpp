@@ -7,6 +7,7 @@
 #include "controls/images/ScribbleIcons.h"
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/sliders/EditorPreferences.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Croot.h"
@@ -280,7 +281,8 @@ bool LibraryAes50Page::keyPressed (const juce::KeyPress& key)
 
 void LibraryAes50Page::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
-    if (wheel.deltaY == 0.0f)
+    // "Deactivate mouse wheel" holds here as on every control the wheel moves.
+    if (wheel.deltaY == 0.0f || EditorPreferences::mouseWheelOff (cfg().assign[selectedChannel]))
         return;
     assign (selectedChannel, assignOf (selectedChannel) + (wheel.deltaY > 0.0f ? 1 : -1));
     closeEditor();

@@ -4,8 +4,8 @@
 // them where the channel being edited comes from, and the devices on both ports.
 //
 // Assignments and links are console parameters written only by the user's clicks, keys and
-// wheel, and by the user's choice of port, which links the pairs its routing makes stereo: a
-// routing report or a link the console reports only shows.
+// wheel (while the wheel is not switched off), and by the user's choice of port, which links
+// the pairs its routing makes stereo: a routing report or a link the console reports only shows.
 #pragma once
 
 #include "controls/buttons/iButton.h"

@@ -85,6 +85,7 @@ public:
             if (! store.writeSceneFile (index, scene))
             {
                 warnFileError();
+                takeFromFile (kind, index);
                 return SaveResult::failed;
             }
             return SaveResult::saved;
@@ -112,6 +113,7 @@ public:
         if (! store.writeSnippetFile (index, snippet))
         {
             warnFileError();
+            takeFromFile (kind, index);
             return SaveResult::failed;
         }
         return SaveResult::saved;
@@ -156,7 +158,10 @@ public:
         copied.values.applyTo (*target);
         const bool written = copied.kind == EntryKind::scene ? store.writeSceneFile (index, *target) : store.writeSnippetFile (index, *target);
         if (! written)
+        {
             warnFileError();
+            takeFromFile (copied.kind, index);
+        }
     }
 
     void remove (EntryKind kind, int index) override
@@ -183,7 +188,10 @@ public:
             return;
         const bool written = kind == EntryKind::scene ? store.writeSceneFile (index, *target) : store.writeSnippetFile (index, *target);
         if (! written)
+        {
             warnFileError();
+            takeFromFile (kind, index);
+        }
     }
 
     bool loadCue (int row) override
@@ -223,6 +231,19 @@ public:
     }
 
 private:
+    /** After a write of its file failed (the store told the user), the entry shows the file
+        as it stayed, as the show file and the next start will. */
+    void takeFromFile (EntryKind kind, int index)
+    {
+        if (auto* store = context.actions.showFileStore())
+        {
+            if (kind == EntryKind::scene)
+                takeSceneEntryFromFile (*store, context.console, index);
+            else
+                takeSnippetEntryFromFile (*store, context.console, index);
+        }
+    }
+
     /** Writes the list a cue operation leads to over the used part of the cue list; slots it
         no longer fills are emptied. Cues after the used part (behind an empty slot) stay, and
         join the list when it grows into that slot as far as they keep its order: the first

@@ -3,6 +3,8 @@
 #include "platform/AtomicFile.h"
 
 #include "model/core/Cnode.h"
+#include "model/seams/FileNotices.h"
+#include "model/show/ShowFileV1.h"
 #include "model/startup/SettingsFiles.h"
 #include "platform/AppDataFolder.h"
 #include "platform/FileReading.h"
@@ -40,10 +42,16 @@ Cfilestore::Cfilestore() : Cfilestore (baseFromAppDataFolder())
 
 Cfilestore::Cfilestore (const juce::File& applicationDataFolder)
     : buffer (std::make_unique<char[]> ((size_t) FileStoreBufferSize + 1)),
-      baseFolder (usableBase (applicationDataFolder) ? applicationDataFolder : juce::File())
+      baseFolder (usableBase (applicationDataFolder) ? applicationDataFolder : juce::File()),
+      oldScene (std::make_unique<Csceneentry_V1> (0, "", "")),
+      pristineOldScene (std::make_unique<Csceneentry_V1> (0, "", ""))
 {
     buffer[0] = 0;
 }
+
+Cfilestore::~Cfilestore() = default;
+Cfilestore::Cfilestore (Cfilestore&&) noexcept = default;
+Cfilestore& Cfilestore::operator= (Cfilestore&&) noexcept = default;
 
 void Cfilestore::setLength (int newLength) noexcept
 {
@@ -90,13 +98,18 @@ bool Cfilestore::writeBufferTo (const juce::File& file, int count)
 
 bool Cfilestore::writeResolved (const juce::File& target, const char* data, int count, int limit)
 {
-    if (data == nullptr || count < 1 || count >= limit || target.isDirectory())
+    if (data == nullptr || count < 1 || count >= limit)
         return false;
     // A damaged file that could not be kept at this start (a library slot) stays as it is.
     if (refuseHeldBackFile (target))
         return false;
 
-    return platform::replaceFileAtomically (target, data, (size_t) count);
+    // An entry, a library slot or an export the user asked for: a failure is a save that
+    // failed, told as the settings files' are.
+    const auto written = platform::replaceFile (target, data, (size_t) count);
+    if (written.failed())
+        fileNotices().fileNotSaved (target, written.getErrorMessage());
+    return written.wasOk();
 }
 
 int Cfilestore::readFileInto (const char* path, char* into, int size) const
@@ -156,9 +169,13 @@ bool Cfilestore::copyFile (const juce::String& from, const juce::String& to, boo
 bool Cfilestore::deleteFile (const char* path)
 {
     const auto file = resolve (path != nullptr ? juce::String (path) : juce::String());
-    if (file == juce::File() || file.isDirectory())
+    if (file == juce::File() || file.isDirectory() || refuseHeldBackFile (file))
         return false;
-    return ! file.exists() || file.deleteFile();
+    // A file that stays is told as a save that failed: what the user deleted is still there.
+    const auto removed = platform::removeFile (file);
+    if (removed.failed())
+        fileNotices().fileNotSaved (file, "it could not be deleted: " + removed.getErrorMessage());
+    return removed.wasOk();
 }
 
 bool Cfilestore::deleteSceneFile (int index)
@@ -219,6 +236,12 @@ bool Cfilestore::readSceneHeader (int index, Cnode& scene, Cnode& oldScene) cons
             to->copyValuesFrom (from);
     }
     return true;
+}
+
+bool Cfilestore::readSceneHeader (int index, Cnode& scene)
+{
+    oldScene->copyValuesFrom (pristineOldScene.get());
+    return readSceneHeader (index, scene, *oldScene);
 }
 
 bool Cfilestore::readSnippetHeader (int index, Cnode& snippet) const

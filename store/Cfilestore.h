@@ -31,6 +31,9 @@ public:
     /** A store whose base is `applicationDataFolder`, the folder that holds "Zenta-Edit".
         A default File (or a relative or root path) gives a store without a base. */
     explicit Cfilestore (const juce::File& applicationDataFolder);
+    ~Cfilestore();
+    Cfilestore (Cfilestore&&) noexcept;
+    Cfilestore& operator= (Cfilestore&&) noexcept;
 
     bool hasBaseFolder() const noexcept { return baseFolder != juce::File(); }
     const juce::File& getBaseFolder() const noexcept { return baseFolder; }
@@ -45,7 +48,8 @@ public:
     void setLength (int newLength) noexcept;
 
     // Writing. Every write goes to a temporary file in the target's folder that is then
-    // renamed over the target, so a failed write leaves the old file as it was.
+    // renamed over the target, so a failed write leaves the old file as it was; the user is
+    // told of it, naming the file and the cause (FileNotices::fileNotSaved).
 
     /** Writes `count` bytes (1..99999) to baseFolder + path, or to `path` itself when
         `absolute`; creates missing parent folders. False when nothing could be written:
@@ -78,7 +82,9 @@ public:
         buffer) gives the warning "file has no valid data!" and false. */
     bool copyFile (const juce::String& from, const juce::String& to, bool fromAbsolute, bool toAbsolute);
 
-    /** Deletes baseFolder + path; true when no such file is left. A folder is never deleted. */
+    /** Deletes baseFolder + path; true when no such file is left. A folder is never deleted,
+        nor a file held back at the start; a file that stays for another cause (locked, on a
+        read-only disk) is told as a save that failed. */
     bool deleteFile (const char* path);
     bool deleteSceneFile (int index);
     bool deleteSnippetFile (int index);
@@ -97,6 +103,8 @@ public:
     /** Scene `index` into `scene`; an older "#1." file fills `oldScene` and then copies its
         name, notes and safes into `scene` (hasdata is left alone). */
     bool readSceneHeader (int index, Cnode& scene, Cnode& oldScene) const;
+    /** The same, an older file read through the store's own older scene entry. */
+    bool readSceneHeader (int index, Cnode& scene);
 
     /** Snippet `index` into `snippet`; an older "#1." snippet file is refused. */
     bool readSnippetHeader (int index, Cnode& snippet) const;
@@ -141,6 +149,10 @@ private:
     std::unique_ptr<char[]> buffer;
     juce::File baseFolder;
     int length = 0;
+    // An older scene header's values on their way into an entry, emptied from the pristine
+    // one for each read. They live with the store: the change records their parameters post
+    // may still wait in the change queue after the read.
+    std::unique_ptr<Cnode> oldScene, pristineOldScene;
 };
 
 /** The program's one store (in the user's application-data folder), made on first use.

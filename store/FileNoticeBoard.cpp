@@ -56,6 +56,12 @@ void FileNoticeBoard::factoryPresetsNotInstalled (const juce::File& folder, int 
                        + " factory presets are not there: " + reason);
 }
 
+bool FileNoticeBoard::hasWaitingNotices() const
+{
+    const juce::ScopedLock sl (lock);
+    return ! (damaged.isEmpty() && unsaved.isEmpty() && library.isEmpty());
+}
+
 juce::String FileNoticeBoard::damagedFilesText() const
 {
     const juce::ScopedLock sl (lock);

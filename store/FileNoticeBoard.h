@@ -25,6 +25,9 @@ public:
         Message thread. */
     void tellUser();
 
+    /** Whether tellUser would show a box now. */
+    bool hasWaitingNotices() const;
+
     /** The texts of the boxes tellUser would show now (tests). */
     juce::String damagedFilesText() const;
     juce::String unsavedFilesText() const;

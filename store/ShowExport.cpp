@@ -65,20 +65,35 @@ bool collect (const juce::String& path, int index, OldEntryForm old, std::vector
     return true;
 }
 
+/** The set's files into the store. One that cannot be written (told by the store) leaves its
+    entry with what is on disk: nothing, or the file the new show could not delete. */
 void writeEntries (Cfilestore& store, Croot& root, const EntryCopies& copies)
 {
     for (const auto& [index, bytes] : copies.scenes)
         if (! store.writeFile (sceneFilePath (index), bytes.data(), (int) bytes.size(), false))
         {
             warnFileError();
-            clearSceneEntry (store, root, index);
+            takeSceneEntryFromFile (store, root, index);
         }
     for (const auto& [index, bytes] : copies.snippets)
         if (! store.writeFile (snippetFilePath (index), bytes.data(), (int) bytes.size(), false))
         {
             warnFileError();
-            clearSnippetEntry (store, root, index);
+            takeSnippetEntryFromFile (store, root, index);
         }
+}
+
+/** After the set's entries replaced the new show's: one the set leaves empty shows the file
+    the new show could not delete, if one stayed. */
+void keepFilesLeftBehind (Cfilestore& store, Croot& root)
+{
+    auto& show = *root.editShow->showfile;
+    for (int i = 0; i < Cshowfile::sceneCount; ++i)
+        if (show.scenes[i]->hasdata->getValue() == 0)
+            takeSceneEntryFromFile (store, root, i);
+    for (int i = 0; i < Cshowfile::snippetCount; ++i)
+        if (show.snippets[i]->hasdata->getValue() == 0)
+            takeSnippetEntryFromFile (store, root, i);
 }
 
 bool importCurrentForm (Cfilestore& store, Croot& root, Clocal* local, const std::string& text, const juce::String& base)
@@ -105,6 +120,7 @@ bool importCurrentForm (Cfilestore& store, Croot& root, Clocal* local, const std
 
     newEditShow (store, root);
     root.editShow->showfile->copyValuesFrom (scratch);
+    keepFilesLeftBehind (store, root);
     writeEntries (store, root, copies);
     if (local != nullptr && local->scenes != nullptr)
         local->scenes->scenecontrol[1]->pos->setValue (0);

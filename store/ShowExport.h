@@ -20,7 +20,8 @@ std::string exportShowText (const Croot& root);
 /** Reads the show set of `showFile` (base.shw, base.NNN.scn, base.NNN.snp, or base.NNN for
     an older set) into the Edit show of `root` and the store's scene and snippet files; the
     Mixer show takes the Edit show's masks and `local`'s cue or scene list goes back to its
-    first entry. False, changing nothing, when the set is refused. */
+    first entry. An entry whose local file could be neither deleted nor written (the store tells
+    the user) shows that file. False, changing nothing, when the set is refused. */
 bool importShowSet (Cfilestore& store, Croot& root, Clocal* local, const juce::File& showFile);
 
 /** The dialogs around them: the Edit show of `console` exported through the show manager's

@@ -80,29 +80,59 @@ void convertOldScene (Croot& root)
             p->parseText (block[1]);
 }
 
+void takeSceneEntryFromFile (Cfilestore& store, Croot& root, int scene)
+{
+    auto* show = root.editShow != nullptr ? root.editShow->showfile : nullptr;
+    if (show == nullptr || scene < 0 || scene >= Cshowfile::sceneCount)
+        return;
+    emptySceneEntry (root, scene);
+    auto& entry = *show->scenes[scene];
+    if (store.readSceneHeader (scene, entry))
+        entry.hasdata->setValue (1);
+}
+
+void takeSnippetEntryFromFile (Cfilestore& store, Croot& root, int snippet)
+{
+    auto* show = root.editShow != nullptr ? root.editShow->showfile : nullptr;
+    if (show == nullptr || snippet < 0 || snippet >= Cshowfile::snippetCount)
+        return;
+    emptySnippetEntry (root, snippet);
+    auto& entry = *show->snippets[snippet];
+    if (store.readSnippetHeader (snippet, entry))
+        entry.hasdata->setValue (1);
+}
+
 void clearSceneEntry (Cfilestore& store, Croot& root, int scene)
 {
     if (scene < 0 || scene >= Cshowfile::sceneCount)
         return;
-    emptySceneEntry (root, scene);
-    store.deleteSceneFile (scene);
+    // A file that could not be deleted (the store told the user) stays listed as it is.
+    if (store.deleteSceneFile (scene))
+        emptySceneEntry (root, scene);
+    else
+        takeSceneEntryFromFile (store, root, scene);
 }
 
 void clearSnippetEntry (Cfilestore& store, Croot& root, int snippet)
 {
     if (snippet < 0 || snippet >= Cshowfile::snippetCount)
         return;
-    emptySnippetEntry (root, snippet);
-    store.deleteSnippetFile (snippet);
+    if (store.deleteSnippetFile (snippet))
+        emptySnippetEntry (root, snippet);
+    else
+        takeSnippetEntryFromFile (store, root, snippet);
 }
 
 bool newEditShow (Cfilestore& store, Croot& root)
 {
     emptyEditShow (root);
+    // The show file written below says what stays on disk, so a restart lists the same show.
     for (int i = 0; i < Cshowfile::snippetCount; ++i)
-        store.deleteSnippetFile (i);
+        if (! store.deleteSnippetFile (i))
+            takeSnippetEntryFromFile (store, root, i);
     for (int i = 0; i < Cshowfile::sceneCount; ++i)
-        store.deleteSceneFile (i);
+        if (! store.deleteSceneFile (i))
+            takeSceneEntryFromFile (store, root, i);
     return writeShowFile (store, root);
 }
 

@@ -21,13 +21,23 @@ bool writeMonitorPresetFile (Cfilestore& store, const juce::File& file, const Cn
     blocks set to OUT1-4 .. OUT13-16, as ordinary changes. */
 void convertOldScene (Croot& root);
 
-/** Empties entry `scene` (`snippet`) of `root`'s Edit show and deletes its file from `store`;
-    an index outside the show changes and deletes nothing. */
+/** Entry `scene` (`snippet`) of `root`'s Edit show as its file in `store` has it: the
+    header's values and hasdata 1 when the file gives a header, else empty. What an entry
+    shows after a write or delete of its file failed, so that the entry, the show file and
+    the next start all say what is on disk. */
+void takeSceneEntryFromFile (Cfilestore& store, Croot& root, int scene);
+void takeSnippetEntryFromFile (Cfilestore& store, Croot& root, int snippet);
+
+/** Deletes the file of entry `scene` (`snippet`) of `root`'s Edit show from `store` and
+    empties the entry; a file that could not be deleted (told by the store) stays, and the
+    entry takes it (takeSceneEntryFromFile). An index outside the show changes and deletes
+    nothing. */
 void clearSceneEntry (Cfilestore& store, Croot& root, int scene);
 void clearSnippetEntry (Cfilestore& store, Croot& root, int snippet);
 
-/** A new, empty Edit show of `root`: its scene and snippet files deleted from `store`, then
-    its show file written there; the write's result. */
+/** A new, empty Edit show of `root`: its scene and snippet files deleted from `store` (an
+    entry whose file stays takes it, as clearSceneEntry), then its show file written there;
+    the write's result. */
 bool newEditShow (Cfilestore& store, Croot& root);
 
 /** Marks (hasdata = 1, the header's name and notes) every scene of `root`'s Edit show whose

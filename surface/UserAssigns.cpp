@@ -118,7 +118,7 @@ std::span<const ControlRow> UserAssigns::rows()
 }
 
 UserAssigns::UserAssigns (const PageContext& c, int s)
-    : TablePage (c, rows()), set (juce::jlimit (0, 2, s)), engine (installedUserControlEngine())
+    : TablePage (c, rows()), set (juce::jlimit (0, 2, s)), engine (c.actions.userControlEngine (c.console, c.local))
 {
     setSize (pageWidth, pageHeight);
     for (int k = 0; k < 4; ++k)
@@ -139,7 +139,8 @@ UserAssigns::UserAssigns (const PageContext& c, int s)
         auto& button = buttons[(size_t) b];
         button = std::make_unique<xButton> ("-", juce::Colour (Palette::accent));
         placeComponent (buttonIds[b], *button);
-        // A click is a press of the engine's button, whatever the button shows (bindButton).
+        // A click is a press of the engine's button, whatever the button shows (bindButton),
+        // except on a MIDI or remote code's button (pressButton).
         button->setTriggeredOnMouseDown (true);
         button->onClick = [this, b] { pressButton (b); };
     }
@@ -385,6 +386,11 @@ void UserAssigns::update (const ChangeRecord& record)
 void UserAssigns::pressButton (int b)
 {
     if (engine == nullptr)
+        return;
+    // A MIDI or remote code's value runs to 127, more than a click's on and off: a click on
+    // the page changes nothing (the control surface's keys still press the engine).
+    if (const auto* state = engine->buttonState (set, b);
+        state != nullptr && (state->code.kind == UserCodeKind::midiButton || state->code.kind == UserCodeKind::remoteButton))
         return;
     engine->pressUserButton (set, b);
     updateBlinking();

@@ -3,8 +3,10 @@
 // switch of its own (an automix group, an insert, a channel's or DCA's On, a mute group) is lit
 // while that switch is 1, so a "Ch01: ON" button is lit while the channel plays, although the
 // engine's lamp for the same code is lit while it is muted; every other button shows the
-// engine's lamp. A click is always the engine's press. The page drives the engine for its set
-// (codes changed, presses, the blink) and shows the console's current set's button lamps, as
+// engine's lamp. A click is the engine's press, but on a MIDI or remote code's button, whose
+// value runs to 127, it changes nothing. The page drives the engine of the trees it is handed
+// (PageActions::userControlEngine; none: it presses nothing) for its set (codes changed,
+// presses, the blink) and shows the console's current set's button lamps, as
 // the page shows them, on the control surface. Three exist from start-up, one per set; the
 // "Assign Set" windows show them.
 #pragma once

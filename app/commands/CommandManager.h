@@ -13,6 +13,7 @@ juce::ApplicationCommandManager* getCommandManager();
 juce::KeyListener* getCommandKeys();
 /** The manager while it exists, else null (nothing is created). */
 juce::ApplicationCommandManager* existingCommandManager();
-/** Deletes the manager (the main window's close does; the window's end does it otherwise).
+/** Deletes the manager (the quit does, once the key mappings are written; the main window's
+    end does it otherwise).
     It must go while the framework's desktop still exists. */
 void deleteCommandManager();

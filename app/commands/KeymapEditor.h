@@ -1,6 +1,7 @@
 // The key-mapping editor the interface-preferences page shows in a call-out box: the
 // framework's editor on the program's key mappings, with its reset-to-defaults button.
-// Changes act at once; they reach the file when the main window closes.
+// Changes act at once; they reach the file when the program quits (the close button or a
+// signal: MainWindow::writeFilesAtQuit).
 #pragma once
 
 #include <juce_gui_extra/juce_gui_extra.h>

@@ -95,6 +95,14 @@ void ToolWindow::focusGained (FocusChangeType)
     giveKeysToPage();
 }
 
+void ToolWindow::focusOfChildComponentChanged (FocusChangeType cause)
+{
+    keys.focusMoved (*this, cause);
+    // The framework's own reaction: it tells the window it is active, which enables the
+    // buttons of its title bar.
+    DocumentWindow::focusOfChildComponentChanged (cause);
+}
+
 std::unique_ptr<juce::ComponentTraverser> ToolWindow::createKeyboardFocusTraverser()
 {
     return clickedOnlyFocus();

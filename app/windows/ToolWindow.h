@@ -3,11 +3,12 @@
 // it stores its place in its saved-state slot when it goes; a page that takes keys (a module's
 // tab steps) has the keyboard whenever the window has it. A text box takes the keys only when
 // the user clicks into it: showing a tab, or a click on something that takes no keys, never
-// hands them to one. Its holder (ToolWindows) owns it and deletes it on close.
+// hands them to one, nor does the window's activation. Its holder (ToolWindows) owns it and deletes it on close.
 #pragma once
 
 #include "app/windows/ToolWindowSpec.h"
 #include "controls/look/Palette.h"
+#include "controls/text/TextFocusRelease.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -44,6 +45,8 @@ public:
     /** The window itself got the keyboard (the window system's report that it is focused,
         which may come after the window came up, or a click on its frame): the page takes it. */
     void focusGained (FocusChangeType cause) override;
+    /** Activated again, the window keeps the keys the framework would hand back to a text box. */
+    void focusOfChildComponentChanged (FocusChangeType cause) override;
 
     /** The window's way through its controls: Tab steps as ever, but nothing in it is the one
         that takes the keyboard for a part that asks for it (a tab's page shown, a click on a
@@ -56,6 +59,7 @@ private:
 
     const ToolWindowSpec& entry;
     ToolWindows& holders;
+    WindowKeys keys;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ToolWindow)
 };

@@ -345,13 +345,6 @@ void ToolWindows::closeAllWindows (bool clearState)
         }
 }
 
-void ToolWindows::storePlaces()
-{
-    for (auto& window : windows)
-        if (window != nullptr)
-            window->storePlace();
-}
-
 void ToolWindows::setDefaultSize (ToolWindow& window)
 {
     const auto& entry = window.getSpec();

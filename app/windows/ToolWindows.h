@@ -53,8 +53,6 @@ public:
     void restoreWindowPlacement (ToolWindow& window);
     void restoreOpenWindows();
     void closeAllWindows (bool clearState);
-    /** Every open window writes its place into its slot, as if it closed, and stays open. */
-    void storePlaces();
     void resetWindowSizes();
     void fitUserWindow (float offset, int bankIndex);
     void fitDcaSpillWindow (float offset);

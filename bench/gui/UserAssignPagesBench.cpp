@@ -23,17 +23,16 @@ struct Trees
     {
         local = installTrees (root);
         engine = std::make_unique<UserControlEngine> (root, *local, services);
-        theEngine = engine.get();
+        actions.console = &root;
+        actions.local = local.get();
+        actions.userControls = engine.get();
     }
     ~Trees()
     {
-        theEngine = nullptr;
+        actions.userControls = nullptr;
         gLocalRoot = nullptr;
         gConsoleRoot = nullptr;
     }
-
-    static UserControlEngine* source() { return theEngine; }
-    static inline UserControlEngine* theEngine = nullptr;
 
     juce::ScopedJuceInitialiser_GUI gui;
     Croot root;
@@ -41,7 +40,6 @@ struct Trees
     ProgramActions actions;
     UserControlServices services;
     std::unique_ptr<UserControlEngine> engine;
-    InstalledSeam<UserControlEngineSource>::Installer installed { userControlEngineSeam, source };
 };
 
 // Codes of every kind in turn, as the console might change button 1 of set A.

@@ -2,10 +2,11 @@
 // id, a channel tab, an effect editor, the name or icon selector, a meter bank subscribed or
 // ended, a console-state parameter sent at once, the show's and the recorders' commands, a
 // question to the user. The program fills it in once (app/ProgramActions), and only it hands
-// out the process's own trees, show manager, buffers, meter banks and link. The defaults open
-// nothing, send nothing, subscribe nothing and have no trees, so the commands below do nothing
-// until a derived class hands the trees in (consoleTree, localTree, getShowManager,
-// entryCopyBuffer, channelPresetBuffer): a page works alone in a test that hands its own.
+// out the process's own trees, show manager, buffers, meter banks, link and user-control
+// engine. The defaults open nothing, send nothing, subscribe nothing and have no trees, so the
+// commands below do nothing until a derived class hands the trees in (consoleTree, localTree,
+// getShowManager, entryCopyBuffer, channelPresetBuffer, userControlEngine): a page works alone
+// in a test that hands its own.
 #pragma once
 
 #include "controls/pages/ChannelTabId.h"
@@ -26,6 +27,7 @@ class Cparam;
 class Croot;
 class MidiSurface;
 class Preset;
+class UserControlEngine;
 struct ChannelPresetBuffer;
 
 namespace juce
@@ -177,6 +179,11 @@ public:
     virtual void followRemoteSetting() {}
     /** Starts a full copy from the console in the progress window; false when none started. */
     virtual bool copyFromConsole() { return false; }
+
+    // The user controls.
+    /** The user-control engine on `console` and `local`, the one the assign pages press and
+        recall through; null while there is none on those trees (by default: none). */
+    virtual UserControlEngine* userControlEngine (const Croot& /*console*/, const Clocal& /*local*/) { return nullptr; }
 
     /** Asks the user; the index of the button chosen, the last (cancel) when nobody answers.
         Pages ask through Page::ask, which calls back only while the page still exists. */

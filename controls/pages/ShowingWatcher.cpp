@@ -1,9 +1,20 @@
 // Follows a component on and off the screen (see ShowingWatcher.h).
 #include "controls/pages/ShowingWatcher.h"
 
+#include "controls/pages/WindowEvents.h"
+
 ShowingWatcher::ShowingWatcher (juce::Component& component, std::function<void (bool)> onChange)
     : juce::ComponentMovementWatcher (&component), changed (std::move (onChange))
 {
+    componentPeerChanged();
+}
+
+void ShowingWatcher::componentPeerChanged()
+{
+    // A window the component joins tells it of the window manager's minimise from now on.
+    if (auto* component = getComponent())
+        if (auto* peer = component->getPeer())
+            followWindowState (*peer);
 }
 
 void ShowingWatcher::componentVisibilityChanged()

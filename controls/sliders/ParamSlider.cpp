@@ -74,8 +74,24 @@ void ParamSlider::show (const Cparam& p)
 {
     setRange (0.0, (double) ParamIndexRange::topIndex (p), 1.0);
     juce::Slider::setValue ((double) ParamIndexRange::indexOf (p), juce::dontSendNotification);
+    if (returnsToMiddle)
+        returnToMiddleOf (p);
     if (onShown)
         onShown();
+}
+
+void ParamSlider::setDoubleClickReturnsToMiddle (bool shouldReturn)
+{
+    returnsToMiddle = shouldReturn;
+    if (! shouldReturn)
+        setDoubleClickReturnValue (false, 0.0);
+    else if (auto* p = binding.getParam())
+        returnToMiddleOf (*p);
+}
+
+void ParamSlider::returnToMiddleOf (const Cparam& p)
+{
+    setDoubleClickReturnValue (true, (double) (p.stepCount() / 2));
 }
 
 void ParamSlider::sliderValueChanged (juce::Slider*)

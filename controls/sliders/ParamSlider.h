@@ -41,6 +41,9 @@ public:
         double-click time has passed, so that a double click writes its return value alone
         (not the first click's value, then the return value). A drag writes as it goes. */
     void setClickWaitsForDoubleClick (bool shouldWait) noexcept { clickWaits = shouldWait; }
+    /** A double click (or an Alt-click) returns the slider to the middle of the steps of
+        whichever parameter it is bound to at the time (a pan to its centre). */
+    void setDoubleClickReturnsToMiddle (bool shouldReturn);
 
     /** The bound parameter's text at slider position v, with its unit; pure. */
     juce::String getTextFromValue (double v) override;
@@ -68,6 +71,7 @@ protected:
 
 private:
     void show (const Cparam& p);
+    void returnToMiddleOf (const Cparam& p);
     void updateBubble();
     PopupDisplayComponent* bubble();
     void sliderValueChanged (juce::Slider*) override;
@@ -88,6 +92,7 @@ private:
     const bool writesEffect;
     bool shownOnAttach = false;
     bool clickWaits = false;
+    bool returnsToMiddle = false;
     bool pressHeld = false; // a plain press shows where it went; nothing is written yet
     struct HeldClick;
     std::unique_ptr<HeldClick> heldClick; // made by the first click that waits

@@ -68,7 +68,8 @@ mFader::mFader (int m)
                                     (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
     main.addListener (this);
     addAndMakeVisible (main);
-    applyWheelPreference();
+    main.preferenceNode = [this] { return faderBinding.getParam(); };
+    autoSlider.preferenceNode = [this] { return autoBinding.getParam(); };
 }
 
 mFader::~mFader()
@@ -82,8 +83,8 @@ void mFader::attachParam (Cparam* p)
     faderBinding.bind (p);
     if (p != nullptr)
         setVisible (true);
-    // The parameter's tree hands the fader its wheel and drag preferences.
-    applyWheelPreference();
+    // The parameter's tree hands the fader its drag preference (the wheel reads its own at
+    // every turn).
     applyDragPreference();
 }
 
@@ -103,20 +104,12 @@ void mFader::setAutoVisible (bool show)
     repaint();
 }
 
-void mFader::applyWheelPreference()
-{
-    const bool wheel = ! EditorPreferences::mouseWheelOff (faderBinding.getParam());
-    main.setScrollWheelEnabled (wheel);
-    autoSlider.setScrollWheelEnabled (wheel);
-}
-
 void mFader::sliderValueChanged (juce::Slider* slider)
 {
     if (slider == &autoSlider)
         autoMoved();
     else if (slider == &main)
         mainMoved();
-    applyWheelPreference();
 }
 
 void mFader::sliderDragStarted (juce::Slider* slider)
@@ -207,7 +200,6 @@ void mFader::resized()
         level1.setVisible (false);
     resetLevels();
     reductionBar.setLevel (MeterLaw::reductionFloorDb);
-    applyWheelPreference();
 }
 
 void mFader::layoutChannelFader (int w, int h)

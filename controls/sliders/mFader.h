@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/sliders/StripFaderModes.h"
+#include "controls/sliders/WheelPreferenceSlider.h"
 #include "controls/binding/BoundControl.h"
 #include "controls/meters/xMeter.h"
 
@@ -56,7 +57,6 @@ private:
     void sliderDragEnded (juce::Slider* slider) override;
     void autoMoved();
     void mainMoved();
-    void applyWheelPreference();
     void applyDragPreference();
     void layoutChannelFader (int w, int h);
     void paintChannelScale (juce::Graphics& g, int w, int h);
@@ -69,8 +69,9 @@ private:
     const StripFaderMode& faderMode;
     float levels[2];
     float reduction = 1.0f; // nothing shown yet: no word gives +1
-    juce::Slider autoSlider { "auto" };
-    juce::Slider main;
+    // Each slider's wheel obeys its own parameter's tree, as the preference is at the turn.
+    WheelPreferenceSlider autoSlider { "auto" };
+    WheelPreferenceSlider main;
     xMeter level0 { 0 }, level1 { 0 }, reductionBar { 1 };
     ParamBinding faderBinding;
     ParamBinding autoBinding;

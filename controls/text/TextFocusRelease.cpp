@@ -1,6 +1,8 @@
 // The keyboard back to the window after a click elsewhere (see TextFocusRelease.h).
 #include "controls/text/TextFocusRelease.h"
 
+#include <utility>
+
 TextFocusRelease::TextFocusRelease()
 {
     auto& desktop = juce::Desktop::getInstance();
@@ -33,7 +35,32 @@ void TextFocusRelease::mouseDown (const juce::MouseEvent& e)
         return;
     if (clicked->isCurrentlyBlockedByAnotherModalComponent())
         return;
-    box->giveAwayKeyboardFocus();
+    giveKeysToWindow (*box);
+}
+
+void giveKeysToWindow (juce::Component& box)
+{
+    auto* window = box.getTopLevelComponent();
+    if (window != &box && window->getWantsKeyboardFocus() && window->isShowing())
+        window->grabKeyboardFocus();
+    else
+        box.giveAwayKeyboardFocus();
+}
+
+void WindowKeys::focusMoved (juce::Component& window, juce::Component::FocusChangeType cause)
+{
+    if (! window.hasKeyboardFocus (true))
+    {
+        left = true;
+        return;
+    }
+    // The keys come back into the window. Only the framework hands them straight to a box: a
+    // click or the Tab key gives them with a cause of its own, and a box the page opens takes
+    // them while the window has them already.
+    if (! std::exchange (left, false) || cause != juce::Component::focusChangedDirectly)
+        return;
+    if (auto* box = dynamic_cast<juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent()); box != nullptr && window.isParentOf (box))
+        giveKeysToWindow (*box);
 }
 
 std::unique_ptr<juce::ComponentTraverser> clickedOnlyFocus()

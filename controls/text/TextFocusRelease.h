@@ -2,6 +2,13 @@
 // that takes keys itself): the keys of the desk (Escape, the arrows, the shortcuts) must never
 // end up in a box or on a button the user did not choose.
 //
+// A box lets the keys go after a commit (Return) too, and a window activated again keeps them
+// (WindowKeys). The framework hands a window's keys back, when it is activated, to the
+// component that had them when the window last lost them, however long ago: a box would take
+// the next arrow key, or keep the text a click into it meant to replace (the click then only
+// places the caret). Given to the window instead, a click into the box gains the keys as any
+// click does and selects its whole value.
+//
 // TextFocusRelease: a click anywhere but in the text box that has the keyboard takes the
 // keyboard from it. The box then commits what was typed, as it does whenever the focus moves
 // away. A click on something that takes the keyboard itself (another box, a button) moves the
@@ -36,3 +43,19 @@ private:
 };
 
 std::unique_ptr<juce::ComponentTraverser> clickedOnlyFocus();
+
+/** The keys back from `box` to its window, as the window has them when it is activated with no
+    box in use (a tool window hands them to its page). Message thread. */
+void giveKeysToWindow (juce::Component& box);
+
+/** A window's side: the keys it gets back, after another window had them, are the window's
+    even when the framework hands them to a text box. */
+class WindowKeys
+{
+public:
+    /** From the window's focusOfChildComponentChanged. */
+    void focusMoved (juce::Component& window, juce::Component::FocusChangeType cause);
+
+private:
+    bool left = true; // nothing in the window has the keys: the window has not got them yet, or lost them
+};

@@ -3,6 +3,7 @@
 
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/text/TextFocusRelease.h"
 #include "model/core/Cparam.h"
 
 #include <algorithm>
@@ -225,21 +226,23 @@ void xTextbox::setDisplayOnly()
 void xTextbox::textEditorReturnKeyPressed (juce::TextEditor&)
 {
     commitText();
-    if (hideOnExit)
-        setVisible (false);
-    else
-    {
-        selectAll();
-        scrollToStart();
-    }
+    endEditing();
 }
 
 void xTextbox::textEditorEscapeKeyPressed (juce::TextEditor&)
 {
     endTyping();
     update();
+    endEditing();
+}
+
+void xTextbox::endEditing()
+{
+    // Hidden, the box has let the keys go already.
     if (hideOnExit)
         setVisible (false);
+    else if (hasKeyboardFocus (false))
+        giveKeysToWindow (*this);
 }
 
 void xTextbox::textEditorFocusLost (juce::TextEditor&)

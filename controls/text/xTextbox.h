@@ -1,5 +1,6 @@
 // A one-line text box bound to one parameter: it shows the parameter's text with its unit and
-// parses what the user types back into it on Return or when the focus leaves. A text that does
+// parses what the user types back into it on Return or when the focus leaves. It holds the keys
+// only while the user edits in it: Return and Escape give them back to the window. A text that does
 // not parse, or that was not changed, changes nothing; the box always ends showing the
 // parameter's own text. Typing is a gesture: a change that arrives meanwhile does not replace
 // the typed text, and is shown when the typing ends. A shown value is always whole: its font
@@ -72,6 +73,8 @@ private:
     void show (const Cparam& p);
     void showText (const juce::String& text);
     void endTyping();
+    /** Return or Escape ended the user's edit: the keys go back to the window. */
+    void endEditing();
     /** The shown text whole and from its start: a font that fits, the view at the left. */
     void fitWholeText();
     void scrollToStart();

@@ -97,7 +97,7 @@ const Cparam* nameOf (const Croot& root, int channel)
 {
     if (channel >= firstDca && channel < firstDca + Croot::dcaCount)
         return root.dcas[channel - firstDca] != nullptr ? root.dcas[channel - firstDca]->config->name : nullptr;
-    const auto* strip = stripOf (gConsoleRoot, channel);
+    const auto* strip = stripOf (&root, channel);
     return strip != nullptr && strip->config != nullptr ? strip->config->name : nullptr;
 }
 
@@ -299,10 +299,10 @@ void ControlSurface::refreshStrip (int s)
     else
     {
         const auto level = levelOfChannel (ch);
-        setLampCached (state.muteLamp[(size_t) s], SurfaceButton::mute, s, muteLampOf (ch, level.on));
+        setLampCached (state.muteLamp[(size_t) s], SurfaceButton::mute, s, muteLampOf (*gConsoleRoot, ch, level.on));
         moveStripFader (s, level.position);
         if (fxUnit() == 0)
-            showStripNameOf (s, ch);
+            showStripNameOf (*gConsoleRoot, s, ch);
     }
 
     state.ring[(size_t) s] = SurfaceState::notSent;
@@ -409,7 +409,7 @@ void ControlSurface::refreshEffectView (int unit)
         state.ring[(size_t) s] = SurfaceState::notSent;
         const int i = fxWindowStart() + s;
         if (i < count)
-            showFxParam (i, fx->pars[i]->offsetFromMin(), fx->pars[i]->stepCount());
+            showFxParamOf (fx, i, fx->pars[i]->offsetFromMin(), fx->pars[i]->stepCount());
         else
             blankStrip (s);
         setLampCached (state.switchLamp[(size_t) s], SurfaceButton::switchRow, s, LampState::off);
@@ -489,21 +489,21 @@ void ControlSurface::setSelectedChannel (int channel)
 
 // --- one channel's controls --------------------------------------------------------------
 
-void ControlSurface::showMute (int channel, bool channelOn)
+void ControlSurface::showMute (const Croot& console, int channel, bool channelOn)
 {
     const Lock l (lock);
     const int s = stripOfChannel (channel);
     if (s >= 0)
-        setLampCached (state.muteLamp[(size_t) s], SurfaceButton::mute, s, muteLampOf (channel, channelOn));
+        setLampCached (state.muteLamp[(size_t) s], SurfaceButton::mute, s, muteLampOf (console, channel, channelOn));
 }
 
-LampState ControlSurface::muteLampOf (int channel, bool channelOn)
+LampState ControlSurface::muteLampOf (const Croot& console, int channel, bool channelOn)
 {
     if (! channelOn)
         return LampState::lit;
-    const auto* root = gConsoleRoot;
-    const auto* strip = stripOf (gConsoleRoot, channel);
-    if (root == nullptr || strip == nullptr || strip->grp == nullptr)
+    const auto* root = &console;
+    const auto* strip = stripOf (root, channel);
+    if (strip == nullptr || strip->grp == nullptr)
         return LampState::off;
 
     // A channel that is on but silenced by a group blinks.
@@ -649,12 +649,16 @@ void ControlSurface::showEqBand (int s, const Cpeqband* band)
     }
 }
 
-void ControlSurface::showFxParam (int param, int value, int steps)
+void ControlSurface::showFxParam (const Croot& console, int param, int value, int steps)
 {
     const Lock l (lock);
     const int unit = fxUnit();
+    showFxParamOf (unit != 0 ? console.fxUnits[unit - 1] : nullptr, param, value, steps);
+}
+
+void ControlSurface::showFxParamOf (const Cfxunit* fx, int param, int value, int steps)
+{
     const int s = param - fxWindowStart();
-    const auto* fx = unit != 0 && gConsoleRoot != nullptr ? gConsoleRoot->fxUnits[unit - 1] : nullptr;
     if (! enabled || fx == nullptr || s < 0 || s >= strips || param >= fxMaxParams)
         return;
 
@@ -769,21 +773,21 @@ void ControlSurface::showUserButton (int button, bool lit)
 
 // --- texts -------------------------------------------------------------------------------
 
-void ControlSurface::showChannelName (int channel)
+void ControlSurface::showChannelName (const Croot& console, int channel)
 {
     const Lock l (lock);
     const int s = stripOfChannel (channel);
     const int mode = encoderMode();
     if (s < 0 || fxUnit() != 0 || (mode != gainMode && mode != panMode && mode != eqMode) || state.showsValue[(size_t) s])
         return;
-    showStripNameOf (s, channel);
+    showStripNameOf (console, s, channel);
     if (channel == selectedChannel())
         showAssignment();
 }
 
-void ControlSurface::showStripNameOf (int s, int channel)
+void ControlSurface::showStripNameOf (const Croot& console, int s, int channel)
 {
-    const auto* name = gConsoleRoot != nullptr ? nameOf (*gConsoleRoot, channel) : nullptr;
+    const auto* name = nameOf (console, channel);
     const auto lower = name != nullptr ? name->textCopy() : std::string();
     device.showStripText (s, stripLabel (channel).c_str(), lower.c_str());
 }

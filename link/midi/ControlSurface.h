@@ -14,7 +14,9 @@
 
 #include <atomic>
 
+class Cfxunit;
 class Cparam;
+class Croot;
 
 class ControlSurface : public SurfaceFeedback
 {
@@ -34,9 +36,9 @@ public:
     int encoderMode() override;
     bool isEffectOnFaders() override;
     int stripOfChannel (int channel) override;
-    void showChannelName (int channel) override;
+    void showChannelName (const Croot& console, int channel) override;
     void showAssignment() override;
-    void showMute (int channel, bool channelOn) override;
+    void showMute (const Croot& console, int channel, bool channelOn) override;
     bool moveFader (int channel, SurfaceLevel level) override;
     void moveMasterFader (SurfaceLevel level) override;
     bool showSwitch (int channel, bool lit) override;
@@ -48,7 +50,7 @@ public:
     void showGain (int channel, const Cparam* gain) override;
     void showTrim (int channel, const Cparam* trim) override;
     void showEqBand (int strip, const Cpeqband* band) override;
-    void showFxParam (int param, int offsetFromMin, int stepCount) override;
+    void showFxParam (const Croot& console, int param, int offsetFromMin, int stepCount) override;
     void showAnySolo (bool anySolo) override;
     void showFlip (bool flipped) override;
     void showMuteGroup (int group, bool on) override;
@@ -93,13 +95,14 @@ private:
     void refreshEqView();
     void refreshUserView();
     StripLevel levelOfChannel (int channel);
-    void showStripNameOf (int strip, int channel);
+    void showStripNameOf (const Croot& console, int strip, int channel);
     void blankStrip (int strip);
     void setStripTextCached (int strip, const char* upper, const char* lower);
     void setRingCached (int strip, int position);
     void setLampCached (int& cache, SurfaceButton row, int strip, LampState state);
     bool moveStripFader (int strip, int position);
-    LampState muteLampOf (int channel, bool channelOn);
+    LampState muteLampOf (const Croot& console, int channel, bool channelOn);
+    void showFxParamOf (const Cfxunit* fx, int param, int offsetFromMin, int stepCount);
     int fxUnit();
     int fxWindowStart();
     bool flipped();

@@ -78,13 +78,6 @@ struct UserControlEngine::Nodes
     Cparam* setPosition;
 };
 
-namespace
-{
-UserControlEngine* noEngine() { return nullptr; }
-} // namespace
-
-InstalledSeam<UserControlEngineSource> userControlEngineSeam { noEngine };
-
 UserControlEngine::UserControlEngine (Croot& c, Clocal& l, UserControlServices& s)
     : console (c), local (l), services (s), nodesHeld (std::make_unique<Nodes> (c)), nodes (*nodesHeld)
 {

@@ -6,14 +6,14 @@
 // thread. Every set, button and encoder number is checked here once; a code that cannot be
 // read does nothing, lights nothing and sends nothing.
 //
-// The main content component owns the engine and installs it (userControlEngineSeam) once the
-// model exists; until then the assign pages show their codes and press nothing. The lamps of
-// screen jumps and sends on fader follow the console's view through the pages' records and
-// light at the press.
+// The main content component owns the engine, on the process's trees, once the model exists;
+// the assign pages ask the page actions for the engine of the trees they are handed
+// (PageActions::userControlEngine), and where there is none show their codes and press
+// nothing. The lamps of screen jumps and sends on fader follow the console's view through the
+// pages' records and light at the press.
 #pragma once
 
 #include "link/usercontrol/UserControlServices.h"
-#include "platform/InstalledSeam.h"
 #include "model/fx/TapTempo.h"
 #include "model/settings/UserControlCodes.h"
 
@@ -148,9 +148,3 @@ private:
     std::array<int, screenCount> screenPages {};
     std::array<std::array<std::string, encoderCount>, setCount> labels, values;
 };
-
-/** Where the program puts the function that answers its engine, for the assign pages (a page
-    is made from the program's page context, which does not carry it); null while none. */
-using UserControlEngineSource = UserControlEngine*();
-extern InstalledSeam<UserControlEngineSource> userControlEngineSeam;
-inline UserControlEngine* installedUserControlEngine() { return userControlEngineSeam.get()(); }

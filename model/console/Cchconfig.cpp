@@ -28,8 +28,8 @@ void Cchconfig::changed()
     auto* strip = Cchannel::ofSection (this);
     auto& surface = getSurfaceFeedback();
 
-    if (surface.hasLocalTree() && Croot::remoteOnFor (this))
-        surface.showChannelName (index);
+    if (auto* console = Croot::rootOf (this); surface.hasLocalTree() && console != nullptr && console->remoteOn())
+        surface.showChannelName (*console, index);
 
     // A new source may bring a head amplifier or a stereo partner of its own.
     if (strip != nullptr && index < StripIndex::firstFxReturn)

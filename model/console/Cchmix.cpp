@@ -58,7 +58,7 @@ void Cchsend::changed()
         // The bus faders show the selected channel's sends.
         if (sel == index)
         {
-            surface.showMute (StripIndex::firstBus + send, on->getValue() == 1);
+            surface.showMute (*root, StripIndex::firstBus + send, on->getValue() == 1);
             surface.moveFader (StripIndex::firstBus + send, sendLevel);
         }
     }
@@ -66,7 +66,7 @@ void Cchsend::changed()
              && send == sel - StripIndex::firstBus)
     {
         // The channel faders show their sends to the selected bus.
-        surface.showMute (index, on->getValue() == 1);
+        surface.showMute (*root, index, on->getValue() == 1);
         surface.moveFader (index, sendLevel);
     }
 }
@@ -120,7 +120,7 @@ void Cchmix::changed()
         auto& surface = getSurfaceFeedback();
         if (surface.stripOfChannel (index) >= 0)
         {
-            surface.showMute (index, on->getValue() == 1);
+            surface.showMute (*root, index, on->getValue() == 1);
             // One change of the mix at a time: a fader that did not move, then a switch-row
             // lamp that did not change, leave the pan as what changed.
             if (! surface.moveFader (index, { fader->getValue(), fader->stepCount() }))

@@ -26,11 +26,12 @@ Cdca::Cdca (int dca)
 void Cdca::changed()
 {
     // The strips of this DCA's own console tree that belong to it follow its level.
-    if (const auto* console = Croot::rootOf (this))
+    const auto* console = Croot::rootOf (this);
+    if (console != nullptr)
         for (int strip = 0; strip < Croot::stripCount; ++strip)
             if (auto* s = stripOf (console, strip); s != nullptr && s->grp != nullptr && s->grp->dca != nullptr && s->mix != nullptr
                                                      && ((s->grp->dca->getValue() >> index) & 1))
                 s->mix->changed();
 
-    consoleContext().dcaChanged (index, on->getValue(), fader->getValue());
+    consoleContext().dcaChanged (console, index, on->getValue(), fader->getValue());
 }

@@ -9,6 +9,7 @@
 #include "model/console/Cheadamp.h"
 #include "model/console/Cinshelper.h"
 #include "model/show/Clibs.h"
+#include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/console/Coutputs.h"
 #include "model/core/Cparam.h"
@@ -61,6 +62,9 @@ Croot::~Croot()
 {
     if (gConsoleRoot == this)
         gConsoleRoot = nullptr;
+    // A Local tree that outlives this one no longer names it.
+    if (auto* l = local.exchange (nullptr))
+        l->attachedConsole.store (nullptr, std::memory_order_release);
 
     // The card-input head amplifiers are not in the tree, so the tree does not free them.
     for (auto* headamp : headamps)
@@ -114,6 +118,18 @@ void Croot::resolveSettings()
     dcamute = param ("-prefs/dcamute");
     selidx = param ("-stat/selidx");
     sendsonfader = param ("-stat/sendsonfader");
+}
+
+void Croot::attachLocalTree (Clocal* l) noexcept
+{
+    // A second Local tree built for this one takes over: the first no longer names it.
+    if (auto* before = local.exchange (l, std::memory_order_acq_rel); before != nullptr && before != l)
+        before->attachedConsole.store (nullptr, std::memory_order_release);
+}
+
+void Croot::detachLocalTree (Clocal* l) noexcept
+{
+    local.compare_exchange_strong (l, nullptr, std::memory_order_acq_rel);
 }
 
 bool Croot::remoteOn() const { return remoteEnable != nullptr && remoteEnable->getValue() != 0; }

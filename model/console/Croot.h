@@ -5,6 +5,8 @@
 
 #include "model/core/Cnode.h"
 
+#include <atomic>
+
 class Caction;
 class Cchannel;
 class Cconfig;
@@ -13,6 +15,7 @@ class Cfxunit;
 class Cheadamp;
 class Cinshelper;
 class Clibs;
+class Clocal;
 class Clocalprefs;
 class Coutputs;
 class Cparam;
@@ -81,9 +84,19 @@ public:
     /** Looks the settings above up again; the constructor does this once. */
     void resolveSettings();
 
+    /** The Local tree built for this tree (the last one, while it lives), or null; what the
+        nodes of this tree write of the editor's own state goes there. */
+    Clocal* localTree() const noexcept { return local.load (std::memory_order_acquire); }
+
 private:
+    friend class Clocal;
     void buildStrips (Cnode* groups[6]);
     void buildHiddenSubtrees();
+    /** Clocal's constructor and destructor: `l` is built for this tree, or goes. */
+    void attachLocalTree (Clocal* l) noexcept;
+    void detachLocalTree (Clocal* l) noexcept;
+
+    std::atomic<Clocal*> local { nullptr };
 };
 
 /** The process-wide console tree, made by the model start-up. */

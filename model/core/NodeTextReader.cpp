@@ -224,7 +224,7 @@ bool Cnode::applyTextLine (const char* line, int length, Cnode** context, TextSo
     // A re-typing earlier in the same copy asked for this node again: the copy has just
     // brought it, so the request need not go out after the copy.
     if (applied && source == TextSource::ConsoleCopy)
-        consoleContext().nodeTextBrought (std::string (address, (size_t) addressLength));
+        consoleContext().nodeTextBrought (*this, std::string (address, (size_t) addressLength));
     return applied;
 }
 

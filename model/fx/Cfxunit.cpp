@@ -1,7 +1,8 @@
 #include "model/fx/Cfxunit.h"
 
-#include "model/seams/ConsoleContext.h"
+#include "model/console/Croot.h"
 #include "model/core/FormatText.h"
+#include "model/seams/ConsoleContext.h"
 
 namespace
 {
@@ -37,7 +38,7 @@ void Cfxpar::retype (int type, int param)
 void Cfxpar::changed()
 {
     // Neither the "par" container nor the unit hears of a parameter change.
-    consoleContext().fxParamChanged (getSlot(), getParamNumber(), offsetFromMin(), stepCount());
+    consoleContext().fxParamChanged (Croot::rootOf (this), getSlot(), getParamNumber(), offsetFromMin(), stepCount());
 }
 
 //==============================================================================
@@ -95,7 +96,7 @@ void Cfxunit::changed()
     {
         char address[16];
         formatTextN (address, sizeof (address), "fx/%d/par", index + 1);
-        context.requestNodeText (address);
+        context.requestNodeText (Croot::rootOf (this), address);
     }
 
     abLinked.store (false);

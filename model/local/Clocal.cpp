@@ -2,6 +2,8 @@
 // repeated children by their position.
 #include "model/local/Clocal.h"
 
+#include "model/console/Croot.h"
+
 Clocal* gLocalRoot = nullptr;
 
 namespace
@@ -60,4 +62,17 @@ Clocal::Clocal (Cnode* console)
 
     nodereqeuest = add (new Cparam ("nodereqeuest", 0, 128));
     undopoint = add (new Cparam ("undopoint", 0, 0, 2));
+
+    // Built whole: the console tree's nodes may write it from now on.
+    if (auto* root = dynamic_cast<Croot*> (consoleRoot))
+    {
+        attachedConsole.store (root, std::memory_order_release);
+        root->attachLocalTree (this);
+    }
+}
+
+Clocal::~Clocal()
+{
+    if (auto* root = attachedConsole.exchange (nullptr))
+        root->detachLocalTree (this);
 }

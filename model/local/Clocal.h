@@ -9,12 +9,18 @@
 #include "model/local/LocalSceneNodes.h"
 #include "model/local/LocalSetupNodes.h"
 
+#include <atomic>
+
+class Croot;
+
 class Clocal : public Cnode
 {
 public:
     /** Built after the console tree: the setup flags and the tape buttons read from
-        consoleRoot (null: they start unset and no tape button stays lit). */
+        consoleRoot (null: they start unset and no tape button stays lit). A console root
+        (Croot) knows this tree as its Local tree from now on (Croot::localTree). */
     explicit Clocal (Cnode* consoleRoot);
+    ~Clocal() override;
 
     /** The console tree this one was built for (null: none). */
     Cnode* const consoleRoot;
@@ -50,6 +56,10 @@ public:
     Cparam* undopoint;    // 1 while a console snapshot is stored
     Cparam* autoconnsync;
     Cparam* consolescene; // -1 none
+
+private:
+    friend class Croot;
+    std::atomic<Croot*> attachedConsole { nullptr }; // the root that names this tree, while it does
 };
 
 /** The process-wide local tree, built once at start-up (null before). */

@@ -30,7 +30,7 @@ void notify (Cnode* node)
         node->changed();
 }
 
-void notifyMixOfStrips (const Croot& root, int first, int end)
+void notifyMixOfStrips (Croot& root, int first, int end)
 {
     for (int s = first; s < end; ++s)
         if (root.strips[s] != nullptr)
@@ -54,9 +54,9 @@ void showSoloSwitch (const Croot& root, const Cparam& p)
         surface.showAnySolo (anySolo);
 }
 
-void followSurfaceMode (const Cparam& p)
+void followSurfaceMode (Clocal* local, const Cparam& p)
 {
-    auto* midi = gLocalRoot != nullptr ? gLocalRoot->midi : nullptr;
+    auto* midi = local != nullptr ? local->midi : nullptr;
     if (midi == nullptr || p.getParent() != midi)
         return;
 
@@ -89,12 +89,12 @@ void followSurfaceMode (const Cparam& p)
     }
 }
 
-void runCategoryRules (const Croot& root, int category, Cparam& p)
+void runCategoryRules (Croot& root, Clocal* local, int category, Cparam& p)
 {
     switch (category)
     {
         case KindLinkConfig:
-            applyLinkConfig (p.getIndex(), p.getValue());
+            applyLinkConfig (root, p.getIndex(), p.getValue());
             break;
         case KindMono:
             // The strips' displays depend on the panning mode.
@@ -118,14 +118,14 @@ void runCategoryRules (const Croot& root, int category, Cparam& p)
             showSoloSwitch (root, p);
             break;
         case KindMidi:
-            followSurfaceMode (p);
+            followSurfaceMode (local, p);
             break;
         default:
             break;
     }
 }
 
-void runParameterRules (const Croot& root, int category, Cparam& p)
+void runParameterRules (const Croot& root, Clocal* localTree, int category, Cparam& p)
 {
     if (&p == root.selidx)
     {
@@ -142,9 +142,9 @@ void runParameterRules (const Croot& root, int category, Cparam& p)
         if (root.remoteOn())
             getSurfaceFeedback().refreshBank();
     }
-    else if (category == KindGroup && root.urec != nullptr && gLocalRoot != nullptr && gLocalRoot->urec != nullptr)
+    else if (category == KindGroup && root.urec != nullptr && localTree != nullptr && localTree->urec != nullptr)
     {
-        auto& local = *gLocalRoot->urec;
+        auto& local = *localTree->urec;
         if (&p == root.urec->sessionpos)
         {
             local.session->setValue (p.getValue());
@@ -160,7 +160,7 @@ void runParameterRules (const Croot& root, int category, Cparam& p)
 // Switching a mute group mutes its members; switching it off unmutes only the members that
 // no other active group still holds. With hard mute the console mutes without touching
 // mix/on, so only the displays change.
-void applyMuteGroup (const Croot& root, int group, const Cparam& p)
+void applyMuteGroup (Croot& root, int group, const Cparam& p)
 {
     if (group < 0 || group >= muteGroupCount || root.config == nullptr)
         return;
@@ -192,17 +192,17 @@ void applyMuteGroup (const Croot& root, int group, const Cparam& p)
     }
 }
 
-void emulateConsole (const Croot& root, int category, int index, Cparam& p)
+void emulateConsole (Croot& root, int category, int index, Cparam& p)
 {
     if (category == KindLink)
     {
         if (index >= 0 && index < StripIndex::mainSt && (index & 1) == 0 && root.strips[index]->link == &p)
-            linkChannelPair (index);
-        propagateLinkedChange (index, category, &p);
+            linkChannelPair (root, index);
+        propagateLinkedChange (root, index, category, &p);
         return;
     }
 
-    propagateLinkedChange (index, category, &p);
+    propagateLinkedChange (root, index, category, &p);
     if (category == KindAutomixEnable)
     {
         for (int s = 0; s < 8; ++s)
@@ -239,12 +239,19 @@ struct RunningFlag
 
 bool changeHook (const ChangeRecord& record)
 {
+    // The change queue runs the rules of the process's trees.
+    if (gConsoleRoot == nullptr)
+        return false;
+    return changeHook (*gConsoleRoot, gLocalRoot, record);
+}
+
+bool changeHook (Croot& console, Clocal* local, const ChangeRecord& record)
+{
     if (record.kind != ChangeLocal || rulesRunning)
         return false;
 
-    auto* root = gConsoleRoot;
     auto* node = static_cast<Cnode*> (record.pointer);
-    if (root == nullptr || node == nullptr || ! node->isParam())
+    if (node == nullptr || ! node->isParam())
         return false;
 
     const RunningFlag running;
@@ -252,11 +259,11 @@ bool changeHook (const ChangeRecord& record)
     const int category = record.category;
     const int index = record.index;
 
-    runCategoryRules (*root, category, p);
-    runParameterRules (*root, category, p);
-    onStateChange (*root, gLocalRoot, category, index, &p);
+    runCategoryRules (console, local, category, p);
+    runParameterRules (console, local, category, p);
+    onStateChange (console, local, category, index, &p);
 
     if (! isConsoleLinkConnected())
-        emulateConsole (*root, category, index, p);
+        emulateConsole (console, category, index, p);
     return false;
 }

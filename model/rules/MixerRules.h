@@ -6,7 +6,14 @@
 
 #include "model/core/ChangeRecord.h"
 
-/** Runs the rules for one record; only changes ('N') take part. Always returns false. A call
-    made while the rules already run on this thread (a rule's own change fed straight back)
-    is ignored: the rules' changes come back as records of their own. */
+class Clocal;
+class Croot;
+
+/** Runs the rules of `console` and the Local tree built for it (`local`, null: none) for one
+    record; only changes ('N') take part. Always returns false. A call made while the rules
+    already run on this thread (a rule's own change fed straight back) is ignored: the rules'
+    changes come back as records of their own. */
+bool changeHook (Croot& console, Clocal* local, const ChangeRecord& record);
+
+/** The change queue's: the rules of the process's trees (none before they exist). */
 bool changeHook (const ChangeRecord& record);

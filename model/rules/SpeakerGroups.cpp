@@ -45,10 +45,9 @@ void takeGroupSettings (const Croot& root, SONEXspeaker& node)
 }
 } // namespace
 
-void followSpeakerGroup (int speaker, Cparam* p)
+void followSpeakerGroup (const Croot& console, int speaker, Cparam* p)
 {
-    auto* root = gConsoleRoot;
-    auto* node = root != nullptr ? speakerAt (*root, speaker) : nullptr;
+    auto* node = speakerAt (console, speaker);
     if (node == nullptr || p == nullptr || p->getParent() != node)
         return;
     if (node->speaker->getValue() == noSpeaker)
@@ -63,20 +62,20 @@ void followSpeakerGroup (int speaker, Cparam* p)
 
     if (p == node->group || p == node->speaker)
     {
-        takeGroupSettings (*root, *node);
+        takeGroupSettings (console, *node);
         if (p == node->speaker && node->model->getValue() >= modelCountOf (node->speaker->getValue()))
             node->model->setValue (0);
     }
     else if (p == node->eq)
     {
-        forEachOtherInGroup (*root, *node, [&] (SONEXspeaker& other) {
+        forEachOtherInGroup (console, *node, [&] (SONEXspeaker& other) {
             if (other.speaker->getValue() != noSpeaker)
                 other.eq->copyValuesFrom (node->eq);
         });
     }
     else if (p == node->model)
     {
-        forEachOtherInGroup (*root, *node, [&] (SONEXspeaker& other) {
+        forEachOtherInGroup (console, *node, [&] (SONEXspeaker& other) {
             if (other.speaker->getValue() == node->speaker->getValue())
                 other.model->copyValuesFrom (node->model);
         });

@@ -3,6 +3,8 @@
 #pragma once
 
 class Cparam;
+class Croot;
 
-/** A change of parameter p of the loudspeaker of personal-monitor output `speaker` 0..15. */
-void followSpeakerGroup (int speaker, Cparam* p);
+/** A change of parameter p of the loudspeaker of personal-monitor output `speaker` 0..15 of
+    `console`, followed by the others of its group in `console`. */
+void followSpeakerGroup (const Croot& console, int speaker, Cparam* p);

@@ -35,12 +35,11 @@ Cchannel* stripHolding (const Cnode* node) noexcept
 
 // The head amplifier behind a strip's source; null for source 0 ("OFF"), an empty user slot
 // or (with checkAvailable) one the editor may not control.
-Cheadamp* headampOfStrip (const Cchannel* strip, bool checkAvailable) noexcept
+Cheadamp* headampOfStrip (const Croot& console, const Cchannel* strip, bool checkAvailable) noexcept
 {
-    const auto* root = gConsoleRoot;
-    if (root == nullptr || strip == nullptr || strip->config == nullptr || strip->config->source == nullptr)
+    if (strip == nullptr || strip->config == nullptr || strip->config->source == nullptr)
         return nullptr;
-    return headampOfChannel (consolePartsOf (*root), strip->config->source->getValue() - 1, checkAvailable);
+    return headampOfChannel (consolePartsOf (console), strip->config->source->getValue() - 1, checkAvailable);
 }
 
 void copyValue (Cparam* target, const Cparam* source)
@@ -64,11 +63,6 @@ void notifyDynamics (const Cchannel* strip)
     }
 }
 
-void notifyMix (int s)
-{
-    if (auto* strip = stripOf (gConsoleRoot, s))
-        notifyLinked (strip->mix);
-}
 
 Cchsend* sendOf (const Cchannel* strip, int n) noexcept
 {
@@ -116,21 +110,21 @@ void setPan (Cparam* pan, float position)
 }
 
 // A send to a linked bus or matrix pair is a stereo send: its odd partner follows.
-void followPairedSend (const Cchannel& strip, const Cparam& p)
+void followPairedSend (const Croot& console, const Cchannel& strip, const Cparam& p)
 {
     auto* send = dynamic_cast<Cchsend*> (p.getParent());
     if (send == nullptr)
         return;
     const int b = send->send;
     const int destination = (strip.getIndex() < StripIndex::firstBus ? StripIndex::firstBus : StripIndex::firstMatrix) + b;
-    if (destination < pairedStripCount && isStripLinked (gConsoleRoot, destination))
+    if (destination < pairedStripCount && isStripLinked (&console, destination))
         copySendOnAndLevel (&strip, b ^ 1, b);
 }
 
-void followLinkedHeadamp (int h, const Cparam& p)
+void followLinkedHeadamp (const Croot& console, int h, const Cparam& p)
 {
-    auto* root = gConsoleRoot;
-    if (root == nullptr || h < 0 || h >= Croot::headampCount || ! LinkScope::of (root->config).hadly)
+    const auto* root = &console;
+    if (h < 0 || h >= Croot::headampCount || ! LinkScope::of (root->config).hadly)
         return;
     auto* changed = root->headamps[h];
     if (changed == nullptr || (&p != changed->gain && &p != changed->phantom))
@@ -138,21 +132,21 @@ void followLinkedHeadamp (int h, const Cparam& p)
 
     for (int s = 0; s < StripIndex::firstFxReturn; ++s)
     {
-        if (! isStripLinked (root, s) || headampOfStrip (stripOf (root, s), true) != changed)
+        if (! isStripLinked (root, s) || headampOfStrip (console, stripOf (root, s), true) != changed)
             continue;
-        auto* partner = headampOfStrip (stripOf (root, s ^ 1), true);
+        auto* partner = headampOfStrip (console, stripOf (root, s ^ 1), true);
         if (partner == nullptr || partner == changed)
             continue;
         copyValue (&p == changed->gain ? partner->gain : partner->phantom, &p);
     }
 }
 
-void followLinkedStrip (const Cchannel& strip, Cparam& p, int category)
+void followLinkedStrip (const Croot& console, const Cchannel& strip, Cparam& p, int category)
 {
     const int s = strip.getIndex();
-    if (s >= pairedStripCount || ! isStripLinked (gConsoleRoot, s) || p.isLocked())
+    if (s >= pairedStripCount || ! isStripLinked (&console, s) || p.isLocked())
         return;
-    if (! LinkScope::of (gConsoleRoot->config).covers (category))
+    if (! LinkScope::of (console.config).covers (category))
         return;
 
     // The same parameter in the partner: the path below the strip is the same.
@@ -160,7 +154,7 @@ void followLinkedStrip (const Cchannel& strip, Cparam& p, int category)
     if (p.getPathLength() <= stripPathLength + 1 || std::strncmp (p.getPath(), strip.getPath(), (size_t) stripPathLength) != 0
         || p.getPath()[stripPathLength] != '/')
         return;
-    auto* partner = stripOf (gConsoleRoot, s ^ 1);
+    auto* partner = stripOf (&console, s ^ 1);
     auto* target = partner != nullptr ? partner->findPath (p.getPath() + stripPathLength + 1) : nullptr;
     if (target != nullptr && target->isParam())
         copyValue (static_cast<Cparam*> (target), &p);
@@ -255,10 +249,10 @@ bool isStripLinked (const Croot* console, int strip) noexcept
     return strip < pairedStripCount && s != nullptr && isSwitchOn (s->link);
 }
 
-void propagateLinkedChange (int index, int category, Cparam* p)
+void propagateLinkedChange (Croot& console, int index, int category, Cparam* p)
 {
-    auto* root = gConsoleRoot;
-    if (root == nullptr || p == nullptr)
+    auto* root = &console;
+    if (p == nullptr)
         return;
 
     switch (category)
@@ -271,10 +265,10 @@ void propagateLinkedChange (int index, int category, Cparam* p)
             return;
         }
         case KindHeadamp:
-            followLinkedHeadamp (index, *p);
+            followLinkedHeadamp (console, index, *p);
             return;
         case KindSpeaker:
-            followSpeakerGroup (index, p);
+            followSpeakerGroup (console, index, p);
             return;
         default:
             break;
@@ -287,23 +281,23 @@ void propagateLinkedChange (int index, int category, Cparam* p)
         return;
 
     if (category == KindChSend)
-        followPairedSend (*strip, *p);
-    followLinkedStrip (*strip, *p, category);
+        followPairedSend (console, *strip, *p);
+    followLinkedStrip (console, *strip, *p, category);
 }
 
-void copyStripToPartner (int index)
+void copyStripToPartner (Croot& console, int index)
 {
-    auto* strip = stripOf (gConsoleRoot, index);
-    auto* partner = stripOf (gConsoleRoot, index + 1);
+    auto* strip = stripOf (&console, index);
+    auto* partner = stripOf (&console, index + 1);
     if (strip == nullptr || partner == nullptr)
         return;
 
     partner->recallScoped (strip);
 
-    if (index < StripIndex::firstFxReturn && LinkScope::of (gConsoleRoot->config).hadly)
+    if (index < StripIndex::firstFxReturn && LinkScope::of (console.config).hadly)
     {
-        auto* from = headampOfStrip (strip, false);
-        auto* to = headampOfStrip (partner, false);
+        auto* from = headampOfStrip (console, strip, false);
+        auto* to = headampOfStrip (console, partner, false);
         if (from != nullptr && to != nullptr && from != to)
         {
             copyValue (to->gain, from->gain);
@@ -326,24 +320,24 @@ void copyStripToPartner (int index)
 
     // The sends to a newly linked bus or matrix pair become stereo sends.
     const int firstOfFamily = index < StripIndex::firstMatrix ? StripIndex::firstBus : StripIndex::firstMatrix;
-    forEachStripSendingTo (index, [&] (int s) { copySendOnAndLevel (stripOf (gConsoleRoot, s), index - firstOfFamily + 1, index - firstOfFamily); });
+    forEachStripSendingTo (index, [&] (int s) { copySendOnAndLevel (stripOf (&console, s), index - firstOfFamily + 1, index - firstOfFamily); });
 }
 
-void linkChannelPair (int index)
+void linkChannelPair (Croot& console, int index)
 {
     if ((index & 1) != 0)
         fatalProgrammingError ("a stereo link of an odd strip");
-    auto* strip = stripOf (gConsoleRoot, index);
-    auto* partner = stripOf (gConsoleRoot, index + 1);
+    auto* strip = stripOf (&console, index);
+    auto* partner = stripOf (&console, index + 1);
     if (index >= pairedStripCount || strip == nullptr || partner == nullptr)
         return;
 
     if (isSwitchOn (strip->link))
     {
-        copyStripToPartner (index);
+        copyStripToPartner (console, index);
         notifyDynamics (strip);
 
-        auto* stat = gConsoleRoot->stat;
+        auto* stat = console.stat;
         if (stat != nullptr && (isSwitchOn (stat->solosw[index]) || isSwitchOn (stat->solosw[index + 1])))
         {
             stat->solosw[index]->setValue (1);
@@ -374,13 +368,16 @@ void linkChannelPair (int index)
 
     notifyLinked (strip->mix);
     notifyLinked (partner->mix);
-    forEachStripSendingTo (index, notifyMix);
+    forEachStripSendingTo (index, [&] (int s) {
+        if (auto* sending = stripOf (&console, s))
+            notifyLinked (sending->mix);
+    });
 }
 
-void applyLinkConfig (int option, int on)
+void applyLinkConfig (Croot& console, int option, int on)
 {
-    auto* root = gConsoleRoot;
-    if (root == nullptr || option < 0 || option > 3)
+    auto* root = &console;
+    if (option < 0 || option > 3)
         return;
 
     for (int s = 0; s < pairedStripCount; s += 2)
@@ -403,8 +400,8 @@ void applyLinkConfig (int option, int on)
                     recall (partner->preamp, strip->preamp);
                     if (s < StripIndex::firstFxReturn)
                     {
-                        auto* from = headampOfStrip (strip, false);
-                        auto* to = headampOfStrip (partner, false);
+                        auto* from = headampOfStrip (console, strip, false);
+                        auto* to = headampOfStrip (console, partner, false);
                         if (from != nullptr && to != nullptr && from != to)
                             to->copyValuesFrom (from);
                     }

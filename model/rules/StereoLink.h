@@ -26,16 +26,17 @@ struct LinkScope
 /** Strip 0..69 of `console` is linked with its partner (strip XOR 1); false without one. */
 bool isStripLinked (const Croot* console, int strip) noexcept;
 
-/** Copies a change of strip `index` (record category `category`, parameter p) to the partner
-    strip, to the partner's head amplifier, the paired send, or grouped loudspeakers. */
-void propagateLinkedChange (int index, int category, Cparam* p);
+/** Copies a change of strip `index` of `console` (record category `category`, parameter p)
+    to the partner strip, to the partner's head amplifier, the paired send, or grouped
+    loudspeakers, all of `console`. */
+void propagateLinkedChange (Croot& console, int index, int category, Cparam* p);
 
-/** The pair starting at strip `index` (even) was linked or unlinked. */
-void linkChannelPair (int index);
+/** The pair of `console` starting at strip `index` (even) was linked or unlinked. */
+void linkChannelPair (Croot& console, int index);
 
-/** Strip `index` is copied onto strip `index` + 1. */
-void copyStripToPartner (int index);
+/** Strip `index` of `console` is copied onto strip `index` + 1. */
+void copyStripToPartner (Croot& console, int index);
 
-/** Link option 0..3 (hadly, eq, dyn, fdrmute) was switched: on copies that scope across
-    every linked pair. */
-void applyLinkConfig (int option, int on);
+/** Link option 0..3 (hadly, eq, dyn, fdrmute) of `console` was switched: on copies that
+    scope across every linked pair of it. */
+void applyLinkConfig (Croot& console, int option, int on);

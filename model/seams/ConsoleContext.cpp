@@ -7,73 +7,64 @@
 #include "model/seams/ConsoleConnection.h"
 #include "model/seams/SurfaceFeedback.h"
 
-#include <memory>
-
 namespace
 {
 // A DCA fader has the channel faders' 1024 steps.
 constexpr int dcaFaderSteps = 1024;
 
-ConsoleTreeContext noTrees { nullptr, nullptr };
-std::unique_ptr<ConsoleTreeContext> installedTrees;
+ProgramConsoleContext programContext;
+
+bool remoteOn (const Croot* console) { return console != nullptr && console->remoteOn(); }
+
+Cparam* requestTextOf (const Croot* console)
+{
+    auto* local = console != nullptr ? console->localTree() : nullptr;
+    return local != nullptr ? local->nodereqeuest : nullptr;
+}
 } // namespace
 
-constinit InstalledSeam<ConsoleContext> consoleContextSeam { noTrees };
+constinit InstalledSeam<ConsoleContext> consoleContextSeam { programContext };
 
 // The link's own connected flag, the one every sender tests, so the nodes and the mixer
 // rules never disagree about whether a console is there.
-bool ConsoleTreeContext::isConsoleConnected() const { return isConsoleLinkConnected(); }
+bool ProgramConsoleContext::isConsoleConnected() const { return isConsoleLinkConnected(); }
 
-void ConsoleTreeContext::requestNodeText (const char* address)
+void ProgramConsoleContext::requestNodeText (Croot* console, const char* address)
 {
     // The local text shows the latest request; the queue keeps every one of them, so a
     // second unit changing type before the next pass does not push the first one out.
     queueNodeRequest (address);
-    if (local != nullptr && local->nodereqeuest != nullptr)
-        local->nodereqeuest->parseText (address);
+    if (auto* text = requestTextOf (console))
+        text->parseText (address);
 }
 
-void ConsoleTreeContext::nodeTextBrought (const std::string& address)
+void ProgramConsoleContext::nodeTextBrought (const Cnode& base, const std::string& address)
 {
     dropNodeRequest (address);
     // The local text may still hold it, not yet taken into the queue by the next pass.
-    if (local != nullptr && local->nodereqeuest != nullptr && local->nodereqeuest->textCopy() == address)
-        local->nodereqeuest->parseText ("", 0);
+    if (auto* text = requestTextOf (Croot::rootOf (&base)); text != nullptr && text->textCopy() == address)
+        text->parseText ("", 0);
 }
 
-void ConsoleTreeContext::dcaChanged (int dca, int on, int fader)
+void ProgramConsoleContext::dcaChanged (const Croot* console, int dca, int on, int fader)
 {
     auto& surface = getSurfaceFeedback();
     const int channel = Croot::stripCount + dca;
-    if (remoteOn() && surface.stripOfChannel (channel) >= 0)
+    if (remoteOn (console) && surface.stripOfChannel (channel) >= 0)
     {
-        surface.showMute (channel, on == 1);
+        surface.showMute (*console, channel, on == 1);
         surface.moveFader (channel, { fader, dcaFaderSteps });
     }
 }
 
-void ConsoleTreeContext::fxParamChanged (int unit, int param, int offsetFromMin, int steps)
+void ProgramConsoleContext::fxParamChanged (const Croot* console, int unit, int param, int offsetFromMin, int steps)
 {
     auto& surface = getSurfaceFeedback();
-    if (local == nullptr || local->midi == nullptr || ! surface.hasLocalTree() || ! remoteOn())
+    auto* local = console != nullptr ? console->localTree() : nullptr;
+    if (local == nullptr || local->midi == nullptr || ! surface.hasLocalTree() || ! remoteOn (console))
         return;
     if (local->midi->effect->getValue() == unit + 1)
-        surface.showFxParam (param, offsetFromMin, steps);
+        surface.showFxParam (*console, param, offsetFromMin, steps);
 }
 
-void ConsoleTreeContext::fxTypeChanged (int) { getSurfaceFeedback().applyEncoderMode(); }
-
-bool ConsoleTreeContext::remoteOn() const { return console != nullptr && console->remoteOn(); }
-
-void installConsoleTrees (Croot& console, Clocal& local)
-{
-    auto next = std::make_unique<ConsoleTreeContext> (&console, &local);
-    consoleContextSeam.install (next.get());
-    installedTrees = std::move (next);
-}
-
-void uninstallConsoleTrees()
-{
-    consoleContextSeam.release (installedTrees.get());
-    installedTrees.reset();
-}
+void ProgramConsoleContext::fxTypeChanged (int) { getSurfaceFeedback().applyEncoderMode(); }

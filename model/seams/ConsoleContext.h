@@ -1,8 +1,10 @@
 // What the DCA and effect-unit nodes (and the text a copy from the console brings) need from
 // outside their own tree: the link's connected flag, the console's node requests and the
-// control surface. Strips and outputs are not among them: a node follows those in its own
-// tree. The model's start-up installs the context of the trees it makes; until then (and
-// with no trees) only the link's flag and its request book answer; tests install a recorder.
+// control surface. A node hands the context its own tree (the console root it belongs to,
+// null outside one), and the context answers for that tree: its remote switch, the Local
+// tree built for it (Croot::localTree). The context holds no tree. Strips and outputs are
+// not among what it is asked: a node follows those in its own tree. Until a test installs a
+// recorder, the program's context answers.
 #pragma once
 
 #include "model/core/NodeRequests.h"
@@ -10,7 +12,7 @@
 
 #include <string>
 
-class Clocal;
+class Cnode;
 class Croot;
 
 class ConsoleContext
@@ -20,52 +22,44 @@ public:
 
     // The link.
     virtual bool isConsoleConnected() const { return false; }
-    /** Asks the console for a subtree's values (an address without the leading "/"). */
-    virtual void requestNodeText (const char* address) { (void) address; }
-    /** A copy from the console brought the node at `address` (no leading "/"): a request for
-        it made meanwhile is answered. */
-    virtual void nodeTextBrought (const std::string& address) { dropNodeRequest (address); }
+    /** Asks the console for a subtree's values of `console` (an address without the leading
+        "/"). */
+    virtual void requestNodeText (Croot* console, const char* address) { (void) console; (void) address; }
+    /** A copy from the console brought the node at `address` (no leading "/") into the tree
+        of `base` (the node the text was applied from): a request for it made meanwhile is
+        answered. */
+    virtual void nodeTextBrought (const Cnode& base, const std::string& address) { (void) base; dropNodeRequest (address); }
 
-    // The control surface; it decides itself whether remote control is on and what it shows.
+    // The control surface; it decides itself whether it shows the change.
     /** fader: the index 0-1023. */
-    virtual void dcaChanged (int dca, int on, int fader) { (void) dca; (void) on; (void) fader; }
-    virtual void fxParamChanged (int unit, int param, int offsetFromMin, int stepCount)
+    virtual void dcaChanged (const Croot* console, int dca, int on, int fader)
     {
-        (void) unit; (void) param; (void) offsetFromMin; (void) stepCount;
+        (void) console; (void) dca; (void) on; (void) fader;
+    }
+    virtual void fxParamChanged (const Croot* console, int unit, int param, int offsetFromMin, int stepCount)
+    {
+        (void) console; (void) unit; (void) param; (void) offsetFromMin; (void) stepCount;
     }
     virtual void fxTypeChanged (int unit) { (void) unit; }
 };
 
-/** The program's context for a console tree and its Local tree: the link's own connected
-    flag and request book, the Local tree's request text, and the installed control surface
-    while remote control is on in `console` (an effect parameter while the Local tree's
-    surface shows that unit). Either tree may be null; both must outlive the context. */
-class ConsoleTreeContext : public ConsoleContext
+/** The program's context: the link's own connected flag and request book, the request text
+    of the Local tree built for the tree handed in, and the installed control surface while
+    remote control is on in that tree (an effect parameter while that Local tree's surface
+    mode shows the unit). */
+class ProgramConsoleContext : public ConsoleContext
 {
 public:
-    ConsoleTreeContext (Croot* consoleTree, Clocal* localTree) : console (consoleTree), local (localTree) {}
-
     bool isConsoleConnected() const override;
-    void requestNodeText (const char* address) override;
-    void nodeTextBrought (const std::string& address) override;
-    void dcaChanged (int dca, int on, int fader) override;
-    void fxParamChanged (int unit, int param, int offsetFromMin, int steps) override;
+    void requestNodeText (Croot* console, const char* address) override;
+    void nodeTextBrought (const Cnode& base, const std::string& address) override;
+    void dcaChanged (const Croot* console, int dca, int on, int fader) override;
+    void fxParamChanged (const Croot* console, int unit, int param, int offsetFromMin, int steps) override;
     void fxTypeChanged (int unit) override;
-
-private:
-    bool remoteOn() const;
-
-    Croot* const console;
-    Clocal* const local;
 };
 
-/** Where the context is installed; by default the one of no trees. */
+/** Where a test installs its own context; by default the program's. */
 extern InstalledSeam<ConsoleContext> consoleContextSeam;
 
-/** The installed context, or the one of no trees. */
+/** The installed context, or the program's. */
 inline ConsoleContext& consoleContext() { return consoleContextSeam.get(); }
-
-/** Installs the context of `console` and `local` (the model's start-up, with the trees it
-    made) until uninstallConsoleTrees; both must outlive the installation. */
-void installConsoleTrees (Croot& console, Clocal& local);
-void uninstallConsoleTrees();

@@ -9,6 +9,7 @@
 
 class Cparam;
 class Cpeqband;
+class Croot;
 
 /** A fader level as a step of a law: a channel fader's index of 1024, a send level's of 161. */
 struct SurfaceLevel
@@ -35,11 +36,16 @@ public:
     /** The surface strip 0..7 that shows a channel, -1 when none. */
     virtual int stripOfChannel (int channel) { (void) channel; return -1; }
 
-    // One channel's controls.
-    virtual void showChannelName (int channel) { (void) channel; }
+    // One channel's controls. A hook hands the surface the console tree whose channel
+    // changed: what the surface reads of the channel (its name, its groups), it reads there.
+    virtual void showChannelName (const Croot& console, int channel) { (void) console; (void) channel; }
     virtual void showAssignment() {}
-    /** The mute lamp of a channel: lit while it is off, blinking while a group mutes it. */
-    virtual void showMute (int channel, bool channelOn) { (void) channel; (void) channelOn; }
+    /** The mute lamp of a channel: lit while it is off, blinking while a group of `console`
+        mutes it. */
+    virtual void showMute (const Croot& console, int channel, bool channelOn)
+    {
+        (void) console; (void) channel; (void) channelOn;
+    }
     /** Moves a channel's motor fader; true when it moved (the surface was sent a new level). */
     virtual bool moveFader (int channel, SurfaceLevel level) { (void) channel; (void) level; return false; }
     virtual void moveMasterFader (SurfaceLevel level) { (void) level; }
@@ -57,7 +63,11 @@ public:
     virtual void showTrim (int channel, const Cparam* trim) { (void) channel; (void) trim; }
     /** A band of the selected channel's equaliser on one of its two strips. */
     virtual void showEqBand (int strip, const Cpeqband* band) { (void) strip; (void) band; }
-    virtual void showFxParam (int param, int offsetFromMin, int stepCount) { (void) param; (void) offsetFromMin; (void) stepCount; }
+    /** A parameter of the effect unit the surface shows, that unit of `console`. */
+    virtual void showFxParam (const Croot& console, int param, int offsetFromMin, int stepCount)
+    {
+        (void) console; (void) param; (void) offsetFromMin; (void) stepCount;
+    }
 
     // Lamps of the whole surface.
     /** Any solo is on (flashes slowly while one is). */

@@ -12,7 +12,6 @@
 #include "model/core/FatalError.h"
 #include "model/core/FormatText.h"
 #include "model/startup/InitStateText.h"
-#include "model/seams/ConsoleContext.h"
 #include "model/startup/SettingsFiles.h"
 #include "model/show/ShowEntries.h"
 #include "model/show/ShowOperations.h"
@@ -102,7 +101,6 @@ void createModelTrees()
 
     gLocalRoot = new Clocal (gConsoleRoot);
     gLocalRoot->buildPaths();
-    installConsoleTrees (*gConsoleRoot, *gLocalRoot);
 }
 
 bool loadPrefsFile()
@@ -218,7 +216,6 @@ void releaseModelTrees()
     gSnippetCopyBuffer = nullptr;
 
     // The local tree reads the console tree, so it goes first.
-    uninstallConsoleTrees();
     delete gLocalRoot;
     gLocalRoot = nullptr;
     auto* root = gConsoleRoot;

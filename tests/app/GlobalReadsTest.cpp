@@ -13,8 +13,10 @@
 // controls/) that calls a door reads what the door reaches. A seam's objects are doors too: a
 // call of a method of a seam's interface reaches the methods that override it (the objects
 // installed behind the seam), and a read of a seam of functions reaches the functions it falls
-// back to or is given. A helper of controls/ is a door for the trees it reaches (its other
-// reads stay its own file's). A few objects are the model's and the program's plumbing that
+// back to or is given; and whoever reads a seam reaches the trees its objects hold (a data
+// member of a tree's type in a class deriving from the seam's interface, or in the class a seam
+// of functions hands out), whether a method reads them or not. A helper of controls/ is a door
+// for the trees it reaches (its other reads stay its own file's). A few objects are the model's and the program's plumbing that
 // every layer passes through by design (where change records go, the string locks, the clock,
 // the user's dialogs and notices...): they make no door (`plumbing`).
 //
@@ -27,8 +29,10 @@
 // says: the pages hand the commands what they act on, and only app/ hands them the process's own.
 //
 // How it reads the sources, and so what it cannot see: comments and the insides of strings are
-// blanked; definitions are found by their indentation (a namespace's or a class's contents are
-// indented as its first line is); a call is a name followed by "(" that no type name precedes. A
+// blanked; a template's head written on the line of its definition is set aside; definitions
+// are found by their indentation (a namespace's or a class's contents are indented as its first
+// line is); a call is a name followed by "(" that no type name precedes, and a declaration of a
+// variable ("Type name (...)", "Type name { ... }", "Type name;") calls Type's constructor. A
 // call is resolved by its name and how it is made: a qualified call to that class's method, a
 // call on an object to the methods of that name of every class its file can see (through its
 // includes) and, for a seam's interface, of every class deriving from it, an unqualified call to
@@ -36,12 +40,15 @@
 // over-reaches where two classes share a method name, and it cannot see a call through a pointer
 // to a function nor a virtual call to an override of a class that is no seam's interface; a
 // seam's objects are the classes deriving from its interface and the functions named where it is
-// defined or installed (`seam.install (name)`), not an object put in by another way; a macro that
-// expands to a read is not seen either.
+// defined or installed (`seam.install (name)`), not an object put in by another way; a tree
+// such an object holds inside another member is not seen, nor a constructor run by other means
+// than a declaration or a call of its class's name (`std::make_unique<Type>`), nor a destructor;
+// a macro that expands to a read is not seen either.
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -110,7 +117,6 @@ const std::map<std::string, std::string> allowed = {
     { "link/midi/SurfaceInput.cpp", "gConsoleRoot gLocalRoot" },
     { "link/midi/SurfaceLayout.cpp", "gConsoleRoot" },
     { "link/seams/ReplyHandlers.cpp", "gConsoleRoot" },
-    { "link/usercontrol/UserControlEngine.h", "userControlEngineSeam" },
     { "meters/CardAlerts.cpp", "CardRecorder::clearAlert[gOscCom,gUdpConnection,gUdpSendLock]"
                                " CardRecorder::transport[gOscCom,gUdpConnection,gUdpSendLock]" },
     { "meters/KvliveControl.cpp", "CardRecorder::addMarker[gOscCom,gUdpConnection,gUdpSendLock]"
@@ -123,7 +129,7 @@ const std::map<std::string, std::string> allowed = {
                                   " CardRecorder::selectSession[gOscCom,gUdpConnection,gUdpSendLock]"
                                   " CardRecorder::setPosition[gOscCom,gUdpConnection,gUdpSendLock]"
                                   " CardRecorder::transport[gOscCom,gUdpConnection,gUdpSendLock]" },
-    { "meters/KvliveControl.h", "CardRecorder::seekTo[gOscCom,gUdpConnection,gUdpSendLock]" },
+    { "meters/KvliveControl.h", "CardRecorder::seekTo[gOscCom,gUdpConnection,gUdpSendLock] TickDemand::TickDemand[tickDemands]" },
     { "meters/MeterBankTables.cpp", "keepRows()::tables" },
     { "meters/RecordControl.cpp", "formatSubscribe[gOscCom,gSubscriptionCount,gSubscriptionLock,gSubscriptionTime,gUdpConnection,gUdpSendLock]"
                                   " recorderNextTrack[gOscCom,gUdpConnection,gUdpSendLock]"
@@ -140,11 +146,9 @@ const std::map<std::string, std::string> allowed = {
     { "model/routing/HeadampLookup.cpp", "gConsoleRoot" },
     { "model/rules/MixerRules.cpp", "gConsoleRoot gLocalRoot" },
     { "model/rules/SoloRules.cpp", "gSoloSources soloSourcesLock" },
-    { "model/rules/SpeakerGroups.cpp", "gConsoleRoot" },
-    { "model/rules/StereoLink.cpp", "gConsoleRoot" },
     { "model/seams/ConsoleConnection.cpp", "soloSwitchSenderSeam" },
     { "model/seams/ConsoleConnection.h", "consoleConnectedSeam" },
-    { "model/seams/ConsoleContext.cpp", "consoleContextSeam installedTrees noTrees" },
+    { "model/seams/ConsoleContext.cpp", "programContext" },
     { "model/seams/ConsoleContext.h", "consoleContextSeam" },
     { "model/seams/ConsoleShowLink.cpp", "absentLink" },
     { "model/seams/ConsoleShowLink.h", "consoleShowLinkSeam" },
@@ -211,7 +215,7 @@ const std::map<std::string, std::string> allowed = {
     { "surface/MainSection.cpp", "getSurfaceFeedback[surfaceFeedbackSeam] isConsoleLinkConnected[consoleConnectedSeam]" },
     { "surface/MainSectionDisplays.cpp", "isConsoleLinkConnected[consoleConnectedSeam]" },
     { "surface/UserAssigns.cpp", "UserControlEngine::pressUserButton[consoleConnectedSeam,consoleShowLinkSeam,gOscCom,gUdpConnection,gUdpSendLock]"
-                                 " getSurfaceFeedback[surfaceFeedbackSeam] installedUserControlEngine[userControlEngineSeam]" },
+                                 " getSurfaceFeedback[surfaceFeedbackSeam]" },
 };
 
 /** The text with comments and the insides of string and character literals blanked, lines kept. */
@@ -432,6 +436,45 @@ std::string declaredVariable (const std::string& head)
     return names.size() >= 2 ? names.back().first : std::string();
 }
 
+/** The type a declaration of a variable names, by its last name and without its template's
+    arguments ("extern std::atomic<int> gConsoleModel" gives "atomic"), or empty. */
+std::string declaredType (const std::string& head)
+{
+    std::string declaration;
+    int angles = 0;
+    for (char c : head.substr (0, head.find_first_of ("={;[")))
+    {
+        angles += c == '<' ? 1 : (c == '>' ? -1 : 0);
+        if (angles == 0 && c != '>')
+            declaration += c;
+    }
+    const auto names = namesIn (declaration);
+    return names.size() >= 2 && declaration.find ('(') == std::string::npos ? names[names.size() - 2].first : std::string();
+}
+
+/** Every name the type of a declared data member is made of, its template's arguments too
+    ("std::unique_ptr<Croot> tree" gives std, unique_ptr and Croot), or none when the
+    declaration declares no data member. */
+std::set<std::string> memberTypeNames (const std::string& head)
+{
+    const auto declaration = head.substr (0, head.find_first_of ("={;["));
+    if (declaration.find ('(') != std::string::npos)
+        return {};
+    auto names = namesIn (declaration);
+    for (const auto& [name, at] : names)
+        for (const char* keyword : { "using", "typedef", "friend", "enum", "class", "struct", "union", "namespace", "template", "operator",
+                                     "static_assert", "return", "static" })
+            if (name == keyword)
+                return {};
+    if (names.size() < 2)
+        return {};
+    names.pop_back();
+    std::set<std::string> types;
+    for (const auto& [name, at] : names)
+        types.insert (name);
+    return types;
+}
+
 struct Source
 {
     std::string path;
@@ -495,8 +538,29 @@ public:
         juce::StringArray lines;
         lines.addLines (code (text.toStdString()));
         for (const auto& line : lines)
-            s.lines.push_back (line.toStdString());
+            s.lines.push_back (withoutTemplateHead (line.toStdString()));
         all.push_back (std::move (s));
+    }
+
+    /** A template written on one line ("template <typename T> void f (T t) { ... }") without
+        its head, at the line's indentation, so the definition after it is read as any other;
+        a line holding the head alone is left as it is (the scan passes it by). */
+    static std::string withoutTemplateHead (const std::string& line)
+    {
+        const auto indent = line.find_first_not_of (' ');
+        if (indent == std::string::npos || line.compare (indent, 8, "template") != 0)
+            return line;
+        const auto open = line.find ('<', indent);
+        if (open == std::string::npos)
+            return line;
+        int angles = 0;
+        for (size_t i = open; i < line.size(); ++i)
+            if ((angles += line[i] == '<' ? 1 : (line[i] == '>' ? -1 : 0)) == 0)
+            {
+                const auto rest = trimmed (line.substr (i + 1));
+                return rest.empty() ? line : line.substr (0, indent) + rest;
+            }
+        return line;
     }
 
     void read()
@@ -521,6 +585,25 @@ public:
     std::map<std::string, std::set<std::string>> memberNames;   // the methods a class declares or defines
     std::map<std::string, std::string> seamTypes;               // a seam's interface: the T of InstalledSeam<T>
     std::map<std::string, std::set<std::string>> seamObjects;   // what a seam falls back to or is given (a name each)
+    std::map<std::string, std::string> objectTypes;             // a process-wide object's type ("gConsoleRoot": "Croot")
+    std::map<std::string, std::set<std::string>> memberTypes;   // the names a class's data members' types are made of
+    std::map<std::string, std::string> functionResults;         // a function type's result: "using S = T*();" gives T
+
+    /** The classes whose objects a seam holds: those deriving from its interface, or (a seam
+        of functions) the one its function hands out. */
+    std::set<std::string> seamObjectClasses (const std::string& seam) const
+    {
+        std::set<std::string> found;
+        const auto type = seamTypes.find (seam);
+        if (type == seamTypes.end())
+            return found;
+        for (const auto& [name, bases] : basesOf)
+            if (name != type->second && derivesFrom (name, type->second))
+                found.insert (name);
+        if (auto result = functionResults.find (type->second); result != functionResults.end())
+            found.insert (result->second);
+        return found;
+    }
 
     /** `name` is `base` or derives from it, however far down. */
     bool derivesFrom (const std::string& name, const std::string& base) const
@@ -682,6 +765,11 @@ private:
                 if (const auto name = declaredVariable (head); ! name.empty())
                     fileVariables[s.path].insert (name);
             }
+            else if (! owner.empty())
+            {
+                const auto types = memberTypeNames (head);
+                memberTypes[owner].insert (types.begin(), types.end());
+            }
             i = next;
         }
     }
@@ -725,7 +813,10 @@ private:
                 if (! startsWith (text, "extern ") || startsWith (text, "extern \""))
                     continue;
                 if (const auto name = declaredVariable (text.substr (7)); ! name.empty())
+                {
                     externs.insert (name);
+                    objectTypes[name] = declaredType (text.substr (7));
+                }
             }
         }
         for (auto& [path, names] : fileVariables)
@@ -761,6 +852,18 @@ private:
                             seamTypes[name] = names.back().first;
                 }
             }
+        // A function type's result: the last name before its parameters.
+        for (const auto& s : all)
+            for (const auto& line : s.lines)
+                if (const auto text = trimmed (line); startsWith (text, "using ") && text.find ('=') != std::string::npos)
+                {
+                    const auto equals = text.find ('=');
+                    const auto paren = text.find ('(', equals);
+                    const auto alias = namesIn (text.substr (0, equals));
+                    const auto result = namesIn (text.substr (equals + 1, paren == std::string::npos ? 0 : paren - equals - 1));
+                    if (alias.size() == 2 && ! result.empty())
+                        functionResults[alias.back().first] = result.back().first;
+                }
         auto bare = [] (const std::string& text) {
             const auto t = trimmed (text);
             return ! t.empty() && std::all_of (t.begin(), t.end(), isNameChar) ? t : std::string();
@@ -794,7 +897,10 @@ private:
                 const auto text = trimmed (d.source->lines[i]);
                 if (startsWith (text, "static ") && ! startsWith (text, "static_"))
                     if (const auto name = declaredVariable (text); ! name.empty())
+                    {
                         d.reads.insert (d.name + "()::" + name);
+                        objectTypes[d.name + "()::" + name] = declaredType (text);
+                    }
             }
     }
 
@@ -828,12 +934,13 @@ void readsOfLine (Sources& sources, const Source& s, const std::string& line, st
 struct Call
 {
     std::string qualifier; // "::" calls: the class or namespace before it
-    std::string how;       // "::", "." (also "->") or "" for an unqualified call
-    std::string name;
+    std::string how;       // "::", "." (also "->"), "" for an unqualified call, "new" for a constructor
+    std::string name;      // the constructor's: its class
 };
 
 /** The calls in a text: a name followed by "(", unless a type name (or "*" or "&" after one)
-    stands before it, which makes it a declaration. */
+    stands before it, which makes it a declaration; and the constructor a declaration of a
+    variable runs ("Type name (...)", "Type name { ... }", "Type name;"). */
 std::vector<Call> callsIn (const std::string& text)
 {
     static const std::set<std::string> callWords { "return", "else", "throw", "new", "case", "do", "and", "or", "not", "co_return", "co_await" };
@@ -845,11 +952,16 @@ std::vector<Call> callsIn (const std::string& text)
         auto after = at + name.size();
         while (after < text.size() && text[after] == ' ')
             ++after;
-        if (after >= text.size() || text[after] != '(')
+        if (after >= text.size() || (text[after] != '(' && text[after] != '{' && text[after] != ';'))
             continue;
         auto before = at;
         while (before > 0 && text[before - 1] == ' ')
             --before;
+        const bool typeBefore = before >= 1 && isNameChar (text[before - 1]) && n > 0 && callWords.count (names[n - 1].first) == 0;
+        if (typeBefore)
+            calls.push_back ({ {}, "new", names[n - 1].first }); // a variable of that type is made
+        if (text[after] != '(')
+            continue;
         Call call { {}, {}, name };
         if (before >= 2 && text.compare (before - 2, 2, "::") == 0)
         {
@@ -866,7 +978,7 @@ std::vector<Call> callsIn (const std::string& text)
                 continue; // "Type* name (" declares
             if (before >= 1 && text[before - 1] == '>')
                 continue;
-            if (before >= 1 && isNameChar (text[before - 1]) && n > 0 && callWords.count (names[n - 1].first) == 0)
+            if (typeBefore)
                 continue;
         }
         calls.push_back (call);
@@ -892,6 +1004,7 @@ public:
             plumb.insert (p);
         for (const char* t : trees)
             treeNames.insert (t);
+        findHeldTrees();
         for (auto& d : sources.definitions)
         {
             if (! isDoorSource (*d.source))
@@ -899,8 +1012,13 @@ public:
             for (size_t i = d.first; i <= d.last; ++i)
                 readsOfLine (sources, *d.source, d.source->lines[i], d.reads);
             for (const auto& r : d.reads)
+            {
                 if (passes (d, r))
                     d.reaches.insert (r);
+                // Whoever reaches a seam reaches what its objects hold.
+                if (auto held = heldTrees.find (r); held != heldTrees.end() && plumb.count (r) == 0)
+                    d.reaches.insert (held->second.begin(), held->second.end());
+            }
         }
         // A door's reach passes to whatever calls it, until nothing more is learnt. A seam's
         // objects are doors too: a call of a method of the seam's interface reaches the
@@ -945,7 +1063,9 @@ public:
                 if (accept (sources.definitions[i]))
                     found.push_back (i);
         };
-        if (call.how == "::")
+        if (call.how == "new")
+            add ([&] (const Definition& d) { return d.owner == call.name && d.name == call.name && sources.canSee (path, d); });
+        else if (call.how == "::")
         {
             if (call.qualifier == "std" || call.qualifier == "juce")
                 return found;
@@ -1020,6 +1140,22 @@ private:
     std::set<std::string> classes;
     std::set<std::string> plumb;
     std::set<std::string> treeNames;
+    std::map<std::string, std::set<std::string>> heldTrees; // by seam
+
+    /** The trees each seam's objects hold: a data member of a tree's type (a class of the
+        sources) in a class deriving from the seam's interface or handed out by its function. */
+    void findHeldTrees()
+    {
+        std::map<std::string, std::string> treeOfType;
+        for (const auto& tree : treeNames)
+            if (auto type = sources.objectTypes.find (tree); type != sources.objectTypes.end() && sources.classFiles.count (type->second) > 0)
+                treeOfType[type->second] = tree;
+        for (const auto& [seam, type] : sources.seamTypes)
+            for (const auto& holder : sources.seamObjectClasses (seam))
+                for (const auto& member : sources.memberTypes[holder])
+                    if (auto tree = treeOfType.find (member); tree != treeOfType.end())
+                        heldTrees[seam].insert (tree->second);
+    }
 
     /** What a door passes on: all but the plumbing; a controls/ helper, only the trees. */
     bool passes (const Definition& d, const std::string& object) const
@@ -1074,17 +1210,45 @@ struct Analysis
             if (isPageFolder (s))
                 for (const auto& [r, doorNames] : doors.reachedBy (s))
                     for (const auto& [door, doorPath] : doorNames)
-                    {
                         reads[s.path][r + "@" + door] = "through " + door + " (" + doorPath + ")";
-                        throughDoors[s.path].emplace (r, "through " + door + " (" + doorPath + ")");
-                    }
         }
+    }
+
+    /** Each read the list does not hold, and each entry of the list no longer read. */
+    std::string unlisted (const std::map<std::string, std::string>& list) const
+    {
+        std::string wrong;
+        for (const auto& [path, names] : reads)
+        {
+            const auto listed = list.count (path) ? entriesOf (list.at (path)) : std::set<std::string> {};
+            for (const auto& [entry, how] : names)
+                if (! listed.count (entry))
+                    wrong += path + " reads " + entry.substr (0, entry.find ('@')) + " " + how + ": hand it what it acts on instead\n";
+        }
+        for (const auto& [path, listedNames] : list)
+            for (const auto& name : entriesOf (listedNames))
+                if (! reads.count (path) || ! reads.at (path).count (name))
+                    wrong += path + " no longer reads " + name + ": take it off the list\n";
+        return wrong;
+    }
+
+    /** Each tree (a tree, show manager, file store, copy buffer or meter bank) a page folder's
+        file reaches through a door, with the door, whatever the list says. */
+    std::string treesThroughDoors() const
+    {
+        std::string wrong;
+        for (const auto& [path, names] : reads)
+            for (const auto& [entry, how] : names)
+                if (const auto at = entry.find ('@'); at != std::string::npos)
+                    for (const char* tree : trees)
+                        if (entry.compare (0, at, tree) == 0 && at == std::strlen (tree))
+                            wrong += path + " reads " + tree + " " + how + "\n";
+        return wrong;
     }
 
     Sources sources;
     Doors doors { sources };
-    ReadsByFile reads;        // every file outside app/ and its entries
-    ReadsByFile throughDoors; // the page folders' objects reached through a door, and one door each
+    ReadsByFile reads; // every file outside app/ and its entries
 };
 
 Analysis& analysis()
@@ -1115,16 +1279,17 @@ TEST (GlobalReads, TheScanFindsTheObjectsAndTheDoorsItKnows)
     EXPECT_TRUE (reachOf ("recallCueOffline").count ("gStateBuffer")) << "a read through calls is not seen";
     EXPECT_TRUE (reachOf ("deliverRecallText").count ("gUploadBuffer")) << "the object behind a seam's interface is not seen";
     EXPECT_FALSE (reachOf ("findHeadampControls").count ("gConsoleRoot")) << "a preamp's head amplifier is looked up in its own tree";
+    EXPECT_FALSE (reachOf ("consoleContext").count ("gLocalRoot")) << "the console context holds a tree";
     EXPECT_FALSE (reachOf ("setValue").count ("changeSinkSeam")) << "the plumbing makes no door";
 }
 
 // A small program of the scan's own, one route of each kind a page may take to a tree: the
-// scan must see each, with the door it goes through.
+// scan must see each, with the door it goes through, and fail a page that takes one.
 TEST (GlobalReads, EveryKindOfRouteIsSeenWithItsDoor)
 {
     using namespace global_reads_test;
     Analysis a ({
-        { "model/Trees.h", "class Croot; class Clocal; class CLink;\n"
+        { "model/Trees.h", "class Croot\n{\npublic:\n    int strips = 0;\n};\nclass Clocal\n{\npublic:\n    int midi = 0;\n};\nclass CLink;\n"
                            "extern Croot* gConsoleRoot;\nextern Clocal* gLocalRoot;\nextern CLink* gOscCom;\n" },
         // A seam whose installed object reads a tree.
         { "model/seams/Answer.h", "#include \"platform/InstalledSeam.h\"\n"
@@ -1143,6 +1308,19 @@ TEST (GlobalReads, EveryKindOfRouteIsSeenWithItsDoor)
         { "model/Given.cpp", "#include \"model/seams/Lookup.h\"\n#include \"model/Trees.h\"\n"
                              "bool givenLookup (int n) { return gConsoleRoot != nullptr && n > 0; }\n"
                              "void wireLookup() { lookupSeam.install (givenLookup); }\n" },
+        // A seam whose object holds a tree, read by none of its methods.
+        { "model/seams/Held.h", "#include \"platform/InstalledSeam.h\"\n"
+                                "class Held\n{\npublic:\n    virtual ~Held() = default;\n    virtual int value() { return 0; }\n};\n"
+                                "extern InstalledSeam<Held> heldSeam;\ninline Held& held() { return heldSeam.get(); }\n" },
+        { "model/seams/Held.cpp", "#include \"model/seams/Held.h\"\n#include \"model/Trees.h\"\n"
+                                  "class TreeHeld : public Held\n{\npublic:\n    explicit TreeHeld (Croot& c) : console (c) {}\n"
+                                  "    int value() override { return 1; }\n\nprivate:\n    Croot& console;\n};\n"
+                                  "Held nothingHeld;\nconstinit InstalledSeam<Held> heldSeam { nothingHeld };\n" },
+        // A seam of functions handing out an object that holds a tree.
+        { "link/Engine.h", "#include \"platform/InstalledSeam.h\"\n#include \"model/Trees.h\"\n"
+                           "class Engine\n{\npublic:\n    void press() {}\n\nprivate:\n    std::unique_ptr<Clocal> local;\n};\n"
+                           "using EngineSource = Engine*();\nextern InstalledSeam<EngineSource> engineSeam;\n"
+                           "inline Engine* installedEngine() { return engineSeam.get()(); }\n" },
         // A controls/ helper that reads a tree.
         { "controls/Helper.h", "class Clocal;\nClocal* localOfHelper();\n" },
         { "controls/Helper.cpp", "#include \"controls/Helper.h\"\n#include \"model/Trees.h\"\n"
@@ -1155,12 +1333,26 @@ TEST (GlobalReads, EveryKindOfRouteIsSeenWithItsDoor)
         { "link/Indented.h", "namespace kept\n{\n    Croot* consoleOfKept();\n}\n" },
         { "link/Indented.cpp", "#include \"link/Indented.h\"\n#include \"model/Trees.h\"\n"
                                "namespace kept\n{\n    Croot* consoleOfKept() { return gConsoleRoot; }\n}\n" },
-        { "show/Page.cpp", "#include \"model/seams/Answer.h\"\n#include \"model/seams/Lookup.h\"\n#include \"controls/Helper.h\"\n"
-                           "#include \"link/Doors.h\"\n#include \"link/Indented.h\"\n"
+        // A door that is a template written on one line.
+        { "link/Templated.h", "#include \"model/Trees.h\"\n"
+                              "template <typename T> Croot* consoleOfTemplate (T) { return gConsoleRoot; }\n" },
+        // Constructors that read a tree, run by declarations of a variable.
+        { "link/Holders.h", "class Holder\n{\npublic:\n    Holder();\n};\n"
+                            "class BracedHolder\n{\npublic:\n    explicit BracedHolder (int n);\n};\n"
+                            "class CalledHolder\n{\npublic:\n    explicit CalledHolder (int n);\n};\n" },
+        { "link/Holders.cpp", "#include \"link/Holders.h\"\n#include \"model/Trees.h\"\n"
+                              "Holder::Holder() { (void) gOscCom; }\n"
+                              "BracedHolder::BracedHolder (int n) { (void) n; (void) gLocalRoot; }\n"
+                              "CalledHolder::CalledHolder (int n) { (void) n; (void) gConsoleRoot; }\n" },
+        { "show/Page.cpp", "#include \"model/seams/Answer.h\"\n#include \"model/seams/Lookup.h\"\n#include \"model/seams/Held.h\"\n"
+                           "#include \"link/Engine.h\"\n#include \"controls/Helper.h\"\n#include \"link/Doors.h\"\n"
+                           "#include \"link/Indented.h\"\n#include \"link/Templated.h\"\n#include \"link/Holders.h\"\n"
                            "void shown()\n{\n    theAnswer().answer();\n    lookUp (1);\n    localOfHelper();\n    firstDoor();\n"
-                           "    secondDoor();\n    kept::consoleOfKept();\n}\n" },
+                           "    secondDoor();\n    kept::consoleOfKept();\n    held().value();\n    installedEngine()->press();\n"
+                           "    consoleOfTemplate (2);\n    Holder holder;\n    BracedHolder braced { 3 };\n    CalledHolder called (4);\n}\n" },
     });
     const auto& page = a.reads["show/Page.cpp"];
+    const auto failures = a.unlisted ({}) + a.treesThroughDoors();
     const struct
     {
         const char* route;
@@ -1168,43 +1360,45 @@ TEST (GlobalReads, EveryKindOfRouteIsSeenWithItsDoor)
     } routes[] = {
         { "a read through a seam's object", "gConsoleRoot@TreeAnswer::answer" },
         { "a read through a function a seam is given", "gConsoleRoot@lookUp" },
+        { "a tree a seam's object holds", "gConsoleRoot@held" },
+        { "a tree the object a seam of functions hands out holds", "gLocalRoot@installedEngine" },
         { "a read through a controls/ helper", "gLocalRoot@localOfHelper" },
         { "a first route to an object", "gOscCom@firstDoor" },
         { "a second route to the same object", "gOscCom@secondDoor" },
         { "a read through a door in an indented namespace", "gConsoleRoot@consoleOfKept" },
+        { "a read through a template written on one line", "gConsoleRoot@consoleOfTemplate" },
+        { "a read through a constructor a declaration runs", "gOscCom@Holder::Holder" },
+        { "a read through a constructor a declaration with braces runs", "gLocalRoot@BracedHolder::BracedHolder" },
+        { "a read through a constructor a declaration with arguments runs", "gConsoleRoot@CalledHolder::CalledHolder" },
     };
     for (const auto& r : routes)
+    {
         EXPECT_TRUE (page.count (r.entry)) << r.route << " is not seen as " << r.entry;
-
-    EXPECT_TRUE (a.throughDoors["show/Page.cpp"].count ("gLocalRoot")) << "a tree reached through a controls/ helper is not a tree";
+        const std::string entry (r.entry);
+        const auto object = entry.substr (0, entry.find ('@')), door = entry.substr (entry.find ('@') + 1);
+        EXPECT_NE (failures.find ("show/Page.cpp reads " + object + " through " + door + " ("), std::string::npos)
+            << r.route << " fails neither the list nor the trees' check:\n" << failures;
+    }
+    const auto trees = a.treesThroughDoors();
+    for (const char* tree : { "gConsoleRoot@held", "gLocalRoot@installedEngine", "gLocalRoot@localOfHelper" })
+    {
+        const std::string entry (tree);
+        const auto object = entry.substr (0, entry.find ('@')), door = entry.substr (entry.find ('@') + 1);
+        EXPECT_NE (trees.find ("show/Page.cpp reads " + object + " through " + door + " ("), std::string::npos)
+            << entry << " is not a tree a page reaches through a door:\n" << trees;
+    }
 }
 
 TEST (GlobalReads, OutsideAppOnlyTheListedFilesReadProcessWideObjects)
 {
     using namespace global_reads_test;
-    const auto& reads = analysis().reads;
-    std::string wrong;
-    for (const auto& [path, names] : reads)
-    {
-        const auto listed = allowed.count (path) ? entriesOf (allowed.at (path)) : std::set<std::string> {};
-        for (const auto& [entry, how] : names)
-            if (! listed.count (entry))
-                wrong += path + " reads " + entry.substr (0, entry.find ('@')) + " " + how + ": hand it what it acts on instead\n";
-    }
-    for (const auto& [path, listedNames] : allowed)
-        for (const auto& name : entriesOf (listedNames))
-            if (! reads.count (path) || ! reads.at (path).count (name))
-                wrong += path + " no longer reads " + name + ": take it off the list\n";
+    const auto wrong = analysis().unlisted (allowed);
     EXPECT_TRUE (wrong.empty()) << wrong;
 }
 
 TEST (GlobalReads, NoPageFolderCallsACommandThatReadsAProcessWideTree)
 {
     using namespace global_reads_test;
-    std::string wrong;
-    for (const auto& [path, names] : analysis().throughDoors)
-        for (const char* tree : trees)
-            if (auto found = names.find (tree); found != names.end())
-                wrong += path + " reads " + tree + " " + found->second + "\n";
+    const auto wrong = analysis().treesThroughDoors();
     EXPECT_TRUE (wrong.empty()) << wrong;
 }

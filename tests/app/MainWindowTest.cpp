@@ -229,7 +229,7 @@ TEST_F (WholeProgram, TheNinthBankButtonOffersTheDcaChoiceOnItsActiveBankOrARigh
     EXPECT_EQ (dcaChoiceBox(), nullptr);
 }
 
-TEST_F (QuitWithBoxesOpen, TheCloseButtonClosesTheBankAndKeyMapEditorsBeforeTheirModelAndMappingsGo)
+TEST_F (QuitWithBoxesOpen, TheQuitClosesTheBankAndKeyMapEditorsBeforeTheirModelAndMappingsGo)
 {
     auto bankEditor = startWithTheBankEditorOpen();
     ASSERT_NE (bankEditor.getComponent(), nullptr);
@@ -238,18 +238,19 @@ TEST_F (QuitWithBoxesOpen, TheCloseButtonClosesTheBankAndKeyMapEditorsBeforeThei
     auto keymapEditor = boxShowing ([] (juce::Component& c) { return dynamic_cast<KeymapEditor*> (&c) != nullptr; });
     ASSERT_NE (keymapEditor.getComponent(), nullptr);
 
-    window->closeButtonPressed(); // deletes the command manager and its mappings
+    window->writeFilesAtQuit(); // deletes the command manager and its mappings
+    EXPECT_EQ (existingCommandManager(), nullptr);
     EXPECT_EQ (keymapEditor.getComponent(), nullptr);
     EXPECT_EQ (bankEditor.getComponent(), nullptr);
     EXPECT_EQ (gLocalRoot->activechannelsort->getValue(), 0) << "the editor's sorting ended while the model was there";
-    shutDown();
+    window = nullptr;
 }
 
-TEST_F (QuitWithBoxesOpen, AQuitByASignalClosesTheBankEditorBeforeTheModelGoes)
+TEST_F (QuitWithBoxesOpen, TheWindowsEndWithoutAQuitClosesTheBankEditorBeforeTheModelGoes)
 {
     auto bankEditor = startWithTheBankEditorOpen();
     ASSERT_NE (bankEditor.getComponent(), nullptr);
-    quitBySignal(); // no close button: the window's end frees the model
+    window = nullptr; // no quit ran: the window's end frees the model
     EXPECT_EQ (bankEditor.getComponent(), nullptr);
 }
 

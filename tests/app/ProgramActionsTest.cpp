@@ -1,12 +1,15 @@
 // A name plate's icon choice: the scribble icons open in a call-out box on the desktop,
-// pointing at the plate, and a chosen icon goes to the selected strip.
+// pointing at the plate, and a chosen icon goes to the selected strip. The user-control engine
+// goes to the pages of the process's trees only.
 #include "app/ProgramActions.h"
 #include "controls/popups/ScribblesSelect.h"
+#include "link/usercontrol/UserControlEngine.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
 #include "tests/support/ConsoleControlFixture.h"
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/InstalledTrees.h"
+#include "tests/support/TreesBeside.h"
 
 class ProgramActionsTest : public ConsoleControlFixture
 {
@@ -46,4 +49,20 @@ TEST_F (ProgramActionsTest, TheIconChoiceOpensAtThePlate)
     EXPECT_TRUE (dispatchMessagesUntil ([&] { return box == nullptr; })); // the choice closed and deleted the box
     EXPECT_EQ (console.strips[9]->config->icon->getValue(), 13);
     plate.removeFromDesktop();
+}
+
+TEST_F (ProgramActionsTest, TheEngineGoesToThePagesOfItsOwnTreesOnly)
+{
+    UserControlServices services;
+    UserControlEngine engine { console, *local, services };
+    ProgramActions actions;
+    actions.console = &console;
+    actions.local = local.get();
+    EXPECT_EQ (actions.userControlEngine (console, *local), nullptr) << "no engine yet";
+    actions.userControls = &engine;
+    EXPECT_EQ (actions.userControlEngine (console, *local), &engine);
+
+    TreesBeside other;
+    EXPECT_EQ (actions.userControlEngine (other.console, *other.local), nullptr);
+    EXPECT_EQ (actions.userControlEngine (console, *other.local), nullptr);
 }

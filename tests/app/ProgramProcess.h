@@ -1,8 +1,9 @@
 // The real program as a child process: started with arguments and environment changes
 // (HOME in a folder of the test's own), its standard output collected, quit from outside
-// and waited for with generous bounds.
+// and waited for with generous bounds; a connect it makes waits as patiently as the test.
 #pragma once
 
+#include "setup/ConnectPage.h"
 #include "tests/support/PatientWait.h"
 
 #include <juce_core/juce_core.h>
@@ -31,7 +32,8 @@ class ProgramProcess
 public:
     static constexpr int stillRunning = -1;
 
-    /** `env`: variables to set (an empty value removes the variable). Leak checks are off:
+    /** `env`: variables to set (an empty value removes the variable); the connect wait is the
+        test's unless `env` names it. Leak checks are off:
         the X and font libraries keep allocations past exit that are not the program's.
         `launcher`: a command that runs the program in its place (nsenter, which becomes it). */
     ProgramProcess (const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
@@ -100,6 +102,9 @@ private:
     static std::vector<std::string> environmentWith (const std::map<std::string, std::string>& changes)
     {
         auto all = changes;
+        // A connect waits for the console's answer as long as the test waits for the program
+        // (unless the test says otherwise): a loaded machine answers after the page's own wait.
+        all.try_emplace (ConnectPage::connectWaitVariable, std::to_string (programWaitMs));
         const std::string asan = std::getenv ("ASAN_OPTIONS") != nullptr ? std::getenv ("ASAN_OPTIONS") : "";
         all["ASAN_OPTIONS"] = asan.empty() ? "detect_leaks=0" : asan + ":detect_leaks=0";
 

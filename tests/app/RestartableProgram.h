@@ -1,5 +1,5 @@
-// The whole program in the test's process, which can quit the way the close button and the
-// application's shut-down do (tool windows closed, key mappings and settings written) and
+// The whole program in the test's process, which can quit the way the application does for the
+// close button and a signal (tool windows closed, key mappings and settings written) and
 // start again on the files it wrote; keys reach its windows as the window system hands them.
 #pragma once
 
@@ -23,26 +23,17 @@ protected:
         ASSERT_TRUE (drain());
     }
 
-    /** The close button, then the application's shut-down steps. */
+    /** The quit the application runs for the close button and for SIGINT or SIGTERM alike
+        (MainWindow::writeFilesAtQuit: tool windows closed, key mappings and settings written),
+        then the end of the loop: the window (and the model with it) goes. */
     void quit()
     {
-        window->closeButtonPressed();
-        shutDown();
-    }
-
-    /** SIGINT or SIGTERM: the shut-down steps without the close button, so the tool windows
-        are still open while the files are written. */
-    void quitBySignal() { shutDown(); }
-
-    /** The application's steps once the message loop has ended: the threads stop, the places
-        and the preferences are written, the window (and the model with it) goes. */
-    void shutDown()
-    {
-        content().stopThreads();
-        window->storeWindowState();
-        savePrefsFile();
+        window->writeFilesAtQuit();
         window = nullptr;
     }
+
+    /** A signal takes the close button's path. */
+    void quitBySignal() { quit(); }
 
     void restart()
     {

@@ -305,69 +305,114 @@ TEST_F (ChannelPagesInProgram, TheSendsPagesGlobalTapsWriteEveryInputsSendType)
     ASSERT_TRUE (dispatchUntil ([&] { return taps->getButton (4)->getToggleState(); }));
 }
 
-// The main output page's pan bar goes where the mouse takes it, along the bar: a drag to
+// Every pan bar of the channel pages goes where the mouse takes it, along the bar: a drag to
 // either side and a click on its right part each reach the console as the pan they left; a
-// double click returns it to the middle, and only the middle is sent.
-TEST_F (ChannelPagesInProgram, TheMainPagesPanBarFollowsADragOrAClickAndADoubleClickSendsOnlyTheMiddle)
+// double click returns it to the middle, and only the middle is sent. The main output page's
+// pan, the Sends page's pans of a linked pair of buses and of matrices, and the Channel page's
+// pan and its linked pair's send pan all answer the mouse alike.
+TEST_F (ChannelPagesInProgram, EveryPanBarFollowsADragOrAClickAndADoubleClickSendsOnlyTheMiddle)
 {
     FakeConsole console (loopback::host ("ChannelPages.MainPan"));
     ASSERT_TRUE (console.isBound());
     openConnectedTo (console.getAddress());
-    showStrip (ChannelTab::main, 0);
-    auto& bar = *dynamic_cast<TablePage&> (section().getPage (ChannelTab::main)).get<xFader> ("pan");
-    ASSERT_TRUE (bar.isShowing());
-    auto& pan = *gConsoleRoot->strips[0]->mix->pan;
-    const int centre = pan.stepCount() / 2;
-
-    struct Case
+    // The pair of buses 1-2 and of matrices 1-2 linked: their sends' rows show one pan each.
+    for (int firstOfPair : { StripIndex::firstBus, StripIndex::firstMatrix })
+        gConsoleRoot->strips[firstOfPair]->link->setValue (1);
+    for (int strip : { 0, StripIndex::firstBus })
     {
-        const char* name;
-        float from, to; // along the bar's width
-        bool right;     // the pan ends right of the centre
-    };
-    const Case cases[] = {
-        { "a drag to the right", 0.5f, 0.8f, true },
-        { "a drag to the left", 0.5f, 0.2f, false },
-        { "a click on the right part", 0.75f, 0.75f, true },
-    };
-    for (const auto& c : cases)
-    {
-        pan.setValue (centre);
-        ASSERT_TRUE (flushToConsole (console));
-        console.clearLog();
-        const int y = bar.getHeight() / 2;
-        mouse.drag (bar, { juce::roundToInt (c.from * (float) bar.getWidth()), y }, { juce::roundToInt (c.to * (float) bar.getWidth()), y });
-        // A click's pan goes out once it is known to start no double click.
-        ASSERT_TRUE (dispatchUntil ([&] { return pan.getValue() != centre; })) << c.name;
-        ASSERT_TRUE (flushToConsole (console)) << c.name;
-        EXPECT_EQ (pan.getValue() > centre, c.right) << c.name << ": " << pan.getValue();
-        EXPECT_NE (pan.getValue(), centre) << c.name;
-        juce::String last;
-        for (const auto& m : console.getLog())
-            if (m.address == "/ch/01/mix/pan")
-                last = m.arguments[0];
-        ASSERT_TRUE (last.isNotEmpty()) << c.name << ": nothing sent";
-        EXPECT_NEAR (last.getFloatValue(), (float) pan.getValue() / (float) (pan.stepCount() - 1), 1.0e-4f) << c.name;
+        auto& send = *gConsoleRoot->strips[strip]->mix->sends[0];
+        send.type->setValue (0);
+        send.panFollow->setValue (0);
     }
 
-    // A double click left of the middle returns the pan to the middle, and the console hears
-    // the middle alone: not first the pan where the first click pointed.
-    pan.setValue (centre + centre / 2);
-    ASSERT_TRUE (flushToConsole (console));
-    console.clearLog();
-    mouse.click (bar, { juce::roundToInt (0.27f * (float) bar.getWidth()), bar.getHeight() / 2 }, 2);
-    ASSERT_TRUE (dispatchUntil ([&] { return pan.getValue() == centre; }));
-    // Past the time in which a first click would still have been sent.
-    const auto until = juce::Time::getMillisecondCounter() + 2 * (juce::uint32) juce::MouseEvent::getDoubleClickTimeout();
-    dispatchUntil ([&] { return juce::Time::getMillisecondCounter() >= until; });
-    ASSERT_TRUE (flushToConsole (console));
-    juce::StringArray sent;
-    for (const auto& m : console.getLog())
-        if (m.address == "/ch/01/mix/pan")
-            sent.add (m.arguments[0]);
-    ASSERT_EQ (sent.size(), 1) << "double click: " << sent.joinIntoString (", ");
-    EXPECT_NEAR (sent[0].getFloatValue(), (float) centre / (float) (pan.stepCount() - 1), 1.0e-4f);
-    EXPECT_EQ ((int) bar.getValue(), centre);
+    auto sendsGrid = [this] (int strip) -> SendsGrid& {
+        auto& page = dynamic_cast<ChannelSends&> (section().getPage (ChannelTab::sends));
+        return strip < StripIndex::firstBus ? page.getBusGrid() : page.getMatrixGrid();
+    };
+    auto tablePage = [this] (int tab) -> TablePage& { return dynamic_cast<TablePage&> (section().getPage (tab)); };
+    struct PanBar
+    {
+        const char* name;
+        int tab, strip;
+        std::function<xFader*()> find;
+        Cparam* pan;
+    };
+    const PanBar bars[] = {
+        { "main page", ChannelTab::main, 0, [&] { return tablePage (ChannelTab::main).get<xFader> ("pan"); }, gConsoleRoot->strips[0]->mix->pan },
+        { "sends page, buses", ChannelTab::sends, 0, [&] { return sendsGrid (0).get<xFader> ("pan0"); },
+          gConsoleRoot->strips[0]->mix->sends[0]->pan },
+        { "sends page, matrices", ChannelTab::sends, StripIndex::firstBus,
+          [&] { return sendsGrid (StripIndex::firstBus).get<xFader> ("pan0"); }, gConsoleRoot->strips[StripIndex::firstBus]->mix->sends[0]->pan },
+        { "channel page", ChannelTab::channel, 0, [&] { return tablePage (ChannelTab::channel).get<xFader> ("panBar"); },
+          gConsoleRoot->strips[0]->mix->pan },
+        { "channel page, send pair", ChannelTab::channel, 0, [&] { return tablePage (ChannelTab::channel).get<xFader> ("sendPan1"); },
+          gConsoleRoot->strips[0]->mix->sends[0]->pan },
+    };
+    for (const auto& b : bars)
+    {
+        SCOPED_TRACE (b.name);
+        showStrip (b.tab, b.strip);
+        auto* found = b.find();
+        ASSERT_NE (found, nullptr);
+        auto& bar = *found;
+        ASSERT_TRUE (bar.isShowing());
+        ASSERT_TRUE (bar.isEnabled());
+        auto& pan = *b.pan;
+        ASSERT_EQ (bar.getParam(), &pan);
+        const int centre = pan.stepCount() / 2;
+        const auto sentPans = [&] {
+            juce::StringArray sent;
+            for (const auto& m : console.getLog())
+                if (m.address == juce::String (pan.getPath()))
+                    sent.add (m.arguments[0]);
+            return sent;
+        };
+
+        struct Case
+        {
+            const char* name;
+            float from, to; // along the bar's width
+            bool right;     // the pan ends right of the centre
+        };
+        const Case cases[] = {
+            { "a drag to the right", 0.5f, 0.8f, true },
+            { "a drag to the left", 0.5f, 0.2f, false },
+            { "a click on the right part", 0.75f, 0.75f, true },
+        };
+        for (const auto& c : cases)
+        {
+            pan.setValue (centre);
+            ASSERT_TRUE (flushToConsole (console));
+            console.clearLog();
+            const int y = bar.getHeight() / 2;
+            mouse.drag (bar, { juce::roundToInt (c.from * (float) bar.getWidth()), y }, { juce::roundToInt (c.to * (float) bar.getWidth()), y });
+            // A click's pan goes out once it is known to start no double click.
+            ASSERT_TRUE (dispatchUntil ([&] { return pan.getValue() != centre; })) << c.name;
+            ASSERT_TRUE (flushToConsole (console)) << c.name;
+            EXPECT_EQ (pan.getValue() > centre, c.right) << c.name << ": " << pan.getValue();
+            EXPECT_NE (pan.getValue(), centre) << c.name;
+            const auto sent = sentPans();
+            ASSERT_FALSE (sent.isEmpty()) << c.name << ": nothing sent";
+            EXPECT_NEAR (sent[sent.size() - 1].getFloatValue(), (float) pan.getValue() / (float) (pan.stepCount() - 1), 1.0e-4f) << c.name;
+        }
+
+        // A double click left of the middle returns the pan to the middle, and the console hears
+        // the middle alone: not first the pan where the first click pointed.
+        pan.setValue (centre + centre / 2);
+        ASSERT_TRUE (flushToConsole (console));
+        ASSERT_TRUE (dispatchUntil ([&] { return (int) bar.getValue() == centre + centre / 2; }));
+        console.clearLog();
+        mouse.click (bar, { juce::roundToInt (0.27f * (float) bar.getWidth()), bar.getHeight() / 2 }, 2);
+        ASSERT_TRUE (dispatchUntil ([&] { return pan.getValue() == centre; }));
+        // Past the time in which a first click would still have been sent.
+        const auto until = juce::Time::getMillisecondCounter() + 2 * (juce::uint32) juce::MouseEvent::getDoubleClickTimeout();
+        dispatchUntil ([&] { return juce::Time::getMillisecondCounter() >= until; });
+        ASSERT_TRUE (flushToConsole (console));
+        const auto sent = sentPans();
+        ASSERT_EQ (sent.size(), 1) << "double click: " << sent.joinIntoString (", ");
+        EXPECT_NEAR (sent[0].getFloatValue(), (float) centre / (float) (pan.stepCount() - 1), 1.0e-4f);
+        EXPECT_EQ ((int) bar.getValue(), centre);
+    }
 }
 
 } // namespace

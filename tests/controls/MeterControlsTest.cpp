@@ -11,6 +11,7 @@
 #include "model/settings/Cprefs.h"
 #include "tests/support/ConsoleControlFixture.h"
 #include "tests/support/ConsoleFixture.h"
+#include "tests/support/DesktopMouse.h"
 #include "tests/support/SnapshotProbe.h"
 
 #include <cmath>
@@ -154,12 +155,62 @@ TEST_F (MeterControlsTest, AFaderObeysThePreferencesOfItsParametersTree)
     mFader fader (0);
     fader.setSize (40, 300); // laid out while bound to nothing
     EXPECT_EQ (fader.getMainSlider().getMouseDragSensitivity(), 264);
-    EXPECT_TRUE (fader.getMainSlider().isScrollWheelEnabled());
+    auto& slider = fader.getMainSlider();
+    const auto middle = fader.getLocalPoint (&slider, slider.getLocalBounds().getCentre());
+    DesktopMouse mouse (fader);
+    const double unboundBefore = slider.getValue();
+    mouse.wheel (middle, 0.0f, 0.5f);
+    EXPECT_NE (slider.getValue(), unboundBefore) << "bound to nothing, the wheel turns it";
 
     console.guiprefs->fdrfine->setValueIncoming (1);
-    fader.attachParam (&param ("ch/01/mix/fader"));
+    auto& level = param ("ch/01/mix/fader");
+    level.setValueIncoming (500);
+    fader.attachParam (&level);
     EXPECT_EQ (fader.getMainSlider().getMouseDragSensitivity(), 600);
-    EXPECT_TRUE (fader.getMainSlider().isScrollWheelEnabled());
+    mouse.wheel (middle, 0.0f, 0.5f);
+    EXPECT_NE (level.getValue(), 500) << "its own tree's wheel is on";
+}
+
+// Both sliders of a fader, the level and the automix weight, take the wheel as the preference
+// is at the turn: switched off or on after the fader was bound and laid out, never moved.
+TEST_F (MeterControlsTest, AFadersWheelFollowsThePreferenceFromTheMomentItChanges)
+{
+    console.guiprefs->mousewheeloff->setValueIncoming (0);
+    auto& level = param ("ch/01/mix/fader");
+    auto& weight = param ("ch/01/automix/weight");
+    level.setValueIncoming (500);
+    weight.setValueIncoming (10);
+    mFader fader (0);
+    fader.showAutomix = true;
+    fader.setSize (40, 300);
+    fader.attachParam (&level);
+    fader.attachAutoParam (&weight);
+    // The weight's thumbs open to its whole range once the user has moved it (before that the
+    // slider holds its value between them).
+    fader.getAutoSlider().setMinAndMaxValues (0.0, (double) (weight.stepCount() - 1), juce::dontSendNotification);
+    takeRecords();
+
+    DesktopMouse mouse (fader);
+    struct Slider
+    {
+        const char* name;
+        juce::Slider& slider;
+        Cparam& param;
+    };
+    const Slider sliders[] = { { "level", fader.getMainSlider(), level }, { "weight", fader.getAutoSlider(), weight } };
+    for (bool off : { true, false, true, false })
+        for (const auto& s : sliders)
+        {
+            SCOPED_TRACE (juce::String (s.name) + (off ? ", wheel off" : ", wheel on"));
+            console.guiprefs->mousewheeloff->setValueIncoming (off ? 1 : 0);
+            const int before = s.param.getValue();
+            mouse.wheel (fader.getLocalPoint (&s.slider, s.slider.getLocalBounds().getCentre()), 0.0f, 0.5f);
+            EXPECT_EQ (s.param.getValue() != before, ! off);
+            int writes = 0;
+            for (const auto& r : takeRecords())
+                writes += r.pointer == &s.param ? 1 : 0;
+            EXPECT_EQ (writes, off ? 0 : 1) << "one step, one write";
+        }
 }
 
 TEST_F (MeterControlsTest, LampsDrawTheirState)

@@ -27,6 +27,7 @@
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/OpenCallOut.h"
 #include "tests/support/PeerMouse.h"
+#include "tests/support/RealWindowManager.h"
 #include "tests/support/SyntheticMouse.h"
 #include "tests/effects/EffectTypes.h"
 
@@ -476,59 +477,88 @@ TEST_F (EffectWindowsInProgram, AClosedGraphicEqualiserGivesTheConsolesAnalyserB
     }
 }
 
-// A single graphic equaliser's window with the analyser on its slot, minimised and restored as
-// the window manager does it: minimised, it gives the console's analyser back as a closed
-// window does; the console moves its analyser meanwhile (to channel 4), and the restored window
-// takes the analyser back to its equaliser, as a reopened one does.
-TEST_F (EffectWindowsInProgram, ARestoredGraphicEqualiserTakesTheAnalyserBack)
+// A graphic equaliser's window, single and dual, with the analyser on its slot, minimised and
+// restored by a real window manager (openbox), as the user does it with the window's own
+// button: minimised, it gives the console's analyser back and ends the analyser's meter bank as
+// a closed window does; the console moves its analyser meanwhile (to channel 4), and the
+// restored window takes the analyser and the bank back, as a reopened one does. The window
+// manager only marks the window iconic and unmaps it: no move or resize tells the window.
+TEST_F (EffectWindowsInProgram, AGraphicEqualiserMinimisedByTheWindowManagerGivesTheAnalyserBackUntilRestored)
 {
+    RealWindowManager manager;
+    ASSERT_TRUE (manager.isRunning()) << "openbox runs on the test display (tools/install-deps installs it)";
     FakeConsole console (loopback::host ("EffectWindows.RestoredGraphicEq"));
     ASSERT_TRUE (console.isBound());
     connectTo (console);
     ReportedAnalyser consoleAnalyser (console);
     auto& stat = *gConsoleRoot->stat;
     auto& rta = *gConsoleRoot->prefs->rta;
-    constexpr int slot = 3, stereoBandEq = 23;
-    ASSERT_GE (positionOf (slot, stereoBandEq), 0);
-    ASSERT_TRUE (settledAfter (console, "/fx/4/type", *unit (slot).type, positionOf (slot, stereoBandEq)));
-    constexpr int chan04 = 3, chan07 = 6, post = 98, ownSource = 74 + 2 * slot + post;
-    rta.options->setValue (0);
-    rta.source->setValue (chan07 + 2);
-    rta.pos->setValue (0);
-    rta.rtaongeq->setValue (-1);
-    stat.rtageqpost->setValue (0);
-    consoleAnalyser.moveTo (chan07);
-    ASSERT_TRUE (dispatchUntil ([&] { return stat.rtasource->getValue() == chan07; }));
-
-    ASSERT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F4Key)));
-    ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (Id::fx4) && windows().get (Id::fx4)->isShowing(); }));
-    auto& fx4 = *windows().get (Id::fx4);
-    auto* editor = dynamic_cast<Cfxgeq*> (shown (Id::fx4)->getEditor());
-    ASSERT_NE (editor, nullptr);
+    constexpr int stereoBandEq = 23, chan04 = 3, chan07 = 6, post = 98, analyserBank = 15;
+    struct Case
+    {
+        const char* what;
+        int slot, type;
+        juce::KeyPress key;
+    };
+    const Case cases[] = {
+        { "a single equaliser", 3, stereoBandEq, juce::KeyPress (juce::KeyPress::F4Key) },
+        { "a dual equaliser", 6, dualBandEq, juce::KeyPress (juce::KeyPress::F7Key) },
+    };
     const juce::String command = "/-action/setrtasrc";
-    click (editor->getRtaButton());
-    click (*editor->getPrePost().getButton (1));
-    ASSERT_TRUE (dispatchUntil ([&] { return lastSent (console, command) == ownSource; }));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto id = (Id) ((int) Id::fx1 + c.slot);
+        const int ownSource = 74 + 2 * c.slot + post;
+        ASSERT_GE (positionOf (c.slot, c.type), 0);
+        const auto typeAddress = "/fx/" + std::to_string (c.slot + 1) + "/type";
+        ASSERT_TRUE (settledAfter (console, typeAddress.c_str(), *unit (c.slot).type, positionOf (c.slot, c.type)));
+        rta.options->setValue (0);
+        rta.source->setValue (chan07 + 2);
+        rta.pos->setValue (0);
+        rta.rtaongeq->setValue (-1);
+        stat.rtageqpost->setValue (0);
+        consoleAnalyser.moveTo (chan07);
+        ASSERT_TRUE (dispatchUntil ([&] { return stat.rtasource->getValue() == chan07; }));
 
-    ASSERT_NE (fx4.getPeer(), nullptr);
-    minimiseAsWindowManager (*fx4.getPeer(), true);
-    ASSERT_TRUE (dispatchUntil ([&] { return lastSent (console, command) == chan07; })) << "minimised, it gives the analyser back";
-    EXPECT_FALSE (editor->isShowing());
+        ASSERT_TRUE (pressKey (*window, c.key));
+        ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (id) && windows().get (id)->isShowing(); }));
+        auto& fx = *windows().get (id);
+        auto* editor = dynamic_cast<Cfxgeq*> (shown (id)->getEditor());
+        ASSERT_NE (editor, nullptr);
+        click (editor->getRtaButton());
+        click (*editor->getPrePost().getButton (1));
+        ASSERT_TRUE (dispatchUntil ([&] { return lastSent (console, command) == ownSource; }));
+        ASSERT_TRUE (dispatchUntil ([&] { return gSubscriptionCount[analyserBank] != 0; })) << "the analyser's bank streams";
+        const int ended = console.countLogged ("/unsubscribe", "meters/15");
+        const int asked = console.countLogged ("/batchsubscribe", "meters/15");
 
-    consoleAnalyser.moveTo (chan04);
-    ASSERT_TRUE (dispatchUntil ([&] { return stat.rtasource->getValue() == chan04; }));
-    ASSERT_TRUE (flushToConsole (console));
-    const int sent = console.countLogged (command);
+        manager.minimise (fx);
+        ASSERT_TRUE (dispatchUntil ([&] { return lastSent (console, command) == chan07; })) << "minimised, it gives the analyser back";
+        EXPECT_TRUE (dispatchUntil ([&] { return console.countLogged ("/unsubscribe", "meters/15") == ended + 1; })) << "and ends the bank";
+        EXPECT_EQ (gSubscriptionCount[analyserBank], 0) << "nothing renews it while the window is minimised";
+        EXPECT_FALSE (editor->isShowing());
 
-    minimiseAsWindowManager (*fx4.getPeer(), false);
-    ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged (command) > sent; })) << "restored, it takes the analyser back";
-    EXPECT_EQ (lastSent (console, command), ownSource);
-    EXPECT_TRUE (editor->isShowing());
-    EXPECT_TRUE (editor->getRtaButton().getToggleState());
-    EXPECT_TRUE (editor->getPrePost().getButton (1)->getToggleState());
-    EXPECT_TRUE (editor->getAnalyser().isVisible());
-    ASSERT_TRUE (flushToConsole (console));
-    EXPECT_EQ (console.countLogged (command), sent + 1) << "once";
+        consoleAnalyser.moveTo (chan04);
+        ASSERT_TRUE (dispatchUntil ([&] { return stat.rtasource->getValue() == chan04; }));
+        ASSERT_TRUE (flushToConsole (console));
+        const int sent = console.countLogged (command);
+
+        manager.activate (fx);
+        ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged (command) > sent; })) << "restored, it takes the analyser back";
+        EXPECT_EQ (lastSent (console, command), ownSource);
+        EXPECT_TRUE (dispatchUntil ([&] { return console.countLogged ("/batchsubscribe", "meters/15") == asked + 1; })) << "and the bank";
+        EXPECT_TRUE (editor->isShowing());
+        EXPECT_TRUE (editor->getRtaButton().getToggleState());
+        EXPECT_TRUE (editor->getPrePost().getButton (1)->getToggleState());
+        EXPECT_TRUE (editor->getAnalyser().isVisible());
+        ASSERT_TRUE (flushToConsole (console));
+        EXPECT_EQ (console.countLogged (command), sent + 1) << "once";
+
+        ASSERT_TRUE (pressKey (fx, juce::KeyPress (juce::KeyPress::escapeKey)));
+        ASSERT_TRUE (dispatchUntil ([&] { return ! windows().isOpen (id); }));
+        ASSERT_TRUE (flushToConsole (console));
+    }
 }
 
 } // namespace

@@ -77,6 +77,45 @@ void FakeConsole::setRequestHook (std::function<bool (const OscMessageView&)> ho
     requestHook = std::move (hook);
 }
 
+void FakeConsole::answerFirstLate (const juce::String& oscAddress, int lateBy)
+{
+    const juce::ScopedLock sl (lock);
+    lateAddress = oscAddress;
+    lateByMs = lateBy;
+}
+
+bool FakeConsole::holdForLateAnswer (const void* data, int size, const juce::String& senderIp, int senderPort)
+{
+    OscMessageView message;
+    if (held != nullptr || ! message.parse (data, (size_t) size))
+        return false;
+    const juce::ScopedLock sl (lock);
+    if (lateAddress.isEmpty() || lateAddress != message.getAddress())
+        return false;
+    lateAddress = {}; // only the first
+    held = std::make_unique<HeldQuestion>();
+    held->bytes.append (data, (size_t) size);
+    held->ip = senderIp;
+    held->port = senderPort;
+    held->due = juce::Time::getMillisecondCounter() + (juce::uint32) lateByMs;
+    return true;
+}
+
+int FakeConsole::answerLateWhenDue (int longest)
+{
+    if (held == nullptr)
+        return longest;
+    const auto left = (juce::int32) (held->due - juce::Time::getMillisecondCounter());
+    if (left > 0)
+        return juce::jmin (longest, (int) left);
+    OscMessageView message;
+    if (message.parse (held->bytes.getData(), held->bytes.getSize()))
+        answer (message, held->ip, held->port);
+    held = nullptr;
+    answeredLate = true;
+    return longest;
+}
+
 void FakeConsole::setNodeText (const juce::String& path, const juce::String& line)
 {
     const juce::ScopedLock sl (lock);
@@ -456,7 +495,7 @@ void FakeConsole::run()
     while (! threadShouldExit())
     {
         ++loopTurns;
-        const int ready = socket->waitUntilReady (true, streamSubscriptions());
+        const int ready = socket->waitUntilReady (true, answerLateWhenDue (streamSubscriptions()));
         if (ready < 0)
             return;
         if (ready == 0)
@@ -467,6 +506,8 @@ void FakeConsole::run()
             continue;
 
         logMessage (buffer.get(), count, senderIp, senderPort);
+        if (holdForLateAnswer (buffer.get(), count, senderIp, senderPort))
+            continue;
 
         OscMessageView message;
         if (message.parse (buffer.get(), (size_t) count))

@@ -19,8 +19,9 @@
 //   "/renew" s alias  -> the subscription lives another 10 s
 //   "/unsubscribe" [s alias] -> ends that subscription, or all of them
 // A subscription that is not renewed ends 10 s after its subscribe or last renewal.
-// Every other message is only logged. Answers can be switched off to test resends, and
-// the console can go silent (no answers, no streams) to test a lost connection.
+// Every other message is only logged. Answers can be switched off to test resends, the
+// console can go silent (no answers, no streams) to test a lost connection, and it can answer
+// one question late, as a loaded machine makes a console seem.
 //
 // Use: FakeConsole console (12); ASSERT_TRUE (console.isBound());
 //      console.setNodeText ("ch/01/mix", "/ch/01/mix ON -oo OFF +0 OFF -oo");
@@ -71,6 +72,12 @@ public:
         silent returns once the console's thread has sent its last datagram, so that
         getSentCount() is then final. */
     void setSilent (bool shouldBeSilent);
+    /** The first message with this address that arrives from now on is answered only
+        `lateByMs` after it arrived (while the console keeps answering everything else at
+        once), later ones at once. */
+    void answerFirstLate (const juce::String& oscAddress, int lateByMs);
+    /** The late answer has gone out. */
+    bool hasAnsweredLate() const noexcept { return answeredLate.load(); }
     /** Datagrams this console has sent (answers and streams). */
     int getSentCount() const noexcept { return sentCount.load(); }
 
@@ -130,6 +137,11 @@ private:
     bool keepSubscription (const OscMessageView& message, const juce::String& senderIp, int senderPort);
     /** Sends every blob that is due; returns the milliseconds until the next one. */
     int streamSubscriptions();
+    /** Holds the message back when it is the one to answer late; true when it was held. */
+    bool holdForLateAnswer (const void* data, int size, const juce::String& senderIp, int senderPort);
+    /** Answers the held message once it is due; returns the milliseconds until then (at
+        most `longest`). */
+    int answerLateWhenDue (int longest);
 
     struct Subscription
     {
@@ -155,6 +167,19 @@ private:
     bool bound = false;
     std::atomic<bool> answering { true };
     std::function<bool (const OscMessageView&)> requestHook; // under lock
+
+    // The question to answer late (under lock), and the one held (the console's thread).
+    juce::String lateAddress;
+    int lateByMs = 0;
+    struct HeldQuestion
+    {
+        juce::MemoryBlock bytes;
+        juce::String ip;
+        int port = 0;
+        juce::uint32 due = 0;
+    };
+    std::unique_ptr<HeldQuestion> held;
+    std::atomic<bool> answeredLate { false };
 
     mutable juce::CriticalSection lock;
     juce::String name { "FakeConsole" }, model { "Zenta" }, version { "4.06" };

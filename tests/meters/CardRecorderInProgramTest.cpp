@@ -19,6 +19,7 @@
 #include "surface/ChannelSection.h"
 #include "tests/meters/RecorderFixture.h"
 #include "tests/support/AnsweringDialogs.h"
+#include "tests/support/DesktopMouse.h"
 #include "tests/support/LoopbackAddresses.h"
 
 namespace
@@ -328,6 +329,43 @@ TEST_F (CardRecorderInProgram, TheDraggedTimelineSendsItsPositionAsItMovesAtTheC
 
     setConsoleValue (console, "/-stat/urec/etime", 40000, etime);
     EXPECT_EQ ((int) timeline.getValue(), 40000) << "released, the thumb follows the console again";
+}
+
+// A wheel step on the timeline moves the play position and sends it once; with "Deactivate
+// mouse wheel" set, from the moment it is set, the thumb stays and nothing is sent.
+TEST_F (CardRecorderInProgram, TheTimelinesWheelSendsEachStepOnceAndNothingWhileSwitchedOff)
+{
+    FakeConsole console (loopback::host ("Recorder.CardTimelineWheel"));
+    ASSERT_TRUE (console.isBound());
+    openWithCard (console);
+    auto& wheelOff = *gConsoleRoot->guiprefs->mousewheeloff;
+    wheelOff.setValue (0);
+    setConsoleValue (console, "/-urec/sessionlen", 60000, *urec().sessionlen);
+    setConsoleValue (console, "/-stat/urec/etime", 10000, *gConsoleRoot->stat->urec->etime);
+
+    auto& timeline = card().getTimeline();
+    ASSERT_TRUE (timeline.isShowing());
+    WindowMouse mouse (timeline);
+    for (bool off : { true, false, true, false })
+    {
+        SCOPED_TRACE (off ? "wheel off" : "wheel on");
+        wheelOff.setValue (off ? 1 : 0);
+        const auto before = sentPositions (console);
+        // Read around the step alone: the console's reports move the thumb between steps.
+        const int shown = (int) timeline.getValue();
+        mouse.wheel (timeline.getLocalBounds().getCentre(), 0.0f, 0.5f);
+        const int stepped = (int) timeline.getValue();
+        const auto after = sentPositions (console);
+        if (off)
+        {
+            EXPECT_EQ (after, before);
+            EXPECT_EQ (stepped, shown);
+            continue;
+        }
+        ASSERT_EQ (after.size(), before.size() + 1) << "one step, one position sent";
+        EXPECT_GT (stepped, shown);
+        EXPECT_EQ (after.back(), stepped);
+    }
 }
 
 TEST_F (CardRecorderInProgram, FormattingAsksFirstAndEndsWhenTheCardIsDone)

@@ -8,10 +8,13 @@
 #include "controls/buttons/gButton.h"
 #include "controls/buttons/rButton.h"
 #include "controls/meters/gMeter.h"
+#include "controls/sliders/mFader.h"
+#include "controls/sliders/xFader.h"
 #include "app/windows/ToolWindows.h"
 #include "link/OscCom.h"
 #include "link/SubscriptionTables.h"
 #include "meters/MainSoloMeter.h"
+#include "meters/MeterAutomix.h"
 #include "meters/MeterModule.h"
 #include "meters/RtaModule.h"
 #include "model/console/Cchannel.h"
@@ -20,14 +23,17 @@
 #include "model/console/Croot.h"
 #include "model/core/Cparam.h"
 #include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
 #include "model/settings/Cprefs.h"
 #include "model/settings/Cstate.h"
 #include "model/settings/RtaSourceNames.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/ConsoleStatus.h"
+#include "tests/support/DesktopMouse.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/WholeProgramFixture.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <vector>
@@ -298,6 +304,55 @@ TEST_F (MetersInProgram, TheAutomixGroupButtonsWriteTheChannelsGroup)
     ASSERT_TRUE (console.sendInt ("/ch/03/automix/group", 2));
     ASSERT_TRUE (dispatchUntil ([&] { return page.getGroupButton (2, 2).getToggleState(); }));
     EXPECT_FALSE (page.getGroupButton (2, 1).getToggleState());
+}
+
+// The wheel over the automix page's faders and weights as the user switches "Deactivate mouse
+// wheel" with the page open and nothing on it moved: from the moment the preference is set no
+// step reaches the console, and while it is cleared each step reaches it once.
+TEST_F (MetersInProgram, TheAutomixPagesWheelFollowsTheSwitchedOffWheelFromTheMomentItChanges)
+{
+    FakeConsole console (loopback::host ("MetersInProgram.AutomixWheel"));
+    ASSERT_TRUE (console.isBound());
+    openConnectedTo (console.getAddress());
+    auto& wheelOff = *gConsoleRoot->guiprefs->mousewheeloff;
+    wheelOff.setValue (0);
+    windows().show (ToolWindowId::meters);
+    meters().selectTab (MeterModule::automixTab);
+    auto& page = meters().getAutomixPage();
+    ASSERT_TRUE (dispatchUntil ([&] { return page.isShowing(); }));
+
+    struct Control
+    {
+        juce::Slider& slider;
+        Cparam& param;
+    };
+    std::vector<Control> controls;
+    for (int c = 0; c < MeterAutomix::channels; ++c)
+    {
+        auto& strip = *gConsoleRoot->strips[c];
+        controls.push_back ({ page.getFader (c).getMainSlider(), *strip.mix->fader });
+        controls.push_back ({ page.getWeightSlider (c), *strip.automix->weight });
+    }
+    // Every control in the middle of its range, so that a step up moves it.
+    for (auto& c : controls)
+        c.param.setValue (c.param.stepCount() / 2);
+    ASSERT_TRUE (dispatchUntil ([&] {
+        return std::all_of (controls.begin(), controls.end(), [] (const Control& c) { return (int) c.slider.getValue() == c.param.stepCount() / 2; });
+    }));
+
+    WindowMouse mouse (page);
+    for (bool off : { true, false, true })
+    {
+        SCOPED_TRACE (off ? "wheel off" : "wheel on");
+        wheelOff.setValue (off ? 1 : 0);
+        ASSERT_TRUE (flushToConsole (console));
+        console.clearLog();
+        for (auto& c : controls)
+            mouse.wheel (page.getLocalPoint (&c.slider, c.slider.getLocalBounds().getCentre()), 0.0f, 0.5f);
+        ASSERT_TRUE (flushToConsole (console));
+        for (auto& c : controls)
+            EXPECT_EQ (console.countLogged (c.param.getPath()), off ? 0 : 1) << c.param.getPath();
+    }
 }
 
 // Each tab's meters take the values of their own bank, a frame shorter than its bank is

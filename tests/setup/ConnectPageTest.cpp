@@ -1,8 +1,9 @@
 // The connection page in the whole program built in this process, against fake consoles on
 // loopback: the search lists each console once, only a console that names itself is listed,
 // the firmware test, a connect with the page's and the window's connected texts and the
-// subscriptions that follow, a console that stops answering, refused addresses, and a copy
-// from the console whose later changes reach a bound control.
+// subscriptions that follow, a console that stops answering, one that answers later than the
+// page's own wait (which a test gives a longer one, read from the environment), refused
+// addresses, and a copy from the console whose later changes reach a bound control.
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
 #include "link/ConsoleCommands.h"
@@ -300,9 +301,10 @@ TEST_F (ConnectionOn, TheStoredConsoleIsOfferedAndCancelForgetsIt)
 }
 
 // Connect to a console that has gone silent: the page ends in "connection error" by itself,
-// and the message loop runs throughout.
+// after its own wait, and the message loop runs throughout.
 TEST_F (ConnectionOn, AConnectToASilentAddressEndsInTheErrorState)
 {
+    unsetenv (ConnectPage::connectWaitVariable);
     FakeConsole console (loopback::host ("ConnectPage.SilentConsole"));
     ASSERT_TRUE (openListing (console));
     DesktopMouse mouse (page());
@@ -319,6 +321,42 @@ TEST_F (ConnectionOn, AConnectToASilentAddressEndsInTheErrorState)
     EXPECT_EQ (0, network().connect->getValue());
     EXPECT_FALSE (page().getButton ("Connect").getToggleState());
     EXPECT_EQ (1, page().getDevices().size()) << "a console that went silent stays listed";
+}
+
+// A console that answers the connect later than the page's own wait, as on a machine so
+// loaded that the answer is handled seconds after it was asked for: given a longer wait (as
+// every test that connects is), the page waits for it and connects.
+TEST_F (ConnectionOn, AConnectWaitsTheTimeTheEnvironmentGivesItForALateAnswer)
+{
+    FakeConsole console (loopback::host ("ConnectPage.LateAnswer"));
+    ASSERT_TRUE (openListing (console));
+    DesktopMouse mouse (page());
+    chooseRow (mouse, 0);
+    console.answerFirstLate ("/status", ConnectPage::connectAnswerTimeoutMs + 2000);
+
+    dialogs.questionAnswer = 2; // Cancel: the main meters, no copy
+    clickButton (mouse, "Connect");
+    ASSERT_TRUE (dispatchUntil ([&] { return network().status->getValue() >= 2; }));
+    EXPECT_EQ (2, network().status->getValue()) << "connected, not \"connection error\"";
+    EXPECT_TRUE (console.hasAnsweredLate());
+    EXPECT_EQ (1, console.countLogged ("/status")) << "connected by the late answer";
+    EXPECT_TRUE (isConsoleConnected());
+    ASSERT_TRUE (dispatchUntil ([&] { return page().getStatusText() == "connected [" + console.getAddress() + "]"; }));
+}
+
+// The wait the environment gives a connect, in milliseconds; anything else than a whole
+// number in range leaves the page's own.
+TEST (ConnectWait, OnlyAWholeNumberInRangeReplacesThePagesOwnWait)
+{
+    constexpr int own = ConnectPage::connectAnswerTimeoutMs;
+    const std::pair<const char*, int> cases[] = {
+        { nullptr, own },    { "", own },           { "120000", 120000 }, { "1", 1 },
+        { "3600000", 3600000 }, { "3600001", own }, { "0", own },         { "-5", own },
+        { "+5", own },       { " 5", own },         { "5 ", own },        { "5s", own },
+        { "12.5", own },     { "99999999999999999999", own }, { "\xff\xfe", own },
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ (expected, ConnectPage::connectAnswerWaitMs (text)) << (text != nullptr ? text : "(unset)");
 }
 
 // Neither becomes the target: the socket stays where it was, so nothing can be sent there.

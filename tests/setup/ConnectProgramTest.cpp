@@ -1,9 +1,12 @@
 // The real program under Xvfb connecting by itself to the console the command line names:
-// by name (found through the search) and by address, and with -x copying everything from the
-// console first, whose state the program then writes into its initial-state file on quit.
+// by name (found through the search) and by address (also when the console answers later than
+// the connection page's own wait, which a test gives a longer one), and with -x copying
+// everything from the console first, whose state the program then writes into its
+// initial-state file on quit.
 #include "link/SyncNodePaths.h"
 #include "model/console/Croot.h"
 #include "model/core/Cparam.h"
+#include "setup/ConnectPage.h"
 #include "tests/app/ProgramProcess.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/fakeconsole/FakeConsoleState.h"
@@ -48,6 +51,8 @@ struct Case
 {
     int host;
     bool byName;
+    /** The console answers the connect later than the page's own wait, as on a loaded machine. */
+    bool lateAnswer = false;
 };
 
 class ConnectProgram : public ::testing::TestWithParam<Case>
@@ -61,6 +66,8 @@ TEST_P (ConnectProgram, ConnectsToTheConsoleTheCommandLineNames)
     FakeConsole console (GetParam().host);
     ASSERT_TRUE (console.isBound());
     console.setIdentity ("Monitors", "KorvoC", "4.06");
+    if (GetParam().lateAnswer)
+        console.answerFirstLate ("/status", ConnectPage::connectAnswerTimeoutMs + 2000);
     TempAppData home;
 
     const std::vector<std::string> args = GetParam().byName ? std::vector<std::string> { "-n", "Monitors" }
@@ -72,6 +79,7 @@ TEST_P (ConnectProgram, ConnectsToTheConsoleTheCommandLineNames)
     ASSERT_TRUE (console.waitForAddress ("/formatsubscribe", programWaitMs)) << "connected: the status data is asked for";
     ASSERT_TRUE (console.waitForAddress ("/batchsubscribe", programWaitMs)) << "no question: the main meters follow";
     EXPECT_EQ (0, console.countLogged ("/node")) << "no copy was asked for";
+    EXPECT_EQ (GetParam().lateAnswer, console.hasAnsweredLate());
     quit (program);
 
     const auto prefs = home.read (".config/Zenta-Edit/ZentaEdit.prefs");
@@ -81,7 +89,8 @@ TEST_P (ConnectProgram, ConnectsToTheConsoleTheCommandLineNames)
 
 INSTANTIATE_TEST_SUITE_P (ByNameAndByAddress, ConnectProgram,
                           ::testing::Values (Case { loopback::host ("ConnectProgram.ByName"), true },
-                                             Case { loopback::host ("ConnectProgram.ByAddress"), false }));
+                                             Case { loopback::host ("ConnectProgram.ByAddress"), false },
+                                             Case { loopback::host ("ConnectProgram.LateAnswer"), false, true }));
 
 TEST (ConnectProgramCopy, ConnectsCopiesFromTheConsoleAndKeepsItsState)
 {

@@ -4,8 +4,8 @@
 // the user's renames and safes are, a snippet stores only what its filter chooses, load
 // requests are answered with their questions, marks delete several entries at once, the
 // highlighted entry's scope or safes show once the page has them, a snippet page not shown
-// keeps its selection's scope to itself, and the page acts on what its actions hand it, never on
-// the process-wide trees.
+// keeps its selection's scope to itself, the page acts on what its actions hand it, never on
+// the process-wide trees, and an entry whose file cannot be written keeps what its file holds.
 #include "controls/buttons/MaskBitButton.h"
 #include "model/local/Clocalprefs.h"
 #include "show/EntryPage.h"
@@ -13,6 +13,7 @@
 #include "store/Recall.h"
 #include "tests/show/ShowPageFixture.h"
 #include "tests/support/QueuedTextJobs.h"
+#include "tests/support/RecordingFileNotices.h"
 
 namespace
 {
@@ -474,6 +475,38 @@ TEST_F (EntryPageTest, TheHighlightedScenesSafesShowAsTheConsoleReportsThem)
     ASSERT_EQ (page->getList().getSelectedRow(), 0);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ (page->getSafeToggle (i)->getToggleState(), i == 4 || i == 7) << sceneSafeToggleLabels[i];
+}
+
+// A scene file the user cannot write (read-only): a rename or a paste onto it is told as a save
+// that failed, and the entry keeps showing what its file holds, as the show file and the next
+// start will.
+TEST_F (EntryPageTest, AnEntryWhoseFileCannotBeWrittenIsToldAndKeepsWhatItsFileHolds)
+{
+    RecordingFileNotices notices;
+    storeScene (editShow(), 1, "Intro", "/ch/02/mix/fader -5\n");
+    storeScene (editShow(), 4, "Outro", "/ch/09/mix/fader -30\n");
+    const auto locked = temp.file (sceneFile (4));
+    const auto bytes = temp.read (sceneFile (4));
+    ASSERT_TRUE (locked.setReadOnly (true));
+    auto page = makePage (EntryKind::scene, false);
+    DesktopMouse mouse (*page);
+
+    mouse.click (cellCentre (page->getList(), 4, 2));
+    ASSERT_TRUE (press (*page->get<iButton> ("rename"), [&] { return page->getNameEditor().isVisible(); }));
+    typeAndReturn (page->getNameEditor(), "Coda");
+    ASSERT_TRUE (until ([&] { return ! notices.notSaved.empty(); }));
+    EXPECT_EQ (notices.notSaved[0], std::make_pair (locked, juce::String ("it is read-only")));
+    EXPECT_STREQ (editShow().scenes[4]->name->textValue(), "Outro");
+
+    mouse.click (cellCentre (page->getList(), 1, 2));
+    auto* paste = page->get<iButton> ("paste");
+    ASSERT_TRUE (press (*page->get<iButton> ("copy"), [&] { return paste->getToggleState(); }));
+    mouse.click (cellCentre (page->getList(), 4, 2));
+    ASSERT_TRUE (press (*paste, [&] { return notices.notSaved.size() == 2; }));
+    EXPECT_STREQ (editShow().scenes[4]->name->textValue(), "Outro");
+    EXPECT_EQ (editShow().scenes[4]->hasdata->getValue(), 1);
+    EXPECT_EQ (temp.read (sceneFile (4)), bytes);
+    ASSERT_TRUE (locked.setReadOnly (false));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "controls/buttons/rButton.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
+#include "model/local/Clocalprefs.h"
 #include "model/settings/Cconfig.h"
 #include "model/settings/ConfigSections.h"
 #include "model/settings/Cprefs.h"
@@ -68,6 +69,32 @@ TEST_F (LibraryAes50PageTest, AClickPutsAChannelIntoTheGroupAndAgainTakesItOut)
     page->keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey));
     EXPECT_EQ (0, assignOf (2));
     EXPECT_EQ (0, assignOf (3));
+}
+
+// "Deactivate mouse wheel" holds on the page from the moment it is set or cleared: the wheel
+// then assigns nothing, and with the wheel on one step assigns one group further, once.
+TEST_F (LibraryAes50PageTest, TheWheelAssignsNothingWhileSwitchedOff)
+{
+    auto page = makePage();
+    press (page->getChannelButton (6));
+    press (page->getChannelButton (6)); // selected, and out of any group again
+    ASSERT_EQ (6, page->getSelectedChannel());
+    auto& assign = *cfg().assign[6];
+    DesktopMouse mouse (*page);
+    for (bool off : { true, false, true, false })
+    {
+        SCOPED_TRACE (off ? "wheel off" : "wheel on");
+        console.guiprefs->mousewheeloff->setValueIncoming (off ? 1 : 0);
+        const int before = assignOf (6);
+        takeRecords();
+        mouse.wheel ({ 20, 450 }, 0.0f, 1.0f);
+        drain();
+        int writes = 0;
+        for (const auto& r : takeRecords())
+            writes += r.pointer == &assign ? 1 : 0;
+        EXPECT_EQ (writes, off ? 0 : 1);
+        EXPECT_EQ (assignOf (6), off ? before : before + 1);
+    }
 }
 
 TEST_F (LibraryAes50PageTest, KeysMoveTheChannelBeingEditedAndWrapAround)

@@ -46,6 +46,7 @@ inline constexpr Reserved reservedRanges[] = {
     { 254, 254, "ZENTA_EDIT_PROBE_ADDRESS, set by CTest for every test" },
     { 2, 9, "the recorder window and its pages" },
     { 86, 89, "faults found using the program: the header's plate, the pan bar, the assign set, the restored equaliser" },
+    { 78, 79, "faults found using the program: the wheel switched off" },
 };
 
 inline constexpr Entry table[] = {
@@ -183,6 +184,8 @@ inline constexpr Entry table[] = {
     { "ConnectProgram.ByAddress", 209 },
     { "ConnectProgram.CopyFromConsole", 210 },
     { "ConnectPage.AutoConnectQuestion", 211 },
+    { "ConnectPage.LateAnswer", 216 },
+    { "ConnectProgram.LateAnswer", 217 },
     // tests/setup/SetupPagesInProgramTest.cpp
     { "SetupInProgram.SampleRate", 212 },
     { "SetupInProgram.ConsoleReports", 213 },
@@ -196,6 +199,7 @@ inline constexpr Entry table[] = {
     { "MetersInProgram.AutomixGroups", 97 },
     { "MetersInProgram.Frames", 98 },
     { "MetersInProgram.Pictures", 99 },
+    { "MetersInProgram.AutomixWheel", 78 },
     // tests/link/OscSubTest.cpp: the meter banks' uses
     { "MeterBankUses", 85 },
     // faults found using the program
@@ -226,6 +230,7 @@ inline constexpr Entry table[] = {
     { "SectionsInProgram.BusEqualiser", 35 },
     { "SectionsInProgram.PlateSelects", 38 },
     { "SectionsInProgram.AssignSetOn", 89 },
+    { "SectionsInProgram.AssignSetMidi", 87 },
     // tests/meters/RecorderInProgramTest.cpp
     { "Recorder.TapeTransport", 2 },
     { "Recorder.UsbFolder", 3 },
@@ -235,6 +240,7 @@ inline constexpr Entry table[] = {
     { "Recorder.CardFormat", 7 },
     { "Recorder.Pictures", 8 },
     { "Recorder.CardTimelineDragged", 9 },
+    { "Recorder.CardTimelineWheel", 79 },
     // tests/meters/CardRecorderInProgramTest.cpp: the card's alerts with the window closed
     { "Recorder.CardAlerts", 162 },
     { "BM_WatchdogSoak", 224 },

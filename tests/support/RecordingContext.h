@@ -1,5 +1,5 @@
 // A console context for tests: answers from tables the test fills in and records what the
-// nodes asked of it; installed for the lifetime of the object.
+// nodes asked of it, with the tree each handed it; installed for the lifetime of the object.
 #pragma once
 
 #include "model/seams/ConsoleContext.h"
@@ -15,17 +15,24 @@ struct RecordingContext : ConsoleContext
     ~RecordingContext() override { consoleContextSeam.release (this); }
 
     bool isConsoleConnected() const override { return connected; }
-    void requestNodeText (const char* address) override
+    void requestNodeText (Croot* console, const char* address) override
     {
         std::lock_guard<std::mutex> lock (mutex);
         requests.push_back (address);
+        trees.push_back (console);
     }
 
-    void dcaChanged (int dca, int on, int fader) override { dcaEvents.push_back ({ dca, on, fader }); }
-    void fxParamChanged (int unit, int param, int offset, int steps) override
+    void dcaChanged (const Croot* console, int dca, int on, int fader) override
+    {
+        std::lock_guard<std::mutex> lock (mutex);
+        dcaEvents.push_back ({ dca, on, fader });
+        trees.push_back (console);
+    }
+    void fxParamChanged (const Croot* console, int unit, int param, int offset, int steps) override
     {
         std::lock_guard<std::mutex> lock (mutex);
         fxParamEvents.push_back ({ unit, param, offset, steps });
+        trees.push_back (console);
     }
     void fxTypeChanged (int unit) override
     {
@@ -40,4 +47,5 @@ struct RecordingContext : ConsoleContext
     std::vector<int> fxTypeEvents;
     std::vector<std::array<int, 3>> dcaEvents;
     std::vector<std::array<int, 4>> fxParamEvents;
+    std::vector<const Croot*> trees; // handed with each request, DCA and parameter event, in order
 };

@@ -1,5 +1,6 @@
-// A control surface that records every call the model's hooks make, for tests. The
-// answers it gives (strip of a channel, whether a fader moved) are settable.
+// A control surface that records every call the model's hooks make, for tests, and the
+// console tree the last call that names one was handed. The answers it gives (strip of a
+// channel, whether a fader moved) are settable.
 #pragma once
 
 #include "model/core/Cparam.h"
@@ -22,6 +23,7 @@ struct RecordingSurface : SurfaceFeedback
     bool faderSendsNothing = false;
 
     std::vector<std::string> calls;
+    const Croot* tree = nullptr; // handed with the last call that names a tree
 
     bool hasLocalTree() override { return localTree; }
     bool isEnabled() override { return enabled; }
@@ -38,9 +40,17 @@ struct RecordingSurface : SurfaceFeedback
         return -1;
     }
 
-    void showChannelName (int c) override { log ("showChannelName", c); }
+    void showChannelName (const Croot& console, int c) override
+    {
+        tree = &console;
+        log ("showChannelName", c);
+    }
     void showAssignment() override { calls.push_back ("showAssignment"); }
-    void showMute (int c, bool on) override { log ("showMute", c, on); }
+    void showMute (const Croot& console, int c, bool on) override
+    {
+        tree = &console;
+        log ("showMute", c, on);
+    }
     bool moveFader (int c, SurfaceLevel level) override { log ("moveFader", c, level.step, level.stepCount); return ! faderSendsNothing; }
     void moveMasterFader (SurfaceLevel level) override { log ("moveMasterFader", level.step, level.stepCount); }
     bool showSwitch (int c, bool lit) override { log ("showSwitch", c, lit); return true; }
@@ -51,6 +61,11 @@ struct RecordingSurface : SurfaceFeedback
     void showGain (int c, const Cparam* p) override { log ("showGain", c, p != nullptr ? p->getValue() : -1); }
     void showTrim (int c, const Cparam* p) override { log ("showTrim", c, p != nullptr ? p->getValue() : -1); }
     void showEqBand (int strip, const Cpeqband*) override { log ("showEqBand", strip); }
+    void showFxParam (const Croot& console, int param, int offset, int steps) override
+    {
+        tree = &console;
+        log ("showFxParam", param, offset, steps);
+    }
     void showSolo (int c, bool soloed) override { log ("showSolo", c, soloed); }
     void showAnySolo (bool any) override { log ("showAnySolo", any); }
     void showFlip (bool flipped) override { log ("showFlip", flipped); }

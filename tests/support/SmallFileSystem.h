@@ -1,9 +1,10 @@
-// A small file system of the test's own, to fill up or make read-only: a tmpfs mounted on a
-// folder in a mount namespace that only a holder process and the programs started in it
-// share, so the machine's own mounts never change. The test reaches its files through the
-// holder's view of the file system (/proc/<holder>/root/...), and can start a program inside
-// it. Mounting needs root (the test command runs as root); where the machine allows no mount
-// namespace, whyNot() says why and the test skips.
+// A small file system of the test's own, to fill up, make read-only or hold an immutable file:
+// a tmpfs mounted on a folder in a mount namespace that only a holder process and the programs
+// started in it share, so the machine's own mounts never change (and an immutable file goes
+// with the file system). The test reaches its files through the holder's view of the file
+// system (/proc/<holder>/root/...), and can start a program inside it. Mounting needs root
+// (the test command runs as root); where the machine allows no mount namespace, whyNot() says
+// why and the test skips.
 #pragma once
 
 #include "tests/support/PatientWait.h"
@@ -14,9 +15,11 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -100,6 +103,22 @@ public:
 
     /** Room again: the filler goes. */
     bool makeRoom() const { return folder().getChildFile ("filler").deleteFile(); }
+
+    /** Makes a file of this file system (as the test reaches it) immutable, as `chattr +i`
+        does: nobody may write, replace or delete it, not even an administrator, until the
+        file system goes with the test. False where the machine does not allow it. */
+    static bool makeImmutable (const juce::File& file)
+    {
+        const int fd = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool made = ::ioctl (fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags |= FS_IMMUTABLE_FL;
+        made = made && ::ioctl (fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close (fd);
+        return made;
+    }
 
     /** Mounts the file system again read-only (as a write-protected disk, for every user). */
     bool makeReadOnly()

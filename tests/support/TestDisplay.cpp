@@ -1,11 +1,7 @@
 // Creates the window-manager atoms a bare test display lacks (see TestDisplay.h).
 #include "tests/support/TestDisplay.h"
 
-// JUCE before the X headers, whose macros (None, Bool, Status ...) would clash with it.
-#include <juce_gui_basics/juce_gui_basics.h>
-
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -88,32 +84,3 @@ struct AtomKeeper
 } // namespace
 
 TestDisplay::TestDisplay() { static const AtomKeeper keeper; }
-
-void minimiseAsWindowManager (juce::ComponentPeer& peer, bool minimised)
-{
-    Display* display = XOpenDisplay (nullptr);
-    if (display == nullptr)
-        return;
-    const auto window = (Window) (juce::pointer_sized_uint) peer.getNativeHandle();
-    const Atom wmState = XInternAtom (display, "WM_STATE", False);
-    const long state[2] = { minimised ? IconicState : NormalState, (long) None };
-    XChangeProperty (display, window, wmState, wmState, 32, PropModeReplace, (const unsigned char*) state, 2);
-
-    XWindowAttributes attributes {};
-    XGetWindowAttributes (display, window, &attributes);
-    XEvent event {};
-    auto& configure = event.xconfigure;
-    configure.type = ConfigureNotify;
-    configure.send_event = True;
-    configure.display = display;
-    configure.event = window;
-    configure.window = window;
-    configure.x = attributes.x;
-    configure.y = attributes.y;
-    configure.width = attributes.width;
-    configure.height = attributes.height;
-    configure.above = None;
-    XSendEvent (display, window, False, StructureNotifyMask, &event);
-    XSync (display, False);
-    XCloseDisplay (display);
-}

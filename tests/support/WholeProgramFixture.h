@@ -1,5 +1,6 @@
 // The whole program built in the test's process, as the application builds it: the window,
-// the link and its threads, the model read from (and written to) a folder of the test's own.
+// the link and its threads, the model read from (and written to) a folder of the test's own;
+// a connect it makes waits for the console's answer as patiently as the test does.
 // Skipped without a display (the test command runs these under Xvfb).
 #pragma once
 
@@ -12,6 +13,7 @@
 #include "model/local/Clocalprefs.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchmix.h"
+#include "setup/ConnectPage.h"
 #include "store/Cfilestore.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/DispatchUntil.h"
@@ -35,6 +37,9 @@ protected:
         // The program's store takes its folder from HOME once per process; a run before this
         // one in the same process left it on that run's (deleted) folder and its buffer.
         theFileStore() = Cfilestore();
+        // A connect waits for the console's answer as long as a test waits for anything: on a
+        // loaded machine the answer can come after the page's own few seconds.
+        setenv (ConnectPage::connectWaitVariable, juce::String (patientWaitMs).toRawUTF8(), 1);
         display = std::make_unique<TestDisplay>();
         gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
     }

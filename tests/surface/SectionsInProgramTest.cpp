@@ -28,12 +28,14 @@
 #include "model/local/LocalPageNodes.h"
 #include "model/settings/Cconfig.h"
 #include "model/settings/Cstate.h"
+#include "model/settings/Cuserpar.h"
 #include "tests/support/RecordingSurface.h"
 #include "tests/app/RestartableProgram.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/PeerMouse.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -245,6 +247,59 @@ TEST_F (SectionsInProgram, AnAssignSetsOnButtonIsLitWhileItsChannelPlays)
     EXPECT_EQ (on.getValue(), 1);
     EXPECT_TRUE (dispatchUntil ([&] { return button.getToggleState(); }));
     EXPECT_EQ (lastKeyLamp(), "showUserButton 0 1");
+}
+
+// Assign Set A's buttons of MIDI codes (a push, a toggle, a note) and of a remote code carry a
+// value of 128 steps, which a click does not switch: clicked, they change neither that value
+// nor their lamp, on the page or on the control surface's key. An automix button beside them
+// still switches its group's enable, on the console too.
+TEST_F (SectionsInProgram, AnAssignSetsMidiAndRemoteButtonsChangeNothingWhenClicked)
+{
+    FakeConsole console (loopback::host ("SectionsInProgram.AssignSetMidi"));
+    connectTo (console);
+    RecordingSurface surface; // the control surface's keys, as the page lights them
+    gConsoleRoot->stat->userbank->setValue (0);
+    gConsoleRoot->remoteEnable->setValue (1);
+    auto& automixX = *gConsoleRoot->config->amixX;
+    automixX.setValue (0);
+    struct Case
+    {
+        const char* code;
+        Cparam* changes; // what a click switches, null: nothing
+    };
+    const Case cases[] = { { "MC01064", nullptr }, { "Mc02100", nullptr }, { "MN03060", nullptr }, { "R005", nullptr }, { "A0", &automixX } };
+    for (int b = 0; b < (int) std::size (cases); ++b)
+        gConsoleRoot->config->btn[b]->parseText (cases[b].code);
+    ASSERT_TRUE (flushToConsole (console));
+
+    windows().show (Id::assignSetA);
+    ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (Id::assignSetA) && windows().get (Id::assignSetA)->isShowing(); }));
+    auto* page = dynamic_cast<UserAssigns*> (content().getModules().get (Id::assignSetA));
+    ASSERT_NE (page, nullptr);
+    for (int b = 0; b < (int) std::size (cases); ++b)
+    {
+        const auto& c = cases[b];
+        SCOPED_TRACE (c.code);
+        auto& button = page->getButton (b);
+        ASSERT_TRUE (button.isShowing());
+        auto& value = *gConsoleRoot->stat->userpar[b]->value;
+        const int before = value.getValue();
+        surface.calls.clear();
+        click (button);
+        if (c.changes != nullptr)
+        {
+            ASSERT_TRUE (console.waitForAddress (c.changes->getPath(), FakeConsole::patientMs));
+            EXPECT_EQ (c.changes->getValue(), 1);
+            EXPECT_TRUE (dispatchUntil ([&] { return button.getToggleState(); }));
+            continue;
+        }
+        ASSERT_TRUE (flushToConsole (console));
+        EXPECT_EQ (value.getValue(), before) << "the MIDI value";
+        EXPECT_EQ (gLocalRoot->user->buttonstate[b]->getValue(), 0) << "the engine's lamp";
+        EXPECT_FALSE (button.getToggleState());
+        EXPECT_EQ (std::count (surface.calls.begin(), surface.calls.end(), "showUserButton " + std::to_string (b) + " 1"), 0)
+            << "the surface's key lit";
+    }
 }
 
 TEST_F (SectionsInProgram, ACtrlClickOnABusEqualiserThumbnailSwitchesTheEqualiser)

@@ -16,13 +16,19 @@
 
 namespace
 {
-UserControlEngine* testEngine = nullptr;
-UserControlEngine* theTestEngine() { return testEngine; }
-
+// Hands the pages the engine of the trees they name, of those it holds.
 struct EngineActions : PageActions
 {
     std::vector<std::string> sent;
+    std::vector<UserControlEngine*> engines;
     void sendNodeNow (Cparam& p) override { sent.push_back (p.getPath()); }
+    UserControlEngine* userControlEngine (const Croot& console, const Clocal& local) override
+    {
+        for (auto* e : engines)
+            if (&e->getConsole() == &console && &e->getLocal() == &local)
+                return e;
+        return nullptr;
+    }
 };
 
 struct QuietServices : UserControlServices
@@ -39,7 +45,7 @@ protected:
     UserAssignPages() : InstalledTreesFixture (true)
     {
         engine = std::make_unique<UserControlEngine> (console, *local, services);
-        testEngine = engine.get();
+        actions.engines.push_back (engine.get());
     }
 
     ~UserAssignPages() override
@@ -106,7 +112,6 @@ protected:
     EngineActions actions;
     QuietServices services;
     std::unique_ptr<UserControlEngine> engine;
-    InstalledSeam<UserControlEngineSource>::Installer installed { userControlEngineSeam, theTestEngine };
     std::unique_ptr<AssignModule> module;
     std::array<std::unique_ptr<UserAssigns>, 3> sets;
 };

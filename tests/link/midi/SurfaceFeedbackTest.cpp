@@ -3,11 +3,13 @@
 #include "tests/link/midi/SurfaceFixture.h"
 
 #include "model/console/Cchconfig.h"
+#include "model/console/Cgrpmap.h"
 #include "model/console/Croot.h"
 #include "model/fx/Cfxunit.h"
 #include "model/settings/Cstate.h"
 #include "model/settings/Cconfig.h"
 #include "link/midi/SurfaceLabels.h"
+#include "tests/support/TreesBeside.h"
 
 #include <array>
 
@@ -23,6 +25,19 @@ struct OutputCase
     bool fromConsole;
     std::vector<int> message;
 };
+
+/** An effect parameter's value as a strip's lower row shows it: the value's text and unit, its
+    first blank taken out when that is longer than the six cells. */
+std::string lowerRowOf (const Cparam& p)
+{
+    char value[Cparam::valueTextCapacity];
+    p.formatValue (value, sizeof (value));
+    std::string text = std::string (value) + gUnitSuffixes[p.getUnit()];
+    if (text.size() > 6)
+        if (const auto blank = text.find (' ', 1); blank != std::string::npos)
+            text.erase (blank, 1);
+    return (text + "      ").substr (0, 6);
+}
 } // namespace
 
 TEST (SurfaceOutputTable, MixerChangesReachTheSurface)
@@ -163,14 +178,7 @@ TEST_F (SurfaceOutputTest, FlippedEffectValuesShareOneLowerRow)
     for (const auto& m : all)
         if (m.size() == 64)
             lastRow.assign (m.begin() + 7, m.begin() + 13);
-    char value[Cparam::valueTextCapacity];
-    p->formatValue (value, sizeof (value));
-    std::string expected = std::string (value) + gUnitSuffixes[p->getUnit()];
-    if (expected.size() > 6)
-        if (const auto blank = expected.find (' ', 1); blank != std::string::npos)
-            expected.erase (blank, 1);
-    expected = (expected + "      ").substr (0, 6);
-    EXPECT_EQ (lastRow, expected);
+    EXPECT_EQ (lastRow, lowerRowOf (*p));
     EXPECT_EQ (segmentText (all, 0, 1), "") << "no lower text was sent on its own";
 }
 
@@ -255,4 +263,46 @@ TEST (SurfaceAssignmentTable, TheSelectedInputsSourceShowsWhenItIsNotItsOwn)
             EXPECT_EQ (cells[(size_t) k], cellCode (expected)) << "cell " << k;
         }
     }
+}
+
+// A hook of a tree beside the process's hands the surface that tree: the mute lamp of its
+// channel blinks by that tree's groups, the display shows that tree's name and effect value.
+TEST (SurfaceOutputOfTreesHanded, WhatAChannelShowsIsReadInTheTreeWhoseChannelChanged)
+{
+    using Bytes = SurfaceRig::Bytes;
+    TreesBeside other; // first: a Local tree built resets the surface
+    SurfaceRig f;
+    auto& console = other.console;
+    console.remoteEnable->setValue (1);
+    // Channel 2 of the other tree plays but its mute group 1 silences it under hard mute; the
+    // process's channel 2 is in no group.
+    console.hardmute->setValue (1);
+    console.config->mute[0]->setValue (1);
+    console.strips[1]->grp->mute->setValue (1);
+    console.strips[1]->mix->on->setValue (0);
+    f.settle();
+    f.sent();
+    console.strips[1]->mix->on->setValue (1);
+    f.settle();
+    auto messages = f.sent();
+    EXPECT_NE (std::find (messages.begin(), messages.end(), Bytes { 0x90, 0x11, 0x01 }), messages.end())
+        << "the mute lamp of strip 2 does not blink for the other tree's group";
+
+    console.strips[1]->config->name->parseText ("Kick");
+    f.settle();
+    EXPECT_EQ (SurfaceRig::segmentText (f.sent(), 1, 1), "Kick  ") << "the name is not the other tree's";
+
+    // Both trees' first effect units of one type, shown on the surface; only the other tree's
+    // parameter moves.
+    for (auto* unit : { console.fxUnits[0], f.console.root->fxUnits[0] })
+        unit->type->setValue (0);
+    other.local->midi->effect->setValue (1);
+    f.midi().effect->setValue (1);
+    f.settle();
+    f.sent();
+    auto* p = console.fxUnits[0]->pars[0];
+    ASSERT_TRUE (p->isUsed());
+    p->setValue (p->getMinValue() + 5);
+    f.settle();
+    EXPECT_EQ (SurfaceRig::segmentText (f.sent(), 0, 1), lowerRowOf (*p)) << "the value is not the other tree's";
 }

@@ -1,4 +1,4 @@
-// A console and Local tree (and the program's console context for them) with the MIDI
+// A console and Local tree (the program's console context answers for them) with the MIDI
 // control surface switched on over recording ports: tests feed MIDI bytes in and read the
 // bytes sent. The mixer rules run as the change queue would run them, and calls posted to
 // the message thread run when a test settles.
@@ -10,7 +10,6 @@
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
 #include "model/rules/MixerRules.h"
-#include "model/seams/ConsoleContext.h"
 #include "tests/link/midi/RecordingMidiPorts.h"
 #include "tests/support/ConsoleFixture.h"
 
@@ -19,7 +18,6 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <optional>
 
 /** Keeps the records as the change queue does; drain() runs the rules on them in order. */
 struct QueuedRules : ChangeRecordSink
@@ -57,8 +55,6 @@ struct SurfaceRig
 
     ConsoleFixture console;
     std::unique_ptr<Clocal> local;
-    std::unique_ptr<ConsoleTreeContext> context; // the program's, for these trees
-    std::optional<InstalledSeam<ConsoleContext>::Installer> contextInstalled;
     QueuedRules rules;
     std::deque<std::function<void()>> posted;
     RecordingMidiPorts* ports = nullptr;
@@ -70,8 +66,6 @@ struct SurfaceRig
         local = std::make_unique<Clocal> (console.root.get());
         local->buildPaths();
         gLocalRoot = local.get();
-        context = std::make_unique<ConsoleTreeContext> (console.root.get(), local.get());
-        contextInstalled.emplace (consoleContextSeam, *context);
 
         auto recording = std::make_unique<RecordingMidiPorts>();
         ports = recording.get();

@@ -1,5 +1,5 @@
 // The effect and routing nodes inside the real console and local trees: through the program's
-// own console context node requests go to the local tree; AES50 channels are followed
+// own console context node requests go to the Local tree built for the unit's tree; AES50 channels are followed
 // through the configuration, the strips' sources and the outputs of the tree handed in.
 #include "model/seams/ConsoleConnection.h"
 #include "model/console/Cchannel.h"
@@ -17,17 +17,12 @@
 
 namespace
 {
-// A Local tree for the console tree, with the program's context of the two installed.
+// A Local tree for the console tree; the program's console context answers for the two.
 struct LocalFixture
 {
-    explicit LocalFixture (Croot& console) : local (&console), context (&console, &local)
-    {
-        local.buildPaths();
-    }
+    explicit LocalFixture (Croot& console) : local (&console) { local.buildPaths(); }
 
     Clocal local;
-    ConsoleTreeContext context;
-    InstalledSeam<ConsoleContext>::Installer installed { consoleContextSeam, context };
 };
 } // namespace
 

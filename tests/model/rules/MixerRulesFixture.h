@@ -1,5 +1,6 @@
 // A console and local tree for the mixer rules: every change is recorded and fed back
-// through changeHook until nothing more changes, as the change queue's thread does; the
+// through changeHook until nothing more changes, as the change queue's thread does (or to the
+// rules of trees a test hands them); the
 // control surface is a recorder and the link's connected flag is the fixture's own.
 #pragma once
 
@@ -55,9 +56,10 @@ struct MixerRulesFixture : ConsoleFixture
         gLocalRoot = previousLocal;
     }
 
-    /** Feeds the waiting records, and those they cause, to the rules; the number handled, or
-        -1 when they did not settle within the bound. */
-    int settle()
+    /** Feeds the waiting records, and those they cause, to the rules (the change queue's, or
+        those of `console` and `localTree`); the number handled, or -1 when they did not settle
+        within the bound. */
+    int settle (Croot* console = nullptr, Clocal* localTree = nullptr)
     {
         int handled = 0;
         for (;;)
@@ -73,7 +75,10 @@ struct MixerRulesFixture : ConsoleFixture
             {
                 if (record.kind == ChangeIncoming)
                     record.kind = ChangeLocal;
-                changeHook (record);
+                if (console != nullptr)
+                    changeHook (*console, localTree, record);
+                else
+                    changeHook (record);
                 if (++handled > settleBound)
                     return -1;
             }

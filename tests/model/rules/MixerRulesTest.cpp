@@ -1,14 +1,16 @@
 // The mixer rules run by changeHook: mute groups, the AES50 device decoding, grouped
 // loudspeakers, the routing switch, the recorder positions and the control-surface feedback;
-// which of them still run while a console is connected; and the guard against a rule
-// feeding itself.
+// which of them still run while a console is connected; the guard against a rule feeding
+// itself; and that the rules act on the trees they are handed.
 #include "model/console/Cchmix.h"
 #include "model/console/Cchpreamp.h"
 #include "model/console/Cgrpmap.h"
 #include "model/console/Coutputs.h"
 #include "model/settings/Cprefs.h"
+#include "model/console/Cchpeq.h"
 #include "model/console/Curechelper.h"
 #include "tests/model/rules/MixerRulesFixture.h"
+#include "tests/support/TreesBeside.h"
 
 #include <gtest/gtest.h>
 
@@ -320,3 +322,72 @@ TEST_F (MixerRulesTest, OnlyChangesRunTheRules)
     EXPECT_FALSE (changeHook ({ ChangeLocal, KindChEq, 2, root->strips[2]->eq }));
 }
 } // namespace
+
+// The rules of a tree beside the process's act on the trees they are handed: the stereo link, a
+// linked change, a link option, grouped loudspeakers, the recorder positions in that tree's
+// Local tree and the surface mode of that Local tree; the process's trees stay as they were.
+namespace mixer_rules_test
+{
+struct RulesOfTreesHanded : MixerRulesFixture, ::testing::Test
+{
+};
+} // namespace mixer_rules_test
+
+using mixer_rules_test::RulesOfTreesHanded;
+
+TEST_F (RulesOfTreesHanded, TheRulesOfATreeBesideTheProcessesActOnThatTree)
+{
+    TreesBeside other;
+    auto& o = other.console;
+    auto settleOther = [&] { return settle (&o, other.local.get()); };
+    auto fader = [] (const Croot& r, int s) { return r.strips[s]->mix->fader->getValue(); };
+    auto eqGain = [] (const Croot& r, int s) { return r.strips[s]->eq->bands[1]->g->getValue(); };
+    root->strips[0]->mix->fader->setValue (300);
+    root->strips[1]->mix->fader->setValue (100);
+    root->strips[1]->eq->bands[1]->g->setValue (20);
+    ASSERT_GE (settle(), 0);
+
+    o.config->linkFdrmute->setValue (1);
+    o.strips[0]->mix->fader->setValue (500);
+    o.strips[0]->eq->bands[1]->g->setValue (100);
+    o.strips[1]->eq->bands[1]->g->setValue (20);
+    ASSERT_GE (settleOther(), 0);
+    o.config->linkSwitches[0]->setValue (1);
+    ASSERT_GE (settleOther(), 0);
+    EXPECT_EQ (fader (o, 1), 500) << "linking did not copy the strip of the tree handed";
+    EXPECT_EQ (fader (*root, 1), 100) << "linking copied a strip of the process's tree";
+
+    o.strips[1]->mix->fader->setValue (700);
+    ASSERT_GE (settleOther(), 0);
+    EXPECT_EQ (fader (o, 0), 700) << "a linked change did not reach the partner";
+    EXPECT_EQ (fader (*root, 0), 300);
+
+    o.config->linkEq->setValue (1);
+    ASSERT_GE (settleOther(), 0);
+    EXPECT_EQ (eqGain (o, 1), 100) << "the link option did not copy across the pairs of the tree handed";
+    EXPECT_EQ (eqGain (*root, 1), 20);
+
+    auto speaker = [] (Croot& r, int k) { return r.outputs[22 + k]->speaker; };
+    constexpr int groupA = 1, sonex12 = 3;
+    for (int k : { 0, 1 })
+    {
+        speaker (o, k)->speaker->setValue (sonex12);
+        speaker (o, k)->group->setValue (groupA);
+    }
+    ASSERT_GE (settleOther(), 0);
+    speaker (o, 0)->eq->setValue (3);
+    ASSERT_GE (settleOther(), 0);
+    EXPECT_EQ (speaker (o, 1)->eq->getValue(), 3) << "a loudspeaker of the group did not follow";
+
+    o.urec->sessionpos->setValue (12);
+    ASSERT_GE (settleOther(), 0);
+    EXPECT_EQ (other.local->urec->session->getValue(), 12) << "the recorder position did not reach the Local tree handed";
+    EXPECT_NE (local->urec->session->getValue(), 12) << "the recorder position reached the process's Local tree";
+
+    surface.calls.clear();
+    other.local->midi->effect->setValue (3);
+    other.local->midi->channel->setValue (8);
+    ASSERT_GE (settleOther(), 0);
+    EXPECT_EQ (other.local->midi->effect->getValue(), 0) << "the surface mode of the Local tree handed was not followed";
+    EXPECT_TRUE (surfaceCalled ("refreshStrips"));
+}

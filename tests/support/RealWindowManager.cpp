@@ -1,0 +1,268 @@
+// Runs openbox on the test's display and acts through it (see RealWindowManager.h).
+#include "tests/support/RealWindowManager.h"
+
+#include "tests/support/DispatchUntil.h"
+#include "tests/support/PatientWait.h"
+
+// The framework before the X headers, whose macros (None, Bool, Status ...) would clash with it.
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace
+{
+Display* x (void* d) { return static_cast<Display*> (d); }
+
+Window windowOf (juce::Component& c)
+{
+    auto* peer = c.getTopLevelComponent()->getPeer();
+    return peer != nullptr ? (Window) (juce::pointer_sized_uint) peer->getNativeHandle() : 0;
+}
+
+/** The window manager's own window on the root once it manages the screen (EWMH). */
+bool managed (Display* d)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom check = XInternAtom (d, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool found = XGetWindowProperty (d, DefaultRootWindow (d), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success
+                    && type == XA_WINDOW && count == 1;
+    if (data != nullptr)
+        XFree (data);
+    return found;
+}
+
+/** A message to the window manager about `window`, as a pager or task list sends it. */
+void tellWindowManager (Display* d, Window window, const char* what, long first)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom (d, what, False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent (d, DefaultRootWindow (d), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync (d, False);
+}
+
+/** The title bar's height: the top of the frame the window manager puts around a window. */
+long frameTop (Display* d, Window window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long top = 0;
+    const Atom extents = XInternAtom (d, "_NET_FRAME_EXTENTS", False);
+    if (XGetWindowProperty (d, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success && count == 4)
+        top = reinterpret_cast<long*> (data)[2];
+    if (data != nullptr)
+        XFree (data);
+    return top;
+}
+
+void pointerClick (Display* d, juce::Point<int> onScreen)
+{
+    XTestFakeMotionEvent (d, DefaultScreen (d), onScreen.x, onScreen.y, CurrentTime);
+    XTestFakeButtonEvent (d, 1, True, CurrentTime);
+    XTestFakeButtonEvent (d, 1, False, CurrentTime);
+    XSync (d, False);
+}
+} // namespace
+
+/** A window of the program's own that the test's messages reach: the window system's request
+    to close it is what the program hears of each, once it has read what came before. */
+struct RealWindowManager::Probe : juce::Component
+{
+    Probe() { addToDesktop (juce::ComponentPeer::windowIsTemporary); }
+    void userTriedToCloseWindow() override { ++heard; }
+    int heard = 0;
+};
+
+RealWindowManager::RealWindowManager()
+{
+    auto* d = XOpenDisplay (nullptr);
+    if (d == nullptr)
+        return;
+    display = d;
+    int count = 0;
+    if (auto* atoms = XListProperties (d, DefaultRootWindow (d), &count))
+    {
+        rootPropertiesBefore.assign (atoms, atoms + count);
+        XFree (atoms);
+    }
+    process = fork();
+    if (process == 0)
+    {
+        // Ends with the test's process, whatever ends it, so no later test meets it.
+        prctl (PR_SET_PDEATHSIG, SIGKILL);
+        if (const int quiet = open ("/dev/null", O_WRONLY); quiet >= 0)
+            dup2 (quiet, STDERR_FILENO); // its notes on menus and themes it lacks
+        execlp ("openbox", "openbox", "--sm-disable", (char*) nullptr);
+        _exit (127);
+    }
+    if (process < 0)
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    while (! managed (d) && std::chrono::steady_clock::now() - start < std::chrono::milliseconds (patientWaitMs))
+    {
+        if (waitpid (process, nullptr, WNOHANG) == process)
+        {
+            process = -1;
+            return; // not installed, or another took the display
+        }
+        std::this_thread::sleep_for (std::chrono::milliseconds (10));
+    }
+    running = managed (d);
+}
+
+RealWindowManager::~RealWindowManager()
+{
+    if (process > 0)
+    {
+        kill (process, SIGTERM);
+        waitpid (process, nullptr, 0);
+    }
+    if (display != nullptr)
+    {
+        // The display serves the next test program as well: without this, the properties the
+        // window manager left on the root window tell that program's framework a window manager
+        // runs, and it asks one that is gone to keep its windows on top.
+        auto* d = x (display);
+        const auto root = DefaultRootWindow (d);
+        int count = 0;
+        if (auto* atoms = XListProperties (d, root, &count))
+        {
+            for (int i = 0; i < count; ++i)
+                if (std::find (rootPropertiesBefore.begin(), rootPropertiesBefore.end(), atoms[i]) == rootPropertiesBefore.end())
+                    XDeleteProperty (d, root, atoms[i]);
+            XFree (atoms);
+        }
+        XSetInputFocus (d, PointerRoot, RevertToPointerRoot, CurrentTime);
+        XCloseDisplay (d);
+    }
+}
+
+void RealWindowManager::minimise (juce::Component& c)
+{
+    auto* d = x (display);
+    XIconifyWindow (d, windowOf (c), DefaultScreen (d));
+    XSync (d, False);
+}
+
+void RealWindowManager::activate (juce::Component& c)
+{
+    constexpr long fromTaskList = 2; // a pager's request, which the window manager always grants
+    tellWindowManager (x (display), windowOf (c), "_NET_ACTIVE_WINDOW", fromTaskList);
+}
+
+void RealWindowManager::clickTitleBar (juce::Component& c)
+{
+    auto* top = c.getTopLevelComponent();
+    const auto bounds = top->getScreenBounds();
+    const int height = (int) frameTop (x (display), windowOf (c));
+    pointerClick (x (display), { bounds.getX() + bounds.getWidth() / 3, bounds.getY() - std::max (height, 2) / 2 });
+}
+
+void RealWindowManager::click (juce::Component& c, juce::Point<int> at)
+{
+    pointerClick (x (display), c.localPointToGlobal (at));
+}
+
+void RealWindowManager::press (const char* keyName)
+{
+    auto* d = x (display);
+    const auto code = XKeysymToKeycode (d, XStringToKeysym (keyName));
+    XTestFakeKeyEvent (d, code, True, CurrentTime);
+    XTestFakeKeyEvent (d, code, False, CurrentTime);
+    XSync (d, False);
+}
+
+void RealWindowManager::type (const juce::String& text)
+{
+    auto* d = x (display);
+    const auto shift = XKeysymToKeycode (d, XK_Shift_L);
+    for (auto c : text)
+    {
+        const KeySym symbol = (KeySym) c;
+        const auto code = XKeysymToKeycode (d, symbol);
+        const bool shifted = XkbKeycodeToKeysym (d, code, 0, 0) != symbol;
+        if (shifted)
+            XTestFakeKeyEvent (d, shift, True, CurrentTime);
+        XTestFakeKeyEvent (d, code, True, CurrentTime);
+        XTestFakeKeyEvent (d, code, False, CurrentTime);
+        if (shifted)
+            XTestFakeKeyEvent (d, shift, False, CurrentTime);
+    }
+    XSync (d, False);
+}
+
+void RealWindowManager::activateOtherProgram()
+{
+    auto* d = x (display);
+    if (otherWindow == 0)
+    {
+        otherWindow = XCreateSimpleWindow (d, DefaultRootWindow (d), 0, 0, 200, 100, 0, 0, 0);
+        XStoreName (d, otherWindow, "Another program");
+        XMapWindow (d, otherWindow);
+        XSync (d, False);
+        // Mapped only once the window manager has framed it.
+        const auto start = std::chrono::steady_clock::now();
+        for (XWindowAttributes a {}; XGetWindowAttributes (d, otherWindow, &a) && a.map_state != IsViewable;)
+        {
+            if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds (patientWaitMs))
+                break;
+            std::this_thread::sleep_for (std::chrono::milliseconds (5));
+        }
+    }
+    constexpr long fromTaskList = 2;
+    tellWindowManager (d, otherWindow, "_NET_ACTIVE_WINDOW", fromTaskList);
+}
+
+bool RealWindowManager::otherProgramHasKeyboard() const
+{
+    Window focused = 0;
+    int revert = 0;
+    XGetInputFocus (x (display), &focused, &revert);
+    return otherWindow != 0 && focused == otherWindow;
+}
+
+bool RealWindowManager::sync()
+{
+    // Made for each call and never mapped, so it neither outlives the framework (a fixture may
+    // end the framework before its members) nor takes part in the window manager's stacking.
+    Probe probe;
+    auto* d = x (display);
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = windowOf (probe);
+    event.xclient.message_type = XInternAtom (d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long) XInternAtom (d, "WM_DELETE_WINDOW", False);
+    XSendEvent (d, event.xclient.window, False, NoEventMask, &event);
+    XSync (d, False);
+    return dispatchMessagesUntil ([&] { return probe.heard > 0; });
+}
+
+bool RealWindowManager::hasKeyboard (juce::Component& c) const
+{
+    Window focused = 0;
+    int revert = 0;
+    XGetInputFocus (x (display), &focused, &revert);
+    return focused != 0 && focused == windowOf (c);
+}

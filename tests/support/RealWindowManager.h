@@ -1,0 +1,65 @@
+// A real window manager (openbox, a Debian package) on the test's display, for the tests of
+// what only happens with one running: the keyboard given to a window and taken from it, a
+// window minimised and restored by the window manager. It does here what the user does
+// through it: its title bar, its task list, the real mouse and keyboard of the X server (XTest),
+// so every event reaches the program as on a desktop, in the order the window manager makes.
+// Each test process has its display alone (tools/with-displays), and the window manager ends
+// with the test, or with its process if that dies first.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <sys/types.h>
+
+#include <vector>
+
+class RealWindowManager
+{
+public:
+    /** Starts the window manager and waits until it manages the display; isRunning() is false
+        when there is none to start or it did not take the display. */
+    RealWindowManager();
+    ~RealWindowManager();
+
+    bool isRunning() const noexcept { return running; }
+
+    /** As its minimise button or `xdotool windowminimize`: the window manager iconifies the
+        window `c` is on. */
+    void minimise (juce::Component& c);
+    /** As a click on the window in a task list: the window manager maps it again (restoring
+        it when minimised), raises it and gives it the keyboard. */
+    void activate (juce::Component& c);
+    /** A click on the title bar the window manager draws over the window `c` is on. */
+    void clickTitleBar (juce::Component& c);
+
+    /** The server's pointer clicks at `at` in `c`, wherever the window manager put it. */
+    void click (juce::Component& c, juce::Point<int> at);
+    /** Types `text` on the server's keyboard (a US layout), into whatever has it. */
+    void type (const juce::String& text);
+    /** Presses and releases one key, by its X key name ("Return", "Right", "Escape"). */
+    void press (const char* keyName);
+
+    /** Whether the window `c` is on has the server's keyboard. */
+    bool hasKeyboard (juce::Component& c) const;
+
+    /** Another program's window, opened on first use, to which the user switches. */
+    void activateOtherProgram();
+    bool otherProgramHasKeyboard() const;
+
+    /** Runs the program's message loop until it has read every event the display sent it
+        before this call: a message to a window of its own, which it answers in the order of
+        its events. The program reads the display only when its connection has something new,
+        so a test that changes the focus twice in a row without this may have both changes
+        read at once, long after, as no change at all. False after a generous bound. */
+    bool sync();
+
+private:
+    void* display = nullptr; // the X Display*, kept out of the header with the X macros
+    pid_t process = -1;
+    bool running = false;
+    unsigned long otherWindow = 0;
+    std::vector<unsigned long> rootPropertiesBefore; // X atoms
+    struct Probe;
+
+    JUCE_DECLARE_NON_COPYABLE (RealWindowManager)
+};
