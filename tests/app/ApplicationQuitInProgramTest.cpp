@@ -173,8 +173,6 @@ protected:
     struct sigaction previousInt {};
     struct sigaction previousTerm {};
 };
-} // namespace
-
 TEST_P (ApplicationQuitInProgram, AKeySetInTheKeymapEditorIsInForceAfterTheNextStart)
 {
     const juce::KeyPress ctrlK ('k', juce::ModifierKeys::ctrlModifier, 0);
@@ -194,3 +192,5 @@ INSTANTIATE_TEST_SUITE_P (Ways, ApplicationQuitInProgram,
                           ::testing::Values (QuitWay { "CloseButton", 0 }, QuitWay { "CtrlCInItsTerminal", SIGINT },
                                              QuitWay { "Sigterm", SIGTERM }),
                           [] (const auto& info) { return std::string (info.param.name); });
+
+} // namespace

@@ -114,8 +114,6 @@ protected:
     FileNoticeBoard notices;
     InstalledSeam<FileNotices>::Installer noticesInstalled { fileNoticesSeam, notices };
 };
-} // namespace
-
 TEST_F (LockedSceneInProgram, ImportingAShowWhoseSceneTwoDiffersTellsTheUserAndKeepsTheScene)
 {
     setFolder.write ("gig.shw", "#4.0#\nscene/002 \"New\" \"\" %000000000 1\nscene/005 \"Five\" \"\" %000000000 1\n");
@@ -163,3 +161,5 @@ TEST_F (LockedSceneInProgram, InitialisingAllShowDataTellsTheUserAndKeepsTheScen
         << toldNotSaved();
     expectSceneTwoAsItsFileHoldsItAfterARestart();
 }
+
+} // namespace

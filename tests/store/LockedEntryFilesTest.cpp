@@ -104,8 +104,6 @@ protected:
     Croot root;
     RecordingFileNotices notices;
 };
-} // namespace
-
 TEST_F (LockedEntryFiles, AnEntryWhoseFileStaysIsToldAndListedAsItsFileHoldsItAfterAReloadToo)
 {
     const auto newScene = lockedEntryFile ("\"New\" \"\" %000000000 1", "/ch/01/mix/fader -20\n");
@@ -176,3 +174,5 @@ TEST_F (LockedEntryFiles, AnEntryWhoseFileStaysIsToldAndListedAsItsFileHoldsItAf
         expectTheOldEntries (*restarted.editShow->showfile);
     }
 }
+
+} // namespace
