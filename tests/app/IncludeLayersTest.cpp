@@ -1,7 +1,7 @@
 // Every #include line of the program's folders against the layer table of ARCHITECTURE.md: a
 // folder includes its own layer and the layers below it, never one above, and the page
 // folders never include one another (what several pages share lives in controls/); and the
-// headless layers include no window header of the framework.
+// headless layers include no window header, the framework's or the window system's.
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 
@@ -25,8 +25,8 @@ const Layer layers[] = {
 constexpr int pageRank = 6;
 constexpr int headlessRank = 4; // platform, model, store, link and link/midi
 
-// The framework's modules that make windows and draw.
-const char* const windowModules[] = { "juce_gui_basics", "juce_gui_extra", "juce_graphics", "juce_opengl" };
+// The framework's modules that make windows and draw, and the window system's own headers.
+const char* const windowHeaders[] = { "juce_gui_basics", "juce_gui_extra", "juce_graphics", "juce_opengl", "X11/" };
 
 /** The file named by an #include line (its quotes or angle brackets taken off), empty for any
     other line; `quoted` tells which form it had. */
@@ -79,8 +79,8 @@ TEST (IncludeLayers, NoFolderIncludesALayerAboveItNorASiblingPageFolderNorAHeadl
                 if (! quoted)
                 {
                     ++checked;
-                    for (const auto* module : windowModules)
-                        if (own->rank <= headlessRank && included.startsWith (module))
+                    for (const auto* header : windowHeaders)
+                        if (own->rank <= headlessRank && included.startsWith (header))
                             wrong.push_back ((path + " includes the window header " + included).toStdString());
                     continue;
                 }
