@@ -4,6 +4,7 @@
 #include "app/MainContentComponent.h"
 #include "app/commands/CommandManager.h"
 #include "app/WindowSettings.h"
+#include "app/windows/QueuedWindowEvents.h"
 #include "app/windows/ToolWindows.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/text/TextFocusRelease.h"
@@ -67,6 +68,7 @@ KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
     applyInterfaceScale();
     restorePlace();
     content->getToolWindows().resetWindowSizes();
+    readQueuedWindowEventsInTime();
     setVisible (true);
     toFront (true);
     setWantsKeyboardFocus (true);

@@ -14,6 +14,7 @@
 class MainContentComponent;
 
 class KorvoEditApplication::MainWindow : public juce::DocumentWindow,
+                                         public WindowWithKeys,
                                          private juce::AsyncUpdater
 {
 public:
@@ -26,8 +27,9 @@ public:
     void closeButtonPressed() override;
     /** A click on the desk hands the keyboard to no control in it: the keys stay the window's. */
     std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
-    /** Activated again, the window keeps the keys the framework would hand back to a text box. */
+    /** Activated again, the window gives the keys back where it lost them. */
     void focusOfChildComponentChanged (FocusChangeType cause) override;
+    WindowKeys& getWindowKeys() noexcept override { return keys; }
 
     MainContentComponent& getContent() const { return *content; }
     const KeyMappingFile& getKeyMappingFile() const noexcept { return keyMappingFile; }

@@ -3,6 +3,7 @@
 #include "controls/dialogs/QuestionBoxes.h"
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/text/TextFocusRelease.h"
 #include "model/console/Caction.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
@@ -487,7 +488,8 @@ void CuePage::placeOverCell (juce::Component& editor, int row, int column)
     closeEditors();
     editor.setBounds (list.getCellPosition (column, row, true).translated (list.getX(), list.getY()));
     editor.setVisible (true);
-    editor.toFront (true);
+    editor.toFront (false);
+    WindowKeys::giveKeysTo (editor);
 }
 
 void CuePage::toggleEditor (juce::Component& editor, int column)
@@ -513,7 +515,6 @@ void CuePage::openEditor (int column)
         case nameColumn:
             bindControl (nameEditor, cue->name);
             placeOverCell (nameEditor, row, column);
-            nameEditor.grabKeyboardFocus();
             return;
         case sceneColumn:
         case snippetColumn:

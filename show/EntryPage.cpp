@@ -4,6 +4,7 @@
 #include "controls/images/BuiltinImages.h"
 #include "controls/images/ImageNames.h"
 #include "controls/look/UiFont.h"
+#include "controls/text/TextFocusRelease.h"
 #include "model/console/Caction.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
@@ -461,8 +462,8 @@ void EntryPage::placeEditor (xTextbox& editor, int row, int column)
     const auto cell = list.getCellPosition (column, row, true).translated (list.getX(), list.getY());
     editor.setBounds (cell);
     editor.setVisible (true);
-    editor.toFront (true);
-    editor.grabKeyboardFocus();
+    editor.toFront (false);
+    WindowKeys::giveKeysTo (editor);
 }
 
 void EntryPage::openNameEditor (int row)

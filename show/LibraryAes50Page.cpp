@@ -8,6 +8,7 @@
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
 #include "controls/sliders/EditorPreferences.h"
+#include "controls/text/TextFocusRelease.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchconfig.h"
 #include "model/console/Croot.h"
@@ -297,8 +298,8 @@ void LibraryAes50Page::showNameEditor (int row)
     const auto cell = groupTable.getCellPosition (2, row, true).translated (groupTable.getX(), groupTable.getY());
     groupNameEditor.setBounds (cell);
     groupNameEditor.setVisible (true);
-    groupNameEditor.toFront (true);
-    groupNameEditor.grabKeyboardFocus();
+    groupNameEditor.toFront (false);
+    WindowKeys::giveKeysTo (groupNameEditor);
 }
 
 void LibraryAes50Page::closeEditor()

@@ -5,6 +5,7 @@
 #include "controls/images/ImageNames.h"
 #include "controls/look/UiFont.h"
 #include "controls/pages/PageActions.h"
+#include "controls/text/TextFocusRelease.h"
 #include "model/console/Croot.h"
 #include "model/core/ParamText.h"
 #include "model/fx/Cfxunit.h"
@@ -217,8 +218,8 @@ void LibraryPage::showNameEditor (int row)
     const auto cell = list.getCellPosition (nameColumn, row, true).translated (list.getX(), list.getY());
     nameEditor.setBounds (cell);
     nameEditor.setVisible (true);
-    nameEditor.toFront (true);
-    nameEditor.grabKeyboardFocus();
+    nameEditor.toFront (false);
+    WindowKeys::giveKeysTo (nameEditor);
 }
 
 void LibraryPage::nameCommitted()

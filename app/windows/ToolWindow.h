@@ -2,8 +2,10 @@
 // close button, whichever page or tab is shown; the maximise button is its always-on-top pin;
 // it stores its place in its saved-state slot when it goes; a page that takes keys (a module's
 // tab steps) has the keyboard whenever the window has it. A text box takes the keys only when
-// the user clicks into it: showing a tab, or a click on something that takes no keys, never
-// hands them to one, nor does the window's activation. Its holder (ToolWindows) owns it and deletes it on close.
+// the user clicks into it or a page opens it for typing: showing a tab, or a click on something
+// that takes no keys, never hands them to one; the window's activation gives them back to the
+// box that had them when the window was left. Its holder (ToolWindows) owns it and deletes it on
+// close.
 #pragma once
 
 #include "app/windows/ToolWindowSpec.h"
@@ -15,7 +17,7 @@
 class ToolWindows;
 class Cwindowstate;
 
-class ToolWindow : public juce::DocumentWindow
+class ToolWindow : public juce::DocumentWindow, public WindowWithKeys
 {
 public:
     static constexpr juce::uint32 background = 0xff2f2f2f;
@@ -45,8 +47,9 @@ public:
     /** The window itself got the keyboard (the window system's report that it is focused,
         which may come after the window came up, or a click on its frame): the page takes it. */
     void focusGained (FocusChangeType cause) override;
-    /** Activated again, the window keeps the keys the framework would hand back to a text box. */
+    /** Activated again, the window gives the keys back where it lost them. */
     void focusOfChildComponentChanged (FocusChangeType cause) override;
+    WindowKeys& getWindowKeys() noexcept override { return keys; }
 
     /** The window's way through its controls: Tab steps as ever, but nothing in it is the one
         that takes the keyboard for a part that asks for it (a tab's page shown, a click on a

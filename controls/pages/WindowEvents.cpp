@@ -5,7 +5,9 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
+#include <optional>
 #include <set>
 
 namespace
@@ -18,6 +20,28 @@ class WindowEvents : private juce::DeletedAtShutdown
 {
 public:
     JUCE_DECLARE_SINGLETON_SINGLETHREADED (WindowEvents, false)
+
+    /** Shift, Ctrl and Alt as the server holds them now, in the framework's flags. Asked on this
+        connection: a question on the framework's own would read its events into a queue it
+        looks at only when its socket has more. */
+    std::optional<int> heldModifierKeys()
+    {
+        if (display == nullptr)
+            return std::nullopt;
+        Window root = 0, child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned int state = 0;
+        if (! XQueryPointer (display, DefaultRootWindow (display), &root, &child, &rootX, &rootY, &x, &y, &state))
+            return std::nullopt;
+        int flags = 0;
+        if ((state & ShiftMask) != 0)
+            flags |= juce::ModifierKeys::shiftModifier;
+        if ((state & ControlMask) != 0)
+            flags |= juce::ModifierKeys::ctrlModifier;
+        if ((state & altMask) != 0)
+            flags |= juce::ModifierKeys::altModifier;
+        return flags;
+    }
 
     void follow (juce::ComponentPeer& peer)
     {
@@ -34,6 +58,7 @@ private:
         if (display == nullptr)
             return;
         wmState = XInternAtom (display, "WM_STATE", False);
+        altMask = modifierMaskOf (XK_Alt_L);
         juce::LinuxEventLoop::registerFdCallback (ConnectionNumber (display), [this] (int) { readEvents(); });
     }
 
@@ -44,6 +69,22 @@ private:
             return;
         juce::LinuxEventLoop::unregisterFdCallback (ConnectionNumber (display));
         XCloseDisplay (display);
+    }
+
+    /** The modifier (Mod1..Mod5) a key sets, as the server's map has it; 0 when none. */
+    unsigned int modifierMaskOf (KeySym key) const
+    {
+        const auto code = XKeysymToKeycode (display, key);
+        unsigned int mask = 0;
+        if (auto* map = XGetModifierMapping (display))
+        {
+            for (int modifier = 0; modifier < 8 && code != 0; ++modifier)
+                for (int k = 0; k < map->max_keypermod; ++k)
+                    if (map->modifiermap[modifier * map->max_keypermod + k] == code)
+                        mask = 1u << modifier;
+            XFreeModifiermap (map);
+        }
+        return mask;
     }
 
     static Window windowOf (const juce::ComponentPeer& peer) { return (Window) (juce::pointer_sized_uint) peer.getNativeHandle(); }
@@ -89,6 +130,7 @@ private:
 
     Display* display;
     Atom wmState = 0;
+    unsigned int altMask = 0;
     std::set<Window> followed;
 };
 
@@ -96,3 +138,12 @@ JUCE_IMPLEMENT_SINGLETON (WindowEvents)
 } // namespace
 
 void followWindowState (juce::ComponentPeer& window) { WindowEvents::getInstance()->follow (window); }
+
+void takeHeldModifierKeys()
+{
+    if (const auto held = WindowEvents::getInstance()->heldModifierKeys())
+    {
+        const auto mods = juce::ModifierKeys::currentModifiers;
+        juce::ModifierKeys::currentModifiers = mods.withOnlyMouseButtons().withFlags (*held);
+    }
+}

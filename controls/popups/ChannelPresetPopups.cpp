@@ -214,24 +214,25 @@ void PresetSelect::paint (juce::Graphics& g)
     g.fillRect (findRow (presetRows, "line").bounds);
 }
 
-// Closed first: each of these may ask for a file.
+// Each of these asks for a file once the pop-up is gone.
 void PresetSelect::sceneClicked()
 {
-    dismiss();
-    if (mode == 0)
-        actions.saveConsoleAsScene();
-    else if (auto* store = actions.showFileStore())
-        loadSceneFileDialog (*store, console, &local);
+    dismissThen ([saving = mode == 0, &actions = actions, &console = console, &local = local] {
+        if (saving)
+            actions.saveConsoleAsScene();
+        else if (auto* store = actions.showFileStore())
+            loadSceneFileDialog (*store, console, &local);
+    });
 }
 
 void PresetSelect::presetClicked()
 {
-    const int strip = selectedStrip (console);
-    dismiss();
-    auto* showManager = actions.getShowManager();
-    if (mode == 0 && showManager != nullptr)
-        showManager->saveChannelPreset (console, local, strip);
-    else if (auto* store = actions.showFileStore(); mode == 1 && store != nullptr)
-        if (auto* buffer = actions.channelPresetBuffer())
-            importChannelPreset (*store, console, *buffer);
+    dismissThen ([saving = mode == 0, strip = selectedStrip (console), &actions = actions, &console = console, &local = local] {
+        auto* showManager = actions.getShowManager();
+        if (saving && showManager != nullptr)
+            showManager->saveChannelPreset (console, local, strip);
+        else if (auto* store = actions.showFileStore(); ! saving && store != nullptr)
+            if (auto* buffer = actions.channelPresetBuffer())
+                importChannelPreset (*store, console, *buffer);
+    });
 }

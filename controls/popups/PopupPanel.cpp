@@ -28,8 +28,11 @@ public:
     }
 
     juce::CallOutBox& getBox() noexcept { return box; }
+    bool shows (const juce::Component& panel) const noexcept { return content.get() == &panel; }
     /** Tells boxes apart where an address could be reused. */
     const juce::uint64 serial;
+    /** What the panel's choice does once the box is gone. */
+    std::function<void()> afterClosing;
 
 private:
     static inline juce::uint64 lastSerial = 0;
@@ -51,7 +54,7 @@ std::vector<std::unique_ptr<PopupBox>>& openBoxes()
     return boxes;
 }
 
-void closeBox (juce::uint64 serial)
+void closeBox (juce::uint64 serial, bool chosen)
 {
     auto& boxes = openBoxes();
     const auto found = std::find_if (boxes.begin(), boxes.end(), [serial] (const auto& b) { return b->serial == serial; });
@@ -61,7 +64,10 @@ void closeBox (juce::uint64 serial)
     // find the box half gone.
     auto box = std::move (*found);
     boxes.erase (found);
+    auto then = chosen ? std::move (box->afterClosing) : nullptr;
     box = nullptr;
+    if (then)
+        then();
 }
 } // namespace
 
@@ -75,6 +81,14 @@ void PopupPanel::dismiss()
         box->exitModalState (0);
 }
 
+void PopupPanel::dismissThen (std::function<void()> afterClosing)
+{
+    for (auto& box : openBoxes())
+        if (box->shows (*this))
+            box->afterClosing = std::move (afterClosing);
+    dismiss();
+}
+
 void launchPopup (std::unique_ptr<juce::Component> panel, juce::Component& clicked)
 {
     if (panel == nullptr)
@@ -84,7 +98,7 @@ void launchPopup (std::unique_ptr<juce::Component> panel, juce::Component& click
     const auto opened = boxes.back()->serial;
     // The modal manager calls back once the box has left its modal state; a box that
     // closeAllPopups deleted before then is no longer in the list, and the call does nothing.
-    boxes.back()->getBox().enterModalState (true, juce::ModalCallbackFunction::create ([opened] (int) { closeBox (opened); }),
+    boxes.back()->getBox().enterModalState (true, juce::ModalCallbackFunction::create ([opened] (int) { closeBox (opened, true); }),
                                             false);
 }
 
@@ -92,7 +106,7 @@ void closeAllPopups()
 {
     auto& boxes = openBoxes();
     while (! boxes.empty())
-        closeBox (boxes.back()->serial);
+        closeBox (boxes.back()->serial, false);
 }
 
 int openPopupCount() { return (int) openBoxes().size(); }

@@ -6,8 +6,10 @@
 // The program, not the framework's modal manager, owns the boxes so it can end them in order: a
 // dismissed box goes when the message loop next runs, and closeAllPopups deletes every open one
 // at once (the main content component calls it before anything a panel shows goes, the main
-// window before the command manager). A click that completes a choice calls dismiss() last, or
-// before anything that may ask a question. A panel reads the model when laid out and writes on
+// window before the command manager). A click that completes a choice calls dismiss() last; one
+// that goes on to a file chooser or a question hands that to dismissThen, which opens it once
+// the box is gone: a box that went while the chooser was up took the keyboard from it, and the
+// chooser's name box ignored the user's first click. A panel reads the model when laid out and writes on
 // clicks, nothing on opening; what it does as its box closes goes in popupClosing (the model still
 // exists), never in its destructor. Windows it opens are asked of PageActions by id.
 #pragma once
@@ -31,8 +33,12 @@ public:
 
 protected:
     /** Closes the call-out box around the panel (which deletes the panel later, once the
-        message loop runs): call it last, or before anything that may ask a question. */
+        message loop runs): call it last. */
     void dismiss();
+
+    /** The same, then `afterClosing` runs once the box and the panel are gone (never when the
+        program closes every box at its end): it must hold nothing of the panel's. */
+    void dismissThen (std::function<void()> afterClosing);
 
     /** Adds a button as a visible child whose click runs `clicked`. */
     template <typename ButtonType>

@@ -1,7 +1,19 @@
-// The keyboard back to the window after a click elsewhere (see TextFocusRelease.h).
+// Where the keyboard goes in the program's windows (see TextFocusRelease.h).
 #include "controls/text/TextFocusRelease.h"
 
+#include "controls/pages/WindowEvents.h"
+
 #include <utility>
+
+namespace
+{
+// Where a box notes the press it took the keys during (TextFocusRelease::boxTookKeys).
+const juce::Identifier keysTakenAtPress { "keysTakenAtPress" };
+
+juce::int64 lastPressTime() { return juce::Desktop::getInstance().getMainMouseSource().getLastMouseDownTime().toMilliseconds(); }
+
+bool takesKeys (const juce::Component* c) { return c != nullptr && c->isShowing() && c->getWantsKeyboardFocus(); }
+} // namespace
 
 TextFocusRelease::TextFocusRelease()
 {
@@ -21,6 +33,9 @@ TextFocusRelease::~TextFocusRelease()
 void TextFocusRelease::globalFocusChanged (juce::Component* focused)
 {
     focusBeforePress = focused;
+    if (focused != nullptr)
+        if (auto* keys = WindowKeys::of (*focused))
+            keys->focusShown (*focused);
 }
 
 void TextFocusRelease::mouseDown (const juce::MouseEvent& e)
@@ -31,11 +46,24 @@ void TextFocusRelease::mouseDown (const juce::MouseEvent& e)
     auto* focused = juce::Component::getCurrentlyFocusedComponent();
     auto* box = dynamic_cast<juce::TextEditor*> (focused);
     auto* clicked = e.originalComponent;
-    if (box == nullptr || focused != focusBeforePress.getComponent() || clicked == nullptr || clicked == box || box->isParentOf (clicked))
+    if (clicked != nullptr)
+        WindowKeys::userActed (*clicked);
+    if (box == nullptr || clicked == nullptr || clicked == box || box->isParentOf (clicked))
         return;
-    if (clicked->isCurrentlyBlockedByAnotherModalComponent())
+    // A focus change is told to the desktop's listeners only after the event that made it: a box
+    // given the keys back as its window was activated by this very click would count as taken by
+    // it. A box of ours says itself when it took them.
+    const auto* taken = box->getProperties().getVarPointer (keysTakenAtPress);
+    const bool takenByThisPress = taken != nullptr ? (juce::int64) *taken == e.eventTime.toMilliseconds()
+                                                   : focused != focusBeforePress.getComponent();
+    if (takenByThisPress || clicked->isCurrentlyBlockedByAnotherModalComponent())
         return;
     giveKeysToWindow (*box);
+}
+
+void TextFocusRelease::boxTookKeys (juce::Component& box)
+{
+    box.getProperties().set (keysTakenAtPress, lastPressTime());
 }
 
 void giveKeysToWindow (juce::Component& box)
@@ -47,19 +75,82 @@ void giveKeysToWindow (juce::Component& box)
         box.giveAwayKeyboardFocus();
 }
 
+WindowKeys* WindowKeys::of (juce::Component& c)
+{
+    auto* window = dynamic_cast<WindowWithKeys*> (c.getTopLevelComponent());
+    return window != nullptr ? &window->getWindowKeys() : nullptr;
+}
+
+void WindowKeys::boxLostKeys (juce::Component& box)
+{
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    auto* window = box.getTopLevelComponent();
+    if (focused == nullptr || (focused != window && ! window->isParentOf (focused)))
+        if (auto* keys = of (box))
+            keys->leaving = &box;
+}
+
+void WindowKeys::giveKeysTo (juce::Component& box)
+{
+    auto* keys = of (box);
+    auto* peer = box.getPeer();
+    if (keys != nullptr && keys->left && peer != nullptr && ! peer->isFocused())
+    {
+        // Not the active window (a question that came first has just closed): the window gets
+        // the keys back first, and the box takes them from it then. Asked for here as well,
+        // for a window manager that would not activate it by itself.
+        keys->holder = &box;
+        peer->toFront (true);
+        return;
+    }
+    if (keys == nullptr)
+        return box.grabKeyboardFocus();
+    if (keys->left)
+        keys->pinned = &box;
+    const juce::ScopedValueSetter<juce::Component::SafePointer<juce::Component>> opening (keys->opening, &box);
+    box.grabKeyboardFocus();
+}
+
+void WindowKeys::userActed (juce::Component& c)
+{
+    if (auto* keys = of (c))
+        keys->pinned = nullptr;
+}
+
+void WindowKeys::focusShown (juce::Component& focused)
+{
+    if (pinned != nullptr && pinned != &focused && takesKeys (pinned) && pinned->getTopLevelComponent() == focused.getTopLevelComponent())
+        pinned->grabKeyboardFocus();
+}
+
 void WindowKeys::focusMoved (juce::Component& window, juce::Component::FocusChangeType cause)
 {
     if (! window.hasKeyboardFocus (true))
     {
+        // The keys left the window: a box that had them gets them back with the window.
+        holder = std::exchange (leaving, nullptr);
         left = true;
         return;
     }
-    // The keys come back into the window. Only the framework hands them straight to a box: a
-    // click or the Tab key gives them with a cause of its own, and a box the page opens takes
-    // them while the window has them already.
-    if (! std::exchange (left, false) || cause != juce::Component::focusChangedDirectly)
+    if (! std::exchange (left, false))
         return;
-    if (auto* box = dynamic_cast<juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent()); box != nullptr && window.isParentOf (box))
+
+    // The keys are back in the window. Those pressed while another window had the keyboard
+    // (the Alt of an Alt+Tab) were let go where the program did not hear it.
+    takeHeldModifierKeys();
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    auto wanted = std::exchange (holder, nullptr);
+    // A click, or a page opening a box, gives the keys where the user wants them.
+    if (cause == juce::Component::focusChangedByMouseClick || focused == opening.getComponent())
+        return;
+    if (takesKeys (wanted))
+    {
+        if (focused != wanted.getComponent())
+            wanted->grabKeyboardFocus();
+        return;
+    }
+    // The framework hands them back to a box that had them long ago: they are the window's.
+    if (auto* box = dynamic_cast<juce::TextEditor*> (focused); box != nullptr && window.isParentOf (box))
         giveKeysToWindow (*box);
 }
 

@@ -139,15 +139,26 @@ void xTextbox::resized()
 
 void xTextbox::focusGained (FocusChangeType cause)
 {
+    TextFocusRelease::boxTookKeys (*this);
     setCaretVisible (caretWanted);
-    juce::TextEditor::focusGained (cause);
+    // Keys handed to the box, not clicked into it (its window activated again, a page opening
+    // it) select its whole value as a click's would, and the click that may come with them (the
+    // one that activated the window) leaves it so: typing replaces it.
+    juce::TextEditor::focusGained (cause == focusChangedDirectly ? focusChangedByMouseClick : cause);
     scrollToStart(); // all of it selected, all of it seen
+}
+
+bool xTextbox::keyPressed (const juce::KeyPress& key)
+{
+    WindowKeys::userActed (*this);
+    return juce::TextEditor::keyPressed (key);
 }
 
 void xTextbox::focusLost (FocusChangeType cause)
 {
     juce::TextEditor::focusLost (cause);
     setCaretVisible (false);
+    WindowKeys::boxLostKeys (*this);
 }
 
 void xTextbox::textEditorTextChanged (juce::TextEditor&)
@@ -238,15 +249,20 @@ void xTextbox::textEditorEscapeKeyPressed (juce::TextEditor&)
 
 void xTextbox::endEditing()
 {
-    // Hidden, the box has let the keys go already.
+    // The box keeps the keys: what the user types on replaces the value, and never reaches
+    // the desk as a command.
     if (hideOnExit)
-        setVisible (false);
-    else if (hasKeyboardFocus (false))
-        giveKeysToWindow (*this);
+        return setVisible (false);
+    selectAll();
+    scrollToStart();
 }
 
 void xTextbox::textEditorFocusLost (juce::TextEditor&)
 {
+    // Told after the event: keys that went and came back (a window's activation handing them
+    // elsewhere first) leave the box as the user has it.
+    if (hasKeyboardFocus (false))
+        return;
     commitText();
     if (hideOnExit)
         setVisible (false);

@@ -1,10 +1,12 @@
 // A one-line text box bound to one parameter: it shows the parameter's text with its unit and
-// parses what the user types back into it on Return or when the focus leaves. It holds the keys
-// only while the user edits in it: Return and Escape give them back to the window. A text that does
-// not parse, or that was not changed, changes nothing; the box always ends showing the
-// parameter's own text. Typing is a gesture: a change that arrives meanwhile does not replace
-// the typed text, and is shown when the typing ends. A shown value is always whole: its font
-// narrows, then shrinks, until the text fits the box, and it is shown from its start.
+// parses what the user types back into it on Return or when the focus leaves. Once clicked into,
+// it keeps the keys until a click elsewhere: Return commits and Escape drops the typed text, and
+// both leave the whole value selected, so typing on replaces it (a box that pops up for one entry,
+// hideOnExit, goes instead). A text that does not parse, or that was not changed, changes
+// nothing; the box always ends showing the parameter's own text. Typing is a gesture: a change
+// that arrives meanwhile does not replace the typed text, and is shown when the typing ends. A
+// shown value is always whole: its font narrows, then shrinks, until the text fits the box, and
+// it is shown from its start.
 #pragma once
 
 #include "controls/binding/BoundControl.h"
@@ -53,6 +55,7 @@ public:
     void resized() override;
     void focusGained (FocusChangeType cause) override;
     void focusLost (FocusChangeType cause) override;
+    bool keyPressed (const juce::KeyPress& key) override;
 
     /** Runs after a commit wrote the user's typed text into the parameter (Return or focus
         loss); never for a refresh. A page acts on the user's own edit here (a rename sent to
@@ -73,7 +76,7 @@ private:
     void show (const Cparam& p);
     void showText (const juce::String& text);
     void endTyping();
-    /** Return or Escape ended the user's edit: the keys go back to the window. */
+    /** Return or Escape ended the user's edit: the box goes, or selects its value for the next. */
     void endEditing();
     /** The shown text whole and from its start: a font that fits, the view at the left. */
     void fitWholeText();

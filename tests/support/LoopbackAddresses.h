@@ -252,6 +252,8 @@ inline constexpr Entry table[] = {
     { "SubscriptionTraffic.EveryWindowOpen", 104 },
     // tests/link/OscSubTest.cpp
     { "SubscriptionsSentOnce", 105 },
+    // tests/app/windows: the keys of text boxes under a window manager
+    { "WindowManagerInProgram.TypingOn", 134 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */

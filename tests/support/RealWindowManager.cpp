@@ -76,11 +76,11 @@ long frameTop (Display* d, Window window)
     return top;
 }
 
-void pointerClick (Display* d, juce::Point<int> onScreen)
+void pointerClick (Display* d, juce::Point<int> onScreen, unsigned int button = 1)
 {
     XTestFakeMotionEvent (d, DefaultScreen (d), onScreen.x, onScreen.y, CurrentTime);
-    XTestFakeButtonEvent (d, 1, True, CurrentTime);
-    XTestFakeButtonEvent (d, 1, False, CurrentTime);
+    XTestFakeButtonEvent (d, button, True, CurrentTime);
+    XTestFakeButtonEvent (d, button, False, CurrentTime);
     XSync (d, False);
 }
 } // namespace
@@ -179,9 +179,9 @@ void RealWindowManager::clickTitleBar (juce::Component& c)
     pointerClick (x (display), { bounds.getX() + bounds.getWidth() / 3, bounds.getY() - std::max (height, 2) / 2 });
 }
 
-void RealWindowManager::click (juce::Component& c, juce::Point<int> at)
+void RealWindowManager::click (juce::Component& c, juce::Point<int> at, int button)
 {
-    pointerClick (x (display), c.localPointToGlobal (at));
+    pointerClick (x (display), c.localPointToGlobal (at), (unsigned int) button);
 }
 
 void RealWindowManager::press (const char* keyName)
@@ -190,6 +190,41 @@ void RealWindowManager::press (const char* keyName)
     const auto code = XKeysymToKeycode (d, XStringToKeysym (keyName));
     XTestFakeKeyEvent (d, code, True, CurrentTime);
     XTestFakeKeyEvent (d, code, False, CurrentTime);
+    XSync (d, False);
+}
+
+void RealWindowManager::chord (std::initializer_list<const char*> keyNames)
+{
+    auto* d = x (display);
+    std::vector<KeyCode> codes;
+    for (auto* name : keyNames)
+        codes.push_back (XKeysymToKeycode (d, XStringToKeysym (name)));
+    for (auto code : codes)
+        XTestFakeKeyEvent (d, code, True, CurrentTime);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        XTestFakeKeyEvent (d, *code, False, CurrentTime);
+    XSync (d, False);
+}
+
+void RealWindowManager::altTab()
+{
+    auto* d = x (display);
+    const auto alt = XKeysymToKeycode (d, XK_Alt_L);
+    const auto tab = XKeysymToKeycode (d, XK_Tab);
+    XTestFakeKeyEvent (d, alt, True, CurrentTime);
+    XTestFakeKeyEvent (d, tab, True, CurrentTime);
+    XTestFakeKeyEvent (d, tab, False, CurrentTime);
+    XSync (d, False);
+    // The switcher grabs the keyboard when it comes up; an Alt let go before that would leave it
+    // waiting for a release that never comes. A grab asked for on a window never mapped tells
+    // whether another client holds one, and takes none itself.
+    const auto unmapped = XCreateSimpleWindow (d, DefaultRootWindow (d), 0, 0, 1, 1, 0, 0, 0);
+    const auto start = std::chrono::steady_clock::now();
+    while (XGrabKeyboard (d, unmapped, False, GrabModeAsync, GrabModeAsync, CurrentTime) != AlreadyGrabbed
+           && std::chrono::steady_clock::now() - start < std::chrono::milliseconds (patientWaitMs))
+        std::this_thread::sleep_for (std::chrono::milliseconds (5));
+    XDestroyWindow (d, unmapped);
+    XTestFakeKeyEvent (d, alt, False, CurrentTime);
     XSync (d, False);
 }
 

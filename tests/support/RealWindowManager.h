@@ -11,6 +11,7 @@
 
 #include <sys/types.h>
 
+#include <initializer_list>
 #include <vector>
 
 class RealWindowManager
@@ -32,12 +33,20 @@ public:
     /** A click on the title bar the window manager draws over the window `c` is on. */
     void clickTitleBar (juce::Component& c);
 
-    /** The server's pointer clicks at `at` in `c`, wherever the window manager put it. */
-    void click (juce::Component& c, juce::Point<int> at);
+    /** The server's pointer clicks at `at` in `c`, wherever the window manager put it, with
+        its left button (1) or another (3: the right). */
+    void click (juce::Component& c, juce::Point<int> at, int button = 1);
     /** Types `text` on the server's keyboard (a US layout), into whatever has it. */
     void type (const juce::String& text);
     /** Presses and releases one key, by its X key name ("Return", "Right", "Escape"). */
     void press (const char* keyName);
+    /** Presses the keys in order and lets them go the other way round, as a hand does a key
+        with modifiers: { "Alt_L", "Right" } is Alt+Right. */
+    void chord (std::initializer_list<const char*> keyNames);
+    /** Alt+Tab on the keyboard: the window manager switches to the window the user had before,
+        and keeps the keys for itself while it does. Alt goes up once the window manager holds the
+        keyboard, as a hand lets it go after the switcher has come up. */
+    void altTab();
 
     /** Whether the window `c` is on has the server's keyboard. */
     bool hasKeyboard (juce::Component& c) const;

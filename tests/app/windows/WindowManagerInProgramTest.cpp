@@ -1,109 +1,147 @@
-// The keyboard with a real window manager running (openbox on the test display): a text box
-// gives the keys back to its window after Return, and when its window is activated again, so
-// the desk's keys step the selection; and one click into a box of a window that was not active
-// selects its whole value, so typing replaces it. Everything goes through the X server as the
-// user's does: the window manager gives the keyboard, the pointer clicks, the keyboard types.
-#include "app/windows/ToolWindows.h"
-#include "controls/pages/TablePage.h"
-#include "controls/text/xTextbox.h"
-#include "model/console/Croot.h"
-#include "surface/ChannelStrip.h"
-#include "surface/FaderSection.h"
-#include "surface/MonitorModule.h"
-#include "tests/app/RestartableProgram.h"
-#include "tests/support/RealWindowManager.h"
+// The keyboard with a real window manager running (openbox on the test display). A text box the
+// user clicked into keeps the keys until a click elsewhere: through Return and Escape, which
+// leave its value selected, and through its window left and activated again, so what the user
+// types on goes into the box and never runs a command of the desk; a click elsewhere gives them
+// to the window, which keeps them when left and activated again. One click into a box of a window
+// that was not active selects its whole value. And a key carries only the modifiers held when it
+// is pressed: the window manager's Alt+Tab keeps the Alt release for itself.
+#include "model/console/Cchannel.h"
+#include "model/console/Cchmix.h"
+#include "model/local/Clocal.h"
+#include "model/local/Clocalprefs.h"
+#include "model/local/LocalSceneNodes.h"
+#include "model/show/Cshow.h"
+#include "model/show/Cshowfile.h"
+#include "model/show/ShowEntries.h"
+#include "tests/app/windows/ManagedProgram.h"
+#include "tests/support/LoopbackAddresses.h"
+
+#include <set>
 
 namespace
 {
-class WindowManagerInProgram : public RestartableProgram
+class WindowManagerInProgram : public ManagedProgram
 {
 protected:
-    /** The program under the window manager, its main window active. */
-    void startManaged()
+    /** What the console was sent besides the link's own upkeep (its keep-alive, subscriptions
+        and requests): the parameters the program changed, in order. */
+    static juce::StringArray parametersSent (const FakeConsole& console)
     {
-        ASSERT_TRUE (manager.isRunning()) << "openbox runs on the test display (tools/install-deps installs it)";
-        start();
-        ASSERT_TRUE (isActive (*window));
-        gConsoleRoot->selidx->setValue (2);
-        ASSERT_TRUE (settleRecords());
+        static const std::set<juce::String> upkeep { "/xremote", "/renew", "/subscribe", "/batchsubscribe", "/formatsubscribe",
+                                                     "/unsubscribe", "/xinfo", "/status", "/info", "/node" };
+        juce::StringArray sent;
+        for (const auto& m : console.getLog())
+            if (m.address.isNotEmpty() && upkeep.count (m.address) == 0 && ! m.arguments.isEmpty())
+                sent.add (m.address);
+        return sent;
     }
 
-    /** The window manager gave `c`'s window the keyboard and the program has read it. */
-    bool isActive (juce::Component& c)
+    /** The editor's own scene list is the one the show keys step, with scenes 1 to 4 in it
+        and scene 0 chosen: a stray Alt+Right would move the choice on. */
+    static Cparam& sceneChoice()
     {
-        return dispatchUntil ([&] { return manager.hasKeyboard (c); }) && manager.sync()
-            && dispatchUntil ([&] { return c.getTopLevelComponent()->hasKeyboardFocus (true); });
+        gConsoleRoot->guiprefs->show_control[0]->setValue (1);
+        for (int i = 1; i <= 4; ++i)
+            gConsoleRoot->editShow->showfile->scenes[i]->hasdata->setValue (1);
+        auto& choice = *gLocalRoot->scenes->scenecontrol[0]->pos;
+        choice.setValue (0);
+        return choice;
     }
-
-    xTextbox& deskLevelBox (int strip) { return content().getFaderSection()->getChannelStrip (strip).getLevelBox(); }
-
-    juce::Component& openMonitor()
-    {
-        content().getToolWindows().show (ToolWindowId::monitor);
-        auto* monitor = content().getToolWindows().get (ToolWindowId::monitor);
-        EXPECT_NE (monitor, nullptr);
-        EXPECT_TRUE (isActive (*monitor));
-        return *monitor;
-    }
-
-    xTextbox& monitorLevelBox()
-    {
-        auto* module = dynamic_cast<MonitorModule*> (content().getModules().get (ToolWindowId::monitor));
-        return *dynamic_cast<TablePage&> (module->getPage (0)).get<xTextbox> ("levelText");
-    }
-
-    /** One click into `box`, then `text` typed, then Return unless `commit` is false; the
-        box's text as the typing left it (before Return), empty when the keys never came. */
-    juce::String typeInto (xTextbox& box, const juce::String& text, bool commit = true)
-    {
-        // A click beside the last one: two at one spot within the double-click time make a
-        // double click, which selects a word.
-        clickSide = -clickSide;
-        manager.click (box, box.getLocalBounds().getCentre().translated (clickSide * box.getWidth() / 4, 0));
-        if (! dispatchUntil ([&] { return box.hasKeyboardFocus (false); }))
-            return {};
-        manager.type (text);
-        if (! dispatchUntil ([&] { return box.getText().endsWith (text); }))
-            return {};
-        const auto typed = box.getText();
-        if (commit)
-        {
-            manager.press ("Return");
-            EXPECT_TRUE (dispatchUntil ([&] { return ! box.hasKeyboardFocus (false); })) << "Return gives the keys back";
-        }
-        return typed;
-    }
-
-    /** `key` pressed once; true once the selection stepped to `strip`. */
-    bool pressSteps (const char* key, int strip)
-    {
-        manager.press (key);
-        return dispatchUntil ([strip] { return gConsoleRoot->selidx->getValue() == strip; });
-    }
-
-    RealWindowManager manager;
-    int clickSide = 1;
 };
 
-TEST_F (WindowManagerInProgram, AfterReturnAndATitleBarClickTheArrowsStepTheSelection)
+TEST_F (WindowManagerInProgram, LettersTypedAfterReturnOrEscapeStayInTheBoxAndOnlyTheCommitIsSent)
+{
+    // The user types a value and Return, then types on as if still in the box: a name, capitals
+    // (Shift+S solos, Shift+E, G, D, R, F open the pages), a space and a digit (which the desk
+    // takes for commands). Then the same after Escape, and after leaving the window for another
+    // program and coming back. Everything goes into the box; the console gets the commit alone.
+    FakeConsole console (loopback::host ("WindowManagerInProgram.TypingOn"));
+    startManagedConnectedTo (console);
+    auto& monitor = openMonitor();
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    monitor.setTopLeftPosition (screen.getRight() - monitor.getWidth(), screen.getBottom() - monitor.getHeight());
+    struct Case
+    {
+        const char* what;
+        xTextbox& box;
+        juce::Component& window;
+        juce::String path;
+    };
+    const Case cases[] = {
+        { "the desk's level box of Ch03", deskLevelBox (2), *window, gConsoleRoot->strips[2]->mix->fader->getPath() },
+        { "the Monitor's level box", monitorLevelBox(), monitor, "/config/solo/level" },
+    };
+    const juce::String letters[] = { "Main Snare", "GDRFE 0", "Kick Vox" };
+    juce::StringArray commits;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        manager.activate (c.window);
+        ASSERT_TRUE (isActive (c.window));
+        ASSERT_EQ (typeInto (c.box, "-6"), "-6");
+        EXPECT_TRUE (console.waitForAddress (c.path, patientWaitMs)) << "Return sent the value";
+        commits.add (c.path);
+        EXPECT_TRUE (hasKeysWithAllSelected (c.box)) << "Return kept the keys and selected the value";
+        EXPECT_TRUE (typeReplacing (c.box, letters[0])) << "the letters replaced the value";
+
+        manager.press ("Escape");
+        ASSERT_TRUE (dispatchUntil ([&] { return c.box.getText().trim() == "-6.0 dB"; })) << "Escape dropped them";
+        EXPECT_TRUE (hasKeysWithAllSelected (c.box));
+        EXPECT_TRUE (typeReplacing (c.box, letters[1]));
+        manager.press ("Escape");
+        ASSERT_TRUE (dispatchUntil ([&] { return c.box.getText().trim() == "-6.0 dB"; }));
+
+        manager.activateOtherProgram();
+        ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard() && ! c.box.hasKeyboardFocus (false); }));
+        manager.activate (c.window);
+        ASSERT_TRUE (isActive (c.window));
+        EXPECT_TRUE (hasKeysWithAllSelected (c.box)) << "the window gave the keys back to the box";
+        EXPECT_TRUE (typeReplacing (c.box, letters[2]));
+        manager.press ("Escape");
+        ASSERT_TRUE (dispatchUntil ([&] { return c.box.getText().trim() == "-6.0 dB"; }));
+    }
+    ASSERT_TRUE (flushToConsole (console));
+    auto sent = parametersSent (console);
+    sent.removeString (gConsoleRoot->strips[71]->mix->fader->getPath()); // the flush's own mark
+    EXPECT_EQ (sent, commits) << "the console got the two commits and nothing else";
+    for (int strip = 0; strip < 4; ++strip)
+        EXPECT_EQ (gConsoleRoot->strips[strip]->mix->on->getValue(), 1) << "no channel was muted";
+}
+
+TEST_F (WindowManagerInProgram, AfterReturnTheArrowsAreTheBoxsUntilAClickElsewhere)
 {
     startManaged();
     auto& box = deskLevelBox (2);
     ASSERT_EQ (typeInto (box, "-12"), "-12");
     EXPECT_EQ (box.getText().trim(), "-12.0 dB");
 
+    // A click on the title bar leaves the keys where they are.
     manager.clickTitleBar (*window);
     ASSERT_TRUE (isActive (*window));
+    manager.press ("Right");
+    manager.press ("Right");
+    ASSERT_TRUE (manager.sync() && settleRecords());
+    EXPECT_TRUE (box.hasKeyboardFocus (false));
+    EXPECT_EQ (gConsoleRoot->selidx->getValue(), 2) << "the arrows moved the box's caret, not the selection";
+
+    // A click beside the box gives them to the window, which keeps them when left and back.
+    manager.click (*window, window->getLocalPoint (&box, box.getLocalBounds().getCentre()).translated (0, -box.getHeight()));
+    ASSERT_TRUE (dispatchUntil ([&] { return ! box.hasKeyboardFocus (false); }));
     EXPECT_TRUE (pressSteps ("Right", 3)) << "the keys are the window's";
+    manager.activateOtherProgram();
+    ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); }));
+    manager.activate (*window);
+    ASSERT_TRUE (isActive (*window));
+    EXPECT_FALSE (box.hasKeyboardFocus (false));
     EXPECT_TRUE (pressSteps ("Right", 4));
     ASSERT_TRUE (settleRecords());
     EXPECT_EQ (box.getText().trim(), "-12.0 dB") << "nothing went into the box";
 }
 
-TEST_F (WindowManagerInProgram, LeftMidEditForAnotherProgramTheBoxCommitsAndTheWindowKeepsTheKeysWhenBack)
+TEST_F (WindowManagerInProgram, LeftMidEditTheBoxCommitsAndGetsTheKeysBackWithItsValueSelected)
 {
     // The user types into a box and, before Return, switches to another program and back: the
-    // switch committed the text, and the window activated again has the keys, not the box.
+    // switch committed the text, and the box has the keys again, its value selected.
     startManaged();
     auto& box = deskLevelBox (5);
     ASSERT_EQ (typeInto (box, "-7", false), "-7");
@@ -116,16 +154,20 @@ TEST_F (WindowManagerInProgram, LeftMidEditForAnotherProgramTheBoxCommitsAndTheW
 
     manager.activate (*window);
     ASSERT_TRUE (isActive (*window));
-    EXPECT_FALSE (box.hasKeyboardFocus (false)) << "the keys are the window's";
-    EXPECT_TRUE (pressSteps ("Right", 3));
+    EXPECT_TRUE (hasKeysWithAllSelected (box));
+    EXPECT_TRUE (typeReplacing (box, "-9"));
+    manager.press ("Return");
+    EXPECT_TRUE (dispatchUntil ([&] { return box.getText().trim() == "-9.0 dB"; }));
 
-    // And between the program's own windows.
+    // And between the program's own windows: the Monitor had the keys meanwhile.
     auto& monitor = openMonitor();
+    EXPECT_FALSE (box.hasKeyboardFocus (false));
     manager.activate (*window);
     ASSERT_TRUE (isActive (*window));
-    EXPECT_TRUE (pressSteps ("Left", 2));
+    EXPECT_TRUE (hasKeysWithAllSelected (box));
     manager.activate (monitor);
     ASSERT_TRUE (isActive (monitor));
+    EXPECT_EQ (gConsoleRoot->selidx->getValue(), 2);
 }
 
 TEST_F (WindowManagerInProgram, OneClickIntoABoxOfAnInactiveWindowSelectsItsValueSoTypingReplacesIt)
@@ -164,5 +206,29 @@ TEST_F (WindowManagerInProgram, OneClickIntoABoxOfAnInactiveWindowSelectsItsValu
             EXPECT_EQ (c.box.getText().trim(), typed + ".0 dB");
         }
     }
+}
+
+TEST_F (WindowManagerInProgram, AfterAltTabAKeyCarriesOnlyTheModifiersHeld)
+{
+    // Alt+Tab to the Monitor and back, then Right without moving the pointer: the window manager
+    // kept the Alt release, and the program took Right for Alt+Right (the next scene). Right
+    // steps the channel, the scene stays; Alt held for real still steps the scene.
+    startManaged();
+    auto& choice = sceneChoice();
+    auto& monitor = openMonitor();
+    manager.altTab();
+    ASSERT_TRUE (isActive (*window)) << "Alt+Tab went back to the main window";
+    EXPECT_TRUE (pressSteps ("Right", 3));
+    manager.altTab();
+    ASSERT_TRUE (isActive (monitor));
+    manager.altTab();
+    ASSERT_TRUE (isActive (*window));
+    EXPECT_TRUE (pressSteps ("Right", 4));
+    ASSERT_TRUE (settleRecords());
+    EXPECT_EQ (choice.getValue(), 0) << "no scene was chosen";
+
+    manager.chord ({ "Alt_L", "Right" });
+    EXPECT_TRUE (dispatchUntil ([&] { return choice.getValue() == 1; })) << "Alt+Right chooses the next scene";
+    EXPECT_EQ (gConsoleRoot->selidx->getValue(), 4);
 }
 } // namespace
