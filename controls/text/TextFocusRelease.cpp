@@ -105,8 +105,10 @@ void WindowKeys::giveKeysTo (juce::Component& box)
     }
     if (keys == nullptr)
         return box.grabKeyboardFocus();
-    if (keys->left)
-        keys->pinned = &box;
+    // The window's activation may still be on its way (a question's box has just closed and the
+    // framework has taken the keys back for what had them before it): when the framework reads
+    // it, it hands the keys to that, and they come back to the box.
+    keys->pinned = &box;
     const juce::ScopedValueSetter<juce::Component::SafePointer<juce::Component>> opening (keys->opening, &box);
     box.grabKeyboardFocus();
 }

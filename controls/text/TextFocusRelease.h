@@ -82,8 +82,8 @@ private:
     juce::Component::SafePointer<juce::Component> holder; // what gets the keys when the window has them again
     juce::Component::SafePointer<juce::Component> leaving; // the box whose focusLost runs as the keys leave the window
     juce::Component::SafePointer<juce::Component> opening; // the box a page hands the keys to now
-    // A box a page opened while the window's activation was still on its way: the framework hands
-    // the keys, when it reads the activation, to what had them before the question.
+    // The box a page opened for typing, until the user clicks or types: the framework hands the
+    // keys, when it reads an activation that was still on its way, to what had them before.
     juce::Component::SafePointer<juce::Component> pinned;
     bool left = true; // nothing in the window has the keys: the window has not got them yet, or lost them
 };
