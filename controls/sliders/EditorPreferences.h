@@ -1,20 +1,16 @@
 // The few preferences the controls obey themselves: the switched-off mouse wheel and the fine
 // fader drag of "-guiprefs", and the console's select-on-fader-move of "-prefs". They are read
-// from the console tree the control's parameter belongs to (for a Local parameter, the console
-// tree its Local tree was built for), so the parameter a control is bound to hands it its
-// preferences; a control bound to none obeys none (the wheel turns, the drag is coarse).
+// from the console tree the control's parameter speaks for (Croot::consoleOf: for a Local
+// parameter, the console tree that names its Local tree as its own), so the parameter a
+// control is bound to hands it its preferences; a control bound to none obeys none (the wheel
+// turns, the drag is coarse).
 #pragma once
 
 class Cnode;
 class Cparam;
-class Croot;
 
 namespace EditorPreferences
 {
-/** The console tree above `near`, or the one a Local tree above it was built for; null when
-    `near` is null or in neither. */
-Croot* rootNear (const Cnode* near);
-
 bool mouseWheelOff (const Cnode* near);
 bool fineFaderDrag (const Cnode* near);
 bool selectStripOnFaderMove (const Cnode* near);

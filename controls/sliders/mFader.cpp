@@ -139,7 +139,7 @@ void mFader::mainMoved()
     // Moving a strip's fader selects the strip when the console asks for it.
     if (! EditorPreferences::selectStripOnFaderMove (p))
         return;
-    auto* root = EditorPreferences::rootNear (p);
+    auto* root = Croot::consoleOf (p);
     if (const int strip = EditorPreferences::stripOfMixFader (p); strip >= 0 && root->selidx != nullptr)
         root->selidx->setValue (strip);
 }

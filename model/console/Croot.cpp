@@ -140,11 +140,15 @@ int Croot::sendsOnFaderValue() const { return sendsonfader != nullptr ? sendsonf
 
 Croot* Croot::rootOf (const Cnode* node)
 {
-    if (node == nullptr)
-        return nullptr;
-    while (node->getParent() != nullptr)
-        node = node->getParent();
-    return dynamic_cast<Croot*> (const_cast<Cnode*> (node));
+    return node != nullptr ? dynamic_cast<Croot*> (node->treeTop()) : nullptr;
+}
+
+Croot* Croot::consoleOf (const Cnode* node)
+{
+    auto* top = node != nullptr ? node->treeTop() : nullptr;
+    if (auto* local = dynamic_cast<const Clocal*> (top))
+        return local->consoleTree();
+    return dynamic_cast<Croot*> (top);
 }
 
 bool Croot::remoteOnFor (const Cnode* node)

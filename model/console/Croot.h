@@ -78,6 +78,9 @@ public:
 
     /** The console root above a node, or null. */
     static Croot* rootOf (const Cnode* node);
+    /** The console tree a node speaks for: the root above it or, for a node of a Local tree,
+        the console tree that names that Local tree as its own; null for a node of neither. */
+    static Croot* consoleOf (const Cnode* node);
     /** remoteOn() of the root above a node; false outside a console tree. */
     static bool remoteOnFor (const Cnode* node);
 

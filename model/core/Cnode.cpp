@@ -157,6 +157,14 @@ Cnode* Cnode::findPath (const char* text)
     return findPath (text, (int) std::strlen (text));
 }
 
+Cnode* Cnode::treeTop() const noexcept
+{
+    auto* top = const_cast<Cnode*> (this);
+    while (top->parent != nullptr)
+        top = top->parent;
+    return top;
+}
+
 void Cnode::setNotifyHeader (int category, int headerIndex, void* payload) noexcept
 {
     notifyHeader = (int32_t) ('N' + ((uint32_t) category << 8) + ((uint32_t) headerIndex << 16));

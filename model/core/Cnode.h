@@ -53,6 +53,9 @@ public:
 
     const char* getName() const noexcept { return name; }
     Cnode* getParent() const noexcept { return parent; }
+    /** The node at the top of this one's tree: a console root, a Local tree, or this node
+        itself when it hangs in no tree. */
+    Cnode* treeTop() const noexcept;
     int getIndex() const noexcept { return index; }
     const char* getPath() const noexcept { return path; }
     int getPathLength() const noexcept { return pathLength; }

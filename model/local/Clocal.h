@@ -25,6 +25,10 @@ public:
     /** The console tree this one was built for (null: none). */
     Cnode* const consoleRoot;
 
+    /** The console tree that names this one as its Local tree (Croot::localTree), while it
+        does and lives; null otherwise. */
+    Croot* consoleTree() const noexcept { return attachedConsole.load (std::memory_order_acquire); }
+
     static constexpr int effectSlotCount = 8;
     static constexpr int outputCount = 16;
     static constexpr int talkbackDestinationCount = 18;

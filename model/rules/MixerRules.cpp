@@ -162,7 +162,7 @@ void runParameterRules (const Croot& root, Clocal* localTree, int category, Cpar
 // mix/on, so only the displays change.
 void applyMuteGroup (Croot& root, int group, const Cparam& p)
 {
-    if (group < 0 || group >= muteGroupCount || root.config == nullptr)
+    if (group < 0 || group >= muteGroupCount || root.config == nullptr || root.config->mute[group] != &p)
         return;
 
     if (isSwitchOn (root.hardmute))
@@ -235,27 +235,50 @@ struct RunningFlag
     RunningFlag() { rulesRunning = true; }
     ~RunningFlag() { rulesRunning = false; }
 };
+
+// The parameter a record reports changed; null for a record that is no change ('N') or
+// carries no parameter.
+Cparam* changedParam (const ChangeRecord& record)
+{
+    if (record.kind != ChangeLocal)
+        return nullptr;
+    auto* node = static_cast<Cnode*> (record.pointer);
+    return node != nullptr && node->isParam() ? static_cast<Cparam*> (node) : nullptr;
+}
+
+// A tree's rules take a change of that tree or of its Local tree, never another tree's.
+bool isOfTrees (const Cparam& p, const Croot& console, const Clocal* local)
+{
+    const auto* top = p.treeTop();
+    return top == &console || (local != nullptr && top == local);
+}
 } // namespace
 
 bool changeHook (const ChangeRecord& record)
 {
-    // The change queue runs the rules of the process's trees.
-    if (gConsoleRoot == nullptr)
+    auto* p = changedParam (record);
+    if (p == nullptr)
         return false;
-    return changeHook (*gConsoleRoot, gLocalRoot, record);
+
+    // The rules of the tree the parameter is in, with that tree's own Local tree; a Local
+    // tree's change runs the rules of the console tree that names it (its surface mode is the
+    // one rule it takes part in). A parameter of no tree runs none: it is a card input's head
+    // amplifier, which the editor never controls, so no linked gain follows it.
+    auto* console = Croot::consoleOf (p);
+    if (console == nullptr)
+        return false;
+    auto* local = dynamic_cast<Clocal*> (p->treeTop());
+    return changeHook (*console, local != nullptr ? local : console->localTree(), record);
 }
 
 bool changeHook (Croot& console, Clocal* local, const ChangeRecord& record)
 {
-    if (record.kind != ChangeLocal || rulesRunning)
-        return false;
-
-    auto* node = static_cast<Cnode*> (record.pointer);
-    if (node == nullptr || ! node->isParam())
+    auto* changed = changedParam (record);
+    if (changed == nullptr || rulesRunning || ! isOfTrees (*changed, console, local))
         return false;
 
     const RunningFlag running;
-    auto& p = *static_cast<Cparam*> (node);
+    auto& p = *changed;
     const int category = record.category;
     const int index = record.index;
 

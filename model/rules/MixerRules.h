@@ -10,10 +10,13 @@ class Clocal;
 class Croot;
 
 /** Runs the rules of `console` and the Local tree built for it (`local`, null: none) for one
-    record; only changes ('N') take part. Always returns false. A call made while the rules
-    already run on this thread (a rule's own change fed straight back) is ignored: the rules'
-    changes come back as records of their own. */
+    record; only changes ('N') of a parameter of those two trees take part. Always returns
+    false. A call made while the rules already run on this thread (a rule's own change fed
+    straight back) is ignored: the rules' changes come back as records of their own. */
 bool changeHook (Croot& console, Clocal* local, const ChangeRecord& record);
 
-/** The change queue's: the rules of the process's trees (none before they exist). */
+/** The change queue's: the rules of the trees the record's parameter belongs to, its console
+    tree and that tree's Local tree (Croot::localTree), or, for a Local tree's parameter, that
+    Local tree and the console tree naming it (Croot::consoleOf); none for a parameter in no
+    tree. */
 bool changeHook (const ChangeRecord& record);

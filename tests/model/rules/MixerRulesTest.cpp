@@ -1,7 +1,7 @@
 // The mixer rules run by changeHook: mute groups, the AES50 device decoding, grouped
 // loudspeakers, the routing switch, the recorder positions and the control-surface feedback;
 // which of them still run while a console is connected; the guard against a rule feeding
-// itself; and that the rules act on the trees they are handed.
+// itself; and that the rules act on the trees of the change, handed or found from the record.
 #include "model/console/Cchmix.h"
 #include "model/console/Cchpreamp.h"
 #include "model/console/Cgrpmap.h"
@@ -323,13 +323,21 @@ TEST_F (MixerRulesTest, OnlyChangesRunTheRules)
 }
 } // namespace
 
-// The rules of a tree beside the process's act on the trees they are handed: the stereo link, a
-// linked change, a link option, grouped loudspeakers, the recorder positions in that tree's
-// Local tree and the surface mode of that Local tree; the process's trees stay as they were.
+// The rules of a tree beside the process's act on that tree, whether they are handed it or the
+// change queue's entry point finds it from the record: the stereo link, a linked change, a link
+// option, grouped loudspeakers, the recorder positions in that tree's Local tree and the surface
+// mode of that Local tree; the process's trees stay as they were, and their own rules never act
+// on another tree's change.
 namespace mixer_rules_test
 {
 struct RulesOfTreesHanded : MixerRulesFixture, ::testing::Test
 {
+    /** Feeds the waiting records to the rules of `other` handed its trees, or through the
+        queue's entry point, which finds the trees from each record. */
+    int settleOf (TreesBeside& other, bool throughQueue)
+    {
+        return throughQueue ? settle() : settle (&other.console, other.local.get());
+    }
 };
 } // namespace mixer_rules_test
 
@@ -337,57 +345,112 @@ using mixer_rules_test::RulesOfTreesHanded;
 
 TEST_F (RulesOfTreesHanded, TheRulesOfATreeBesideTheProcessesActOnThatTree)
 {
+    for (const bool throughQueue : { false, true })
+    {
+        SCOPED_TRACE (throughQueue ? "through the queue's entry point" : "handed the tree");
+        TreesBeside other;
+        auto& o = other.console;
+        auto settleOther = [&] { return settleOf (other, throughQueue); };
+        auto fader = [] (const Croot& r, int s) { return r.strips[s]->mix->fader->getValue(); };
+        auto eqGain = [] (const Croot& r, int s) { return r.strips[s]->eq->bands[1]->g->getValue(); };
+        root->strips[0]->mix->fader->setValue (300);
+        root->strips[1]->mix->fader->setValue (100);
+        root->strips[1]->eq->bands[1]->g->setValue (20);
+        ASSERT_GE (settle(), 0);
+
+        o.config->linkFdrmute->setValue (1);
+        o.strips[0]->mix->fader->setValue (500);
+        o.strips[0]->eq->bands[1]->g->setValue (100);
+        o.strips[1]->eq->bands[1]->g->setValue (20);
+        ASSERT_GE (settleOther(), 0);
+        o.config->linkSwitches[0]->setValue (1);
+        ASSERT_GE (settleOther(), 0);
+        EXPECT_EQ (fader (o, 1), 500) << "linking did not copy the strip of the tree";
+        EXPECT_EQ (fader (*root, 1), 100) << "linking copied a strip of the process's tree";
+
+        o.strips[1]->mix->fader->setValue (700);
+        ASSERT_GE (settleOther(), 0);
+        EXPECT_EQ (fader (o, 0), 700) << "a linked change did not reach the partner";
+        EXPECT_EQ (fader (*root, 0), 300);
+
+        o.config->linkEq->setValue (1);
+        ASSERT_GE (settleOther(), 0);
+        EXPECT_EQ (eqGain (o, 1), 100) << "the link option did not copy across the pairs of the tree";
+        EXPECT_EQ (eqGain (*root, 1), 20);
+
+        auto speaker = [] (Croot& r, int k) { return r.outputs[22 + k]->speaker; };
+        constexpr int groupA = 1, sonex12 = 3;
+        for (int k : { 0, 1 })
+        {
+            speaker (o, k)->speaker->setValue (sonex12);
+            speaker (o, k)->group->setValue (groupA);
+        }
+        ASSERT_GE (settleOther(), 0);
+        speaker (o, 0)->eq->setValue (3);
+        ASSERT_GE (settleOther(), 0);
+        EXPECT_EQ (speaker (o, 1)->eq->getValue(), 3) << "a loudspeaker of the group did not follow";
+
+        o.urec->sessionpos->setValue (12);
+        ASSERT_GE (settleOther(), 0);
+        EXPECT_EQ (other.local->urec->session->getValue(), 12) << "the recorder position did not reach the tree's Local tree";
+        EXPECT_NE (local->urec->session->getValue(), 12) << "the recorder position reached the process's Local tree";
+
+        surface.calls.clear();
+        other.local->midi->effect->setValue (3);
+        other.local->midi->channel->setValue (8);
+        ASSERT_GE (settleOther(), 0);
+        EXPECT_EQ (other.local->midi->effect->getValue(), 0) << "the surface mode of the tree's Local tree was not followed";
+        EXPECT_TRUE (surfaceCalled ("refreshStrips"));
+    }
+}
+
+// Rules that go by a record's category and index (a mute group by its number, the console's
+// screen ending key solo) act on the tree of the switch that changed: a record of another
+// tree mutes that tree's members and ends that tree's key solo, and the process's own records
+// still act on the process's tree.
+TEST_F (RulesOfTreesHanded, AMuteGroupOrScreenOfATreeBesideTheProcessesActsOnlyOnThatTree)
+{
     TreesBeside other;
     auto& o = other.console;
-    auto settleOther = [&] { return settle (&o, other.local.get()); };
-    auto fader = [] (const Croot& r, int s) { return r.strips[s]->mix->fader->getValue(); };
-    auto eqGain = [] (const Croot& r, int s) { return r.strips[s]->eq->bands[1]->g->getValue(); };
-    root->strips[0]->mix->fader->setValue (300);
-    root->strips[1]->mix->fader->setValue (100);
-    root->strips[1]->eq->bands[1]->g->setValue (20);
+    constexpr int member = 3, group = 1;
+    auto memberOn = [] (const Croot& r) { return r.strips[member]->mix->on->getValue(); };
+    auto setMuteGroup = [] (Croot& r, int on) { r.config->mute[group]->setValue (on); };
+    for (Croot* r : { root.get(), &o })
+    {
+        r->strips[member]->grp->mute->setValue (1 << group);
+        r->strips[member]->mix->on->setValue (1);
+    }
     ASSERT_GE (settle(), 0);
 
-    o.config->linkFdrmute->setValue (1);
-    o.strips[0]->mix->fader->setValue (500);
-    o.strips[0]->eq->bands[1]->g->setValue (100);
-    o.strips[1]->eq->bands[1]->g->setValue (20);
-    ASSERT_GE (settleOther(), 0);
-    o.config->linkSwitches[0]->setValue (1);
-    ASSERT_GE (settleOther(), 0);
-    EXPECT_EQ (fader (o, 1), 500) << "linking did not copy the strip of the tree handed";
-    EXPECT_EQ (fader (*root, 1), 100) << "linking copied a strip of the process's tree";
+    setMuteGroup (o, 1);
+    ASSERT_GE (settle (root.get(), local.get()), 0);
+    EXPECT_EQ (memberOn (*root), 1) << "the process's rules, handed another tree's mute group, muted the process's channel";
+    setMuteGroup (o, 0);
+    ASSERT_GE (settle (&o, other.local.get()), 0);
 
-    o.strips[1]->mix->fader->setValue (700);
-    ASSERT_GE (settleOther(), 0);
-    EXPECT_EQ (fader (o, 0), 700) << "a linked change did not reach the partner";
-    EXPECT_EQ (fader (*root, 0), 300);
+    setMuteGroup (o, 1);
+    ASSERT_GE (settle(), 0);
+    EXPECT_EQ (memberOn (o), 0) << "the queue's rules did not mute the member of the tree whose group it is";
+    EXPECT_EQ (memberOn (*root), 1) << "the queue's rules muted the process's channel for another tree's group";
 
-    o.config->linkEq->setValue (1);
-    ASSERT_GE (settleOther(), 0);
-    EXPECT_EQ (eqGain (o, 1), 100) << "the link option did not copy across the pairs of the tree handed";
-    EXPECT_EQ (eqGain (*root, 1), 20);
+    setMuteGroup (*root, 1);
+    ASSERT_GE (settle(), 0);
+    EXPECT_EQ (memberOn (*root), 0) << "the process's own mute group did not mute its member";
+    setMuteGroup (*root, 0);
+    ASSERT_GE (settle(), 0);
+    EXPECT_EQ (memberOn (*root), 1) << "the process's own mute group did not unmute its member";
+    EXPECT_EQ (memberOn (o), 0) << "the process's mute group unmuted another tree's channel";
 
-    auto speaker = [] (Croot& r, int k) { return r.outputs[22 + k]->speaker; };
-    constexpr int groupA = 1, sonex12 = 3;
-    for (int k : { 0, 1 })
-    {
-        speaker (o, k)->speaker->setValue (sonex12);
-        speaker (o, k)->group->setValue (groupA);
-    }
-    ASSERT_GE (settleOther(), 0);
-    speaker (o, 0)->eq->setValue (3);
-    ASSERT_GE (settleOther(), 0);
-    EXPECT_EQ (speaker (o, 1)->eq->getValue(), 3) << "a loudspeaker of the group did not follow";
+    // Key solo is on in both trees while neither shows the channel screen's gate page.
+    for (Croot* r : { root.get(), &o })
+        r->stat->screen->setValue (ScreenMeter);
+    ASSERT_GE (settle(), 0);
+    for (Croot* r : { root.get(), &o })
+        r->stat->keysolo->setValue (1);
+    ASSERT_GE (settle(), 0);
 
-    o.urec->sessionpos->setValue (12);
-    ASSERT_GE (settleOther(), 0);
-    EXPECT_EQ (other.local->urec->session->getValue(), 12) << "the recorder position did not reach the Local tree handed";
-    EXPECT_NE (local->urec->session->getValue(), 12) << "the recorder position reached the process's Local tree";
-
-    surface.calls.clear();
-    other.local->midi->effect->setValue (3);
-    other.local->midi->channel->setValue (8);
-    ASSERT_GE (settleOther(), 0);
-    EXPECT_EQ (other.local->midi->effect->getValue(), 0) << "the surface mode of the Local tree handed was not followed";
-    EXPECT_TRUE (surfaceCalled ("refreshStrips"));
+    o.stat->pages[ScreenMeter]->setValue (1);
+    ASSERT_GE (settle(), 0);
+    EXPECT_EQ (o.stat->keysolo->getValue(), 0) << "another page of the tree's screen did not end its key solo";
+    EXPECT_EQ (root->stat->keysolo->getValue(), 1) << "another tree's screen ended the process's key solo";
 }
