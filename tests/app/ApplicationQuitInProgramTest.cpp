@@ -82,6 +82,7 @@ protected:
 
     void TearDown() override
     {
+        answering = nullptr;
         if (app != nullptr)
         {
             app->shutdown();
