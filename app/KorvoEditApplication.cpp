@@ -85,6 +85,7 @@ void KorvoEditApplication::initialise (const juce::String& commandLine)
 void KorvoEditApplication::shutdown()
 {
     stopWatchingQuitSignals();
+    unattendedQuit.stopTimer();
     if (mainWindow == nullptr)
         return;
 
@@ -107,8 +108,9 @@ void KorvoEditApplication::writeFilesOnce (bool tell)
     // A quit by a signal may have nobody at the screen (a log-out, a script): the box says
     // what failed, and the program still ends when nobody answers it.
     if (quittingBySignal && fileNoticeBoard.hasWaitingNotices())
-        juce::Timer::callAfterDelay (unattendedQuitBoxMs, [] { juce::JUCEApplicationBase::quit(); });
+        unattendedQuit.startTimer (unattendedQuitBoxMs);
     fileNoticeBoard.tellUser();
+    unattendedQuit.stopTimer();
 }
 
 void KorvoEditApplication::systemRequestedQuit()

@@ -67,5 +67,15 @@ private:
     bool quittingBySignal = false;
     /** How long a box of a quit by a signal waits for an answer before the program ends. */
     static constexpr int unattendedQuitBoxMs = 15000;
+    /** Ends the program when nobody answers the box of a quit by a signal. The application
+        holds it, so an answered box leaves nothing waiting behind the end of the loop. */
+    struct UnattendedQuit : juce::Timer
+    {
+        void timerCallback() override
+        {
+            stopTimer();
+            juce::JUCEApplicationBase::quit();
+        }
+    } unattendedQuit;
     std::unique_ptr<MainWindow> mainWindow;
 };

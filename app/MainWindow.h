@@ -38,8 +38,8 @@ public:
         windows close (each keeps its place in the preferences) with the pop-ups, the key
         mappings are written and the command manager goes, the threads stop (nothing changes
         the model while it is written), the window's place is stored, and the initial-state,
-        preference and show files are written; a settings or show file that could not be
-        written is told through the file notices. */
+        preference and show files are written; a key-mapping, settings or show file that
+        could not be written is told through the file notices. */
     void writeFilesAtQuit();
 
     /** The interface scale preference, applied to the whole desktop (once: the same scale

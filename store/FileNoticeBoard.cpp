@@ -22,11 +22,11 @@ FileNoticeBoard::~FileNoticeBoard()
     cancelPendingUpdate();
 }
 
-void FileNoticeBoard::note (juce::StringArray& lines, const juce::String& line)
+void FileNoticeBoard::note (juce::StringArray& lines, const juce::String& line, Repeat repeat)
 {
     {
         const juce::ScopedLock sl (lock);
-        if (told.contains (line) || lines.contains (line))
+        if (lines.contains (line) || (repeat == Repeat::oncePerRun && told.contains (line)))
             return;
         lines.add (line);
     }
@@ -37,23 +37,24 @@ void FileNoticeBoard::note (juce::StringArray& lines, const juce::String& line)
 
 void FileNoticeBoard::damagedFileKept (const juce::File& file, const juce::File& kept)
 {
-    note (damaged, file.getFullPathName() + "\n    kept as " + kept.getFileName());
+    note (damaged, file.getFullPathName() + "\n    kept as " + kept.getFileName(), Repeat::oncePerRun);
 }
 
 void FileNoticeBoard::damagedFileHeldBack (const juce::File& file, const juce::String& reason)
 {
-    note (damaged, file.getFullPathName() + "\n    " + reason + ", so it is left as it is and will not be replaced");
+    note (damaged, file.getFullPathName() + "\n    " + reason + ", so it is left as it is and will not be replaced", Repeat::oncePerRun);
 }
 
 void FileNoticeBoard::fileNotSaved (const juce::File& file, const juce::String& reason)
 {
-    note (unsaved, file.getFullPathName() + "\n    " + reason);
+    note (unsaved, file.getFullPathName() + "\n    " + reason, Repeat::eachTime);
 }
 
 void FileNoticeBoard::factoryPresetsNotInstalled (const juce::File& folder, int missing, int total, const juce::String& reason)
 {
     note (library, folder.getFullPathName() + "\n    " + juce::String (missing) + " of the " + juce::String (total)
-                       + " factory presets are not there: " + reason);
+                       + " factory presets are not there: " + reason,
+          Repeat::oncePerRun);
 }
 
 bool FileNoticeBoard::hasWaitingNotices() const
@@ -90,11 +91,10 @@ void FileNoticeBoard::tellUser()
     };
     {
         const juce::ScopedLock sl (lock);
-        for (auto* lines : { &damaged, &library, &unsaved })
-        {
+        for (auto* lines : { &damaged, &library })
             told.addArray (*lines);
+        for (auto* lines : { &damaged, &library, &unsaved })
             lines->clear();
-        }
     }
     // The boxes run a loop of their own; what arrives meanwhile waits for the next turn.
     for (const auto& [title, text] : boxes)

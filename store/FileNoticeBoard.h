@@ -1,10 +1,12 @@
 // The application's answer to FileNotices: it gathers what the user must hear about the
-// program's files and tells it in the window through the dialog steps, each thing once and
-// everything of a kind waiting in one box: the damaged files found at a start (what was kept
+// program's files and tells it in the window through the dialog steps, everything of a kind
+// waiting in one box, each line once in it: the damaged files found at a start (what was kept
 // where, or why one was left as it is), the files a save could not write (named, with the
-// reason), the factory presets a start could not install (how many, and why). It
-// tells as soon as the message loop runs, or at once when asked (the quit, whose loop is about
-// to end).
+// reason), the factory presets a start could not install (how many, and why). What a start
+// found is told once a run: the same damaged file met again on a later read is old news. A save
+// that fails is told every time it fails, as each is an action of the user's (a rename, an
+// import, the quit) that did not do what was asked. It tells as soon as the message loop runs,
+// or at once when asked (the quit, whose loop is about to end).
 #pragma once
 
 #include "model/seams/FileNotices.h"
@@ -38,10 +40,19 @@ public:
     static constexpr const char* libraryTitle = "Factory presets not installed";
 
 private:
+    /** How often the same line is told in one run. */
+    enum class Repeat
+    {
+        oncePerRun, // what a start found: told once, however often it is met again
+        eachTime,   // a save that failed: told whenever it fails
+    };
+
     void handleAsyncUpdate() override { tellUser(); }
-    /** Adds a line unless it was told or waits already. */
-    void note (juce::StringArray& lines, const juce::String& line);
+    /** Adds a line unless it waits already, or (`oncePerRun`) was told before. */
+    void note (juce::StringArray& lines, const juce::String& line, Repeat repeat);
 
     juce::CriticalSection lock;
-    juce::StringArray damaged, unsaved, library, told;
+    juce::StringArray damaged, unsaved, library;
+    /** The lines told once a run that have been told. */
+    juce::StringArray told;
 };

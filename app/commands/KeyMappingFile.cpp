@@ -3,7 +3,6 @@
 #include "app/commands/CommandTable.h"
 #include "model/startup/SettingsFiles.h"
 #include "platform/AppDataFolder.h"
-#include "platform/AtomicFile.h"
 #include "platform/FileReading.h"
 
 #include <cstdio>
@@ -98,8 +97,6 @@ KeyMappingFile::LoadResult KeyMappingFile::load (juce::KeyPressMappingSet& mappi
 
 bool KeyMappingFile::save (juce::KeyPressMappingSet& mappings)
 {
-    if (file == juce::File() || isHeldBack (file))
-        return false;
     if (leaveRefusedFile && allMappings (mappings) == mappingsAfterLoad)
         return false;
 
@@ -109,7 +106,13 @@ bool KeyMappingFile::save (juce::KeyPressMappingSet& mappings)
 
     juce::MemoryOutputStream text;
     xml->writeTo (text, {});
-    if (! platform::replaceFileAtomically (file, text.getData(), text.getDataSize()))
+    const std::string bytes (static_cast<const char*> (text.getData()), text.getDataSize());
+    // A file that holds these very mappings has nothing to save: one the user locked with them
+    // in it is no failure at every quit. Otherwise it is written as the settings files are, and
+    // a key the user set that could not be kept is told in the quit's box with them.
+    std::string onDisk;
+    const bool holdsThem = platform::readRegularFile (file, largestKeyFile, onDisk) == platform::FileRead::read && onDisk == bytes;
+    if (! holdsThem && ! writeSettingsFile (file, bytes))
         return false;
 
     document = std::move (xml);

@@ -3,7 +3,8 @@
 // document is refused as a whole: the default keys stay in force, the user is told in the
 // window (a copy kept beside it, as for a damaged settings file), and the file is left as it
 // is until the user changes a mapping. What stands in its place and is no file (a folder, a
-// pipe) is told and never replaced.
+// pipe) is told and never replaced. A file the quit cannot write (read-only, locked, a full
+// disk) is told with the settings files the quit could not write.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -26,8 +27,11 @@ public:
     /** Resets `mappings` to the defaults, then applies the file when it is valid. */
     LoadResult load (juce::KeyPressMappingSet& mappings);
 
-    /** Writes the differences from the defaults. Nothing is written after a refused load
-        while the mappings are still the ones that load left. False when nothing was written. */
+    /** Writes the differences from the defaults, unless the file holds them already. Nothing
+        is written after a refused load while the mappings are still the ones that load left,
+        nor without a settings folder or over a file the start held back. True when the file
+        holds the mappings; a write that failed is told through the file notices, naming the
+        file. */
     bool save (juce::KeyPressMappingSet& mappings);
 
     /** Whether a mapping document is one this program can apply whole: the right root,

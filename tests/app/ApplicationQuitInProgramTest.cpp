@@ -1,7 +1,8 @@
 // The application object itself in the test's process, quit each way a user quits it: the
 // close button (or the window manager's close), Ctrl+C in the terminal it runs in (SIGINT), and
 // SIGTERM from a log-out or a service manager. Every way is the one quit, so what the user
-// changed in the session (here a key set in the key-map editor) is there at the next start.
+// changed in the session (here a key set in the key-map editor) is there at the next start, or,
+// when its file cannot be written, the user is told so in the quit's box, the file named.
 #include "app/KorvoEditApplication.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
@@ -13,7 +14,9 @@
 #include "controls/buttons/xButton.h"
 #include "setup/GuiSetup.h"
 #include "setup/SetupModule.h"
+#include "tests/support/FileStanding.h"
 #include "tests/support/PeerMouse.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/WholeProgramFixture.h"
 
 #include <csignal>
@@ -79,6 +82,7 @@ protected:
 
     void TearDown() override
     {
+        answering = nullptr;
         if (app != nullptr)
         {
             app->shutdown();
@@ -111,6 +115,7 @@ protected:
         else
             ASSERT_EQ (::kill (::getpid(), way.signal), 0);
         ASSERT_TRUE (dispatchUntil ([] { return juce::MessageManager::getInstance()->hasStopMessageBeenSent(); }));
+        answering = nullptr;
         app->shutdown();
         app = nullptr;
         gui = nullptr;
@@ -168,7 +173,47 @@ protected:
         ASSERT_TRUE (dispatchUntil ([&] { return getCommandManager()->getKeyMappings()->containsMapping (command, key); }));
     }
 
+    /** Answers each box the program shows with Return, as the user at the screen does, and
+        keeps what it told: its title and text, as a screen reader reads them. */
+    struct BoxAnswerer : juce::Timer
+    {
+        explicit BoxAnswerer (juce::StringArray& toldInto) : told (toldInto) { startTimer (20); }
+        ~BoxAnswerer() override { stopTimer(); }
+        void timerCallback() override
+        {
+            auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+            if (box == nullptr || box->getPeer() == nullptr || box == answered.getComponent())
+                return;
+            answered = box;
+            told.add (box->getDescription());
+            box->getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+        }
+        juce::StringArray& told;
+        juce::Component::SafePointer<juce::Component> answered;
+    };
+
+    /** From now until the quit has ended, every box is answered and what it told kept. */
+    void answerBoxes() { answering = std::make_unique<BoxAnswerer> (boxesTold); }
+
+    /** The settings folder on a small disk of the test's own, where a file can be locked
+        against changes; false (the test skipped) where the machine allows none. */
+    bool settingsOnASmallDisk()
+    {
+        const auto config = home.file (".config");
+        EXPECT_TRUE (config.createDirectory().wasOk());
+        disk = std::make_unique<SmallFileSystem> (config, "16m");
+        if (! disk->whyNot().empty())
+            return false;
+        // The program's home as this process reaches it: its settings folder is the small disk.
+        setenv ("HOME", disk->folder().getParentDirectory().getFullPathName().toRawUTF8(), 1);
+        theFileStore() = Cfilestore();
+        return true;
+    }
+
+    std::unique_ptr<SmallFileSystem> disk;
     std::unique_ptr<KorvoEditApplication> app;
+    juce::StringArray boxesTold;
+    std::unique_ptr<BoxAnswerer> answering;
     PeerMouse mouse;
     struct sigaction previousInt {};
     struct sigaction previousTerm {};
@@ -186,6 +231,30 @@ TEST_P (ApplicationQuitInProgram, AKeySetInTheKeymapEditorIsInForceAfterTheNextS
     const int compact = prefs().maincompact->getValue();
     EXPECT_TRUE (pressKey (*app->getMainWindow(), ctrlK));
     EXPECT_NE (prefs().maincompact->getValue(), compact) << "the key toggles the main section's width";
+}
+
+TEST_P (ApplicationQuitInProgram, AKeySetWhoseFileCannotBeWrittenIsToldAtTheQuitNamingTheFile)
+{
+    if (! settingsOnASmallDisk())
+        GTEST_SKIP() << disk->whyNot();
+    // The user's key file, locked against changes since an earlier session.
+    const auto keys = disk->folder().getChildFile ("Zenta-Edit/ZentaEdit.keys");
+    const std::string locked = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<KEYMAPPINGS basedOnDefaults=\"1\"/>\r\n";
+    ASSERT_TRUE (keys.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (keys.replaceWithData (locked.data(), locked.size()));
+    if (! SmallFileSystem::makeImmutable (keys))
+        GTEST_SKIP() << "this machine makes no file immutable on a file system of the test's own (chattr +i on tmpfs)";
+
+    startApplication();
+    setKeyInTheKeymapEditor (CommandIds::toggleMainWidth, "Main window", juce::KeyPress ('k', juce::ModifierKeys::ctrlModifier, 0));
+    answerBoxes();
+    quitAndEnd (GetParam());
+
+    // One box, the quit's own: the key file among the files not saved, with why.
+    ASSERT_EQ (boxesTold.size(), 1) << boxesTold.joinIntoString ("\n---\n");
+    EXPECT_TRUE (boxesTold[0].startsWith (juce::String (FileNoticeBoard::unsavedTitle) + ". ")) << boxesTold[0];
+    EXPECT_TRUE (boxesTold[0].contains (keys.getFullPathName() + "\n    it is read-only")) << boxesTold[0];
+    EXPECT_EQ (bytesOf (keys), locked);
 }
 
 INSTANTIATE_TEST_SUITE_P (Ways, ApplicationQuitInProgram,

@@ -2,7 +2,8 @@
 // settings folder on a small disk of the test's own), in the whole program: importing a show
 // whose scene 2 differs from the cue page, or initialising all show data on the setup window,
 // tells the user in the box of files not saved, keeps the scene listed with what its file holds,
-// and a restart lists the same.
+// and a restart lists the same. Each of the user's actions that leaves the file is told, however
+// often the same file failed before in the run.
 #include "app/windows/ToolWindows.h"
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
@@ -94,6 +95,62 @@ protected:
         return {};
     }
 
+    /** How many boxes of files not saved told that scene 2 could not be deleted. */
+    int timesToldSceneTwoStays() const
+    {
+        const auto stays = sceneTwo().getFullPathName() + "\n    it could not be deleted: it is locked against changes";
+        int boxes = 0;
+        for (const auto& line : dialogs.asked)
+            if (line.startsWith (juce::String ("warning|") + FileNoticeBoard::unsavedTitle) && line.contains (stays))
+                ++boxes;
+        return boxes;
+    }
+
+    /** Shift+F2, the cue page of the editor's show, Import, `set` chosen. */
+    void importShow (const juce::File& set)
+    {
+        if (! content().getToolWindows().isOpen (ToolWindowId::showControl))
+        {
+            ASSERT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F2Key, juce::ModifierKeys::shiftModifier, 0)));
+            ASSERT_TRUE (dispatchUntil ([&] { return content().getToolWindows().isOpen (ToolWindowId::showControl); }));
+        }
+        mouse.click (*showControl().getTabs().getTabbedButtonBar().getTabButton (0));
+        auto& cues = dynamic_cast<CuePage&> (showControl().getPage (0));
+        ASSERT_FALSE (cues.getWay().isMixer());
+        dialogs.openAnswer = { set };
+        const int chosen = dialogs.asked.size();
+        mouse.click (*cues.get<juce::Button> ("import"));
+        ASSERT_TRUE (dispatchUntil ([&] { return dialogs.asked.size() > chosen; })) << "the file chooser asked";
+    }
+
+    /** F9, the mixer page, "Initialize ALL show data" chosen and confirmed. */
+    void initialiseAllShowData()
+    {
+        if (! content().getToolWindows().isOpen (ToolWindowId::setup))
+        {
+            ASSERT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F9Key)));
+            ASSERT_TRUE (dispatchUntil ([&] { return content().getToolWindows().isOpen (ToolWindowId::setup); }));
+        }
+        auto& setup = *dynamic_cast<SetupModule*> (content().getModules().get (ToolWindowId::setup));
+        mouse.click (*setup.getTabs().getTabbedButtonBar().getTabButton (SetupModule::mixerTab));
+        ASSERT_TRUE (dispatchUntil ([&] { return setup.getCurrentTab() == SetupModule::mixerTab; }));
+        auto& mixer = dynamic_cast<MixerSetup&> (setup.getPage (SetupModule::mixerTab));
+        dialogs.questionAnswer = 0;
+        const juce::String question ("question|Do you really want to initialize ALL show data?|(Cues, scenes and snippets will be deleted)|Ok/Cancel");
+        const int asked = dialogs.asked.size();
+        mixer.getInitialiseCombo().setSelectedId (MixerSetup::InitShowData, juce::sendNotificationSync);
+        ASSERT_TRUE (dispatchUntil ([&] { return dialogs.asked.indexOf (question, false, asked) >= 0; })) << dialogs.asked.joinIntoString ("\n");
+    }
+
+    /** A show set in the set folder whose scene 2 differs from the locked one. */
+    juce::File showSetWithANewSceneTwo()
+    {
+        setFolder.write ("gig.shw", "#4.0#\nscene/002 \"New\" \"\" %000000000 1\nscene/005 \"Five\" \"\" %000000000 1\n");
+        setFolder.write ("gig.002.scn", lockedSceneFile ("\"New\" \"\" %000000000 1", "/ch/01/mix/fader -20\n"));
+        setFolder.write ("gig.005.scn", lockedSceneFile ("\"Five\" \"\" %000000000 1", "/ch/05/mix/fader -5\n"));
+        return setFolder.file ("gig.shw");
+    }
+
     /** After the program ended and started again: scene 2 as its locked file has it. */
     void expectSceneTwoAsItsFileHoldsItAfterARestart()
     {
@@ -116,20 +173,11 @@ protected:
 };
 TEST_F (LockedSceneInProgram, ImportingAShowWhoseSceneTwoDiffersTellsTheUserAndKeepsTheScene)
 {
-    setFolder.write ("gig.shw", "#4.0#\nscene/002 \"New\" \"\" %000000000 1\nscene/005 \"Five\" \"\" %000000000 1\n");
-    setFolder.write ("gig.002.scn", lockedSceneFile ("\"New\" \"\" %000000000 1", "/ch/01/mix/fader -20\n"));
-    setFolder.write ("gig.005.scn", lockedSceneFile ("\"Five\" \"\" %000000000 1", "/ch/05/mix/fader -5\n"));
+    const auto set = showSetWithANewSceneTwo();
     start();
     ASSERT_EQ (listedSceneTwo(), "Old");
 
-    // Shift+F2, the cue page of the editor's show, Import, the set chosen.
-    ASSERT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F2Key, juce::ModifierKeys::shiftModifier, 0)));
-    ASSERT_TRUE (dispatchUntil ([&] { return content().getToolWindows().isOpen (ToolWindowId::showControl); }));
-    mouse.click (*showControl().getTabs().getTabbedButtonBar().getTabButton (0));
-    auto& cues = dynamic_cast<CuePage&> (showControl().getPage (0));
-    ASSERT_FALSE (cues.getWay().isMixer());
-    dialogs.openAnswer = { setFolder.file ("gig.shw") };
-    mouse.click (*cues.get<juce::Button> ("import"));
+    ASSERT_NO_FATAL_FAILURE (importShow (set));
     ASSERT_TRUE (dispatchUntil ([&] { return toldNotSaved().isNotEmpty(); }));
 
     EXPECT_TRUE (toldNotSaved().contains (sceneTwo().getFullPathName() + "\n    it could not be deleted: it is locked against changes"))
@@ -144,21 +192,38 @@ TEST_F (LockedSceneInProgram, InitialisingAllShowDataTellsTheUserAndKeepsTheScen
     start();
     ASSERT_EQ (listedSceneTwo(), "Old");
 
-    // F9, the mixer page, "Initialize ALL show data" chosen and confirmed.
-    ASSERT_TRUE (pressKey (*window, juce::KeyPress (juce::KeyPress::F9Key)));
-    ASSERT_TRUE (dispatchUntil ([&] { return content().getToolWindows().isOpen (ToolWindowId::setup); }));
-    auto& setup = *dynamic_cast<SetupModule*> (content().getModules().get (ToolWindowId::setup));
-    mouse.click (*setup.getTabs().getTabbedButtonBar().getTabButton (SetupModule::mixerTab));
-    ASSERT_TRUE (dispatchUntil ([&] { return setup.getCurrentTab() == SetupModule::mixerTab; }));
-    auto& mixer = dynamic_cast<MixerSetup&> (setup.getPage (SetupModule::mixerTab));
-    dialogs.questionAnswer = 0;
-    mixer.getInitialiseCombo().setSelectedId (MixerSetup::InitShowData, juce::sendNotificationSync);
+    ASSERT_NO_FATAL_FAILURE (initialiseAllShowData());
     ASSERT_TRUE (dispatchUntil ([&] { return toldNotSaved().isNotEmpty(); }));
-    EXPECT_TRUE (dialogs.asked.contains ("question|Do you really want to initialize ALL show data?|(Cues, scenes and snippets will be deleted)|Ok/Cancel"))
-        << dialogs.asked.joinIntoString ("\n");
 
     EXPECT_TRUE (toldNotSaved().contains (sceneTwo().getFullPathName() + "\n    it could not be deleted: it is locked against changes"))
         << toldNotSaved();
+    expectSceneTwoAsItsFileHoldsItAfterARestart();
+}
+
+TEST_F (LockedSceneInProgram, EachActionThatLeavesTheSceneFileIsToldAgain)
+{
+    start();
+    ASSERT_EQ (listedSceneTwo(), "Old");
+
+    // An import, then all show data initialised twice in a row: three actions of the user's,
+    // each of which leaves scene 2 in place.
+    ASSERT_NO_FATAL_FAILURE (importShow (showSetWithANewSceneTwo()));
+    ASSERT_TRUE (dispatchUntil ([&] { return timesToldSceneTwoStays() == 1; })) << dialogs.asked.joinIntoString ("\n");
+    ASSERT_NO_FATAL_FAILURE (initialiseAllShowData());
+    EXPECT_TRUE (dispatchUntil ([&] { return timesToldSceneTwoStays() == 2; }))
+        << "the initialisation after the import is told too\n" << dialogs.asked.joinIntoString ("\n");
+    ASSERT_NO_FATAL_FAILURE (initialiseAllShowData());
+    EXPECT_TRUE (dispatchUntil ([&] { return timesToldSceneTwoStays() == 3; }))
+        << "a second initialisation is told as the first\n" << dialogs.asked.joinIntoString ("\n");
+
+    // Each box lists the file once.
+    for (const auto& line : dialogs.asked)
+        if (line.startsWith (juce::String ("warning|") + FileNoticeBoard::unsavedTitle))
+        {
+            EXPECT_EQ (line.indexOf (sceneTwo().getFullPathName() + "\n    it could not be deleted"),
+                       line.lastIndexOf (sceneTwo().getFullPathName() + "\n    it could not be deleted"))
+                << line;
+        }
     expectSceneTwoAsItsFileHoldsItAfterARestart();
 }
 

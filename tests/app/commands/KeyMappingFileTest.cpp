@@ -1,6 +1,6 @@
 // The key-mapping file on its own: what it applies, what it refuses whole (told in the window,
-// and kept beside itself), and that a refused file is left alone until the user changes a
-// mapping.
+// and kept beside itself), that a refused file is left alone until the user changes a mapping
+// (quietly: leaving it is no failed save), and that a file that cannot be written is told.
 #include "app/commands/CommandIds.h"
 #include "app/commands/KeyMappingFile.h"
 #include "app/commands/MainCommands.h"
@@ -120,6 +120,7 @@ TEST_F (KeyMappings, ADamagedOrForeignFileLeavesTheDefaultsAndIsKeptUntilAMappin
 
         EXPECT_FALSE (file.save (mappings()));
         EXPECT_EQ (home.read ("ZentaEdit.keys"), content) << "an unchanged refusal keeps the file";
+        EXPECT_TRUE (notices.notSaved.empty()) << "a file left alone on purpose is no failed save";
 
         mappings().removeKeyPress (f9);
         EXPECT_TRUE (file.save (mappings())) << "the user's own change replaces it";
@@ -144,6 +145,7 @@ TEST_F (KeyMappings, APipeInTheFilesPlaceIsRefusedAtOnceAndNeverReplaced)
 
     mappings().removeKeyPress (f9);
     EXPECT_FALSE (file.save (mappings()));
+    EXPECT_TRUE (notices.notSaved.empty()) << "told at the start, passed by at the quit";
     struct stat info {};
     ASSERT_EQ (::lstat (keys().getFullPathName().toRawUTF8(), &info), 0);
     EXPECT_TRUE (S_ISFIFO (info.st_mode));
@@ -161,7 +163,37 @@ TEST_F (KeyMappings, AFolderInTheFilesPlaceIsToldAndNeverReplaced)
 
     mappings().removeKeyPress (f9);
     EXPECT_FALSE (file.save (mappings()));
+    EXPECT_TRUE (notices.notSaved.empty()) << "told at the start, passed by at the quit";
     EXPECT_TRUE (keys().isDirectory());
+}
+
+TEST_F (KeyMappings, AFileThatCannotBeWrittenIsToldNamingItUnlessItHoldsTheMappingsAlready)
+{
+    const std::string before = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<KEYMAPPINGS basedOnDefaults=\"1\"/>\r\n";
+    home.write ("ZentaEdit.keys", before);
+    ASSERT_TRUE (keys().setReadOnly (true));
+    RecordingFileNotices notices;
+    KeyMappingFile file (keys());
+    ASSERT_EQ (file.load (mappings()), KeyMappingFile::LoadResult::applied);
+
+    // Holding the mappings already, it has nothing to save and nothing failed.
+    EXPECT_TRUE (file.save (mappings()));
+    EXPECT_TRUE (notices.notSaved.empty());
+
+    mappings().removeKeyPress (f9);
+    EXPECT_FALSE (file.save (mappings()));
+    ASSERT_EQ (notices.notSaved.size(), 1u);
+    EXPECT_EQ (notices.notSaved[0], std::make_pair (keys(), juce::String ("it is read-only")));
+    EXPECT_EQ (home.read ("ZentaEdit.keys"), before);
+    EXPECT_TRUE (keys().setReadOnly (false));
+
+    // Without a settings folder there is no file to write, and nothing to tell.
+    notices.clear();
+    KeyMappingFile nowhere { juce::File() };
+    EXPECT_EQ (nowhere.load (mappings()), KeyMappingFile::LoadResult::missing);
+    mappings().removeKeyPress (f9);
+    EXPECT_FALSE (nowhere.save (mappings()));
+    EXPECT_TRUE (notices.notSaved.empty());
 }
 
 } // namespace
