@@ -1,5 +1,6 @@
 #include "app/TransferProgressWindow.h"
 
+#include "controls/dialogs/BoxPlacement.h"
 #include "link/OscCom.h"
 
 namespace
@@ -14,6 +15,7 @@ public:
         addProgressBarComponent (shownProgress);
         addButton (TRANS ("Cancel"), 1, juce::KeyPress (juce::KeyPress::escapeKey));
         startTimer (100);
+        putAtItsPlace (*this);
     }
 
     void cancel()

@@ -25,7 +25,8 @@ Cparam* pinFlag (const ToolWindowSpec& entry)
 
 ToolWindow::ToolWindow (const ToolWindowSpec& s, const juce::String& title, ToolWindows& h)
     : DocumentWindow (title, juce::Colour (background),
-                      s.allButtons ? DocumentWindow::allButtons : DocumentWindow::closeButton | DocumentWindow::minimiseButton),
+                      s.allButtons ? DocumentWindow::allButtons : DocumentWindow::closeButton | DocumentWindow::minimiseButton,
+                      false), // on the screen once it has its size and place (ToolWindows::showWindow)
       entry (s), holders (h)
 {
     setColour (DocumentWindow::textColourId, juce::Colour (titleColour));

@@ -256,6 +256,12 @@ void ToolWindows::showWindow (const ToolWindowSpec& entry, bool toggle)
     setContent (window, entry);
     setResizing (window, entry);
     place (window, entry);
+    // The window system's window is made where the window is to stand. One made before, at the
+    // screen's corner, reaches its place through requests the window manager passes on one at a
+    // time; the framework reads back each place it passes, and a window shown before the last
+    // one has come opens at the corner.
+    if (! window.isOnDesktop())
+        window.addToDesktop();
     window.setVisible (true);
     window.toFront (true);
     window.giveKeysToPage();

@@ -1,6 +1,8 @@
 // The framework's modal dialogs behind FileDialogSteps (see ModalDialogSteps.h).
 #include "controls/dialogs/ModalDialogSteps.h"
 
+#include "controls/dialogs/BoxPlacement.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 using namespace juce;
@@ -55,6 +57,7 @@ int ModalDialogSteps::askQuestion (const String& title, const String& message, c
     for (int i = 0; i < buttons.size(); ++i)
         box.addButton (buttons[i], i + 1, i == 0 ? KeyPress (KeyPress::returnKey) : KeyPress(),
                        i == cancel ? KeyPress (KeyPress::escapeKey) : KeyPress());
+    putAtItsPlace (box);
     const int code = box.runModalLoop();
     return code >= 1 && code <= buttons.size() ? code - 1 : cancel;
 }

@@ -1,6 +1,7 @@
 // The look and feel's alert windows, window title bars, tabs and table headers.
 #include "controls/look/DefaultLookAndFeel.h"
 
+#include "controls/dialogs/BoxPlacement.h"
 #include "controls/look/DocumentWindowButton.h"
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
@@ -34,6 +35,17 @@ Path alertIcon (MessageBoxIconType type, Rectangle<float> square)
     icon.setUsingNonZeroWinding (false);
     return icon;
 }
+
+/** Whether one of the program's call-out boxes is on the screen. A call-out box is a pop-up the
+    window manager does not stack: a window it manages, opened later, goes beneath it. */
+bool aCallOutBoxShows()
+{
+    auto& desktop = Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* box = dynamic_cast<CallOutBox*> (desktop.getComponent (i)); box != nullptr && box->isShowing())
+            return true;
+    return false;
+}
 } // namespace
 
 AlertWindow* DefaultLookAndFeel::createAlertWindow (const String& title, const String& message, const String& button1,
@@ -44,6 +56,7 @@ AlertWindow* DefaultLookAndFeel::createAlertWindow (const String& title, const S
     auto* window = LookAndFeel_V2::createAlertWindow (title, message, button1, button2, button3, iconType,
                                                       numButtons, associatedComponent);
     window->setColour (AlertWindow::textColourId, Colour (Palette::caption));
+    putAtItsPlace (*window);
     return window;
 }
 
@@ -75,7 +88,10 @@ void DefaultLookAndFeel::drawAlertBox (Graphics& g, AlertWindow& alert, const Re
 
 int DefaultLookAndFeel::getAlertBoxWindowFlags()
 {
-    return ComponentPeer::windowAppearsOnTaskbar | ComponentPeer::windowHasDropShadow;
+    const int flags = ComponentPeer::windowAppearsOnTaskbar | ComponentPeer::windowHasDropShadow;
+    // A box asked from a call-out box (the key-mapping editor's "New key-mapping", its
+    // questions) is a pop-up too, so it opens over the call-out box, not hidden beneath it.
+    return aCallOutBoxShows() ? flags | ComponentPeer::windowIsTemporary : flags;
 }
 
 int DefaultLookAndFeel::getAlertWindowButtonHeight() { return 28; }

@@ -9,12 +9,12 @@
 #include "app/PageModules.h"
 #include "app/commands/CommandIds.h"
 #include "app/commands/CommandManager.h"
-#include "app/commands/KeymapEditor.h"
 #include "app/windows/ToolWindows.h"
 #include "controls/buttons/xButton.h"
 #include "setup/GuiSetup.h"
 #include "setup/SetupModule.h"
 #include "tests/support/FileStanding.h"
+#include "tests/support/KeymapEditorParts.h"
 #include "tests/support/PeerMouse.h"
 #include "tests/support/SmallFileSystem.h"
 #include "tests/support/WholeProgramFixture.h"
@@ -32,38 +32,6 @@ struct QuitWay
 };
 
 juce::JUCEApplicationBase* makeApplication() { return new KorvoEditApplication(); }
-
-/** The call-out box showing the key-map editor, or null. */
-KeymapEditor* shownKeymapEditor()
-{
-    auto& desktop = juce::Desktop::getInstance();
-    for (int i = 0; i < desktop.getNumComponents(); ++i)
-        if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)); box != nullptr && box->getNumChildComponents() > 0)
-            if (auto* editor = dynamic_cast<KeymapEditor*> (box->getChildComponent (0)))
-                return editor;
-    return nullptr;
-}
-
-template <typename Wanted>
-Wanted* findInside (juce::Component& parent, const std::function<bool (Wanted&)>& wanted = {})
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (auto* found = dynamic_cast<Wanted*> (child); found != nullptr && (! wanted || wanted (*found)))
-            return found;
-        if (auto* deeper = findInside<Wanted> (*child, wanted))
-            return deeper;
-    }
-    return nullptr;
-}
-
-juce::TreeViewItem* subItemNamed (juce::TreeViewItem& parent, const juce::String& uniqueName)
-{
-    for (int i = 0; i < parent.getNumSubItems(); ++i)
-        if (auto* item = parent.getSubItem (i); item->getUniqueName() == uniqueName)
-            return item;
-    return nullptr;
-}
 
 class ApplicationQuitInProgram : public WholeProgram, public ::testing::WithParamInterface<QuitWay>
 {

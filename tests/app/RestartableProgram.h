@@ -4,6 +4,13 @@
 #pragma once
 
 #include "app/commands/CommandManager.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/local/LocalSceneNodes.h"
+#include "model/settings/Cprefs.h"
+#include "model/show/Cshow.h"
+#include "model/show/Cshowfile.h"
+#include "model/show/ShowEntries.h"
 #include "model/startup/ModelStartup.h"
 #include "store/ModelFiles.h"
 #include "tests/support/WholeProgramFixture.h"
@@ -45,6 +52,26 @@ protected:
     {
         auto* peer = target.getPeer();
         return peer != nullptr && peer->handleKeyPress (key);
+    }
+
+    /** Before the start: scene 3 "Verse" in the editor's show folder; it sets ch/07's fader to -20. */
+    void writeVerseScene()
+    {
+        std::string header = "#4.0# \"Verse\"";
+        header.resize (127, ' ');
+        home.write (".config/Zenta-Edit/Xshow/scene.003", header + "\n/ch/07/mix/fader -20\n");
+    }
+
+    /** After the start: the editor's show holds "Verse" as scene 3, Show Control and Alt+G step
+        the editor's scenes and are at it, and a load is asked about first. */
+    void stepToVerseAskingFirst()
+    {
+        auto& scene = *gConsoleRoot->editShow->showfile->scenes[3];
+        scene.name->parseText ("Verse");
+        scene.hasdata->setValue (1);
+        prefs().show_control[0]->setValue (1); // the editor's scenes
+        gConsoleRoot->prefs->confirm_sceneload->setValue (1);
+        gLocalRoot->scenes->scenecontrol[0]->pos->setValue (3);
     }
 
     /** Runs the message loop until everything posted before this call has been handled. */

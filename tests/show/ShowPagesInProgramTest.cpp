@@ -175,16 +175,9 @@ protected:
 
 TEST_F (ShowPagesInProgram, AltGLoadsTheSelectedSceneWhileTheWindowIsClosed)
 {
-    std::string header = "#4.0# \"Verse\"";
-    header.resize (127, ' ');
-    home.write (".config/Zenta-Edit/Xshow/scene.003", header + "\n/ch/07/mix/fader -20\n");
+    writeVerseScene();
     start();
-    auto& scene = *gConsoleRoot->editShow->showfile->scenes[3];
-    scene.name->parseText ("Verse");
-    scene.hasdata->setValue (1);
-    prefs().show_control[0]->setValue (1); // the editor's scenes
-    gConsoleRoot->prefs->confirm_sceneload->setValue (1);
-    gLocalRoot->scenes->scenecontrol[0]->pos->setValue (3);
+    stepToVerseAskingFirst();
     auto& fader = *gConsoleRoot->strips[6]->mix->fader;
     fader.setValue (0);
     ASSERT_TRUE (drain());

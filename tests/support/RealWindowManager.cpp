@@ -83,6 +83,62 @@ void pointerClick (Display* d, juce::Point<int> onScreen, unsigned int button = 
     XTestFakeButtonEvent (d, button, False, CurrentTime);
     XSync (d, False);
 }
+
+/** The X server's pixel of a point in the framework's screen coordinates, which the interface
+    scale makes larger or smaller. */
+juce::Point<int> physical (juce::Point<int> logical)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    return desktop.getDisplays().logicalToPhysical ((logical.toFloat() * desktop.getGlobalScaleFactor()).roundToInt());
+}
+
+juce::Rectangle<int> logical (juce::Rectangle<int> physical)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    return (desktop.getDisplays().physicalToLogical (physical).toFloat() / desktop.getGlobalScaleFactor()).getSmallestIntegerContainer();
+}
+
+/** The window whose parent is the root and which holds `window` (itself, or the window
+    manager's frame around it). */
+Window rootChildHolding (Display* d, Window window)
+{
+    for (Window w = window; w != 0;)
+    {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree (d, w, &root, &parent, &children, &count) == 0)
+            return 0;
+        if (children != nullptr)
+            XFree (children);
+        if (parent == root)
+            return w;
+        w = parent;
+    }
+    return 0;
+}
+
+/** The root's child the screen shows at `at`: the topmost mapped one that covers it. */
+Window topWindowAt (Display* d, juce::Point<int> at)
+{
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree (d, DefaultRootWindow (d), &root, &parent, &children, &count) == 0)
+        return 0;
+    Window found = 0;
+    // The children come bottom first, in the server's stacking order.
+    for (unsigned int i = count; i-- > 0 && found == 0;)
+    {
+        XWindowAttributes a {};
+        if (XGetWindowAttributes (d, children[i], &a) == 0 || a.map_state != IsViewable || a.c_class != InputOutput)
+            continue;
+        const juce::Rectangle<int> area (a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width);
+        if (area.contains (at))
+            found = children[i];
+    }
+    if (children != nullptr)
+        XFree (children);
+    return found;
+}
 } // namespace
 
 /** A window of the program's own that the test's messages reach: the window system's request
@@ -106,6 +162,10 @@ RealWindowManager::RealWindowManager()
         rootPropertiesBefore.assign (atoms, atoms + count);
         XFree (atoms);
     }
+    // Hears where each window on the root is put (placesBeforeFramed), from before the program
+    // makes its first window.
+    XSelectInput (d, DefaultRootWindow (d), SubstructureNotifyMask);
+    XSync (d, False);
     process = fork();
     if (process == 0)
     {
@@ -181,7 +241,76 @@ void RealWindowManager::clickTitleBar (juce::Component& c)
 
 void RealWindowManager::click (juce::Component& c, juce::Point<int> at, int button)
 {
-    pointerClick (x (display), c.localPointToGlobal (at), (unsigned int) button);
+    pointerClick (x (display), physical (onScreen (c, at)), (unsigned int) button);
+}
+
+juce::Point<int> RealWindowManager::onScreen (juce::Component& c, juce::Point<int> at) const
+{
+    // Where the X server shows the window: the program's own idea of it may still be the
+    // window manager's frame at the corner, before its move is reported.
+    auto* top = c.getTopLevelComponent();
+    const auto shown = placeOf (*top);
+    return shown.isEmpty() ? c.localPointToGlobal (at) : shown.getPosition() + top->getLocalPoint (&c, at);
+}
+
+bool RealWindowManager::showsWindowAt (juce::Component& c, juce::Point<int> screenPoint) const
+{
+    auto* d = x (display);
+    const auto window = windowOf (c);
+    const auto top = topWindowAt (d, physical (screenPoint));
+    return window != 0 && top != 0 && top == rootChildHolding (d, window);
+}
+
+juce::Rectangle<int> RealWindowManager::placeOf (juce::Component& c) const
+{
+    auto* d = x (display);
+    const auto window = windowOf (c);
+    XWindowAttributes a {};
+    if (window == 0 || XGetWindowAttributes (d, window, &a) == 0 || a.map_state != IsViewable)
+        return {};
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates (d, window, DefaultRootWindow (d), 0, 0, &rootX, &rootY, &child);
+    return logical ({ rootX, rootY, a.width, a.height });
+}
+
+void RealWindowManager::readRootEvents()
+{
+    auto* d = x (display);
+    const auto root = DefaultRootWindow (d);
+    XSync (d, False);
+    while (XPending (d) > 0)
+    {
+        XEvent event {};
+        XNextEvent (d, &event);
+        if (event.type == ConfigureNotify && event.xconfigure.event == root && framed.count (event.xconfigure.window) == 0)
+        {
+            const auto& c = event.xconfigure;
+            rootPlaces[c.window].push_back (logical ({ c.x, c.y, c.width, c.height }));
+        }
+        else if (event.type == ReparentNotify && event.xreparent.event == root && event.xreparent.parent != root)
+        {
+            framed.insert (event.xreparent.window);
+        }
+    }
+}
+
+std::vector<juce::Rectangle<int>> RealWindowManager::placesBeforeFramed (juce::Component& c)
+{
+    readRootEvents();
+    const auto found = rootPlaces.find (windowOf (c));
+    return found != rootPlaces.end() ? found->second : std::vector<juce::Rectangle<int>>();
+}
+
+bool RealWindowManager::showsWhole (juce::Component& c) const
+{
+    // A pixel inside each corner: the window's own, not a frame's border beside it.
+    const auto inside = c.getLocalBounds().withPosition (onScreen (c, {})).reduced (1);
+    for (auto p : { inside.getTopLeft(), inside.getTopRight() - juce::Point<int> (1, 0), inside.getBottomLeft() - juce::Point<int> (0, 1),
+                    inside.getBottomRight() - juce::Point<int> (1, 1), inside.getCentre() })
+        if (! showsWindowAt (c, p))
+            return false;
+    return true;
 }
 
 void RealWindowManager::press (const char* keyName)

@@ -12,6 +12,8 @@
 #include <sys/types.h>
 
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <vector>
 
 class RealWindowManager
@@ -36,6 +38,10 @@ public:
     /** The server's pointer clicks at `at` in `c`, wherever the window manager put it, with
         its left button (1) or another (3: the right). */
     void click (juce::Component& c, juce::Point<int> at, int button = 1);
+    /** The same, at the middle of `c`. */
+    void click (juce::Component& c) { click (c, c.getLocalBounds().getCentre()); }
+    /** The point `at` in `c` on the screen, where the X server shows `c`'s window. */
+    juce::Point<int> onScreen (juce::Component& c, juce::Point<int> at) const;
     /** Types `text` on the server's keyboard (a US layout), into whatever has it. */
     void type (const juce::String& text);
     /** Presses and releases one key, by its X key name ("Return", "Right", "Escape"). */
@@ -47,6 +53,22 @@ public:
         and keeps the keys for itself while it does. Alt goes up once the window manager holds the
         keyboard, as a hand lets it go after the switcher has come up. */
     void altTab();
+
+    /** Whether the screen shows the window `c` is on at `screenPoint` (the framework's screen
+        coordinates): the X server's topmost window there, override-redirect pop-ups and the
+        window manager's frames among them, is that window or its frame. */
+    bool showsWindowAt (juce::Component& c, juce::Point<int> screenPoint) const;
+    /** Whether every one of `c`'s corners and its middle, where the X server shows them, show
+        `c`'s window: nothing lies over it and it is on the screen. */
+    bool showsWhole (juce::Component& c) const;
+    /** Where the X server has the window `c` is on, in screen coordinates (its own area,
+        inside the window manager's frame); empty while it is not mapped. */
+    juce::Rectangle<int> placeOf (juce::Component& c) const;
+    /** Every place the X server gave the window `c` is on while it stood on the root, before the
+        window manager framed it, in order: what the window manager and the framework were told
+        of the window before it showed (its making is not a place given: every window is made at
+        the corner, one pixel wide). Read from what the server reported since this started. */
+    std::vector<juce::Rectangle<int>> placesBeforeFramed (juce::Component& c);
 
     /** Whether the window `c` is on has the server's keyboard. */
     bool hasKeyboard (juce::Component& c) const;
@@ -68,6 +90,9 @@ private:
     bool running = false;
     unsigned long otherWindow = 0;
     std::vector<unsigned long> rootPropertiesBefore; // X atoms
+    std::map<unsigned long, std::vector<juce::Rectangle<int>>> rootPlaces; // by X window
+    std::set<unsigned long> framed; // X windows the window manager has put in a frame
+    void readRootEvents();
     struct Probe;
 
     JUCE_DECLARE_NON_COPYABLE (RealWindowManager)

@@ -1,0 +1,103 @@
+// The key-map editor under a real window manager, as the user reaches it: Setup, its GUI Prefs
+// tab, Shortcut Keys, a command's "add key" button. The box that asks for the new key opens over
+// the editor, whole and on the screen: the key typed on the keyboard reaches it, and its OK and
+// Cancel take the click. Everything goes through the X server: the window manager stacks and
+// places the windows, the pointer clicks, the keyboard types.
+#include "app/commands/CommandIds.h"
+#include "app/commands/CommandManager.h"
+#include "app/windows/ToolWindows.h"
+#include "controls/buttons/xButton.h"
+#include "setup/GuiSetup.h"
+#include "setup/SetupModule.h"
+#include "tests/app/windows/ManagedProgram.h"
+#include "tests/support/KeymapEditorParts.h"
+
+namespace
+{
+juce::TextButton* buttonOf (juce::AlertWindow& box, const juce::String& text)
+{
+    return findInside<juce::TextButton> (box, [&] (juce::TextButton& b) { return b.getButtonText() == text; });
+}
+
+class KeymapEditorInProgram : public ManagedProgram
+{
+protected:
+    /** F9 on the keyboard, a click on the GUI Prefs tab, then on Shortcut Keys. */
+    void openKeymapEditor()
+    {
+        manager.press ("F9");
+        auto& windows = content().getToolWindows();
+        ASSERT_TRUE (dispatchUntil ([&] { return windows.isOpen (ToolWindowId::setup); }));
+        auto* setup = dynamic_cast<SetupModule*> (content().getModules().get (ToolWindowId::setup));
+        ASSERT_NE (setup, nullptr);
+        ASSERT_TRUE (isActive (*setup));
+        manager.click (*setup->getTabs().getTabbedButtonBar().getTabButton (SetupModule::guiTab));
+        ASSERT_TRUE (dispatchUntil ([&] { return setup->getCurrentTab() == SetupModule::guiTab; }));
+        manager.click (dynamic_cast<GuiSetup&> (setup->getPage (SetupModule::guiTab)).getShortcutKeysButton());
+        ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() != nullptr; }));
+        ASSERT_TRUE (dispatchUntil ([&] { return manager.showsWhole (*shownKeymapEditor()); })) << "the editor is in sight";
+    }
+
+    /** In the editor, whose categories all show open, a click on the command's "add key"
+        button; the box that asks for the key, once the program shows it. */
+    juce::AlertWindow* clickAddKey (juce::CommandID command, const juce::String& category)
+    {
+        // The editor builds its rows again whenever the mappings change: each look finds them anew.
+        juce::Component* row = nullptr;
+        const bool rowShown = dispatchUntil ([&] {
+            auto* tree = findInside<juce::TreeView> (shownKeymapEditor()->getEditor());
+            auto* categoryItem = tree != nullptr ? subItemNamed (*tree->getRootItem(), category + "_cat") : nullptr;
+            auto* commandItem = categoryItem != nullptr ? subItemNamed (*categoryItem, juce::String (command) + "_id") : nullptr;
+            row = commandItem != nullptr ? tree->getItemComponent (commandItem) : nullptr;
+            return row != nullptr && row->isShowing();
+        });
+        if (! rowShown)
+            return nullptr;
+        auto* add = findInside<juce::Button> (*row, [] (juce::Button& b) { return b.getTooltip() == "Adds a new key-mapping"; });
+        if (add == nullptr)
+            return nullptr;
+        if (! manager.showsWhole (*add))
+            return nullptr;
+        manager.click (*add);
+
+        juce::AlertWindow* asking = nullptr;
+        dispatchUntil ([&] {
+            asking = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+            return asking != nullptr && ! manager.placeOf (*asking).isEmpty();
+        });
+        return asking;
+    }
+};
+
+TEST_F (KeymapEditorInProgram, TheBoxAskingForANewKeyOpensOverTheEditorAndTakesTheKeyAndTheClick)
+{
+    startManaged();
+    openKeymapEditor();
+    auto* asking = clickAddKey (CommandIds::toggleMainWidth, "Main window");
+    ASSERT_NE (asking, nullptr) << "the box asking for the key came up";
+    EXPECT_EQ (asking->getName(), "New key-mapping");
+
+    auto* ok = buttonOf (*asking, "OK");
+    auto* cancel = buttonOf (*asking, "Cancel");
+    ASSERT_NE (ok, nullptr);
+    ASSERT_NE (cancel, nullptr);
+    ASSERT_TRUE (dispatchUntil ([&] { return manager.showsWhole (*asking); }))
+        << "the whole box is on the screen, nothing over it; at " << manager.placeOf (*asking).toString()
+        << ", the editor at " << manager.placeOf (*shownKeymapEditor()).toString();
+    EXPECT_TRUE (manager.showsWhole (*ok));
+    EXPECT_TRUE (manager.showsWhole (*cancel));
+    const auto opened = manager.placeOf (*asking);
+
+    const juce::KeyPress ctrlK ('k', juce::ModifierKeys::ctrlModifier, 0);
+    manager.chord ({ "Control_L", "k" });
+    ASSERT_TRUE (dispatchUntil ([&] { return asking->getDescription().contains ("Key: ctrl + K"); }))
+        << "the key typed reached the box: " << asking->getDescription();
+    EXPECT_TRUE (manager.showsWhole (*ok)) << "the box grown by the key's text is still whole";
+    EXPECT_TRUE (manager.placeOf (*asking).contains (opened.getCentre())) << "and where it opened: " << manager.placeOf (*asking).toString();
+
+    manager.click (*ok);
+    EXPECT_TRUE (dispatchUntil ([&] { return getCommandManager()->getKeyMappings()->containsMapping (CommandIds::toggleMainWidth, ctrlK); }))
+        << "OK took the key";
+    EXPECT_NE (shownKeymapEditor(), nullptr) << "the editor stays open";
+}
+} // namespace

@@ -1,0 +1,206 @@
+// Where windows and questions open, under a real window manager (openbox on the test display):
+// an effect window never opened before opens centred on the screen, also after a restart, and
+// one opened before comes back at its place; a question opens centred over the window it was
+// asked from. None is ever handed to the window manager at the screen's corner, where the
+// window manager and the framework would take it to stand. Keys and clicks go through the X
+// server; where a window is, the X server says.
+#include "app/windows/ToolWindows.h"
+#include "controls/buttons/iButton.h"
+#include "controls/dialogs/ModalDialogSteps.h"
+#include "model/console/Croot.h"
+#include "model/local/Clocal.h"
+#include "model/local/LocalSceneNodes.h"
+#include "model/settings/Cprefs.h"
+#include "model/show/Cshow.h"
+#include "model/show/Cshowfile.h"
+#include "model/show/ShowEntries.h"
+#include "show/EntryPage.h"
+#include "show/ShowControlModule.h"
+#include "store/FileDialogSteps.h"
+#include "tests/app/windows/ManagedProgram.h"
+
+namespace
+{
+juce::Rectangle<int> screenArea() { return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea; }
+
+/** Centres one pixel apart are the same: a centre is rounded one way or the other. */
+bool centredOver (juce::Rectangle<int> inner, juce::Rectangle<int> outer)
+{
+    return inner.getCentre().getDistanceFrom (outer.getCentre()) <= 1;
+}
+
+std::string describe (const std::vector<juce::Rectangle<int>>& places)
+{
+    std::string text;
+    for (const auto& p : places)
+        text += "[" + p.toString().toStdString() + "] ";
+    return text;
+}
+
+class WindowPlacementInProgram : public ManagedProgram
+{
+protected:
+    /** `key` on the keyboard opens the window `id`; the window, once the window manager shows it. */
+    ToolWindow* openByKey (std::initializer_list<const char*> keys, ToolWindowId id)
+    {
+        manager.chord (keys);
+        auto& windows = content().getToolWindows();
+        if (! dispatchUntil ([&] { return windows.isOpen (id) && ! manager.placeOf (*windows.get (id)).isEmpty(); }))
+            return nullptr;
+        return windows.get (id);
+    }
+
+    /** The window stands where the X server shows it, the program knows that place, and it was
+        never handed to the window manager anywhere else (at the corner first). */
+    void expectOnlyEverAt (juce::Component& window, juce::Rectangle<int> place)
+    {
+        EXPECT_TRUE (dispatchUntil ([&] { return window.getScreenBounds() == place; }))
+            << "the program takes the window for standing at " << window.getScreenBounds().toString() << ", it shows at "
+            << place.toString();
+        const auto given = manager.placesBeforeFramed (window);
+        EXPECT_FALSE (given.empty());
+        for (const auto& p : given)
+            EXPECT_EQ (p.toString(), place.toString()) << "the window was handed to the window manager at " << describe (given);
+        EXPECT_FALSE (place.getPosition().isOrigin());
+    }
+};
+
+TEST_F (WindowPlacementInProgram, AnEffectWindowNeverOpenedOpensCentredAlsoAfterARestart)
+{
+    startManaged();
+    prefs().winrestore->setValue (1); // the windows open at the end come back at the next start
+    auto* fx1 = openByKey ({ "F1" }, ToolWindowId::fx1);
+    ASSERT_NE (fx1, nullptr);
+    const auto fx1Place = manager.placeOf (*fx1);
+    EXPECT_TRUE (centredOver (fx1Place, screenArea())) << fx1Place.toString();
+    expectOnlyEverAt (*fx1, fx1Place);
+
+    restart();
+    auto* back = content().getToolWindows().get (ToolWindowId::fx1);
+    ASSERT_NE (back, nullptr) << "the window open at the end came back";
+    ASSERT_TRUE (dispatchUntil ([&] { return manager.placeOf (*back) == fx1Place; })) << "at its place: " << manager.placeOf (*back).toString();
+    manager.activate (*window);
+    ASSERT_TRUE (isActive (*window));
+
+    struct Case
+    {
+        const char* key;
+        ToolWindowId id;
+    };
+    for (const auto& c : { Case { "F2", ToolWindowId::fx2 }, Case { "F7", ToolWindowId::fx7 } })
+    {
+        SCOPED_TRACE (c.key);
+        auto* fx = openByKey ({ c.key }, c.id);
+        ASSERT_NE (fx, nullptr);
+        const auto place = manager.placeOf (*fx);
+        EXPECT_TRUE (centredOver (place, screenArea())) << "never opened, it opens centred: " << place.toString();
+        expectOnlyEverAt (*fx, place);
+        manager.activate (*window);
+        ASSERT_TRUE (isActive (*window));
+    }
+}
+
+/** From inside the question's own message loop: once the window manager shows the box, notes
+    where, then clicks its Cancel through the X server. */
+struct CancelTheBox : juce::Timer
+{
+    explicit CancelTheBox (RealWindowManager& m) : manager (m) { startTimer (10); }
+    ~CancelTheBox() override { stopTimer(); }
+
+    void timerCallback() override
+    {
+        auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+        if (box == nullptr || box->getPeer() == nullptr || manager.placeOf (*box).isEmpty())
+            return;
+        stopTimer();
+        title = box->getName();
+        place = manager.placeOf (*box);
+        given = manager.placesBeforeFramed (*box);
+        for (auto* child : box->getChildren())
+            if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == "Cancel")
+                manager.click (*button);
+    }
+
+    RealWindowManager& manager;
+    juce::String title;
+    juce::Rectangle<int> place;
+    std::vector<juce::Rectangle<int>> given;
+};
+
+class QuestionPlacementInProgram : public WindowPlacementInProgram
+{
+protected:
+    /** The program with scene 3 "Verse" in the editor's show, which Show Control steps, and its
+        load asked about; the Show Control window open (Shift+F2) at the screen's bottom right. */
+    void startWithShowControl()
+    {
+        writeVerseScene();
+        startManaged();
+        stepToVerseAskingFirst();
+        ASSERT_TRUE (drain());
+
+        show = openByKey ({ "Shift_L", "F2" }, ToolWindowId::showControl);
+        ASSERT_NE (show, nullptr);
+        const auto screen = screenArea();
+        show->setTopLeftPosition (screen.getRight() - show->getWidth() - 10, screen.getBottom() - show->getHeight() - 10);
+        ASSERT_TRUE (dispatchUntil ([&] { return manager.placeOf (*show) == show->getScreenBounds(); }));
+        ASSERT_TRUE (isActive (*show));
+    }
+
+    EntryPage* editorsScenes()
+    {
+        auto* module = dynamic_cast<ShowControlModule*> (content().getModules().get (ToolWindowId::showControl));
+        for (int i = 0; module != nullptr && i < module->getTabCount(); ++i)
+            if (auto* page = dynamic_cast<EntryPage*> (&module->getPage (i)); page != nullptr && ! page->getWay().isMixer() && page->getKind() == EntryKind::scene)
+                return page;
+        return nullptr;
+    }
+
+    ToolWindow* show = nullptr;
+    ModalDialogSteps boxes;
+    InstalledSeam<FileDialogSteps>::Installer realBoxes { fileDialogStepsSeam, boxes };
+};
+
+TEST_F (QuestionPlacementInProgram, AQuestionOpensCentredOverTheWindowItWasAskedFrom)
+{
+    startWithShowControl();
+    auto* scenes = editorsScenes();
+    ASSERT_NE (scenes, nullptr);
+    ASSERT_TRUE (dispatchUntil ([&] { return scenes->isShowing(); }));
+    auto* load = scenes->get<iButton> ("load");
+    ASSERT_NE (load, nullptr);
+    auto& fader = *gConsoleRoot->strips[6]->mix->fader;
+    fader.setValue (0);
+
+    struct Case
+    {
+        const char* what;
+        const char* title;
+        juce::Component& window;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        { "Load in Show Control", "Load scene: ", *show, [&] { manager.click (*load); } },
+        { "Alt+G in the main window", "Load Scene?", *window, [&] {
+              manager.activate (*window);
+              ASSERT_TRUE (isActive (*window));
+              manager.chord ({ "Alt_L", "g" });
+          } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        CancelTheBox answer (manager);
+        c.ask();
+        ASSERT_TRUE (dispatchUntil ([&] { return answer.title.isNotEmpty() && juce::Component::getCurrentlyModalComponent() == nullptr; }));
+        EXPECT_EQ (answer.title, c.title);
+        const auto over = manager.placeOf (c.window);
+        EXPECT_TRUE (centredOver (answer.place, over)) << "the question at " << answer.place.toString() << ", its window at " << over.toString();
+        EXPECT_FALSE (answer.given.empty());
+        for (const auto& p : answer.given)
+            EXPECT_EQ (p.toString(), answer.place.toString()) << "the question was handed to the window manager at " << describe (answer.given);
+        ASSERT_TRUE (settleRecords());
+        EXPECT_EQ (fader.getValue(), 0) << "Cancel loaded nothing";
+    }
+}
+} // namespace
