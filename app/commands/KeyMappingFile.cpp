@@ -97,6 +97,8 @@ KeyMappingFile::LoadResult KeyMappingFile::load (juce::KeyPressMappingSet& mappi
 
 bool KeyMappingFile::save (juce::KeyPressMappingSet& mappings)
 {
+    if (file == juce::File() || isHeldBack (file))
+        return false;
     if (leaveRefusedFile && allMappings (mappings) == mappingsAfterLoad)
         return false;
 

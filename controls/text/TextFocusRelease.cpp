@@ -93,8 +93,10 @@ void WindowKeys::boxLostKeys (juce::Component& box)
 void WindowKeys::giveKeysTo (juce::Component& box)
 {
     auto* keys = of (box);
+    if (keys == nullptr)
+        return box.grabKeyboardFocus();
     auto* peer = box.getPeer();
-    if (keys != nullptr && keys->left && peer != nullptr && ! peer->isFocused())
+    if (keys->left && peer != nullptr && ! peer->isFocused())
     {
         // Not the active window (a question that came first has just closed): the window gets
         // the keys back first, and the box takes them from it then. Asked for here as well,
@@ -103,8 +105,6 @@ void WindowKeys::giveKeysTo (juce::Component& box)
         peer->toFront (true);
         return;
     }
-    if (keys == nullptr)
-        return box.grabKeyboardFocus();
     // The window's activation may still be on its way (a question's box has just closed and the
     // framework has taken the keys back for what had them before it): when the framework reads
     // it, it hands the keys to that, and they come back to the box.

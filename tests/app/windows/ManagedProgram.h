@@ -55,6 +55,16 @@ protected:
         return *monitor;
     }
 
+    /** The Monitor window, opened and moved to the screen's bottom right, beside the desk: each
+        window's boxes stay in sight whichever window is in front. */
+    juce::Component& openMonitorBesideTheDesk()
+    {
+        auto& monitor = openMonitor();
+        const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+        monitor.setTopLeftPosition (screen.getRight() - monitor.getWidth(), screen.getBottom() - monitor.getHeight());
+        return monitor;
+    }
+
     xTextbox& monitorLevelBox()
     {
         auto* module = dynamic_cast<MonitorModule*> (content().getModules().get (ToolWindowId::monitor));

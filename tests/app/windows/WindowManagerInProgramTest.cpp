@@ -57,9 +57,7 @@ TEST_F (WindowManagerInProgram, LettersTypedAfterReturnOrEscapeStayInTheBoxAndOn
     // program and coming back. Everything goes into the box; the console gets the commit alone.
     FakeConsole console (loopback::host ("WindowManagerInProgram.TypingOn"));
     startManagedConnectedTo (console);
-    auto& monitor = openMonitor();
-    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
-    monitor.setTopLeftPosition (screen.getRight() - monitor.getWidth(), screen.getBottom() - monitor.getHeight());
+    auto& monitor = openMonitorBesideTheDesk();
     struct Case
     {
         const char* what;
@@ -175,11 +173,7 @@ TEST_F (WindowManagerInProgram, OneClickIntoABoxOfAnInactiveWindowSelectsItsValu
     // The user typed a value into a box, works in another window, then clicks once into the
     // box and types again: the click selected the whole value, so the typing replaces it.
     startManaged();
-    auto& monitor = openMonitor();
-    // Beside the desk, at the screen's bottom right: each box stays in sight whichever window
-    // is in front.
-    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
-    monitor.setTopLeftPosition (screen.getRight() - monitor.getWidth(), screen.getBottom() - monitor.getHeight());
+    auto& monitor = openMonitorBesideTheDesk();
     struct Case
     {
         const char* what;
