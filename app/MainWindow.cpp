@@ -4,10 +4,10 @@
 #include "app/MainContentComponent.h"
 #include "app/commands/CommandManager.h"
 #include "app/WindowSettings.h"
-#include "app/windows/QueuedWindowEvents.h"
 #include "app/windows/ToolWindows.h"
 #include "controls/popups/PopupPanel.h"
 #include "controls/text/TextFocusRelease.h"
+#include "controls/windowsystem/WindowSystemRepairs.h"
 #include "setup/ConnectPage.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocalprefs.h"
@@ -68,7 +68,7 @@ KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
     applyInterfaceScale();
     restorePlace();
     content->getToolWindows().resetWindowSizes();
-    readQueuedWindowEventsInTime();
+    repairWindowSystemEvents();
     setVisible (true);
     toFront (true);
     setWantsKeyboardFocus (true);

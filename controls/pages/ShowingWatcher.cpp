@@ -1,7 +1,7 @@
 // Follows a component on and off the screen (see ShowingWatcher.h).
 #include "controls/pages/ShowingWatcher.h"
 
-#include "controls/pages/WindowEvents.h"
+#include "controls/windowsystem/WindowSystemRepairs.h"
 
 ShowingWatcher::ShowingWatcher (juce::Component& component, std::function<void (bool)> onChange)
     : juce::ComponentMovementWatcher (&component), changed (std::move (onChange))

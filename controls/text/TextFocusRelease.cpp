@@ -1,8 +1,6 @@
 // Where the keyboard goes in the program's windows (see TextFocusRelease.h).
 #include "controls/text/TextFocusRelease.h"
 
-#include "controls/pages/WindowEvents.h"
-
 #include <utility>
 
 namespace
@@ -81,77 +79,64 @@ WindowKeys* WindowKeys::of (juce::Component& c)
     return window != nullptr ? &window->getWindowKeys() : nullptr;
 }
 
-void WindowKeys::boxLostKeys (juce::Component& box)
-{
-    auto* focused = juce::Component::getCurrentlyFocusedComponent();
-    auto* window = box.getTopLevelComponent();
-    if (focused == nullptr || (focused != window && ! window->isParentOf (focused)))
-        if (auto* keys = of (box))
-            keys->leaving = &box;
-}
-
 void WindowKeys::giveKeysTo (juce::Component& box)
 {
     auto* keys = of (box);
     if (keys == nullptr)
         return box.grabKeyboardFocus();
+    keys->place = &box;
+    keys->pageOpened = true;
     auto* peer = box.getPeer();
-    if (keys->left && peer != nullptr && ! peer->isFocused())
+    if (keys->away && peer != nullptr && ! peer->isFocused())
     {
-        // Not the active window (a question that came first has just closed): the window gets
-        // the keys back first, and the box takes them from it then. Asked for here as well,
-        // for a window manager that would not activate it by itself.
-        keys->holder = &box;
+        // Not the active window (a question that came first has just closed): the keys come to
+        // the box with the window. Asked for here as well, for a window manager that would not
+        // activate it by itself.
         peer->toFront (true);
         return;
     }
-    // The window's activation may still be on its way (a question's box has just closed and the
-    // framework has taken the keys back for what had them before it): when the framework reads
-    // it, it hands the keys to that, and they come back to the box.
-    keys->pinned = &box;
-    const juce::ScopedValueSetter<juce::Component::SafePointer<juce::Component>> opening (keys->opening, &box);
     box.grabKeyboardFocus();
 }
 
 void WindowKeys::userActed (juce::Component& c)
 {
     if (auto* keys = of (c))
-        keys->pinned = nullptr;
+        keys->pageOpened = false;
 }
 
 void WindowKeys::focusShown (juce::Component& focused)
 {
-    if (pinned != nullptr && pinned != &focused && takesKeys (pinned) && pinned->getTopLevelComponent() == focused.getTopLevelComponent())
-        pinned->grabKeyboardFocus();
+    if (pageOpened && place != &focused && takesKeys (place) && place->getTopLevelComponent() == focused.getTopLevelComponent())
+        place->grabKeyboardFocus();
 }
 
 void WindowKeys::focusMoved (juce::Component& window, juce::Component::FocusChangeType cause)
 {
     if (! window.hasKeyboardFocus (true))
     {
-        // The keys left the window: a box that had them gets them back with the window.
-        holder = std::exchange (leaving, nullptr);
-        left = true;
+        away = true; // their place stays what it was as they left
         return;
     }
-    if (! std::exchange (left, false))
-        return;
-
-    // The keys are back in the window. Those pressed while another window had the keyboard
-    // (the Alt of an Alt+Tab) were let go where the program did not hear it.
-    takeHeldModifierKeys();
     auto* focused = juce::Component::getCurrentlyFocusedComponent();
-    auto wanted = std::exchange (holder, nullptr);
-    // A click, or a page opening a box, gives the keys where the user wants them.
-    if (cause == juce::Component::focusChangedByMouseClick || focused == opening.getComponent())
-        return;
-    if (takesKeys (wanted))
+    const bool clicked = cause == juce::Component::focusChangedByMouseClick;
+    if (clicked)
+        pageOpened = false;
+    if (std::exchange (away, false) && ! clicked)
+        return putKeysAtPlace (window, focused);
+    if (! pageOpened)
+        place = dynamic_cast<juce::TextEditor*> (focused);
+}
+
+void WindowKeys::putKeysAtPlace (juce::Component& window, juce::Component* focused)
+{
+    if (takesKeys (place) && window.isParentOf (place))
     {
-        if (focused != wanted.getComponent())
-            wanted->grabKeyboardFocus();
+        if (focused != place.getComponent())
+            place->grabKeyboardFocus();
         return;
     }
-    // The framework hands them back to a box that had them long ago: they are the window's.
+    place = nullptr;
+    pageOpened = false;
     if (auto* box = dynamic_cast<juce::TextEditor*> (focused); box != nullptr && window.isParentOf (box))
         giveKeysToWindow (*box);
 }

@@ -52,8 +52,18 @@ std::unique_ptr<juce::ComponentTraverser> clickedOnlyFocus();
     box in use (a tool window hands them to its page). Message thread. */
 void giveKeysToWindow (juce::Component& box);
 
-/** A window's side of the keys: where they go when the window has them again after another
-    window (or program, or question) had them, and the modifier keys they carry then. */
+/** A window's account of its keys: where they go in the window, whoever moved them. The rule,
+    all of it here and in focusMoved:
+    1. While the window has the keys, where they are is where they belong (`place`): the text box
+       that has them, or else the window itself. A box a page opened for typing stays their
+       place, against the framework handing them elsewhere as a late activation arrives, until
+       the user clicks or types (`pageOpened`).
+    2. When the window has them again after another window, program or question had them, they go
+       back to their place: the box, its text selected, or the window, never to the box the
+       framework remembers from the last time the program lost them. A click that brought them
+       back put them where the user wanted.
+    3. A page opening a box for typing (giveKeysTo) makes it their place: the box takes them now,
+       or, when another window or a question still has them, as soon as its window has them again. */
 class WindowKeys
 {
 public:
@@ -63,29 +73,23 @@ public:
     /** The keys of the window `c` is in; null in a window without them (a pop-up, a question). */
     static WindowKeys* of (juce::Component& c);
 
-    /** A box a page opens for the user to type in (a name editor) takes the keys: now, when its
-        window has them, or else as soon as the window has them again (the question that came
-        before it still holds them, or its window manager). Message thread. */
+    /** A box a page opens for the user to type in (a name editor) takes the keys (rule 3).
+        Message thread. */
     static void giveKeysTo (juce::Component& box);
-
-    /** From a box's focusLost: when the keys left its window with it, it gets them back, its
-        text selected, when the window is activated again. */
-    static void boxLostKeys (juce::Component& box);
 
     /** The user clicked or typed in the window `c` is in: where the keys are now is their choice. */
     static void userActed (juce::Component& c);
 
-    /** From the desktop's focus listener, once the event that moved the keys has been handled. */
+    /** From the desktop's focus listener, once the event that moved the keys has been handled:
+        a box a page opened takes them back from what the framework handed them to (rule 1). */
     void focusShown (juce::Component& focused);
 
 private:
-    juce::Component::SafePointer<juce::Component> holder; // what gets the keys when the window has them again
-    juce::Component::SafePointer<juce::Component> leaving; // the box whose focusLost runs as the keys leave the window
-    juce::Component::SafePointer<juce::Component> opening; // the box a page hands the keys to now
-    // The box a page opened for typing, until the user clicks or types: the framework hands the
-    // keys, when it reads an activation that was still on its way, to what had them before.
-    juce::Component::SafePointer<juce::Component> pinned;
-    bool left = true; // nothing in the window has the keys: the window has not got them yet, or lost them
+    void putKeysAtPlace (juce::Component& window, juce::Component* focused);
+
+    juce::Component::SafePointer<juce::Component> place; // the box the keys belong to; null: the window
+    bool pageOpened = false;                            // `place` is a box a page opened, the user not acted since
+    bool away = true;                                   // the window has not got the keys (yet, or any more)
 };
 
 /** A window that keeps an account of its keys (the main window, the tool windows). */

@@ -158,7 +158,6 @@ void xTextbox::focusLost (FocusChangeType cause)
 {
     juce::TextEditor::focusLost (cause);
     setCaretVisible (false);
-    WindowKeys::boxLostKeys (*this);
 }
 
 void xTextbox::textEditorTextChanged (juce::TextEditor&)

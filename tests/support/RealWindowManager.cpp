@@ -1,4 +1,6 @@
 // Runs openbox on the test's display and acts through it (see RealWindowManager.h).
+// The framework's display declarations (its connection, for programReadsAClickIntoItsQueue) with the header.
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include "tests/support/RealWindowManager.h"
 
 #include "tests/support/DispatchUntil.h"
@@ -244,6 +246,14 @@ void RealWindowManager::click (juce::Component& c, juce::Point<int> at, int butt
     pointerClick (x (display), physical (onScreen (c, at)), (unsigned int) button);
 }
 
+void RealWindowManager::movePointer (juce::Component& c, juce::Point<int> at)
+{
+    auto* d = x (display);
+    const auto to = physical (onScreen (c, at));
+    XTestFakeMotionEvent (d, DefaultScreen (d), to.x, to.y, CurrentTime);
+    XSync (d, False);
+}
+
 juce::Point<int> RealWindowManager::onScreen (juce::Component& c, juce::Point<int> at) const
 {
     // Where the X server shows the window: the program's own idea of it may still be the
@@ -335,7 +345,7 @@ void RealWindowManager::chord (std::initializer_list<const char*> keyNames)
     XSync (d, False);
 }
 
-void RealWindowManager::altTab()
+void RealWindowManager::altTab (int tabs)
 {
     auto* d = x (display);
     const auto alt = XKeysymToKeycode (d, XK_Alt_L);
@@ -353,8 +363,37 @@ void RealWindowManager::altTab()
            && std::chrono::steady_clock::now() - start < std::chrono::milliseconds (patientWaitMs))
         std::this_thread::sleep_for (std::chrono::milliseconds (5));
     XDestroyWindow (d, unmapped);
+    // The switcher holds the keyboard now: the next Tabs are its alone.
+    for (int i = 1; i < tabs; ++i)
+    {
+        XTestFakeKeyEvent (d, tab, True, CurrentTime);
+        XTestFakeKeyEvent (d, tab, False, CurrentTime);
+    }
     XTestFakeKeyEvent (d, alt, False, CurrentTime);
     XSync (d, False);
+}
+
+bool RealWindowManager::programReadsAClickIntoItsQueue()
+{
+    auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
+    auto* programs = system != nullptr ? system->getDisplay() : nullptr;
+    if (programs == nullptr)
+        return false;
+    // Looks through the queue, and reads what the socket has into it first, taking nothing out.
+    const auto isRelease = [] (Display*, XEvent* e, XPointer found) {
+        if (e->type == ButtonRelease)
+            *reinterpret_cast<bool*> (found) = true;
+        return False;
+    };
+    bool found = false;
+    const auto start = std::chrono::steady_clock::now();
+    for (XEvent e {}; ! found && std::chrono::steady_clock::now() - start < std::chrono::milliseconds (patientWaitMs);)
+    {
+        XCheckIfEvent (programs, &e, isRelease, reinterpret_cast<XPointer> (&found));
+        if (! found)
+            std::this_thread::sleep_for (std::chrono::milliseconds (5));
+    }
+    return found;
 }
 
 void RealWindowManager::type (const juce::String& text)

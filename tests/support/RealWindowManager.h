@@ -40,6 +40,8 @@ public:
     void click (juce::Component& c, juce::Point<int> at, int button = 1);
     /** The same, at the middle of `c`. */
     void click (juce::Component& c) { click (c, c.getLocalBounds().getCentre()); }
+    /** The server's pointer moves to `at` in `c`, without a click. */
+    void movePointer (juce::Component& c, juce::Point<int> at);
     /** The point `at` in `c` on the screen, where the X server shows `c`'s window. */
     juce::Point<int> onScreen (juce::Component& c, juce::Point<int> at) const;
     /** Types `text` on the server's keyboard (a US layout), into whatever has it. */
@@ -51,8 +53,15 @@ public:
     void chord (std::initializer_list<const char*> keyNames);
     /** Alt+Tab on the keyboard: the window manager switches to the window the user had before,
         and keeps the keys for itself while it does. Alt goes up once the window manager holds the
-        keyboard, as a hand lets it go after the switcher has come up. */
-    void altTab();
+        keyboard, as a hand lets it go after the switcher has come up. With more `tabs`, Tab is
+        pressed again that many times in all while Alt is held: the switcher steps on through the
+        windows, and with one Tab per window it comes round to the one it started from. */
+    void altTab (int tabs = 1);
+
+    /** The program's own connection to the display reads what the server sent it, as the answer
+        to any question of the framework's to the display does, until a click's release waits in
+        its queue: read off the connection, not handled. False after a generous bound. */
+    static bool programReadsAClickIntoItsQueue();
 
     /** Whether the screen shows the window `c` is on at `screenPoint` (the framework's screen
         coordinates): the X server's topmost window there, override-redirect pop-ups and the

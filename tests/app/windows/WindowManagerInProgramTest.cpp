@@ -4,7 +4,8 @@
 // types on goes into the box and never runs a command of the desk; a click elsewhere gives them
 // to the window, which keeps them when left and activated again. One click into a box of a window
 // that was not active selects its whole value. And a key carries only the modifiers held when it
-// is pressed: the window manager's Alt+Tab keeps the Alt release for itself.
+// is pressed: the window manager's Alt+Tab keeps the Alt release for itself, also when its
+// switcher comes round to the window it started from.
 #include "model/console/Cchannel.h"
 #include "model/console/Cchmix.h"
 #include "model/local/Clocal.h"
@@ -224,5 +225,39 @@ TEST_F (WindowManagerInProgram, AfterAltTabAKeyCarriesOnlyTheModifiersHeld)
     manager.chord ({ "Alt_L", "Right" });
     EXPECT_TRUE (dispatchUntil ([&] { return choice.getValue() == 1; })) << "Alt+Right chooses the next scene";
     EXPECT_EQ (gConsoleRoot->selidx->getValue(), 4);
+}
+
+TEST_F (WindowManagerInProgram, TheSwitcherComingRoundToTheProgramsWindowLeavesNoAltHeld)
+{
+    // Alt held, Tab once per window, so the window manager's switcher comes all the way round to
+    // the main window, Alt let go: the main window never lost the input focus, and the release
+    // went to the switcher. Right, Right without touching the mouse step the channel; a Go would
+    // otherwise recall a scene the user never chose. With the Monitor open, then with another
+    // program's window as well.
+    startManaged();
+    auto& choice = sceneChoice();
+    openMonitor();
+    // The pointer rests on the desk away from the screen's middle, where the switcher shows: a
+    // window coming up under it would tell the program the keys held as it passed.
+    manager.movePointer (*window, { 40, window->getHeight() - 40 });
+    int strip = 2;
+    for (const bool anotherProgram : { false, true })
+    {
+        SCOPED_TRACE (anotherProgram ? "three windows" : "two windows");
+        if (anotherProgram)
+            manager.activateOtherProgram();
+        manager.activate (*window);
+        ASSERT_TRUE (isActive (*window));
+        manager.altTab (anotherProgram ? 3 : 2);
+        ASSERT_TRUE (manager.sync());
+        ASSERT_TRUE (isActive (*window)) << "the switcher came round to the main window";
+        EXPECT_TRUE (pressSteps ("Right", ++strip));
+        EXPECT_TRUE (pressSteps ("Right", ++strip));
+        ASSERT_TRUE (settleRecords());
+        EXPECT_EQ (choice.getValue(), 0) << "no scene was chosen";
+    }
+    manager.chord ({ "Alt_L", "Right" });
+    EXPECT_TRUE (dispatchUntil ([&] { return choice.getValue() == 1; })) << "Alt+Right held for real still chooses the next scene";
+    EXPECT_EQ (gConsoleRoot->selidx->getValue(), strip);
 }
 } // namespace
