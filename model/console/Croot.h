@@ -3,6 +3,7 @@
 // direct members to the parts other code reaches by number.
 #pragma once
 
+#include "model/console/SoloSources.h"
 #include "model/core/Cnode.h"
 
 #include <atomic>
@@ -62,6 +63,9 @@ public:
     Curechelper* urec = nullptr;
     Cshow* editShow = nullptr;         // the second "-show": the editor's show file
     Clocalprefs* guiprefs = nullptr;   // "-guiprefs"
+
+    /** What this tree's solo listens to, kept by this tree's solo rules. */
+    SoloSources soloSources;
 
     // Console settings the strips' change hooks read (null until those nodes exist).
     Cparam* remoteEnable = nullptr;    // /-prefs/remote/enable

@@ -10,19 +10,13 @@
 #include "model/settings/Cstate.h"
 #include "model/rules/StereoLink.h"
 
-#include <mutex>
-
-std::atomic<int32_t> gSoloSources[soloSourceCount] = { -1, -1, -1, -1, -1, -1, -1, -1,
-                                                        -1, -1, -1, -1, -1, -1, -1, -1 };
+#include <algorithm>
 
 namespace
 {
 constexpr int firstDcaSwitch = 72;
 constexpr int noSwitch = 999;
 constexpr int afl = 1; // the "AFL" item of the solo modes
-
-// Builders on different threads (the queue's rules, a page's refresh) take turns.
-std::mutex soloSourcesLock;
 
 Csolo* soloOptions (const Croot& root) noexcept { return root.config != nullptr ? root.config->solo : nullptr; }
 
@@ -210,31 +204,28 @@ void soloSwitchAndSelect (const Croot& console, Clocal* local, int s)
         select (console, s);
 }
 
-void refreshSoloSources (const Croot& console)
+void refreshSoloSources (Croot& console)
 {
     auto* stat = console.stat;
     auto* solo = soloOptions (console);
     if (stat == nullptr || solo == nullptr)
         return;
 
-    int count = 0;
-    {
-        const std::lock_guard<std::mutex> lock (soloSourcesLock);
+    const int count = console.soloSources.rebuild ([&] (int (&entries)[soloSourceCount]) {
         const auto list = collectSoloSources (console, *stat, *solo);
-        count = list.count;
-        for (int e = 0; e < soloSourceCount; ++e)
-            gSoloSources[e].store (e < list.count ? list.entries[e] : -1, std::memory_order_relaxed);
-    }
+        std::copy (list.entries, list.entries + list.count, entries);
+        return list.count;
+    });
     stat->solo->setValue (count > 0 ? 1 : 0);
 }
 
-void refreshSoloTable (const Croot& console)
+void refreshSoloTable (Croot& console)
 {
     refreshSoloSources (console);
     notifySoloOptions (console);
 }
 
-void onStateChange (const Croot& console, Clocal* local, int category, int index, Cparam* p)
+void onStateChange (Croot& console, Clocal* local, int category, int index, Cparam* p)
 {
     auto* stat = console.stat;
     auto* solo = soloOptions (console);
@@ -266,12 +257,8 @@ void onStateChange (const Croot& console, Clocal* local, int category, int index
 
     if (category == KindChMix && isSwitchOn (stat->solo))
     {
-        for (const auto& entry : gSoloSources)
-            if ((entry.load (std::memory_order_relaxed) & 0xff) == index)
-            {
-                refreshSoloSources (console);
-                break;
-            }
+        if (console.soloSources.names (index))
+            refreshSoloSources (console);
     }
     else if (category == KindDca && isSwitchOn (stat->solo))
     {

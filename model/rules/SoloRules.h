@@ -1,25 +1,17 @@
 // The console's solo logic: pressing a solo button follows the solo options of config/solo
 // (exclusive, follow selection, follow solo, PFL or AFL), keeps a linked pair together and
-// keeps the solo indicator -stat/solo and the list of soloed sources up to date. Each rule
-// acts on the console tree it is handed; what sends the switches marks the local tree's
-// "sendsolo".
+// keeps the solo indicator -stat/solo and the tree's list of soloed sources
+// (Croot::soloSources) up to date. Each rule acts on the console tree it is handed; what sends
+// the switches marks the local tree's "sendsolo".
 #pragma once
 
-#include <atomic>
-#include <cstdint>
+#include "model/console/SoloSources.h"
 
 class Clocal;
 class Cparam;
 class Croot;
 
 constexpr int soloSwitchCount = 80;  // strips 0-71, then DCA groups 72-79
-constexpr int soloSourceCount = 16;
-constexpr int soloAfterFader = 256;  // added to a source listened to after the fader (AFL)
-
-/** The soloed sources in order: a strip 0..71 (+ soloAfterFader), -1 for an empty entry and
-    also alone for a soloed DCA group without members. Written by refreshSoloSources; each
-    entry can be read from any thread. */
-extern std::atomic<int32_t> gSoloSources[soloSourceCount];
 
 /** Toggles switch s; a linked partner follows; then the switches are sent. */
 void setSoloSwitch (const Croot& console, Clocal* local, int s);
@@ -34,11 +26,11 @@ void pressSoloSwitch (const Croot& console, Clocal* local, int s);
 /** The control surface's solo press (selects with follow-solo whether on or off). */
 void soloSwitchAndSelect (const Croot& console, Clocal* local, int s);
 
-/** Rebuilds gSoloSources and sets -stat/solo. */
-void refreshSoloSources (const Croot& console);
+/** Rebuilds the tree's soloSources and sets its -stat/solo. */
+void refreshSoloSources (Croot& console);
 
 /** refreshSoloSources, then config/solo hears of it. */
-void refreshSoloTable (const Croot& console);
+void refreshSoloTable (Croot& console);
 
 /** The solo reactions to a change (record category, index and changed parameter). */
-void onStateChange (const Croot& console, Clocal* local, int category, int index, Cparam* p);
+void onStateChange (Croot& console, Clocal* local, int category, int index, Cparam* p);

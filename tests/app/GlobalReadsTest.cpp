@@ -144,7 +144,6 @@ const std::map<std::string, std::string> allowed = {
     { "model/core/NodeRequests.cpp", "requestMutex waitingRequests" },
     { "model/core/NodeTextReader.cpp", "gTextParseLock" },
     { "model/routing/HeadampLookup.cpp", "gConsoleRoot" },
-    { "model/rules/SoloRules.cpp", "gSoloSources soloSourcesLock" },
     { "model/seams/ConsoleConnection.cpp", "soloSwitchSenderSeam" },
     { "model/seams/ConsoleConnection.h", "consoleConnectedSeam" },
     { "model/seams/ConsoleContext.cpp", "programContext" },

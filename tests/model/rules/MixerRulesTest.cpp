@@ -406,8 +406,9 @@ TEST_F (RulesOfTreesHanded, TheRulesOfATreeBesideTheProcessesActOnThatTree)
 
 // Rules that go by a record's category and index (a mute group by its number, the console's
 // screen ending key solo) act on the tree of the switch that changed: a record of another
-// tree mutes that tree's members and ends that tree's key solo, and the process's own records
-// still act on the process's tree.
+// tree mutes that tree's members and ends that tree's key solo, the process's rules handed
+// such a record leave the process's tree alone, and the process's own records still act on
+// the process's tree.
 TEST_F (RulesOfTreesHanded, AMuteGroupOrScreenOfATreeBesideTheProcessesActsOnlyOnThatTree)
 {
     TreesBeside other;
@@ -450,6 +451,10 @@ TEST_F (RulesOfTreesHanded, AMuteGroupOrScreenOfATreeBesideTheProcessesActsOnlyO
     ASSERT_GE (settle(), 0);
 
     o.stat->pages[ScreenMeter]->setValue (1);
+    ASSERT_GE (settle (root.get(), local.get()), 0);
+    EXPECT_EQ (root->stat->keysolo->getValue(), 1) << "the process's rules, handed another tree's screen page, ended the process's key solo";
+
+    o.stat->pages[ScreenMeter]->setValue (2);
     ASSERT_GE (settle(), 0);
     EXPECT_EQ (o.stat->keysolo->getValue(), 0) << "another page of the tree's screen did not end its key solo";
     EXPECT_EQ (root->stat->keysolo->getValue(), 1) << "another tree's screen ended the process's key solo";

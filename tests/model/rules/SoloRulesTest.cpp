@@ -1,9 +1,11 @@
 // Solo buttons and the list of soloed sources: linked pairs, exclusive solo, DCA solos,
-// follow-solo and follow-selection, key solo, listening after the fader, and the list limit.
+// follow-solo and follow-selection, key solo, listening after the fader, the list limit, and
+// that each console tree keeps its own list.
 #include "model/console/Cgrpmap.h"
 #include "model/settings/ConfigSections.h"
 #include "model/rules/SoloRules.h"
 #include "tests/model/rules/MixerRulesFixture.h"
+#include "tests/support/TreesBeside.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +26,14 @@ struct SoloRulesTest : MixerRulesFixture, ::testing::Test
         return on;
     }
 
-    std::vector<int> sources() const
+    std::vector<int> sources() const { return sourcesOf (*root); }
+
+    static std::vector<int> sourcesOf (const Croot& console)
     {
         std::vector<int> list;
-        for (const auto& entry : gSoloSources)
-            if (entry.load() != -1 || list.empty())
-                list.push_back (entry.load());
+        for (int e = 0; e < soloSourceCount; ++e)
+            if (console.soloSources.entry (e) != -1 || list.empty())
+                list.push_back (console.soloSources.entry (e));
         while (! list.empty() && list.back() == -1 && list.size() > 1)
             list.pop_back();
         return list;
@@ -75,6 +79,22 @@ TEST_F (SoloRulesTest, ThePressedTreesSwitchesAreSent)
     EXPECT_EQ (soloSentFor, root.get());
     EXPECT_EQ (root->stat->solosw[3]->getValue(), 1);
     EXPECT_EQ (process.root->stat->solosw[3]->getValue(), 0);
+}
+
+// Each console tree lists its own soloed sources: a solo in a tree beside the process's
+// shows only in that tree's list, and the process's solo ending leaves that list as it was.
+TEST_F (SoloRulesTest, EachTreeListsItsOwnSoloedSources)
+{
+    TreesBeside other;
+    press (2);
+    pressSoloSwitch (other.console, other.local.get(), 5);
+    ASSERT_GE (settle(), 0);
+    EXPECT_EQ (sources(), (std::vector<int> { 2 })) << "another tree's solo shows in the process's list";
+    EXPECT_EQ (sourcesOf (other.console), (std::vector<int> { 5 }));
+
+    press (2);
+    EXPECT_EQ (sources(), (std::vector<int> { -1 }));
+    EXPECT_EQ (sourcesOf (other.console), (std::vector<int> { 5 })) << "the process's solo ending emptied another tree's list";
 }
 
 TEST_F (SoloRulesTest, ExclusiveSoloLeavesOnlyThePressedSwitch)
