@@ -98,10 +98,27 @@ void WindowKeys::giveKeysTo (juce::Component& box)
     box.grabKeyboardFocus();
 }
 
+void WindowKeys::boxLostKeys (juce::Component& box)
+{
+    auto* keys = of (box);
+    if (keys == nullptr)
+        return;
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    auto* window = box.getTopLevelComponent();
+    if (focused == nullptr || (focused != window && ! window->isParentOf (focused)))
+        keys->place = &box; // they left the window from here
+    else if (keys->place == &box && ! keys->pageOpened)
+        keys->place = nullptr; // moved on inside the window
+}
+
 void WindowKeys::userActed (juce::Component& c)
 {
-    if (auto* keys = of (c))
-        keys->pageOpened = false;
+    auto* keys = of (c);
+    if (keys == nullptr)
+        return;
+    keys->pageOpened = false;
+    if (keys->place != nullptr && keys->place != &c && ! keys->place->isParentOf (&c))
+        keys->place = nullptr;
 }
 
 void WindowKeys::focusShown (juce::Component& focused)
@@ -113,22 +130,14 @@ void WindowKeys::focusShown (juce::Component& focused)
 void WindowKeys::focusMoved (juce::Component& window, juce::Component::FocusChangeType cause)
 {
     if (! window.hasKeyboardFocus (true))
-    {
-        away = true; // their place stays what it was as they left
-        return;
-    }
-    auto* focused = juce::Component::getCurrentlyFocusedComponent();
-    const bool clicked = cause == juce::Component::focusChangedByMouseClick;
-    if (clicked)
-        pageOpened = false;
-    if (std::exchange (away, false) && ! clicked)
-        return putKeysAtPlace (window, focused);
-    if (! pageOpened)
-        place = dynamic_cast<juce::TextEditor*> (focused);
+        away = true;
+    else if (std::exchange (away, false) && cause != juce::Component::focusChangedByMouseClick)
+        putKeysAtPlace (window);
 }
 
-void WindowKeys::putKeysAtPlace (juce::Component& window, juce::Component* focused)
+void WindowKeys::putKeysAtPlace (juce::Component& window)
 {
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
     if (takesKeys (place) && window.isParentOf (place))
     {
         if (focused != place.getComponent())

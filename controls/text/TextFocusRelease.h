@@ -53,41 +53,44 @@ std::unique_ptr<juce::ComponentTraverser> clickedOnlyFocus();
 void giveKeysToWindow (juce::Component& box);
 
 /** A window's account of its keys: where they go in the window, whoever moved them. The rule,
-    all of it here and in focusMoved:
-    1. While the window has the keys, where they are is where they belong (`place`): the text box
-       that has them, or else the window itself. A box a page opened for typing stays their
-       place, against the framework handing them elsewhere as a late activation arrives, until
-       the user clicks or types (`pageOpened`).
+    all of it here:
+    1. Their place is the text box that keeps them, or else the window itself: the box the user
+       clicked into, typed into, or that had them as they left the window; a box a page opened
+       for typing (rule 3). Clicked or typed elsewhere in the window, or moved on from a box
+       inside it, they are no box's any more.
     2. When the window has them again after another window, program or question had them, they go
        back to their place: the box, its text selected, or the window, never to the box the
        framework remembers from the last time the program lost them. A click that brought them
-       back put them where the user wanted.
-    3. A page opening a box for typing (giveKeysTo) makes it their place: the box takes them now,
-       or, when another window or a question still has them, as soon as its window has them again. */
+       back put them where the user wanted (rule 1).
+    3. A box a page opens for typing (giveKeysTo) is their place: it takes them now, or, when
+       another window or a question still has them, as soon as its window has them again. Until
+       the user clicks or types, it takes them back from what the framework hands them to as a
+       late activation arrives. */
 class WindowKeys
 {
 public:
-    /** From the window's focusOfChildComponentChanged. */
+    /** From the window's focusOfChildComponentChanged: the keys came into the window or left it. */
     void focusMoved (juce::Component& window, juce::Component::FocusChangeType cause);
 
     /** The keys of the window `c` is in; null in a window without them (a pop-up, a question). */
     static WindowKeys* of (juce::Component& c);
 
-    /** A box a page opens for the user to type in (a name editor) takes the keys (rule 3).
-        Message thread. */
+    /** A box a page opens for the user to type in (a name editor) takes the keys. Message thread. */
     static void giveKeysTo (juce::Component& box);
 
-    /** The user clicked or typed in the window `c` is in: where the keys are now is their choice. */
+    /** From a box's focusLost, which tells before its window whether the keys left with it. */
+    static void boxLostKeys (juce::Component& box);
+
+    /** The user clicked or typed on `c`: where the keys are now is their choice. */
     static void userActed (juce::Component& c);
 
-    /** From the desktop's focus listener, once the event that moved the keys has been handled:
-        a box a page opened takes them back from what the framework handed them to (rule 1). */
+    /** From the desktop's focus listener, once the event that moved the keys has been handled. */
     void focusShown (juce::Component& focused);
 
 private:
-    void putKeysAtPlace (juce::Component& window, juce::Component* focused);
+    void putKeysAtPlace (juce::Component& window);
 
-    juce::Component::SafePointer<juce::Component> place; // the box the keys belong to; null: the window
+    juce::Component::SafePointer<juce::Component> place; // the box that keeps the keys; null: the window
     bool pageOpened = false;                            // `place` is a box a page opened, the user not acted since
     bool away = true;                                   // the window has not got the keys (yet, or any more)
 };

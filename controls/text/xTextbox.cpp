@@ -158,6 +158,7 @@ void xTextbox::focusLost (FocusChangeType cause)
 {
     juce::TextEditor::focusLost (cause);
     setCaretVisible (false);
+    WindowKeys::boxLostKeys (*this);
 }
 
 void xTextbox::textEditorTextChanged (juce::TextEditor&)

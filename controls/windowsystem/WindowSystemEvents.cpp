@@ -26,149 +26,189 @@ constexpr int firstEvent = 2;
 // X's KeyPress, whose macro the framework's headers take away for its own class of that name.
 constexpr int keyPressEvent = 2;
 
-/** What the repairs keep of the framework's display they are installed on. */
-struct Installed
-{
-    Display* display = nullptr;
-    std::array<WireToEvent, 128> converters {}; // Xlib's own, each still run first
-    NextEvent nextEvent = nullptr;              // the framework's, as it loaded it
-    Atom wmState = 0;
-    unsigned int altMask = Mod1Mask;
-    std::set<::Window> followed;
-};
-
-Installed installed;
-std::atomic<bool> readAsked { false };
-
 Display* frameworkDisplay()
 {
     auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
     return system != nullptr ? system->getDisplay() : nullptr;
 }
 
-// Queued events read in time ---------------------------------------------------------------------
+::Window windowOf (const juce::ComponentPeer& peer) { return (::Window) (juce::pointer_sized_uint) peer.getNativeHandle(); }
 
-void readQueue()
+/** The repairs, installed on the framework's display for as long as both last. */
+class FrameworkEvents : private juce::DeletedAtShutdown
 {
-    readAsked = false;
-    if (auto* display = frameworkDisplay())
-        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (ConnectionNumber (display));
-}
+public:
+    JUCE_DECLARE_SINGLETON_SINGLETHREADED (FrameworkEvents, false)
 
-/** Converts an event as Xlib does, then has the queue read once what runs now has ended: the
-    event may have been read by a question's answer, with nothing left on the socket to wake
-    the framework. Posting takes no lock of the display's, which is held here. */
-Bool queued (Display* display, XEvent* event, xEvent* wire)
-{
-    const auto convert = installed.converters[(size_t) (wire->u.u.type & 0x7f)];
-    const Bool kept = convert != nullptr && convert (display, event, wire);
-    if (kept && ! readAsked.exchange (true))
-        juce::MessageManager::callAsync (readQueue);
-    return kept;
-}
-
-// A key carries its own modifiers ----------------------------------------------------------------
-
-/** The key event's Shift, Ctrl and Alt (those held as it was pressed or let go) become the
-    framework's, the mouse buttons staying as they are. The framework then adds or takes away a
-    modifier key's own, as ever. */
-void takeModifiersOf (const XKeyEvent& key)
-{
-    int flags = 0;
-    if ((key.state & ShiftMask) != 0)
-        flags |= juce::ModifierKeys::shiftModifier;
-    if ((key.state & ControlMask) != 0)
-        flags |= juce::ModifierKeys::ctrlModifier;
-    if ((key.state & installed.altMask) != 0)
-        flags |= juce::ModifierKeys::altModifier;
-    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::currentModifiers.withOnlyMouseButtons().withFlags (flags);
-}
-
-/** The modifier (Mod1..Mod5) the Alt key sets in the server's map; Mod1 when the map has none. */
-unsigned int altMaskOf (Display* display)
-{
-    const auto code = XKeysymToKeycode (display, XK_Alt_L);
-    unsigned int mask = Mod1Mask;
-    if (auto* map = XGetModifierMapping (display))
+    /** On the display the framework has now; again, or after the framework made its display
+        anew, what is missing. */
+    void install()
     {
-        for (int modifier = Mod1MapIndex; modifier <= Mod5MapIndex && code != 0; ++modifier)
-            for (int k = 0; k < map->max_keypermod; ++k)
-                if (map->modifiermap[modifier * map->max_keypermod + k] == code)
-                    mask = 1u << modifier;
-        XFreeModifiermap (map);
+        auto* display = frameworkDisplay();
+        auto* symbols = juce::X11Symbols::getInstanceWithoutCreating();
+        if (display == nullptr || symbols == nullptr)
+            return;
+        XLockDisplay (display);
+        if (display != installedOn)
+        {
+            installedOn = display;
+            followed.clear();
+            for (int type = firstEvent; type < (int) converters.size(); ++type)
+                converters[(size_t) type] = XESetWireToEvent (display, type, queued);
+            wmState = XInternAtom (display, "WM_STATE", False);
+            altMask = altMaskOf (display);
+        }
+        if (symbols->xNextEvent != nextEvent)
+        {
+            frameworksNextEvent = symbols->xNextEvent;
+            symbols->xNextEvent = nextEvent;
+        }
+        XUnlockDisplay (display);
     }
-    return mask;
-}
 
-// Minimise and restore told ----------------------------------------------------------------------
-
-/** The framework reads the window's minimised state anew on a move or resize, tells the window
-    when it turned and sends its visibility change. After the event that changed WM_STATE has
-    been handled, and only while the window is still there. */
-void tellWindowState (::Window window)
-{
-    juce::MessageManager::callAsync ([window] {
-        for (int i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
-            if (auto* peer = juce::ComponentPeer::getPeer (i); (::Window) (juce::pointer_sized_uint) peer->getNativeHandle() == window)
-                return peer->handleMovedOrResized(); // may delete the window: nothing follows
-    });
-}
-
-// -------------------------------------------------------------------------------------------------
-
-/** The framework takes every event it handles out of the queue here, under its lock of the
-    display, and handles it right after. */
-int nextEvent (Display* display, XEvent* event)
-{
-    const int result = installed.nextEvent (display, event);
-    switch (event->type)
+    void follow (const juce::ComponentPeer& window)
     {
-        case keyPressEvent:
-        case KeyRelease:
-            takeModifiersOf (event->xkey);
-            break;
-        case PropertyNotify:
-            if (event->xproperty.atom == installed.wmState && installed.followed.count (event->xproperty.window) != 0)
-                tellWindowState (event->xproperty.window);
-            break;
-        case DestroyNotify:
-            installed.followed.erase (event->xdestroywindow.window);
-            break;
-        default:
-            break;
+        if (installedOn != nullptr)
+            followed.insert (windowOf (window));
     }
-    return result;
-}
+
+private:
+    FrameworkEvents() = default;
+
+    ~FrameworkEvents() override
+    {
+        // The framework's display outlives this (it was made first): it gets its own back.
+        if (auto* display = frameworkDisplay(); display != nullptr && display == installedOn)
+        {
+            XLockDisplay (display);
+            for (int type = firstEvent; type < (int) converters.size(); ++type)
+                XESetWireToEvent (display, type, converters[(size_t) type]);
+            if (auto* symbols = juce::X11Symbols::getInstanceWithoutCreating(); symbols != nullptr && symbols->xNextEvent == nextEvent)
+                symbols->xNextEvent = frameworksNextEvent;
+            XUnlockDisplay (display);
+        }
+        clearSingletonInstance();
+    }
+
+    // Queued events read in time -----------------------------------------------------------------
+
+    /** Converts an event as Xlib does, then has the queue read once what runs now has ended:
+        the event may have been read by a question's answer, with nothing left on the socket to
+        wake the framework. Runs on whichever thread reads the display, holding its lock;
+        posting takes none of the display's. */
+    static Bool queued (Display* display, XEvent* event, xEvent* wire)
+    {
+        auto* self = getInstanceWithoutCreating();
+        if (self == nullptr)
+            return False;
+        const auto convert = self->converters[(size_t) (wire->u.u.type & 0x7f)];
+        const Bool kept = convert != nullptr && convert (display, event, wire);
+        if (kept && ! self->readAsked.exchange (true))
+            juce::MessageManager::callAsync (readQueue);
+        return kept;
+    }
+
+    static void readQueue()
+    {
+        if (auto* self = getInstanceWithoutCreating())
+            self->readAsked = false;
+        if (auto* display = frameworkDisplay())
+            juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (ConnectionNumber (display));
+    }
+
+    // A key carries its own modifiers ------------------------------------------------------------
+
+    /** The key event's Shift, Ctrl and Alt (those held as it was pressed or let go) become the
+        framework's, the mouse buttons staying as they are. The framework then adds or takes away
+        a modifier key's own, as ever. */
+    void takeModifiersOf (const XKeyEvent& key) const
+    {
+        int flags = 0;
+        if ((key.state & ShiftMask) != 0)
+            flags |= juce::ModifierKeys::shiftModifier;
+        if ((key.state & ControlMask) != 0)
+            flags |= juce::ModifierKeys::ctrlModifier;
+        if ((key.state & altMask) != 0)
+            flags |= juce::ModifierKeys::altModifier;
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys::currentModifiers.withOnlyMouseButtons().withFlags (flags);
+    }
+
+    /** The modifier (Mod1..Mod5) the Alt key sets in the server's map; Mod1 when the map has none. */
+    static unsigned int altMaskOf (Display* display)
+    {
+        const auto code = XKeysymToKeycode (display, XK_Alt_L);
+        unsigned int mask = Mod1Mask;
+        if (auto* map = XGetModifierMapping (display))
+        {
+            for (int modifier = Mod1MapIndex; modifier <= Mod5MapIndex && code != 0; ++modifier)
+                for (int k = 0; k < map->max_keypermod; ++k)
+                    if (map->modifiermap[modifier * map->max_keypermod + k] == code)
+                        mask = 1u << modifier;
+            XFreeModifiermap (map);
+        }
+        return mask;
+    }
+
+    // Minimise and restore told ------------------------------------------------------------------
+
+    /** The framework reads the window's minimised state anew on a move or resize, tells the
+        window when it turned and sends its visibility change. After the event that changed
+        WM_STATE has been handled, and only while the window is still there. */
+    static void tellWindowState (::Window window)
+    {
+        juce::MessageManager::callAsync ([window] {
+            for (int i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
+                if (auto* peer = juce::ComponentPeer::getPeer (i); windowOf (*peer) == window)
+                    return peer->handleMovedOrResized(); // may delete the window: nothing follows
+        });
+    }
+
+    // ---------------------------------------------------------------------------------------------
+
+    /** The framework takes every event it handles out of the queue here, under its lock of the
+        display, and handles it right after. */
+    static int nextEvent (Display* display, XEvent* event)
+    {
+        auto* self = getInstanceWithoutCreating();
+        if (self == nullptr || self->frameworksNextEvent == nullptr)
+            return XNextEvent (display, event);
+        const int result = self->frameworksNextEvent (display, event);
+        switch (event->type)
+        {
+            case keyPressEvent:
+            case KeyRelease:
+                self->takeModifiersOf (event->xkey);
+                break;
+            case PropertyNotify:
+                if (event->xproperty.atom == self->wmState && self->followed.count (event->xproperty.window) != 0)
+                    tellWindowState (event->xproperty.window);
+                break;
+            case DestroyNotify:
+                self->followed.erase (event->xdestroywindow.window);
+                break;
+            default:
+                break;
+        }
+        return result;
+    }
+
+    Display* installedOn = nullptr;
+    std::array<WireToEvent, 128> converters {}; // Xlib's own, each still run first
+    std::atomic<bool> readAsked { false };
+    NextEvent frameworksNextEvent = nullptr; // as the framework loaded it
+    Atom wmState = 0;
+    unsigned int altMask = Mod1Mask;
+    std::set<::Window> followed;
+};
+
+JUCE_IMPLEMENT_SINGLETON (FrameworkEvents)
 } // namespace
 
-void repairWindowSystemEvents()
-{
-    auto* display = frameworkDisplay();
-    auto* symbols = juce::X11Symbols::getInstanceWithoutCreating();
-    if (display == nullptr || symbols == nullptr || (display == installed.display && symbols->xNextEvent == nextEvent))
-        return;
-
-    XLockDisplay (display);
-    if (display != installed.display)
-    {
-        installed = {};
-        installed.display = display;
-        for (int type = firstEvent; type < (int) installed.converters.size(); ++type)
-            installed.converters[(size_t) type] = XESetWireToEvent (display, type, queued);
-        installed.wmState = XInternAtom (display, "WM_STATE", False);
-        installed.altMask = altMaskOf (display);
-    }
-    if (symbols->xNextEvent != nextEvent)
-    {
-        installed.nextEvent = symbols->xNextEvent;
-        symbols->xNextEvent = nextEvent;
-    }
-    XUnlockDisplay (display);
-}
+void repairWindowSystemEvents() { FrameworkEvents::getInstance()->install(); }
 
 void followWindowState (juce::ComponentPeer& window)
 {
-    repairWindowSystemEvents();
-    if (installed.display != nullptr)
-        installed.followed.insert ((::Window) (juce::pointer_sized_uint) window.getNativeHandle());
+    auto* events = FrameworkEvents::getInstance();
+    events->install();
+    events->follow (window);
 }
