@@ -1,7 +1,8 @@
 // The boxes the link shows about the connection: notices with one OK button and the
 // yes/no questions (reconnect after a lost connection), asynchronous so the link's threads
-// and the message loop go on while a box is open; and the synchronisation decision after a
-// connect, which the connection page makes.
+// and the message loop go on while a box is open, and closed when the connection page
+// connects again without asking (controls/dialogs/ConnectionBoxes.h); and the synchronisation
+// decision after a connect, which the connection page makes.
 #pragma once
 
 #include "link/seams/LinkUserInterface.h"

@@ -2,6 +2,7 @@
 // buttons and editors, and its reactions to the network node's changes (see ConnectPage.h).
 #include "setup/ConnectPage.h"
 
+#include "controls/dialogs/ConnectionBoxes.h"
 #include "controls/dialogs/QuestionBoxes.h"
 #include "link/ConsoleCommands.h"
 #include "link/SendTarget.h"
@@ -101,7 +102,9 @@ void ConnectPage::offerAutomaticConnection (int row)
 
     const juce::ScopedValueSetter<bool> guard (autoConnecting, true);
     connectWithoutAsking (row);
-    juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+    // A box about a lost connection is out of date now; a box about anything else (a file
+    // the start kept aside, a question the user is answering) waits for the user's answer.
+    closeConnectionBoxes();
 }
 
 void ConnectPage::connectWithoutAsking (int row)

@@ -2,6 +2,10 @@
 
 #include "store/FileDialogSteps.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 namespace
 {
 /** A box's text: what the lines are, then the lines. Empty when there are none. */
@@ -10,11 +14,15 @@ juce::String boxText (const char* intro, const juce::StringArray& lines)
     return lines.isEmpty() ? juce::String() : juce::String (intro) + "\n\n" + lines.joinIntoString ("\n");
 }
 
-constexpr const char* damagedIntro = "These files could not be read whole. What they could not give is as on a first start "
-                                     "(a library slot shows as empty), and no original is lost:";
-constexpr const char* unsavedIntro = "These files could not be saved:";
-constexpr const char* libraryIntro = "The library shows the factory presets that could be written; the others are "
-                                     "installed at the next start that can write them:";
+/** The kind of notice of that title (one of the board's own titles). */
+template <typename Kinds>
+auto& kindTitled (Kinds& kinds, const char* title)
+{
+    const auto found = std::find_if (std::begin (kinds), std::end (kinds),
+                                     [title] (const auto& kind) { return std::string_view (kind.title) == title; });
+    jassert (found != std::end (kinds));
+    return *found;
+}
 } // namespace
 
 FileNoticeBoard::~FileNoticeBoard()
@@ -22,13 +30,14 @@ FileNoticeBoard::~FileNoticeBoard()
     cancelPendingUpdate();
 }
 
-void FileNoticeBoard::note (juce::StringArray& lines, const juce::String& line, Repeat repeat)
+void FileNoticeBoard::note (const char* title, const juce::String& line)
 {
     {
         const juce::ScopedLock sl (lock);
-        if (lines.contains (line) || (repeat == Repeat::oncePerRun && told.contains (line)))
+        auto& kind = kindTitled (kinds, title);
+        if (kind.lines.contains (line) || (kind.repeat == Repeat::oncePerRun && told.contains (line)))
             return;
-        lines.add (line);
+        kind.lines.add (line);
     }
     // Without a message loop (a tool, a test) it waits for tellUser.
     if (juce::MessageManager::getInstanceWithoutCreating() != nullptr)
@@ -37,67 +46,59 @@ void FileNoticeBoard::note (juce::StringArray& lines, const juce::String& line, 
 
 void FileNoticeBoard::damagedFileKept (const juce::File& file, const juce::File& kept)
 {
-    note (damaged, file.getFullPathName() + "\n    kept as " + kept.getFileName(), Repeat::oncePerRun);
+    note (damagedTitle, file.getFullPathName() + "\n    kept as " + kept.getFileName());
 }
 
 void FileNoticeBoard::damagedFileHeldBack (const juce::File& file, const juce::String& reason)
 {
-    note (damaged, file.getFullPathName() + "\n    " + reason + ", so it is left as it is and will not be replaced", Repeat::oncePerRun);
+    note (damagedTitle, file.getFullPathName() + "\n    " + reason + ", so it is left as it is and will not be replaced");
 }
 
 void FileNoticeBoard::fileNotSaved (const juce::File& file, const juce::String& reason)
 {
-    note (unsaved, file.getFullPathName() + "\n    " + reason, Repeat::eachTime);
+    note (unsavedTitle, file.getFullPathName() + "\n    " + reason);
 }
 
 void FileNoticeBoard::factoryPresetsNotInstalled (const juce::File& folder, int missing, int total, const juce::String& reason)
 {
-    note (library, folder.getFullPathName() + "\n    " + juce::String (missing) + " of the " + juce::String (total)
-                       + " factory presets are not there: " + reason,
-          Repeat::oncePerRun);
+    note (libraryTitle, folder.getFullPathName() + "\n    " + juce::String (missing) + " of the " + juce::String (total)
+                            + " factory presets are not there: " + reason);
 }
 
 bool FileNoticeBoard::hasWaitingNotices() const
 {
     const juce::ScopedLock sl (lock);
-    return ! (damaged.isEmpty() && unsaved.isEmpty() && library.isEmpty());
+    return std::any_of (std::begin (kinds), std::end (kinds), [] (const Kind& kind) { return ! kind.lines.isEmpty(); });
 }
 
-juce::String FileNoticeBoard::damagedFilesText() const
+juce::String FileNoticeBoard::waitingText (const char* title) const
 {
     const juce::ScopedLock sl (lock);
-    return boxText (damagedIntro, damaged);
+    const auto& kind = kindTitled (kinds, title);
+    return boxText (kind.intro, kind.lines);
 }
 
-juce::String FileNoticeBoard::unsavedFilesText() const
-{
-    const juce::ScopedLock sl (lock);
-    return boxText (unsavedIntro, unsaved);
-}
-
-juce::String FileNoticeBoard::libraryText() const
-{
-    const juce::ScopedLock sl (lock);
-    return boxText (libraryIntro, library);
-}
+juce::String FileNoticeBoard::damagedFilesText() const { return waitingText (damagedTitle); }
+juce::String FileNoticeBoard::unsavedFilesText() const { return waitingText (unsavedTitle); }
+juce::String FileNoticeBoard::libraryText() const { return waitingText (libraryTitle); }
 
 void FileNoticeBoard::tellUser()
 {
     cancelPendingUpdate();
-    const std::pair<const char*, juce::String> boxes[] = {
-        { damagedTitle, damagedFilesText() },
-        { libraryTitle, libraryText() },
-        { unsavedTitle, unsavedFilesText() },
-    };
+    std::vector<std::pair<const char*, juce::String>> boxes;
     {
         const juce::ScopedLock sl (lock);
-        for (auto* lines : { &damaged, &library })
-            told.addArray (*lines);
-        for (auto* lines : { &damaged, &library, &unsaved })
-            lines->clear();
+        for (auto& kind : kinds)
+        {
+            if (kind.lines.isEmpty())
+                continue;
+            boxes.emplace_back (kind.title, boxText (kind.intro, kind.lines));
+            if (kind.repeat == Repeat::oncePerRun)
+                told.addArray (kind.lines);
+            kind.lines.clear();
+        }
     }
     // The boxes run a loop of their own; what arrives meanwhile waits for the next turn.
     for (const auto& [title, text] : boxes)
-        if (text.isNotEmpty())
-            fileDialogSteps().showWarning (title, text);
+        fileDialogSteps().showWarning (title, text);
 }

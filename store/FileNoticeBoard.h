@@ -47,12 +47,36 @@ private:
         eachTime,   // a save that failed: told whenever it fails
     };
 
+    /** A kind of notice: its box's title and the words above its lines, how often a line is
+        told, and the lines waiting to be told. */
+    struct Kind
+    {
+        const char* title;
+        const char* intro;
+        Repeat repeat;
+        juce::StringArray lines; // under the lock
+    };
+
     void handleAsyncUpdate() override { tellUser(); }
-    /** Adds a line unless it waits already, or (`oncePerRun`) was told before. */
-    void note (juce::StringArray& lines, const juce::String& line, Repeat repeat);
+    /** Adds a line to the kind of that title unless it waits already, or (`oncePerRun`) was
+        told before. */
+    void note (const char* title, const juce::String& line);
+    /** The text of the box of the kind of that title, as tellUser would show it now. */
+    juce::String waitingText (const char* title) const;
 
     juce::CriticalSection lock;
-    juce::StringArray damaged, unsaved, library;
+    /** The kinds of notice, one box each, shown in this order. */
+    Kind kinds[3] = {
+        { damagedTitle,
+          "These files could not be read whole. What they could not give is as on a first start (a library slot shows as "
+          "empty), and no original is lost:",
+          Repeat::oncePerRun, {} },
+        { libraryTitle,
+          "The library shows the factory presets that could be written; the others are installed at the next start that "
+          "can write them:",
+          Repeat::oncePerRun, {} },
+        { unsavedTitle, "These files could not be saved:", Repeat::eachTime, {} },
+    };
     /** The lines told once a run that have been told. */
     juce::StringArray told;
 };

@@ -186,6 +186,9 @@ inline constexpr Entry table[] = {
     { "ConnectPage.AutoConnectQuestion", 211 },
     { "ConnectPage.LateAnswer", 216 },
     { "ConnectProgram.LateAnswer", 217 },
+    // tests/app/windows/DamagedFilesBoxWhileConnectingTest.cpp
+    { "DamagedFilesBoxWhileConnecting.ByAddress", 218 },
+    { "DamagedFilesBoxWhileConnecting.StoredConsole", 219 },
     // tests/setup/SetupPagesInProgramTest.cpp
     { "SetupInProgram.SampleRate", 212 },
     { "SetupInProgram.ConsoleReports", 213 },

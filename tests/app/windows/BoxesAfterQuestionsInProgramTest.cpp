@@ -20,53 +20,12 @@
 #include "store/FileDialogSteps.h"
 #include "surface/MainSection.h"
 #include "tests/app/windows/ManagedProgram.h"
+#include "tests/app/windows/WhileModal.h"
 
 #include <vector>
 
 namespace
 {
-/** Steps a test takes while a modal box of the program's runs its own loop (the program waits
-    in it): each runs once its condition holds, in order. A box still up after the patient bound
-    is ended, so that the test goes on and fails where it waited. */
-class WhileModal : private juce::Timer
-{
-public:
-    struct Step
-    {
-        std::function<bool()> ready;
-        std::function<void()> act;
-    };
-
-    explicit WhileModal (std::vector<Step> stepsToTake) : steps (std::move (stepsToTake)) { startTimer (20); }
-    ~WhileModal() override { stopTimer(); }
-
-    bool finished() const noexcept { return next == steps.size(); }
-    /** How many steps were taken: where a box that never finished stopped. */
-    size_t stepsTaken() const noexcept { return next; }
-
-private:
-    void timerCallback() override
-    {
-        if (finished())
-            return stopTimer();
-        if (steps[next].ready())
-        {
-            steps[next++].act();
-            since = juce::Time::getMillisecondCounter();
-        }
-        else if (juce::Time::getMillisecondCounter() - since > (juce::uint32) patientWaitMs)
-        {
-            stopTimer();
-            if (auto* box = juce::Component::getCurrentlyModalComponent())
-                box->exitModalState (0);
-        }
-    }
-
-    std::vector<Step> steps;
-    size_t next = 0;
-    juce::uint32 since = juce::Time::getMillisecondCounter();
-};
-
 class BoxesAfterQuestionsInProgram : public ManagedProgram
 {
 protected:
