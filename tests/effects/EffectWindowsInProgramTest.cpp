@@ -561,4 +561,69 @@ TEST_F (EffectWindowsInProgram, AGraphicEqualiserMinimisedByTheWindowManagerGive
     }
 }
 
+// A graphic equaliser's window minimised and restored ten times in a row by a real window
+// manager (openbox), as a user does it through a show: every minimise gives the console's
+// analyser back and ends the analyser's meter bank, every restore by the window manager's
+// activation takes both again. The window manager hands the keyboard to the main window and
+// back with every turn, and the program reads that while the turn itself is still on its way to
+// it: a minimise heard only together with the restore after it is no change at all.
+TEST_F (EffectWindowsInProgram, AGraphicEqualiserMinimisedAndRestoredManyTimesGivesTheAnalyserBackEachTime)
+{
+    RealWindowManager manager;
+    ASSERT_TRUE (manager.isRunning()) << "openbox runs on the test display (tools/install-deps installs it)";
+    FakeConsole console (loopback::host ("EffectWindows.GraphicEqMinimisedAgain"));
+    ASSERT_TRUE (console.isBound());
+    connectTo (console);
+    ReportedAnalyser consoleAnalyser (console);
+    auto& stat = *gConsoleRoot->stat;
+    auto& rta = *gConsoleRoot->prefs->rta;
+    constexpr int slot = 6, chan07 = 6, post = 98, turns = 10;
+    constexpr int ownSource = 74 + 2 * slot + post;
+    const juce::String command = "/-action/setrtasrc", bank = "meters/15";
+    ASSERT_TRUE (settledAfter (console, "/fx/7/type", *unit (slot).type, positionOf (slot, dualBandEq)));
+    rta.options->setValue (0);
+    rta.source->setValue (chan07 + 2);
+    rta.pos->setValue (0);
+    rta.rtaongeq->setValue (-1);
+    stat.rtageqpost->setValue (0);
+    consoleAnalyser.moveTo (chan07);
+    ASSERT_TRUE (dispatchUntil ([&] { return stat.rtasource->getValue() == chan07; }));
+
+    const auto hasKeys = [&] (juce::Component& c) {
+        return dispatchUntil ([&] { return manager.hasKeyboard (c); }) && manager.sync()
+            && dispatchUntil ([&] { return c.hasKeyboardFocus (true); });
+    };
+    // F7 on the keyboard opens the window, which the window manager gives the keyboard.
+    ASSERT_TRUE (hasKeys (*window));
+    manager.press ("F7");
+    ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (Id::fx7) && windows().get (Id::fx7)->isShowing(); }));
+    auto& fx = *windows().get (Id::fx7);
+    ASSERT_TRUE (hasKeys (fx));
+    auto* editor = dynamic_cast<Cfxgeq*> (shown (Id::fx7)->getEditor());
+    ASSERT_NE (editor, nullptr);
+    click (editor->getRtaButton());
+    click (*editor->getPrePost().getButton (1));
+    ASSERT_TRUE (dispatchUntil ([&] { return lastSent (console, command) == ownSource; }));
+
+    for (int turn = 1; turn <= turns; ++turn)
+    {
+        SCOPED_TRACE ("turn " + std::to_string (turn));
+        const int given = console.countLogged (command);
+        const int ended = console.countLogged ("/unsubscribe", bank);
+        manager.minimise (fx);
+        ASSERT_TRUE (hasKeys (*window)) << "the window manager gives the main window the keyboard";
+        ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged (command) > given; })) << "minimised, it gives the analyser back";
+        EXPECT_EQ (lastSent (console, command), chan07);
+        ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged ("/unsubscribe", bank) > ended; })) << "and ends the bank";
+
+        const int taken = console.countLogged (command);
+        const int asked = console.countLogged ("/batchsubscribe", bank);
+        manager.activate (fx);
+        ASSERT_TRUE (hasKeys (fx));
+        ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged (command) > taken; })) << "restored, it takes the analyser back";
+        EXPECT_EQ (lastSent (console, command), ownSource);
+        ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged ("/batchsubscribe", bank) > asked; })) << "and the bank";
+    }
+}
+
 } // namespace

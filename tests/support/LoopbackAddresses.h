@@ -251,6 +251,7 @@ inline constexpr Entry table[] = {
     { "ToolWindows.FollowedScreenKeys", 226 },
     { "MetersInProgram.AnalyserFollowsTheConsole", 227 },
     { "EffectWindows.ClosedGraphicEq", 228 },
+    { "EffectWindows.GraphicEqMinimisedAgain", 229 },
     // bench/gui/SubscriptionTrafficBench.cpp
     { "SubscriptionTraffic.EveryWindowOpen", 104 },
     // tests/link/OscSubTest.cpp
