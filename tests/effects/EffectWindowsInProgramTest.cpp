@@ -96,6 +96,23 @@ protected:
         return value;
     }
 
+    /** Effect slot `slot` holds a graphic equaliser of `type` as the console says, the analyser
+        is on no equaliser, and the console analyses `channel` (as its status reports it). */
+    bool equaliserWithTheAnalyserOn (FakeConsole& console, ReportedAnalyser& analyser, int slot, int type, int channel)
+    {
+        const auto typeAddress = "/fx/" + std::to_string (slot + 1) + "/type";
+        if (! settledAfter (console, typeAddress.c_str(), *unit (slot).type, positionOf (slot, type)))
+            return false;
+        auto& rta = *gConsoleRoot->prefs->rta;
+        rta.options->setValue (0);
+        rta.source->setValue (channel + 2);
+        rta.pos->setValue (0);
+        rta.rtaongeq->setValue (-1);
+        gConsoleRoot->stat->rtageqpost->setValue (0);
+        analyser.moveTo (channel);
+        return dispatchUntil ([&] { return gConsoleRoot->stat->rtasource->getValue() == channel; });
+    }
+
     PeerMouse mouse;
 };
 
@@ -492,7 +509,6 @@ TEST_F (EffectWindowsInProgram, AGraphicEqualiserMinimisedByTheWindowManagerGive
     connectTo (console);
     ReportedAnalyser consoleAnalyser (console);
     auto& stat = *gConsoleRoot->stat;
-    auto& rta = *gConsoleRoot->prefs->rta;
     constexpr int stereoBandEq = 23, chan04 = 3, chan07 = 6, post = 98, analyserBank = 15;
     struct Case
     {
@@ -511,15 +527,7 @@ TEST_F (EffectWindowsInProgram, AGraphicEqualiserMinimisedByTheWindowManagerGive
         const auto id = (Id) ((int) Id::fx1 + c.slot);
         const int ownSource = 74 + 2 * c.slot + post;
         ASSERT_GE (positionOf (c.slot, c.type), 0);
-        const auto typeAddress = "/fx/" + std::to_string (c.slot + 1) + "/type";
-        ASSERT_TRUE (settledAfter (console, typeAddress.c_str(), *unit (c.slot).type, positionOf (c.slot, c.type)));
-        rta.options->setValue (0);
-        rta.source->setValue (chan07 + 2);
-        rta.pos->setValue (0);
-        rta.rtaongeq->setValue (-1);
-        stat.rtageqpost->setValue (0);
-        consoleAnalyser.moveTo (chan07);
-        ASSERT_TRUE (dispatchUntil ([&] { return stat.rtasource->getValue() == chan07; }));
+        ASSERT_TRUE (equaliserWithTheAnalyserOn (console, consoleAnalyser, c.slot, c.type, chan07));
 
         ASSERT_TRUE (pressKey (*window, c.key));
         ASSERT_TRUE (dispatchUntil ([&] { return windows().isOpen (id) && windows().get (id)->isShowing(); }));
@@ -575,19 +583,10 @@ TEST_F (EffectWindowsInProgram, AGraphicEqualiserMinimisedAndRestoredManyTimesGi
     ASSERT_TRUE (console.isBound());
     connectTo (console);
     ReportedAnalyser consoleAnalyser (console);
-    auto& stat = *gConsoleRoot->stat;
-    auto& rta = *gConsoleRoot->prefs->rta;
     constexpr int slot = 6, chan07 = 6, post = 98, turns = 10;
     constexpr int ownSource = 74 + 2 * slot + post;
     const juce::String command = "/-action/setrtasrc", bank = "meters/15";
-    ASSERT_TRUE (settledAfter (console, "/fx/7/type", *unit (slot).type, positionOf (slot, dualBandEq)));
-    rta.options->setValue (0);
-    rta.source->setValue (chan07 + 2);
-    rta.pos->setValue (0);
-    rta.rtaongeq->setValue (-1);
-    stat.rtageqpost->setValue (0);
-    consoleAnalyser.moveTo (chan07);
-    ASSERT_TRUE (dispatchUntil ([&] { return stat.rtasource->getValue() == chan07; }));
+    ASSERT_TRUE (equaliserWithTheAnalyserOn (console, consoleAnalyser, slot, dualBandEq, chan07));
 
     const auto hasKeys = [&] (juce::Component& c) {
         return dispatchUntil ([&] { return manager.hasKeyboard (c); }) && manager.sync()
