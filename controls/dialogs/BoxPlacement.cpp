@@ -1,6 +1,8 @@
 // See BoxPlacement.h.
 #include "controls/dialogs/BoxPlacement.h"
 
+#include "controls/pages/FirstPaint.h"
+
 void putAtItsPlace (juce::TopLevelWindow& box)
 {
     if (! box.isOnDesktop())
@@ -9,4 +11,5 @@ void putAtItsPlace (juce::TopLevelWindow& box)
     box.removeFromDesktop();
     box.setBounds (place);
     box.addToDesktop();
+    paintBeforeShown (box);
 }

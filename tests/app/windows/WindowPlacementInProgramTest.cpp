@@ -1,6 +1,7 @@
 // Where windows and questions open, under a real window manager (openbox on the test display):
 // an effect window never opened before opens centred on the screen, also after a restart, and
-// one opened before comes back at its place; a question opens centred over the window it was
+// one opened before comes back at its place, and each stays there also when the window manager
+// takes its time between putting the window in its frame and placing the frame; a question opens centred over the window it was
 // asked from. None is ever handed to the window manager at the screen's corner, where the
 // window manager and the framework would take it to stand. Keys and clicks go through the X
 // server; where a window is, the X server says.
@@ -48,6 +49,38 @@ protected:
         if (! dispatchUntil ([&] { return windows.isOpen (id) && ! manager.placeOf (*windows.get (id)).isEmpty(); }))
             return nullptr;
         return windows.get (id);
+    }
+
+    /** `key` opens the window `id` while the window manager is held right after it put the
+        window in its frame, mostly before it placed the frame (as a busy machine may hold it):
+        the program meanwhile reads where its window stands and paints it. The window once the
+        window manager, let go, has shown it and handled all the program asked of it. */
+    ToolWindow* openByKeyFramedSlowly (const char* key, ToolWindowId id)
+    {
+        manager.holdAtNextFraming();
+        manager.chord ({ key });
+        auto& windows = content().getToolWindows();
+        EXPECT_TRUE (dispatchUntil ([&] { return manager.hasFramed(); })) << "the window manager framed the window";
+        auto* opened = windows.get (id);
+        if (opened == nullptr)
+        {
+            manager.letGo();
+            return nullptr;
+        }
+        if (manager.isHeld())
+        {
+            // The program has read its window's reparenting (and where the window stood then) once
+            // it has read what the display sent it up to now; the framework paints a window
+            // between two of the display's refreshes.
+            EXPECT_TRUE (manager.sync());
+            int refreshes = 0;
+            juce::VBlankAttachment counting (opened, [&] { ++refreshes; });
+            EXPECT_TRUE (dispatchUntil ([&] { return refreshes >= 2; }));
+        }
+        manager.letGo();
+        if (! dispatchUntil ([&] { return ! manager.placeOf (*opened).isEmpty(); }) || ! manager.handledAllAsked() || ! manager.sync())
+            return nullptr;
+        return opened;
     }
 
     /** The window stands where the X server shows it, the program knows that place, and it was
@@ -201,6 +234,38 @@ TEST_F (QuestionPlacementInProgram, AQuestionOpensCentredOverTheWindowItWasAsked
             EXPECT_EQ (p.toString(), answer.place.toString()) << "the question was handed to the window manager at " << describe (answer.given);
         ASSERT_TRUE (settleRecords());
         EXPECT_EQ (fader.getValue(), 0) << "Cancel loaded nothing";
+    }
+}
+
+TEST_F (WindowPlacementInProgram, EachEffectWindowStaysWhereItOpensWhenTheWindowManagerTakesItsTimeToFrameIt)
+{
+    // The user's F1..F8 after each start, each window opened for the first time since: never
+    // opened before at the first start (centred), at its stored place (the same) at the next.
+    // The window manager makes a frame at the screen's corner, puts the window in it and only
+    // then moves the frame to the window's place; a program that reads its window's place in
+    // between, and sends it back, has the window go to the corner for good.
+    startManaged();
+    constexpr int starts = 3;
+    const char* keys[] = { "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8" };
+    for (int start = 0; start < starts; ++start)
+    {
+        SCOPED_TRACE ("start " + std::to_string (start + 1));
+        if (start > 0)
+            restart();
+        manager.activate (*window);
+        ASSERT_TRUE (isActive (*window));
+        for (int slot = 0; slot < 8; ++slot)
+        {
+            SCOPED_TRACE (keys[slot]);
+            auto* fx = openByKeyFramedSlowly (keys[slot], effectWindowId (slot));
+            ASSERT_NE (fx, nullptr);
+            const auto place = manager.placeOf (*fx);
+            ASSERT_TRUE (centredOver (place, screenArea()))
+                << "the window stands at " << place.toString() << "; its frame went to " << describe (manager.framePlaces (*fx));
+            ASSERT_TRUE (dispatchUntil ([&] { return fx->getScreenBounds() == place; }))
+                << "the program takes the window for standing at " << fx->getScreenBounds().toString() << ", it shows at "
+                << place.toString();
+        }
     }
 }
 } // namespace
