@@ -18,6 +18,7 @@
 #include "show/EntryPage.h"
 #include "show/ShowControlModule.h"
 #include "store/FileDialogSteps.h"
+#include "surface/MainSection.h"
 #include "tests/app/windows/ManagedProgram.h"
 
 namespace
@@ -28,6 +29,19 @@ juce::Rectangle<int> screenArea() { return juce::Desktop::getInstance().getDispl
 bool centredOver (juce::Rectangle<int> inner, juce::Rectangle<int> outer)
 {
     return inner.getCentre().getDistanceFrom (outer.getCentre()) <= 1;
+}
+
+/** The text button `text` anywhere in `parent`. */
+juce::Button* buttonIn (juce::Component& parent, const juce::String& text)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == text)
+            return button;
+        if (auto* deeper = buttonIn (*child, text))
+            return deeper;
+    }
+    return nullptr;
 }
 
 std::string describe (const std::vector<juce::Rectangle<int>>& places)
@@ -133,8 +147,8 @@ TEST_F (WindowPlacementInProgram, AnEffectWindowNeverOpenedOpensCentredAlsoAfter
     }
 }
 
-/** From inside the question's own message loop: once the window manager shows the box, notes
-    where, then clicks its Cancel through the X server. */
+/** From inside the box's own message loop (a question, a file chooser): once the window manager
+    shows the box, notes where, then clicks its Cancel through the X server. */
 struct CancelTheBox : juce::Timer
 {
     explicit CancelTheBox (RealWindowManager& m) : manager (m) { startTimer (10); }
@@ -142,16 +156,15 @@ struct CancelTheBox : juce::Timer
 
     void timerCallback() override
     {
-        auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+        auto* box = dynamic_cast<juce::TopLevelWindow*> (juce::Component::getCurrentlyModalComponent());
         if (box == nullptr || box->getPeer() == nullptr || manager.placeOf (*box).isEmpty())
             return;
         stopTimer();
         title = box->getName();
         place = manager.placeOf (*box);
         given = manager.placesBeforeFramed (*box);
-        for (auto* child : box->getChildren())
-            if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == "Cancel")
-                manager.click (*button);
+        if (auto* cancel = buttonIn (*box, "Cancel"))
+            manager.click (*cancel);
     }
 
     RealWindowManager& manager;
@@ -266,6 +279,49 @@ TEST_F (WindowPlacementInProgram, EachEffectWindowStaysWhereItOpensWhenTheWindow
                 << "the program takes the window for standing at " << fx->getScreenBounds().toString() << ", it shows at "
                 << place.toString();
         }
+    }
+}
+
+TEST_F (QuestionPlacementInProgram, TheFileChooserOfTheSaveAndLoadPopUpsOpensCentredOverTheMainWindowAwayFromTheScreensCentre)
+{
+    startManaged();
+    const auto screen = screenArea();
+    window->setTopLeftPosition (screen.getX() + 10, screen.getY() + 40);
+    ASSERT_TRUE (dispatchUntil ([&] { return manager.placeOf (*window) == window->getScreenBounds(); }));
+    const auto mainPlace = manager.placeOf (*window);
+    ASSERT_FALSE (centredOver (mainPlace, screen)) << mainPlace.toString();
+    manager.activate (*window);
+    ASSERT_TRUE (isActive (*window));
+
+    auto& section = *content().getMainSection();
+    struct Case
+    {
+        const char* popUpButton;
+        const char* choice;
+    };
+    for (const auto& c : { Case { "save", "Save as scene" }, Case { "load", "Load scene" } })
+    {
+        SCOPED_TRACE (c.choice);
+        auto* opener = section.get<iButton> (c.popUpButton);
+        ASSERT_NE (opener, nullptr);
+        manager.click (*opener);
+        juce::Button* choice = nullptr;
+        ASSERT_TRUE (dispatchUntil ([&] {
+            auto& desktop = juce::Desktop::getInstance();
+            for (int i = 0; i < desktop.getNumComponents() && choice == nullptr; ++i)
+                if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
+                    choice = buttonIn (*box, c.choice);
+            return choice != nullptr && choice->isShowing();
+        })) << "the pop-up shows " << c.choice;
+
+        CancelTheBox answer (manager);
+        manager.click (*choice);
+        ASSERT_TRUE (dispatchUntil ([&] { return answer.title.isNotEmpty() && juce::Component::getCurrentlyModalComponent() == nullptr; }));
+        EXPECT_TRUE (centredOver (answer.place, mainPlace)) << "the chooser at " << answer.place.toString() << ", the main window at " << mainPlace.toString();
+        EXPECT_FALSE (answer.given.empty());
+        for (const auto& p : answer.given)
+            EXPECT_EQ (p.toString(), answer.place.toString()) << "the chooser was handed to the window manager at " << describe (answer.given);
+        ASSERT_TRUE (drain());
     }
 }
 } // namespace
