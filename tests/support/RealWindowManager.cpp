@@ -318,6 +318,12 @@ void RealWindowManager::readRootEvents()
     }
 }
 
+bool RealWindowManager::isFramed (juce::Component& c)
+{
+    readRootEvents();
+    return framed.count (windowOf (c)) != 0;
+}
+
 std::vector<juce::Rectangle<int>> RealWindowManager::framePlaces (juce::Component& c)
 {
     readRootEvents();

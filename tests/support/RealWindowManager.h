@@ -73,6 +73,9 @@ public:
         of the window before it showed (its making is not a place given: every window is made at
         the corner, one pixel wide). Read from what the server reported since this started. */
     std::vector<juce::Rectangle<int>> placesBeforeFramed (juce::Component& c);
+    /** Whether the window manager has put the window `c` is on in a frame of its own: a window
+        it manages, which it stacks among its others (a pop-up it leaves alone is never framed). */
+    bool isFramed (juce::Component& c);
     /** Every place the window manager gave the frame it put the window `c` is on in, in order,
         from its making on: where the user sees the window go once it is framed. */
     std::vector<juce::Rectangle<int>> framePlaces (juce::Component& c);

@@ -147,11 +147,15 @@ TEST_F (WindowPlacementInProgram, AnEffectWindowNeverOpenedOpensCentredAlsoAfter
     }
 }
 
-/** From inside the box's own message loop (a question, a file chooser): once the window manager
-    shows the box, notes where, then clicks its Cancel through the X server. */
+/** From inside the box's own message loop (a question, a notice, a file chooser): once the
+    window manager shows the box, notes where and whether it framed it, then clicks its Cancel
+    (or `button`) through the X server. */
 struct CancelTheBox : juce::Timer
 {
-    explicit CancelTheBox (RealWindowManager& m) : manager (m) { startTimer (10); }
+    explicit CancelTheBox (RealWindowManager& m, juce::String buttonText = "Cancel") : manager (m), button (std::move (buttonText))
+    {
+        startTimer (10);
+    }
     ~CancelTheBox() override { stopTimer(); }
 
     void timerCallback() override
@@ -163,11 +167,14 @@ struct CancelTheBox : juce::Timer
         title = box->getName();
         place = manager.placeOf (*box);
         given = manager.placesBeforeFramed (*box);
-        if (auto* cancel = buttonIn (*box, "Cancel"))
+        framed = manager.isFramed (*box);
+        if (auto* cancel = buttonIn (*box, button))
             manager.click (*cancel);
     }
 
     RealWindowManager& manager;
+    const juce::String button;
+    bool framed = false;
     juce::String title;
     juce::Rectangle<int> place;
     std::vector<juce::Rectangle<int>> given;
@@ -323,5 +330,36 @@ TEST_F (QuestionPlacementInProgram, TheFileChooserOfTheSaveAndLoadPopUpsOpensCen
             EXPECT_EQ (p.toString(), answer.place.toString()) << "the chooser was handed to the window manager at " << describe (answer.given);
         ASSERT_TRUE (drain());
     }
+}
+
+TEST_F (QuestionPlacementInProgram, ABoxAskedFromAPopUpIsAWindowOfTheWindowManagersCentredOverTheWindow)
+{
+    // Offline, the utility pop-up's RTA says the analyser needs the console: the box comes while
+    // the pop-up is still on the screen. Only the key-mapping editor's boxes are pop-ups
+    // themselves; this one is a window the window manager frames and stacks like any other.
+    startManaged();
+    auto& section = *content().getMainSection();
+    auto* utility = section.get<iButton> ("utility");
+    ASSERT_NE (utility, nullptr);
+    manager.click (*utility);
+    juce::Button* rta = nullptr;
+    ASSERT_TRUE (dispatchUntil ([&] {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents() && rta == nullptr; ++i)
+            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
+                rta = buttonIn (*box, "RTA");
+        return rta != nullptr && rta->isShowing();
+    })) << "the pop-up shows";
+
+    CancelTheBox answer (manager, "Ok");
+    manager.click (*rta);
+    ASSERT_TRUE (dispatchUntil ([&] { return answer.title.isNotEmpty() && juce::Component::getCurrentlyModalComponent() == nullptr; }));
+    EXPECT_EQ (answer.title, "RTA not available!");
+    EXPECT_TRUE (answer.framed) << "the window manager manages the box";
+    const auto over = manager.placeOf (*window);
+    EXPECT_TRUE (centredOver (answer.place, over)) << "the box at " << answer.place.toString() << ", the main window at " << over.toString();
+    EXPECT_FALSE (answer.given.empty());
+    for (const auto& p : answer.given)
+        EXPECT_EQ (p.toString(), answer.place.toString()) << "the box was handed to the window manager at " << describe (answer.given);
 }
 } // namespace
