@@ -18,6 +18,10 @@
 #include "show/EntryPage.h"
 #include "show/ShowControlModule.h"
 #include "store/FileDialogSteps.h"
+#include "meters/KvliveControl.h"
+#include "meters/RecorderModule.h"
+#include "model/console/Curechelper.h"
+#include "model/settings/Cstate.h"
 #include "surface/MainSection.h"
 #include "tests/app/windows/ManagedProgram.h"
 
@@ -361,5 +365,50 @@ TEST_F (QuestionPlacementInProgram, ABoxAskedFromAPopUpIsAWindowOfTheWindowManag
     EXPECT_FALSE (answer.given.empty());
     for (const auto& p : answer.given)
         EXPECT_EQ (p.toString(), answer.place.toString()) << "the box was handed to the window manager at " << describe (answer.given);
+}
+
+TEST_F (QuestionPlacementInProgram, TheCardErasingProgressOpensCentredOverTheRecorderWindow)
+{
+    // The recorder window at the screen's bottom right with a recording card in, ready; its
+    // Format asks first, and the answer Format shows the progress of the card's erasing.
+    startManaged();
+    gConsoleRoot->stat->xcardtype->setValue (12);
+    gConsoleRoot->urec->sd1state->setValue (1);
+    ASSERT_TRUE (settleRecords());
+    auto& windows = content().getToolWindows();
+    windows.show (ToolWindowId::recorder);
+    auto* recorder = windows.get (ToolWindowId::recorder);
+    ASSERT_NE (recorder, nullptr);
+    ASSERT_TRUE (isActive (*recorder));
+    const auto screen = screenArea();
+    recorder->setTopLeftPosition (screen.getRight() - recorder->getWidth() - 10, screen.getBottom() - recorder->getHeight() - 10);
+    ASSERT_TRUE (dispatchUntil ([&] { return manager.placeOf (*recorder) == recorder->getScreenBounds(); }));
+    auto* module = dynamic_cast<RecorderModule*> (content().getModules().get (ToolWindowId::recorder));
+    ASSERT_NE (module, nullptr);
+    auto* card = module->getCardPage();
+    ASSERT_NE (card, nullptr);
+    module->selectTab (1);
+    auto& format = card->getFormatButton();
+    ASSERT_TRUE (dispatchUntil ([&] { return format.isShowing(); }));
+
+    CancelTheBox question (manager, "Format");
+    manager.click (format);
+    juce::AlertWindow* progress = nullptr;
+    ASSERT_TRUE (dispatchUntil ([&] {
+        progress = card->getFormat().getProgressWindow();
+        return question.title.isNotEmpty() && progress != nullptr && ! manager.placeOf (*progress).isEmpty();
+    }));
+    EXPECT_EQ (question.title, "Format SD-1?");
+    const auto place = manager.placeOf (*progress);
+    const auto over = manager.placeOf (*recorder);
+    EXPECT_TRUE (centredOver (place, over)) << "the progress at " << place.toString() << ", the recorder at " << over.toString();
+    const auto given = manager.placesBeforeFramed (*progress);
+    EXPECT_FALSE (given.empty());
+    for (const auto& p : given)
+        EXPECT_EQ (p.toString(), place.toString()) << "the progress was handed to the window manager at " << describe (given);
+
+    if (auto* cancel = buttonIn (*progress, "Cancel"))
+        manager.click (*cancel);
+    EXPECT_TRUE (dispatchUntil ([&] { return ! card->isFormatting(); })) << "its Cancel ends it";
 }
 } // namespace
