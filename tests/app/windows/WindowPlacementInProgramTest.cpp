@@ -1,10 +1,12 @@
 // Where windows and questions open, under a real window manager (openbox on the test display):
 // an effect window never opened before opens centred on the screen, also after a restart, and
-// one opened before comes back at its place, and each stays there also when the window manager
-// takes its time between putting the window in its frame and placing the frame; a question opens centred over the window it was
-// asked from. None is ever handed to the window manager at the screen's corner, where the
-// window manager and the framework would take it to stand. Keys and clicks go through the X
-// server; where a window is, the X server says.
+// one opened before comes back at its place; each stays there also when the window manager takes
+// its time between putting the window in its frame and placing the frame. A question, a file
+// chooser and the card's erasing progress open centred over the window they were asked from; a
+// box asked from a pop-up (not the key-mapping editor) is a window the window manager manages.
+// None is ever handed to the window manager at the screen's corner, where the window manager and
+// the framework would take it to stand. Keys and clicks go through the X server; where a window
+// is, the X server says.
 #include "app/windows/ToolWindows.h"
 #include "controls/buttons/iButton.h"
 #include "controls/dialogs/ModalDialogSteps.h"
