@@ -1,10 +1,6 @@
-// The framework's first paint of a window sends the window's place to the X server again, as the
-// framework last read it back (its own mend for a place it reads wrongly once a window's first
-// image is made). A window manager puts a window it frames into a frame made at the screen's
-// corner and only then moves the frame to the window's place; the framework reads the window's
-// place in between, and a first paint after that sent the corner as the window's new place: the
-// window went there, and its place was stored there. A window painted once before it is shown has
-// had that first paint while its place is the one the program gave it.
+// Works around the framework's first paint of a window, which sends the window's place as the
+// framework last read it back to the X server as a request, so that a place read while a window
+// manager framed the window (in a frame still at the screen's corner) took the window there.
 #pragma once
 
 namespace juce
@@ -12,6 +8,6 @@ namespace juce
 class Component;
 }
 
-/** Paints one pixel of the window `window` (on the desktop, not yet shown) at once, so the
-    framework's first paint of it is over before the window manager sees it. */
+/** Paints one pixel of `window` (on the desktop, not yet shown) at once: its first paint is over
+    while its place is the one the program gave it, before any window manager frames it. */
 void paintBeforeShown (juce::Component& window);

@@ -54,7 +54,12 @@ std::string describe (const std::vector<juce::Rectangle<int>>& places)
 {
     std::string text;
     for (const auto& p : places)
-        text += "[" + p.toString().toStdString() + "] ";
+    {
+        // In steps: GCC 12 at -O3 warns of an overlap in the one-line sum.
+        text += '[';
+        text += p.toString().toStdString();
+        text += "] ";
+    }
     return text;
 }
 
