@@ -49,7 +49,8 @@ private:
 } // namespace
 
 KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
-    : DocumentWindow (mainWindowSettings::title, juce::Colour (mainWindowSettings::background), DocumentWindow::allButtons)
+    : DocumentWindow (mainWindowSettings::title, juce::Colour (mainWindowSettings::background), DocumentWindow::allButtons,
+                      false) // on the screen once it has its size and place, below
 {
     setResizable (true, false);
     setResizeLimits (mainWindowSettings::minimumSize, mainWindowSettings::minimumSize, mainWindowSettings::maximumSize,
@@ -68,7 +69,14 @@ KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
     applyInterfaceScale();
     restorePlace();
     content->getToolWindows().resetWindowSizes();
+    // The window system's window is made where the window is to stand, as a tool window's is
+    // (ToolWindows::showWindow). A full screen is the window system's state: it follows.
+    const bool fullScreen = isFullScreen();
+    addToDesktop();
     repairWindowSystemEvents();
+    paintBeforeShown (*this);
+    if (fullScreen)
+        setFullScreen (true);
     setVisible (true);
     toFront (true);
     setWantsKeyboardFocus (true);

@@ -1,6 +1,6 @@
 #include "app/TransferProgressWindow.h"
 
-#include "controls/dialogs/BoxPlacement.h"
+#include "controls/windowsystem/WindowSystemRepairs.h"
 #include "link/OscCom.h"
 
 namespace

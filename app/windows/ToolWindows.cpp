@@ -2,6 +2,7 @@
 
 #include "app/TransferProgressWindow.h"
 #include "app/commands/CommandManager.h"
+#include "controls/windowsystem/WindowSystemRepairs.h"
 #include "link/OscSub.h"
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
@@ -259,9 +260,13 @@ void ToolWindows::showWindow (const ToolWindowSpec& entry, bool toggle)
     // The window system's window is made where the window is to stand. One made before, at the
     // screen's corner, reaches its place through requests the window manager passes on one at a
     // time; the framework reads back each place it passes, and a window shown before the last
-    // one has come opens at the corner.
+    // one has come opens at the corner. Its first paint, which sends the place again, is over
+    // before the window manager frames it (controls/windowsystem/WindowSystemRepairs.h).
     if (! window.isOnDesktop())
+    {
         window.addToDesktop();
+        paintBeforeShown (window);
+    }
     window.setVisible (true);
     window.toFront (true);
     window.giveKeysToPage();

@@ -1,10 +1,12 @@
 // The look and feel's alert windows, window title bars, tabs and table headers.
 #include "controls/look/DefaultLookAndFeel.h"
 
-#include "controls/dialogs/BoxPlacement.h"
 #include "controls/look/DocumentWindowButton.h"
 #include "controls/look/Palette.h"
 #include "controls/look/UiFont.h"
+#include "controls/windowsystem/WindowSystemRepairs.h"
+
+#include <juce_gui_extra/juce_gui_extra.h>
 
 using namespace juce;
 
@@ -36,13 +38,21 @@ Path alertIcon (MessageBoxIconType type, Rectangle<float> square)
     return icon;
 }
 
-/** Whether one of the program's call-out boxes is on the screen. A call-out box is a pop-up the
+bool holdsKeyMappingEditor (Component& parent)
+{
+    for (auto* child : parent.getChildren())
+        if (dynamic_cast<KeyMappingEditorComponent*> (child) != nullptr || holdsKeyMappingEditor (*child))
+            return true;
+    return false;
+}
+
+/** Whether the key-mapping editor's call-out box is on the screen. A call-out box is a pop-up the
     window manager does not stack: a window it manages, opened later, goes beneath it. */
-bool aCallOutBoxShows()
+bool theKeyMappingEditorShows()
 {
     auto& desktop = Desktop::getInstance();
     for (int i = 0; i < desktop.getNumComponents(); ++i)
-        if (auto* box = dynamic_cast<CallOutBox*> (desktop.getComponent (i)); box != nullptr && box->isShowing())
+        if (auto* box = dynamic_cast<CallOutBox*> (desktop.getComponent (i)); box != nullptr && box->isShowing() && holdsKeyMappingEditor (*box))
             return true;
     return false;
 }
@@ -89,9 +99,11 @@ void DefaultLookAndFeel::drawAlertBox (Graphics& g, AlertWindow& alert, const Re
 int DefaultLookAndFeel::getAlertBoxWindowFlags()
 {
     const int flags = ComponentPeer::windowAppearsOnTaskbar | ComponentPeer::windowHasDropShadow;
-    // A box asked from a call-out box (the key-mapping editor's "New key-mapping", its
-    // questions) is a pop-up too, so it opens over the call-out box, not hidden beneath it.
-    return aCallOutBoxShows() ? flags | ComponentPeer::windowIsTemporary : flags;
+    // A box asked from the key-mapping editor (its "New key-mapping", its questions) is a pop-up
+    // too, so it opens over the editor's call-out box, not hidden beneath it; the editor stays
+    // open while it asks. Every other box is a window the window manager stacks: a pop-up that
+    // asks closes first.
+    return theKeyMappingEditorShows() ? flags | ComponentPeer::windowIsTemporary : flags;
 }
 
 int DefaultLookAndFeel::getAlertWindowButtonHeight() { return 28; }

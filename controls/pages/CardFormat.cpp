@@ -2,6 +2,7 @@
 
 #include "controls/dialogs/QuestionBoxes.h"
 #include "controls/pages/Page.h"
+#include "controls/windowsystem/WindowSystemRepairs.h"
 #include "link/CardRecorder.h"
 #include "model/console/Caction.h"
 #include "model/console/Croot.h"
@@ -18,14 +19,17 @@ constexpr int tickMs = 100;
 } // namespace
 
 /** The window: a bar that runs without end while the card erases, then fills, and the window
-    closes a second later; its Cancel button ends it at once. */
+    closes a second later; its Cancel button ends it at once. It opens centred over the window
+    of the page that asked, made there as every box is. */
 class CardFormat::Progress : private juce::Timer
 {
 public:
-    explicit Progress (const Cparam& state) : cardState (state)
+    Progress (const Cparam& state, juce::Component& asker)
+        : cardState (state), window ("Erasing SD-Card...", {}, juce::MessageBoxIconType::NoIcon, asker.getTopLevelComponent())
     {
         window.addProgressBarComponent (progress);
         window.addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+        putAtItsPlace (window);
     }
 
     ~Progress() override
@@ -94,7 +98,7 @@ private:
 
     const Cparam& cardState;
     double progress = -1.0;
-    juce::AlertWindow window { "Erasing SD-Card...", {}, juce::MessageBoxIconType::NoIcon };
+    juce::AlertWindow window;
     Phase phase = Phase::done;
     uint32_t since = 0;
 };
@@ -142,7 +146,7 @@ void CardFormat::start()
                   auto* formatcard = page.console().action->formatcard;
                   formatcard->setValue (1);
                   page.actions().sendNodeNow (*formatcard);
-                  progress = std::make_unique<Progress> (*state);
+                  progress = std::make_unique<Progress> (*state, page);
                   progress->start();
               });
 }

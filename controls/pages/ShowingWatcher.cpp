@@ -11,10 +11,10 @@ ShowingWatcher::ShowingWatcher (juce::Component& component, std::function<void (
 
 void ShowingWatcher::componentPeerChanged()
 {
-    // A window the component joins tells it of the window manager's minimise from now on.
-    if (auto* component = getComponent())
-        if (auto* peer = component->getPeer())
-            followWindowState (*peer);
+    // A window the component joins is told of the window manager's minimise (the repairs of
+    // the framework's display events, installed once there is a display).
+    if (auto* component = getComponent(); component != nullptr && component->getPeer() != nullptr)
+        repairWindowSystemEvents();
 }
 
 void ShowingWatcher::componentVisibilityChanged()

@@ -1,7 +1,7 @@
 // Tells its owner when a component comes on screen or leaves it, whatever moved it: its own or
 // an ancestor's visibility, a move to another parent, or its window minimised and restored. The
-// component itself hears only the first two (the window alone is told of a minimise, and only
-// once followWindowState has it told), so what follows the screen (a meter bank in use, a
+// component itself hears only the first two (the window alone is told of a minimise, through
+// the repairs of controls/windowsystem), so what follows the screen (a meter bank in use, a
 // console setting taken while shown, the tick asked for) watches with this instead.
 #pragma once
 

@@ -14,7 +14,6 @@
 
 #include <array>
 #include <atomic>
-#include <set>
 
 namespace
 {
@@ -52,7 +51,6 @@ public:
         if (display != installedOn)
         {
             installedOn = display;
-            followed.clear();
             for (int type = firstEvent; type < (int) converters.size(); ++type)
                 converters[(size_t) type] = XESetWireToEvent (display, type, queued);
             wmState = XInternAtom (display, "WM_STATE", False);
@@ -64,12 +62,6 @@ public:
             symbols->xNextEvent = nextEvent;
         }
         XUnlockDisplay (display);
-    }
-
-    void follow (const juce::ComponentPeer& window)
-    {
-        if (installedOn != nullptr)
-            followed.insert (windowOf (window));
     }
 
 private:
@@ -149,18 +141,36 @@ private:
         return mask;
     }
 
-    // Minimise and restore told ------------------------------------------------------------------
+    // A window read anew when the window manager shows, minimises or restores it ------------------
 
-    /** The framework reads the window's minimised state anew on a move or resize, tells the
-        window when it turned and sends its visibility change. After the event that changed
-        WM_STATE has been handled, and only while the window is still there. */
-    static void tellWindowState (::Window window)
+    /** Once the event that changed the window's WM_STATE has been handled, the framework reads
+        the window as it does on a reparenting (a GravityNotify, put in its own queue, not sent to
+        anyone): its place anew, its minimised state (telling the window when it turned and
+        sending its visibility change). Only while the window is still one of the framework's. */
+    static void readWindowAnew (::Window window)
     {
         juce::MessageManager::callAsync ([window] {
-            for (int i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
-                if (auto* peer = juce::ComponentPeer::getPeer (i); windowOf (*peer) == window)
-                    return peer->handleMovedOrResized(); // may delete the window: nothing follows
+            auto* display = frameworkDisplay();
+            if (display == nullptr || ! isFrameworks (window))
+                return;
+            XEvent event {};
+            event.xgravity.type = GravityNotify;
+            event.xgravity.display = display;
+            event.xgravity.event = window;
+            event.xgravity.window = window;
+            XLockDisplay (display);
+            XPutBackEvent (display, &event);
+            XUnlockDisplay (display);
+            readQueue();
         });
+    }
+
+    static bool isFrameworks (::Window window)
+    {
+        for (int i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
+            if (windowOf (*juce::ComponentPeer::getPeer (i)) == window)
+                return true;
+        return false;
     }
 
     // ---------------------------------------------------------------------------------------------
@@ -180,11 +190,8 @@ private:
                 self->takeModifiersOf (event->xkey);
                 break;
             case PropertyNotify:
-                if (event->xproperty.atom == self->wmState && self->followed.count (event->xproperty.window) != 0)
-                    tellWindowState (event->xproperty.window);
-                break;
-            case DestroyNotify:
-                self->followed.erase (event->xdestroywindow.window);
+                if (event->xproperty.atom == self->wmState)
+                    readWindowAnew (event->xproperty.window);
                 break;
             default:
                 break;
@@ -198,17 +205,9 @@ private:
     NextEvent frameworksNextEvent = nullptr; // as the framework loaded it
     Atom wmState = 0;
     unsigned int altMask = Mod1Mask;
-    std::set<::Window> followed;
 };
 
 JUCE_IMPLEMENT_SINGLETON (FrameworkEvents)
 } // namespace
 
 void repairWindowSystemEvents() { FrameworkEvents::getInstance()->install(); }
-
-void followWindowState (juce::ComponentPeer& window)
-{
-    auto* events = FrameworkEvents::getInstance();
-    events->install();
-    events->follow (window);
-}

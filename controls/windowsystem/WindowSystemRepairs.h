@@ -3,37 +3,57 @@
 // one of them, says which in a sentence, has a test that fails without it, and goes when the
 // framework handles the thing itself.
 //
-// The framework's display events (WindowSystemEvents.cpp), installed once the first window
+// On the framework's display events (WindowSystemEvents.cpp), installed once the main window
 // exists (repairWindowSystemEvents):
 // - Queued events read in time. The framework reads its display connection only when the
 //   connection's socket has new bytes, but each answer its own questions to the display wait for
 //   (whether a window is minimised, which one has the focus, where the pointer is) reads the
 //   events that came before it off the socket into Xlib's queue, where a click or a key then
-//   waited for some later event. Test: WindowSystemRepairsInProgram.AClickReadOffTheDisplayByAQuestionOfTheProgramsIsHandledAtOnce
-// - A key carries its own modifiers. The framework gives a key the Shift, Ctrl and Alt it
-//   learnt from the modifier keys' own presses and releases, never the state the key event
-//   carries, so an Alt let go while the window manager held the keyboard (its Alt+Tab switcher)
-//   stayed down for the program until the pointer moved. Tests:
+//   waited for some later event. Test:
+//   WindowSystemRepairsInProgram.AClickReadOffTheDisplayByAQuestionOfTheProgramsIsHandledAtOnce
+// - A key carries its own modifiers. The framework gives a key the Shift, Ctrl and Alt it learnt
+//   from the modifier keys' own presses and releases, never the state the key event carries, so
+//   an Alt let go while the window manager held the keyboard (its Alt+Tab switcher) stayed down
+//   for the program until the pointer moved. Tests:
 //   WindowManagerInProgram.TheSwitcherComingRoundToTheProgramsWindowLeavesNoAltHeld,
 //   KeymapEditorInProgram.TheBoxAskingForANewKeyTakesTheKeyWithoutAnAltTheSwitcherKept
-// - A window manager's minimise and restore are told (followWindowState). The framework reads a
-//   window's minimised state only on a ConfigureNotify, which a minimise and a restore do not
-//   send (they change WM_STATE and unmap or map the window), so a minimised window went on
-//   counting as showing. Test: EffectWindowsInProgram.AGraphicEqualiserMinimisedByTheWindowManagerGivesTheAnalyserBackUntilRestored
+// - A window read anew when the window manager shows, minimises or restores it. The framework
+//   reads a window's place and minimised state only on a ConfigureNotify (and a reparenting),
+//   which a window manager sends neither when it minimises or restores the window (it changes
+//   WM_STATE and unmaps or maps it) nor when it shows a window where the window asked to stand.
+//   So a minimised window went on counting as showing, and a window whose place the framework
+//   read while the window manager framed it (in a frame still at the screen's corner) kept the
+//   corner as its place. Tests:
+//   EffectWindowsInProgram.AGraphicEqualiserMinimisedByTheWindowManagerGivesTheAnalyserBackUntilRestored,
+//   EffectWindowsInProgram.AGraphicEqualiserMinimisedAndRestoredManyTimesGivesTheAnalyserBackEachTime,
+//   WindowPlacementInProgram.EachEffectWindowStaysWhereItOpensWhenTheWindowManagerTakesItsTimeToFrameIt
+//
+// On where a window is made (WindowPlacement.cpp):
+// - A box made where it stands (putAtItsPlace). The framework makes a box's window as soon as
+//   the box exists, at the screen's corner and before the box knows its size, then sizes and
+//   moves it with requests a window manager passes on one at a time; it reads each place back,
+//   so a box shown before the last one had come opened at the corner. Tests:
+//   QuestionPlacementInProgram.*
+// - A window painted before it is shown (paintBeforeShown). The framework's first paint of a
+//   window sends the place it last read back to the X server as a request, so a place read while
+//   the window manager framed the window took the window to the screen's corner for good. Test:
+//   WindowPlacementInProgram.EachEffectWindowStaysWhereItOpensWhenTheWindowManagerTakesItsTimeToFrameIt
 #pragma once
 
 namespace juce
 {
-class ComponentPeer;
-}
+class Component;
+class TopLevelWindow;
+} // namespace juce
 
 /** Installs the repairs of the framework's display events. Message thread, once the framework
     has its display; calling it again changes nothing, and without a display nothing happens. */
 void repairWindowSystemEvents();
 
-/** From now until the window is gone, a window manager's minimise and restore of it reach it as
-    the moved-or-resized event the framework reads the minimised state on: the window hears it
-    turned (minimisationStateChanged), its visibility listeners hear it, a ShowingWatcher turns.
-    Message thread; installs the event repairs when they are not yet; again for the same window
-    changes nothing. */
-void followWindowState (juce::ComponentPeer& window);
+/** Makes `box`'s window anew where the box now stands, laid out, and paints it once; call it
+    once the box has all its buttons and text, before it is shown. */
+void putAtItsPlace (juce::TopLevelWindow& box);
+
+/** Paints one pixel of `window` (on the desktop, not yet shown) at once: its first paint is over
+    while its place is the one the program gave it, before any window manager frames it. */
+void paintBeforeShown (juce::Component& window);

@@ -14,6 +14,7 @@
 #include <X11/keysym.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -191,10 +192,26 @@ RealWindowManager::RealWindowManager()
         std::this_thread::sleep_for (std::chrono::milliseconds (10));
     }
     running = managed (d);
+    if (running && pipe (wakePipe) == 0)
+        framingWatch = std::thread ([this] { watchFraming(); });
 }
 
 RealWindowManager::~RealWindowManager()
 {
+    if (framingWatch.joinable())
+    {
+        {
+            const std::lock_guard<std::mutex> lock (holdLock);
+            ending = true;
+        }
+        holdEnded.notify_all();
+        [[maybe_unused]] const auto woken = write (wakePipe[1], "x", 1);
+        framingWatch.join();
+    }
+    for (int end : wakePipe)
+        if (end >= 0)
+            close (end);
+    letGo();
     if (process > 0)
     {
         kill (process, SIGTERM);
@@ -293,16 +310,124 @@ void RealWindowManager::readRootEvents()
     {
         XEvent event {};
         XNextEvent (d, &event);
-        if (event.type == ConfigureNotify && event.xconfigure.event == root && framed.count (event.xconfigure.window) == 0)
+        if (event.type == ConfigureNotify && event.xconfigure.event == root)
         {
             const auto& c = event.xconfigure;
-            rootPlaces[c.window].push_back (logical ({ c.x, c.y, c.width, c.height }));
+            const auto place = logical ({ c.x, c.y, c.width, c.height });
+            if (c.window == fenceWindow)
+                ++fencesSeen;
+            else if (framed.count (c.window) == 0)
+                rootPlaces[c.window].push_back (place);
+            framePlacesByFrame[c.window].push_back (place); // read for frames only
         }
         else if (event.type == ReparentNotify && event.xreparent.event == root && event.xreparent.parent != root)
         {
             framed.insert (event.xreparent.window);
+            frameOf[event.xreparent.window] = event.xreparent.parent;
         }
     }
+}
+
+bool RealWindowManager::isFramed (juce::Component& c)
+{
+    readRootEvents();
+    return framed.count (windowOf (c)) != 0;
+}
+
+std::vector<juce::Rectangle<int>> RealWindowManager::framePlaces (juce::Component& c)
+{
+    readRootEvents();
+    const auto frame = frameOf.find (windowOf (c));
+    if (frame == frameOf.end())
+        return {};
+    const auto found = framePlacesByFrame.find (frame->second);
+    return found != framePlacesByFrame.end() ? found->second : std::vector<juce::Rectangle<int>>();
+}
+
+bool RealWindowManager::handledAllAsked()
+{
+    auto* d = x (display);
+    if (fenceWindow == 0)
+        fenceWindow = XCreateSimpleWindow (d, DefaultRootWindow (d), -20, -20, 1, 1, 0, 0, 0);
+    readRootEvents();
+    const int before = fencesSeen;
+    // A move the window manager passes on to the window (it manages no window it never saw
+    // mapped), with the server's notice of it to the root's listeners.
+    XMoveWindow (d, fenceWindow, -20 - (++fenceMoves % 2), -20);
+    XSync (d, False);
+    const auto start = std::chrono::steady_clock::now();
+    for (readRootEvents(); fencesSeen == before; readRootEvents())
+    {
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds (patientWaitMs))
+            return false;
+        std::this_thread::sleep_for (std::chrono::milliseconds (2));
+    }
+    return true;
+}
+
+void RealWindowManager::holdAtNextFraming()
+{
+    framingPassed = false;
+    armed = true;
+}
+
+void RealWindowManager::letGo()
+{
+    const std::lock_guard<std::mutex> lock (holdLock);
+    if (held.exchange (false) && process > 0)
+        kill (process, SIGCONT);
+    holdEnded.notify_all();
+}
+
+void RealWindowManager::watchFraming()
+{
+    auto* d = XOpenDisplay (nullptr);
+    if (d == nullptr)
+        return;
+    const auto root = DefaultRootWindow (d);
+    XSelectInput (d, root, SubstructureNotifyMask);
+    XSync (d, False);
+    while (! ending)
+    {
+        while (XPending (d) > 0)
+        {
+            XEvent event {};
+            XNextEvent (d, &event);
+            const auto& r = event.xreparent;
+            if (event.type != ReparentNotify || r.event != root || r.parent == root || ! armed.exchange (false))
+                continue;
+            // Held at once: the window manager places the frame a millisecond or so after it put
+            // the window in it (the requests it has sent by then are still carried out).
+            std::unique_lock<std::mutex> lock (holdLock);
+            kill (process, SIGSTOP);
+            // Held while it holds the server, it would hold every program with it: a question to
+            // the server left unanswered lets it go on.
+            std::atomic<bool> answered { false }, gaveUp { false };
+            std::thread guard ([&] {
+                const auto asked = std::chrono::steady_clock::now();
+                while (! answered && std::chrono::steady_clock::now() - asked < std::chrono::milliseconds (500))
+                    std::this_thread::sleep_for (std::chrono::milliseconds (1));
+                if (! answered && ! gaveUp.exchange (true))
+                    kill (process, SIGCONT);
+            });
+            XSync (d, False);
+            answered = true;
+            guard.join();
+            if (gaveUp)
+            {
+                framingPassed = true;
+                continue;
+            }
+            held = true;
+            framingPassed = true;
+            holdEnded.wait_for (lock, std::chrono::milliseconds (patientWaitMs), [this] { return ! held || ending; });
+            if (held.exchange (false))
+                kill (process, SIGCONT);
+        }
+        pollfd waits[] { { ConnectionNumber (d), POLLIN, 0 }, { wakePipe[0], POLLIN, 0 } };
+        poll (waits, 2, -1);
+    }
+    XCloseDisplay (d);
 }
 
 std::vector<juce::Rectangle<int>> RealWindowManager::placesBeforeFramed (juce::Component& c)

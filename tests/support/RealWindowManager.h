@@ -11,9 +11,13 @@
 
 #include <sys/types.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <initializer_list>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 class RealWindowManager
@@ -78,6 +82,29 @@ public:
         of the window before it showed (its making is not a place given: every window is made at
         the corner, one pixel wide). Read from what the server reported since this started. */
     std::vector<juce::Rectangle<int>> placesBeforeFramed (juce::Component& c);
+    /** Whether the window manager has put the window `c` is on in a frame of its own: a window
+        it manages, which it stacks among its others (a pop-up it leaves alone is never framed). */
+    bool isFramed (juce::Component& c);
+    /** Every place the window manager gave the frame it put the window `c` is on in, in order,
+        from its making on: where the user sees the window go once it is framed. */
+    std::vector<juce::Rectangle<int>> framePlaces (juce::Component& c);
+
+    /** Returns once the window manager has handled every request made to it before this call
+        (the program's moves among them): it handles them in the order they came, and a window
+        of the test's own that is never mapped is moved through it last. False after a
+        generous bound. */
+    bool handledAllAsked();
+
+    /** The window manager is held right after it next puts a window in its frame, before it
+        places the frame (stopped, as a busy machine leaves a process without the processor):
+        the window stands in the frame at the screen's corner until letGo(). It is let go on its
+        own after a generous bound, and when this ends. */
+    void holdAtNextFraming();
+    /** Whether the window manager framed a window since holdAtNextFraming: held then, unless it
+        held the server at the time (its hold would have held every program). */
+    bool hasFramed() const noexcept { return framingPassed; }
+    bool isHeld() const noexcept { return held; }
+    void letGo();
 
     /** Whether the window `c` is on has the server's keyboard. */
     bool hasKeyboard (juce::Component& c) const;
@@ -101,8 +128,21 @@ private:
     std::vector<unsigned long> rootPropertiesBefore; // X atoms
     std::map<unsigned long, std::vector<juce::Rectangle<int>>> rootPlaces; // by X window
     std::set<unsigned long> framed; // X windows the window manager has put in a frame
+    std::map<unsigned long, unsigned long> frameOf; // a framed X window's frame
+    std::map<unsigned long, std::vector<juce::Rectangle<int>>> framePlacesByFrame;
+    unsigned long fenceWindow = 0;
+    int fenceMoves = 0, fencesSeen = 0;
     void readRootEvents();
     struct Probe;
+
+    // The hold: a thread of its own hears the framing on a connection of its own, as the
+    // test's thread runs the program's message loop meanwhile.
+    void watchFraming();
+    std::thread framingWatch;
+    int wakePipe[2] { -1, -1 };
+    std::atomic<bool> armed { false }, held { false }, framingPassed { false }, ending { false };
+    mutable std::mutex holdLock;
+    std::condition_variable holdEnded;
 
     JUCE_DECLARE_NON_COPYABLE (RealWindowManager)
 };
