@@ -1,8 +1,8 @@
 // The key-map editor under a real window manager, as the user reaches it: Setup, its GUI Prefs
 // tab, Shortcut Keys, a command's "add key" button. The box that asks for the new key opens over
 // the editor, whole and on the screen: the key typed on the keyboard reaches it, and its OK and
-// Cancel take the click, also after the user went to another window and back with Alt+Tab, whose
-// Alt the window manager kept. Everything goes through the X server: the window manager stacks and
+// Cancel take the click, also after the user went to the program's other windows and back with
+// Alt+Tab, whose Alt the window manager kept. Everything goes through the X server: the window manager stacks and
 // places the windows, the pointer clicks, the keyboard types.
 #include "app/commands/CommandIds.h"
 #include "app/commands/CommandManager.h"
@@ -104,25 +104,23 @@ TEST_F (KeymapEditorInProgram, TheBoxAskingForANewKeyOpensOverTheEditorAndTakesT
 
 TEST_F (KeymapEditorInProgram, TheBoxAskingForANewKeyTakesTheKeyWithoutAnAltTheSwitcherKept)
 {
-    // With the box open the user goes to another program and back with Alt+Tab; the window
+    // With the box open the user goes to the program's other windows with Alt+Tab and comes back
+    // to the box (a window of the program the box holds up hands the keys back to it); the window
     // manager's switcher kept each Alt release. The keys typed then reach the box as pressed, and
-    // OK stores the key the user pressed, not one with an Alt.
+    // OK stores the key the user pressed, not one with an Alt. (Another program's window would
+    // close the editor: a pop-up closes when the program is no longer in front.)
     startManaged();
-    manager.activateOtherProgram(); // the program the user goes to
-    ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); }));
-    manager.activate (*window);
-    ASSERT_TRUE (isActive (*window));
     openKeymapEditor();
-    auto* asking = clickAddKey (CommandIds::toggleMainWidth, "Main window");
+    const juce::Component::SafePointer<juce::AlertWindow> asking (clickAddKey (CommandIds::toggleMainWidth, "Main window"));
     ASSERT_NE (asking, nullptr) << "the box asking for the key came up";
 
-    // The box is a pop-up the window manager does not keep: its switcher starts with Setup, then
-    // the main window, each of which hands the keys back to the box while it is open, and comes
-    // to the other program at the third Tab.
-    manager.altTab (3);
-    ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); })) << "Alt+Tab went to the other program";
-    manager.altTab();
-    ASSERT_TRUE (dispatchUntil ([&] { return manager.hasKeyboard (*asking); }) && manager.sync()) << "and back to the box";
+    for (const int tabs : { 1, 2 })
+    {
+        manager.altTab (tabs);
+        ASSERT_TRUE (manager.sync());
+        ASSERT_TRUE (dispatchUntil ([&] { return asking != nullptr && manager.hasKeyboard (*asking); }) && manager.sync())
+            << "the keys came back to the box";
+    }
 
     struct Case
     {
@@ -133,9 +131,10 @@ TEST_F (KeymapEditorInProgram, TheBoxAskingForANewKeyTakesTheKeyWithoutAnAltTheS
     {
         SCOPED_TRACE (c.shown);
         manager.chord (c.keys);
-        EXPECT_TRUE (dispatchUntil ([&] { return asking->getDescription().contains (c.shown); }))
-            << "the box reads what was pressed: " << asking->getDescription();
+        EXPECT_TRUE (dispatchUntil ([&] { return asking != nullptr && asking->getDescription().contains (c.shown); }))
+            << "the box reads what was pressed: " << (asking != nullptr ? asking->getDescription() : "(gone)");
     }
+    ASSERT_NE (asking, nullptr);
     auto* ok = buttonOf (*asking, "OK");
     ASSERT_NE (ok, nullptr);
     manager.click (*ok);
