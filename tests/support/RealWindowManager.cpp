@@ -483,11 +483,13 @@ void RealWindowManager::altTab (int tabs)
     // waiting for a release that never comes. A grab asked for on a window never mapped tells
     // whether another client holds one, and takes none itself.
     const auto unmapped = XCreateSimpleWindow (d, DefaultRootWindow (d), 0, 0, 1, 1, 0, 0, 0);
-    const auto start = std::chrono::steady_clock::now();
-    while (XGrabKeyboard (d, unmapped, False, GrabModeAsync, GrabModeAsync, CurrentTime) != AlreadyGrabbed
-           && std::chrono::steady_clock::now() - start < std::chrono::milliseconds (patientWaitMs))
-        std::this_thread::sleep_for (std::chrono::milliseconds (5));
-    XDestroyWindow (d, unmapped);
+    const auto waitWhile = [&] (bool grabbed) {
+        const auto start = std::chrono::steady_clock::now();
+        while ((XGrabKeyboard (d, unmapped, False, GrabModeAsync, GrabModeAsync, CurrentTime) == AlreadyGrabbed) == grabbed
+               && std::chrono::steady_clock::now() - start < std::chrono::milliseconds (patientWaitMs))
+            std::this_thread::sleep_for (std::chrono::milliseconds (5));
+    };
+    waitWhile (false);
     // The switcher holds the keyboard now: the next Tabs are its alone.
     for (int i = 1; i < tabs; ++i)
     {
@@ -495,6 +497,11 @@ void RealWindowManager::altTab (int tabs)
         XTestFakeKeyEvent (d, tab, False, CurrentTime);
     }
     XTestFakeKeyEvent (d, alt, False, CurrentTime);
+    XSync (d, False);
+    // A key pressed before the window manager has read the release and let the keyboard go would
+    // be the switcher's, and lost; a hand is never that quick.
+    waitWhile (true);
+    XDestroyWindow (d, unmapped);
     XSync (d, False);
 }
 

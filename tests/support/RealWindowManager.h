@@ -59,7 +59,8 @@ public:
         and keeps the keys for itself while it does. Alt goes up once the window manager holds the
         keyboard, as a hand lets it go after the switcher has come up. With more `tabs`, Tab is
         pressed again that many times in all while Alt is held: the switcher steps on through the
-        windows, and with one Tab per window it comes round to the one it started from. */
+        windows, and with one Tab per window it comes round to the one it started from. Returns
+        once the window manager has let the keyboard go again. */
     void altTab (int tabs = 1);
 
     /** The program's own connection to the display reads what the server sent it, as the answer
