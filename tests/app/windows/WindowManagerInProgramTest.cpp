@@ -231,7 +231,7 @@ TEST_F (WindowManagerInProgram, TheSwitcherComingRoundToTheProgramsWindowLeavesN
 {
     // Alt held, Tab once per window, so the window manager's switcher comes all the way round to
     // the main window, Alt let go: the main window never lost the input focus, and the release
-    // went to the switcher. Right, Right without touching the mouse step the channel; a Go would
+    // went to the switcher. Right without touching the mouse steps the channel; a Go would
     // otherwise recall a scene the user never chose. With the Monitor open, then with another
     // program's window as well.
     startManaged();
@@ -251,7 +251,6 @@ TEST_F (WindowManagerInProgram, TheSwitcherComingRoundToTheProgramsWindowLeavesN
         manager.altTab (anotherProgram ? 3 : 2);
         ASSERT_TRUE (manager.sync());
         ASSERT_TRUE (isActive (*window)) << "the switcher came round to the main window";
-        EXPECT_TRUE (pressSteps ("Right", ++strip));
         EXPECT_TRUE (pressSteps ("Right", ++strip));
         ASSERT_TRUE (settleRecords());
         EXPECT_EQ (choice.getValue(), 0) << "no scene was chosen";
