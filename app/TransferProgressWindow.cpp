@@ -45,6 +45,14 @@ void TransferProgressWindow::showTransfer (osc::OscCom& transfer)
         return;
     }
 
+    // A copy started on a connection made again may come while the window of the copy its loss
+    // ended still waits for its loop's next turn to close: that one's copy is over, so it goes.
+    if (auto* ended = openWindow.getComponent())
+    {
+        ended->exitModalState (0);
+        ended->setVisible (false);
+    }
+
     TransferDialog dialog (transfer);
     dialog.enterModalState (true, nullptr, false);
     openWindow = &dialog;

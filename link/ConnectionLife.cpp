@@ -109,7 +109,12 @@ void disconnectConsole()
     unsubscribeAllSlots();
 
     if (gOscCom != nullptr)
+    {
         gOscCom->connected = 0;
+        // Nothing waits on for an answer that no console will give: a copy running ends as
+        // its Cancel ends it, and the connection page can connect again.
+        gOscCom->endExchanges();
+    }
     if (auto* sub = gOscSub.load())
         sub->lastReplyTime = 0;
     forgetNodeRequests();
@@ -169,6 +174,10 @@ void OscSub::handleLostConnection (uint32_t connection)
                             if (sub != nullptr)
                                 sub->lastReplyTime = stampNow();
                         }
+                        // The user chose not to connect again: the command line's console is no
+                        // longer connected to without asking once the search finds it.
+                        if (gLocalRoot != nullptr)
+                            gLocalRoot->autoconnsync->setValue (0);
                         if (net != nullptr)
                             net->status->setValue (0);
                     });

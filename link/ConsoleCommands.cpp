@@ -183,8 +183,9 @@ bool sendPendingRequest()
 {
     // Sent under the request lock: a reply on the message thread may complete (and free)
     // the request at any moment.
+    // Only to a connected console: a request left from a connection that ended asks nobody.
     const juce::ScopedLock lock (gRequestLock);
-    if (gOscCom == nullptr || gOscCom->pendingRequest == nullptr || ! gRequestPending.load())
+    if (gOscCom == nullptr || gOscCom->pendingRequest == nullptr || ! gRequestPending.load() || ! gOscCom->connected.load())
         return false;
     return sendUdp (gOscCom->pendingRequest->Data(), (int) gOscCom->pendingRequest->Size());
 }

@@ -70,7 +70,7 @@ void sendLoadCommand (const char* type, int index);
 void sendAddCueCommand (int index);
 
 /** Sends the outstanding request made by osc::OscCom::prepareNodeRequest; false when there
-    is none or it could not be sent. */
+    is none, no console is connected or it could not be sent. */
 bool sendPendingRequest();
 
 /** Builds `address` with one text argument in gRequestBuffer and makes it `com`'s

@@ -80,11 +80,18 @@ public:
 
     // The transfer thread.
     /** Starts the transfer thread and hands it to the progress window, which by default
-        runs the message loop until the thread has ended. False while a transfer runs. */
+        runs the message loop until the thread has ended. False while a transfer runs; one
+        cancelled a moment ago (its connection ended) is first let finish. */
     bool runTransfer();
     /** Asks the transfer to stop: it ends its current item at once, then finishes as a
         cancelled transfer ("/showdump", sync 0, main meters). Any thread. */
     void cancelTransfer();
+    /** The connection ended (the user's disconnect, or the console lost): every exchange that
+        waits for the console's answer ends now. A running transfer ends as a cancel ends it,
+        and the outstanding request (a node of the copy, of the card recorder's lists, or one
+        the model asked for) is dropped, so nothing asks the console again. Call once the
+        connected flag is clear. */
+    void endExchanges();
     /** What the progress window shows, 0 to 1. */
     double getProgress() const noexcept { return progress.load(); }
     /** Null: no window; the transfer still runs under the message loop. Message thread. */

@@ -39,6 +39,9 @@ namespace
 {
 /** An unanswered request is sent again after this long. */
 constexpr juce::uint32 resendAfterMs = 500;
+/** The longest a new transfer waits for a cancelled one to wind down: every wait of the
+    transfer ends at once on a cancel, so it takes a few sends and settings. */
+constexpr int windDownMs = 5000;
 /** The longest line of a node's text sent in the computer-to-console direction. */
 constexpr size_t maxNodeLineLength = 511;
 
@@ -164,6 +167,10 @@ void OscCom::setTransferUi (TransferProgressUi* ui)
 
 bool OscCom::runTransfer()
 {
+    // A copy asked for on a connection made again right after the last one was lost finds that
+    // one's transfer still finishing; it would otherwise be refused, and the copy never made.
+    if (isThreadRunning() && threadShouldExit())
+        waitForThreadToExit (windDownMs);
     if (isThreadRunning())
         return false;
     if (! startThread())
@@ -176,6 +183,15 @@ bool OscCom::runTransfer()
 void OscCom::cancelTransfer()
 {
     signalThreadShouldExit(); // wakes the thread through exitSignalSent
+}
+
+void OscCom::endExchanges()
+{
+    if (isThreadRunning())
+        cancelTransfer();
+    const juce::ScopedLock lock (gRequestLock);
+    chainNext = -1;
+    completePendingRequest(); // wakes the transfer, which finds it cancelled
 }
 
 void OscCom::exitSignalSent()
@@ -310,7 +326,7 @@ void OscCom::waitForChain()
         int waitMs = (int) resendAfterMs;
         {
             const juce::ScopedLock lock (gRequestLock);
-            if (threadShouldExit() || ! gRequestPending.load())
+            if (threadShouldExit() || ! gRequestPending.load() || ! connected.load())
             {
                 chainNext = -1;
                 return;
@@ -358,13 +374,16 @@ void OscCom::sendHiddenShowNodes()
 
 void OscCom::waitForAnswer()
 {
-    while (gRequestPending.load() && ! threadShouldExit())
+    // A request is resent for as long as the console stays connected: once the connection is
+    // declared lost nobody answers, and the wait ends.
+    const auto waiting = [this] { return gRequestPending.load() && connected.load() && ! threadShouldExit(); };
+    while (waiting())
     {
         sendPendingRequest();
         const auto sentAt = juce::Time::getMillisecondCounter();
         for (;;)
         {
-            if (! gRequestPending.load() || threadShouldExit())
+            if (! waiting())
                 return;
             const auto waited = juce::Time::getMillisecondCounter() - sentAt;
             if (waited >= resendAfterMs)

@@ -149,6 +149,9 @@ private:
     void syncDirectionChanged();
 
     void startTransfer();
+    /** The copy of a connection the page decided on by itself, once the answer that connected
+        has been handled (after `delayMs`), then the console's clock when wanted. */
+    void copyThenSetClock (int delayMs);
     void askSynchronisation();
     void confirmComputerToConsole();
     void clearShowPositions();

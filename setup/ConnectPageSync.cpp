@@ -24,21 +24,16 @@ bool ConnectPage::decideSynchronisation()
         goscene->setValue (scene);
         local->consolescene->setValue (-1);
         actions.sendNodeNow (*goscene);
-        // The console loads the scene before the copy asks for it; the message thread goes on
-        // meanwhile, and the clock follows the copy as below.
-        juce::Timer::callAfterDelay (sceneLoadMs, [page = juce::Component::SafePointer<ConnectPage> (this)] {
-            if (page == nullptr)
-                return;
-            page->startTransfer();
-            page->sendClockWhenWanted();
-        });
+        // The console loads the scene before the copy asks for it.
+        copyThenSetClock (sceneLoadMs);
         return true;
     }
     else if (isOn (pref().autosync) || asked > 1)
     {
         if (pref().syncdir->getValue() == 1)
             clearShowPositions();
-        startTransfer();
+        copyThenSetClock (0);
+        return true;
     }
     else if (isOn (pref().autoconnect) || asked == 1)
         actions.subscribeMainMeters();
@@ -54,6 +49,23 @@ bool ConnectPage::decideSynchronisation()
 void ConnectPage::startTransfer()
 {
     actions.copyFromConsole(); // shows the progress window until the copy has ended
+}
+
+void ConnectPage::copyThenSetClock (int delayMs)
+{
+    // Not from inside the handling of the console's answer: the copy's window runs the message
+    // loop until the copy ends, and while that handling lasts no later answer of a console
+    // would be taken, so a console lost during the copy could never be connected again.
+    auto copy = [page = juce::Component::SafePointer<ConnectPage> (this)] {
+        if (page == nullptr || ! isConsoleConnected())
+            return; // the connection ended meanwhile; the next one decides anew
+        page->startTransfer();
+        page->sendClockWhenWanted();
+    };
+    if (delayMs > 0)
+        juce::Timer::callAfterDelay (delayMs, std::move (copy));
+    else
+        juce::MessageManager::callAsync (std::move (copy));
 }
 
 void ConnectPage::askSynchronisation()

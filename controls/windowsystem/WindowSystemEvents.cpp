@@ -1,7 +1,8 @@
 // The repairs of the framework's display events (see WindowSystemRepairs.h). Each one sits on
 // the framework's own connection to the display, where the framework itself reads the events:
 // a converter Xlib runs for every event it reads off the connection, and the function the
-// framework takes each event out of the queue with, just before it handles it.
+// framework takes each event out of the queue with, just before it handles it; and on the one
+// call the framework restacks its windows with.
 #include "controls/windowsystem/WindowSystemRepairs.h"
 
 // The framework's display and event-loop declarations, and with them the X headers.
@@ -12,13 +13,16 @@
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h> // the converters of events from the wire, an extension's hook
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <vector>
 
 namespace
 {
 using WireToEvent = Bool (*) (Display*, XEvent*, xEvent*);
 using NextEvent = int (*) (Display*, XEvent*);
+using RestackWindows = void (*) (Display*, ::Window[], int);
 
 // Codes 0 and 1 are errors and replies; the events follow, up to the extensions' last.
 constexpr int firstEvent = 2;
@@ -61,6 +65,11 @@ public:
             frameworksNextEvent = symbols->xNextEvent;
             symbols->xNextEvent = nextEvent;
         }
+        if (symbols->xRestackWindows != restackWindows)
+        {
+            frameworksRestackWindows = symbols->xRestackWindows;
+            symbols->xRestackWindows = restackWindows;
+        }
         XUnlockDisplay (display);
     }
 
@@ -75,8 +84,13 @@ private:
             XLockDisplay (display);
             for (int type = firstEvent; type < (int) converters.size(); ++type)
                 XESetWireToEvent (display, type, converters[(size_t) type]);
-            if (auto* symbols = juce::X11Symbols::getInstanceWithoutCreating(); symbols != nullptr && symbols->xNextEvent == nextEvent)
-                symbols->xNextEvent = frameworksNextEvent;
+            if (auto* symbols = juce::X11Symbols::getInstanceWithoutCreating())
+            {
+                if (symbols->xNextEvent == nextEvent)
+                    symbols->xNextEvent = frameworksNextEvent;
+                if (symbols->xRestackWindows == restackWindows)
+                    symbols->xRestackWindows = frameworksRestackWindows;
+            }
             XUnlockDisplay (display);
         }
         clearSingletonInstance();
@@ -173,6 +187,23 @@ private:
         return false;
     }
 
+    // A window put behind another goes behind it --------------------------------------------------
+
+    /** The framework's only restack, its toBehind, names the window to go behind first and the one
+        to stay in front second, while the X server keeps the first of a restack on top. Turned
+        round, the window goes behind: so when the framework brings its modal boxes to the front
+        (a question asked over a copy's progress window), the newest stays on top. */
+    static void restackWindows (Display* display, ::Window windows[], int count)
+    {
+        auto* self = getInstanceWithoutCreating();
+        const auto restack = self != nullptr && self->frameworksRestackWindows != nullptr ? self->frameworksRestackWindows : nullptr;
+        if (restack == nullptr || windows == nullptr || count <= 0)
+            return;
+        std::vector<::Window> frontFirst (windows, windows + count);
+        std::reverse (frontFirst.begin(), frontFirst.end());
+        restack (display, frontFirst.data(), count);
+    }
+
     // ---------------------------------------------------------------------------------------------
 
     /** The framework takes every event it handles out of the queue here, under its lock of the
@@ -203,6 +234,7 @@ private:
     std::array<WireToEvent, 128> converters {}; // Xlib's own, each still run first
     std::atomic<bool> readAsked { false };
     NextEvent frameworksNextEvent = nullptr; // as the framework loaded it
+    RestackWindows frameworksRestackWindows = nullptr;
     Atom wmState = 0;
     unsigned int altMask = Mod1Mask;
 };

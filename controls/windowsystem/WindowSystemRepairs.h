@@ -27,6 +27,12 @@
 //   EffectWindowsInProgram.AGraphicEqualiserMinimisedByTheWindowManagerGivesTheAnalyserBackUntilRestored,
 //   EffectWindowsInProgram.AGraphicEqualiserMinimisedAndRestoredManyTimesGivesTheAnalyserBackEachTime,
 //   WindowPlacementInProgram.EachEffectWindowStaysWhereItOpensWhenTheWindowManagerTakesItsTimeToFrameIt
+// - A window put behind another goes behind it. The framework's toBehind hands the X server the
+//   two windows the wrong way round, so each time it brought its modal boxes to the front (a
+//   window of the program activated or raised while they are open) the newest box went beneath
+//   the one before it: a question asked over a copy's progress window stood under it, holding the
+//   keys. Test:
+//   BoxesOverTheCopyInProgram.StandsAboveTheCopysWindowReadableWithTheKeys
 //
 // On where a window is made (WindowPlacement.cpp):
 // - A box made where it stands (putAtItsPlace). The framework makes a box's window as soon as

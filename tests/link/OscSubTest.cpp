@@ -434,6 +434,7 @@ TEST_F (WatchdogCancel, WithoutAutoconnectTheUserIsAskedAndCancelSearchesAgain)
     TestClock clock (20000);
     auto p = [this] (const char* path) { return param (path); };
     ui.answerOk = false;
+    local->autoconnsync->setValue (2); // "-i <console> -x": connected and copied without asking
 
     loseConnection (*this, *sub, clock, p);
     ASSERT_TRUE (dispatchUntil ([this] { return com->connected.load() == 0; }));
@@ -442,6 +443,7 @@ TEST_F (WatchdogCancel, WithoutAutoconnectTheUserIsAskedAndCancelSearchesAgain)
     EXPECT_EQ ("       Lost connection!|         Try to reconnect?|Try reconnect|Cancel", ui.questions.joinIntoString (";"));
     EXPECT_EQ (0, local->setup->network->status->getValue());
     EXPECT_EQ (0, local->tryreconnect->getValue());
+    EXPECT_EQ (0, local->autoconnsync->getValue()) << "the search finds the console, but connects only when the user asks";
     EXPECT_EQ (0u, sub->lastReplyTime.load());
 }
 

@@ -5,6 +5,7 @@
 #include "link/LinkQueueServices.h"
 #include "link/ConsoleCommands.h"
 #include "link/OscCom.h"
+#include "link/OscSub.h"
 #include "link/OscTransfer.h"
 #include "link/SyncNodePaths.h"
 #include "link/seams/TransferProgressUi.h"
@@ -318,6 +319,88 @@ TEST_F (Cancel, EndsTheCopyWithShowdumpMainMetersAndSyncOff)
     EXPECT_LT (logPosition (console, "/showdump"), logPosition (console, "/batchsubscribe"));
     EXPECT_EQ (1, (int) requestsTo (console, "/node").size() - 1) << "only the card settings after the cancel";
     EXPECT_EQ (0, (int) gRequestPending.load());
+}
+
+/** Runs the message loop while the transfer runs, as the window does; a transfer still running
+    after the patient bound is cancelled, so that a wait that never ends fails the test. */
+struct BoundedWindow : TransferProgressUi
+{
+    void showTransfer (osc::OscCom& transfer) override
+    {
+        endedByItself = dispatchMessagesUntil ([&] { return ! transfer.isThreadRunning(); });
+        if (! endedByItself)
+            transfer.cancelTransfer();
+        transfer.waitForThreadToExit (-1);
+    }
+    bool endedByItself = false;
+};
+
+/** An exchange of the transfer that waits for an answer the console holds back. */
+struct HeldExchange
+{
+    const char* name;
+    int direction; // syncdirection: 0 from the console, 1 to it
+    bool cardLists; // the card recorder's lists after an upload, not a copy
+    const char* address;
+    const char* heldArgumentStart; // the request whose answer is held
+};
+
+using Disconnect = TransferOn<loopback::host ("Disconnect")>;
+
+TEST_F (Disconnect, EndsEveryExchangeWaitingForTheConsoleAndNothingIsAskedAfter)
+{
+    const HeldExchange exchanges[] = {
+        { "copy from the console", 0, false, "/node", "ch/02/eq/3" },
+        { "copy to the console", 1, false, "/", "ch/02/eq/3 " },
+        { "card recorder's sessions", 0, true, "/node", "-urec/session/002" },
+    };
+    for (const auto& e : exchanges)
+    {
+        SCOPED_TRACE (e.name);
+        com->connected = 1;
+        Croot consoleState;
+        consoleState.buildPaths();
+        loadSynchronisedState (console, consoleState);
+        setDirection (e.direction);
+        syncFlag()->setValue (1);
+        root->stat->xcardtype->setValue (e.cardLists ? 12 : 0);
+        root->urec->sessionmax->setValue (3);
+        for (const char* path : { "-urec/session/001", "-urec/session/002", "-urec/session/003" })
+            console.setNodeText (path, juce::String ("/") + path + " \"x\"");
+
+        // Once the held request has been asked for again, the connection ends (as the page's
+        // Disconnect or the watchdog ends it).
+        std::atomic<int> asked { 0 };
+        std::atomic<int> logAtDisconnect { -1 };
+        console.setRequestHook ([&] (const OscMessageView& m) {
+            const bool held = std::strcmp (m.getAddress(), e.address) == 0 && m.hasStringArguments (1)
+                              && juce::String (m[0].text).startsWith (e.heldArgumentStart);
+            if (held && ++asked == 2)
+                juce::MessageManager::callAsync ([&] {
+                    disconnectConsole();
+                    logAtDisconnect = console.getLogSize();
+                });
+            return ! held;
+        });
+
+        BoundedWindow window;
+        com->setTransferUi (&window);
+        const bool ran = e.cardLists ? startTextUpload (new char[4] { '/', 'a', ' ', '1' }, 4) : com->runTransfer();
+        ASSERT_TRUE (ran);
+        EXPECT_TRUE (window.endedByItself) << "the transfer ended with the connection";
+        settleLog (console);
+        ASSERT_TRUE (flushMessages());
+        ASSERT_GE (logAtDisconnect.load(), 0);
+
+        EXPECT_EQ (0, syncFlag()->getValue()) << "ended as not made";
+        EXPECT_EQ (0, (int) gRequestPending.load());
+        const auto log = console.getLog();
+        for (size_t i = (size_t) logAtDisconnect.load(); i < log.size(); ++i)
+            EXPECT_TRUE (log[i].address == "/unsubscribe" || log[i].address.isEmpty())
+                << "sent to the lost console: " << log[i].address << " " << log[i].arguments.joinIntoString (" ");
+        console.setRequestHook ({});
+        com->setTransferUi (nullptr);
+    }
 }
 
 using ComputerToConsole = TransferOn<loopback::host ("ComputerToConsole")>;

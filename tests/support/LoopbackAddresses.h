@@ -205,6 +205,16 @@ inline constexpr Entry table[] = {
     { "MetersInProgram.AutomixWheel", 78 },
     // tests/link/OscSubTest.cpp: the meter banks' uses
     { "MeterBankUses", 85 },
+    // tests/app/windows/ConsoleLostDuringCopyInProgramTest.cpp
+    { "ConsoleLostDuringCopy.AutoConnectFromConsole", 106 },
+    { "ConsoleLostDuringCopy.AutoConnectToConsole", 107 },
+    { "ConsoleLostDuringCopy.TryReconnect", 108 },
+    { "ConsoleLostDuringCopy.UserCancelled", 109 },
+    { "ConsoleLostDuringCopy.AFewAnswersMissed", 110 },
+    { "ConsoleLostDuringCopy.QuestionOverTheCopy", 111 },
+    { "ConsoleLostDuringCopy.NoticeOverTheCopy", 113 },
+    // tests/link/OscTransferTest.cpp
+    { "Disconnect", 112 },
     // faults found using the program
     { "ReplyNewerThanPass", 220 },
     { "RequestsAcrossDisconnect", 221 },

@@ -346,6 +346,14 @@ std::vector<juce::Rectangle<int>> RealWindowManager::framePlaces (juce::Componen
 
 bool RealWindowManager::handledAllAsked()
 {
+    // What the program asked on its own connection and Xlib still holds goes out first: the
+    // framework flushes only when it next reads the display.
+    if (auto* system = juce::XWindowSystem::getInstanceWithoutCreating(); system != nullptr && system->getDisplay() != nullptr)
+    {
+        XLockDisplay (system->getDisplay());
+        XFlush (system->getDisplay());
+        XUnlockDisplay (system->getDisplay());
+    }
     auto* d = x (display);
     if (fenceWindow == 0)
         fenceWindow = XCreateSimpleWindow (d, DefaultRootWindow (d), -20, -20, 1, 1, 0, 0, 0);

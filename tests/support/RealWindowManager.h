@@ -91,9 +91,9 @@ public:
     std::vector<juce::Rectangle<int>> framePlaces (juce::Component& c);
 
     /** Returns once the window manager has handled every request made to it before this call
-        (the program's moves among them): it handles them in the order they came, and a window
-        of the test's own that is never mapped is moved through it last. False after a
-        generous bound. */
+        (the program's moves and restacks among them, also one its connection still held): it
+        handles them in the order they came, and a window of the test's own that is never mapped
+        is moved through it last. False after a generous bound. */
     bool handledAllAsked();
 
     /** The window manager is held right after it next puts a window in its frame, before it
