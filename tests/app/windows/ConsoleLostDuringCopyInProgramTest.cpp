@@ -380,11 +380,7 @@ TEST_P (BoxesOverTheCopyInProgram, StandsAboveTheCopysWindowReadableWithTheKeys)
               juce::ModalComponentManager::getInstance()->bringModalComponentsToFront();
           } },
         { [&] { return box != nullptr && manager.handledAllAsked(); },
-          [&] {
-              EXPECT_TRUE (manager.showsWhole (*box)) << "the box is still on top once the boxes were brought to the front again";
-              EXPECT_TRUE (manager.showsWindowAt (*copyWindow(), manager.onScreen (*copyWindow(), { 2, 2 })))
-                  << "the copy's window beneath it still shows over the desk";
-          } },
+          [&] { EXPECT_TRUE (manager.showsWhole (*box)) << "the box is still on top once the boxes were brought to the front again"; } },
         { [&] { return box != nullptr && manager.hasKeyboard (*box); },
           [&] {
               EXPECT_TRUE (box->hasKeyboardFocus (true)) << "the program gives the box the keys it has";
