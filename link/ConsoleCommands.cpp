@@ -182,8 +182,8 @@ void sendAddCueCommand (int index)
 bool sendPendingRequest()
 {
     // Sent under the request lock: a reply on the message thread may complete (and free)
-    // the request at any moment.
-    // Only to a connected console: a request left from a connection that ended asks nobody.
+    // the request at any moment. Only to a connected console: a request left from a connection
+    // that ended asks nobody.
     const juce::ScopedLock lock (gRequestLock);
     if (gOscCom == nullptr || gOscCom->pendingRequest == nullptr || ! gRequestPending.load() || ! gOscCom->connected.load())
         return false;
