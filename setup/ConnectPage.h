@@ -15,8 +15,9 @@
 // sender. The connected console's address is the network node's eighth child "ipaddr" (the
 // first "ipaddr", what a path lookup finds, is the configured address and is shown nowhere). A
 // connect request with no "/status" answer within connectAnswerTimeoutMs (or the wait the
-// environment gives, connectWaitVariable) ends in "connection error", and nothing sleeps on the
-// message thread: the receive thread sends the probes 20 ms apart (sendXinfoProbes).
+// environment gives, connectWaitVariable) ends in "connection error" (one the page made without
+// asking searches again instead, so that the console's next answer connects it), and nothing
+// sleeps on the message thread: the receive thread sends the probes 20 ms apart (sendXinfoProbes).
 #pragma once
 
 #include "controls/binding/BoundControls.h"
@@ -47,7 +48,7 @@ class ConnectPage : public juce::Component,
 {
 public:
     /** How long a connect request waits for the console's "/status" answer before the page
-        shows "connection error". */
+        shows "connection error" (or, for one it made without asking, searches again). */
     static constexpr int connectAnswerTimeoutMs = 4000;
     /** The environment variable that gives a connect request a wait of its own, in
         milliseconds: on a machine so loaded that an answer comes later than the wait above
@@ -182,6 +183,8 @@ private:
 
     juce::Image picture; // the last model picture loaded; "Pelmo" has none and keeps it
     bool autoConnecting = false;
+    /** The outstanding connect request was made without asking anybody. */
+    bool connectingByItself = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ConnectPage)
 };

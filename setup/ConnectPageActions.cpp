@@ -20,6 +20,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -102,6 +103,7 @@ void ConnectPage::offerAutomaticConnection (int row)
 
     const juce::ScopedValueSetter<bool> guard (autoConnecting, true);
     connectWithoutAsking (row);
+    connectingByItself = true;
     // A box about a lost connection is out of date now; a box about anything else (a file
     // the start kept aside, a question the user is answering) waits for the user's answer.
     closeConnectionBoxes();
@@ -138,6 +140,7 @@ void ConnectPage::connectPressed()
     if (! hasModel())
         return;
     const int status = net().status->getValue();
+    connectingByItself = false;
     if (status == 1 || status == 3) // after a connection error the request is simply made again
     {
         setParamText (net().console, selectedModel);
@@ -199,8 +202,12 @@ void ConnectPage::timerCallback()
     if (isConsoleConnected() || net().connect->getValue() == 0)
         return;
     net().connect->setValue (0);
-    net().status->setValue (3);
     connectButton.setToggleState (false, juce::dontSendNotification);
+    // A console the page connects to by itself (Auto Connect, the command line's, one lost and
+    // to be connected again) is looked for again: the next answer it gives connects it. A
+    // connect the user asked for ends here, for the user to see.
+    const bool searchAgain = std::exchange (connectingByItself, false);
+    net().status->setValue (searchAgain ? 0 : 3);
 }
 
 void ConnectPage::handleStatusReply (const char* ip, const char* name)
@@ -222,6 +229,7 @@ void ConnectPage::handleStatusReply (const char* ip, const char* name)
 
 void ConnectPage::acceptConsole (const juce::String& ip, const juce::String& name)
 {
+    connectingByItself = false;
     setParamText (net().console, name);
     setParamText (net().ipaddr, ip); // the one address of the connected console (see LocalSetupNodes.h)
     actions.consoleConnected();

@@ -323,6 +323,28 @@ TEST_F (ConnectionOn, AConnectToASilentAddressEndsInTheErrorState)
     EXPECT_EQ (1, page().getDevices().size()) << "a console that went silent stays listed";
 }
 
+// The stored console, connected to without asking (Auto Connect), leaves the connect request
+// unanswered past the page's own wait: the page does not stop at "connection error" but searches
+// again, and the console's next answer connects it.
+TEST_F (ConnectionOn, AConnectMadeWithoutAskingThatGetsNoAnswerSearchesAgainUntilTheConsoleAnswers)
+{
+    unsetenv (ConnectPage::connectWaitVariable);
+    FakeConsole console (loopback::host ("ConnectPage.UnansweredAutoConnect"));
+    ASSERT_TRUE (console.isBound());
+    console.setIdentity ("Stage", "KorvoC", "4.06");
+    console.answerFirstLate ("/status", 30 * ConnectPage::connectAnswerTimeoutMs); // long after the test
+    openProbing (loopback::host ("ConnectPage.UnansweredAutoConnect"));
+    const auto address = console.getAddress();
+    prefs().ipaddr->parseText (address.toRawUTF8(), address.length()); // before any answer is read
+    prefs().autoconnect->setValue (1);
+
+    ASSERT_TRUE (dispatchUntil ([] { return isConsoleConnected(); }));
+    EXPECT_GE (console.countLogged ("/status"), 2) << "the connect was asked for again";
+    EXPECT_FALSE (console.hasAnsweredLate()) << "connected by a later answer, not the held one";
+    EXPECT_FALSE (dialogs.wasAsked ("Connect to KorvoC")) << "nobody was asked";
+    EXPECT_EQ (2, network().status->getValue());
+}
+
 // A console that answers the connect later than the page's own wait, as on a machine so
 // loaded that the answer is handled seconds after it was asked for: given a longer wait (as
 // every test that connects is), the page waits for it and connects.
