@@ -1,7 +1,8 @@
 // The repairs of the framework's display events (see WindowSystemRepairs.h). Each one sits on
 // the framework's own connection to the display, where the framework itself reads the events:
-// a converter Xlib runs for every event it reads off the connection, and the function the
-// framework takes each event out of the queue with, just before it handles it.
+// a converter Xlib runs for every event it reads off the connection, the function the framework
+// takes each event out of the queue with, just before it handles it, and the function it asks
+// for the keyboard with.
 #include "controls/windowsystem/WindowSystemRepairs.h"
 
 // The framework's display and event-loop declarations, and with them the X headers.
@@ -19,6 +20,7 @@ namespace
 {
 using WireToEvent = Bool (*) (Display*, XEvent*, xEvent*);
 using NextEvent = int (*) (Display*, XEvent*);
+using SetInputFocus = void (*) (Display*, ::Window, int, ::Time);
 
 // Codes 0 and 1 are errors and replies; the events follow, up to the extensions' last.
 constexpr int firstEvent = 2;
@@ -56,11 +58,8 @@ public:
             wmState = XInternAtom (display, "WM_STATE", False);
             altMask = altMaskOf (display);
         }
-        if (symbols->xNextEvent != nextEvent)
-        {
-            frameworksNextEvent = symbols->xNextEvent;
-            symbols->xNextEvent = nextEvent;
-        }
+        takeOver (symbols->xNextEvent, frameworksNextEvent, nextEvent);
+        takeOver (symbols->xSetInputFocus, frameworksSetInputFocus, setInputFocus);
         XUnlockDisplay (display);
     }
 
@@ -75,11 +74,31 @@ private:
             XLockDisplay (display);
             for (int type = firstEvent; type < (int) converters.size(); ++type)
                 XESetWireToEvent (display, type, converters[(size_t) type]);
-            if (auto* symbols = juce::X11Symbols::getInstanceWithoutCreating(); symbols != nullptr && symbols->xNextEvent == nextEvent)
-                symbols->xNextEvent = frameworksNextEvent;
+            if (auto* symbols = juce::X11Symbols::getInstanceWithoutCreating())
+            {
+                giveBack (symbols->xNextEvent, frameworksNextEvent, nextEvent);
+                giveBack (symbols->xSetInputFocus, frameworksSetInputFocus, setInputFocus);
+            }
             XUnlockDisplay (display);
         }
         clearSingletonInstance();
+    }
+
+    /** The framework's function `symbol` goes through `ours`, which calls the framework's own. */
+    template <typename Function>
+    static void takeOver (Function& symbol, Function& frameworks, Function ours)
+    {
+        if (symbol == ours)
+            return;
+        frameworks = symbol;
+        symbol = ours;
+    }
+
+    template <typename Function>
+    static void giveBack (Function& symbol, Function frameworks, Function ours)
+    {
+        if (symbol == ours)
+            symbol = frameworks;
     }
 
     // Queued events read in time -----------------------------------------------------------------
@@ -139,6 +158,53 @@ private:
             XFreeModifiermap (map);
         }
         return mask;
+    }
+
+    // The keyboard taken only while the program is in front ---------------------------------------
+
+    /** The framework asks for the keyboard for a window of its own whenever it brings a modal box
+        to the front, also when a box closes while another program is in front (a pop-up closing
+        on its own once the program is left): it took the keyboard from the program the user went
+        to, and with a window about to go, gave it back to nobody. Taken now only while the
+        keyboard is with none of the other programs; the window manager gives the program the
+        keyboard when the user comes back to it. */
+    static void setInputFocus (Display* display, ::Window window, int revertTo, ::Time time)
+    {
+        auto* self = getInstanceWithoutCreating();
+        if (self == nullptr || self->frameworksSetInputFocus == nullptr)
+        {
+            XSetInputFocus (display, window, revertTo, time);
+            return;
+        }
+        if (! anotherProgramHasKeyboard (display))
+            self->frameworksSetInputFocus (display, window, revertTo, time);
+    }
+
+    /** Whether the keyboard is with a window neither the framework's nor inside one of them; the
+        root and no window at all (a display with no window manager, a pop-up of the program's
+        just gone) are nobody's. */
+    static bool anotherProgramHasKeyboard (Display* display)
+    {
+        ::Window focused = 0;
+        int revertTo = 0;
+        XGetInputFocus (display, &focused, &revertTo);
+        for (auto window = focused; window != None && window != PointerRoot;)
+        {
+            if (isFrameworks (window))
+                return false;
+            ::Window root = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree (display, window, &root, &parent, &children, &count) == 0)
+                return false; // gone meanwhile
+            if (children != nullptr)
+                XFree (children);
+            if (window == root)
+                return false;
+            if (parent == root)
+                return true;
+            window = parent;
+        }
+        return false;
     }
 
     // A window read anew when the window manager shows, minimises or restores it ------------------
@@ -202,7 +268,8 @@ private:
     Display* installedOn = nullptr;
     std::array<WireToEvent, 128> converters {}; // Xlib's own, each still run first
     std::atomic<bool> readAsked { false };
-    NextEvent frameworksNextEvent = nullptr; // as the framework loaded it
+    NextEvent frameworksNextEvent = nullptr; // these two as the framework loaded them
+    SetInputFocus frameworksSetInputFocus = nullptr;
     Atom wmState = 0;
     unsigned int altMask = Mod1Mask;
 };

@@ -17,6 +17,11 @@
 //   for the program until the pointer moved. Tests:
 //   WindowManagerInProgram.TheSwitcherComingRoundToTheProgramsWindowLeavesNoAltHeld,
 //   KeymapEditorInProgram.TheBoxAskingForANewKeyTakesTheKeyWithoutAnAltTheSwitcherKept
+// - The keyboard taken only while the program is in front. The framework asks for the keyboard
+//   each time it brings a modal box to the front, also when the box beneath closed because the
+//   user went to another program (a pop-up does): it took the keyboard from that program, and
+//   gave it to nobody as the box went (under xfwm4, until a click). Test:
+//   KeymapEditorInProgram.AltTabToAnotherProgramWithTheBoxOpenLeavesThatProgramTheKeyboard
 // - A window read anew when the window manager shows, minimises or restores it. The framework
 //   reads a window's place and minimised state only on a ConfigureNotify (and a reparenting),
 //   which a window manager sends neither when it minimises or restores the window (it changes

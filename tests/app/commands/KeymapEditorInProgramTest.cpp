@@ -2,8 +2,9 @@
 // tab, Shortcut Keys, a command's "add key" button. The box that asks for the new key opens over
 // the editor, whole and on the screen: the key typed on the keyboard reaches it, and its OK and
 // Cancel take the click, also after the user went to the program's other windows and back with
-// Alt+Tab, whose Alt the window manager kept. Everything goes through the X server: the window manager stacks and
-// places the windows, the pointer clicks, the keyboard types.
+// Alt+Tab, whose Alt the window manager kept. Gone to another program, the program closes the
+// box and leaves that program the keyboard. Everything goes through the X server: the window
+// manager stacks and places the windows, the pointer clicks, the keyboard types.
 #include "app/commands/CommandIds.h"
 #include "app/commands/CommandManager.h"
 #include "app/windows/ToolWindows.h"
@@ -141,5 +142,32 @@ TEST_F (KeymapEditorInProgram, TheBoxAskingForANewKeyTakesTheKeyWithoutAnAltTheS
     const juce::KeyPress ctrl7 ('7', juce::ModifierKeys::ctrlModifier, 0);
     EXPECT_TRUE (dispatchUntil ([&] { return getCommandManager()->getKeyMappings()->containsMapping (CommandIds::toggleMainWidth, ctrl7); }))
         << "OK stored Ctrl+7";
+}
+
+TEST_F (KeymapEditorInProgram, AltTabToAnotherProgramWithTheBoxOpenLeavesThatProgramTheKeyboard)
+{
+    // With the box asking for a key open, the user goes to another program with Alt+Tab. The
+    // editor closes with its box, as a pop-up does once the program is no longer in front; the
+    // program, no longer in front, takes the keyboard from that program not even for a moment
+    // (a window manager that does not hand it back leaves the keys going nowhere).
+    startManaged();
+    manager.activateOtherProgram();
+    ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); }));
+    manager.activate (*window);
+    ASSERT_TRUE (isActive (*window));
+    openKeymapEditor();
+    const juce::Component::SafePointer<juce::AlertWindow> asking (clickAddKey (CommandIds::toggleMainWidth, "Main window"));
+    ASSERT_NE (asking, nullptr) << "the box asking for the key came up";
+
+    const int lostBefore = manager.timesOtherProgramLostKeyboard();
+    // The keys are with the box, a pop-up the window manager leaves alone: its switcher starts
+    // from none of its windows, and steps to the Setup window, the main window, then the other
+    // program's window, the one used before them.
+    manager.altTab (3);
+    ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); })) << "Alt+Tab went to the other program";
+    ASSERT_TRUE (dispatchUntil ([&] { return asking == nullptr && shownKeymapEditor() == nullptr; })) << "the box and the editor closed";
+    ASSERT_TRUE (manager.sync() && dispatchPostedMessages() && manager.handledAllAsked());
+    EXPECT_EQ (manager.timesOtherProgramLostKeyboard(), lostBefore) << "the program never took the keyboard";
+    EXPECT_TRUE (manager.otherProgramHasKeyboard());
 }
 } // namespace
