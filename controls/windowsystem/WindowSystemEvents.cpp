@@ -1,8 +1,8 @@
 // The repairs of the framework's display events (see WindowSystemRepairs.h). Each one sits on
 // the framework's own connection to the display, where the framework itself reads the events:
 // a converter Xlib runs for every event it reads off the connection, the function the framework
-// takes each event out of the queue with, just before it handles it, and the function it asks
-// for the keyboard with.
+// takes each event out of the queue with, just before it handles it, and the functions it reads
+// a key's character and asks for the keyboard with.
 #include "controls/windowsystem/WindowSystemRepairs.h"
 
 // The framework's display and event-loop declarations, and with them the X headers.
@@ -20,6 +20,7 @@ namespace
 {
 using WireToEvent = Bool (*) (Display*, XEvent*, xEvent*);
 using NextEvent = int (*) (Display*, XEvent*);
+using LookupString = int (*) (XKeyEvent*, const char*, int, KeySym*, XComposeStatus*);
 using SetInputFocus = void (*) (Display*, ::Window, int, ::Time);
 
 // Codes 0 and 1 are errors and replies; the events follow, up to the extensions' last.
@@ -59,6 +60,7 @@ public:
             altMask = altMaskOf (display);
         }
         takeOver (symbols->xNextEvent, frameworksNextEvent, nextEvent);
+        takeOver (symbols->xLookupString, frameworksLookupString, lookupString);
         takeOver (symbols->xSetInputFocus, frameworksSetInputFocus, setInputFocus);
         XUnlockDisplay (display);
     }
@@ -77,6 +79,7 @@ private:
             if (auto* symbols = juce::X11Symbols::getInstanceWithoutCreating())
             {
                 giveBack (symbols->xNextEvent, frameworksNextEvent, nextEvent);
+                giveBack (symbols->xLookupString, frameworksLookupString, lookupString);
                 giveBack (symbols->xSetInputFocus, frameworksSetInputFocus, setInputFocus);
             }
             XUnlockDisplay (display);
@@ -158,6 +161,29 @@ private:
             XFreeModifiermap (map);
         }
         return mask;
+    }
+
+    // Ctrl+8 read as the key it is -----------------------------------------------------------------
+
+    /** Xlib's old table of control characters turns Ctrl+8 into DEL, which the framework takes
+        for the key's own code and character (it names a key by its symbol only for a character
+        below a space). Without a character it names the key by its symbol, as it does Ctrl+2,
+        whose NUL is no character either. Delete and the number pad, whose symbols are no
+        characters, keep what Xlib gave: the framework reads their keys by their symbols. */
+    static int lookupString (XKeyEvent* key, const char* buffer, int size, KeySym* symbol, XComposeStatus* status)
+    {
+        auto* self = getInstanceWithoutCreating();
+        if (self == nullptr || self->frameworksLookupString == nullptr)
+            return XLookupString (key, const_cast<char*> (buffer), size, symbol, status);
+        const int length = self->frameworksLookupString (key, buffer, size, symbol, status);
+        constexpr char del = 0x7f;
+        const bool characterKey = symbol != nullptr && (*symbol & ~(KeySym) 0xff) == 0; // Latin-1
+        if (length == 1 && buffer[0] == del && (key->state & ControlMask) != 0 && characterKey)
+        {
+            const_cast<char*> (buffer)[0] = 0; // the framework's own buffer, handed in as const
+            return 0;
+        }
+        return length;
     }
 
     // The keyboard taken only while the program is in front ---------------------------------------
@@ -268,7 +294,8 @@ private:
     Display* installedOn = nullptr;
     std::array<WireToEvent, 128> converters {}; // Xlib's own, each still run first
     std::atomic<bool> readAsked { false };
-    NextEvent frameworksNextEvent = nullptr; // these two as the framework loaded them
+    NextEvent frameworksNextEvent = nullptr; // these three as the framework loaded them
+    LookupString frameworksLookupString = nullptr;
     SetInputFocus frameworksSetInputFocus = nullptr;
     Atom wmState = 0;
     unsigned int altMask = Mod1Mask;

@@ -17,6 +17,12 @@
 //   for the program until the pointer moved. Tests:
 //   WindowManagerInProgram.TheSwitcherComingRoundToTheProgramsWindowLeavesNoAltHeld,
 //   KeymapEditorInProgram.TheBoxAskingForANewKeyTakesTheKeyWithoutAnAltTheSwitcherKept
+// - Ctrl+8 read as the key it is. Xlib's old table of control characters turns Ctrl+8 into DEL,
+//   which the framework took for the key's code and character, so the key-mapping box read
+//   "ctrl + " and a square and a text box took DEL in; without a character the framework names
+//   the key by its symbol, as it does Ctrl+2. Tests:
+//   KeymapEditorInProgram.TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed,
+//   WindowManagerInProgram.CtrlAndEightTypedInABoxPutNoCharacterInIt
 // - The keyboard taken only while the program is in front. The framework asks for the keyboard
 //   each time it brings a modal box to the front, also when the box beneath closed because the
 //   user went to another program (a pop-up does): it took the keyboard from that program, and

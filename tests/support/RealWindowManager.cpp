@@ -464,7 +464,7 @@ void RealWindowManager::press (const char* keyName)
     XSync (d, False);
 }
 
-void RealWindowManager::chord (std::initializer_list<const char*> keyNames)
+void RealWindowManager::chord (const std::vector<const char*>& keyNames)
 {
     auto* d = x (display);
     std::vector<KeyCode> codes;

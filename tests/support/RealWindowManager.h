@@ -54,7 +54,8 @@ public:
     void press (const char* keyName);
     /** Presses the keys in order and lets them go the other way round, as a hand does a key
         with modifiers: { "Alt_L", "Right" } is Alt+Right. */
-    void chord (std::initializer_list<const char*> keyNames);
+    void chord (std::initializer_list<const char*> keyNames) { chord (std::vector<const char*> (keyNames)); }
+    void chord (const std::vector<const char*>& keyNames);
     /** Alt+Tab on the keyboard: the window manager switches to the window the user had before,
         and keeps the keys for itself while it does. Alt goes up once the window manager holds the
         keyboard, as a hand lets it go after the switcher has come up. With more `tabs`, Tab is
