@@ -3,8 +3,8 @@
 // one of them, says which in a sentence, has a test that fails without it, and goes when the
 // framework handles the thing itself.
 //
-// On the framework's display events (WindowSystemEvents.cpp), installed once the main window
-// exists (repairWindowSystemEvents):
+// On the framework's display events (WindowSystemEvents.cpp), installed by the main window
+// alone, as it goes on the desktop (repairWindowSystemEvents):
 // - Queued events read in time. The framework reads its display connection only when the
 //   connection's socket has new bytes, but each answer its own questions to the display wait for
 //   (whether a window is minimised, which one has the focus, where the pointer is) reads the
