@@ -73,6 +73,8 @@ KorvoEditApplication::MainWindow::MainWindow (const juce::StringArray& args)
     // (ToolWindows::showWindow). A full screen is the window system's state: it follows.
     const bool fullScreen = isFullScreen();
     addToDesktop();
+    // The one place the window system's repairs are installed: the framework has its display
+    // now, and every other window of the program comes after this one.
     repairWindowSystemEvents();
     paintBeforeShown (*this);
     if (fullScreen)

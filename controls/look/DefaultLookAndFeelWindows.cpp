@@ -99,10 +99,10 @@ void DefaultLookAndFeel::drawAlertBox (Graphics& g, AlertWindow& alert, const Re
 int DefaultLookAndFeel::getAlertBoxWindowFlags()
 {
     const int flags = ComponentPeer::windowAppearsOnTaskbar | ComponentPeer::windowHasDropShadow;
-    // A box asked from the key-mapping editor (its "New key-mapping", its questions) is a pop-up
-    // too, so it opens over the editor's call-out box, not hidden beneath it; the editor stays
-    // open while it asks. Every other box is a window the window manager stacks: a pop-up that
-    // asks closes first.
+    // A box asked while the key-mapping editor shows (its "New key-mapping", its questions, any
+    // other box meanwhile) is a pop-up too, so it opens over the editor's call-out box, not
+    // hidden beneath it, whoever asked it; the editor stays open while it asks. Every other box is
+    // a window the window manager stacks: a pop-up that asks closes first.
     return theKeyMappingEditorShows() ? flags | ComponentPeer::windowIsTemporary : flags;
 }
 

@@ -18,7 +18,7 @@ public:
 
 private:
     void componentMovedOrResized (bool, bool) override {}
-    void componentPeerChanged() override;
+    void componentPeerChanged() override {}
     void componentVisibilityChanged() override;
     using juce::ComponentMovementWatcher::componentVisibilityChanged;
 

@@ -63,14 +63,17 @@ void WindowListSelect::resized()
 
 void WindowListSelect::choose (size_t k)
 {
-    // Opening a window may ask a question first (the analyser offline), whose message
-    // loop can delete the box: the box closes first, and nothing of it is used after.
+    // A window the console's data alone fills is refused offline with a word, asked once the
+    // box is gone (a box over a pop-up's box would take the keyboard from it).
+    if (choices[k].needsConsole && ! isConsoleLinkConnected())
+    {
+        dismissThen ([] { showInfoBox ("RTA not available!", "Go online..."); });
+        return;
+    }
+    // The box closes before the window opens and takes the keyboard, and nothing of the panel
+    // is used after: whatever runs while the window opens may delete it.
     const auto window = choices[k].window;
-    const bool refused = choices[k].needsConsole && ! isConsoleLinkConnected();
     auto& windowActions = actions;
     dismiss();
-    if (refused)
-        showInfoBox ("RTA not available!", "Go online...");
-    else
-        windowActions.showWindow (window);
+    windowActions.showWindow (window);
 }

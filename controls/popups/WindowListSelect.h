@@ -1,6 +1,7 @@
 // A column of buttons that each open one tool window, lit while that window is open: the
-// assign pop-up and the utility pop-up are this panel with their own table. A click opens
-// the window and closes the box.
+// assign pop-up and the utility pop-up are this panel with their own table. A click closes the
+// box and opens the window; a window that shows only the console's data is refused offline, in
+// a word the user gets once the box has gone.
 #pragma once
 
 #include "controls/buttons/xButton.h"

@@ -1,8 +1,8 @@
 // The repairs of the framework's display events (see WindowSystemRepairs.h). Each one sits on
 // the framework's own connection to the display, where the framework itself reads the events:
-// a converter Xlib runs for every event it reads off the connection, and the function the
-// framework takes each event out of the queue with, just before it handles it; and on the one
-// call the framework restacks its windows with.
+// a converter Xlib runs for every event it reads off the connection, the function the framework
+// takes each event out of the queue with, just before it handles it, and the functions it reads
+// a key's character, asks for the keyboard and restacks its windows with.
 #include "controls/windowsystem/WindowSystemRepairs.h"
 
 // The framework's display and event-loop declarations, and with them the X headers.
@@ -22,6 +22,8 @@ namespace
 {
 using WireToEvent = Bool (*) (Display*, XEvent*, xEvent*);
 using NextEvent = int (*) (Display*, XEvent*);
+using LookupString = int (*) (XKeyEvent*, const char*, int, KeySym*, XComposeStatus*);
+using SetInputFocus = void (*) (Display*, ::Window, int, ::Time);
 using RestackWindows = void (*) (Display*, ::Window[], int);
 
 // Codes 0 and 1 are errors and replies; the events follow, up to the extensions' last.
@@ -60,16 +62,10 @@ public:
             wmState = XInternAtom (display, "WM_STATE", False);
             altMask = altMaskOf (display);
         }
-        if (symbols->xNextEvent != nextEvent)
-        {
-            frameworksNextEvent = symbols->xNextEvent;
-            symbols->xNextEvent = nextEvent;
-        }
-        if (symbols->xRestackWindows != restackWindows)
-        {
-            frameworksRestackWindows = symbols->xRestackWindows;
-            symbols->xRestackWindows = restackWindows;
-        }
+        takeOver (symbols->xNextEvent, frameworksNextEvent, nextEvent);
+        takeOver (symbols->xLookupString, frameworksLookupString, lookupString);
+        takeOver (symbols->xSetInputFocus, frameworksSetInputFocus, setInputFocus);
+        takeOver (symbols->xRestackWindows, frameworksRestackWindows, restackWindows);
         XUnlockDisplay (display);
     }
 
@@ -86,14 +82,31 @@ private:
                 XESetWireToEvent (display, type, converters[(size_t) type]);
             if (auto* symbols = juce::X11Symbols::getInstanceWithoutCreating())
             {
-                if (symbols->xNextEvent == nextEvent)
-                    symbols->xNextEvent = frameworksNextEvent;
-                if (symbols->xRestackWindows == restackWindows)
-                    symbols->xRestackWindows = frameworksRestackWindows;
+                giveBack (symbols->xNextEvent, frameworksNextEvent, nextEvent);
+                giveBack (symbols->xLookupString, frameworksLookupString, lookupString);
+                giveBack (symbols->xSetInputFocus, frameworksSetInputFocus, setInputFocus);
+                giveBack (symbols->xRestackWindows, frameworksRestackWindows, restackWindows);
             }
             XUnlockDisplay (display);
         }
         clearSingletonInstance();
+    }
+
+    /** The framework's function `symbol` goes through `ours`, which calls the framework's own. */
+    template <typename Function>
+    static void takeOver (Function& symbol, Function& frameworks, Function ours)
+    {
+        if (symbol == ours)
+            return;
+        frameworks = symbol;
+        symbol = ours;
+    }
+
+    template <typename Function>
+    static void giveBack (Function& symbol, Function frameworks, Function ours)
+    {
+        if (symbol == ours)
+            symbol = frameworks;
     }
 
     // Queued events read in time -----------------------------------------------------------------
@@ -153,6 +166,76 @@ private:
             XFreeModifiermap (map);
         }
         return mask;
+    }
+
+    // Ctrl+8 read as the key it is -----------------------------------------------------------------
+
+    /** Xlib's old table of control characters turns Ctrl+8 into DEL, which the framework takes
+        for the key's own code and character (it names a key by its symbol only for a character
+        below a space). Without a character it names the key by its symbol, as it does Ctrl+2,
+        whose NUL is no character either. Delete and the number pad, whose symbols are no
+        characters, keep what Xlib gave: the framework reads their keys by their symbols. */
+    static int lookupString (XKeyEvent* key, const char* buffer, int size, KeySym* symbol, XComposeStatus* status)
+    {
+        auto* self = getInstanceWithoutCreating();
+        if (self == nullptr || self->frameworksLookupString == nullptr)
+            return XLookupString (key, const_cast<char*> (buffer), size, symbol, status);
+        const int length = self->frameworksLookupString (key, buffer, size, symbol, status);
+        constexpr char del = 0x7f;
+        const bool characterKey = symbol != nullptr && (*symbol & ~(KeySym) 0xff) == 0; // Latin-1
+        if (length == 1 && buffer[0] == del && (key->state & ControlMask) != 0 && characterKey)
+        {
+            const_cast<char*> (buffer)[0] = 0; // the framework's own buffer, handed in as const
+            return 0;
+        }
+        return length;
+    }
+
+    // The keyboard taken only while the program is in front ---------------------------------------
+
+    /** The framework asks for the keyboard for a window of its own whenever it brings a modal box
+        to the front, also when a box closes while another program is in front (a pop-up closing
+        on its own once the program is left): it took the keyboard from the program the user went
+        to, and with a window about to go, gave it back to nobody. Taken now only while the
+        keyboard is with none of the other programs; the window manager gives the program the
+        keyboard when the user comes back to it. */
+    static void setInputFocus (Display* display, ::Window window, int revertTo, ::Time time)
+    {
+        auto* self = getInstanceWithoutCreating();
+        if (self == nullptr || self->frameworksSetInputFocus == nullptr)
+        {
+            XSetInputFocus (display, window, revertTo, time);
+            return;
+        }
+        if (! anotherProgramHasKeyboard (display))
+            self->frameworksSetInputFocus (display, window, revertTo, time);
+    }
+
+    /** Whether the keyboard is with a window neither the framework's nor inside one of them; the
+        root and no window at all (a display with no window manager, a pop-up of the program's
+        just gone) are nobody's. */
+    static bool anotherProgramHasKeyboard (Display* display)
+    {
+        ::Window focused = 0;
+        int revertTo = 0;
+        XGetInputFocus (display, &focused, &revertTo);
+        for (auto window = focused; window != None && window != PointerRoot;)
+        {
+            if (isFrameworks (window))
+                return false;
+            ::Window root = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree (display, window, &root, &parent, &children, &count) == 0)
+                return false; // gone meanwhile
+            if (children != nullptr)
+                XFree (children);
+            if (window == root)
+                return false;
+            if (parent == root)
+                return true;
+            window = parent;
+        }
+        return false;
     }
 
     // A window read anew when the window manager shows, minimises or restores it ------------------
@@ -233,7 +316,9 @@ private:
     Display* installedOn = nullptr;
     std::array<WireToEvent, 128> converters {}; // Xlib's own, each still run first
     std::atomic<bool> readAsked { false };
-    NextEvent frameworksNextEvent = nullptr; // as the framework loaded it
+    NextEvent frameworksNextEvent = nullptr; // these four as the framework loaded them
+    LookupString frameworksLookupString = nullptr;
+    SetInputFocus frameworksSetInputFocus = nullptr;
     RestackWindows frameworksRestackWindows = nullptr;
     Atom wmState = 0;
     unsigned int altMask = Mod1Mask;

@@ -3,8 +3,8 @@
 // one of them, says which in a sentence, has a test that fails without it, and goes when the
 // framework handles the thing itself.
 //
-// On the framework's display events (WindowSystemEvents.cpp), installed once the main window
-// exists (repairWindowSystemEvents):
+// On the framework's display events (WindowSystemEvents.cpp), installed by the main window
+// alone, as it goes on the desktop (repairWindowSystemEvents):
 // - Queued events read in time. The framework reads its display connection only when the
 //   connection's socket has new bytes, but each answer its own questions to the display wait for
 //   (whether a window is minimised, which one has the focus, where the pointer is) reads the
@@ -17,6 +17,17 @@
 //   for the program until the pointer moved. Tests:
 //   WindowManagerInProgram.TheSwitcherComingRoundToTheProgramsWindowLeavesNoAltHeld,
 //   KeymapEditorInProgram.TheBoxAskingForANewKeyTakesTheKeyWithoutAnAltTheSwitcherKept
+// - Ctrl+8 read as the key it is. Xlib's old table of control characters turns Ctrl+8 into DEL,
+//   which the framework took for the key's code and character, so the key-mapping box read
+//   "ctrl + " and a square and a text box took DEL in; without a character the framework names
+//   the key by its symbol, as it does Ctrl+2. Tests:
+//   KeymapEditorInProgram.TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed,
+//   WindowManagerInProgram.CtrlAndEightTypedInABoxPutNoCharacterInIt
+// - The keyboard taken only while the program is in front. The framework asks for the keyboard
+//   each time it brings a modal box to the front, also when the box beneath closed because the
+//   user went to another program (a pop-up does): it took the keyboard from that program, and
+//   gave it to nobody as the box went (under xfwm4, until a click). Test:
+//   KeymapEditorInProgram.AltTabToAnotherProgramWithTheBoxOpenLeavesThatProgramTheKeyboard
 // - A window read anew when the window manager shows, minimises or restores it. The framework
 //   reads a window's place and minimised state only on a ConfigureNotify (and a reparenting),
 //   which a window manager sends neither when it minimises or restores the window (it changes

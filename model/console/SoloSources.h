@@ -1,17 +1,19 @@
 // The sources a console tree's solo listens to, as that tree's solo rules last worked them
-// out. Each console tree keeps its own, so the rules of two trees never mix their solos.
+// out. Each console tree keeps its own, so the rules of two trees never mix their solos. The
+// rules run on one thread, the change queue's (a test's own thread in the rules' tests), which
+// alone rebuilds the table and reads it: no lock guards it.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 
 constexpr int soloSourceCount = 16;
 constexpr int soloAfterFader = 256;  // added to a source listened to after the fader (AFL)
 
 /** The soloed sources in order: a strip 0..71 (+ soloAfterFader), -1 for an empty entry and
     also alone for a soloed DCA group without members. Rebuilt by the solo rules
-    (refreshSoloSources); each entry can be read from any thread. */
+    (refreshSoloSources); an entry read on another thread is whole, though a list read there
+    while the rules rebuild it may mix the old and the new. */
 class SoloSources
 {
 public:
@@ -31,12 +33,10 @@ public:
     }
 
     /** Replaces the list with the one `collect (int (&out)[soloSourceCount])` writes, taking
-        the count it returns; builders on different threads take turns, so each list is
-        written whole. Returns the count. */
+        the count it returns, on the thread that runs the tree's rules. Returns the count. */
     template <typename Collect>
     int rebuild (Collect&& collect)
     {
-        const std::lock_guard<std::mutex> hold (lock);
         int list[soloSourceCount];
         const int count = collect (list);
         for (int e = 0; e < soloSourceCount; ++e)
@@ -47,5 +47,4 @@ public:
 private:
     std::atomic<int32_t> entries[soloSourceCount] = { -1, -1, -1, -1, -1, -1, -1, -1,
                                                       -1, -1, -1, -1, -1, -1, -1, -1 };
-    std::mutex lock;
 };

@@ -14,6 +14,7 @@
 #include "model/console/Cdca.h"
 #include "model/console/Cgrpmap.h"
 #include "model/settings/Cconfig.h"
+#include "tests/support/OpenCallOut.h"
 #include "tests/support/PopupFixture.h"
 #include "tests/support/SnapshotProbe.h"
 
@@ -188,16 +189,33 @@ TEST_F (PopupTest, UtilityButtonsOpenTheirWindowsAndTheUserBanksGiveTheirNames)
     EXPECT_TRUE (dialogs.asked.isEmpty());
 }
 
-TEST_F (PopupTest, AWindowListClosesBeforeItsWindowOpensSoAQuestionMayOutliveTheBox)
+/** The window lists opened as the program opens every pop-up (launchPopup: a box of its own on
+    the desktop, which the program deletes once it has closed). */
+class LaunchedPopupTest : public PopupTest
 {
-    // Opening a window may ask a question (the offline analyser does); the box can be
-    // deleted while the question's message loop runs, as the program's end deletes it.
-    bool wasOpen = true;
-    auto closeDuring = [&] {
-        wasOpen = isOpen();
-        closeBox();
-    };
-    struct ClosingDialogs : AnsweringDialogs
+protected:
+    ~LaunchedPopupTest() override { closeAllPopups(); }
+
+    /** The list of type Panel in a box pointing at the host window; a click on its button `text`. */
+    template <typename Panel>
+    void launchAndClick (const juce::String& text)
+    {
+        launchPopup (std::make_unique<Panel> (owner, console), host);
+        auto* box = openCallOut();
+        ASSERT_NE (box, nullptr);
+        auto* button = findButton (*box->getChildComponent (0), text);
+        ASSERT_NE (button, nullptr) << text;
+        WindowMouse (*button).click (button->getLocalBounds().getCentre());
+    }
+};
+
+TEST_F (LaunchedPopupTest, RtaOfflineSaysSoOnceTheBoxIsGoneAndOpensNothing)
+{
+    // The analyser shows only what the console sends. Offline the user is told so, in a box
+    // that comes once the pop-up's box has gone: a box over it would take the keyboard from it.
+    int boxesWhenTold = -1;
+    bool aBoxShowedWhenTold = true;
+    struct NotingDialogs : AnsweringDialogs
     {
         std::function<void()> during;
         void showInfo (const juce::String& title, const juce::String& message) override
@@ -205,16 +223,29 @@ TEST_F (PopupTest, AWindowListClosesBeforeItsWindowOpensSoAQuestionMayOutliveThe
             during();
             AnsweringDialogs::showInfo (title, message);
         }
-    } closingDialogs;
-    closingDialogs.during = closeDuring;
-    {
-        InstalledSeam<FileDialogSteps>::Installer asking (fileDialogStepsSeam, closingDialogs);
-        open<UtilitySelect> (owner, console);
-        click ("RTA"); // offline: "RTA not available!"
-    }
-    EXPECT_FALSE (wasOpen) << "the box closes before the question";
-    EXPECT_EQ (closingDialogs.asked.joinIntoString (","), "info|RTA not available!|Go online...");
+    } noting;
+    noting.during = [&] {
+        boxesWhenTold = openPopupCount();
+        aBoxShowedWhenTold = openCallOut() != nullptr;
+    };
+    InstalledSeam<FileDialogSteps>::Installer asking (fileDialogStepsSeam, noting);
+    launchAndClick<UtilitySelect> ("RTA");
+    ASSERT_TRUE (dispatchMessagesUntil ([&] { return ! noting.asked.isEmpty(); })) << "the user was told";
+    EXPECT_EQ (noting.asked.joinIntoString (","), "info|RTA not available!|Go online...");
+    EXPECT_EQ (boxesWhenTold, 0) << "the pop-up's box had gone";
+    EXPECT_FALSE (aBoxShowedWhenTold);
+    EXPECT_TRUE (owner.opened.isEmpty());
+}
 
+TEST_F (PopupTest, AWindowListClosesBeforeItsWindowOpens)
+{
+    // The box may be deleted while the window opens, as the program's end deletes it: nothing
+    // of the panel is used after.
+    bool wasOpen = true;
+    auto closeDuring = [&] {
+        wasOpen = isOpen();
+        closeBox();
+    };
     struct ClosingOwner : RecordingOwner
     {
         std::function<void()> during;
@@ -225,20 +256,10 @@ TEST_F (PopupTest, AWindowListClosesBeforeItsWindowOpensSoAQuestionMayOutliveThe
         }
     } closingOwner;
     closingOwner.during = closeDuring;
-    wasOpen = true;
     open<UtilitySelect> (closingOwner, console);
     click ("DCA 1-8");
     EXPECT_FALSE (wasOpen) << "the box closes before the window opens";
     EXPECT_EQ (closingOwner.opened.joinIntoString (","), "dca");
-}
-
-TEST_F (PopupTest, RtaOfflineSaysSoAndOpensNothing)
-{
-    open<UtilitySelect> (owner, console);
-    click ("RTA");
-    EXPECT_TRUE (owner.opened.isEmpty());
-    EXPECT_EQ (dialogs.asked.joinIntoString (","), "info|RTA not available!|Go online...");
-    EXPECT_FALSE (isOpen());
 }
 
 // ---------------------------------------------------------------------------------------------

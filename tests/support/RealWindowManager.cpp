@@ -325,6 +325,13 @@ void RealWindowManager::readRootEvents()
             framed.insert (event.xreparent.window);
             frameOf[event.xreparent.window] = event.xreparent.parent;
         }
+        else if (event.type == FocusOut && event.xfocus.window == otherWindow && event.xfocus.mode != NotifyGrab
+                 && event.xfocus.detail != NotifyPointer && event.xfocus.detail != NotifyInferior)
+        {
+            // The keyboard went to another window (not the switcher's grab, nor the pointer's
+            // window while the focus was the root, nor a window inside this one).
+            ++otherLostKeyboard;
+        }
     }
 }
 
@@ -465,7 +472,7 @@ void RealWindowManager::press (const char* keyName)
     XSync (d, False);
 }
 
-void RealWindowManager::chord (std::initializer_list<const char*> keyNames)
+void RealWindowManager::chord (const std::vector<const char*>& keyNames)
 {
     auto* d = x (display);
     std::vector<KeyCode> codes;
@@ -489,13 +496,12 @@ void RealWindowManager::altTab (int tabs)
     XSync (d, False);
     // The switcher grabs the keyboard when it comes up; an Alt let go before that would leave it
     // waiting for a release that never comes. A grab asked for on a window never mapped tells
-    // whether another client holds one, and takes none itself.
+    // whether another client holds one, and takes none itself. The program reads its display
+    // meanwhile, as it does on a desktop while the hand is on the keys: each change of the focus
+    // reaches it while it still holds, not all of them at once once the switch is over.
     const auto unmapped = XCreateSimpleWindow (d, DefaultRootWindow (d), 0, 0, 1, 1, 0, 0, 0);
     const auto waitWhile = [&] (bool grabbed) {
-        const auto start = std::chrono::steady_clock::now();
-        while ((XGrabKeyboard (d, unmapped, False, GrabModeAsync, GrabModeAsync, CurrentTime) == AlreadyGrabbed) == grabbed
-               && std::chrono::steady_clock::now() - start < std::chrono::milliseconds (patientWaitMs))
-            std::this_thread::sleep_for (std::chrono::milliseconds (5));
+        dispatchMessagesUntil ([&] { return (XGrabKeyboard (d, unmapped, False, GrabModeAsync, GrabModeAsync, CurrentTime) == AlreadyGrabbed) != grabbed; });
     };
     waitWhile (false);
     // The switcher holds the keyboard now: the next Tabs are its alone.
@@ -562,6 +568,7 @@ void RealWindowManager::activateOtherProgram()
     {
         otherWindow = XCreateSimpleWindow (d, DefaultRootWindow (d), 0, 0, 200, 100, 0, 0, 0);
         XStoreName (d, otherWindow, "Another program");
+        XSelectInput (d, otherWindow, FocusChangeMask);
         XMapWindow (d, otherWindow);
         XSync (d, False);
         // Mapped only once the window manager has framed it.
@@ -583,6 +590,12 @@ bool RealWindowManager::otherProgramHasKeyboard() const
     int revert = 0;
     XGetInputFocus (x (display), &focused, &revert);
     return otherWindow != 0 && focused == otherWindow;
+}
+
+int RealWindowManager::timesOtherProgramLostKeyboard()
+{
+    readRootEvents();
+    return otherLostKeyboard;
 }
 
 bool RealWindowManager::sync()

@@ -54,13 +54,15 @@ public:
     void press (const char* keyName);
     /** Presses the keys in order and lets them go the other way round, as a hand does a key
         with modifiers: { "Alt_L", "Right" } is Alt+Right. */
-    void chord (std::initializer_list<const char*> keyNames);
+    void chord (std::initializer_list<const char*> keyNames) { chord (std::vector<const char*> (keyNames)); }
+    void chord (const std::vector<const char*>& keyNames);
     /** Alt+Tab on the keyboard: the window manager switches to the window the user had before,
         and keeps the keys for itself while it does. Alt goes up once the window manager holds the
         keyboard, as a hand lets it go after the switcher has come up. With more `tabs`, Tab is
         pressed again that many times in all while Alt is held: the switcher steps on through the
-        windows, and with one Tab per window it comes round to the one it started from. Returns
-        once the window manager has let the keyboard go again. */
+        windows, and with one Tab per window it comes round to the one it started from. The
+        program's message loop runs meanwhile. Returns once the window manager has let the
+        keyboard go again. */
     void altTab (int tabs = 1);
 
     /** The program's own connection to the display reads what the server sent it, as the answer
@@ -113,6 +115,10 @@ public:
     /** Another program's window, opened on first use, to which the user switches. */
     void activateOtherProgram();
     bool otherProgramHasKeyboard() const;
+    /** How many times the other program's window lost the keyboard to another window since it
+        was opened (the window manager's grab while its switcher is up does not count): what the
+        server told that window. */
+    int timesOtherProgramLostKeyboard();
 
     /** Runs the program's message loop until it has read every event the display sent it
         before this call: a message to a window of its own, which it answers in the order of
@@ -126,6 +132,7 @@ private:
     pid_t process = -1;
     bool running = false;
     unsigned long otherWindow = 0;
+    int otherLostKeyboard = 0;
     std::vector<unsigned long> rootPropertiesBefore; // X atoms
     std::map<unsigned long, std::vector<juce::Rectangle<int>>> rootPlaces; // by X window
     std::set<unsigned long> framed; // X windows the window manager has put in a frame

@@ -2,8 +2,10 @@
 // tab, Shortcut Keys, a command's "add key" button. The box that asks for the new key opens over
 // the editor, whole and on the screen: the key typed on the keyboard reaches it, and its OK and
 // Cancel take the click, also after the user went to the program's other windows and back with
-// Alt+Tab, whose Alt the window manager kept. Everything goes through the X server: the window manager stacks and
-// places the windows, the pointer clicks, the keyboard types.
+// Alt+Tab, whose Alt the window manager kept. Gone to another program, the program closes the
+// box and leaves that program the keyboard. The box reads a digit or sign key with Ctrl as the
+// key pressed. Everything goes through the X server: the window manager stacks and places the
+// windows, the pointer clicks, the keyboard types.
 #include "app/commands/CommandIds.h"
 #include "app/commands/CommandManager.h"
 #include "app/windows/ToolWindows.h"
@@ -141,5 +143,111 @@ TEST_F (KeymapEditorInProgram, TheBoxAskingForANewKeyTakesTheKeyWithoutAnAltTheS
     const juce::KeyPress ctrl7 ('7', juce::ModifierKeys::ctrlModifier, 0);
     EXPECT_TRUE (dispatchUntil ([&] { return getCommandManager()->getKeyMappings()->containsMapping (CommandIds::toggleMainWidth, ctrl7); }))
         << "OK stored Ctrl+7";
+}
+
+TEST_F (KeymapEditorInProgram, AltTabToAnotherProgramWithTheBoxOpenLeavesThatProgramTheKeyboard)
+{
+    // With the box asking for a key open, the user goes to another program with Alt+Tab. The
+    // editor closes with its box, as a pop-up does once the program is no longer in front; the
+    // program, no longer in front, takes the keyboard from that program not even for a moment
+    // (a window manager that does not hand it back leaves the keys going nowhere).
+    startManaged();
+    manager.activateOtherProgram();
+    ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); }));
+    manager.activate (*window);
+    ASSERT_TRUE (isActive (*window));
+    openKeymapEditor();
+    const juce::Component::SafePointer<juce::AlertWindow> asking (clickAddKey (CommandIds::toggleMainWidth, "Main window"));
+    ASSERT_NE (asking, nullptr) << "the box asking for the key came up";
+
+    const int lostBefore = manager.timesOtherProgramLostKeyboard();
+    // The keys are with the box, a pop-up the window manager leaves alone: its switcher starts
+    // from none of its windows, and steps to the Setup window, the main window, then the other
+    // program's window, the one used before them.
+    manager.altTab (3);
+    ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); })) << "Alt+Tab went to the other program";
+    ASSERT_TRUE (dispatchUntil ([&] { return asking == nullptr && shownKeymapEditor() == nullptr; })) << "the box and the editor closed";
+    ASSERT_TRUE (manager.sync() && dispatchPostedMessages() && manager.handledAllAsked());
+    EXPECT_EQ (manager.timesOtherProgramLostKeyboard(), lostBefore) << "the program never took the keyboard";
+    EXPECT_TRUE (manager.otherProgramHasKeyboard());
+}
+
+TEST_F (KeymapEditorInProgram, TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed)
+{
+    // Every digit and sign key of a US keyboard with Ctrl, and with Ctrl and Shift, typed on the
+    // keyboard into the box: each reads as the key pressed, never a control character in its
+    // place (Xlib's old control table turns Ctrl+8 into DEL, and 2 to 7 into control codes).
+    // Delete and the number pad, whose keys Xlib names by symbols of their own, read as they
+    // are. Ctrl+8 then stored runs its command in the main window.
+    startManaged();
+    openKeymapEditor();
+    const juce::Component::SafePointer<juce::AlertWindow> asking (clickAddKey (CommandIds::toggleMainWidth, "Main window"));
+    ASSERT_NE (asking, nullptr) << "the box asking for the key came up";
+
+    struct Case
+    {
+        std::vector<const char*> keys;
+        juce::String reads;
+        bool numLock = false; // on while the keys are pressed
+    };
+    struct UsKey
+    {
+        const char* name;
+        char plain, shifted;
+    };
+    const UsKey usKeys[] = { { "grave", '`', '~' },       { "1", '1', '!' },          { "2", '2', '@' },         { "3", '3', '#' },
+                             { "4", '4', '$' },           { "5", '5', '%' },          { "6", '6', '^' },         { "7", '7', '&' },
+                             { "8", '8', '*' },           { "9", '9', '(' },          { "0", '0', ')' },         { "minus", '-', '_' },
+                             { "equal", '=', '+' },       { "bracketleft", '[', '{' }, { "bracketright", ']', '}' }, { "backslash", '\\', '|' },
+                             { "semicolon", ';', ':' },   { "apostrophe", '\'', '"' }, { "comma", ',', '<' },     { "period", '.', '>' },
+                             { "slash", '/', '?' } };
+    std::vector<Case> cases;
+    for (const auto& key : usKeys)
+    {
+        cases.push_back ({ { "Control_L", key.name }, juce::String ("ctrl + ") + key.plain });
+        cases.push_back ({ { "Control_L", "Shift_L", key.name }, juce::String ("ctrl + shift + ") + key.shifted });
+    }
+    cases.push_back ({ { "Control_L", "Delete" }, "ctrl + delete" });
+    cases.push_back ({ { "Control_L", "KP_8" }, "ctrl + 8", true });
+    cases.push_back ({ { "Control_L", "KP_8" }, "ctrl + cursor up" });
+    cases.push_back ({ { "Control_L", "8" }, "ctrl + 8" }); // the key OK stores below
+
+    // Each key reads otherwise than the one before it: the box has read a key once its text turned.
+    const auto keyRead = [&] {
+        return asking != nullptr ? asking->getDescription().fromFirstOccurrenceOf ("Key: ", false, false).upToFirstOccurrenceOf ("\n", false, false)
+                                 : juce::String ("(gone)");
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.reads);
+        const auto before = keyRead();
+        if (c.numLock)
+            manager.press ("Num_Lock");
+        manager.chord (c.keys);
+        if (c.numLock)
+            manager.press ("Num_Lock");
+        ASSERT_TRUE (dispatchUntil ([&] { return keyRead() != before; })) << "the box read the key";
+        EXPECT_EQ (keyRead(), c.reads);
+    }
+
+    auto* ok = buttonOf (*asking, "OK");
+    ASSERT_NE (ok, nullptr);
+    manager.click (*ok);
+    const auto& mappings = *getCommandManager()->getKeyMappings();
+    const auto isCtrl8 = [] (const juce::KeyPress& k) { return k.getKeyCode() == '8' && k.getModifiers() == juce::ModifierKeys::ctrlModifier; };
+    ASSERT_TRUE (dispatchUntil ([&] {
+        const auto keys = mappings.getKeyPressesAssignedToCommand (CommandIds::toggleMainWidth);
+        return std::any_of (keys.begin(), keys.end(), isCtrl8);
+    })) << "OK stored Ctrl+8";
+    const auto keys = mappings.getKeyPressesAssignedToCommand (CommandIds::toggleMainWidth);
+    EXPECT_NE (std::find_if (keys.begin(), keys.end(), isCtrl8)->getTextCharacter(), 0x7f) << "with no DEL for its character";
+
+    manager.press ("Escape");
+    ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() == nullptr; })) << "Escape closed the editor";
+    manager.activate (*window);
+    ASSERT_TRUE (isActive (*window));
+    const int compact = prefs().maincompact->getValue();
+    manager.chord ({ "Control_L", "8" });
+    EXPECT_TRUE (dispatchUntil ([&] { return prefs().maincompact->getValue() != compact; })) << "Ctrl+8 toggles the main section's width";
 }
 } // namespace

@@ -259,4 +259,19 @@ TEST_F (WindowManagerInProgram, TheSwitcherComingRoundToTheProgramsWindowLeavesN
     EXPECT_TRUE (dispatchUntil ([&] { return choice.getValue() == 1; })) << "Alt+Right held for real still chooses the next scene";
     EXPECT_EQ (gConsoleRoot->selidx->getValue(), strip);
 }
+
+TEST_F (WindowManagerInProgram, CtrlAndEightTypedInABoxPutNoCharacterInIt)
+{
+    // Xlib's old control table reads Ctrl+8 as DEL, a character a box would take in. Typed
+    // between two digits, it leaves the box with the two digits alone.
+    startManaged();
+    auto& box = deskLevelBox (2);
+    ASSERT_TRUE (clickInto (box));
+    ASSERT_TRUE (typeReplacing (box, "-1"));
+    manager.chord ({ "Control_L", "8" });
+    manager.type ("2");
+    ASSERT_TRUE (dispatchUntil ([&] { return box.getText().endsWith ("2"); }));
+    EXPECT_EQ (box.getText(), juce::String ("-12"));
+    manager.press ("Escape");
+}
 } // namespace

@@ -345,9 +345,9 @@ TEST_F (QuestionPlacementInProgram, TheFileChooserOfTheSaveAndLoadPopUpsOpensCen
 
 TEST_F (QuestionPlacementInProgram, ABoxAskedFromAPopUpIsAWindowOfTheWindowManagersCentredOverTheWindow)
 {
-    // Offline, the utility pop-up's RTA says the analyser needs the console: the box comes while
-    // the pop-up is still on the screen. Only the key-mapping editor's boxes are pop-ups
-    // themselves; this one is a window the window manager frames and stacks like any other.
+    // Offline, the utility pop-up's RTA says the analyser needs the console, in a box that comes
+    // once the pop-up has gone. Only the boxes asked while the key-mapping editor shows are
+    // pop-ups themselves; this one is a window the window manager frames and stacks like any other.
     startManaged();
     auto& section = *content().getMainSection();
     auto* utility = section.get<iButton> ("utility");
