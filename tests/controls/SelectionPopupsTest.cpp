@@ -14,6 +14,7 @@
 #include "model/console/Cdca.h"
 #include "model/console/Cgrpmap.h"
 #include "model/settings/Cconfig.h"
+#include "tests/support/DispatchUntil.h"
 #include "tests/support/OpenCallOut.h"
 #include "tests/support/PopupFixture.h"
 #include "tests/support/SnapshotProbe.h"
