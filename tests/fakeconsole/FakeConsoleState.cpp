@@ -1,7 +1,11 @@
 #include "tests/fakeconsole/FakeConsoleState.h"
 
 #include "link/SyncNodePaths.h"
+#include "model/console/Croot.h"
 #include "model/core/Cnode.h"
+#include "model/core/Cparam.h"
+
+#include <cstring>
 
 std::string synchronisedLine (const Cnode& root, const char* path)
 {
@@ -32,6 +36,18 @@ void loadSynchronisedState (FakeConsole& console, const Cnode& root)
         if (! line.empty())
             console.setNodeText (juce::String (path.substr (1)), juce::String (line));
     }
+}
+
+void loadConsoleStateWith (FakeConsole& console, std::initializer_list<std::pair<const char*, const char*>> texts)
+{
+    Croot state;
+    state.buildPaths();
+    state.resolveSettings();
+    for (auto [path, text] : texts)
+        if (auto* param = dynamic_cast<Cparam*> (state.findPath (path)))
+            param->parseText (text, (int) std::strlen (text));
+    settleThroughText (state);
+    loadSynchronisedState (console, state);
 }
 
 std::string synchronisedStateOf (const FakeConsole& console)

@@ -5,7 +5,9 @@
 
 #include "tests/fakeconsole/FakeConsole.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 class Cnode;
 
@@ -17,6 +19,11 @@ void settleThroughText (Cnode& root);
 
 /** Stores the line of every synchronised node of `root` (a console tree). */
 void loadSynchronisedState (FakeConsole& console, const Cnode& root);
+
+/** Stores a console state built afresh, with these texts in its string parameters (each a
+    path and its text), settled through the node text as a copy carries it: every node a copy
+    asks for is answered, and a copy that brings the named texts shows. */
+void loadConsoleStateWith (FakeConsole& console, std::initializer_list<std::pair<const char*, const char*>> texts);
 
 /** One node's own line as the synchronisation dumps it, without its line feed; empty when
     the tree lacks the node or its line does not fit. */

@@ -98,15 +98,7 @@ TEST (ConnectProgramCopy, ConnectsCopiesFromTheConsoleAndKeepsItsState)
         GTEST_SKIP() << "no display (the test command runs this under Xvfb)";
     FakeConsole console (loopback::host ("ConnectProgram.CopyFromConsole"));
     ASSERT_TRUE (console.isBound());
-    {
-        Croot state;
-        state.buildPaths();
-        state.resolveSettings();
-        for (auto [path, text] : { std::pair { "ch/01/config/name", "Kick" }, { "bus/03/config/name", "Wedges" } })
-            static_cast<Cparam*> (state.findPath (path))->parseText (text, (int) std::strlen (text));
-        settleThroughText (state);
-        loadSynchronisedState (console, state);
-    }
+    loadConsoleStateWith (console, { { "ch/01/config/name", "Kick" }, { "bus/03/config/name", "Wedges" } });
     TempAppData home;
     ProgramProcess program ({ "-i", console.getAddress().toStdString(), "-x" }, environmentFor (home, console));
     ASSERT_TRUE (program.started());

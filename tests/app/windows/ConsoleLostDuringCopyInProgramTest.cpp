@@ -14,14 +14,14 @@
 #include "model/core/ParamText.h"
 #include "model/local/LocalSetupNodes.h"
 #include "tests/app/windows/ManagedProgram.h"
+#include "tests/app/windows/ModalBoxes.h"
 #include "tests/app/windows/WhileModal.h"
 #include "tests/fakeconsole/FakeConsoleState.h"
 #include "tests/support/LoopbackAddresses.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,26 +33,6 @@ constexpr const char* autoReconnectTitle = "    Lost connection!";
 constexpr const char* reconnectQuestionTitle = "       Lost connection!";
 /** The request of the copy the console falls silent at: one in the middle of it. */
 constexpr int silentFromRequest = 101;
-
-/** The environment variable for the test's time, as it was before afterwards. */
-struct LostConsoleVariable
-{
-    LostConsoleVariable (const char* n, const juce::String& value) : name (n)
-    {
-        if (const char* before = std::getenv (name))
-            previous = before;
-        setenv (name, value.toRawUTF8(), 1);
-    }
-    ~LostConsoleVariable()
-    {
-        if (previous.has_value())
-            setenv (name, previous->c_str(), 1);
-        else
-            unsetenv (name);
-    }
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 /** What happens while the console is silent. */
 enum class Silence
@@ -87,24 +67,6 @@ juce::String copiedPathOf (const FakeConsole::Received& message, bool computerTo
 class ConsoleLostDuringCopyInProgram : public ManagedProgram, public ::testing::WithParamInterface<LossCase>
 {
 protected:
-    static juce::AlertWindow* openBox (const juce::String& title)
-    {
-        auto& modal = *juce::ModalComponentManager::getInstance();
-        for (int i = 0; i < modal.getNumModalComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::AlertWindow*> (modal.getModalComponent (i)))
-                if (box->getName() == title)
-                    return box;
-        return nullptr;
-    }
-
-    static juce::TextButton* buttonOf (juce::Component& box, const juce::String& text)
-    {
-        for (auto* child : box.getChildren())
-            if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == text)
-                return button;
-        return nullptr;
-    }
-
     juce::AlertWindow* copyWindow() { return content().getTransferWindow().getOpenWindow(); }
     bool copyEnded() { return copyWindow() == nullptr && ! gOscCom->isThreadRunning(); }
 
@@ -149,13 +111,8 @@ protected:
         ASSERT_TRUE (manager.isRunning()) << "openbox runs on the test display (tools/install-deps installs it)";
         ASSERT_TRUE (console.isBound());
         console.setIdentity ("Stage", "KorvoC", "4.06");
-        Croot state; // every node the copy asks for, answered; two names the editor lacks
-        state.buildPaths();
-        state.resolveSettings();
-        for (auto [path, text] : { std::pair { "ch/01/config/name", "Kick" }, { "bus/03/config/name", "Wedges" } })
-            static_cast<Cparam*> (state.findPath (path))->parseText (text, (int) std::strlen (text));
-        settleThroughText (state);
-        loadSynchronisedState (console, state);
+        // Every node the copy asks for answered; two names the editor lacks.
+        loadConsoleStateWith (console, { { "ch/01/config/name", "Kick" }, { "bus/03/config/name", "Wedges" } });
     }
 
     /** An earlier run kept the preference, then the program starts with "-i <console> -x" (or
@@ -199,10 +156,10 @@ protected:
         {
             // The user gives up on the stuck copy before the link declares the console lost.
             steps.push_back ({ [this] {
-                                  auto* cancel = copyWindow() != nullptr ? buttonOf (*copyWindow(), "Cancel") : nullptr;
+                                  auto* cancel = copyWindow() != nullptr ? buttonOfBox (*copyWindow(), "Cancel") : nullptr;
                                   return cancel != nullptr && manager.showsWhole (*cancel);
                               },
-                               [this] { manager.click (*buttonOf (*copyWindow(), "Cancel")); } });
+                               [this] { manager.click (*buttonOfBox (*copyWindow(), "Cancel")); } });
             steps.push_back ({ [this] { return copyEnded(); },
                                [this] { EXPECT_TRUE (isConsoleConnected()) << "cancelled before the console counted as lost"; } });
         }
@@ -210,13 +167,13 @@ protected:
         steps.push_back ({ [this] { return copyEnded(); },
                            [] { EXPECT_EQ (0, gLocalRoot->setup->network->sync->getValue()) << "the copy ended as not made"; } });
         if (GetParam().autoConnect)
-            steps.push_back ({ [] { return openBox (autoReconnectTitle) != nullptr; }, [] {} });
+            steps.push_back ({ [] { return openBoxTitled (autoReconnectTitle) != nullptr; }, [] {} });
         else
             steps.push_back ({ [this] {
-                                  auto* box = openBox (reconnectQuestionTitle);
+                                  auto* box = openBoxTitled (reconnectQuestionTitle);
                                   return box != nullptr && manager.showsWhole (*box);
                               },
-                               [this] { manager.click (*buttonOf (*openBox (reconnectQuestionTitle), "Try reconnect")); } });
+                               [this] { manager.click (*buttonOfBox (*openBoxTitled (reconnectQuestionTitle), "Try reconnect")); } });
         // The program searches for a while (a probe every two seconds) before the console is back.
         steps.push_back ({ [this] { return console.countLogged ("/xinfo") >= probesBefore (lostAt) + 2; },
                            [this] { console.setSilent (false); } });
@@ -251,7 +208,7 @@ protected:
     }
 
     FakeConsole console { GetParam().host };
-    const LostConsoleVariable probes { "ZENTA_EDIT_PROBE_ADDRESS", "127.0.0." + juce::String (GetParam().host) };
+    const ScopedEnvironmentVariable probes { "ZENTA_EDIT_PROBE_ADDRESS", "127.0.0." + juce::String (GetParam().host) };
     uint32_t firstConnection = 0;
     std::atomic<int> copyRequests { 0 };
     std::atomic<bool> wentSilent { false };
@@ -298,7 +255,7 @@ TEST_P (ConsoleLostDuringCopyInProgram, TheCopyEndsNothingAsksTheLostConsoleAndT
     for (const char* path : { "ch/01/config", "bus/03/config" })
         EXPECT_EQ (console.getNodeText (path).toStdString(), synchronisedLine (*gConsoleRoot, path)) << path;
     EXPECT_EQ (c.computerToConsole ? "" : "Kick", static_cast<Cparam*> (gConsoleRoot->findPath ("ch/01/config/name"))->textCopy());
-    EXPECT_EQ (nullptr, openBox (autoReconnectTitle)) << "the notice closed as the program connected again";
+    EXPECT_EQ (nullptr, openBoxTitled (autoReconnectTitle)) << "the notice closed as the program connected again";
 }
 
 const LossCase lossCases[] = {
@@ -334,7 +291,7 @@ class BoxesOverTheCopyInProgram : public ManagedProgram, public ::testing::WithP
 {
 protected:
     FakeConsole console { GetParam().host };
-    const LostConsoleVariable probes { "ZENTA_EDIT_PROBE_ADDRESS", console.getAddress() };
+    const ScopedEnvironmentVariable probes { "ZENTA_EDIT_PROBE_ADDRESS", console.getAddress() };
 };
 
 TEST_P (BoxesOverTheCopyInProgram, StandsAboveTheCopysWindowReadableWithTheKeys)
@@ -342,12 +299,7 @@ TEST_P (BoxesOverTheCopyInProgram, StandsAboveTheCopysWindowReadableWithTheKeys)
     const auto& c = GetParam();
     ASSERT_TRUE (manager.isRunning()) << "openbox runs on the test display (tools/install-deps installs it)";
     ASSERT_TRUE (console.isBound());
-    {
-        Croot state;
-        state.buildPaths();
-        state.resolveSettings();
-        loadSynchronisedState (console, state);
-    }
+    loadConsoleStateWith (console, {});
     std::atomic<bool> holding { true };
     console.setRequestHook ([&holding] (const OscMessageView& m) {
         return ! (holding.load() && std::strcmp (m.getAddress(), "/node") == 0 && m.hasStringArguments (1)

@@ -13,12 +13,13 @@
 #include "model/local/LocalSetupNodes.h"
 #include "store/FileNoticeBoard.h"
 #include "tests/app/windows/ManagedProgram.h"
+#include "tests/app/windows/ModalBoxes.h"
 #include "tests/app/windows/WhileModal.h"
 #include "tests/fakeconsole/FakeConsoleState.h"
 #include "tests/support/LoopbackAddresses.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,26 +39,6 @@ std::string randomBytes()
         b = (char) random.nextInt (256);
     return bytes;
 }
-
-/** The environment variable for the test's time, as it was before afterwards. */
-struct ScopedVariable
-{
-    ScopedVariable (const char* n, const juce::String& value) : name (n)
-    {
-        if (const char* before = std::getenv (name))
-            previous = before;
-        setenv (name, value.toRawUTF8(), 1);
-    }
-    ~ScopedVariable()
-    {
-        if (previous.has_value())
-            setenv (name, previous->c_str(), 1);
-        else
-            unsetenv (name);
-    }
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 struct ConnectingStart
 {
@@ -80,20 +61,9 @@ void PrintTo (const ConnectingStart& c, std::ostream* out)
 class DamagedFilesBoxWhileConnecting : public ManagedProgram, public ::testing::WithParamInterface<ConnectingStart>
 {
 protected:
-    /** The box of that title the program has open, or null. */
-    static juce::AlertWindow* openBox (const juce::String& title)
-    {
-        auto& modal = *juce::ModalComponentManager::getInstance();
-        for (int i = 0; i < modal.getNumModalComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::AlertWindow*> (modal.getModalComponent (i)))
-                if (box->getName() == title)
-                    return box;
-        return nullptr;
-    }
-
     static bool damagedBoxShows()
     {
-        auto* box = openBox (FileNoticeBoard::damagedTitle);
+        auto* box = openBoxTitled (FileNoticeBoard::damagedTitle);
         return box != nullptr && box->isShowing();
     }
 
@@ -105,9 +75,8 @@ protected:
     /** The button of that text in `box`, clicked through the window manager. */
     void clickButton (juce::Component& box, const juce::String& text)
     {
-        for (auto* child : box.getChildren())
-            if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == text)
-                return manager.click (*button);
+        if (auto* button = buttonOfBox (box, text))
+            return manager.click (*button);
         ADD_FAILURE() << "no button " << text;
     }
 
@@ -130,8 +99,8 @@ protected:
     {
         return {
             { [] { return true; }, [&console] { console.setSilent (true); } },
-            { [] { return openBox (lostConnectionTitle) != nullptr; }, [&console] { console.setSilent (false); } },
-            { [] { return openBox (lostConnectionTitle) == nullptr; },
+            { [] { return openBoxTitled (lostConnectionTitle) != nullptr; }, [&console] { console.setSilent (false); } },
+            { [] { return openBoxTitled (lostConnectionTitle) == nullptr; },
               [] {
                   EXPECT_EQ (gLocalRoot->setup->network->connect->getValue(), 1) << "it closed as the page connected again";
                   EXPECT_TRUE (damagedBoxShows()) << "the damaged files box is still there as the console connects again";
@@ -155,16 +124,10 @@ TEST_P (DamagedFilesBoxWhileConnecting, StaysUntilAnsweredWhileALostConnectionsB
     FakeConsole console (c.host);
     ASSERT_TRUE (console.isBound());
     console.setIdentity ("Stage", "KorvoC", "4.06");
-    {
-        Croot state; // every node the copy asks for, answered
-        state.buildPaths();
-        state.resolveSettings();
-        settleThroughText (state);
-        loadSynchronisedState (console, state);
-    }
+    loadConsoleStateWith (console, {}); // every node the copy asks for, answered
     console.setSilent (true); // until the start has told the damaged file
     // The search reaches the console, not the broadcast addresses.
-    const ScopedVariable probes ("ZENTA_EDIT_PROBE_ADDRESS", console.getAddress());
+    const ScopedEnvironmentVariable probes ("ZENTA_EDIT_PROBE_ADDRESS", console.getAddress());
 
     juce::StringArray args;
     if (c.storedConsole)
@@ -186,11 +149,11 @@ TEST_P (DamagedFilesBoxWhileConnecting, StaysUntilAnsweredWhileALostConnectionsB
             steps.push_back (std::move (step));
     // Last, the user answers the box.
     steps.push_back ({ [this] {
-                          auto* box = openBox (FileNoticeBoard::damagedTitle);
+                          auto* box = openBoxTitled (FileNoticeBoard::damagedTitle);
                           return box == nullptr || (box->isShowing() && manager.showsWhole (*box));
                       },
                        [this] {
-                           if (auto* box = openBox (FileNoticeBoard::damagedTitle))
+                           if (auto* box = openBoxTitled (FileNoticeBoard::damagedTitle))
                                clickButton (*box, "OK");
                        } });
     const auto stepCount = steps.size();
@@ -199,7 +162,7 @@ TEST_P (DamagedFilesBoxWhileConnecting, StaysUntilAnsweredWhileALostConnectionsB
     open (args); // the box shows once the loop runs, and the loop runs in it until it is answered
     ASSERT_TRUE (dispatchUntil ([&] { return whileTold.finished(); }))
         << whileTold.stepsTaken() << " of " << stepCount << " steps";
-    EXPECT_TRUE (dispatchUntil ([] { return openBox (FileNoticeBoard::damagedTitle) == nullptr; }))
+    EXPECT_TRUE (dispatchUntil ([] { return openBoxTitled (FileNoticeBoard::damagedTitle) == nullptr; }))
         << "the answer closes it";
     EXPECT_TRUE (isConsoleConnected());
 }
