@@ -2,6 +2,7 @@
 #include "controls/popups/PopupPanel.h"
 
 #include "controls/look/Palette.h"
+#include "controls/windowsystem/WindowSystemRepairs.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ private:
     // A box left open while another program has the focus would float over it.
     void timerCallback() override
     {
-        if (! juce::Process::isForegroundProcess())
+        if (! programIsInFront())
             box.dismiss();
     }
 

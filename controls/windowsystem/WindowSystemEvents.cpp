@@ -39,6 +39,41 @@ Display* frameworkDisplay()
 
 ::Window windowOf (const juce::ComponentPeer& peer) { return (::Window) (juce::pointer_sized_uint) peer.getNativeHandle(); }
 
+bool isFrameworks (::Window window)
+{
+    for (int i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
+        if (windowOf (*juce::ComponentPeer::getPeer (i)) == window)
+            return true;
+    return false;
+}
+
+/** Whether the keyboard is with a window neither the framework's nor inside one of them; the
+    root and no window at all (a display with no window manager, a pop-up of the program's
+    just gone) are nobody's. */
+bool anotherProgramHasKeyboard (Display* display)
+{
+    ::Window focused = 0;
+    int revertTo = 0;
+    XGetInputFocus (display, &focused, &revertTo);
+    for (auto window = focused; window != None && window != PointerRoot;)
+    {
+        if (isFrameworks (window))
+            return false;
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree (display, window, &root, &parent, &children, &count) == 0)
+            return false; // gone meanwhile
+        if (children != nullptr)
+            XFree (children);
+        if (window == root)
+            return false;
+        if (parent == root)
+            return true;
+        window = parent;
+    }
+    return false;
+}
+
 /** The repairs, installed on the framework's display for as long as both last. */
 class FrameworkEvents : private juce::DeletedAtShutdown
 {
@@ -211,33 +246,6 @@ private:
             self->frameworksSetInputFocus (display, window, revertTo, time);
     }
 
-    /** Whether the keyboard is with a window neither the framework's nor inside one of them; the
-        root and no window at all (a display with no window manager, a pop-up of the program's
-        just gone) are nobody's. */
-    static bool anotherProgramHasKeyboard (Display* display)
-    {
-        ::Window focused = 0;
-        int revertTo = 0;
-        XGetInputFocus (display, &focused, &revertTo);
-        for (auto window = focused; window != None && window != PointerRoot;)
-        {
-            if (isFrameworks (window))
-                return false;
-            ::Window root = 0, parent = 0, *children = nullptr;
-            unsigned int count = 0;
-            if (XQueryTree (display, window, &root, &parent, &children, &count) == 0)
-                return false; // gone meanwhile
-            if (children != nullptr)
-                XFree (children);
-            if (window == root)
-                return false;
-            if (parent == root)
-                return true;
-            window = parent;
-        }
-        return false;
-    }
-
     // A window read anew when the window manager shows, minimises or restores it ------------------
 
     /** Once the event that changed the window's WM_STATE has been handled, the framework reads
@@ -260,14 +268,6 @@ private:
             XUnlockDisplay (display);
             readQueue();
         });
-    }
-
-    static bool isFrameworks (::Window window)
-    {
-        for (int i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
-            if (windowOf (*juce::ComponentPeer::getPeer (i)) == window)
-                return true;
-        return false;
     }
 
     // A window put behind another goes behind it --------------------------------------------------
@@ -328,3 +328,16 @@ JUCE_IMPLEMENT_SINGLETON (FrameworkEvents)
 } // namespace
 
 void repairWindowSystemEvents() { FrameworkEvents::getInstance()->install(); }
+
+bool programIsInFront()
+{
+    if (! juce::Process::isForegroundProcess())
+        return false;
+    auto* display = frameworkDisplay();
+    if (display == nullptr)
+        return true;
+    XLockDisplay (display);
+    const bool other = anotherProgramHasKeyboard (display);
+    XUnlockDisplay (display);
+    return ! other;
+}

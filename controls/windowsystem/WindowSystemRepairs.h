@@ -27,7 +27,15 @@
 //   each time it brings a modal box to the front, also when the box beneath closed because the
 //   user went to another program (a pop-up does): it took the keyboard from that program, and
 //   gave it to nobody as the box went (under xfwm4, until a click). Test:
-//   KeymapEditorInProgram.AltTabToAnotherProgramWithTheBoxOpenLeavesThatProgramTheKeyboard
+//   Switches/KeymapEditorAltTabInProgram.AltTabToAnotherProgramWithTheBoxOpenLeavesThatProgramTheKeyboard
+// - The program in front only while no other program has the keyboard (programIsInFront). The
+//   framework counts the program in front from every FocusIn it handles, also one read after the
+//   focus went on to another program (the window manager's switcher hands the keyboard back to
+//   the window for a moment as it lets it go), and whenever it asks for the keyboard, also where
+//   that is refused (above); it counts the program out only when a window it counted as focused
+//   loses the focus, so a pop-up, which closes once the program is not in front, stayed open
+//   over the other program. Test:
+//   Switches/KeymapEditorAltTabInProgram.AltTabToAnotherProgramWithTheBoxOpenLeavesThatProgramTheKeyboard/ProgramBusyThroughTheSwitch
 // - A window read anew when the window manager shows, minimises or restores it. The framework
 //   reads a window's place and minimised state only on a ConfigureNotify (and a reparenting),
 //   which a window manager sends neither when it minimises or restores the window (it changes
@@ -66,6 +74,10 @@ class TopLevelWindow;
 /** Installs the repairs of the framework's display events. Message thread, once the framework
     has its display; calling it again changes nothing, and without a display nothing happens. */
 void repairWindowSystemEvents();
+
+/** Whether the program is in front: the framework says so and no other program has the
+    keyboard. Message thread. */
+bool programIsInFront();
 
 /** Makes `box`'s window anew where the box now stands, laid out, and paints it once; call it
     once the box has all its buttons and text, before it is shown. */

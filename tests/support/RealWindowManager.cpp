@@ -485,9 +485,12 @@ void RealWindowManager::chord (const std::vector<const char*>& keyNames)
     XSync (d, False);
 }
 
-void RealWindowManager::altTab (int tabs)
+void RealWindowManager::altTab (int tabs, Meanwhile meanwhile)
 {
     auto* d = x (display);
+    Window focusedBefore = 0;
+    int revert = 0;
+    XGetInputFocus (d, &focusedBefore, &revert);
     const auto alt = XKeysymToKeycode (d, XK_Alt_L);
     const auto tab = XKeysymToKeycode (d, XK_Tab);
     XTestFakeKeyEvent (d, alt, True, CurrentTime);
@@ -500,8 +503,15 @@ void RealWindowManager::altTab (int tabs)
     // meanwhile, as it does on a desktop while the hand is on the keys: each change of the focus
     // reaches it while it still holds, not all of them at once once the switch is over.
     const auto unmapped = XCreateSimpleWindow (d, DefaultRootWindow (d), 0, 0, 1, 1, 0, 0, 0);
+    const auto waitUntil = [&] (auto done) {
+        if (meanwhile == Meanwhile::programReads)
+            return (void) dispatchMessagesUntil (done);
+        for (const auto start = std::chrono::steady_clock::now();
+             ! done() && std::chrono::steady_clock::now() - start < std::chrono::milliseconds (patientWaitMs);)
+            std::this_thread::sleep_for (std::chrono::milliseconds (5));
+    };
     const auto waitWhile = [&] (bool grabbed) {
-        dispatchMessagesUntil ([&] { return (XGrabKeyboard (d, unmapped, False, GrabModeAsync, GrabModeAsync, CurrentTime) == AlreadyGrabbed) != grabbed; });
+        waitUntil ([&] { return (XGrabKeyboard (d, unmapped, False, GrabModeAsync, GrabModeAsync, CurrentTime) == AlreadyGrabbed) != grabbed; });
     };
     waitWhile (false);
     // The switcher holds the keyboard now: the next Tabs are its alone.
@@ -517,6 +527,12 @@ void RealWindowManager::altTab (int tabs)
     waitWhile (true);
     XDestroyWindow (d, unmapped);
     XSync (d, False);
+    if (meanwhile == Meanwhile::programBusy)
+        waitUntil ([&] {
+            Window focused = 0;
+            XGetInputFocus (d, &focused, &revert);
+            return focused != focusedBefore;
+        });
 }
 
 bool RealWindowManager::programReadsAClickIntoItsQueue()

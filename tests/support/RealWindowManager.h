@@ -61,9 +61,16 @@ public:
         keyboard, as a hand lets it go after the switcher has come up. With more `tabs`, Tab is
         pressed again that many times in all while Alt is held: the switcher steps on through the
         windows, and with one Tab per window it comes round to the one it started from. The
-        program's message loop runs meanwhile. Returns once the window manager has let the
-        keyboard go again. */
-    void altTab (int tabs = 1);
+        program's message loop runs meanwhile, unless `meanwhile` is `programBusy`: a program
+        busy with something else through the switch reads every change of the focus at once
+        afterwards, once the focus has moved. Returns once the window manager has let the
+        keyboard go again (and, busy, has handed it on). */
+    enum class Meanwhile
+    {
+        programReads,
+        programBusy
+    };
+    void altTab (int tabs = 1, Meanwhile meanwhile = Meanwhile::programReads);
 
     /** The program's own connection to the display reads what the server sent it, as the answer
         to any question of the framework's to the display does, until a click's release waits in

@@ -145,12 +145,21 @@ TEST_F (KeymapEditorInProgram, TheBoxAskingForANewKeyTakesTheKeyWithoutAnAltTheS
         << "OK stored Ctrl+7";
 }
 
-TEST_F (KeymapEditorInProgram, AltTabToAnotherProgramWithTheBoxOpenLeavesThatProgramTheKeyboard)
+using Meanwhile = RealWindowManager::Meanwhile;
+
+class KeymapEditorAltTabInProgram : public KeymapEditorInProgram, public ::testing::WithParamInterface<Meanwhile>
+{
+};
+
+TEST_P (KeymapEditorAltTabInProgram, AltTabToAnotherProgramWithTheBoxOpenLeavesThatProgramTheKeyboard)
 {
     // With the box asking for a key open, the user goes to another program with Alt+Tab. The
     // editor closes with its box, as a pop-up does once the program is no longer in front; the
     // program, no longer in front, takes the keyboard from that program not even for a moment
-    // (a window manager that does not hand it back leaves the keys going nowhere).
+    // (a window manager that does not hand it back leaves the keys going nowhere). A program
+    // busy through the switch reads the focus leaving it, and the window manager handing it back
+    // to the box for the moment the switcher lets the keyboard go, only once the focus is with
+    // the other program: that program is in front all the same.
     startManaged();
     manager.activateOtherProgram();
     ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); }));
@@ -159,18 +168,25 @@ TEST_F (KeymapEditorInProgram, AltTabToAnotherProgramWithTheBoxOpenLeavesThatPro
     openKeymapEditor();
     const juce::Component::SafePointer<juce::AlertWindow> asking (clickAddKey (CommandIds::toggleMainWidth, "Main window"));
     ASSERT_NE (asking, nullptr) << "the box asking for the key came up";
+    ASSERT_TRUE (dispatchUntil ([&] { return manager.hasKeyboard (*asking); }));
 
     const int lostBefore = manager.timesOtherProgramLostKeyboard();
     // The keys are with the box, a pop-up the window manager leaves alone: its switcher starts
     // from none of its windows, and steps to the Setup window, the main window, then the other
     // program's window, the one used before them.
-    manager.altTab (3);
+    manager.altTab (3, GetParam());
     ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); })) << "Alt+Tab went to the other program";
     ASSERT_TRUE (dispatchUntil ([&] { return asking == nullptr && shownKeymapEditor() == nullptr; })) << "the box and the editor closed";
     ASSERT_TRUE (manager.sync() && dispatchPostedMessages() && manager.handledAllAsked());
     EXPECT_EQ (manager.timesOtherProgramLostKeyboard(), lostBefore) << "the program never took the keyboard";
     EXPECT_TRUE (manager.otherProgramHasKeyboard());
 }
+
+INSTANTIATE_TEST_SUITE_P (Switches, KeymapEditorAltTabInProgram, ::testing::Values (Meanwhile::programReads, Meanwhile::programBusy),
+                          [] (const auto& info) {
+                              return std::string (info.param == Meanwhile::programReads ? "ProgramReadsItsDisplayThroughTheSwitch"
+                                                                                        : "ProgramBusyThroughTheSwitch");
+                          });
 
 TEST_F (KeymapEditorInProgram, TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed)
 {
