@@ -24,6 +24,23 @@ endif()
 set(ZENTA_UNITY_BATCH_SIZE "${ZENTA_UNITY_DEFAULT}" CACHE STRING
     "Source files per compile unit of the program's libraries and the tests (OFF: one each, 0: all in one)")
 
+# zenta_set_on_sources_with(target regex property): sets `property` ON for each of the target's
+# source files that has a line matching `regex`.
+function(zenta_set_on_sources_with target regex property)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.(cpp|cc|cxx)$")
+            continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${folder}")
+        file(STRINGS "${source}" found REGEX "${regex}" LIMIT_COUNT 1)
+        if(found)
+            set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES ${property} ON)
+        endif()
+    endforeach()
+endfunction()
+
 # zenta_unity_build(target): compiles the target's sources ZENTA_UNITY_BATCH_SIZE to a unit.
 # A file that includes the X headers is compiled alone: their macros (None, Status, Window...)
 # would reach the files compiled with it.
@@ -32,18 +49,17 @@ function(zenta_unity_build target)
         return()
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZENTA_UNITY_BATCH_SIZE})
-    get_target_property(sources ${target} SOURCES)
-    get_target_property(folder ${target} SOURCE_DIR)
-    foreach(source IN LISTS sources)
-        if(NOT source MATCHES "\\.(cpp|cc|cxx)$")
-            continue()
-        endif()
-        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${folder}")
-        file(STRINGS "${source}" x11 REGEX "^#include <X11/" LIMIT_COUNT 1)
-        if(x11)
-            set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-        endif()
-    endforeach()
+    zenta_set_on_sources_with(${target} "^#include <X11/" SKIP_UNITY_BUILD_INCLUSION)
+endfunction()
+
+# zenta_precompile_window_headers(target): the framework's window headers, parsed once for the
+# whole target. The window code is compiled a file to a unit (see CMakeLists.txt), and under the
+# checkers parsing those headers costs most of each file's time. A file that sets a framework
+# option of its own before including them (the X declarations) parses them itself.
+function(zenta_precompile_window_headers target)
+    target_precompile_headers(${target} PRIVATE
+        <juce_gui_basics/juce_gui_basics.h> <juce_gui_extra/juce_gui_extra.h>)
+    zenta_set_on_sources_with(${target} "^#define JUCE_" SKIP_PRECOMPILE_HEADERS)
 endfunction()
 
 # The folders whose sources make the product; every source file below them must belong to
