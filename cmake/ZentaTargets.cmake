@@ -55,8 +55,13 @@ endfunction()
 # zenta_precompile_window_headers(target): the framework's window headers, parsed once for the
 # whole target. The window code is compiled a file to a unit (see CMakeLists.txt), and under the
 # checkers parsing those headers costs most of each file's time. A file that sets a framework
-# option of its own before including them (the X declarations) parses them itself.
+# option of its own before including them (the X declarations) parses them itself. Only in the
+# checked trees, as the unity build: an optimised build warns of the framework's own code where
+# it comes from a precompiled header (GCC no longer takes it for a system header's).
 function(zenta_precompile_window_headers target)
+    if(NOT ZENTA_SANITIZE)
+        return()
+    endif()
     target_precompile_headers(${target} PRIVATE
         <juce_gui_basics/juce_gui_basics.h> <juce_gui_extra/juce_gui_extra.h>)
     zenta_set_on_sources_with(${target} "^#define JUCE_" SKIP_PRECOMPILE_HEADERS)
