@@ -116,6 +116,61 @@ int FakeConsole::answerLateWhenDue (int longest)
     return longest;
 }
 
+void FakeConsole::Interruption::start (int ms)
+{
+    ends = juce::Time::getMillisecondCounter() + (juce::uint32) juce::jmax (0, ms);
+    on = true;
+}
+
+bool FakeConsole::Interruption::lasts (juce::uint32 now)
+{
+    if (on.load() && (juce::int32) (now - ends.load()) >= 0)
+        on = false;
+    return on.load();
+}
+
+bool FakeConsole::keepInTurn (const void* data, int size, const juce::String& senderIp, int senderPort)
+{
+    const auto now = juce::Time::getMillisecondCounter();
+    const bool stalled = stall.lasts (now);
+    const int delay = answerDelayMs.load();
+    if (! stalled && delay == 0 && inTurn.empty())
+        return false;
+
+    // Answered in order: never before the one that arrived before it.
+    auto due = now + (juce::uint32) delay;
+    const auto later = [] (juce::uint32 a, juce::uint32 b) { return (juce::int32) (a - b) >= 0 ? a : b; };
+    if (stalled)
+        due = later (due, stall.ends.load());
+    if (! inTurn.empty())
+        due = later (due, inTurn.back().due);
+
+    HeldQuestion kept;
+    kept.bytes.append (data, (size_t) size);
+    kept.ip = senderIp;
+    kept.port = senderPort;
+    kept.due = due;
+    inTurn.push_back (std::move (kept));
+    return true;
+}
+
+int FakeConsole::answerInTurnWhenDue (int longest)
+{
+    const auto now = juce::Time::getMillisecondCounter();
+    while (! inTurn.empty())
+    {
+        const auto left = (juce::int32) (inTurn.front().due - now);
+        if (left > 0)
+            return juce::jmin (longest, (int) left);
+        const auto next = std::move (inTurn.front());
+        inTurn.pop_front();
+        OscMessageView message;
+        if (message.parse (next.bytes.getData(), next.bytes.getSize()))
+            answer (message, next.ip, next.port);
+    }
+    return longest;
+}
+
 void FakeConsole::setNodeText (const juce::String& path, const juce::String& line)
 {
     const juce::ScopedLock sl (lock);
@@ -376,7 +431,7 @@ int FakeConsole::streamSubscriptions()
             }
             if (isDue (now, sub.nextSend))
             {
-                if (! silent)
+                if (! silent && ! stall.lasts (now) && ! cut.lasts (now))
                 {
                     due.emplace_back (it->first, sub);
                     ++sub.streamed;
@@ -495,7 +550,7 @@ void FakeConsole::run()
     while (! threadShouldExit())
     {
         ++loopTurns;
-        const int ready = socket->waitUntilReady (true, answerLateWhenDue (streamSubscriptions()));
+        const int ready = socket->waitUntilReady (true, answerInTurnWhenDue (answerLateWhenDue (streamSubscriptions())));
         if (ready < 0)
             return;
         if (ready == 0)
@@ -506,6 +561,8 @@ void FakeConsole::run()
             continue;
 
         logMessage (buffer.get(), count, senderIp, senderPort);
+        if (cut.lasts (juce::Time::getMillisecondCounter()))
+            continue;
         if (holdForLateAnswer (buffer.get(), count, senderIp, senderPort))
             continue;
 
@@ -517,7 +574,9 @@ void FakeConsole::run()
                 const juce::ScopedLock sl (lock);
                 hook = requestHook;
             }
-            if (! hook || hook (message))
+            // A hook may have stalled or cut the link at this very message.
+            if ((! hook || hook (message)) && ! cut.lasts (juce::Time::getMillisecondCounter())
+                && ! keepInTurn (buffer.get(), count, senderIp, senderPort))
                 answer (message, senderIp, senderPort);
         }
     }

@@ -20,8 +20,9 @@
 //   "/unsubscribe" [s alias] -> ends that subscription, or all of them
 // A subscription that is not renewed ends 10 s after its subscribe or last renewal.
 // Every other message is only logged. Answers can be switched off to test resends, the
-// console can go silent (no answers, no streams) to test a lost connection, and it can answer
-// one question late, as a loaded machine makes a console seem.
+// console can go silent (no answers, no streams) to test a lost connection, it can answer
+// one question late, as a loaded machine makes a console seem, and the link to it can stall
+// or answer everything late, in order, as a congested network does.
 //
 // Use: FakeConsole console (12); ASSERT_TRUE (console.isBound());
 //      console.setNodeText ("ch/01/mix", "/ch/01/mix ON -oo OFF +0 OFF -oo");
@@ -36,6 +37,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,6 +80,17 @@ public:
     void answerFirstLate (const juce::String& oscAddress, int lateByMs);
     /** The late answer has gone out. */
     bool hasAnsweredLate() const noexcept { return answeredLate.load(); }
+    /** The link to the editor stalls for `ms` milliseconds: what the editor sends meanwhile
+        (the message a request hook calling this sees included) reaches the console when the
+        stall ends, all of it at once, and is answered in order; nothing is streamed meanwhile. */
+    void stallFor (int ms) { stall.start (ms); }
+    /** The link to the editor is cut for `ms` milliseconds: what the editor sends meanwhile is
+        logged but lost (the message a request hook calling this sees included); nothing is
+        streamed meanwhile. */
+    void dropFor (int ms) { cut.start (ms); }
+    /** Every message arriving from now on is answered `ms` after it arrived, each after the
+        ones before it, as over a loaded link; 0: answered at once once those waiting have been. */
+    void setAnswerDelay (int ms) noexcept { answerDelayMs = juce::jmax (0, ms); }
     /** Datagrams this console has sent (answers and streams). */
     int getSentCount() const noexcept { return sentCount.load(); }
 
@@ -142,6 +155,12 @@ private:
     /** Answers the held message once it is due; returns the milliseconds until then (at
         most `longest`). */
     int answerLateWhenDue (int longest);
+    /** Keeps the message to be answered in turn while the link stalls, answers come late or
+        earlier ones still wait; true when it was kept. */
+    bool keepInTurn (const void* data, int size, const juce::String& senderIp, int senderPort);
+    /** Answers the messages kept in turn that are due; returns the milliseconds until the next
+        one is (at most `longest`). */
+    int answerInTurnWhenDue (int longest);
 
     struct Subscription
     {
@@ -180,6 +199,20 @@ private:
     };
     std::unique_ptr<HeldQuestion> held;
     std::atomic<bool> answeredLate { false };
+
+    /** A time the link is stalled or cut, until it ends. */
+    struct Interruption
+    {
+        void start (int ms);
+        /** Whether it lasts at `now`. */
+        bool lasts (juce::uint32 now);
+        std::atomic<bool> on { false };
+        std::atomic<juce::uint32> ends { 0 };
+    };
+    Interruption stall, cut;
+    // The stalled or slow link: messages waiting to be answered in order (the console's thread).
+    std::atomic<int> answerDelayMs { 0 };
+    std::deque<HeldQuestion> inTurn;
 
     mutable juce::CriticalSection lock;
     juce::String name { "FakeConsole" }, model { "Zenta" }, version { "4.06" };

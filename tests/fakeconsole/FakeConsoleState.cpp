@@ -65,3 +65,12 @@ std::string synchronisedStateOf (const Cnode& root)
         all += synchronisedLine (root, path.c_str()) + "\n";
     return all;
 }
+
+std::vector<std::string> nodesDiffering (const FakeConsole& console, const Cnode& root)
+{
+    std::vector<std::string> paths;
+    for (const auto& path : gSyncNodePaths)
+        if (console.getNodeText (juce::String (path.substr (1))).toStdString() != synchronisedLine (root, path.c_str()))
+            paths.push_back (path);
+    return paths;
+}

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 class Cnode;
 
@@ -33,3 +34,6 @@ std::string synchronisedLine (const Cnode& root, const char* path);
 std::string synchronisedStateOf (const FakeConsole& console);
 /** The same lines dumped from a console tree. */
 std::string synchronisedStateOf (const Cnode& root);
+/** The synchronised nodes (paths with their leading "/") whose line the console holds
+    otherwise than the tree has it. */
+std::vector<std::string> nodesDiffering (const FakeConsole& console, const Cnode& root);
