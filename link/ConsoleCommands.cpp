@@ -185,9 +185,13 @@ bool sendPendingRequest()
     // the request at any moment. Only to a connected console: a request left from a connection
     // that ended asks nobody.
     const juce::ScopedLock lock (gRequestLock);
-    if (gOscCom == nullptr || gOscCom->pendingRequest == nullptr || ! gRequestPending.load() || ! gOscCom->connected.load())
+    auto* com = gOscCom;
+    if (com == nullptr || com->pendingRequest == nullptr || ! gRequestPending.load() || ! com->connected.load())
         return false;
-    return sendUdp (gOscCom->pendingRequest->Data(), (int) gOscCom->pendingRequest->Size());
+    // Counted as tried: an answer counts for the request only once it has gone out.
+    ++com->pendingSends;
+    com->pendingSentAt = juce::Time::getMillisecondCounter();
+    return sendUdp (com->pendingRequest->Data(), (int) com->pendingRequest->Size());
 }
 
 bool installPendingRequest (osc::OscCom& com, const char* address, const char* argument)
@@ -198,10 +202,14 @@ bool installPendingRequest (osc::OscCom& com, const char* address, const char* a
         com.requestStream = std::make_unique<osc::OutboundPacketStream> (gRequestBuffer, sizeof (gRequestBuffer));
     auto& request = *com.requestStream;
     com.pendingRequest = nullptr;
+    com.pendingSends = 0;
     request.Clear();
     try
     {
-        request << osc::BeginMessage (address) << argument << osc::EndMessage;
+        request << osc::BeginMessage (address);
+        if (argument != nullptr)
+            request << argument;
+        request << osc::EndMessage;
     }
     catch (const osc::Exception&)
     {

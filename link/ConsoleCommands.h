@@ -73,7 +73,7 @@ void sendAddCueCommand (int index);
     is none, no console is connected or it could not be sent. */
 bool sendPendingRequest();
 
-/** Builds `address` with one text argument in gRequestBuffer and makes it `com`'s
-    outstanding request. Call under gRequestLock once the last request was cleared; false
-    (and no request) when the message does not fit. */
+/** Builds `address` with one text argument (none when null) in gRequestBuffer and makes it
+    `com`'s outstanding request, not yet sent. Call under gRequestLock once the last request
+    was cleared; false (and no request) when the message does not fit. */
 bool installPendingRequest (osc::OscCom& com, const char* address, const char* argument);

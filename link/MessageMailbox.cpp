@@ -103,8 +103,7 @@ void MessageMailbox::postDatagrams (const Target& target, const ReceivedDatagram
             entry.kind = d.kind;
             entry.offset = (int) waitingBytes.size();
             entry.size = d.data != nullptr ? juce::jlimit (0, ReceivedDatagram::capacity, d.size) : 0;
-            entry.answeredRequest = d.answeredRequest;
-            entry.answeredCopyItem = d.answeredCopyItem;
+            entry.broughtByCopy = d.broughtByCopy;
             std::memcpy (entry.sender, d.sender, sizeof (entry.sender));
             entry.sender[sizeof (entry.sender) - 1] = 0;
             waitingBytes.insert (waitingBytes.end(), d.data, d.data + entry.size);
@@ -176,8 +175,7 @@ void MessageMailbox::deliverWaiting()
         }
         ReceivedDatagram datagram;
         datagram.assign (entry.kind, bytes, entry.size, entry.sender);
-        datagram.answeredRequest = entry.answeredRequest;
-        datagram.answeredCopyItem = entry.answeredCopyItem;
+        datagram.broughtByCopy = entry.broughtByCopy;
         target->handleMessage (MyMessage (datagram));
     }
 }

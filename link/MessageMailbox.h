@@ -67,8 +67,7 @@ private:
         // A datagram's: where its bytes lie in the batch's bytes, and what came with them.
         int offset = 0;
         int size = 0;
-        bool answeredRequest = false;
-        bool answeredCopyItem = false;
+        bool broughtByCopy = false;
         char sender[ReceivedDatagram::senderCapacity] = {};
     };
     class WakeUp;

@@ -36,10 +36,8 @@ struct ReceivedDatagram
     int kind = MsgDatagram;
     const char* data = nullptr;
     int size = 0;
-    /** The datagram completed the outstanding request as it arrived ... */
-    bool answeredRequest = false;
-    /** ... and that request was a node of a copy from the console. */
-    bool answeredCopyItem = false;
+    /** The datagram answers a node of a copy from the console (found as it arrived). */
+    bool broughtByCopy = false;
     char sender[senderCapacity] = {};
 };
 
@@ -55,7 +53,7 @@ public:
     }
     /** A received datagram shown where it lies, not copied: valid while `datagram` is. */
     explicit MyMessage (const ReceivedDatagram& datagram)
-        : kind (datagram.kind), answeredRequest (datagram.answeredRequest), answeredCopyItem (datagram.answeredCopyItem),
+        : kind (datagram.kind), broughtByCopy (datagram.broughtByCopy),
           bytes (datagram.data), size ((size_t) datagram.size), sender (datagram.sender)
     {
     }
@@ -68,10 +66,8 @@ public:
 
     const int kind;
     const ChangeRecord record {}; // the record of a MsgChangeRecord
-    /** A datagram that already completed the outstanding request as it arrived. */
-    bool answeredRequest = false;
-    /** ... and that request was a node of a copy from the console. */
-    bool answeredCopyItem = false;
+    /** A datagram that answers a node of a copy from the console. */
+    bool broughtByCopy = false;
 
 private:
     const juce::MemoryBlock copy;
@@ -85,7 +81,7 @@ inline void ReceivedDatagram::assign (int messageKind, const void* data, int cou
     kind = messageKind;
     size = data != nullptr ? juce::jlimit (0, capacity, count) : 0;
     this->data = size > 0 ? static_cast<const char*> (data) : nullptr;
-    answeredRequest = answeredCopyItem = false;
+    broughtByCopy = false;
     int length = 0;
     for (; from != nullptr && length < senderCapacity - 1 && from[length] != 0; ++length)
         sender[length] = from[length];

@@ -15,6 +15,7 @@
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
 #include <cstring>
+#include <string_view>
 
 osc::OscCom* gOscCom = nullptr;
 std::atomic<uint8_t> gRequestPending { 0 };
@@ -49,6 +50,50 @@ int meterBankNumber (const OscMessageView& message)
     if (juce::CharacterFunctions::isDigit (digits[1]))
         return (digits[0] - '0') * 10 + (digits[1] - '0');
     return digits[0] - '0';
+}
+
+/** The node a reply's line names (its first word, without the leading "/"); empty when the
+    message is no node reply. */
+std::string_view nodeReplyPath (const OscMessageView& message)
+{
+    if (! message.addressStartsWith ("node") || ! message.hasStringArguments (1))
+        return {};
+    const char* text = message[0].text;
+    const int length = message[0].textLength;
+    int start = 0;
+    while (start < length && text[start] == ' ')
+        ++start;
+    if (start >= length || text[start] != '/')
+        return {};
+    int end = ++start;
+    while (end < length && (unsigned char) text[end] > ' ')
+        ++end;
+    return { text + start, (size_t) (end - start) };
+}
+
+/** The node a "/node" request asks for; empty for any other request. */
+std::string_view requestedPath (const OscMessageView& request)
+{
+    if (std::strcmp (request.getAddress(), "/node") != 0 || request.getNumArguments() == 0 || ! request[0].isString())
+        return {};
+    return { request[0].text, (size_t) request[0].textLength };
+}
+
+/** Whether a message answers a request to `address` (for "/node", of the node `path`). A
+    message addressed "/..." answers one with its own address (a line's answer is a bare "/");
+    a node reply answers a request for the node it names or, unless `exact`, for a node holding
+    it, asked for whole; never one for a node whose name only begins the same. */
+bool answers (const OscMessageView& message, std::string_view address, std::string_view path, bool exact)
+{
+    const std::string_view got (message.getAddress());
+    if (got.starts_with ('/'))
+        return got == address;
+    if (path.empty())
+        return false;
+    const auto named = nodeReplyPath (message);
+    if (! named.starts_with (path))
+        return false;
+    return named.size() == path.size() || (! exact && named[path.size()] == '/');
 }
 } // namespace
 
@@ -114,7 +159,7 @@ void OscCom::handleMessage (const juce::Message& message)
     if (posted == nullptr)
         return;
     if (posted->kind == MsgDatagram)
-        handleDatagram (posted->getData(), posted->getSize(), posted->getSender(), posted->answeredRequest, posted->answeredCopyItem);
+        handleDatagram (posted->getData(), posted->getSize(), posted->getSender(), posted->broughtByCopy);
     else if (posted->kind == MsgMeterStep && udpConnection != nullptr)
         udpConnection->takeHeldMeterBanks ([this] (const void* data, int size) { handleDatagram (data, (size_t) size); });
 }
@@ -133,8 +178,7 @@ int OscCom::meterBankOf (const void* data, int size)
     return bank >= 0 && bank < UdpConnection::meterBankSlots ? bank : -1;
 }
 
-void OscCom::handleDatagram (const void* data, size_t size, const char* sender, bool answeredOnArrival,
-                             bool answeredCopyItem)
+void OscCom::handleDatagram (const void* data, size_t size, const char* sender, bool broughtByCopy)
 {
     if (size > (size_t) UdpConnection::maxDatagramSize)
         return;
@@ -143,13 +187,11 @@ void OscCom::handleDatagram (const void* data, size_t size, const char* sender, 
     if (! message.parse (data, size))
         return;
 
-    handlingAnsweredMessage = answeredOnArrival;
-    handlingCopyItem = answeredOnArrival && answeredCopyItem;
+    handlingCopyItem = broughtByCopy;
     if (connected.load())
         handleWhileConnected (message, data, size);
     else
         handleWhileNotConnected (message, sender);
-    handlingAnsweredMessage = false;
     handlingCopyItem = false;
 }
 
@@ -169,8 +211,6 @@ void OscCom::handleWhileConnected (const OscMessageView& message, const void* da
         // answer to a text upload) and climbing or editor-only addresses are not.
         if (isConsoleTreeAddress (address, length))
             queueReceivedMessage (data, size);
-
-        matchPendingRequest (message);
         return;
     }
 
@@ -222,63 +262,34 @@ void OscCom::handleNodeReply (const OscMessageView& message)
         copy[lineLength] = 0;
         replyHandlers.get().queueNodeText (copy, lineLength, handlingCopyItem);
     }
-
-    matchPendingRequest (message);
 }
 
-void OscCom::matchPendingRequest (const OscMessageView& message)
+bool OscCom::matchOnArrival (const void* data, int size)
 {
-    if (handlingAnsweredMessage || ! gRequestPending.load())
-        return;
-    const juce::ScopedLock lock (gRequestLock);
-    if (answersPendingRequest (message))
-        answerPendingRequest();
-}
-
-bool OscCom::answersPendingRequest (const OscMessageView& message) const
-{
-    const auto* pending = gRequestPending.load() ? readPendingRequest() : nullptr;
-    if (pending == nullptr)
-        return false;
-    const auto& request = *pending;
-
-    const char* address = message.getAddress();
-    if (address[0] == '/')
-        return std::strcmp (request.getAddress(), address) == 0;
-
-    if (! message.addressStartsWith ("node") || ! message.hasStringArguments (1) || request.getNumArguments() == 0
-        || ! request[0].isString())
-        return false;
-
-    // Only the reply's first line counts.
-    const char* text = message[0].text;
-    int lineLength = 0;
-    while (lineLength < message[0].textLength && (unsigned char) text[lineLength] >= ' ')
-        ++lineLength;
-    return lineLength > 1 && request[0].textLength <= lineLength - 1
-           && std::strncmp (text + 1, request[0].text, (size_t) request[0].textLength) == 0;
-}
-
-bool OscCom::completesRequestOnArrival (const void* data, int size, bool& copyItem)
-{
-    if (! connected.load() || ! gRequestPending.load())
+    if (! connected.load() || (! gRequestPending.load() && earlierAnswersDue.load() == 0))
         return false;
 
     OscMessageView message;
     if (! message.parse (data, (size_t) size))
         return false;
-
-    // Exactly the forms that pass every address rule of the handler unchanged: the answer
-    // "/" to a line of text and a node reply. Everything else is matched on the message thread.
-    if (std::strcmp (message.getAddress(), "/") != 0 && ! message.addressStartsWith ("node"))
+    // Answers are "/"-addressed messages (a request's own address: "/" for a line, "/xinfo")
+    // and node replies; these pass every address rule of the handler unchanged.
+    if (message.getAddress()[0] != '/' && ! message.addressStartsWith ("node"))
         return false;
 
     const juce::ScopedLock lock (gRequestLock);
-    if (! answersPendingRequest (message))
+    if (earlierAnswersDue.load() > 0 && answers (message, earlierAddress, earlierPath, earlierExact))
+    {
+        --earlierAnswersDue;
+        return earlierWasCopyItem;
+    }
+    const auto* pending = gRequestPending.load() ? readPendingRequest() : nullptr;
+    if (pending == nullptr || pendingSends == 0
+        || ! answers (message, pending->getAddress(), requestedPath (*pending), false))
         return false;
-    copyItem = pendingIsCopyItem;
-    answerPendingRequest();
-    return true;
+    const bool copyItem = pendingIsCopyItem;
+    answerPendingRequest (message);
+    return copyItem;
 }
 
 void OscCom::handleWhileNotConnected (const OscMessageView& message, const char* sender)
@@ -313,7 +324,30 @@ const OscMessageView* OscCom::readPendingRequest() const
 
 void OscCom::dropPendingRequest()
 {
+    retirePendingRequest (nullptr);
+}
+
+void OscCom::retirePendingRequest (const OscMessageView* answer)
+{
+    if (pendingRequest != nullptr)
+    {
+        // Each sending may draw an answer; those not yet in arrive before any answer to the
+        // next request, and look like one when the next asks for the same or a bigger node.
+        // They repeat the answer that came; one given up may be answered by any node it holds.
+        const int due = pendingSends - (answer != nullptr ? 1 : 0);
+        earlierAnswersDue = 0;
+        if (due > 0)
+        {
+            const auto named = answer != nullptr ? nodeReplyPath (*answer) : std::string_view();
+            earlierAddress = pendingView.getAddress();
+            earlierPath = named.empty() ? requestedPath (pendingView) : named;
+            earlierExact = ! named.empty();
+            earlierWasCopyItem = pendingIsCopyItem;
+            earlierAnswersDue = due;
+        }
+    }
     pendingRequest = nullptr; // the stream stays for the next request
+    pendingSends = 0;
     gRequestPending = 0;
 }
 

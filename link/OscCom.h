@@ -1,7 +1,8 @@
 // The link object: owns the UDP connection and the connected flag, and sorts every
 // received datagram by its address: parameter messages go to the change queue, node
 // replies become text jobs, subscription replies and discovery answers go to their
-// handlers, and a reply that answers the outstanding request completes it.
+// handlers. A reply that answers the outstanding request completes it as it arrives, on the
+// receive thread, before it is sorted.
 #pragma once
 
 #include "link/OscMessageView.h"
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace osc
 {
@@ -41,10 +43,9 @@ public:
 
     /** The dispatch of one received datagram; runs on the message thread. `sender` (null or
         empty when not known) is the address it came from: a discovery answer that names
-        another address is not listed. `answeredOnArrival`: the receive thread already matched it against
-        the outstanding request, so it must not complete the next one. */
-    void handleDatagram (const void* data, size_t size, const char* sender = nullptr, bool answeredOnArrival = false,
-                         bool answeredCopyItem = false);
+        another address is not listed. `broughtByCopy`: the receive thread found it answering a
+        node of a copy from the console. Answers are matched only there (matchOnArrival). */
+    void handleDatagram (const void* data, size_t size, const char* sender = nullptr, bool broughtByCopy = false);
 
     /** Null restores the built-in handlers that do nothing. Message thread only. */
     void setReplyHandlers (ReplyHandlers* handlers);
@@ -64,6 +65,10 @@ public:
     /** The outstanding request as read once when it was made, so that an answer is matched
         without reading the request again; valid with pendingRequest. */
     OscMessageView pendingView;
+    /** How often the outstanding request has been sent, and when last; under gRequestLock. An
+        answer counts for it only once it has gone out, and each sending may draw an answer. */
+    int pendingSends = 0;
+    juce::uint32 pendingSentAt = 0;
     std::atomic<uint8_t> showdumpAfterTransfer { 0 };
     std::atomic<uint8_t> ignorePanEchoes { 0 };
 
@@ -71,12 +76,17 @@ public:
         request and sets gRequestPending. Does not send it (sendPendingRequest does). */
     bool prepareNodeRequest (const char* path);
 
-    /** Frees the outstanding request and clears gRequestPending; call under gRequestLock. */
+    /** Gives up the outstanding request (its answers, should they come, count for no other)
+        and wakes the transfer; call under gRequestLock. */
     void completePendingRequest();
-    /** The outstanding request was answered; under gRequestLock. While a copy from the console
-        runs, the next node of the copy becomes the request and goes out at once, on the thread
-        that took the answer in; otherwise the request is completed. */
-    void answerPendingRequest();
+
+    /** The receive thread's look at each datagram, the one place where answers are matched:
+        completes the outstanding request when the datagram answers it. An answer counts only
+        for a request that has gone out, and never for another than its own: the console
+        answers in the order it was asked, so a repeated or late answer to the request before
+        (sent more than once, or given up) arrives ahead of the current one's own and is taken
+        as that one's. True when the datagram answers a node of a copy from the console. */
+    bool matchOnArrival (const void* data, int size) override;
 
     // The transfer thread.
     /** Starts the transfer thread and hands it to the progress window, which by default
@@ -106,26 +116,32 @@ private:
     void handleWhileNotConnected (const OscMessageView& message, const char* sender);
     bool keepsHiddenMessage (const OscMessageView& message);
     void handleNodeReply (const OscMessageView& message);
-    /** The outstanding request read back as a message; false when there is none. */
     /** The outstanding request as read when it was made; null when there is none. */
     const OscMessageView* readPendingRequest() const;
-    /** Whether a parameter message (same address) or a node reply (its text begins with the
-        requested path) answers the outstanding request; under gRequestLock. */
-    bool answersPendingRequest (const OscMessageView& message) const;
-    /** Completes the outstanding request when the message answers it. */
-    void matchPendingRequest (const OscMessageView& message);
-    /** Frees the outstanding request and clears gRequestPending without waking the
+    /** Gives up the outstanding request and clears gRequestPending without waking the
         transfer; under gRequestLock. */
     void dropPendingRequest();
-    /** The answers the transfer waits for ("/" and node replies), matched on the receive
-        thread as they arrive. */
-    bool completesRequestOnArrival (const void* data, int size, bool& copyItem) override;
+    /** The outstanding request was answered by `answer`; under gRequestLock. While a copy
+        from the console runs, the next node of the copy becomes the request and goes out at
+        once, on the thread that took the answer in; otherwise the request is completed. */
+    void answerPendingRequest (const OscMessageView& answer);
+    /** Clears the outstanding request, answered by `answer` or (null) given up; the answers
+        its other sendings may still draw are kept in mind as those of the request before. */
+    void retirePendingRequest (const OscMessageView* answer);
     /** The bank of the connected console's meter replies, held for the next meter step. */
     int meterBankOf (const void* data, int size) override;
-    /** Set while the message being handled was matched on arrival; message thread only. */
-    bool handlingAnsweredMessage = false;
-    /** ... and while the request it answered was a node of a copy from the console. */
+    /** Set while the message being handled answers a node of a copy from the console;
+        message thread only. */
     bool handlingCopyItem = false;
+
+    /** The request before the outstanding one, while answers its sendings drew may still be on
+        their way (`earlierAnswersDue` of them): its address, and for a node request the node
+        its answer named (`earlierExact`) or, given up, the node asked for. Under gRequestLock;
+        the count is read without it to let every other datagram pass quickly. */
+    std::string earlierAddress, earlierPath;
+    bool earlierExact = false;
+    bool earlierWasCopyItem = false;
+    std::atomic<int> earlierAnswersDue { 0 };
 
     InstalledSeam<ReplyHandlers> replyHandlers;
     std::unique_ptr<UdpConnection> udpConnection;
@@ -138,12 +154,13 @@ private:
     void syncPcToMixer();
     void sendHiddenShowNodes();
     void finishTransfer();
-    /** Sends the outstanding request and resends it every resendAfterMs until it is
-        answered or the transfer is cancelled. */
+    /** Sends the outstanding request unless it went out already, and sends it again each
+        time it has waited resendAfterMs, until it is answered (for a copy from the console:
+        the chain of requests to its end), the transfer is cancelled or the connection ends. */
     void waitForAnswer();
-    /** Waits until the chain of node requests has been answered to its end or the transfer is
-        cancelled, resending a request that waits resendAfterMs for its answer. */
-    void waitForChain();
+    /** After a line sent more than once: waits until the answers those sendings may still draw
+        are in or lost, by asking a question whose answer shows itself. */
+    void waitForLateAnswers();
     /** Waits ms milliseconds or until the transfer is cancelled. */
     void pause (int ms);
     /** Waits until the high-resolution millisecond counter reaches `deadline` or the transfer
@@ -160,8 +177,6 @@ private:
     int chainNext = -1;
     /** The outstanding request is a node of the copy from the console; under gRequestLock. */
     bool pendingIsCopyItem = false;
-    /** When the outstanding request of the chain last went out; under gRequestLock. */
-    juce::uint32 chainSentAt = 0;
     std::atomic<double> progress { 0.0 };
     InstalledSeam<TransferProgressUi> transferUi;
 };

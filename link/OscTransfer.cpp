@@ -115,15 +115,18 @@ void sendUploadLine (const char* line, int length)
     sendIfConnected (p.Data(), (int) p.Size());
 }
 
-/** Makes "/" with `text` the outstanding request, as prepareNodeRequest does for "/node". */
-bool prepareTextRequest (osc::OscCom& com, const char* text)
+/** Makes "/" with `text` the outstanding request and sends it, in one step: an answer that
+    arrives before the line has gone out is not its answer. */
+bool sendTextRequest (osc::OscCom& com, const char* text)
 {
+    const juce::ScopedLock lock (gRequestLock);
     if (! com.connected.load())
         return false;
-
-    const juce::ScopedLock lock (gRequestLock);
     com.completePendingRequest();
-    return installPendingRequest (com, "/", text);
+    if (! installPendingRequest (com, "/", text))
+        return false;
+    sendPendingRequest();
+    return true;
 }
 } // namespace
 
@@ -294,56 +297,28 @@ void OscCom::syncMixerToPc()
         chainNext = 1;
         countItem();
         sendPendingRequest();
-        chainSentAt = juce::Time::getMillisecondCounter();
     }
-    waitForChain();
+    waitForAnswer();
 }
 
-void OscCom::answerPendingRequest()
+void OscCom::answerPendingRequest (const OscMessageView& answer)
 {
+    retirePendingRequest (&answer);
     if (chainNext < 0 || chainNext >= gSyncNodePaths.size() || threadShouldExit())
     {
         chainNext = -1;
-        completePendingRequest();
+        transferWake.signal();
         return;
     }
     if (! prepareNodeRequest (gSyncNodePaths[chainNext++]))
     {
         chainNext = -1; // no longer connected: the copy ends here
-        completePendingRequest();
+        transferWake.signal();
         return;
     }
     pendingIsCopyItem = true;
     countItem();
     sendPendingRequest();
-    chainSentAt = juce::Time::getMillisecondCounter();
-}
-
-void OscCom::waitForChain()
-{
-    for (;;)
-    {
-        int waitMs = (int) resendAfterMs;
-        {
-            const juce::ScopedLock lock (gRequestLock);
-            if (threadShouldExit() || ! gRequestPending.load() || ! connected.load())
-            {
-                chainNext = -1;
-                return;
-            }
-            const auto waited = juce::Time::getMillisecondCounter() - chainSentAt;
-            if (waited >= resendAfterMs)
-            {
-                sendPendingRequest();
-                chainSentAt = juce::Time::getMillisecondCounter();
-            }
-            else
-            {
-                waitMs = (int) (resendAfterMs - waited);
-            }
-        }
-        transferWake.wait (waitMs);
-    }
 }
 
 void OscCom::syncPcToMixer()
@@ -357,12 +332,14 @@ void OscCom::syncPcToMixer()
         if (threadShouldExit())
             return;
 
-        const bool sending = nodeOwnLine (path.c_str(), text) && prepareTextRequest (*this, text.c_str() + 1);
+        const bool hasLine = nodeOwnLine (path.c_str(), text);
         waitUntil (lastSent + 1.0);
         countItem();
-        if (sending)
-            lastSent = juce::Time::getMillisecondCounterHiRes();
+        if (! hasLine || ! sendTextRequest (*this, text.c_str() + 1))
+            continue;
+        lastSent = juce::Time::getMillisecondCounterHiRes();
         waitForAnswer();
+        waitForLateAnswers();
     }
 }
 
@@ -375,22 +352,42 @@ void OscCom::sendHiddenShowNodes()
 void OscCom::waitForAnswer()
 {
     // A request is resent for as long as the console stays connected: once the connection is
-    // declared lost nobody answers, and the wait ends.
-    const auto waiting = [this] { return gRequestPending.load() && connected.load() && ! threadShouldExit(); };
-    while (waiting())
+    // declared lost nobody answers, and the wait ends. The thread that takes an answer in may
+    // have made the next request of a chain outstanding and sent it meanwhile.
+    for (;;)
     {
-        sendPendingRequest();
-        const auto sentAt = juce::Time::getMillisecondCounter();
-        for (;;)
+        int waitMs = (int) resendAfterMs;
         {
-            if (! waiting())
+            const juce::ScopedLock lock (gRequestLock);
+            if (threadShouldExit() || ! gRequestPending.load() || ! connected.load())
+            {
+                chainNext = -1;
                 return;
-            const auto waited = juce::Time::getMillisecondCounter() - sentAt;
-            if (waited >= resendAfterMs)
-                break;
-            transferWake.wait ((int) (resendAfterMs - waited));
+            }
+            const auto waited = juce::Time::getMillisecondCounter() - pendingSentAt;
+            if (pendingSends == 0 || waited >= resendAfterMs)
+                sendPendingRequest();
+            else
+                waitMs = (int) (resendAfterMs - waited);
         }
+        transferWake.wait (waitMs);
     }
+}
+
+void OscCom::waitForLateAnswers()
+{
+    {
+        // The console answers a line with a bare "/", whichever line it was: an answer to a line
+        // sent more than once may still come, and would be taken for the next line's. It
+        // answers in the order it was asked, so once it has answered a question asked after the
+        // line, every answer to the line is in or lost. A line sent once costs nothing more.
+        const juce::ScopedLock lock (gRequestLock);
+        if (threadShouldExit() || gRequestPending.load() || earlierAnswersDue.load() == 0 || ! connected.load())
+            return;
+        if (! installPendingRequest (*this, "/xinfo", nullptr))
+            return;
+    }
+    waitForAnswer();
 }
 
 void OscCom::pause (int ms)

@@ -249,7 +249,7 @@ void UdpConnection::handOn (ReceiveBatch& batch, int count)
         auto& datagram = batch.kept[(size_t) kept++];
         datagram.assign (MsgDatagram, data, size, fromConsole ? expectedPeerText.data() : text);
         if (watcher != nullptr)
-            datagram.answeredRequest = watcher->completesRequestOnArrival (data, size, datagram.answeredCopyItem);
+            datagram.broughtByCopy = watcher->matchOnArrival (data, size);
     }
     if (kept > 0)
         messageMailbox().postDatagrams (listenerTarget, batch.kept.data(), kept);

@@ -19,9 +19,10 @@ class DatagramWatcher
 {
 public:
     virtual ~DatagramWatcher() = default;
-    /** True when the datagram completed the outstanding request; the posted message says so,
-        and whether that request was a node of a copy from the console (`copyItem`). */
-    virtual bool completesRequestOnArrival (const void* data, int size, bool& copyItem) = 0;
+    /** Matches the datagram against the outstanding request (the one place answers are
+        matched). True when it answers a node of a copy from the console; the posted message
+        says so. */
+    virtual bool matchOnArrival (const void* data, int size) = 0;
     /** The meter bank a datagram brings, or -1: a bank is held and handed on once per meter
         step (see UdpConnection::meterStepMs), in its latest form. */
     virtual int meterBankOf (const void*, int) { return -1; }

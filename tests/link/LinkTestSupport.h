@@ -154,11 +154,21 @@ protected:
         MessageThreadTest::TearDown();
     }
 
-    /** Makes `address` with one text argument the outstanding request. */
+    /** Makes `address` with one text argument the outstanding request, as if it had gone out
+        once (an answer counts only for a request that went out). */
     void makeRequest (const char* address, const char* argument)
     {
         const juce::ScopedLock lock (gRequestLock);
+        com->completePendingRequest();
         ASSERT_TRUE (installPendingRequest (*com, address, argument));
+        com->pendingSends = 1;
+    }
+
+    /** A datagram as the receive thread meets it: matched on arrival, then handled. */
+    void arrive (const Bytes& bytes)
+    {
+        const bool broughtByCopy = com->matchOnArrival (bytes.data(), (int) bytes.size());
+        com->handleDatagram (bytes.data(), bytes.size(), nullptr, broughtByCopy);
     }
 
     OscRecordSink sink;

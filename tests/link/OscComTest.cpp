@@ -142,7 +142,7 @@ TEST_F (OscComDispatch, NodeRepliesCompleteRequestsByPrefix)
     for (const auto& c : cases)
     {
         makeRequest ("/node", c.requested);
-        receive (oscMessage ("node", "/ch/01/mix ON -oo\n"));
+        arrive (oscMessage ("node", "/ch/01/mix ON -oo\n"));
         EXPECT_EQ (c.completed ? 0 : 1, (int) gRequestPending.load()) << c.requested;
         EXPECT_EQ (c.completed, com->pendingRequest == nullptr) << c.requested;
     }
@@ -152,32 +152,30 @@ TEST_F (OscComDispatch, ParameterRepliesCompleteRequestsByAddress)
 {
     com->connected = 1;
     makeRequest ("/", "ch/01/mix ON -oo");
-    receive (oscMessage ("/ch/01/mix/on", (osc::int32) 1));
+    arrive (oscMessage ("/ch/01/mix/on", (osc::int32) 1));
     EXPECT_EQ (1, (int) gRequestPending.load());
-    receive (oscMessage ("/"));
+    arrive (oscMessage ("/"));
     EXPECT_EQ (0, (int) gRequestPending.load());
     EXPECT_EQ (nullptr, com->pendingRequest);
     EXPECT_EQ (1u, sink.size()); // the answer "/" itself names no parameter
 
     com->connected = 0;
     makeRequest ("/", "ch/01/mix ON -oo");
-    receive (oscMessage ("/"));
+    arrive (oscMessage ("/"));
     EXPECT_EQ (1, (int) gRequestPending.load()); // not connected: no reply counts
 }
 
-TEST_F (OscComDispatch, AnAnswerMatchedOnArrivalCompletesNothingMore)
+TEST_F (OscComDispatch, TheMessageThreadMatchesNoAnswer)
 {
-    // The receive thread completed the request this answer was for; the transfer has made
-    // the next one pending by the time the message thread handles the answer.
+    // The receive thread matched each answer as it arrived, or found it answering nothing
+    // waiting then; by the time the message thread handles it, a later request may wait.
     com->connected = 1;
     makeRequest ("/", "ch/01/mix ON -oo");
-    const auto answer = oscMessage ("/");
-    com->handleDatagram (answer.data(), answer.size(), {}, true);
+    receive (oscMessage ("/"));
     EXPECT_EQ (1, (int) gRequestPending.load());
 
     makeRequest ("/node", "ch/01/mix");
-    const auto reply = oscMessage ("node", "/ch/01/mix ON -oo\n");
-    com->handleDatagram (reply.data(), reply.size(), {}, true);
+    receive (oscMessage ("node", "/ch/01/mix ON -oo\n"));
     EXPECT_EQ (1, (int) gRequestPending.load());
     EXPECT_EQ (1u, handlers.calls.size()) << "the reply's text is still applied";
 }

@@ -1,6 +1,7 @@
 // The transfer thread against the fake console over loopback: a full copy in each
-// direction, a dropped answer, a cancel, pan echoes while the computer sends, the text
-// upload and the card recorder's lists at the end.
+// direction, a dropped answer, a cancel, a copy through a short silence or late answers,
+// which request an answer counts for, pan echoes while the computer sends, the text upload
+// and the card recorder's lists at the end.
 #include "link/CmessageQueue.h"
 #include "link/LinkQueueServices.h"
 #include "link/ConsoleCommands.h"
@@ -50,9 +51,8 @@ struct MarkerListener : ChangeRecordListener
 
 /** Gives every parameter of every synchronised node a value of its own, so that a copy
     that misses or mixes up a node shows. */
-void scramble (Croot& root)
+void scramble (Croot& root, unsigned seed = 12345)
 {
-    unsigned seed = 12345;
     auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
 
     auto scrambleParam = [&] (Cnode* node) {
@@ -105,12 +105,14 @@ struct ProgressRecorder : TransferProgressUi
     bool rising = true;
 };
 
-/** The argument of every logged message with this address, a resend counted once. */
-std::vector<std::string> requestsTo (const FakeConsole& console, const char* address)
+/** The argument of every logged message with this address (from the `from`th logged on), a
+    resend counted once. */
+std::vector<std::string> requestsTo (const FakeConsole& console, const char* address, size_t from = 0)
 {
     std::vector<std::string> requests;
-    for (const auto& r : console.getLog())
-        if (r.address == address)
+    const auto log = console.getLog();
+    for (size_t i = from; i < log.size(); ++i)
+        if (const auto& r = log[i]; r.address == address)
         {
             const auto argument = r.arguments.isEmpty() ? std::string() : r.arguments[0].toStdString();
             if (requests.empty() || requests.back() != argument)
@@ -201,6 +203,99 @@ TEST_F (AnswerOnArrival, CompletesTheRequestWithoutWaitingForTheMessageLoop)
     auto* on = static_cast<Cparam*> (root->findPath ("ch/01/mix/on"));
     on->setValue (0);
     EXPECT_TRUE (dispatchUntil ([on] { return on->getValue() == 1; }));
+}
+
+/** A request, what was asked before it and the answers that arrive while it waits. */
+struct Ask
+{
+    const char* address = nullptr; // "/node" with a path, "/" with a line of text; null: nothing asked
+    const char* argument = nullptr;
+    int sends = 0;
+    const char* answer = nullptr; // the answer that arrived for it: "/" answers a line, else a node reply's text; null: none
+};
+
+struct MatchCase
+{
+    const char* name;
+    Ask before;
+    Ask request;
+    struct
+    {
+        const char* text = nullptr; // as an answer above
+        bool answers = false;       // the request no longer waits once it arrived
+    } replies[2];
+};
+
+using AnswerMatching = TransferOn<loopback::host ("AnswerMatching")>;
+
+TEST_F (AnswerMatching, AnAnswerCountsOnlyForTheRequestItAnswersOnceItWentOut)
+{
+    const MatchCase cases[] = {
+        { "the node asked for", {}, { "/node", "ch/01/mix", 1 }, { { "/ch/01/mix ON -oo", true } } },
+        { "a node inside the one asked for", {}, { "/node", "ch/02", 1 }, { { "/ch/02/mix ON -oo", true } } },
+        { "a node whose name begins with the one asked for", {}, { "/node", "ch/03", 1 },
+          { { "/ch/030 ON", false }, { "/ch/03/mix ON -oo", true } } },
+        { "the node around the one asked for", {}, { "/node", "ch/04/mix/01", 1 }, { { "/ch/04/mix ON -oo", false } } },
+        { "a repeated answer to the node asked just before, which lies inside this one",
+          { "/node", "config/lumera/grpname", 2, "/config/lumera/grpname a" },
+          { "/node", "config/lumera", 1 },
+          { { "/config/lumera/grpname a", false }, { "/config/lumera %0000 0 2", true } } },
+        { "a node inside the node asked just before", { "/node", "ch/09/eq", 2, "/ch/09/eq ON" }, { "/node", "ch/09/eq/1", 1 },
+          { { "/ch/09/eq/1 PEQ 1k000 +0.00 2.0", true } } },
+        { "a late answer to a node asked for and given up (the model asking for another)",
+          { "/node", "ch/05/mix/01", 1, nullptr },
+          { "/node", "ch/05/mix", 1 },
+          { { "/ch/05/mix/01 ON -oo", false }, { "/ch/05/mix ON -oo", true } } },
+        { "an answer to a line before the line went out", {}, { "/", "ch/06/mix ON -oo", 0 }, { { "/", false } } },
+        { "a repeated answer to the line before", { "/", "ch/07/mix ON -oo", 2, "/" }, { "/", "ch/08/mix ON -oo", 1 },
+          { { "/", false }, { "/", true } } },
+    };
+
+    // Nothing is answered but what the test sends.
+    console.setAnswering (false);
+    console.setEditorTarget ("127.0.0.1", gUdpConnection->getLocalPort());
+    const auto arrive = [this] (const char* text) {
+        const auto bytes = std::strcmp (text, "/") == 0 ? oscMessage ("/") : oscMessage ("node", (std::string (text) + "\n").c_str());
+        const int posted = gUdpConnection->getPostedCount();
+        ASSERT_TRUE (console.sendRaw (bytes.data(), (int) bytes.size()));
+        ASSERT_TRUE (dispatchUntil ([posted] { return gUdpConnection->getPostedCount() > posted; }));
+        ASSERT_TRUE (flushMessages()); // the message thread has handled it too
+    };
+    const auto ask = [this] (const Ask& a) {
+        if (std::strcmp (a.address, "/node") == 0)
+            ASSERT_TRUE (com->prepareNodeRequest (a.argument));
+        else
+        {
+            const juce::ScopedLock lock (gRequestLock);
+            com->completePendingRequest();
+            ASSERT_TRUE (installPendingRequest (*com, a.address, a.argument));
+        }
+        for (int i = 0; i < a.sends; ++i)
+            ASSERT_TRUE (sendPendingRequest());
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        {
+            const juce::ScopedLock lock (gRequestLock);
+            com->completePendingRequest();
+        }
+        if (c.before.address != nullptr)
+        {
+            ask (c.before);
+            if (c.before.answer != nullptr)
+                arrive (c.before.answer);
+            ASSERT_EQ (c.before.answer == nullptr ? 1 : 0, (int) gRequestPending.load());
+        }
+        ask (c.request);
+        for (const auto& reply : c.replies)
+            if (reply.text != nullptr)
+            {
+                arrive (reply.text);
+                EXPECT_EQ (reply.answers ? 0 : 1, (int) gRequestPending.load()) << reply.text;
+            }
+    }
 }
 
 using ConsoleToComputer = TransferOn<loopback::host ("ConsoleToComputer")>;
@@ -437,6 +532,143 @@ TEST_F (ComputerToConsole, LeavesTheConsoleHoldingTheEditorsState)
     EXPECT_EQ ("/-show/showfile/show/inputs", log[(size_t) showdump - 21].address);
     EXPECT_EQ (0, (int) com->ignorePanEchoes.load());
     EXPECT_EQ (1, syncFlag()->getValue());
+}
+
+/** The link disturbed for a moment in the middle of a copy, far shorter than the watchdog's
+    wait, and the first request for the item after the disturbed one lost: each answer of the
+    disturbed item comes late or all at once, or only the last asking is answered. An answer to
+    the one counted for the other leaves that one never asked again; answers counted as due
+    that never come must not hold up every item after. */
+struct Disturbance
+{
+    const char* name;
+    int stallMs; // the link stalls: what is sent meanwhile arrives at once when it ends
+    int lateMs;  // every answer comes this late, from the item until the one after the next
+    int cutMs;   // the link is cut: what is sent meanwhile is lost
+};
+
+const Disturbance disturbances[] = {
+    { "stalled for 3 s", 3000, 0, 0 },
+    { "answering 600 ms late", 0, 600, 0 },
+    { "cut for 3 s", 0, 0, 3000 },
+};
+
+/** The console's request hook for a disturbance at `item`: the first word of the text argument
+    of a request to `address`. */
+std::function<bool (const OscMessageView&)> disturbAt (FakeConsole& console, const char* address, std::string item,
+                                                       const Disturbance& d)
+{
+    struct Progress
+    {
+        int phase = 0; // 0 before the item, 1 at it, 2 once the next was lost, 3 after
+        std::string next;
+    };
+    auto progress = std::make_shared<Progress>(); // the console's thread alone reads it
+    return [&console, address, item, d, progress] (const OscMessageView& m) {
+        if (std::strcmp (m.getAddress(), address) != 0 || ! m.hasStringArguments (1))
+            return true;
+        const std::string text (m[0].text, (size_t) m[0].textLength);
+        const std::string asked = text.substr (0, text.find (' '));
+        auto& p = *progress;
+        if (p.phase == 0)
+        {
+            if (asked != item)
+                return true;
+            if (d.stallMs > 0)
+                console.stallFor (d.stallMs);
+            if (d.cutMs > 0)
+                console.dropFor (d.cutMs);
+            console.setAnswerDelay (d.lateMs);
+            p.phase = 1;
+            return true;
+        }
+        if (asked == item)
+            return true;
+        if (p.phase == 1)
+        {
+            p.next = asked;
+            p.phase = 2;
+            return false; // lost on the way
+        }
+        if (p.phase == 2 && asked != p.next)
+        {
+            console.setAnswerDelay (0);
+            p.phase = 3;
+        }
+        return true;
+    };
+}
+
+class ShortSilence : public TransferOn<loopback::host ("ShortSilence")>
+{
+protected:
+    /** Runs a copy with the link disturbed at `item` (of requests to `address`); returns where
+        the copy's messages begin in the console's log. */
+    size_t copyDisturbedAt (const char* address, const char* item, const Disturbance& d)
+    {
+        const auto start = (size_t) console.getLogSize();
+        console.setRequestHook (disturbAt (console, address, item, d));
+        BoundedWindow window;
+        com->setTransferUi (&window);
+        EXPECT_TRUE (com->runTransfer());
+        EXPECT_TRUE (window.endedByItself) << "the copy went on to its end";
+        com->setTransferUi (nullptr);
+        settleLog (console);
+        console.setRequestHook ({});
+        return start;
+    }
+};
+
+TEST_F (ShortSilence, EveryLineOfACopyToTheConsoleReachesItAndItHoldsEveryValue)
+{
+    scramble (*root);
+    setDirection (1);
+    std::vector<std::string> lines;
+    for (const auto& path : gSyncNodePaths)
+        lines.push_back (synchronisedLine (*root, path.c_str()).substr (1) + "\n");
+
+    for (const auto& d : disturbances)
+    {
+        SCOPED_TRACE (d.name);
+        // The console holds its own values before the copy: a line that never reaches it shows.
+        Croot before;
+        before.buildPaths();
+        loadSynchronisedState (console, before);
+        const auto start = copyDisturbedAt ("/", "ch/02/mix/05", d);
+
+        EXPECT_EQ (lines, requestsTo (console, "/", start)) << "every line, in order";
+        EXPECT_EQ (std::vector<std::string>(), nodesDiffering (console, *root)) << "the console holds every value sent";
+        EXPECT_EQ (1, syncFlag()->getValue());
+    }
+}
+
+TEST_F (ShortSilence, EveryNodeOfACopyFromTheConsoleIsAskedForAndApplied)
+{
+    setDirection (0);
+    auto paths = pathsWithoutSlash();
+    paths.push_back ("-prefs/card");
+
+    unsigned seed = 1;
+    for (const auto& d : disturbances)
+    {
+        SCOPED_TRACE (d.name);
+        // A state of its own for each copy, so that a node the copy does not apply shows. The
+        // disturbed node lies inside the next one: its answers name a node the next one holds.
+        Croot consoleState;
+        consoleState.buildPaths();
+        consoleState.resolveSettings();
+        scramble (consoleState, ++seed);
+        settleThroughText (consoleState);
+        loadSynchronisedState (console, consoleState);
+        clearNodeRequests();
+        const auto start = copyDisturbedAt ("/node", "config/lumera/grpname", d);
+
+        EXPECT_EQ (paths, requestsTo (console, "/node", start)) << "every node, in order";
+        drainQueue();
+        EXPECT_TRUE (dispatchUntil ([&] { return nodesDiffering (console, *root).empty(); }));
+        EXPECT_EQ (std::vector<std::string>(), nodesDiffering (console, *root)) << "every node applied";
+        EXPECT_EQ (1, syncFlag()->getValue());
+    }
 }
 
 using PanEchoes = TransferOn<loopback::host ("PanEchoes")>;

@@ -62,11 +62,7 @@ protected:
 class LinkWithConsole : public RecordingLinkTest
 {
 protected:
-    bool sendRequest()
-    {
-        const juce::ScopedLock lock (gRequestLock);
-        return sendUdp (com->pendingRequest->Data(), (int) com->pendingRequest->Size());
-    }
+    bool sendRequest() { return sendPendingRequest(); }
 };
 
 TEST_F (UdpLoopback, OnlyWholeDatagramsOfUpTo1500BytesArePosted)

@@ -216,6 +216,8 @@ inline constexpr Entry table[] = {
     { "ConsoleLostDuringCopy.NoticeOverTheCopy", 113 },
     // tests/link/OscTransferTest.cpp
     { "Disconnect", 112 },
+    { "ShortSilence", 115 },
+    { "AnswerMatching", 116 },
     // faults found using the program
     { "ReplyNewerThanPass", 220 },
     { "RequestsAcrossDisconnect", 221 },
