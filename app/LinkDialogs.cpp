@@ -33,3 +33,9 @@ bool LinkDialogs::decideSynchronisation()
 {
     return gConnectPage != nullptr && gConnectPage->decideSynchronisation();
 }
+
+void LinkDialogs::connectionEnded()
+{
+    if (gConnectPage != nullptr)
+        gConnectPage->connectionEnded();
+}

@@ -136,6 +136,8 @@ void ProgramActions::followRemoteSetting()
 
 bool ProgramActions::copyFromConsole() { return gOscCom != nullptr && gOscCom->runTransfer(); }
 
+bool ProgramActions::isTransferRunning() { return gOscCom != nullptr && gOscCom->isThreadRunning(); }
+
 UserControlEngine* ProgramActions::userControlEngine (const Croot& c, const Clocal& l)
 {
     // Pages of other trees press nothing of these.
@@ -187,6 +189,11 @@ void ProgramActions::consoleConnected() { onConsoleConnected(); }
 void ProgramActions::disconnectConsole() { ::disconnectConsole(); }
 
 void ProgramActions::subscribeMainMeters() { ::subscribeMainMeters(); }
+
+uint32_t ProgramActions::connectionInUse()
+{
+    return gOscCom != nullptr && gOscCom->connected.load() ? gOscCom->connectionNumber.load() : 0;
+}
 
 Cfilestore* ProgramActions::showFileStore()
 {

@@ -56,6 +56,7 @@ public:
     MidiSurface* getMidiSurface() override { return midiSurface; }
     void followRemoteSetting() override;
     bool copyFromConsole() override;
+    bool isTransferRunning() override;
     /** The program's engine, for the process's trees only. */
     UserControlEngine* userControlEngine (const Croot& console, const Clocal& local) override;
 
@@ -70,6 +71,7 @@ public:
     void consoleConnected() override;
     void disconnectConsole() override;
     void subscribeMainMeters() override;
+    uint32_t connectionInUse() override;
     Preset* getShowManager() override { return showManager; }
     /** The show manager's store, or the program's while there is no show manager. */
     Cfilestore* showFileStore() override;

@@ -131,7 +131,10 @@ void disconnectConsole()
         resetMixerShow (*gConsoleRoot);
     // Otherwise the meters would stand at the last levels the console sent.
     if (auto* sub = gOscSub.load())
+    {
         sub->silenceMeterBanks();
+        sub->getUserInterface().connectionEnded();
+    }
 }
 
 void OscSub::handleLostConnection (uint32_t connection)

@@ -90,8 +90,11 @@ public:
 
     // The transfer thread.
     /** Starts the transfer thread and hands it to the progress window, which by default
-        runs the message loop until the thread has ended. False while a transfer runs; one
-        cancelled a moment ago (its connection ended) is first let finish. */
+        runs the message loop until the thread has ended. Refused (false, nothing started,
+        nothing counted as made) while no console is connected, and while a transfer runs,
+        also one that winds down after a cancel (its connection ended): waiting for it here
+        would stop the message thread; a copy that must come once it has ended is asked again
+        then (isThreadRunning). */
     bool runTransfer();
     /** Asks the transfer to stop: it ends its current item at once, then finishes as a
         cancelled transfer ("/showdump", sync 0, main meters). Any thread. */
@@ -191,5 +194,7 @@ void queueReceivedMessage (const void* data, size_t size);
 extern osc::OscCom* gOscCom;
 extern std::atomic<uint8_t> gRequestPending;
 extern juce::CriticalSection gRequestLock;
-/** 1 while a "/status" answer is being handled (its handler may run a modal loop). */
+/** 1 while a "/status" answer is being handled: one delivered meanwhile would connect twice.
+    No handler runs a modal loop (what an answer leads to is asked once it has returned), so
+    this drops nothing but a nested delivery. */
 extern uint8_t gStatusReplyActive;

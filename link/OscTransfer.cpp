@@ -39,9 +39,6 @@ namespace
 {
 /** An unanswered request is sent again after this long. */
 constexpr juce::uint32 resendAfterMs = 500;
-/** The longest a new transfer waits for a cancelled one to wind down: every wait of the
-    transfer ends at once on a cancel, so it takes a few sends and settings. */
-constexpr int windDownMs = 5000;
 /** The longest line of a node's text sent in the computer-to-console direction. */
 constexpr size_t maxNodeLineLength = 511;
 
@@ -170,11 +167,10 @@ void OscCom::setTransferUi (TransferProgressUi* ui)
 
 bool OscCom::runTransfer()
 {
-    // A copy asked for on a connection made again right after the last one was lost finds that
-    // one's transfer still finishing; it would otherwise be refused, and the copy never made.
-    if (isThreadRunning() && threadShouldExit())
-        waitForThreadToExit (windDownMs);
-    if (isThreadRunning())
+    // Nothing connected, nothing to copy: a transfer started now would send nothing and count as
+    // made. One transfer at a time, and none waited for here (this is the message thread): the
+    // caller asks again once the last one has ended (isThreadRunning).
+    if (! connected.load() || isThreadRunning())
         return false;
     if (! startThread())
         return false;

@@ -18,6 +18,17 @@
 // environment gives, connectWaitVariable) ends in "connection error" (one the page made without
 // asking searches again instead, so that the console's next answer connects it), and nothing
 // sleeps on the message thread: the receive thread sends the probes 20 ms apart (sendXinfoProbes).
+//
+// No box is opened while the link hands the page an answer: the offer to connect to the stored
+// console, the firmware warning, the question about the first copy and the copy itself (whose
+// window runs the message loop until it ends) come once the answer's handling has returned, so
+// the console's later answers are taken whatever box is open; a console connected, lost and
+// connected again while one is open is heard each time. What the page decides or asks about a
+// connection acts only while that connection lasts (each one made is numbered anew,
+// PageActions::connectionInUse): its questions about the first copy close when the connection
+// ends, and an answer given after that (one whose loop was still on the stack below a later
+// connection's question) does nothing. A copy a connection decides on that finds the last
+// transfer still winding down starts once it has ended, never waited for on the message thread.
 #pragma once
 
 #include "controls/binding/BoundControls.h"
@@ -61,6 +72,8 @@ public:
     /** How long the copy after a scene recall from the command line waits for the console to
         load the scene. */
     static constexpr int sceneLoadMs = 10;
+    /** How often a copy decided on while the last transfer winds down looks whether it ended. */
+    static constexpr int windDownLookMs = 20;
 
     /** The page exists before the model does (the main content builds it first); it binds
         its controls and acts on answers once attachModel has handed it the trees. The
@@ -82,8 +95,11 @@ public:
     void handleStatusReply (const char* ip, const char* name);
     /** The decision after a connect: a transfer, the main meters or a question; then the
         console's clock when the preference asks for it. True once it decided (always, with
-        a model). */
+        a model). A copy or a question comes once the console's answer has been handled. */
     bool decideSynchronisation();
+    /** The connection ended: the questions about its first copy that are still open close
+        (an answer to them would act on nothing). */
+    void connectionEnded();
 
     /** A change record; only 'N' records are acted on. */
     void update (const ChangeRecord& record) override;
@@ -135,6 +151,7 @@ private:
 
     void useTypedAddress();
     void offerAutomaticConnection (int row);
+    void askToConnect (const juce::String& ip);
     void connectWithoutAsking (int row);
     bool isStoredConsole (const juce::String& ip, const juce::String& name) const;
     void acceptConsole (const juce::String& ip, const juce::String& name);
@@ -150,11 +167,16 @@ private:
     void syncDirectionChanged();
 
     void startTransfer();
-    /** The copy of a connection the page decided on by itself, once the answer that connected
-        has been handled (after `delayMs`), then the console's clock when wanted. */
-    void copyThenSetClock (int delayMs);
-    void askSynchronisation();
-    void confirmComputerToConsole();
+    /** Whether `connection` (a number connectionInUse gave) is still the one in use. */
+    bool isInUse (uint32_t connection);
+    /** The copy decided on for `connection`, once the answer that connected has been handled
+        (after `delayMs`), then the console's clock when wanted; nothing once the connection
+        has ended. */
+    void copyThenSetClock (uint32_t connection, int delayMs);
+    /** The same, now or, while the last transfer still runs or winds down, once it has ended. */
+    void copyWhenFree (uint32_t connection);
+    void askSynchronisation (uint32_t connection);
+    void confirmComputerToConsole (uint32_t connection);
     void clearShowPositions();
     void sendClockWhenWanted();
 
@@ -182,6 +204,7 @@ private:
     tButton autoSync { "Auto Sync" }, autoConnect { "Auto Connect" };
 
     juce::Image picture; // the last model picture loaded; "Pelmo" has none and keeps it
+    /** The offer to connect to the stored console is on its way or open: one at a time. */
     bool autoConnecting = false;
     /** The outstanding connect request was made without asking anybody. */
     bool connectingByItself = false;

@@ -82,22 +82,13 @@ void ConnectPage::offerAutomaticConnection (int row)
 {
     if (! isOn (local->tryreconnect) && ! isOn (local->autoconnsync) && ! isOn (pref().autoconnect))
     {
-        const auto ip = devices.attribute (row, "IP");
-        autoConnecting = true; // one question at a time
-        askQuestion (*this, "Connect to " + devices.attribute (row, "MODEL"),
-                     "NAME: " + devices.attribute (row, "NAME") + ", IP: " + ip, { "Connect", "Cancel" },
-                     [this, ip] (int answer) {
-                         autoConnecting = false;
-                         if (answer == 0)
-                         {
-                             // The list may have changed while the question was open.
-                             if (const int now = devices.findRow (ip); now >= 0)
-                                 connectWithoutAsking (now);
-                             return;
-                         }
-                         setParamText (pref().ipaddr, {});
-                         setParamText (pref().ipname, {});
-                     });
+        // Asked once the console's answer has been handled: while the question is open the
+        // search goes on and a connect's answer is taken.
+        autoConnecting = true; // one offer at a time
+        juce::MessageManager::callAsync ([page = juce::Component::SafePointer<ConnectPage> (this), ip = devices.attribute (row, "IP")] {
+            if (page != nullptr)
+                page->askToConnect (ip);
+        });
         return;
     }
 
@@ -107,6 +98,35 @@ void ConnectPage::offerAutomaticConnection (int row)
     // A box about a lost connection is out of date now; a box about anything else (a file
     // the start kept aside, a question the user is answering) waits for the user's answer.
     closeConnectionBoxes();
+}
+
+void ConnectPage::askToConnect (const juce::String& ip)
+{
+    // Something may have connected since the console answered, or the list been searched anew.
+    const auto nothingConnected = [this] {
+        return ! isConsoleConnected() && net().status->getValue() < 2 && net().connect->getValue() < 1;
+    };
+    const int row = devices.findRow (ip);
+    if (row < 0 || ! nothingConnected())
+    {
+        autoConnecting = false;
+        return;
+    }
+    askQuestion (*this, "Connect to " + devices.attribute (row, "MODEL"),
+                 "NAME: " + devices.attribute (row, "NAME") + ", IP: " + ip, { "Connect", "Cancel" },
+                 [this, ip, nothingConnected] (int answer) {
+                     autoConnecting = false;
+                     if (answer == 0)
+                     {
+                         // The offer was to connect while nothing was: a connection made while
+                         // it stood open is left alone. The list may have changed meanwhile too.
+                         if (const int now = devices.findRow (ip); now >= 0 && nothingConnected())
+                             connectWithoutAsking (now);
+                         return;
+                     }
+                     setParamText (pref().ipaddr, {});
+                     setParamText (pref().ipname, {});
+                 });
 }
 
 void ConnectPage::connectWithoutAsking (int row)
@@ -221,7 +241,11 @@ void ConnectPage::handleStatusReply (const char* ip, const char* name)
 
     if (! isCompatibleFirmware (selectedFirmware))
     {
-        showWarningBox ("Incompatible Mixer Firmware!", "Please update to latest version");
+        // Told once the answer has been handled, as every box an answer leads to.
+        juce::MessageManager::callAsync ([page = juce::Component::SafePointer<ConnectPage> (this)] {
+            if (page != nullptr)
+                showWarningBox ("Incompatible Mixer Firmware!", "Please update to latest version");
+        });
         return;
     }
     acceptConsole (address, consoleName);

@@ -39,3 +39,19 @@ void showWarningBox (const juce::String& title, const juce::String& message)
 {
     fileDialogSteps().showWarning (juce::translate (title), juce::translate (message));
 }
+
+void closeQuestionBoxes (const juce::StringArray& titles)
+{
+    juce::StringArray translated;
+    for (auto& title : titles)
+        translated.add (juce::translate (title));
+    // Collected first: each box closed leaves the list of modal components.
+    auto& modal = *juce::ModalComponentManager::getInstance();
+    juce::Array<juce::Component::SafePointer<juce::Component>> boxes;
+    for (int i = 0; i < modal.getNumModalComponents(); ++i)
+        if (auto* box = dynamic_cast<juce::AlertWindow*> (modal.getModalComponent (i)); box != nullptr && translated.contains (box->getName()))
+            boxes.add (box);
+    for (auto& box : boxes)
+        if (box != nullptr)
+            box->exitModalState (0);
+}

@@ -38,3 +38,8 @@ void askQuestion (juce::Component& asker, const juce::String& title, const juce:
 
 /** A warning box with the translated title and message and one "Ok" button. */
 void showWarningBox (const juce::String& title, const juce::String& message);
+
+/** Closes every open box of the program's that asks a question titled one of `titles` (as
+    askQuestion translates them), as its cancel button would: the question was about something
+    that has ended. The asker's answer still comes, the cancel's, once the box's loop returns. */
+void closeQuestionBoxes (const juce::StringArray& titles);

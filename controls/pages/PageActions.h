@@ -152,6 +152,9 @@ public:
     virtual void disconnectConsole() {}
     /** The meter banks the main window always shows, subscribed again (after a copy). */
     virtual void subscribeMainMeters() {}
+    /** The connection in use, each one made numbered anew (from 1); 0 while no console is
+        connected. What was decided or asked about one connection acts only while it lasts. */
+    virtual uint32_t connectionInUse() { return 0; }
 
     // The show.
     /** The show manager (its scene and snippet files and the channel presets); null while
@@ -177,8 +180,11 @@ public:
     /** The MIDI control surface switched on or off with the console's remote-control setting,
         and shown whole again when on (after its bank layout changed). */
     virtual void followRemoteSetting() {}
-    /** Starts a full copy from the console in the progress window; false when none started. */
+    /** Starts a full copy from the console in the progress window, returning once it has
+        ended; false when none started: no console connected, or a transfer still runs. */
     virtual bool copyFromConsole() { return false; }
+    /** A transfer runs, or winds down after a cancel: a copy asked now is refused. */
+    virtual bool isTransferRunning() { return false; }
 
     // The user controls.
     /** The user-control engine on `console` and `local`, the one the assign pages press and

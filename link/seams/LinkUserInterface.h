@@ -1,8 +1,8 @@
 // What the link asks of the user interface when the connection changes: the boxes about a
-// lost connection and the synchronisation decision after a connect. The link has no window
-// code; the application fills this in, and every method is called on the message thread.
-// The defaults ask nobody: a lost connection is not retried, and a connect starts the main
-// meters without a transfer.
+// lost connection, the synchronisation decision after a connect and the word that a connection
+// ended. The link has no window code; the application fills this in, and every method is called
+// on the message thread. The defaults ask nobody: a lost connection is not retried, and a
+// connect starts the main meters without a transfer.
 #pragma once
 
 #include <juce_core/juce_core.h>
@@ -27,6 +27,11 @@ public:
 
     /** Called at the end of a connect: decides about a full synchronisation and the console
         clock. False leaves it to the link, which starts the main meters and, when the
-        preference asks for it, sets the console's clock. */
+        preference asks for it, sets the console's clock. Called while the console's answer
+        is handled: whatever runs a modal loop (a question, a copy's window) comes after. */
     virtual bool decideSynchronisation() { return false; }
+
+    /** The connection ended (the user's disconnect or a loss), its flags and status already
+        cleared: what was asked about it is out of date. */
+    virtual void connectionEnded() {}
 };

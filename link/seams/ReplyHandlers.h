@@ -30,13 +30,15 @@ public:
         console). */
     virtual void queueNodeText (char* text, int length, bool broughtByCopy);
 
-    // Discovery answers, while not connected.
+    // Discovery answers, while not connected. Neither handler runs a modal loop: a question an
+    // answer leads to is asked once the handler has returned, or the answers that come while it
+    // is open (a console lost and found again) would wait behind it.
     /** "/xinfo": lists the console (the link has set the Local network status to 1). */
     virtual void handleXinfoReply (const char* ip, const char* name, const char* model, const char* version) {}
     /** True while a connect request is outstanding: by default the Local network
         `connect` and `status` are both 1 (false without the Local tree). */
     virtual bool isAwaitingConnectReply();
-    /** "/status": the console's answer to a connect request. May run a modal loop. */
+    /** "/status": the console's answer to a connect request. */
     virtual void handleConnectReply (const char* ip, const char* name) {}
 
     // Editor preferences "mixersync" of the console tree's "-guiprefs" (false without it).

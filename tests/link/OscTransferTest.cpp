@@ -498,6 +498,37 @@ TEST_F (Disconnect, EndsEveryExchangeWaitingForTheConsoleAndNothingIsAskedAfter)
     }
 }
 
+using NotConnected = TransferOn<loopback::host ("TransferNotConnected")>;
+
+// A transfer asked for while no console is connected (an answer given after the connection
+// ended, a click that came late): none starts, nothing is sent, and no copy is counted as made.
+TEST_F (NotConnected, ATransferAskedForStartsNothingSendsNothingAndCountsNothingMade)
+{
+    com->connected = 0;
+    struct Ask
+    {
+        const char* name;
+        int direction;
+        bool upload;
+    };
+    for (const auto& ask : { Ask { "copy from the console", 0, false }, Ask { "copy to the console", 1, false },
+                             Ask { "text upload", 0, true } })
+    {
+        SCOPED_TRACE (ask.name);
+        setDirection (ask.direction);
+        syncFlag()->setValue (0);
+        const int sent = gUdpConnection->getSentCount();
+
+        const bool started = ask.upload ? startTextUpload (new char[4] { '/', 'a', ' ', '1' }, 4) : com->runTransfer();
+        EXPECT_FALSE (started);
+        EXPECT_FALSE (com->isThreadRunning());
+        drainQueue();
+        EXPECT_EQ (0, syncFlag()->getValue()) << "nothing counted as made";
+        EXPECT_EQ (sent, gUdpConnection->getSentCount()) << "nothing sent";
+        EXPECT_EQ (nullptr, gUploadBuffer);
+    }
+}
+
 using ComputerToConsole = TransferOn<loopback::host ("ComputerToConsole")>;
 
 TEST_F (ComputerToConsole, LeavesTheConsoleHoldingTheEditorsState)

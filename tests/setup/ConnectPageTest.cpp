@@ -3,11 +3,14 @@
 // the firmware test, a connect with the page's and the window's connected texts and the
 // subscriptions that follow, a console that stops answering, one that answers later than the
 // page's own wait (which a test gives a longer one, read from the environment), refused
-// addresses, and a copy from the console whose later changes reach a bound control.
+// addresses, and a copy from the console whose later changes reach a bound control. An answer
+// about the first copy given once its connection has ended acts on nothing, and a copy a
+// connection decides on while the lost one's copy winds down starts once that has ended.
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
 #include "link/ConsoleCommands.h"
 #include "link/OscCom.h"
+#include "link/OscSub.h"
 #include "link/OscTransfer.h"
 #include "link/SyncNodePaths.h"
 #include "link/UdpConnection.h"
@@ -21,6 +24,7 @@
 #include "model/settings/Cprefs.h"
 #include "model/startup/ConsoleModels.h"
 #include "setup/ConnectPage.h"
+#include "tests/app/windows/WhileModal.h"
 #include "tests/fakeconsole/FakeConsole.h"
 #include "tests/fakeconsole/FakeConsoleState.h"
 #include "tests/support/AnsweringDialogs.h"
@@ -31,8 +35,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -456,6 +465,175 @@ TEST_F (ConnectionOn, CopyFromTheConsoleThenLiveChangesReachABoundControl)
     ASSERT_TRUE (console.sendInt ("/ch/01/mix/on", wasOn ? 0 : 1));
     ASSERT_TRUE (dispatchUntil ([&] { return onButton.getToggleState() != wasOn; }));
     EXPECT_EQ (wasOn ? 0 : 1, on->getValue());
+}
+
+/** The questions about the first copy and its confirmation. */
+constexpr const char* copyQuestionTitle = "Synchronize (recommended)";
+constexpr const char* copyConfirmationTitle = "Synchronize from PC";
+
+/** A question about the first copy left open while the connection ends: the answer the user
+    gives afterwards. */
+struct AnswerAfterTheEnd
+{
+    const char* name;
+    int host;
+    bool confirming;     // "PC -> Mixer" answered first: "Synchronize from PC" is open as it ends
+    bool connectedAgain; // and the console is connected again while it stays open
+};
+
+void PrintTo (const AnswerAfterTheEnd& c, std::ostream* out) { *out << c.name; }
+
+class AnswersAfterTheEndInProgram : public ConnectionOn, public ::testing::WithParamInterface<AnswerAfterTheEnd>
+{
+};
+
+// The question about the first copy comes once the console's answer has been handled, so the
+// connection lives on while it is open: it ends (as the watchdog ends a connection it found
+// lost), and in some cases the user connects to the console again, whose new connection asks
+// its own question (answered Cancel: the main meters). Only then does the user answer the first
+// connection's question with a copy; that answer acts on nothing: no copy starts, nothing is
+// sent, nothing is counted as made, also while the connection made again is up. The questions
+// run through the dialog seam here, so each one's answer comes back inside the one before.
+TEST_P (AnswersAfterTheEndInProgram, AnAnswerAboutAConnectionThatEndedActsOnNothing)
+{
+    const auto& c = GetParam();
+    FakeConsole console (c.host);
+    console.setIdentity ("Stage", "ZentaC", "4.10");
+    loadConsoleStateWith (console, {}); // a copy would find every node answered
+    ASSERT_TRUE (openListing (console));
+    DesktopMouse mouse (page());
+    chooseRow (mouse, 0);
+
+    const juce::String openAsItEnds = c.confirming ? copyConfirmationTitle : copyQuestionTitle;
+    uint32_t first = 0;
+    int questions = 0;
+    bool ended = false, askedAgain = false, connectedAgain = false;
+    dialogs.whileAsked = [&] (const juce::String& title) {
+        const bool firstAsked = ++questions == 1;
+        if (! firstAsked && title == copyQuestionTitle)
+        {
+            askedAgain = true;
+            dialogs.questionAnswer = 2; // the connection made again: Cancel
+            return;
+        }
+        if (firstAsked)
+            first = gOscCom->connectionNumber.load();
+        if (title != openAsItEnds)
+        {
+            dialogs.questionAnswer = 1; // "PC -> Mixer", which asks "Synchronize from PC"
+            return;
+        }
+        disconnectConsole();
+        ended = true;
+        if (c.connectedAgain)
+        {
+            clickButton (mouse, "Connect");
+            connectedAgain = dispatchUntil ([&] { return askedAgain; });
+        }
+        dialogs.questionAnswer = 0; // "Mixer -> PC", or "Continue": a copy
+    };
+    clickButton (mouse, "Connect");
+    ASSERT_TRUE (dispatchUntil ([&] { return ended && dialogs.timesAsked (openAsItEnds) >= 1; }));
+    ASSERT_TRUE (settleRecords());
+    ASSERT_TRUE (dispatchPostedMessages());
+
+    EXPECT_FALSE (gOscCom->isThreadRunning());
+    EXPECT_EQ (0, console.countLogged ("/node")) << "no copy from the console was asked for";
+    EXPECT_EQ (0, console.countLogged ("/")) << "no copy to the console was sent";
+    EXPECT_EQ (0, network().sync->getValue()) << "nothing counted as made";
+    if (c.connectedAgain)
+    {
+        EXPECT_TRUE (connectedAgain) << "the console was connected again while the question stayed open";
+        EXPECT_TRUE (isConsoleConnected());
+        EXPECT_NE (first, gOscCom->connectionNumber.load());
+        EXPECT_EQ (2, dialogs.timesAsked (copyQuestionTitle)) << "the connection made again asked its own";
+    }
+    else
+        EXPECT_FALSE (isConsoleConnected());
+}
+
+const AnswerAfterTheEnd answersAfterTheEnd[] = {
+    { "SynchronizeAfterTheLoss", loopback::host ("ConnectPage.LateAnswer.Synchronize"), false, false },
+    { "ConfirmationAfterTheLoss", loopback::host ("ConnectPage.LateAnswer.Confirmation"), true, false },
+    { "SynchronizeAfterAConnectionMadeAgain", loopback::host ("ConnectPage.LateAnswer.SynchronizeAgain"), false, true },
+    { "ConfirmationAfterAConnectionMadeAgain", loopback::host ("ConnectPage.LateAnswer.ConfirmationAgain"), true, true },
+};
+
+INSTANTIATE_TEST_SUITE_P (Questions, AnswersAfterTheEndInProgram, ::testing::ValuesIn (answersAfterTheEnd),
+                          [] (const auto& info) { return std::string (info.param.name); });
+
+// The console lost during the copy that follows a connect (Auto Connect and Auto Sync on): the
+// program connects again at once, and the copy the new connection decides on finds the lost
+// one's copy still winding down. It starts once that one has ended, and the message thread goes
+// on meanwhile. The test holds the wind-down for as long as it needs: the message thread holds
+// the request slot, which the lost copy takes once more on its way out.
+TEST_F (ConnectionOn, ACopyDecidedOnWhileTheLastCopyWindsDownStartsOnceItHasEnded)
+{
+    FakeConsole console (loopback::host ("ConnectPage.CopyAfterWindDown"));
+    ASSERT_TRUE (console.isBound());
+    console.setIdentity ("Stage", "KorvoC", "4.06");
+    loadConsoleStateWith (console, {});
+    std::atomic<bool> holding { true }; // the first copy's request for ch/05 goes unanswered
+    console.setRequestHook ([&holding] (const OscMessageView& m) {
+        return ! (holding.load() && std::strcmp (m.getAddress(), "/node") == 0 && m.hasStringArguments (1)
+                  && std::strcmp (m[0].text, "ch/05/config") == 0);
+    });
+    openProbing (loopback::host ("ConnectPage.CopyAfterWindDown"));
+    const auto address = console.getAddress();
+    prefs().ipaddr->parseText (address.toRawUTF8(), address.length()); // before any answer is read
+    prefs().autoconnect->setValue (1);
+    prefs().autosync->setValue (1);
+
+    // Should a step never come, the slot is let go, so that the lost copy ends and the test fails
+    // where it waited instead of hanging in the copy's window.
+    struct SlotHeld : juce::Timer
+    {
+        void take()
+        {
+            gRequestLock.enter();
+            held = true;
+            startTimer (patientWaitMs);
+        }
+        void release()
+        {
+            stopTimer();
+            if (std::exchange (held, false))
+                gRequestLock.exit();
+        }
+        void timerCallback() override { release(); }
+        ~SlotHeld() override { release(); }
+        bool held = false;
+    } slot;
+
+    const auto copyWindow = [this] { return content().getTransferWindow().getOpenWindow(); };
+    uint32_t first = 0;
+    auto decided = std::make_shared<bool> (false);
+    WhileModal whileCopying ({
+        { [&] { return copyWindow() != nullptr && console.countLogged ("/node", "ch/05/config") >= 1; },
+          [&] {
+              first = gOscCom->connectionNumber.load();
+              slot.take();
+              gOscSub.load()->handleLostConnection (first); // as the watchdog finds it lost
+          } },
+        { [&] { return isConsoleConnected() && gOscCom->connectionNumber.load() != first; },
+          [&] {
+              EXPECT_TRUE (gOscCom->isThreadRunning()) << "the lost copy still winds down";
+              // Behind the copy the connection decided on as it was made.
+              juce::MessageManager::callAsync ([decided] { *decided = true; });
+          } },
+        { [&] { return *decided; },
+          [&] {
+              holding = false;
+              slot.release();
+          } },
+        { [&] { return network().sync->getValue() == 1 && copyWindow() == nullptr && ! gOscCom->isThreadRunning(); }, [] {} },
+    });
+    ASSERT_TRUE (dispatchUntil ([&] { return whileCopying.finished(); })) << whileCopying.stepsTaken() << " of 4 steps";
+    slot.release();
+
+    EXPECT_TRUE (isConsoleConnected());
+    EXPECT_NE (first, gOscCom->connectionNumber.load());
+    EXPECT_EQ (SyncNodePathTable::count, gSyncProgressCount.load()) << "the copy of the connection made again is whole";
 }
 
 } // namespace

@@ -187,6 +187,11 @@ inline constexpr Entry table[] = {
     { "ConnectPage.LateAnswer", 216 },
     { "ConnectPage.UnansweredAutoConnect", 114 },
     { "ConnectProgram.LateAnswer", 217 },
+    { "ConnectPage.LateAnswer.Synchronize", 127 },
+    { "ConnectPage.LateAnswer.Confirmation", 128 },
+    { "ConnectPage.LateAnswer.SynchronizeAgain", 129 },
+    { "ConnectPage.LateAnswer.ConfirmationAgain", 130 },
+    { "ConnectPage.CopyAfterWindDown", 131 },
     // tests/app/windows/DamagedFilesBoxWhileConnectingTest.cpp
     { "DamagedFilesBoxWhileConnecting.ByAddress", 218 },
     { "DamagedFilesBoxWhileConnecting.StoredConsole", 219 },
@@ -218,6 +223,10 @@ inline constexpr Entry table[] = {
     { "Disconnect", 112 },
     { "ShortSilence", 115 },
     { "AnswerMatching", 116 },
+    { "TransferNotConnected", 118 },
+    // tests/app/windows/QuestionLeftOpenInProgramTest.cpp
+    { "QuestionLeftOpen.Synchronize", 119 },
+    { "QuestionLeftOpen.Confirmation", 132 },
     // faults found using the program
     { "ReplyNewerThanPass", 220 },
     { "RequestsAcrossDisconnect", 221 },
