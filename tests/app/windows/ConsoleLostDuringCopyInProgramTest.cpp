@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -307,6 +308,7 @@ TEST_P (BoxesOverTheCopyInProgram, StandsAboveTheCopysWindowReadableWithTheKeys)
     });
 
     juce::Component::SafePointer<juce::AlertWindow> box;
+    std::unique_ptr<RealWindowManager::ReadMark> read;
     bool answered = false;
     const auto copyWindow = [this] { return content().getTransferWindow().getOpenWindow(); };
     WhileModal whileCopying ({
@@ -333,8 +335,12 @@ TEST_P (BoxesOverTheCopyInProgram, StandsAboveTheCopysWindowReadableWithTheKeys)
           } },
         { [&] { return box != nullptr && manager.handledAllAsked(); },
           [&] { EXPECT_TRUE (manager.showsWhole (*box)) << "the box is still on top once the boxes were brought to the front again"; } },
-        { [&] { return box != nullptr && manager.hasKeyboard (*box); },
+        // The X server shows the box focused; the program hears of it with the events it reads
+        // after that, so the test asks only once it has read them all.
+        { [&] { return box != nullptr && manager.hasKeyboard (*box); }, [&] { read = manager.sendReadMark(); } },
+        { [&] { return read->isRead(); },
           [&] {
+              ASSERT_NE (box, nullptr);
               EXPECT_TRUE (box->hasKeyboardFocus (true)) << "the program gives the box the keys it has";
               for (auto* child : box->getChildren())
                   if (auto* b = dynamic_cast<juce::TextButton*> (child); b != nullptr && b->getButtonText() == c.button)
@@ -345,7 +351,7 @@ TEST_P (BoxesOverTheCopyInProgram, StandsAboveTheCopysWindowReadableWithTheKeys)
     });
 
     open ({ "-i", console.getAddress(), "-x" });
-    ASSERT_TRUE (dispatchUntil ([&] { return whileCopying.finished(); })) << whileCopying.stepsTaken() << " of 6 steps";
+    ASSERT_TRUE (dispatchUntil ([&] { return whileCopying.finished(); })) << whileCopying.stepsTaken() << " of 7 steps";
     EXPECT_EQ (c.question, answered);
     EXPECT_EQ (1, gLocalRoot->setup->network->sync->getValue()) << "the copy went on to its end";
 }
