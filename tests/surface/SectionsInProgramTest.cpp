@@ -50,8 +50,7 @@ protected:
     {
         ASSERT_TRUE (console.isBound());
         start();
-        setConsoleAddress (console.getAddress().toRawUTF8());
-        gOscCom->connected = 1;
+        actAsConnectedTo (console.getAddress());
     }
 
     ToolWindows& windows() { return content().getToolWindows(); }

@@ -33,8 +33,7 @@ protected:
     {
         ASSERT_TRUE (console.isBound());
         startManaged();
-        setConsoleAddress (console.getAddress().toRawUTF8());
-        gOscCom->connected = 1;
+        actAsConnectedTo (console.getAddress());
     }
 
     /** The window manager gave `c`'s window the keyboard and the program has read it. */
