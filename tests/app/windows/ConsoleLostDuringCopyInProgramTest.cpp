@@ -291,6 +291,8 @@ void PrintTo (const BoxOverTheCopy& c, std::ostream* out) { *out << c.name; }
 class BoxesOverTheCopyInProgram : public ManagedProgram, public ::testing::WithParamInterface<BoxOverTheCopy>
 {
 protected:
+    /** Whether the console holds back its answer; read by its thread, so it outlives it. */
+    std::atomic<bool> holding { true };
     FakeConsole console { GetParam().host };
     const ScopedEnvironmentVariable probes { "ZENTA_EDIT_PROBE_ADDRESS", console.getAddress() };
 };
@@ -301,8 +303,7 @@ TEST_P (BoxesOverTheCopyInProgram, StandsAboveTheCopysWindowReadableWithTheKeys)
     ASSERT_TRUE (manager.isRunning()) << "openbox runs on the test display (tools/install-deps installs it)";
     ASSERT_TRUE (console.isBound());
     loadConsoleStateWith (console, {});
-    std::atomic<bool> holding { true };
-    console.setRequestHook ([&holding] (const OscMessageView& m) {
+    console.setRequestHook ([this] (const OscMessageView& m) {
         return ! (holding.load() && std::strcmp (m.getAddress(), "/node") == 0 && m.hasStringArguments (1)
                   && std::strcmp (m[0].text, "ch/05/config") == 0);
     });
