@@ -49,7 +49,7 @@ protected:
     void connectTo (FakeConsole& console)
     {
         ASSERT_TRUE (console.isBound());
-        start();
+        ASSERT_NO_FATAL_FAILURE (start());
         actAsConnectedTo (console.getAddress());
     }
 

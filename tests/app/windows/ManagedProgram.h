@@ -32,7 +32,7 @@ protected:
     void startManagedConnectedTo (FakeConsole& console)
     {
         ASSERT_TRUE (console.isBound());
-        startManaged();
+        ASSERT_NO_FATAL_FAILURE (startManaged());
         actAsConnectedTo (console.getAddress());
     }
 
