@@ -138,7 +138,8 @@ public:
     /** What sync() waits for, for a test that cannot run the message loop itself (a step taken
         inside a box's own loop, tests/app/windows/WhileModal.h): a message sent to a window of
         the program's own now, which the program answers in the order of its events. `isRead`
-        holds once the program has read every event the display sent it before the mark. */
+        holds once the program has read every event the display sent it before the mark. A mark
+        is a window of the program's, never mapped: let it go before the framework ends. */
     class ReadMark
     {
     public:
