@@ -151,7 +151,14 @@ void xTextbox::focusGained (FocusChangeType cause)
 bool xTextbox::keyPressed (const juce::KeyPress& key)
 {
     WindowKeys::userActed (*this);
-    return juce::TextEditor::keyPressed (key);
+    const auto before = getText();
+    const bool used = juce::TextEditor::keyPressed (key);
+    // The editor tells the box of the change only later, by a message, and a refresh handled
+    // before it (the console's report of the value, the record of a commit just made) would
+    // replace what the key typed: the typing begins with the key.
+    if (getText() != before)
+        textEditorTextChanged (*this);
+    return used;
 }
 
 void xTextbox::focusLost (FocusChangeType cause)

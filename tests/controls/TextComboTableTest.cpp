@@ -125,6 +125,39 @@ TEST_F (TextComboTableTest, AChangeWhileTypingWaitsForTheTypingToEnd)
     EXPECT_EQ (box.getText().toStdString(), shownText (level, " dB"));
 }
 
+TEST_F (TextComboTableTest, AChangeRightAfterAKeyLeavesWhatTheKeyTyped)
+{
+    // The editor tells the box of typed text only by a message, which a refresh may come before
+    // (the console's report of the value, the record of the commit just made by Return): what
+    // the key typed stays, and the change is shown once the typing ends.
+    auto& level = param ("ch/01/mix/fader");
+    struct Case
+    {
+        const char* what;
+        juce::KeyPress key;
+        const char* typed; // over the whole value, selected
+    };
+    const Case cases[] = {
+        { "a character", juce::KeyPress ('7', 0, '7'), "7" },
+        { "Backspace", juce::KeyPress (juce::KeyPress::backspaceKey), "" },
+    };
+    for (const auto& c : cases)
+    {
+        level.setValueIncoming (500);
+        xTextbox box;
+        box.attachParam (&level);
+        box.selectAll();
+        box.keyPressed (c.key);
+        level.setValueIncoming (600);
+        box.update();
+        drainMessages();
+        EXPECT_EQ (box.getText(), juce::String (c.typed)) << c.what;
+        box.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+        drainMessages();
+        EXPECT_EQ (box.getText().toStdString(), shownText (level, " dB")) << c.what;
+    }
+}
+
 TEST_F (TextComboTableTest, AfterReturnTheBoxFollowsItsParameterAgain)
 {
     // The box shows its value again after Return; that showing is not the user typing, so

@@ -145,13 +145,20 @@ Window topWindowAt (Display* d, juce::Point<int> at)
 } // namespace
 
 /** A window of the program's own that the test's messages reach: the window system's request
-    to close it is what the program hears of each, once it has read what came before. */
-struct RealWindowManager::Probe : juce::Component
+    to close it is what the program hears of each, once it has read what came before. Made for
+    each mark and never mapped, so it neither outlives the framework (a fixture may end the
+    framework before its members) nor takes part in the window manager's stacking. */
+struct RealWindowManager::ReadMark::Probe : juce::Component
 {
     Probe() { addToDesktop (juce::ComponentPeer::windowIsTemporary); }
     void userTriedToCloseWindow() override { ++heard; }
     int heard = 0;
 };
+
+RealWindowManager::ReadMark::ReadMark() : probe (std::make_unique<Probe>()) {}
+RealWindowManager::ReadMark::~ReadMark() = default;
+
+bool RealWindowManager::ReadMark::isRead() const noexcept { return probe->heard > 0; }
 
 RealWindowManager::RealWindowManager()
 {
@@ -614,21 +621,25 @@ int RealWindowManager::timesOtherProgramLostKeyboard()
     return otherLostKeyboard;
 }
 
-bool RealWindowManager::sync()
+std::unique_ptr<RealWindowManager::ReadMark> RealWindowManager::sendReadMark()
 {
-    // Made for each call and never mapped, so it neither outlives the framework (a fixture may
-    // end the framework before its members) nor takes part in the window manager's stacking.
-    Probe probe;
+    std::unique_ptr<ReadMark> mark (new ReadMark());
     auto* d = x (display);
     XEvent event {};
     event.xclient.type = ClientMessage;
-    event.xclient.window = windowOf (probe);
+    event.xclient.window = windowOf (*mark->probe);
     event.xclient.message_type = XInternAtom (d, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = (long) XInternAtom (d, "WM_DELETE_WINDOW", False);
     XSendEvent (d, event.xclient.window, False, NoEventMask, &event);
     XSync (d, False);
-    return dispatchMessagesUntil ([&] { return probe.heard > 0; });
+    return mark;
+}
+
+bool RealWindowManager::sync()
+{
+    const auto mark = sendReadMark();
+    return dispatchMessagesUntil ([&] { return mark->isRead(); });
 }
 
 bool RealWindowManager::hasKeyboard (juce::Component& c) const

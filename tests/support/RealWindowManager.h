@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -134,6 +135,25 @@ public:
         read at once, long after, as no change at all. False after a generous bound. */
     bool sync();
 
+    /** What sync() waits for, for a test that cannot run the message loop itself (a step taken
+        inside a box's own loop, tests/app/windows/WhileModal.h): a message sent to a window of
+        the program's own now, which the program answers in the order of its events. `isRead`
+        holds once the program has read every event the display sent it before the mark. A mark
+        is a window of the program's, never mapped: let it go before the framework ends. */
+    class ReadMark
+    {
+    public:
+        bool isRead() const noexcept;
+        ~ReadMark();
+
+    private:
+        friend class RealWindowManager;
+        ReadMark();
+        struct Probe;
+        std::unique_ptr<Probe> probe;
+    };
+    std::unique_ptr<ReadMark> sendReadMark();
+
 private:
     void* display = nullptr; // the X Display*, kept out of the header with the X macros
     pid_t process = -1;
@@ -148,7 +168,6 @@ private:
     unsigned long fenceWindow = 0;
     int fenceMoves = 0, fencesSeen = 0;
     void readRootEvents();
-    struct Probe;
 
     // The hold: a thread of its own hears the framing on a connection of its own, as the
     // test's thread runs the program's message loop meanwhile.

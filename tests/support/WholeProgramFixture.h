@@ -11,6 +11,7 @@
 #include "model/console/Croot.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
+#include "model/local/LocalSetupNodes.h"
 #include "model/console/Cchannel.h"
 #include "model/console/Cchmix.h"
 #include "setup/ConnectPage.h"
@@ -58,7 +59,16 @@ protected:
     void openConnectedTo (const juce::String& address)
     {
         open();
+        actAsConnectedTo (address);
+    }
+    /** The open program as after a connect to the console at `address`, made without the
+        connection page, which is told that the search found a console: still searching, it
+        would take a search's status that reaches it later (posted before this, and slow
+        through the change queue on a loaded machine) for a new search and end the connection. */
+    void actAsConnectedTo (const juce::String& address)
+    {
         setConsoleAddress (address.toRawUTF8());
+        gLocalRoot->setup->network->status->setValue (1);
         gOscCom->connected = 1;
     }
     Clocalprefs& prefs() { return *gConsoleRoot->guiprefs; }

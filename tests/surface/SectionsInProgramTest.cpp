@@ -49,9 +49,8 @@ protected:
     void connectTo (FakeConsole& console)
     {
         ASSERT_TRUE (console.isBound());
-        start();
-        setConsoleAddress (console.getAddress().toRawUTF8());
-        gOscCom->connected = 1;
+        ASSERT_NO_FATAL_FAILURE (start());
+        actAsConnectedTo (console.getAddress());
     }
 
     ToolWindows& windows() { return content().getToolWindows(); }

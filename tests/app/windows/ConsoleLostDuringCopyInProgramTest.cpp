@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -290,6 +291,8 @@ void PrintTo (const BoxOverTheCopy& c, std::ostream* out) { *out << c.name; }
 class BoxesOverTheCopyInProgram : public ManagedProgram, public ::testing::WithParamInterface<BoxOverTheCopy>
 {
 protected:
+    /** Whether the console holds back its answer; read by its thread, so it outlives it. */
+    std::atomic<bool> holding { true };
     FakeConsole console { GetParam().host };
     const ScopedEnvironmentVariable probes { "ZENTA_EDIT_PROBE_ADDRESS", console.getAddress() };
 };
@@ -300,13 +303,13 @@ TEST_P (BoxesOverTheCopyInProgram, StandsAboveTheCopysWindowReadableWithTheKeys)
     ASSERT_TRUE (manager.isRunning()) << "openbox runs on the test display (tools/install-deps installs it)";
     ASSERT_TRUE (console.isBound());
     loadConsoleStateWith (console, {});
-    std::atomic<bool> holding { true };
-    console.setRequestHook ([&holding] (const OscMessageView& m) {
+    console.setRequestHook ([this] (const OscMessageView& m) {
         return ! (holding.load() && std::strcmp (m.getAddress(), "/node") == 0 && m.hasStringArguments (1)
                   && std::strcmp (m[0].text, "ch/05/config") == 0);
     });
 
     juce::Component::SafePointer<juce::AlertWindow> box;
+    std::unique_ptr<RealWindowManager::ReadMark> read;
     bool answered = false;
     const auto copyWindow = [this] { return content().getTransferWindow().getOpenWindow(); };
     WhileModal whileCopying ({
@@ -333,8 +336,12 @@ TEST_P (BoxesOverTheCopyInProgram, StandsAboveTheCopysWindowReadableWithTheKeys)
           } },
         { [&] { return box != nullptr && manager.handledAllAsked(); },
           [&] { EXPECT_TRUE (manager.showsWhole (*box)) << "the box is still on top once the boxes were brought to the front again"; } },
-        { [&] { return box != nullptr && manager.hasKeyboard (*box); },
+        // The X server shows the box focused; the program hears of it with the events it reads
+        // after that, so the test asks only once it has read them all.
+        { [&] { return box != nullptr && manager.hasKeyboard (*box); }, [&] { read = manager.sendReadMark(); } },
+        { [&] { return read->isRead(); },
           [&] {
+              ASSERT_NE (box, nullptr);
               EXPECT_TRUE (box->hasKeyboardFocus (true)) << "the program gives the box the keys it has";
               for (auto* child : box->getChildren())
                   if (auto* b = dynamic_cast<juce::TextButton*> (child); b != nullptr && b->getButtonText() == c.button)
@@ -345,7 +352,7 @@ TEST_P (BoxesOverTheCopyInProgram, StandsAboveTheCopysWindowReadableWithTheKeys)
     });
 
     open ({ "-i", console.getAddress(), "-x" });
-    ASSERT_TRUE (dispatchUntil ([&] { return whileCopying.finished(); })) << whileCopying.stepsTaken() << " of 6 steps";
+    ASSERT_TRUE (dispatchUntil ([&] { return whileCopying.finished(); })) << whileCopying.stepsTaken() << " of 7 steps";
     EXPECT_EQ (c.question, answered);
     EXPECT_EQ (1, gLocalRoot->setup->network->sync->getValue()) << "the copy went on to its end";
 }

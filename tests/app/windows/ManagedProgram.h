@@ -32,9 +32,8 @@ protected:
     void startManagedConnectedTo (FakeConsole& console)
     {
         ASSERT_TRUE (console.isBound());
-        startManaged();
-        setConsoleAddress (console.getAddress().toRawUTF8());
-        gOscCom->connected = 1;
+        ASSERT_NO_FATAL_FAILURE (startManaged());
+        actAsConnectedTo (console.getAddress());
     }
 
     /** The window manager gave `c`'s window the keyboard and the program has read it. */
