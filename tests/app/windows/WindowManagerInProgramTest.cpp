@@ -285,8 +285,8 @@ TEST_F (WindowManagerInProgram, ACtrlChordTypedIntoABoxTypesNothingThere)
     // 102-key one), alone and with Shift, typed on between what the user types into the desk's
     // level box of Ch03 and into its name box (Ctrl+N). Xlib hands most of them their character
     // ("-1", Ctrl+1, "2" made "-112", and Return the fader -oo). Neither box takes one of them
-    // in, and the console gets nothing until the box is left, then what was typed. AltGr's
-    // characters still type.
+    // in, and the console gets nothing until the box is left, then what was typed. The box's
+    // own Ctrl keys and AltGr's characters still work.
     FakeConsole console (loopback::host ("WindowManagerInProgram.CtrlChords"));
     startManagedConnectedTo (console);
     std::vector<std::vector<const char*>> chords;
@@ -314,6 +314,14 @@ TEST_F (WindowManagerInProgram, ACtrlChordTypedIntoABoxTypesNothingThere)
     auto& level = deskLevelBox (2);
     ASSERT_TRUE (clickInto (level));
     EXPECT_EQ (typeAround (level, "-1", "2"), juce::String ("-12"));
+    // The box's own Ctrl keys still act: select all, copy, and paste over what was typed then.
+    manager.chord ({ "Control_L", "a" });
+    manager.chord ({ "Control_L", "c" });
+    manager.type ("7");
+    ASSERT_TRUE (dispatchUntil ([&] { return level.getText() == "7"; })) << "Ctrl+A selected the text, which the 7 replaced";
+    manager.chord ({ "Control_L", "a" });
+    manager.chord ({ "Control_L", "v" });
+    ASSERT_TRUE (dispatchUntil ([&] { return level.getText() == "-12"; })) << "Ctrl+C copied it, Ctrl+V pasted it back";
     ASSERT_TRUE (flushToConsole (console));
     EXPECT_EQ (parametersSent (console), onlyTheMark) << "nothing was sent but the flush's mark";
     manager.press ("Return");
