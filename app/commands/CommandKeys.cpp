@@ -1,6 +1,10 @@
 // Command keys by the key pressed (see CommandKeys.h).
 #include "app/commands/CommandKeys.h"
 
+#include "app/commands/CommandTable.h"
+
+#include <algorithm>
+
 namespace
 {
 bool isCharacterKey (int code)
@@ -8,9 +12,9 @@ bool isCharacterKey (int code)
     // Function, cursor and editing keys carry the extended flag or are control codes.
     return code >= 0x20 && code < 0x10000 && code != 0x7f;
 }
-} // namespace
 
-std::vector<juce::KeyPress> commandKeysFor (const juce::KeyPress& pressed, const KeyboardLayout& layout)
+/** The key as the command table means it (see CommandKeys.h). */
+std::vector<juce::KeyPress> tableReadingOf (const juce::KeyPress& pressed, const KeyboardLayout& layout)
 {
     const auto mods = pressed.getModifiers();
     const int code = pressed.getKeyCode();
@@ -35,9 +39,26 @@ std::vector<juce::KeyPress> commandKeysFor (const juce::KeyPress& pressed, const
              juce::KeyPress (code, withoutShift, pressed.getTextCharacter()) };
 }
 
+/** Whether `mappings` has `key` on the command the table gives it by default. */
+bool isOnItsTableCommand (const juce::KeyPress& key, const juce::KeyPressMappingSet& mappings)
+{
+    const auto* entry = findCommand (mappings.findCommandForKeyPress (key));
+    return entry != nullptr && entry->defaultKey() == key;
+}
+} // namespace
+
+std::vector<juce::KeyPress> commandKeysFor (const juce::KeyPress& pressed, const KeyboardLayout& layout,
+                                            const juce::KeyPressMappingSet& mappings)
+{
+    auto keys = tableReadingOf (pressed, layout);
+    if (std::find (keys.begin(), keys.end(), pressed) == keys.end() && ! isOnItsTableCommand (pressed, mappings))
+        keys.insert (keys.begin(), pressed);
+    return keys;
+}
+
 bool CommandKeyListener::keyPressed (const juce::KeyPress& key, juce::Component* origin)
 {
-    for (const auto& meant : commandKeysFor (key, keyboardLayoutSeam.get()))
+    for (const auto& meant : commandKeysFor (key, keyboardLayoutSeam.get(), mappings))
         if (mappings.keyPressed (meant, origin))
             return true;
     return false;

@@ -5,6 +5,12 @@
 // and the '+' of a US keyboard toggles the main section instead of starting the recorder. A
 // character from the number pad is taken as it comes, Shift included: REC's Shift + + is Shift
 // with the number pad's '+' where '+' itself needs Shift.
+//
+// The key-mapping editor stores a key as the window system hands it over: Ctrl+Shift+8 as
+// "ctrl + shift + *", Shift+0 as "shift + )". Such a key, set by the user, runs its command
+// first, before the table's reading of the same press. Only a key still on the command the
+// table gives it is read as the table means it, as the table may name another key with it
+// (its "Shift + +" is the number pad's, never the US '=' key with Shift).
 #pragma once
 
 #include "app/commands/KeyboardLayout.h"
@@ -13,8 +19,11 @@
 
 #include <vector>
 
-/** The key presses the commands are looked up by for `pressed`, in order. */
-std::vector<juce::KeyPress> commandKeysFor (const juce::KeyPress& pressed, const KeyboardLayout& layout);
+/** The key presses the commands are looked up by for `pressed`, in order: `pressed` itself
+    first unless `mappings` has it on the command whose default key it is, then the table's
+    reading of it by `layout`. */
+std::vector<juce::KeyPress> commandKeysFor (const juce::KeyPress& pressed, const KeyboardLayout& layout,
+                                            const juce::KeyPressMappingSet& mappings);
 
 class CommandKeyListener : public juce::KeyListener
 {

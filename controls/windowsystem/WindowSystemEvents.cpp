@@ -10,6 +10,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <juce_events/native/juce_linux_EventLoopInternal.h>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h> // the converters of events from the wire, an extension's hook
 
@@ -203,27 +204,42 @@ private:
         return mask;
     }
 
-    // Ctrl+8 read as the key it is -----------------------------------------------------------------
+    // A Ctrl chord types no character ------------------------------------------------------------
 
-    /** Xlib's old table of control characters turns Ctrl+8 into DEL, which the framework takes
-        for the key's own code and character (it names a key by its symbol only for a character
-        below a space). Without a character it names the key by its symbol, as it does Ctrl+2,
-        whose NUL is no character either. Delete and the number pad, whose symbols are no
-        characters, keep what Xlib gave: the framework reads their keys by their symbols. */
+    /** Xlib hands a key with Ctrl its character wherever its old table of control characters
+        has none for it (Ctrl+1, Ctrl+Shift+8's '*', Ctrl+', an ä), and DEL for Ctrl+8; the
+        framework takes that character for the key's code and the text it types, so every box
+        took it in. Without a character the framework names the key by its symbol, as it does
+        Ctrl with a letter or Ctrl+2, and no box types it. Only the character of the key's own
+        or Shift level goes: Ctrl with AltGr is no Ctrl chord, and keeps the text Xlib gave.
+        Keys whose symbols are no Latin-1 characters (Delete, the number pad, a letter of another
+        script) keep it too: the framework names a key by its symbol only where that is Latin-1,
+        and would read the number pad's keys or such a letter as no key at all. */
     static int lookupString (XKeyEvent* key, const char* buffer, int size, KeySym* symbol, XComposeStatus* status)
     {
         auto* self = getInstanceWithoutCreating();
         if (self == nullptr || self->frameworksLookupString == nullptr)
             return XLookupString (key, const_cast<char*> (buffer), size, symbol, status);
         const int length = self->frameworksLookupString (key, buffer, size, symbol, status);
-        constexpr char del = 0x7f;
-        const bool characterKey = symbol != nullptr && (*symbol & ~(KeySym) 0xff) == 0; // Latin-1
-        if (length == 1 && buffer[0] == del && (key->state & ControlMask) != 0 && characterKey)
+        if (length > 0 && (unsigned char) buffer[0] >= 0x20 && (key->state & ControlMask) != 0 && symbol != nullptr
+            && isOwnOrShiftCharacter (*key, *symbol))
         {
             const_cast<char*> (buffer)[0] = 0; // the framework's own buffer, handed in as const
             return 0;
         }
         return length;
+    }
+
+    /** Whether `symbol` is a Latin-1 character (the framework names a key by such a symbol)
+        that `key` gives at its first or Shift level, in the key's group. */
+    static bool isOwnOrShiftCharacter (const XKeyEvent& key, KeySym symbol)
+    {
+        if (symbol < 0x20 || (symbol & ~(KeySym) 0xff) != 0)
+            return false;
+        const auto group = (unsigned int) XkbGroupForCoreState (key.state);
+        const auto code = (KeyCode) key.keycode;
+        return XkbKeycodeToKeysym (key.display, code, group, 0) == symbol
+            || XkbKeycodeToKeysym (key.display, code, group, 1) == symbol;
     }
 
     // The keyboard taken only while the program is in front ---------------------------------------

@@ -17,10 +17,14 @@
 //   for the program until the pointer moved. Tests:
 //   WindowManagerInProgram.TheSwitcherComingRoundToTheProgramsWindowLeavesNoAltHeld,
 //   KeymapEditorInProgram.TheBoxAskingForANewKeyTakesTheKeyWithoutAnAltTheSwitcherKept
-// - Ctrl+8 read as the key it is. Xlib's old table of control characters turns Ctrl+8 into DEL,
-//   which the framework took for the key's code and character, so the key-mapping box read
-//   "ctrl + " and a square and a text box took DEL in; without a character the framework names
-//   the key by its symbol, as it does Ctrl+2. Tests:
+// - A Ctrl chord types no character. Xlib hands a key pressed with Ctrl its character wherever
+//   its old table of control characters has none for it (Ctrl+1, Ctrl+Shift+8's '*', Ctrl+ä),
+//   and DEL for Ctrl+8; the framework took that for the key's code and the text it types, so
+//   every box, the framework's own among them, took it in ("-1", Ctrl+1, "2" made "-112") and
+//   the key-mapping box read Ctrl+8 as "ctrl + " and a square. Without a character the framework
+//   names the key by its symbol, as it does Ctrl with a letter, and no box types it; a character
+//   of the key's AltGr level keeps its text. Tests:
+//   WindowManagerInProgram.ACtrlChordTypedIntoABoxTypesNothingThere,
 //   KeymapEditorInProgram.TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed,
 //   WindowManagerInProgram.CtrlAndEightTypedInABoxPutNoCharacterInIt
 // - The keyboard taken only while the program is in front. The framework asks for the keyboard

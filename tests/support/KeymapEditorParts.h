@@ -3,19 +3,12 @@
 #pragma once
 
 #include "app/commands/KeymapEditor.h"
+#include "tests/support/OpenCallOut.h"
 
 #include <functional>
 
 /** The key-map editor a call-out box shows, or null. */
-inline KeymapEditor* shownKeymapEditor()
-{
-    auto& desktop = juce::Desktop::getInstance();
-    for (int i = 0; i < desktop.getNumComponents(); ++i)
-        if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)); box != nullptr && box->getNumChildComponents() > 0)
-            if (auto* editor = dynamic_cast<KeymapEditor*> (box->getChildComponent (0)))
-                return editor;
-    return nullptr;
-}
+inline KeymapEditor* shownKeymapEditor() { return shownInCallOut<KeymapEditor>(); }
 
 /** The first component of type Wanted inside `parent`, at any depth, that `wanted` accepts. */
 template <typename Wanted>

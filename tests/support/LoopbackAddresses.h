@@ -280,6 +280,7 @@ inline constexpr Entry table[] = {
     { "SubscriptionsSentOnce", 105 },
     // tests/app/windows: the keys of text boxes under a window manager
     { "WindowManagerInProgram.TypingOn", 134 },
+    { "WindowManagerInProgram.CtrlChords", 133 },
 };
 
 /** N of the address `user` was given; a name missing from the table does not compile. */

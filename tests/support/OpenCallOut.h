@@ -12,3 +12,15 @@ inline juce::CallOutBox* openCallOut()
             return box;
     return nullptr;
 }
+
+/** What a call-out box on the desktop shows, when it is a Content; else null. */
+template <typename Content>
+Content* shownInCallOut()
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)); box != nullptr && box->getNumChildComponents() > 0)
+            if (auto* content = dynamic_cast<Content*> (box->getChildComponent (0)))
+                return content;
+    return nullptr;
+}

@@ -3,7 +3,8 @@
 // keyboard is ")" with Shift, its '+' is "+" with Shift, and so is Shift with the number
 // pad's '+'), and the command of the key the user pressed is the one that runs: every key of
 // the command table, on a layout where '+' needs Shift and on one where it has a key of its
-// own. Also the X server's own layout, read through the test display.
+// own. A key the user set in the key-mapping editor, stored as the window system hands it over,
+// runs the command it was set on. Also the X server's own layout, read through the test display.
 #include "app/commands/CommandIds.h"
 #include "app/commands/CommandKeys.h"
 #include "app/commands/CommandTable.h"
@@ -205,6 +206,53 @@ TEST (CommandKeysOfTheTable, EveryDefaultKeyReachesItsCommandWhetherPlusNeedsShi
             EXPECT_EQ (target.performed, juce::Array<juce::CommandID> ({ entry.id }));
         }
         layout->numberPadDown = 0;
+    }
+}
+
+/** A key the user set in the key-mapping editor: stored as the window system hands it over
+    (the key file gives it back so, with no character), on a command of its own. */
+struct StoredKeyCase
+{
+    const char* what;
+    TableLayout* layout;
+    int code, mods;
+    bool fromNumberPad = false;
+};
+
+const StoredKeyCase storedKeyCases[] = {
+    { "US Ctrl+Shift+8 stored as 'ctrl + shift + *'", &us, '*', ctrl | shift },
+    { "US Ctrl+Shift+2 stored as 'ctrl + shift + @'", &us, '@', ctrl | shift },
+    { "US Shift+8 stored as 'shift + *'", &us, '*', shift },
+    { "US Shift+0 stored as 'shift + )', which the table reads as STOP's Shift + 0", &us, ')', shift },
+    { "US Shift+= stored as 'shift + +', taken from REC, which the table reads as '+'", &us, '+', shift },
+    { "German Shift+0 stored as 'shift + ='", &german, '=', shift },
+    { "Shift with the number pad's '+' stored as 'shift + +', taken from REC", &us, '+', shift, true },
+};
+
+TEST (CommandKeysOfTheUser, AKeyStoredAsTheEditorReadsItRunsItsCommand)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    for (const auto& c : storedKeyCases)
+    {
+        SCOPED_TRACE (c.what);
+        TableTarget target;
+        juce::ApplicationCommandManager manager;
+        manager.registerAllCommandsForTarget (&target);
+        manager.setFirstCommandTarget (&target);
+        auto& mappings = *manager.getKeyMappings();
+        mappings.resetToDefaultMappings();
+        // As the editor's OK does: the key leaves the command it was on for the user's.
+        const juce::KeyPress stored (c.code, juce::ModifierKeys (c.mods), 0);
+        mappings.removeKeyPress (stored);
+        mappings.addKeyPress (CommandIds::openHome, stored);
+        CommandKeyListener listener { mappings };
+        c.layout->numberPadDown = c.fromNumberPad ? (juce::juce_wchar) c.code : 0;
+        InstalledSeam<KeyboardLayout>::Installer installed (keyboardLayoutSeam, *c.layout);
+
+        EXPECT_TRUE (listener.keyPressed (juce::KeyPress (c.code, c.mods, (juce::juce_wchar) c.code), nullptr));
+        EXPECT_EQ (target.performed, juce::Array<juce::CommandID> ({ CommandIds::openHome }))
+            << "the first command run: " << (target.performed.isEmpty() ? "none" : findCommand (target.performed.getFirst())->name);
+        c.layout->numberPadDown = 0;
     }
 }
 

@@ -4,16 +4,20 @@
 // Cancel take the click, also after the user went to the program's other windows and back with
 // Alt+Tab, whose Alt the window manager kept. Gone to another program, the program closes the
 // box and leaves that program the keyboard. The box reads a digit or sign key with Ctrl as the
-// key pressed. Everything goes through the X server: the window manager stacks and places the
-// windows, the pointer clicks, the keyboard types.
+// key pressed, and every such key it stores runs its command, also after a restart. Everything
+// goes through the X server: the window manager stacks and places the windows, the pointer
+// clicks, the keyboard types.
+#include "app/commands/CommandCategories.h"
 #include "app/commands/CommandIds.h"
 #include "app/commands/CommandManager.h"
+#include "app/commands/CommandTable.h"
 #include "app/windows/ToolWindows.h"
 #include "controls/buttons/xButton.h"
 #include "setup/GuiSetup.h"
 #include "setup/SetupModule.h"
 #include "tests/app/windows/ManagedProgram.h"
 #include "tests/support/KeymapEditorParts.h"
+#include "tests/support/UsKeyboard.h"
 
 namespace
 {
@@ -51,6 +55,8 @@ protected:
             auto* tree = findInside<juce::TreeView> (shownKeymapEditor()->getEditor());
             auto* categoryItem = tree != nullptr ? subItemNamed (*tree->getRootItem(), category + "_cat") : nullptr;
             auto* commandItem = categoryItem != nullptr ? subItemNamed (*categoryItem, juce::String (command) + "_id") : nullptr;
+            if (commandItem != nullptr)
+                tree->scrollToKeepItemVisible (commandItem); // as the user scrolls the list to it
             row = commandItem != nullptr ? tree->getItemComponent (commandItem) : nullptr;
             return row != nullptr && row->isShowing();
         });
@@ -206,19 +212,8 @@ TEST_F (KeymapEditorInProgram, TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed)
         juce::String reads;
         bool numLock = false; // on while the keys are pressed
     };
-    struct UsKey
-    {
-        const char* name;
-        char plain, shifted;
-    };
-    const UsKey usKeys[] = { { "grave", '`', '~' },       { "1", '1', '!' },          { "2", '2', '@' },         { "3", '3', '#' },
-                             { "4", '4', '$' },           { "5", '5', '%' },          { "6", '6', '^' },         { "7", '7', '&' },
-                             { "8", '8', '*' },           { "9", '9', '(' },          { "0", '0', ')' },         { "minus", '-', '_' },
-                             { "equal", '=', '+' },       { "bracketleft", '[', '{' }, { "bracketright", ']', '}' }, { "backslash", '\\', '|' },
-                             { "semicolon", ';', ':' },   { "apostrophe", '\'', '"' }, { "comma", ',', '<' },     { "period", '.', '>' },
-                             { "slash", '/', '?' } };
     std::vector<Case> cases;
-    for (const auto& key : usKeys)
+    for (const auto& key : usDigitAndSignKeys)
     {
         cases.push_back ({ { "Control_L", key.name }, juce::String ("ctrl + ") + key.plain });
         cases.push_back ({ { "Control_L", "Shift_L", key.name }, juce::String ("ctrl + shift + ") + key.shifted });
@@ -265,5 +260,104 @@ TEST_F (KeymapEditorInProgram, TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed)
     const int compact = prefs().maincompact->getValue();
     manager.chord ({ "Control_L", "8" });
     EXPECT_TRUE (dispatchUntil ([&] { return prefs().maincompact->getValue() != compact; })) << "Ctrl+8 toggles the main section's width";
+}
+
+TEST_F (KeymapEditorInProgram, EveryCtrlShiftAndShiftDigitOrSignKeyStoredRunsItsCommand)
+{
+    // Each digit and sign key of a US keyboard with Ctrl and Shift, and with Shift, typed into the
+    // box asking for a new key of a command (one command per key: the editor shows three keys of
+    // a command) and stored with OK. The box reads it as pressed (Ctrl+Shift+8 as "ctrl + shift
+    // + *"), and so the key file keeps it. Pressed in the main window each runs its command, and
+    // that alone, now and after a restart, which reads the key file back. Shift with '=' reads
+    // "shift + +", REC's own key: Re-assign gives it over.
+    using namespace CommandIds;
+    const juce::CommandID commands[] = { toggleMainWidth, nextLayer,     previousLayer, openHome,      toggleMute,   toggleSolo, toggleEq,
+                                         toggleGate,      toggleDyn,     faderUp,       faderDown,     nextChannel,  previousChannel,
+                                         firstChannel,    lastChannel,   showNext,      showPrevious,  tapeStop,     tapePlay,
+                                         tapeRewind,      tapeForward };
+    static_assert (std::size (commands) == std::size (usDigitAndSignKeys));
+    struct Case
+    {
+        std::vector<const char*> keys;
+        juce::String reads;
+        juce::KeyPress stored;
+        juce::CommandID command;
+    };
+    std::vector<Case> cases;
+    constexpr int ctrl = juce::ModifierKeys::ctrlModifier, shift = juce::ModifierKeys::shiftModifier;
+    for (size_t i = 0; i < std::size (usDigitAndSignKeys); ++i)
+    {
+        const auto& key = usDigitAndSignKeys[i];
+        cases.push_back ({ { "Control_L", "Shift_L", key.name }, juce::String ("ctrl + shift + ") + key.shifted,
+                           juce::KeyPress (key.shifted, ctrl | shift, 0), commands[i] });
+        cases.push_back ({ { "Shift_L", key.name }, juce::String ("shift + ") + key.shifted, juce::KeyPress (key.shifted, shift, 0), commands[i] });
+    }
+
+    startManaged();
+    openKeymapEditor();
+    const auto& mappings = *getCommandManager()->getKeyMappings();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.reads);
+        const juce::Component::SafePointer<juce::AlertWindow> asking (
+            clickAddKey (c.command, CommandCategory::names[findCommand (c.command)->category]));
+        ASSERT_NE (asking, nullptr) << "the box asking for the key came up";
+        manager.chord (c.keys);
+        ASSERT_TRUE (dispatchUntil ([&] {
+            return asking != nullptr
+                && asking->getDescription().fromFirstOccurrenceOf ("Key: ", false, false).upToFirstOccurrenceOf ("\n", false, false) == c.reads;
+        })) << "the box read the key as pressed: " << (asking != nullptr ? asking->getDescription() : "(gone)");
+        auto* ok = buttonOf (*asking, "OK");
+        ASSERT_NE (ok, nullptr);
+        manager.click (*ok);
+        if (mappings.findCommandForKeyPress (c.stored) != 0)
+        {
+            // The editor asks whether the key, another command's, goes over to this one.
+            juce::AlertWindow* question = nullptr;
+            ASSERT_TRUE (dispatchUntil ([&] {
+                question = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+                return question != nullptr && question->getName() == "Change key-mapping" && manager.showsWhole (*question);
+            })) << "the editor asked about the key taken";
+            auto* reassign = buttonOf (*question, "Re-assign");
+            ASSERT_NE (reassign, nullptr);
+            manager.click (*reassign);
+        }
+        ASSERT_TRUE (dispatchUntil ([&] { return mappings.containsMapping (c.command, c.stored); })) << "OK stored the key";
+        // The editor builds its rows anew on the change message the mappings posted.
+        ASSERT_TRUE (dispatchPostedMessages() && manager.sync());
+    }
+    manager.press ("Escape");
+    ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() == nullptr; })) << "Escape closed the editor";
+
+    struct Invoked : juce::ApplicationCommandManagerListener
+    {
+        void applicationCommandInvoked (const juce::ApplicationCommandTarget::InvocationInfo& info) override { ids.add (info.commandID); }
+        void applicationCommandListChanged() override {}
+        juce::Array<juce::CommandID> ids;
+    } invoked;
+    for (const bool restarted : { false, true })
+    {
+        SCOPED_TRACE (restarted ? "after a restart" : "as stored");
+        if (restarted)
+        {
+            getCommandManager()->removeListener (&invoked);
+            quit();
+            startManaged();
+        }
+        getCommandManager()->addListener (&invoked);
+        manager.activate (*window);
+        ASSERT_TRUE (isActive (*window));
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (c.reads);
+            invoked.ids.clear();
+            manager.chord (c.keys);
+            ASSERT_TRUE (dispatchUntil ([&] { return ! invoked.ids.isEmpty(); })) << "the key ran a command";
+            EXPECT_EQ (invoked.ids, juce::Array<juce::CommandID> ({ c.command }))
+                << "its own, " << getCommandManager()->getNameOfCommand (c.command) << ", ran; the first that ran: "
+                << getCommandManager()->getNameOfCommand (invoked.ids.getFirst());
+        }
+    }
+    getCommandManager()->removeListener (&invoked);
 }
 } // namespace

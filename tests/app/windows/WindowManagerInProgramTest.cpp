@@ -5,7 +5,7 @@
 // to the window, which keeps them when left and activated again. One click into a box of a window
 // that was not active selects its whole value. And a key carries only the modifiers held when it
 // is pressed: the window manager's Alt+Tab keeps the Alt release for itself, also when its
-// switcher comes round to the window it started from.
+// switcher comes round to the window it started from. A Ctrl chord types nothing into a box.
 #include "model/console/Cchannel.h"
 #include "model/console/Cchmix.h"
 #include "model/local/Clocal.h"
@@ -14,8 +14,12 @@
 #include "model/show/Cshow.h"
 #include "model/show/Cshowfile.h"
 #include "model/show/ShowEntries.h"
+#include "controls/popups/NameColourSelector.h"
+#include "model/console/Cchconfig.h"
 #include "tests/app/windows/ManagedProgram.h"
 #include "tests/support/LoopbackAddresses.h"
+#include "tests/support/OpenCallOut.h"
+#include "tests/support/UsKeyboard.h"
 
 #include <set>
 
@@ -273,5 +277,82 @@ TEST_F (WindowManagerInProgram, CtrlAndEightTypedInABoxPutNoCharacterInIt)
     ASSERT_TRUE (dispatchUntil ([&] { return box.getText().endsWith ("2"); }));
     EXPECT_EQ (box.getText(), juce::String ("-12"));
     manager.press ("Escape");
+}
+
+TEST_F (WindowManagerInProgram, ACtrlChordTypedIntoABoxTypesNothingThere)
+{
+    // Ctrl with each digit and sign key of a US keyboard (and the key beside the left Shift of a
+    // 102-key one), alone and with Shift, typed on between what the user types into the desk's
+    // level box of Ch03 and into its name box (Ctrl+N). Xlib hands most of them their character
+    // ("-1", Ctrl+1, "2" made "-112", and Return the fader -oo). Neither box takes one of them
+    // in, and the console gets nothing until the box is left, then what was typed. The box's
+    // own Ctrl keys and AltGr's characters still work.
+    FakeConsole console (loopback::host ("WindowManagerInProgram.CtrlChords"));
+    startManagedConnectedTo (console);
+    std::vector<std::vector<const char*>> chords;
+    for (const auto& key : usDigitAndSignKeys)
+    {
+        chords.push_back ({ "Control_L", key.name });
+        chords.push_back ({ "Control_L", "Shift_L", key.name });
+    }
+    chords.push_back ({ "Control_L", "less" });
+    chords.push_back ({ "Control_L", "Shift_L", "less" });
+    /** `before` typed, every chord, then `after`: the box's text once `after` is in it. */
+    const auto typeAround = [&] (juce::TextEditor& box, const juce::String& before, const juce::String& after) {
+        manager.type (before);
+        if (! dispatchUntil ([&] { return box.getText() == before; }))
+            return juce::String ("(not typed: ") + box.getText() + ")";
+        for (const auto& chord : chords)
+            manager.chord (chord);
+        manager.type (after);
+        dispatchUntil ([&] { return box.getText().endsWith (after); });
+        return box.getText();
+    };
+
+    auto& fader = *gConsoleRoot->strips[2]->mix->fader;
+    const juce::StringArray onlyTheMark { gConsoleRoot->strips[71]->mix->fader->getPath() }; // what flushToConsole sends
+    auto& level = deskLevelBox (2);
+    ASSERT_TRUE (clickInto (level));
+    EXPECT_EQ (typeAround (level, "-1", "2"), juce::String ("-12"));
+    // The box's own Ctrl keys still act: select all, copy, and paste over what was typed then.
+    manager.chord ({ "Control_L", "a" });
+    manager.chord ({ "Control_L", "c" });
+    manager.type ("7");
+    ASSERT_TRUE (dispatchUntil ([&] { return level.getText() == "7"; })) << "Ctrl+A selected the text, which the 7 replaced";
+    manager.chord ({ "Control_L", "a" });
+    manager.chord ({ "Control_L", "v" });
+    ASSERT_TRUE (dispatchUntil ([&] { return level.getText() == "-12"; })) << "Ctrl+C copied it, Ctrl+V pasted it back";
+    ASSERT_TRUE (flushToConsole (console));
+    EXPECT_EQ (parametersSent (console), onlyTheMark) << "nothing was sent but the flush's mark";
+    manager.press ("Return");
+    ASSERT_TRUE (dispatchUntil ([&] { return level.getText().trim() == "-12.0 dB"; })) << "Return committed the typed value";
+    EXPECT_TRUE (console.waitForAddress (fader.getPath(), patientWaitMs)) << "and sent it";
+
+    // The key beside the left Shift types '|' with AltGr (the test display's third level) and
+    // another character with Shift and AltGr.
+    manager.chord ({ "ISO_Level3_Shift", "less" });
+    manager.chord ({ "Shift_L", "ISO_Level3_Shift", "less" });
+    manager.type ("2");
+    ASSERT_TRUE (dispatchUntil ([&] { return level.getText().endsWith ("2"); }));
+    EXPECT_EQ (level.getText(), juce::String ("|") + juce::String::charToString (0xa6) + "2") << "AltGr's characters typed";
+    manager.press ("Escape");
+    ASSERT_TRUE (dispatchUntil ([&] { return level.getText().trim() == "-12.0 dB"; }));
+
+    console.clearLog();
+    manager.chord ({ "Control_L", "n" });
+    const auto nameBox = [] {
+        auto* selector = shownInCallOut<NameColourSelector>();
+        return selector != nullptr ? &selector->getNameBox() : nullptr;
+    };
+    ASSERT_TRUE (dispatchUntil ([&] { return nameBox() != nullptr && nameBox()->hasKeyboardFocus (false); })) << "Ctrl+N opened the name box with the keys";
+    auto& name = *nameBox();
+    EXPECT_EQ (typeAround (name, "Kick", "2"), juce::String ("Kick2"));
+    ASSERT_TRUE (flushToConsole (console));
+    EXPECT_EQ (parametersSent (console), onlyTheMark) << "nothing was sent but the flush's mark";
+    auto& strip = *gConsoleRoot->strips[2]->config;
+    manager.press ("Escape");
+    ASSERT_TRUE (dispatchUntil ([&] { return nameBox() == nullptr; })) << "Escape closed the name box";
+    EXPECT_EQ (juce::String (strip.name->textCopy()), "Kick2");
+    EXPECT_TRUE (console.waitForAddress (strip.name->getPath(), patientWaitMs)) << "and sent the typed name";
 }
 } // namespace
