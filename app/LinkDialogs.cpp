@@ -39,3 +39,9 @@ void LinkDialogs::connectionEnded()
     if (gConnectPage != nullptr)
         gConnectPage->connectionEnded();
 }
+
+void LinkDialogs::searchAgain()
+{
+    if (gConnectPage != nullptr && gConnectPage->hasModel())
+        gConnectPage->searchAgain();
+}

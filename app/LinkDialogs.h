@@ -20,4 +20,6 @@ public:
     bool decideSynchronisation() override;
     /** The connection page closes its questions about the connection that ended. */
     void connectionEnded() override;
+    /** The connection page searches anew. */
+    void searchAgain() override;
 };

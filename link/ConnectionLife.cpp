@@ -59,16 +59,24 @@ void forgetNodeRequests()
         setParamText (gLocalRoot->nodereqeuest, "", 0);
 }
 
-/** The settings that make the connection page connect to the same console again. */
-void prepareReconnect()
+/** The connection page searches anew now, not once the status record reaches it: a
+    console's answer handled before that would set the status back to found (1). */
+void searchAgain (OscSub* sub)
 {
     if (auto* network = localNetwork())
-    {
-        network->sync->setValue (0);
         network->status->setValue (0);
-    }
+    if (sub != nullptr)
+        sub->getUserInterface().searchAgain();
+}
+
+/** The settings that make the connection page connect to the same console again. */
+void prepareReconnect (OscSub* sub)
+{
+    if (auto* network = localNetwork())
+        network->sync->setValue (0);
     if (gLocalRoot != nullptr)
         gLocalRoot->tryreconnect->setValue (1);
+    searchAgain (sub);
 }
 } // namespace
 
@@ -149,7 +157,7 @@ void OscSub::handleLostConnection (uint32_t connection)
     auto& ui = getUserInterface();
     if (preferenceOn (&Clocalprefs::autoconnect) && network != nullptr && network->status->getValue() >= 1)
     {
-        prepareReconnect();
+        prepareReconnect (this);
         lastReplyTime = stampNow();
         ui.showNotice (juce::translate ("    Lost connection!"), juce::translate ("Auto reconnect is active."));
         return;
@@ -164,7 +172,7 @@ void OscSub::handleLostConnection (uint32_t connection)
                         {
                             if (net != nullptr && net->status->getValue() >= 1)
                             {
-                                prepareReconnect();
+                                prepareReconnect (sub);
                                 if (sub != nullptr)
                                     sub->lastReplyTime = stampNow();
                             }
@@ -181,7 +189,6 @@ void OscSub::handleLostConnection (uint32_t connection)
                         // longer connected to without asking once the search finds it.
                         if (gLocalRoot != nullptr)
                             gLocalRoot->autoconnsync->setValue (0);
-                        if (net != nullptr)
-                            net->status->setValue (0);
+                        searchAgain (sub);
                     });
 }

@@ -10,6 +10,7 @@
 #include "model/local/Clocal.h"
 #include "model/seams/ConsoleConnection.h"
 #include "model/seams/ConsoleShowLink.h"
+#include "platform/Clock.h"
 #include "platform/LocalAddresses.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
@@ -262,6 +263,24 @@ void OscCom::handleNodeReply (const OscMessageView& message)
         copy[lineLength] = 0;
         replyHandlers.get().queueNodeText (copy, lineLength, handlingCopyItem);
     }
+}
+
+void OscCom::noteArrival (const void* data, int size)
+{
+    static constexpr char prefix[] = "hidden/states";
+    if (! connected.load() || size < (int) sizeof (prefix) || std::memcmp (data, prefix, sizeof (prefix) - 1) != 0)
+        return;
+    // Tagged with the connection it arrived on: a stamp taken as one connection ended never
+    // counts for the next.
+    const uint32_t connection = connectionNumber.load();
+    const uint32_t t = platform::millisecondCounter();
+    statusArrival = ((uint64_t) connection << 32) | (t != 0 ? t : 1u);
+}
+
+uint32_t OscCom::statusArrivedAt (uint32_t connection) const noexcept
+{
+    const uint64_t arrival = statusArrival.load();
+    return (uint32_t) (arrival >> 32) == connection ? (uint32_t) arrival : 0u;
 }
 
 bool OscCom::matchOnArrival (const void* data, int size)

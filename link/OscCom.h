@@ -80,6 +80,15 @@ public:
         and wakes the transfer; call under gRequestLock. */
     void completePendingRequest();
 
+    /** The receive thread's note of each datagram: the connected console's status data
+        ("hidden/states") is time-stamped as it arrives, for the watchdog. */
+    void noteArrival (const void* data, int size) override;
+    /** The millisecond counter when the status data last arrived on connection number
+        `connection`, as the receive thread took it in; 0 when none has on that connection.
+        The watchdog goes by it: a message thread held up for long handles the data late,
+        and the console is not silent for that. Any thread. */
+    uint32_t statusArrivedAt (uint32_t connection) const noexcept;
+
     /** The receive thread's look at each datagram, the one place where answers are matched:
         completes the outstanding request when the datagram answers it. An answer counts only
         for a request that has gone out, and never for another than its own: the console
@@ -145,6 +154,9 @@ private:
     bool earlierExact = false;
     bool earlierWasCopyItem = false;
     std::atomic<int> earlierAnswersDue { 0 };
+    /** The connection number (high word) and millisecond counter (low word, never 0) of the
+        status data's last arrival, one word so the two are read together; 0 before any. */
+    std::atomic<uint64_t> statusArrival { 0 };
 
     InstalledSeam<ReplyHandlers> replyHandlers;
     std::unique_ptr<UdpConnection> udpConnection;

@@ -11,6 +11,8 @@
 #include "model/core/NodeRequests.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
+
 std::atomic<OscSub*> gOscSub { nullptr };
 juce::CriticalSection gSubscriptionLock;
 int32_t gSubscriptionCount[subscriptionSlotCount] {};
@@ -325,8 +327,13 @@ void OscSub::watchConnection (uint32_t t)
         return;
 
     // A status reply handled on the message thread since this pass read the clock is newer
-    // than `t`: no silence at all, not a wrapped difference of nearly 2^32 ms.
-    const uint32_t silence = platform::ageMs (t, lastReply);
+    // than `t`: no silence at all, not a wrapped difference of nearly 2^32 ms. The status data
+    // counts from when it arrived too: a message thread held up for long (a starved machine)
+    // handles it late, and the console that goes on sending it is not silent for that.
+    uint32_t silence = platform::ageMs (t, lastReply);
+    if (auto* com = gOscCom; com != nullptr)
+        if (const uint32_t arrived = com->statusArrivedAt (com->connectionNumber.load()); arrived != 0)
+            silence = std::min (silence, platform::ageMs (t, arrived));
     if (silence > statusSilenceMs)
         subscribeStatus();
     if (silence <= lostAfterMs)

@@ -239,6 +239,8 @@ void UdpConnection::handOn (ReceiveBatch& batch, int count)
             ++dropped;
             continue;
         }
+        if (watcher != nullptr)
+            watcher->noteArrival (data, size);
         ++posted;
         if (listener == nullptr || holdMeterBank (data, size))
             continue;

@@ -26,6 +26,9 @@ public:
     /** The meter bank a datagram brings, or -1: a bank is held and handed on once per meter
         step (see UdpConnection::meterStepMs), in its latest form. */
     virtual int meterBankOf (const void*, int) { return -1; }
+    /** Every datagram kept, as it arrives, before it is counted as posted: what the link
+        goes by on another thread than the message thread (the watchdog) is noted here. */
+    virtual void noteArrival (const void*, int) {}
 };
 
 class UdpConnection : public juce::Thread, private juce::Thread::Listener

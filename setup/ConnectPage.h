@@ -18,6 +18,9 @@
 // environment gives, connectWaitVariable) ends in "connection error" (one the page made without
 // asking searches again instead, so that the console's next answer connects it), and nothing
 // sleeps on the message thread: the receive thread sends the probes 20 ms apart (sendXinfoProbes).
+// Such a search, and the link's after a loss (searchAgain), starts at once, not when the status
+// record reaches the page: a console's answer handled before that sets the status back to found,
+// and the page would read no search to start.
 //
 // No box is opened while the link hands the page an answer: the offer to connect to the stored
 // console, the firmware warning, the question about the first copy and the copy itself (whose
@@ -108,6 +111,10 @@ public:
     bool watchedNodes (std::vector<const void*>& nodes) const override;
 
     void rescan();
+    /** Looks for consoles anew, as for a connection made without asking that failed or was
+        lost: the list emptied and searched, so the stored console's next answer is offered
+        or connected again. Now, whatever status another answer has set meanwhile. */
+    void searchAgain();
     void selectDevice (int row);
     void connectPressed();
     void disconnectPressed();

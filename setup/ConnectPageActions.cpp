@@ -226,8 +226,19 @@ void ConnectPage::timerCallback()
     // A console the page connects to by itself (Auto Connect, the command line's, one lost and
     // to be connected again) is looked for again: the next answer it gives connects it. A
     // connect the user asked for ends here, for the user to see.
-    const bool searchAgain = std::exchange (connectingByItself, false);
-    net().status->setValue (searchAgain ? 0 : 3);
+    if (std::exchange (connectingByItself, false))
+        searchAgain();
+    else
+        net().status->setValue (3);
+}
+
+void ConnectPage::searchAgain()
+{
+    // Searched here, not once the status record reaches the page: a console's answer handled
+    // before that record marks the status found (1) again, and the page would then read no
+    // search to start while the console it lists already is never offered again.
+    net().status->setValue (0);
+    statusChanged();
 }
 
 void ConnectPage::handleStatusReply (const char* ip, const char* name)

@@ -1,6 +1,6 @@
 // What the link asks of the user interface when the connection changes: the boxes about a
-// lost connection, the synchronisation decision after a connect and the word that a connection
-// ended. The link has no window code; the application fills this in, and every method is called
+// lost connection, the synchronisation decision after a connect, the word that a connection
+// ended and the call to search again. The link has no window code; the application fills this in, and every method is called
 // on the message thread. The defaults ask nobody: a lost connection is not retried, and a
 // connect starts the main meters without a transfer.
 #pragma once
@@ -34,4 +34,9 @@ public:
     /** The connection ended (the user's disconnect or a loss), its flags and status already
         cleared: what was asked about it is out of date. */
     virtual void connectionEnded() {}
+
+    /** The link set the network status to searching (0) after a loss: the search starts now,
+        as a console's answer handled before the status record arrives sets the status to
+        found (1) again. */
+    virtual void searchAgain() {}
 };

@@ -1,7 +1,7 @@
 // The subscriptions against the fake console: what a connect subscribes and in which order,
 // the renewal schedule and the keep-alive (also across the clock's wrap), the replies that
 // fill the meter banks and the model, the watchdog that declares a silent console lost,
-// and the thread's start and stop.
+// also while the message thread is held up, and the thread's start and stop.
 #include "tests/link/SubscriptionFixture.h"
 #include "tests/support/RecordingSink.h"
 
@@ -368,13 +368,29 @@ TEST_F (StatusReplies, TheFiftyWordsGoToTheirNodesAndArmTheWatchdog)
 
 namespace
 {
+/** Everything `console` sent so far has been taken in by the receive thread. */
+bool takenIn (const FakeConsole& console)
+{
+    const auto start = juce::Time::getMillisecondCounter();
+    while (gUdpConnection->getPostedCount() + gUdpConnection->getDroppedCount() < console.getSentCount())
+    {
+        if (juce::Time::getMillisecondCounter() - start > (juce::uint32) patientWaitMs)
+            return false;
+        juce::Thread::sleep (2);
+    }
+    return true;
+}
+
 /** Connects, lets the status reply arm the watchdog and fills status nodes that a
-    disconnect must reset; then lets 10 s pass in silence. */
-void loseConnection (SubscriptionTest& t, OscSub& sub, TestClock& clock, const std::function<Cparam*(const char*)>& param)
+    disconnect must reset; then lets 10 s pass in silence: the console sends nothing more, and
+    what it sent arrived before the clock moves (the watchdog goes by the status data's arrival). */
+void loseConnection (FakeConsole& console, OscSub& sub, TestClock& clock, const std::function<Cparam*(const char*)>& param)
 {
     onConsoleConnected();
     sub.startKeepAliveClock (clock.now());
     sub.lastReplyTime = clock.now();
+    console.setSilent (true);
+    ASSERT_TRUE (takenIn (console));
     param ("/-stat/xcardtype")->setValue (3);
     param ("/-stat/aes50/state")->setValue (2);
     param ("/-stat/aes50/A")->parseText ("Box", 3);
@@ -405,7 +421,7 @@ TEST_F (WatchdogAutoconnect, TenSecondsOfSilenceDisconnectsAndReconnectsByItself
     prefs->autoconnect->setValue (1);
     auto p = [this] (const char* path) { return param (path); };
 
-    loseConnection (*this, *sub, clock, p);
+    loseConnection (console, *sub, clock, p);
     EXPECT_EQ (1, com->connected.load()); // the loss is handled on the message thread
     ASSERT_TRUE (dispatchUntil ([this] { return com->connected.load() == 0; }));
 
@@ -436,7 +452,7 @@ TEST_F (WatchdogCancel, WithoutAutoconnectTheUserIsAskedAndCancelSearchesAgain)
     ui.answerOk = false;
     local->autoconnsync->setValue (2); // "-i <console> -x": connected and copied without asking
 
-    loseConnection (*this, *sub, clock, p);
+    loseConnection (console, *sub, clock, p);
     ASSERT_TRUE (dispatchUntil ([this] { return com->connected.load() == 0; }));
 
     expectStatusReset (p);
@@ -453,7 +469,7 @@ TEST_F (WatchdogReconnect, TryReconnectPreparesTheReconnect)
     auto p = [this] (const char* path) { return param (path); };
     ui.answerOk = true;
 
-    loseConnection (*this, *sub, clock, p);
+    loseConnection (console, *sub, clock, p);
     ASSERT_TRUE (dispatchUntil ([this] { return com->connected.load() == 0; }));
 
     EXPECT_EQ (1, ui.questions.size());
@@ -537,13 +553,74 @@ TEST_F (SilentConsole, AConsoleThatFallsSilentIsDeclaredLost)
     EXPECT_EQ (0, local->setup->network->status->getValue());
 }
 
+namespace
+{
+struct HeldUpCase
+{
+    const char* name;
+    bool consoleAnswers;
+};
+
+class MessageThreadHeldUp : public SubscriptionTest, public ::testing::WithParamInterface<HeldUpCase>
+{
+protected:
+    MessageThreadHeldUp() : SubscriptionTest (loopback::host ("MessageThreadHeldUp")) {}
+};
+
+const HeldUpCase heldUpCases[] = {
+    { "ConsoleAnswering", true },
+    { "ConsoleSilent", false },
+};
+
+// The message thread handles nothing for 20 s of the link's clock, twice the watchdog's limit, as
+// on a machine so busy that it is starved: the console that goes on sending its status data
+// meanwhile stays connected, as the watchdog goes by when the data arrived, not when it was
+// handled; a console silent meanwhile is declared lost all the same. Each second of the clock
+// waits until the console's next status data has been taken in.
+TEST_P (MessageThreadHeldUp, TheWatchdogGoesByWhenTheStatusDataArrived)
+{
+    const bool answering = GetParam().consoleAnswers;
+    TestClock clock (0xffffffffu - 5000); // across the wrap
+    onConsoleConnected();
+    sub->startKeepAliveClock (clock.now());
+    ASSERT_TRUE (dispatchUntil ([this] { return sub->lastReplyTime.load() != 0; })) << "the status data armed the watchdog";
+    if (! answering)
+        console.setSilent (true);
+    ASSERT_TRUE (takenIn (console));
+
+    bool lost = false;
+    for (int second = 0; second < 20 && ! lost; ++second)
+    {
+        const int streamed = console.getStreamedTotal ("hidden/states");
+        runPasses (*sub, clock, 20);
+        if (answering)
+        {
+            ASSERT_TRUE (waitUntil ([&] { return console.getStreamedTotal ("hidden/states") > streamed; })) << second;
+        }
+        ASSERT_TRUE (takenIn (console));
+        lost = sub->lastReplyTime.load() == 0; // found lost: the watchdog is off until that is handled
+    }
+    EXPECT_EQ (! answering, lost);
+
+    ASSERT_TRUE (flushMessages());
+    EXPECT_EQ (answering ? 1 : 0, com->connected.load());
+    EXPECT_EQ (answering ? 0 : 1, ui.questions.size());
+}
+
+INSTANTIATE_TEST_SUITE_P (Watchdog, MessageThreadHeldUp, ::testing::ValuesIn (heldUpCases),
+                          [] (const auto& info) { return std::string (info.param.name); });
+} // namespace
+
 TEST_F (StaleLoss, ALossFoundOnAnEndedConnectionLeavesTheNextOneAlone)
 {
     TestClock clock (20000);
     onConsoleConnected();
     sub->startKeepAliveClock (clock.now());
     sub->lastReplyTime = clock.now();
+    console.setSilent (true);
+    ASSERT_TRUE (takenIn (console));
     runPasses (*sub, clock, 201); // 10.05 s of silence: the loss is posted, not yet handled
+    ASSERT_EQ (0u, sub->lastReplyTime.load()) << "found lost";
 
     // The user disconnects and connects again before the message thread gets to the loss.
     disconnectConsole();

@@ -5,7 +5,9 @@
 // page's own wait (which a test gives a longer one, read from the environment), refused
 // addresses, and a copy from the console whose later changes reach a bound control. An answer
 // about the first copy given once its connection has ended acts on nothing, and a copy a
-// connection decides on while the lost one's copy winds down starts once that has ended.
+// connection decides on while the lost one's copy winds down starts once that has ended. A
+// search the page or the link starts after a connection made without asking failed or was lost
+// goes on whatever status a console's answer sets before the page reads the searching one.
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
 #include "link/ConsoleCommands.h"
@@ -17,6 +19,7 @@
 #include "model/console/Cchannel.h"
 #include "model/console/Cchmix.h"
 #include "model/console/Croot.h"
+#include "model/core/ChangeRecord.h"
 #include "model/core/Cparam.h"
 #include "model/local/Clocal.h"
 #include "model/local/Clocalprefs.h"
@@ -40,7 +43,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 #include <utility>
 
 namespace
@@ -350,6 +355,106 @@ TEST_F (ConnectionOn, AConnectMadeWithoutAskingThatGetsNoAnswerSearchesAgainUnti
     ASSERT_TRUE (dispatchUntil ([] { return isConsoleConnected(); }));
     EXPECT_GE (console.countLogged ("/status"), 2) << "the connect was asked for again";
     EXPECT_FALSE (console.hasAnsweredLate()) << "connected by a later answer, not the held one";
+    EXPECT_FALSE (dialogs.wasAsked ("Connect to KorvoC")) << "nobody was asked";
+    EXPECT_EQ (2, network().status->getValue());
+}
+
+/** Passes every change record on to the change queue but those of the network status, which
+    it keeps until let go: what reaches the page between the status written and its record
+    read, on a machine so loaded that the record comes late, is then put there on purpose. */
+class StatusRecordsHeld : public ChangeRecordSink
+{
+public:
+    explicit StatusRecordsHeld (const void* statusParam) : status (statusParam), queue (getChangeRecordSink())
+    {
+        setChangeRecordSink (this);
+    }
+    ~StatusRecordsHeld() override
+    {
+        release();
+        setChangeRecordSink (queue);
+    }
+    void push (const ChangeRecord& record, bool coalesce) override
+    {
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            if (holding && record.pointer == status)
+            {
+                held.push_back ({ record, coalesce });
+                return;
+            }
+        }
+        if (queue != nullptr)
+            queue->push (record, coalesce);
+    }
+    /** The records kept go on to the queue, and every later one with them. */
+    void release()
+    {
+        std::vector<std::pair<ChangeRecord, bool>> taken;
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            holding = false;
+            taken.swap (held);
+        }
+        for (const auto& [record, coalesce] : taken)
+            if (queue != nullptr)
+                queue->push (record, coalesce);
+    }
+    int heldCount()
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        return (int) held.size();
+    }
+
+private:
+    const void* const status;
+    ChangeRecordSink* const queue;
+    std::mutex mutex;
+    bool holding = true;
+    std::vector<std::pair<ChangeRecord, bool>> held;
+};
+
+// A connection made without asking (Auto Connect, the stored console) that fails searches
+// again, and a console's answer to a search handled before the page reads the status it wrote
+// (found, 1, over searching, 0) does not stop that search: the page's connect that got no
+// answer, then the connection lost. The status records are held until the console's answer has
+// been handled, as a loaded machine's change queue delivers them late; the console answers every
+// "/xinfo" throughout, and only the first "/status" not.
+TEST_F (ConnectionOn, AConsoleAnswerHandledBeforeTheSearchingStatusIsReadStopsNoSearch)
+{
+    unsetenv (ConnectPage::connectWaitVariable); // the page's own wait for the connect
+    FakeConsole console (loopback::host ("ConnectPage.SearchAgainBeforeTheStatusIsRead"));
+    ASSERT_TRUE (console.isBound());
+    console.setIdentity ("Stage", "KorvoC", "4.06");
+    console.answerFirstLate ("/status", 30 * ConnectPage::connectAnswerTimeoutMs); // long after the test
+    openProbing (loopback::host ("ConnectPage.SearchAgainBeforeTheStatusIsRead"));
+    const auto address = console.getAddress();
+    prefs().ipaddr->parseText (address.toRawUTF8(), address.length()); // before any answer is read
+    prefs().autoconnect->setValue (1);
+    dialogs.questionAnswer = 2; // Cancel: the main meters, no copy
+
+    ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged ("/status") >= 1 && network().connect->getValue() == 1; }));
+    {
+        SCOPED_TRACE ("the page's connect got no answer");
+        StatusRecordsHeld records (network().status);
+        ASSERT_TRUE (dispatchUntil ([&] { return network().status->getValue() == 0 && records.heldCount() > 0; }));
+        ASSERT_TRUE (dispatchUntil ([&] { return network().status->getValue() >= 1; })) << "a console's answer was handled";
+        records.release();
+        ASSERT_TRUE (dispatchUntil ([] { return isConsoleConnected(); }));
+        EXPECT_FALSE (console.hasAnsweredLate()) << "connected by a later answer, not the held one";
+    }
+    {
+        SCOPED_TRACE ("the connection lost");
+        ASSERT_TRUE (settleRecords()); // the status records let go have been read
+        const uint32_t first = gOscCom->connectionNumber.load();
+        StatusRecordsHeld records (network().status);
+        gOscSub.load()->handleLostConnection (first); // as the watchdog finds it lost
+        ASSERT_FALSE (isConsoleConnected());
+        ASSERT_TRUE (dispatchUntil ([&] { return network().status->getValue() >= 1 && records.heldCount() > 0; }))
+            << "a console's answer was handled";
+        records.release();
+        ASSERT_TRUE (dispatchUntil ([&] { return isConsoleConnected() && gOscCom->connectionNumber.load() != first; }));
+    }
     EXPECT_FALSE (dialogs.wasAsked ("Connect to KorvoC")) << "nobody was asked";
     EXPECT_EQ (2, network().status->getValue());
 }

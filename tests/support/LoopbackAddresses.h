@@ -192,6 +192,7 @@ inline constexpr Entry table[] = {
     { "ConnectPage.LateAnswer.SynchronizeAgain", 129 },
     { "ConnectPage.LateAnswer.ConfirmationAgain", 130 },
     { "ConnectPage.CopyAfterWindDown", 131 },
+    { "ConnectPage.SearchAgainBeforeTheStatusIsRead", 137 },
     // tests/app/windows/DamagedFilesBoxWhileConnectingTest.cpp
     { "DamagedFilesBoxWhileConnecting.ByAddress", 218 },
     { "DamagedFilesBoxWhileConnecting.StoredConsole", 219 },
@@ -224,6 +225,8 @@ inline constexpr Entry table[] = {
     { "ShortSilence", 115 },
     { "AnswerMatching", 116 },
     { "TransferNotConnected", 118 },
+    // tests/link/OscSubTest.cpp: the watchdog while the message thread is held up
+    { "MessageThreadHeldUp", 117 },
     // tests/app/windows/QuestionLeftOpenInProgramTest.cpp
     { "QuestionLeftOpen.Synchronize", 119 },
     { "QuestionLeftOpen.Confirmation", 132 },
