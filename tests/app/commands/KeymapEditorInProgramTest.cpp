@@ -227,6 +227,11 @@ TEST_P (KeymapEditorUnderEachWindowManager, EscapeClosingTheEditorLeavesTheKeybo
                  && dispatchUntil ([&] { return shownKeymapEditor()->getTopLevelComponent()->hasKeyboardFocus (true); }))
         << "the editor has the keyboard";
 
+    // The pointer goes from the Shortcut Keys button onto the editor, as the user looks at it
+    // (Escape with the pointer on the button that opened it closes the editor only after a
+    // moment: the framework takes it for a click on that button).
+    manager.movePointer (*shownKeymapEditor(), shownKeymapEditor()->getLocalBounds().getCentre());
+    ASSERT_TRUE (manager.sync());
     manager.press ("Escape");
     ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() == nullptr; })) << "Escape closed the editor";
     ASSERT_TRUE (manager.sync() && manager.handledAllAsked() && manager.sync());
