@@ -56,6 +56,37 @@ bool theKeyMappingEditorShows()
             return true;
     return false;
 }
+
+/** The property that marks a box as one the key-mapping editor asks itself. */
+constexpr const char* editorsOwnBox = "keyMappingEditorsOwn";
+
+bool isInsideKeyMappingEditor (Component* c)
+{
+    for (; c != nullptr; c = c->getParentComponent())
+        if (dynamic_cast<KeyMappingEditorComponent*> (c) != nullptr)
+            return true;
+    return false;
+}
+
+/** The box whose window the framework makes now, as far as it can be told. */
+Component* boxBeingMade()
+{
+    if (auto* placed = boxBeingPlaced())
+        return placed;
+    auto& desktop = Desktop::getInstance();
+    if (desktop.getNumComponents() > 0)
+        if (auto* newest = dynamic_cast<TopLevelWindow*> (desktop.getComponent (desktop.getNumComponents() - 1)); newest != nullptr && ! newest->isVisible())
+            return newest;
+    return Component::getCurrentlyModalComponent();
+}
+
+/** A question the editor asks carries its mark (createAlertWindow); its box asking for a new key,
+    which the framework makes itself, has that title, which no box of the program's has. */
+bool isKeyMappingEditorsOwn (Component* box)
+{
+    return box != nullptr
+        && (box->getProperties()[editorsOwnBox] || (dynamic_cast<AlertWindow*> (box) != nullptr && box->getName() == TRANS ("New key-mapping")));
+}
 } // namespace
 
 AlertWindow* DefaultLookAndFeel::createAlertWindow (const String& title, const String& message, const String& button1,
@@ -66,6 +97,8 @@ AlertWindow* DefaultLookAndFeel::createAlertWindow (const String& title, const S
     auto* window = LookAndFeel_V2::createAlertWindow (title, message, button1, button2, button3, iconType,
                                                       numButtons, associatedComponent);
     window->setColour (AlertWindow::textColourId, Colour (Palette::caption));
+    if (isInsideKeyMappingEditor (associatedComponent))
+        window->getProperties().set (editorsOwnBox, true);
     putAtItsPlace (*window);
     return window;
 }
@@ -99,11 +132,17 @@ void DefaultLookAndFeel::drawAlertBox (Graphics& g, AlertWindow& alert, const Re
 int DefaultLookAndFeel::getAlertBoxWindowFlags()
 {
     const int flags = ComponentPeer::windowAppearsOnTaskbar | ComponentPeer::windowHasDropShadow;
-    // A box asked while the key-mapping editor shows (its "New key-mapping", its questions, any
-    // other box meanwhile) is a pop-up too, so it opens over the editor's call-out box, not
-    // hidden beneath it, whoever asked it; the editor stays open while it asks. Every other box is
-    // a window the window manager stacks: a pop-up that asks closes first.
-    return theKeyMappingEditorShows() ? flags | ComponentPeer::windowIsTemporary : flags;
+    // The key-mapping editor's own boxes are pop-ups like the editor, so they open over its
+    // call-out box, not hidden beneath it; the editor stays open while they ask. Every other box,
+    // also one asked while the editor shows, is a window the window manager frames and stacks
+    // with the other programs' windows; the editor closes for it (PopupPanel). The framework
+    // reads a box's flags whenever it makes the box's window anew, and a box whose kind changed
+    // as it shows would end its modal state: as it makes the box (the newest window on the
+    // desktop, not yet shown), as the program places it (putAtItsPlace), and as it shows it,
+    // once the box is the modal one in front.
+    if (! theKeyMappingEditorShows())
+        return flags;
+    return isKeyMappingEditorsOwn (boxBeingMade()) ? flags | ComponentPeer::windowIsTemporary : flags;
 }
 
 int DefaultLookAndFeel::getAlertWindowButtonHeight() { return 28; }

@@ -14,8 +14,11 @@ namespace
 class PopupBox : private juce::Timer
 {
 public:
-    PopupBox (std::unique_ptr<juce::Component> panel, juce::Rectangle<int> target)
-        : serial (++lastSerial), content (std::move (panel)), box (*content, target, nullptr)
+    PopupBox (std::unique_ptr<juce::Component> panel, juce::Component& clicked)
+        : serial (++lastSerial),
+          openedFrom (clicked.getTopLevelComponent()),
+          content (std::move (panel)),
+          box (*content, clicked.getScreenBounds(), nullptr)
     {
         box.setVisible (true);
         startTimer (200);
@@ -34,15 +37,35 @@ public:
     const juce::uint64 serial;
     /** What the panel's choice does once the box is gone. */
     std::function<void()> afterClosing;
+    /** The program's window the box was opened from. */
+    const juce::Component::SafePointer<juce::Component> openedFrom;
 
 private:
     static inline juce::uint64 lastSerial = 0;
 
-    // A box left open while another program has the focus would float over it.
+    // A box left open while another program has the focus would float over it. A box the
+    // window manager frames, asked over it from elsewhere (a question about the connection),
+    // would open hidden beneath it, as the window manager stacks its windows beneath a pop-up:
+    // the pop-up closes for it. Its own boxes are pop-ups too, and leave it open.
     void timerCallback() override
     {
-        if (! programIsInFront())
+        if (! programIsInFront() || aFramedBoxIsAskedOverIt())
             box.dismiss();
+    }
+
+    bool aFramedBoxIsAskedOverIt()
+    {
+        auto* front = juce::Component::getCurrentlyModalComponent();
+        if (front == nullptr || front == &box || ! front->isShowing())
+            return false;
+        auto* peer = front->getPeer();
+        if (peer == nullptr || (peer->getStyleFlags() & juce::ComponentPeer::windowIsTemporary) != 0)
+            return false;
+        auto& modal = *juce::ModalComponentManager::getInstance();
+        for (int i = 0; i < modal.getNumModalComponents(); ++i)
+            if (modal.getModalComponent (i) == &box)
+                return true; // beneath the box in front
+        return false;
     }
 
     std::unique_ptr<juce::Component> content;
@@ -66,7 +89,14 @@ void closeBox (juce::uint64 serial, bool chosen)
     auto box = std::move (*found);
     boxes.erase (found);
     auto then = chosen ? std::move (box->afterClosing) : nullptr;
+    // The keyboard goes back to the window the box was opened from, unless it went on elsewhere
+    // (the window or program the user clicked): the X server gives a pop-up's keyboard to the
+    // root as it goes, and a window manager may keep it there, or take it to a window of its own.
+    const bool inFront = programIsInFront();
+    const auto openedFrom = box->openedFrom;
     box = nullptr;
+    if (inFront && openedFrom != nullptr)
+        giveKeyboardBackTo (*openedFrom.getComponent());
     if (then)
         then();
 }
@@ -95,7 +125,7 @@ void launchPopup (std::unique_ptr<juce::Component> panel, juce::Component& click
     if (panel == nullptr)
         return;
     auto& boxes = openBoxes();
-    boxes.push_back (std::make_unique<PopupBox> (std::move (panel), clicked.getScreenBounds()));
+    boxes.push_back (std::make_unique<PopupBox> (std::move (panel), clicked));
     const auto opened = boxes.back()->serial;
     // The modal manager calls back once the box has left its modal state; a box that
     // closeAllPopups deleted before then is no longer in the list, and the call does nothing.

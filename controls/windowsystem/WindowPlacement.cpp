@@ -3,6 +3,13 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <utility>
+
+namespace
+{
+juce::TopLevelWindow* placing = nullptr;
+} // namespace
+
 void putAtItsPlace (juce::TopLevelWindow& box)
 {
     if (! box.isOnDesktop())
@@ -10,9 +17,13 @@ void putAtItsPlace (juce::TopLevelWindow& box)
     const auto place = box.getBounds();
     box.removeFromDesktop();
     box.setBounds (place);
+    const auto before = std::exchange (placing, &box);
     box.addToDesktop();
+    placing = before;
     paintBeforeShown (box);
 }
+
+juce::TopLevelWindow* boxBeingPlaced() { return placing; }
 
 void paintBeforeShown (juce::Component& window)
 {

@@ -11,6 +11,7 @@
 #include <juce_events/native/juce_linux_EventLoopInternal.h>
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h> // the converters of events from the wire, an extension's hook
 
@@ -48,32 +49,67 @@ bool isFrameworks (::Window window)
     return false;
 }
 
-/** Whether the keyboard is with a window neither the framework's nor inside one of them; the
-    root and no window at all (a display with no window manager, a pop-up of the program's
-    just gone) are nobody's. */
-bool anotherProgramHasKeyboard (Display* display)
+/** The window manager's own window on the root (EWMH); 0 where none runs. */
+::Window windowManagersWindow (Display* display)
+{
+    const Atom check = XInternAtom (display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return 0;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    ::Window found = 0;
+    if (XGetWindowProperty (display, DefaultRootWindow (display), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success
+        && type == XA_WINDOW && format == 32 && count == 1)
+        found = (::Window) *reinterpret_cast<unsigned long*> (data);
+    if (data != nullptr)
+        XFree (data);
+    return found;
+}
+
+enum class KeyboardHolder
+{
+    program,
+    otherProgram,
+    nobody
+};
+
+/** Who has the keyboard: a window of the framework's or one inside one of them is the program's;
+    the root, no window at all (a display with no window manager, a pop-up of the program's just
+    gone) and the window manager's own windows (its small focus window, which it gives the
+    keyboard when it gives it to no program: the server names the client that made a window in
+    the window's id) are nobody's; any other window, and so one the window manager framed, is
+    another program's. */
+KeyboardHolder keyboardHolder (Display* display)
 {
     ::Window focused = 0;
     int revertTo = 0;
     XGetInputFocus (display, &focused, &revertTo);
+    const auto managers = windowManagersWindow (display);
+    const auto clientOf = [display] (::Window w) { return (XID) w & ~display->resource_mask; };
+    bool someoneElses = false;
     for (auto window = focused; window != None && window != PointerRoot;)
     {
         if (isFrameworks (window))
-            return false;
+            return KeyboardHolder::program;
         ::Window root = 0, parent = 0, *children = nullptr;
         unsigned int count = 0;
         if (XQueryTree (display, window, &root, &parent, &children, &count) == 0)
-            return false; // gone meanwhile
+            return KeyboardHolder::nobody; // gone meanwhile
         if (children != nullptr)
             XFree (children);
         if (window == root)
-            return false;
+            return KeyboardHolder::nobody;
+        someoneElses = someoneElses || managers == 0 || clientOf (window) != clientOf (managers);
         if (parent == root)
-            return true;
+            return someoneElses ? KeyboardHolder::otherProgram : KeyboardHolder::nobody;
         window = parent;
     }
-    return false;
+    return KeyboardHolder::nobody;
 }
+
+bool anotherProgramHasKeyboard (Display* display) { return keyboardHolder (display) == KeyboardHolder::otherProgram; }
 
 /** The repairs, installed on the framework's display for as long as both last. */
 class FrameworkEvents : private juce::DeletedAtShutdown
@@ -356,4 +392,17 @@ bool programIsInFront()
     const bool other = anotherProgramHasKeyboard (display);
     XUnlockDisplay (display);
     return ! other;
+}
+
+void giveKeyboardBackTo (juce::Component& window)
+{
+    auto* display = frameworkDisplay();
+    auto* peer = window.getPeer();
+    if (display == nullptr || peer == nullptr || ! window.isShowing())
+        return;
+    XLockDisplay (display);
+    const bool nobodys = keyboardHolder (display) == KeyboardHolder::nobody;
+    XUnlockDisplay (display);
+    if (nobodys)
+        peer->grabFocus();
 }

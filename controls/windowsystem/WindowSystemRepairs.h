@@ -27,11 +27,23 @@
 //   WindowManagerInProgram.ACtrlChordTypedIntoABoxTypesNothingThere,
 //   KeymapEditorInProgram.TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed,
 //   WindowManagerInProgram.CtrlAndEightTypedInABoxPutNoCharacterInIt
-// - The keyboard taken only while the program is in front. The framework asks for the keyboard
-//   each time it brings a modal box to the front, also when the box beneath closed because the
-//   user went to another program (a pop-up does): it took the keyboard from that program, and
-//   gave it to nobody as the box went (under xfwm4, until a click). Test:
-//   Switches/KeymapEditorAltTabInProgram.AltTabToAnotherProgramWithTheBoxOpenLeavesThatProgramTheKeyboard
+// - The keyboard taken only while the program is in front. Every request of the framework's for
+//   the keyboard passes here (each XSetInputFocus it makes: a window or box brought to the
+//   front, a component given the keys, its answer to the window manager's WM_TAKE_FOCUS). It
+//   asks for the keyboard each time it brings a modal box to the front, also when the box
+//   beneath closed because the user went to another program (a pop-up does): it took the
+//   keyboard from that program, and gave it to nobody as the box went (under xfwm4, until a
+//   click). The window manager's own windows are no program's: xfwm4 gives the keyboard to a
+//   small window of its own when a pop-up that had it goes, and counted as another program's
+//   it kept the keyboard from the window xfwm4 shows active. Tests:
+//   Switches/KeymapEditorAltTabInProgram.AltTabToAnotherProgramWithTheBoxOpenLeavesThatProgramTheKeyboard,
+//   WindowSystemRepairsInProgram.TheProgramTakesTheKeyboardFromTheWindowManagersOwnWindowButNotFromAnotherProgram
+// - The keyboard back after a pop-up (giveKeyboardBackTo). The X server gives the keyboard of a
+//   pop-up that goes to the root, and a window manager need not hand it on (xfwm4 takes it to
+//   its own window): a pop-up closing while the program is in front gives it to the window it
+//   was opened from, unless the keyboard went on to a window of the program's or of another
+//   program. Test:
+//   WindowManagers/KeymapEditorUnderEachWindowManager.EscapeClosingTheEditorLeavesTheKeyboardWithTheSetupWindow/Xfwm4
 // - The program in front only while no other program has the keyboard (programIsInFront). The
 //   framework counts the program in front from every FocusIn it handles, also one read after the
 //   focus went on to another program (the window manager's switcher hands the keyboard back to
@@ -61,7 +73,8 @@
 // - A box made where it stands (putAtItsPlace). The framework makes a box's window as soon as
 //   the box exists, at the screen's corner and before the box knows its size, then sizes and
 //   moves it with requests a window manager passes on one at a time; it reads each place back,
-//   so a box shown before the last one had come opened at the corner. Tests:
+//   so a box shown before the last one had come opened at the corner. The look and feel reads
+//   which box it makes anew (boxBeingPlaced) to choose its window's kind. Tests:
 //   QuestionPlacementInProgram.*
 // - A window painted before it is shown (paintBeforeShown). The framework's first paint of a
 //   window sends the place it last read back to the X server as a request, so a place read while
@@ -82,6 +95,16 @@ void repairWindowSystemEvents();
 /** Whether the program is in front: the framework says so and no other program has the
     keyboard. Message thread. */
 bool programIsInFront();
+
+/** `window` (on the desktop, showing) takes the keyboard when nobody has it: no window of the
+    program's or of another program's, the window manager's own window at most. For a pop-up of
+    the program's gone while the program was in front: the X server gives its keyboard to the
+    root, and not every window manager hands it on to a window. Message thread. */
+void giveKeyboardBackTo (juce::Component& window);
+
+/** The box putAtItsPlace is making anew right now, or null: the box a look and feel's window
+    flags are read for meanwhile. Message thread. */
+juce::TopLevelWindow* boxBeingPlaced();
 
 /** Makes `box`'s window anew where the box now stands, laid out, and paints it once; call it
     once the box has all its buttons and text, before it is shown. */

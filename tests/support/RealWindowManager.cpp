@@ -1,4 +1,4 @@
-// Runs openbox on the test's display and acts through it (see RealWindowManager.h).
+// Runs openbox or xfwm4 on the test's display and acts through it (see RealWindowManager.h).
 // The framework's display declarations (its connection, for programReadsAClickIntoItsQueue) with the header.
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include "tests/support/RealWindowManager.h"
@@ -32,6 +32,23 @@ Window windowOf (juce::Component& c)
 {
     auto* peer = c.getTopLevelComponent()->getPeer();
     return peer != nullptr ? (Window) (juce::pointer_sized_uint) peer->getNativeHandle() : 0;
+}
+
+/** The window manager's own window on the root (EWMH), 0 while none manages the screen. */
+Window windowManagersOwnWindow (Display* d)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom check = XInternAtom (d, "_NET_SUPPORTING_WM_CHECK", False);
+    Window found = 0;
+    if (XGetWindowProperty (d, DefaultRootWindow (d), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success
+        && type == XA_WINDOW && count == 1)
+        found = (Window) *reinterpret_cast<unsigned long*> (data);
+    if (data != nullptr)
+        XFree (data);
+    return found;
 }
 
 /** The window manager's own window on the root once it manages the screen (EWMH). */
@@ -160,7 +177,7 @@ RealWindowManager::ReadMark::~ReadMark() = default;
 
 bool RealWindowManager::ReadMark::isRead() const noexcept { return probe->heard > 0; }
 
-RealWindowManager::RealWindowManager()
+RealWindowManager::RealWindowManager (Kind kind)
 {
     auto* d = XOpenDisplay (nullptr);
     if (d == nullptr)
@@ -179,13 +196,33 @@ RealWindowManager::RealWindowManager()
     process = fork();
     if (process == 0)
     {
-        // Ends with the test's process, whatever ends it, so no later test meets it.
-        prctl (PR_SET_PDEATHSIG, SIGKILL);
+        // A process group of its own, which a hold stops and starts as one.
+        setpgid (0, 0);
         if (const int quiet = open ("/dev/null", O_WRONLY); quiet >= 0)
-            dup2 (quiet, STDERR_FILENO); // its notes on menus and themes it lacks
-        execlp ("openbox", "openbox", "--sm-disable", (char*) nullptr);
+            dup2 (quiet, STDERR_FILENO); // its notes on menus, themes and settings it lacks
+        if (kind == Kind::openbox)
+        {
+            // Ends with the test's process, whatever ends it, so no later test meets it.
+            prctl (PR_SET_PDEATHSIG, SIGKILL);
+            execlp ("openbox", "openbox", "--sm-disable", (char*) nullptr);
+            _exit (127);
+        }
+        // xfwm4 beside a session bus of its own (its settings service starts on it), under a
+        // shell that ends both when it is told to or the test's process ends: xfwm4 is its child.
+        prctl (PR_SET_PDEATHSIG, SIGTERM);
+        const char* script = "command -v xfwm4 >/dev/null || exit 127\n"
+                             "bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) || exit 127\n"
+                             "address=$(echo \"$bus\" | sed -n 1p) busPid=$(echo \"$bus\" | sed -n 2p)\n"
+                             "trap 'kill $wm 2>/dev/null; wait $wm; kill $busPid; exit 0' TERM\n"
+                             "DBUS_SESSION_BUS_ADDRESS=$address NO_AT_BRIDGE=1 xfwm4 --compositor=off --sm-client-disable &\n"
+                             "wm=$!\n"
+                             "wait $wm\n"
+                             "kill $busPid\n";
+        execlp ("sh", "sh", "-c", script, (char*) nullptr);
         _exit (127);
     }
+    if (process > 0)
+        setpgid (process, process); // whichever of the two runs first
     if (process < 0)
         return;
     const auto start = std::chrono::steady_clock::now();
@@ -397,7 +434,7 @@ void RealWindowManager::letGo()
 {
     const std::lock_guard<std::mutex> lock (holdLock);
     if (held.exchange (false) && process > 0)
-        kill (process, SIGCONT);
+        kill (-process, SIGCONT);
     holdEnded.notify_all();
 }
 
@@ -421,7 +458,7 @@ void RealWindowManager::watchFraming()
             // Held at once: the window manager places the frame a millisecond or so after it put
             // the window in it (the requests it has sent by then are still carried out).
             std::unique_lock<std::mutex> lock (holdLock);
-            kill (process, SIGSTOP);
+            kill (-process, SIGSTOP);
             // Held while it holds the server, it would hold every program with it: a question to
             // the server left unanswered lets it go on.
             std::atomic<bool> answered { false }, gaveUp { false };
@@ -430,7 +467,7 @@ void RealWindowManager::watchFraming()
                 while (! answered && std::chrono::steady_clock::now() - asked < std::chrono::milliseconds (500))
                     std::this_thread::sleep_for (std::chrono::milliseconds (1));
                 if (! answered && ! gaveUp.exchange (true))
-                    kill (process, SIGCONT);
+                    kill (-process, SIGCONT);
             });
             XSync (d, False);
             answered = true;
@@ -444,7 +481,7 @@ void RealWindowManager::watchFraming()
             framingPassed = true;
             holdEnded.wait_for (lock, std::chrono::milliseconds (patientWaitMs), [this] { return ! held || ending; });
             if (held.exchange (false))
-                kill (process, SIGCONT);
+                kill (-process, SIGCONT);
         }
         pollfd waits[] { { ConnectionNumber (d), POLLIN, 0 }, { wakePipe[0], POLLIN, 0 } };
         poll (waits, 2, -1);
@@ -605,6 +642,44 @@ void RealWindowManager::activateOtherProgram()
     }
     constexpr long fromTaskList = 2;
     tellWindowManager (d, otherWindow, "_NET_ACTIVE_WINDOW", fromTaskList);
+}
+
+bool RealWindowManager::giveKeyboardToWindowManagersOwnWindow()
+{
+    auto* d = x (display);
+    const auto own = windowManagersOwnWindow (d);
+    if (own == 0)
+        return false;
+    XSetInputFocus (d, own, RevertToPointerRoot, CurrentTime);
+    XSync (d, False);
+    return windowManagersOwnWindowHasKeyboard();
+}
+
+bool RealWindowManager::windowManagersOwnWindowHasKeyboard() const
+{
+    auto* d = x (display);
+    Window focused = 0;
+    int revert = 0;
+    XGetInputFocus (d, &focused, &revert);
+    const auto own = windowManagersOwnWindow (d);
+    return own != 0 && focused == own;
+}
+
+bool RealWindowManager::otherProgramIsAbove (juce::Component& c) const
+{
+    auto* d = x (display);
+    const auto mine = rootChildHolding (d, windowOf (c));
+    const auto others = otherWindow != 0 ? rootChildHolding (d, otherWindow) : 0;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (mine == 0 || others == 0 || XQueryTree (d, DefaultRootWindow (d), &root, &parent, &children, &count) == 0)
+        return false;
+    // The children come bottom first, in the server's stacking order.
+    const auto* end = children + count;
+    const auto at = [&] (Window w) { return std::find (children, children + count, w); };
+    const bool above = at (mine) != end && at (others) != end && at (others) > at (mine);
+    XFree (children);
+    return above;
 }
 
 bool RealWindowManager::otherProgramHasKeyboard() const

@@ -1,4 +1,4 @@
-// A real window manager (openbox, a Debian package) on the test's display, for the tests of
+// A real window manager (openbox, or xfwm4; Debian packages) on the test's display, for the tests of
 // what only happens with one running: the keyboard given to a window and taken from it, a
 // window minimised and restored by the window manager. It does here what the user does
 // through it: its title bar, its task list, the real mouse and keyboard of the X server (XTest),
@@ -24,9 +24,17 @@
 class RealWindowManager
 {
 public:
+    /** Which window manager runs. xfwm4 reads its settings over a session bus: one of its own
+        runs beside it, and ends with it. */
+    enum class Kind
+    {
+        openbox,
+        xfwm4
+    };
+
     /** Starts the window manager and waits until it manages the display; isRunning() is false
         when there is none to start or it did not take the display. */
-    RealWindowManager();
+    explicit RealWindowManager (Kind kind = Kind::openbox);
     ~RealWindowManager();
 
     bool isRunning() const noexcept { return running; }
@@ -120,8 +128,18 @@ public:
     /** Whether the window `c` is on has the server's keyboard. */
     bool hasKeyboard (juce::Component& c) const;
 
+    /** Gives the keyboard to the window manager's own window on the root (EWMH's check window),
+        as it does when it gives the keyboard to no program (openbox when nothing is left to
+        focus, xfwm4 when a pop-up that had it goes). False where it has none to give it to. */
+    bool giveKeyboardToWindowManagersOwnWindow();
+    /** Whether the window manager's own window has the keyboard. */
+    bool windowManagersOwnWindowHasKeyboard() const;
+
     /** Another program's window, opened on first use, to which the user switches. */
     void activateOtherProgram();
+    /** Whether the other program's window stands above the window `c` is on (their frames, or
+        the window itself where it has none) in the server's stacking order. */
+    bool otherProgramIsAbove (juce::Component& c) const;
     bool otherProgramHasKeyboard() const;
     /** How many times the other program's window lost the keyboard to another window since it
         was opened (the window manager's grab while its switcher is up does not count): what the
@@ -156,7 +174,7 @@ public:
 
 private:
     void* display = nullptr; // the X Display*, kept out of the header with the X macros
-    pid_t process = -1;
+    pid_t process = -1; // the window manager, or what runs it: the leader of its process group
     bool running = false;
     unsigned long otherWindow = 0;
     int otherLostKeyboard = 0;

@@ -4,15 +4,19 @@
 // Cancel take the click, also after the user went to the program's other windows and back with
 // Alt+Tab, whose Alt the window manager kept. Gone to another program, the program closes the
 // box and leaves that program the keyboard. The box reads a digit or sign key with Ctrl as the
-// key pressed, and every such key it stores runs its command, also after a restart. Everything
-// goes through the X server: the window manager stacks and places the windows, the pointer
-// clicks, the keyboard types.
+// key pressed, and every such key it stores runs its command, also after a restart. Closed
+// with Escape, the editor leaves the keyboard with the Setup window, under openbox and xfwm4.
+// A question asked from elsewhere while it shows is a window the window manager frames, which
+// stays beneath another program the user goes to. Everything goes through the X server: the
+// window manager stacks and places the windows, the pointer clicks, the keyboard types.
 #include "app/commands/CommandCategories.h"
 #include "app/commands/CommandIds.h"
 #include "app/commands/CommandManager.h"
 #include "app/commands/CommandTable.h"
 #include "app/windows/ToolWindows.h"
 #include "controls/buttons/xButton.h"
+#include "controls/dialogs/ConnectionBoxes.h"
+#include "link/OscSub.h"
 #include "setup/GuiSetup.h"
 #include "setup/SetupModule.h"
 #include "tests/app/windows/ManagedProgram.h"
@@ -29,11 +33,17 @@ juce::TextButton* buttonOf (juce::AlertWindow& box, const juce::String& text)
 class KeymapEditorInProgram : public ManagedProgram
 {
 protected:
-    /** F9 on the keyboard, a click on the GUI Prefs tab, then on Shortcut Keys. */
+    explicit KeymapEditorInProgram (RealWindowManager::Kind kind = RealWindowManager::Kind::openbox) : ManagedProgram (kind) {}
+
+    /** F9 on the keyboard (the Setup window activated instead where it is open), a click on the
+        GUI Prefs tab, then on Shortcut Keys. */
     void openKeymapEditor()
     {
-        manager.press ("F9");
         auto& windows = content().getToolWindows();
+        if (windows.isOpen (ToolWindowId::setup))
+            manager.activate (*windows.get (ToolWindowId::setup));
+        else
+            manager.press ("F9");
         ASSERT_TRUE (dispatchUntil ([&] { return windows.isOpen (ToolWindowId::setup); }));
         auto* setup = dynamic_cast<SetupModule*> (content().getModules().get (ToolWindowId::setup));
         ASSERT_NE (setup, nullptr);
@@ -193,6 +203,93 @@ INSTANTIATE_TEST_SUITE_P (Switches, KeymapEditorAltTabInProgram, ::testing::Valu
                               return std::string (info.param == Meanwhile::programReads ? "ProgramReadsItsDisplayThroughTheSwitch"
                                                                                         : "ProgramBusyThroughTheSwitch");
                           });
+
+class KeymapEditorUnderEachWindowManager : public KeymapEditorInProgram,
+                                           public ::testing::WithParamInterface<RealWindowManager::Kind>
+{
+protected:
+    KeymapEditorUnderEachWindowManager() : KeymapEditorInProgram (GetParam()) {}
+};
+
+TEST_P (KeymapEditorUnderEachWindowManager, EscapeClosingTheEditorLeavesTheKeyboardWithTheSetupWindow)
+{
+    // Escape closes the editor, a pop-up the window manager leaves alone, while the program is
+    // in front. The X server gives the keyboard of a pop-up that goes to the root; xfwm4 then
+    // shows the Setup window active but takes the keyboard to a small window of its own. The
+    // keyboard is with the Setup window the editor was opened from: F12 opens the Monitor
+    // window, no click first.
+    startManaged();
+    openKeymapEditor();
+    auto& windows = content().getToolWindows();
+    auto* setup = windows.get (ToolWindowId::setup);
+    ASSERT_NE (setup, nullptr);
+    ASSERT_TRUE (dispatchUntil ([&] { return shownKeymapEditor() != nullptr && manager.hasKeyboard (*shownKeymapEditor()); }) && manager.sync()
+                 && dispatchUntil ([&] { return shownKeymapEditor()->getTopLevelComponent()->hasKeyboardFocus (true); }))
+        << "the editor has the keyboard";
+
+    // The pointer goes from the Shortcut Keys button onto the editor, as the user looks at it
+    // (Escape with the pointer on the button that opened it closes the editor only after a
+    // moment: the framework takes it for a click on that button).
+    manager.movePointer (*shownKeymapEditor(), shownKeymapEditor()->getLocalBounds().getCentre());
+    ASSERT_TRUE (manager.sync());
+    manager.press ("Escape");
+    ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() == nullptr; })) << "Escape closed the editor";
+    ASSERT_TRUE (manager.sync() && manager.handledAllAsked() && manager.sync());
+    EXPECT_TRUE (isActive (*setup)) << "the Setup window has the keyboard"
+                                    << (manager.windowManagersOwnWindowHasKeyboard() ? ", not the window manager's own window" : "");
+    ASSERT_FALSE (windows.isOpen (ToolWindowId::monitor));
+    manager.press ("F12");
+    EXPECT_TRUE (dispatchUntil ([&] { return windows.isOpen (ToolWindowId::monitor); })) << "F12 opened the Monitor window";
+}
+
+INSTANTIATE_TEST_SUITE_P (WindowManagers, KeymapEditorUnderEachWindowManager,
+                          ::testing::Values (RealWindowManager::Kind::openbox, RealWindowManager::Kind::xfwm4),
+                          [] (const auto& info) { return std::string (info.param == RealWindowManager::Kind::openbox ? "Openbox" : "Xfwm4"); });
+
+TEST_F (KeymapEditorInProgram, ABoxAskedFromElsewhereWhileTheEditorShowsIsFramedAndStaysBeneathAnotherProgram)
+{
+    // The console falls silent while the editor shows: the link asks "Try to reconnect?" (or
+    // tells the connection was lost). The box is a window the window manager frames, as every
+    // box not the editor's own: the editor, a pop-up the window manager stacks its windows
+    // beneath, closes for it, and the box is in sight. The user goes to another program: that
+    // program stands above the box, which waits beneath it for its answer.
+    struct Case
+    {
+        const char* title;
+        bool question;
+    };
+    startManaged();
+    for (const auto& c : { Case { "       Lost connection!", true }, Case { "Connection lost", false } })
+    {
+        SCOPED_TRACE (c.title);
+        manager.activate (*window);
+        ASSERT_TRUE (isActive (*window));
+        openKeymapEditor();
+        // As the link asks when the console is found lost.
+        auto& link = gOscSub.load()->getUserInterface();
+        if (c.question)
+            link.askOkCancel (c.title, "         Try to reconnect?", "Try reconnect", "Cancel", [] (bool) {});
+        else
+            link.showNotice (c.title, "Auto reconnect is active.");
+        juce::Component::SafePointer<juce::AlertWindow> box;
+        ASSERT_TRUE (dispatchUntil ([&] {
+            box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+            return box != nullptr && box->getName() == c.title && ! manager.placeOf (*box).isEmpty() && manager.handledAllAsked();
+        })) << "the box came up";
+        EXPECT_TRUE (manager.isFramed (*box)) << "a window the window manager frames, no pop-up";
+        EXPECT_TRUE (dispatchUntil ([] { return shownKeymapEditor() == nullptr; })) << "the editor closed for it";
+        EXPECT_TRUE (dispatchUntil ([&] { return box != nullptr && manager.handledAllAsked() && manager.showsWhole (*box); }))
+            << "the box is in sight";
+
+        manager.activateOtherProgram();
+        ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); }));
+        ASSERT_TRUE (manager.sync() && manager.handledAllAsked());
+        ASSERT_NE (box, nullptr) << "the box waits for its answer";
+        EXPECT_TRUE (manager.otherProgramIsAbove (*box)) << "the program the user went to stands above the box";
+        closeConnectionBoxes();
+        ASSERT_TRUE (dispatchUntil ([&] { return box == nullptr; }));
+    }
+}
 
 TEST_F (KeymapEditorInProgram, TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed)
 {

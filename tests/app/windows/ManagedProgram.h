@@ -18,10 +18,12 @@
 class ManagedProgram : public RestartableProgram
 {
 protected:
+    explicit ManagedProgram (RealWindowManager::Kind kind = RealWindowManager::Kind::openbox) : manager (kind) {}
+
     /** The program under the window manager, its main window active, strip 2 selected. */
     void startManaged()
     {
-        ASSERT_TRUE (manager.isRunning()) << "openbox runs on the test display (tools/install-deps installs it)";
+        ASSERT_TRUE (manager.isRunning()) << "the window manager runs on the test display (tools/install-deps installs it)";
         start();
         ASSERT_TRUE (isActive (*window));
         gConsoleRoot->selidx->setValue (2);

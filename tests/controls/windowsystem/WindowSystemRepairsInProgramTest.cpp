@@ -2,7 +2,8 @@
 // keys' modifiers and the minimise are tried where the user meets them (the window manager's
 // switcher in WindowManagerInProgram and KeymapEditorInProgram, an equaliser's window in
 // EffectWindowsInProgram); here, what the framework's own questions to the display do to the
-// events that came before their answers.
+// events that came before their answers, and whose window the program counts as another
+// program's when it asks for the keyboard.
 #include "tests/app/windows/ManagedProgram.h"
 
 namespace
@@ -28,5 +29,37 @@ TEST_F (WindowSystemRepairsInProgram, AClickReadOffTheDisplayByAQuestionOfThePro
     // Whatever the program had to do then, and nothing more: no later event is needed.
     ASSERT_TRUE (drain());
     EXPECT_TRUE (box.hasKeyboardFocus (false)) << "the click reached the box";
+}
+TEST_F (WindowSystemRepairsInProgram, TheProgramTakesTheKeyboardFromTheWindowManagersOwnWindowButNotFromAnotherProgram)
+{
+    // The window manager gives the keyboard to a window of its own when it gives it to no
+    // program (xfwm4 as a pop-up of the program's that had it goes, openbox when nothing is left
+    // to focus). The program, asking for the keyboard for its window as the framework does when
+    // it brings a window to the front, takes it from there; from another program's window it
+    // does not.
+    startManaged();
+    struct Case
+    {
+        const char* holder;
+        bool programTakesIt;
+    };
+    for (const auto& c : { Case { "the window manager's own window", true }, Case { "another program's window", false } })
+    {
+        SCOPED_TRACE (c.holder);
+        if (c.programTakesIt)
+            ASSERT_TRUE (manager.giveKeyboardToWindowManagersOwnWindow()) << "openbox has a window of its own on the root";
+        else
+        {
+            manager.activateOtherProgram();
+            ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); }));
+        }
+        ASSERT_TRUE (manager.sync());
+        ASSERT_FALSE (manager.hasKeyboard (*window));
+
+        window->getPeer()->grabFocus();
+        ASSERT_TRUE (manager.sync() && manager.handledAllAsked());
+        EXPECT_EQ (manager.hasKeyboard (*window), c.programTakesIt);
+        EXPECT_EQ (manager.otherProgramHasKeyboard(), ! c.programTakesIt);
+    }
 }
 } // namespace
