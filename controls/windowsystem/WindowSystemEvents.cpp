@@ -27,6 +27,7 @@ using NextEvent = int (*) (Display*, XEvent*);
 using LookupString = int (*) (XKeyEvent*, const char*, int, KeySym*, XComposeStatus*);
 using SetInputFocus = void (*) (Display*, ::Window, int, ::Time);
 using RestackWindows = void (*) (Display*, ::Window[], int);
+using SendEvent = Status (*) (Display*, ::Window, Bool, long, XEvent*);
 
 // Codes 0 and 1 are errors and replies; the events follow, up to the extensions' last.
 constexpr int firstEvent = 2;
@@ -132,12 +133,14 @@ public:
             for (int type = firstEvent; type < (int) converters.size(); ++type)
                 converters[(size_t) type] = XESetWireToEvent (display, type, queued);
             wmState = XInternAtom (display, "WM_STATE", False);
+            netActiveWindow = XInternAtom (display, "_NET_ACTIVE_WINDOW", False);
             altMask = altMaskOf (display);
         }
         takeOver (symbols->xNextEvent, frameworksNextEvent, nextEvent);
         takeOver (symbols->xLookupString, frameworksLookupString, lookupString);
         takeOver (symbols->xSetInputFocus, frameworksSetInputFocus, setInputFocus);
         takeOver (symbols->xRestackWindows, frameworksRestackWindows, restackWindows);
+        takeOver (symbols->xSendEvent, frameworksSendEvent, sendEvent);
         XUnlockDisplay (display);
     }
 
@@ -158,6 +161,7 @@ private:
                 giveBack (symbols->xLookupString, frameworksLookupString, lookupString);
                 giveBack (symbols->xSetInputFocus, frameworksSetInputFocus, setInputFocus);
                 giveBack (symbols->xRestackWindows, frameworksRestackWindows, restackWindows);
+                giveBack (symbols->xSendEvent, frameworksSendEvent, sendEvent);
             }
             XUnlockDisplay (display);
         }
@@ -298,6 +302,23 @@ private:
             self->frameworksSetInputFocus (display, window, revertTo, time);
     }
 
+    /** The framework's other way to the keyboard: bringing a window to the front, it asks the
+        window manager to activate it (_NET_ACTIVE_WINDOW, as a pager would, which every window
+        manager grants), and activated, the window has the keyboard. That ask goes by the same
+        rule: while another program has the keyboard it is not made, and the window comes to the
+        front when the user comes back to the program. Every other event goes out as sent. */
+    static Status sendEvent (Display* display, ::Window window, Bool propagate, long mask, XEvent* event)
+    {
+        auto* self = getInstanceWithoutCreating();
+        if (self == nullptr || self->frameworksSendEvent == nullptr)
+            return XSendEvent (display, window, propagate, mask, event);
+        const bool activates = event != nullptr && event->type == ClientMessage
+                               && event->xclient.message_type == self->netActiveWindow;
+        if (activates && anotherProgramHasKeyboard (display))
+            return 1;
+        return self->frameworksSendEvent (display, window, propagate, mask, event);
+    }
+
     // A window read anew when the window manager shows, minimises or restores it ------------------
 
     /** Once the event that changed the window's WM_STATE has been handled, the framework reads
@@ -368,11 +389,13 @@ private:
     Display* installedOn = nullptr;
     std::array<WireToEvent, 128> converters {}; // Xlib's own, each still run first
     std::atomic<bool> readAsked { false };
-    NextEvent frameworksNextEvent = nullptr; // these four as the framework loaded them
+    NextEvent frameworksNextEvent = nullptr; // these as the framework loaded them
     LookupString frameworksLookupString = nullptr;
     SetInputFocus frameworksSetInputFocus = nullptr;
     RestackWindows frameworksRestackWindows = nullptr;
+    SendEvent frameworksSendEvent = nullptr;
     Atom wmState = 0;
+    Atom netActiveWindow = 0;
     unsigned int altMask = Mod1Mask;
 };
 

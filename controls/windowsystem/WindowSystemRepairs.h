@@ -28,8 +28,9 @@
 //   KeymapEditorInProgram.TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed,
 //   WindowManagerInProgram.CtrlAndEightTypedInABoxPutNoCharacterInIt
 // - The keyboard taken only while the program is in front. Every request of the framework's for
-//   the keyboard passes here (each XSetInputFocus it makes: a window or box brought to the
-//   front, a component given the keys, its answer to the window manager's WM_TAKE_FOCUS). It
+//   the keyboard passes here (each XSetInputFocus it makes: a component given the keys, its
+//   answer to the window manager's WM_TAKE_FOCUS; and each _NET_ACTIVE_WINDOW it sends the
+//   window manager to bring a window or box to the front, which activates it). It
 //   asks for the keyboard each time it brings a modal box to the front, also when the box
 //   beneath closed because the user went to another program (a pop-up does): it took the
 //   keyboard from that program, and gave it to nobody as the box went (under xfwm4, until a

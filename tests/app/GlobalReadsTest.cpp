@@ -95,6 +95,7 @@ const std::map<std::string, std::string> allowed = {
     { "controls/popups/PopupPanel.cpp", "lastSerial openBoxes()::boxes" },
     { "controls/popups/WindowListSelect.cpp", "isConsoleLinkConnected[consoleConnectedSeam]" },
     { "controls/sliders/mFader.cpp", "isConsoleLinkConnected[consoleConnectedSeam]" },
+    { "controls/windowsystem/WindowPlacement.cpp", "placing" },
     { "effects/Cfxinfobox.cpp", "loadEffectsPreset[consoleContextSeam]" },
     { "link/CmessageQueue.cpp", "gConsoleRoot gMessageQueue" },
     { "link/ConnectionLife.cpp", "gConsoleRoot gLocalRoot gOscCom gOscSub gUdpConnection" },

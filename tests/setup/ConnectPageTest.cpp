@@ -437,7 +437,8 @@ TEST_F (ConnectionOn, AConsoleAnswerHandledBeforeTheSearchingStatusIsReadStopsNo
     {
         SCOPED_TRACE ("the page's connect got no answer");
         StatusRecordsHeld records (network().status);
-        ASSERT_TRUE (dispatchUntil ([&] { return network().status->getValue() == 0 && records.heldCount() > 0; }));
+        // Its record held, the searching status may already be written over by the next answer.
+        ASSERT_TRUE (dispatchUntil ([&] { return records.heldCount() > 0; })) << "the page wrote the searching status";
         ASSERT_TRUE (dispatchUntil ([&] { return network().status->getValue() >= 1; })) << "a console's answer was handled";
         records.release();
         ASSERT_TRUE (dispatchUntil ([] { return isConsoleConnected(); }));

@@ -6,6 +6,8 @@
 // program's when it asks for the keyboard.
 #include "tests/app/windows/ManagedProgram.h"
 
+#include <functional>
+
 namespace
 {
 class WindowSystemRepairsInProgram : public ManagedProgram
@@ -35,31 +37,39 @@ TEST_F (WindowSystemRepairsInProgram, TheProgramTakesTheKeyboardFromTheWindowMan
     // The window manager gives the keyboard to a window of its own when it gives it to no
     // program (xfwm4 as a pop-up of the program's that had it goes, openbox when nothing is left
     // to focus). The program, asking for the keyboard for its window as the framework does when
-    // it brings a window to the front, takes it from there; from another program's window it
-    // does not.
+    // it gives a component the keys, or bringing the window to the front (which asks the window
+    // manager to activate it), takes it from there; from another program's window it does not.
     startManaged();
-    struct Case
+    struct Holder
     {
-        const char* holder;
+        const char* name;
         bool programTakesIt;
     };
-    for (const auto& c : { Case { "the window manager's own window", true }, Case { "another program's window", false } })
+    struct Ask
     {
-        SCOPED_TRACE (c.holder);
-        if (c.programTakesIt)
-            ASSERT_TRUE (manager.giveKeyboardToWindowManagersOwnWindow()) << "openbox has a window of its own on the root";
-        else
+        const char* name;
+        std::function<void (juce::Component&)> ask;
+    };
+    const Ask asks[] = { { "asking for the keyboard", [] (juce::Component& w) { w.getPeer()->grabFocus(); } },
+                         { "bringing the window to the front", [] (juce::Component& w) { w.toFront (true); } } };
+    for (const auto& a : asks)
+        for (const auto& c : { Holder { "the window manager's own window", true }, Holder { "another program's window", false } })
         {
-            manager.activateOtherProgram();
-            ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); }));
-        }
-        ASSERT_TRUE (manager.sync());
-        ASSERT_FALSE (manager.hasKeyboard (*window));
+            SCOPED_TRACE (juce::String (a.name) + ", the keyboard on " + c.name);
+            if (c.programTakesIt)
+                ASSERT_TRUE (manager.giveKeyboardToWindowManagersOwnWindow()) << "openbox has a window of its own on the root";
+            else
+            {
+                manager.activateOtherProgram();
+                ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); }));
+            }
+            ASSERT_TRUE (manager.sync());
+            ASSERT_FALSE (manager.hasKeyboard (*window));
 
-        window->getPeer()->grabFocus();
-        ASSERT_TRUE (manager.sync() && manager.handledAllAsked());
-        EXPECT_EQ (manager.hasKeyboard (*window), c.programTakesIt);
-        EXPECT_EQ (manager.otherProgramHasKeyboard(), ! c.programTakesIt);
-    }
+            a.ask (*window);
+            ASSERT_TRUE (manager.sync() && manager.handledAllAsked());
+            EXPECT_EQ (manager.hasKeyboard (*window), c.programTakesIt);
+            EXPECT_EQ (manager.otherProgramHasKeyboard(), ! c.programTakesIt);
+        }
 }
 } // namespace
