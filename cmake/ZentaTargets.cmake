@@ -24,6 +24,20 @@ endif()
 set(ZENTA_UNITY_BATCH_SIZE "${ZENTA_UNITY_DEFAULT}" CACHE STRING
     "Source files per compile unit of the program's libraries and the tests (OFF: one each, 0: all in one)")
 
+# The product's own files in the address checker's tree (the one tree that builds every one of
+# them) are compiled each on its own, as the release build compiles them, with no precompiled
+# header and no unit shared: a file or header that uses what it does not include, a framework
+# class or a standard header, then fails the test command's build naming the file, not only the
+# run command's. Sharing a unit or a precompiled header would hand the file what others include.
+# The thread checker's tree and the tests keep their units.
+if(ZENTA_SANITIZE MATCHES "address")
+    set(ZENTA_PRODUCT_ALONE_DEFAULT ON)
+else()
+    set(ZENTA_PRODUCT_ALONE_DEFAULT OFF)
+endif()
+option(ZENTA_PRODUCT_FILES_ALONE "Compile each of the product's own files on its own, as the release build does"
+    ${ZENTA_PRODUCT_ALONE_DEFAULT})
+
 # zenta_set_on_sources_with(target regex property): sets `property` ON for each of the target's
 # source files that has a line matching `regex`.
 function(zenta_set_on_sources_with target regex property)
@@ -53,8 +67,9 @@ function(zenta_unity_build target)
 endfunction()
 
 # zenta_precompile_window_headers(target): the framework's window headers, parsed once for the
-# whole target. The window code is compiled a file to a unit (see CMakeLists.txt), and under the
-# checkers parsing those headers costs most of each file's time. A file that sets a framework
+# whole target; under the checkers parsing them costs a window file about half its time. Only
+# for files that are not the product's (the window tests, the artwork generator): a precompiled
+# header hands every file all of them, whatever the file includes. A file that sets a framework
 # option of its own before including them (the X declarations) parses them itself. Only in the
 # checked trees, as the unity build: an optimised build warns of the framework's own code where
 # it comes from a precompiled header (GCC no longer takes it for a system header's).
@@ -65,6 +80,17 @@ function(zenta_precompile_window_headers target)
     target_precompile_headers(${target} PRIVATE
         <juce_gui_basics/juce_gui_basics.h> <juce_gui_extra/juce_gui_extra.h>)
     zenta_set_on_sources_with(${target} "^#define JUCE_" SKIP_PRECOMPILE_HEADERS)
+endfunction()
+
+# zenta_window_code(target): how the product's window libraries are compiled. A file to a unit in
+# every tree: the page tables give their rows, looks and kinds the same file-local names in every
+# file (rows, K, heading, fill...), which would clash in a shared unit until each file names its
+# own. The window headers precompiled only where the product's files are not compiled alone.
+function(zenta_window_code target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+    if(NOT ZENTA_PRODUCT_FILES_ALONE)
+        zenta_precompile_window_headers(${target})
+    endif()
 endfunction()
 
 # The folders whose sources make the product; every source file below them must belong to
@@ -94,7 +120,9 @@ function(zenta_add_folder_library target deps)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${deps})
     target_compile_options(${target} PRIVATE ${ZENTA_WARNINGS})
-    zenta_unity_build(${target})
+    if(NOT ZENTA_PRODUCT_FILES_ALONE)
+        zenta_unity_build(${target})
+    endif()
 endfunction()
 
 # Fails the configure step when a source file under the given product folders belongs to no

@@ -1,0 +1,21 @@
+# cmake -DBUILD_DIR=... -DCASES="target=file|target=file" -P ExpectRefused.cmake
+# Builds each fixture target, which must fail with a compile error in the file it names.
+string(REPLACE "|" ";" cases "${CASES}")
+set(accepted)
+foreach(case IN LISTS cases)
+    string(REPLACE "=" ";" parts "${case}")
+    list(GET parts 0 target)
+    list(GET parts 1 file)
+    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target ${target}
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    string(REPLACE "." "\\." filePattern "${file}")
+    if(result EQUAL 0 OR NOT out MATCHES "${filePattern}:[0-9]+:[0-9]+: error")
+        message("${target} built, or failed elsewhere, yet ${file} misses an include:\n${out}")
+        list(APPEND accepted ${file})
+    else()
+        message(STATUS "${target}: refused, naming ${file}")
+    endif()
+endforeach()
+if(accepted)
+    message(FATAL_ERROR "accepted although they miss an include: ${accepted}")
+endif()
