@@ -153,6 +153,11 @@ void CmessageQueue::run()
                 discard (record);
                 break;
             }
+            // What the console sent keeps its order: a message received after a node's text
+            // (a copy's answer) is applied after that text, not overwritten by it, and a fence
+            // passes only once the text before it is in.
+            if (record.kind == ChangeOscText || record.kind == ChangeFence)
+                advancePendingJob();
             handle (record);
             continue;
         }
@@ -190,6 +195,10 @@ void CmessageQueue::handle (ChangeRecord record)
             break;
         case ChangeOscText:
             applyReceivedMessage (record);
+            break;
+        case ChangeFence:
+            if (record.pointer != nullptr)
+                static_cast<ChangeFenceMark*> (record.pointer)->fencePassed (record.index);
             break;
         default:
             deliver (record);

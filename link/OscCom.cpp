@@ -4,6 +4,8 @@
 #include "link/ConsoleCommands.h"
 #include "link/LinkShowCommands.h"
 #include "link/LinkModel.h"
+#include "link/ReceivedFence.h"
+#include "link/SyncNodePaths.h"
 #include "link/MyMessage.h"
 #include "link/SendTarget.h"
 #include "model/core/ChangeRecord.h"
@@ -163,6 +165,17 @@ void OscCom::handleMessage (const juce::Message& message)
         handleDatagram (posted->getData(), posted->getSize(), posted->getSender(), posted->broughtByCopy);
     else if (posted->kind == MsgMeterStep && udpConnection != nullptr)
         udpConnection->takeHeldMeterBanks ([this] (const void* data, int size) { handleDatagram (data, (size_t) size); });
+    else if (posted->kind == MsgFence && posted->getSize() == sizeof (uint16_t))
+    {
+        // Every datagram before the marker has been handled here: the queue passes the fence
+        // once it has applied what they queued.
+        uint16_t number = 0;
+        std::memcpy (&number, posted->getData(), sizeof (number));
+        if (auto* sink = getChangeRecordSink())
+            sink->push ({ ChangeFence, 0, number, static_cast<ChangeFenceMark*> (&receivedFence()) }, false);
+        else
+            receivedFence().fencePassed (number);
+    }
 }
 
 int OscCom::meterBankOf (const void* data, int size)
@@ -285,7 +298,7 @@ uint32_t OscCom::statusArrivedAt (uint32_t connection) const noexcept
 
 bool OscCom::matchOnArrival (const void* data, int size)
 {
-    if (! connected.load() || (! gRequestPending.load() && earlierAnswersDue.load() == 0))
+    if (! connected.load() || (! gRequestPending.load() && earlierAnswersDue.load() == 0 && ! notingReports.load()))
         return false;
 
     OscMessageView message;
@@ -305,10 +318,22 @@ bool OscCom::matchOnArrival (const void* data, int size)
     const auto* pending = gRequestPending.load() ? readPendingRequest() : nullptr;
     if (pending == nullptr || pendingSends == 0
         || ! answers (message, pending->getAddress(), requestedPath (*pending), false))
+    {
+        noteReport (message);
         return false;
+    }
     const bool copyItem = pendingIsCopyItem;
     answerPendingRequest (message);
     return copyItem;
+}
+
+void OscCom::noteReport (const OscMessageView& message)
+{
+    if (! notingReports.load() || message.getAddress()[0] != '/')
+        return;
+    const int node = gSyncNodePaths.nodeOf (std::string_view (message.getAddress(), (size_t) message.getAddressLength()));
+    if (node >= 0 && node < (int) reportedNodes.size())
+        reportedNodes[(size_t) node] = true;
 }
 
 void OscCom::handleWhileNotConnected (const OscMessageView& message, const char* sender)

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace osc
 {
@@ -146,6 +147,14 @@ private:
         message thread only. */
     bool handlingCopyItem = false;
 
+    /** The copy to the console notes the nodes the console reports a change of while it runs
+        (`reportedNodes`, places in gSyncNodePaths; under gRequestLock): a change the console
+        made before it took the node's line in is overwritten there, and the program asks the
+        console for each such node once the lines are through. */
+    void noteReport (const OscMessageView& message);
+    std::atomic<bool> notingReports { false };
+    std::vector<bool> reportedNodes;
+
     /** The request before the outstanding one, while answers its sendings drew may still be on
         their way (`earlierAnswersDue` of them): its address, and for a node request the node
         its answer named (`earlierExact`) or, given up, the node asked for. Under gRequestLock;
@@ -167,8 +176,16 @@ private:
     void synchronise();
     void syncMixerToPc();
     void syncPcToMixer();
+    /** Sends each node's line, in order, each once the last is answered. */
+    void sendLines();
     void sendHiddenShowNodes();
     void finishTransfer();
+    /** Waits until every message the console sent before this call has been applied to the
+        tree (a ReceivedFence), or the transfer is cancelled or the connection ends. */
+    bool waitUntilReceivedApplied();
+    /** Asks the console for every node it reported a change of since the copy began, one at
+        a time: its answer is what the console holds. */
+    void askForReportedNodes();
     /** Sends the outstanding request unless it went out already, and sends it again each
         time it has waited resendAfterMs, until it is answered (for a copy from the console:
         the chain of requests to its end), the transfer is cancelled or the connection ends. */

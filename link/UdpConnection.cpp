@@ -222,6 +222,7 @@ bool UdpConnection::readWaiting (int fd, ReceiveBatch& batch)
 
 void UdpConnection::handOn (ReceiveBatch& batch, int count)
 {
+    const auto read = ++readsBegun;
     int kept = 0;
     for (int i = 0; i < count; ++i)
     {
@@ -255,6 +256,17 @@ void UdpConnection::handOn (ReceiveBatch& batch, int count)
     }
     if (kept > 0)
         messageMailbox().postDatagrams (listenerTarget, batch.kept.data(), kept);
+    readsPosted = read;
+}
+
+void UdpConnection::postInTurn (const ReceivedDatagram& marker)
+{
+    // A datagram is matched (and may wake the caller) before its read is posted in one go:
+    // the marker waits for that read, which takes the receive thread a moment at most.
+    const auto begun = readsBegun.load();
+    while ((juce::int32) (readsPosted.load() - begun) < 0 && isThreadRunning())
+        juce::Thread::sleep (1);
+    messageMailbox().post (listenerTarget, marker);
 }
 
 bool UdpConnection::holdMeterBank (const char* data, int count)

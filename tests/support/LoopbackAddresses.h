@@ -223,6 +223,8 @@ inline constexpr Entry table[] = {
     // tests/link/OscTransferTest.cpp
     { "Disconnect", 112 },
     { "ShortSilence", 115 },
+    { "LostAndBack", 170 },
+    { "ConsoleMoves", 171 },
     { "AnswerMatching", 116 },
     { "TransferNotConnected", 118 },
     // tests/link/OscSubTest.cpp: the watchdog while the message thread is held up
