@@ -31,6 +31,13 @@ osc::ReplyHandlers noHandlers;
 // No window: the transfer runs under the message loop until it ends.
 TransferProgressUi noWindow;
 
+/** A console's answer to a connect request ("/status"), by its first bytes. */
+bool isConnectAnswer (const void* data, size_t size)
+{
+    static constexpr char address[] = "/status"; // with its terminating zero, as OSC pads it
+    return size >= sizeof (address) && std::memcmp (data, address, sizeof (address)) == 0;
+}
+
 bool endsWith (const char* text, int length, const char* suffix)
 {
     const int n = (int) std::strlen (suffix);
@@ -196,6 +203,8 @@ void OscCom::handleDatagram (const void* data, size_t size, const char* sender, 
 {
     if (size > (size_t) UdpConnection::maxDatagramSize)
         return;
+    if (isConnectAnswer (data, size))
+        ++connectAnswersHandled; // counted as it arrived, too (noteArrival)
 
     OscMessageView message;
     if (! message.parse (data, size))
@@ -278,8 +287,15 @@ void OscCom::handleNodeReply (const OscMessageView& message)
     }
 }
 
+bool OscCom::connectAnswerOnItsWay() const noexcept
+{
+    return connectAnswersArrived.load() != connectAnswersHandled.load();
+}
+
 void OscCom::noteArrival (const void* data, int size)
 {
+    if (isConnectAnswer (data, (size_t) size))
+        ++connectAnswersArrived;
     static constexpr char prefix[] = "hidden/states";
     if (! connected.load() || size < (int) sizeof (prefix) || std::memcmp (data, prefix, sizeof (prefix) - 1) != 0)
         return;

@@ -84,6 +84,10 @@ public:
     /** The receive thread's note of each datagram: the connected console's status data
         ("hidden/states") is time-stamped as it arrives, for the watchdog. */
     void noteArrival (const void* data, int size) override;
+    /** A console's answer to a connect request has arrived and waits for the message thread
+        (held up on a loaded machine): a connect's wait is not over while one does, as it came
+        in time. Any thread. */
+    bool connectAnswerOnItsWay() const noexcept;
     /** The millisecond counter when the status data last arrived on connection number
         `connection`, as the receive thread took it in; 0 when none has on that connection.
         The watchdog goes by it: a message thread held up for long handles the data late,
@@ -166,6 +170,9 @@ private:
     /** The connection number (high word) and millisecond counter (low word, never 0) of the
         status data's last arrival, one word so the two are read together; 0 before any. */
     std::atomic<uint64_t> statusArrival { 0 };
+    /** Connect answers taken in (receive thread) and handled (message thread), by the same test
+        of their first bytes. */
+    std::atomic<uint32_t> connectAnswersArrived { 0 }, connectAnswersHandled { 0 };
 
     InstalledSeam<ReplyHandlers> replyHandlers;
     std::unique_ptr<UdpConnection> udpConnection;

@@ -34,6 +34,7 @@
 #include "tests/support/DesktopMouse.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/OscBytes.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
 #include "tests/support/WholeProgramFixture.h"
 
 #include <gtest/gtest.h>
@@ -479,6 +480,49 @@ TEST_F (ConnectionOn, AConnectWaitsTheTimeTheEnvironmentGivesItForALateAnswer)
     EXPECT_EQ (1, console.countLogged ("/status")) << "connected by the late answer";
     EXPECT_TRUE (isConsoleConnected());
     ASSERT_TRUE (dispatchUntil ([&] { return page().getStatusText() == "connected [" + console.getAddress() + "]"; }));
+}
+
+// The page's wait for the console's answer is counted off on the framework's timer thread, which
+// calls the page once this thread gets to it, before the answer waiting behind that call: with
+// the message thread held up on a loaded machine (a timer of the program's falling due meanwhile,
+// then the answer arriving within the wait, then the wait running out), the answer that came in
+// time connects all the same.
+TEST_F (ConnectionOn, AnAnswerThatArrivedWithinTheWaitConnectsHoweverLateThisThreadReadsIt)
+{
+    const ScopedEnvironmentVariable wait (ConnectPage::connectWaitVariable, "1500");
+    FakeConsole console (loopback::host ("ConnectPage.AnswerWhileHeldUp"));
+    ASSERT_TRUE (openListing (console));
+    DesktopMouse mouse (page());
+    chooseRow (mouse, 0);
+    dialogs.questionAnswer = 2; // Cancel: the main meters, no copy
+
+    // The console takes the connect request in; its answer is sent below.
+    console.setRequestHook ([] (const OscMessageView& m) { return std::strcmp (m.getAddress(), "/status") != 0; });
+    clickButton (mouse, "Connect");
+    ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged ("/status") > 0 && network().connect->getValue() == 1; }));
+    ASSERT_TRUE (settleRecords()); // nothing is left to wake this thread for before the answer
+
+    struct Ticking : juce::Timer
+    {
+        void timerCallback() override {}
+    } ticking;
+    ticking.startTimer (10);
+    {
+        // Held: nothing is dispatched here until the wait is over.
+        juce::Thread::sleep (100);
+        const auto answer = oscMessage ("/status", "active", console.getAddress().toRawUTF8(), "FakeConsole");
+        ASSERT_TRUE (console.sendRaw (answer.data(), (int) answer.size()));
+        const auto start = juce::Time::getMillisecondCounter();
+        while (! gOscCom->connectAnswerOnItsWay() && juce::Time::getMillisecondCounter() - start < (juce::uint32) generousMs)
+            juce::Thread::sleep (1);
+        ASSERT_TRUE (gOscCom->connectAnswerOnItsWay()) << "the answer arrived";
+        juce::Thread::sleep (1500 + 500);
+    }
+    ASSERT_TRUE (dispatchUntil ([&] { return isConsoleConnected() || network().connect->getValue() == 0; }));
+    EXPECT_TRUE (isConsoleConnected()) << "the answer that arrived within the wait connected";
+    EXPECT_EQ (2, network().status->getValue());
+    EXPECT_EQ (1, console.countLogged ("/status")) << "connected by the first answer";
+    console.setRequestHook ({});
 }
 
 // The wait the environment gives a connect, in milliseconds; anything else than a whole

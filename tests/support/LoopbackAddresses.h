@@ -185,6 +185,7 @@ inline constexpr Entry table[] = {
     { "ConnectProgram.CopyFromConsole", 210 },
     { "ConnectPage.AutoConnectQuestion", 211 },
     { "ConnectPage.LateAnswer", 216 },
+    { "ConnectPage.AnswerWhileHeldUp", 172 },
     { "ConnectPage.UnansweredAutoConnect", 114 },
     { "ConnectProgram.LateAnswer", 217 },
     { "ConnectPage.LateAnswer.Synchronize", 127 },
