@@ -362,11 +362,15 @@ TEST_F (ConnectionOn, AConnectMadeWithoutAskingThatGetsNoAnswerSearchesAgainUnti
 
 /** Passes every change record on to the change queue but those of the network status, which
     it keeps until let go: what reaches the page between the status written and its record
-    read, on a machine so loaded that the record comes late, is then put there on purpose. */
+    read, on a machine so loaded that the record comes late, is then put there on purpose.
+    Given a switch (`from`), it keeps them only once that switch's record came while it was on:
+    records come in the order the program wrote the values, so no status written after the
+    switch is missed, however late the test reads it. */
 class StatusRecordsHeld : public ChangeRecordSink
 {
 public:
-    explicit StatusRecordsHeld (const void* statusParam) : status (statusParam), queue (getChangeRecordSink())
+    explicit StatusRecordsHeld (const void* statusParam, const Cparam* from = nullptr)
+        : status (statusParam), armedBy (from), holding (from == nullptr), queue (getChangeRecordSink())
     {
         setChangeRecordSink (this);
     }
@@ -379,6 +383,8 @@ public:
     {
         {
             const std::lock_guard<std::mutex> lock (mutex);
+            if (! released && armedBy != nullptr && record.pointer == armedBy && armedBy->getValue() == 1)
+                holding = true;
             if (holding && record.pointer == status)
             {
                 held.push_back ({ record, coalesce });
@@ -395,6 +401,7 @@ public:
         {
             const std::lock_guard<std::mutex> lock (mutex);
             holding = false;
+            released = true;
             taken.swap (held);
         }
         for (const auto& [record, coalesce] : taken)
@@ -409,9 +416,11 @@ public:
 
 private:
     const void* const status;
+    const Cparam* const armedBy;
+    bool holding;
+    bool released = false;
     ChangeRecordSink* const queue;
     std::mutex mutex;
-    bool holding = true;
     std::vector<std::pair<ChangeRecord, bool>> held;
 };
 
@@ -431,13 +440,14 @@ TEST_F (ConnectionOn, AConsoleAnswerHandledBeforeTheSearchingStatusIsReadStopsNo
     openProbing (loopback::host ("ConnectPage.SearchAgainBeforeTheStatusIsRead"));
     const auto address = console.getAddress();
     prefs().ipaddr->parseText (address.toRawUTF8(), address.length()); // before any answer is read
-    prefs().autoconnect->setValue (1);
     dialogs.questionAnswer = 2; // Cancel: the main meters, no copy
 
-    ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged ("/status") >= 1 && network().connect->getValue() == 1; }));
     {
         SCOPED_TRACE ("the page's connect got no answer");
-        StatusRecordsHeld records (network().status);
+        // Held from the page's connect on: the page's own wait may run out before this thread
+        // looks again.
+        StatusRecordsHeld records (network().status, network().connect);
+        prefs().autoconnect->setValue (1);
         // Its record held, the searching status may already be written over by the next answer.
         ASSERT_TRUE (dispatchUntil ([&] { return records.heldCount() > 0; })) << "the page wrote the searching status";
         ASSERT_TRUE (dispatchUntil ([&] { return network().status->getValue() >= 1; })) << "a console's answer was handled";
