@@ -89,15 +89,9 @@ void onConsoleConnected()
     forgetSubscriptions(); // so every bank in use is subscribed with this console
     ++gOscCom->connectionNumber;
     gOscCom->connected = 1;
-    // The console tells only a client that asked of the changes made on it: asked from the
-    // first moment of the connection, not from the first keep-alive two seconds on, so no
-    // change made meanwhile is missed.
-    {
-        const juce::ScopedLock lock (gSubscriptionLock);
-        sendKeepAlive();
-        if (auto* sub = gOscSub.load())
-            sub->startKeepAliveClock (platform::millisecondCounter());
-    }
+    // Asked from the first moment of the connection, not from the first keep-alive two seconds
+    // on: no change made on the console meanwhile is missed.
+    askForConsoleChanges();
 
     auto* network = localNetwork();
     if (auto* prefs = editorPreferences(); prefs != nullptr && network != nullptr)

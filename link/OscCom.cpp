@@ -169,7 +169,11 @@ void OscCom::handleMessage (const juce::Message& message)
     if (posted == nullptr)
         return;
     if (posted->kind == MsgDatagram)
+    {
+        if (isConnectAnswer (posted->getData(), posted->getSize()))
+            ++connectAnswersHandled; // counted as it arrived, too (noteArrival)
         handleDatagram (posted->getData(), posted->getSize(), posted->getSender(), posted->broughtByCopy);
+    }
     else if (posted->kind == MsgMeterStep && udpConnection != nullptr)
         udpConnection->takeHeldMeterBanks ([this] (const void* data, int size) { handleDatagram (data, (size_t) size); });
     else if (posted->kind == MsgFence && posted->getSize() == sizeof (uint16_t))
@@ -203,8 +207,6 @@ void OscCom::handleDatagram (const void* data, size_t size, const char* sender, 
 {
     if (size > (size_t) UdpConnection::maxDatagramSize)
         return;
-    if (isConnectAnswer (data, size))
-        ++connectAnswersHandled; // counted as it arrived, too (noteArrival)
 
     OscMessageView message;
     if (! message.parse (data, size))
@@ -289,7 +291,7 @@ void OscCom::handleNodeReply (const OscMessageView& message)
 
 bool OscCom::connectAnswerOnItsWay() const noexcept
 {
-    return connectAnswersArrived.load() != connectAnswersHandled.load();
+    return (int32_t) (connectAnswersArrived.load() - connectAnswersHandled.load()) > 0;
 }
 
 void OscCom::noteArrival (const void* data, int size)

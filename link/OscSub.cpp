@@ -167,6 +167,14 @@ void subscribeStatus()
     formatSubscribe (SlotSolo, soloPaths, 1, 1, soloSwitchCount, 20);
 }
 
+void askForConsoleChanges()
+{
+    const juce::ScopedLock lock (gSubscriptionLock);
+    sendKeepAlive();
+    if (auto* sub = gOscSub.load())
+        sub->startKeepAliveClock (platform::millisecondCounter());
+}
+
 void subscribeMainMeters()
 {
     for (int bank : mainMeterBanks)
