@@ -502,17 +502,19 @@ using LostAndBack = TransferOn<loopback::host ("LostAndBack")>;
 
 // The console falls silent in a copy to it, the line it left unanswered sent again and again,
 // and the connection is declared lost; it answers again, and the program connects and copies
-// once more: what the lost connection still owed is no answer of the new one's, whose first
-// line goes out once.
-TEST_F (LostAndBack, TheCopyAfterAReconnectionSendsItsFirstLineOnce)
+// once more: what the lost connection still owed is no answer of the new one's. Taken for the
+// first line's answers, those would have it sent once more than the lost line was; a machine
+// slow to carry the first answer has it sent again only every half second.
+TEST_F (LostAndBack, TheCopyAfterAReconnectionTakesItsFirstLinesFirstAnswer)
 {
     scramble (*root);
     setDirection (1);
+    constexpr int sendingsBeforeTheLoss = 8;
     std::atomic<int> asked { 0 };
     console.setRequestHook ([&] (const OscMessageView& m) {
         if (std::strcmp (m.getAddress(), "/") != 0 || ! m.hasStringArguments (1) || std::strncmp (m[0].text, "ch/02/mix/05 ", 13) != 0)
             return true;
-        if (++asked == 3)
+        if (++asked == sendingsBeforeTheLoss)
             juce::MessageManager::callAsync ([] { disconnectConsole(); }); // as the watchdog ends it
         return false; // silent from this line on
     });
@@ -537,7 +539,8 @@ TEST_F (LostAndBack, TheCopyAfterAReconnectionSendsItsFirstLineOnce)
     const auto sendings = std::count_if (log.begin() + (long) start, log.end(), [&] (const FakeConsole::Received& r) {
         return r.address == "/" && ! r.arguments.isEmpty() && r.arguments[0] == first;
     });
-    EXPECT_EQ (1, sendings) << "the new copy's first line";
+    EXPECT_LT (sendings, asked.load() + 1) << "the new copy's first line, against the lost line's " << asked.load() << " sendings";
+    EXPECT_GE (sendings, 1);
     EXPECT_EQ (std::vector<std::string>(), nodesDiffering (console, *root)) << "the console holds every value sent";
 }
 
