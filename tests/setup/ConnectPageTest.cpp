@@ -449,7 +449,10 @@ TEST_F (ConnectionOn, AConsoleAnswerHandledBeforeTheSearchingStatusIsReadStopsNo
         StatusRecordsHeld records (network().status, network().connect);
         prefs().autoconnect->setValue (1);
         // Its record held, the searching status may already be written over by the next answer.
-        ASSERT_TRUE (dispatchUntil ([&] { return records.heldCount() > 0; })) << "the page wrote the searching status";
+        ASSERT_TRUE (dispatchUntil ([&] { return records.heldCount() > 0; }))
+            << "the page wrote the searching status (connect " << network().connect->getValue() << ", status "
+            << network().status->getValue() << ", connect requests " << console.countLogged ("/status") << ", listed "
+            << page().getDevices().size() << ", stored \"" << prefs().ipaddr->textCopy() << "\")";
         ASSERT_TRUE (dispatchUntil ([&] { return network().status->getValue() >= 1; })) << "a console's answer was handled";
         records.release();
         ASSERT_TRUE (dispatchUntil ([] { return isConsoleConnected(); }));
