@@ -6,6 +6,8 @@
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/PatientWait.h"
 
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
+
 // The framework before the X headers, whose macros (None, Bool, Status ...) would clash with it.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -26,6 +28,9 @@
 
 namespace
 {
+// X's KeyPress, whose macro the framework's headers take away for its own class of that name.
+constexpr int keyPressType = 2;
+
 Display* x (void* d) { return static_cast<Display*> (d); }
 
 Window windowOf (juce::Component& c)
@@ -438,6 +443,46 @@ void RealWindowManager::letGo()
     holdEnded.notify_all();
 }
 
+bool RealWindowManager::stopUnlessHoldingServer (void* connection)
+{
+    kill (-process, SIGSTOP);
+    // Held while it holds the server, it would hold every program with it: a question to the
+    // server left unanswered lets it go on.
+    std::atomic<bool> answered { false }, gaveUp { false };
+    std::thread guard ([&] {
+        const auto asked = std::chrono::steady_clock::now();
+        while (! answered && std::chrono::steady_clock::now() - asked < std::chrono::milliseconds (500))
+            std::this_thread::sleep_for (std::chrono::milliseconds (1));
+        if (! answered && ! gaveUp.exchange (true))
+            kill (-process, SIGCONT);
+    });
+    XSync (x (connection), False);
+    answered = true;
+    guard.join();
+    return ! gaveUp;
+}
+
+bool RealWindowManager::hold()
+{
+    if (process <= 0)
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    for (;;)
+    {
+        {
+            const std::lock_guard<std::mutex> lock (holdLock);
+            if (! held && stopUnlessHoldingServer (display))
+                held = true;
+            if (held)
+                return true;
+        }
+        // It held the server: it goes on a moment, and is held once it has let it go.
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds (patientWaitMs))
+            return false;
+        std::this_thread::sleep_for (std::chrono::milliseconds (5));
+    }
+}
+
 void RealWindowManager::watchFraming()
 {
     auto* d = XOpenDisplay (nullptr);
@@ -458,21 +503,7 @@ void RealWindowManager::watchFraming()
             // Held at once: the window manager places the frame a millisecond or so after it put
             // the window in it (the requests it has sent by then are still carried out).
             std::unique_lock<std::mutex> lock (holdLock);
-            kill (-process, SIGSTOP);
-            // Held while it holds the server, it would hold every program with it: a question to
-            // the server left unanswered lets it go on.
-            std::atomic<bool> answered { false }, gaveUp { false };
-            std::thread guard ([&] {
-                const auto asked = std::chrono::steady_clock::now();
-                while (! answered && std::chrono::steady_clock::now() - asked < std::chrono::milliseconds (500))
-                    std::this_thread::sleep_for (std::chrono::milliseconds (1));
-                if (! answered && ! gaveUp.exchange (true))
-                    kill (-process, SIGCONT);
-            });
-            XSync (d, False);
-            answered = true;
-            guard.join();
-            if (gaveUp)
+            if (! stopUnlessHoldingServer (d))
             {
                 framingPassed = true;
                 continue;
@@ -600,6 +631,39 @@ bool RealWindowManager::programReadsAClickIntoItsQueue()
             std::this_thread::sleep_for (std::chrono::milliseconds (5));
     }
     return found;
+}
+
+bool RealWindowManager::programHandlesAtOnce (Arrival arrival)
+{
+    auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
+    auto* programs = system != nullptr ? system->getDisplay() : nullptr;
+    if (programs == nullptr)
+        return false;
+    struct Looked
+    {
+        int type;
+        bool found;
+    } looked { arrival == Arrival::keyPress ? keyPressType : FocusOut, false };
+    // Looks through the queue, and reads what the socket has into it first, taking nothing out.
+    const auto isAwaited = [] (Display*, XEvent* e, XPointer data) {
+        auto& l = *reinterpret_cast<Looked*> (data);
+        if (e->type == l.type && (e->type != FocusOut || e->xfocus.mode == NotifyNormal))
+            l.found = true;
+        return False;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for (XEvent e {}; ! looked.found && std::chrono::steady_clock::now() - start < std::chrono::milliseconds (patientWaitMs);)
+    {
+        XLockDisplay (programs);
+        XFlush (programs); // what the program asked (a window hidden) reaches the server
+        XCheckIfEvent (programs, &e, isAwaited, reinterpret_cast<XPointer> (&looked));
+        XUnlockDisplay (programs);
+        if (! looked.found)
+            std::this_thread::sleep_for (std::chrono::milliseconds (5));
+    }
+    if (looked.found)
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (ConnectionNumber (programs));
+    return looked.found;
 }
 
 void RealWindowManager::type (const juce::String& text)

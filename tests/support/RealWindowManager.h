@@ -86,6 +86,19 @@ public:
         its queue: read off the connection, not handled. False after a generous bound. */
     static bool programReadsAClickIntoItsQueue();
 
+    /** What the X server sends the program that programHandlesAtOnce waits for. */
+    enum class Arrival
+    {
+        keyPress,
+        focusOut // the keyboard leaving a window of the program's
+    };
+    /** The program reads its display now, outside its message loop, once the X server has sent
+        it `arrival`: the framework handles every event that has come, ahead of whatever the
+        program posted to its loop meanwhile (a pop-up's close that a key asked for), as a
+        program on a busy machine reads what the display brought before it gets round to its
+        own messages. False after a generous bound. */
+    static bool programHandlesAtOnce (Arrival arrival);
+
     /** Whether the screen shows the window `c` is on at `screenPoint` (the framework's screen
         coordinates): the X server's topmost window there, override-redirect pop-ups and the
         window manager's frames among them, is that window or its frame. */
@@ -123,6 +136,11 @@ public:
         held the server at the time (its hold would have held every program). */
     bool hasFramed() const noexcept { return framingPassed; }
     bool isHeld() const noexcept { return held; }
+    /** The window manager is held now, as above: it reads nothing the X server sends it (a
+        focus change, a window gone) and asks nothing until letGo(), which it then handles in
+        the order it came. Held only while it does not hold the server; false when no moment
+        came within a generous bound. */
+    bool hold();
     void letGo();
 
     /** Whether the window `c` is on has the server's keyboard. */
@@ -190,6 +208,9 @@ private:
     // The hold: a thread of its own hears the framing on a connection of its own, as the
     // test's thread runs the program's message loop meanwhile.
     void watchFraming();
+    /** Stops the window manager, and lets it go on at once when it holds the server (a question
+        asked on `d` stays unanswered): whether it is stopped. Under holdLock. */
+    bool stopUnlessHoldingServer (void* d);
     std::thread framingWatch;
     int wakePipe[2] { -1, -1 };
     std::atomic<bool> armed { false }, held { false }, framingPassed { false }, ending { false };

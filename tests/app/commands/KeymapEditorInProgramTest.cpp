@@ -204,20 +204,42 @@ INSTANTIATE_TEST_SUITE_P (Switches, KeymapEditorAltTabInProgram, ::testing::Valu
                                                                                         : "ProgramBusyThroughTheSwitch");
                           });
 
-class KeymapEditorUnderEachWindowManager : public KeymapEditorInProgram,
-                                           public ::testing::WithParamInterface<RealWindowManager::Kind>
+/** The order in which the X server, the window manager and the program move the keyboard as
+    the editor closes. The window manager stopped (as a busy machine leaves it without the
+    processor) hears of the close only once the program has handled it. */
+enum class CloseOrder
+{
+    asItComes,
+    /** The window manager stopped; the program reads the keyboard leaving the editor for the
+        root (the X server's, as the editor's window goes) before it gets round to the close. */
+    programReadsTheKeyboardGoingFirst,
+    /** The window manager stopped; once the program has given the keyboard back, the window
+        manager takes it to its own window, as xfwm4 does on hearing a pop-up that had it went:
+        the move it makes when it acts on what it heard after the program, made on its behalf. */
+    managerTakesTheKeyboardLast
+};
+
+struct UnderWindowManager
+{
+    RealWindowManager::Kind kind;
+    CloseOrder order;
+    const char* name;
+};
+
+class KeymapEditorUnderEachWindowManager : public KeymapEditorInProgram, public ::testing::WithParamInterface<UnderWindowManager>
 {
 protected:
-    KeymapEditorUnderEachWindowManager() : KeymapEditorInProgram (GetParam()) {}
+    KeymapEditorUnderEachWindowManager() : KeymapEditorInProgram (GetParam().kind) {}
 };
 
 TEST_P (KeymapEditorUnderEachWindowManager, EscapeClosingTheEditorLeavesTheKeyboardWithTheSetupWindow)
 {
     // Escape closes the editor, a pop-up the window manager leaves alone, while the program is
     // in front. The X server gives the keyboard of a pop-up that goes to the root; xfwm4 then
-    // shows the Setup window active but takes the keyboard to a small window of its own. The
-    // keyboard is with the Setup window the editor was opened from: F12 opens the Monitor
-    // window, no click first.
+    // shows the Setup window active but takes the keyboard to a small window of its own, before
+    // or after the program has handled the close. Whatever the order, the keyboard is with the
+    // Setup window the editor was opened from: F12 opens the Monitor window, no click first.
+    const auto order = GetParam().order;
     startManaged();
     openKeymapEditor();
     auto& windows = content().getToolWindows();
@@ -232,19 +254,48 @@ TEST_P (KeymapEditorUnderEachWindowManager, EscapeClosingTheEditorLeavesTheKeybo
     // moment: the framework takes it for a click on that button).
     manager.movePointer (*shownKeymapEditor(), shownKeymapEditor()->getLocalBounds().getCentre());
     ASSERT_TRUE (manager.sync());
+    if (order != CloseOrder::asItComes)
+    {
+        ASSERT_TRUE (manager.hold());
+    }
     manager.press ("Escape");
+    if (order == CloseOrder::programReadsTheKeyboardGoingFirst)
+    {
+        ASSERT_TRUE (RealWindowManager::programHandlesAtOnce (RealWindowManager::Arrival::keyPress)) << "the program read the Escape";
+        ASSERT_TRUE (RealWindowManager::programHandlesAtOnce (RealWindowManager::Arrival::focusOut))
+            << "and the keyboard leaving the editor, before the editor's close";
+    }
     ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() == nullptr; })) << "Escape closed the editor";
-    ASSERT_TRUE (manager.sync() && manager.handledAllAsked() && manager.sync());
-    EXPECT_TRUE (isActive (*setup)) << "the Setup window has the keyboard"
-                                    << (manager.windowManagersOwnWindowHasKeyboard() ? ", not the window manager's own window" : "");
+    ASSERT_TRUE (manager.sync() && dispatchPostedMessages()) << "the program has handled the close and read where the keyboard went";
+    if (order == CloseOrder::managerTakesTheKeyboardLast)
+    {
+        ASSERT_TRUE (manager.hasKeyboard (*setup)) << "the program gave the keyboard back";
+        ASSERT_TRUE (manager.giveKeyboardToWindowManagersOwnWindow());
+    }
+    manager.letGo();
+    // Settled: the window manager has handled all it heard (the keyboard it moved among it), the
+    // program all it heard of that, and the window manager what the program asked meanwhile.
+    // Nothing more moves the keyboard: it is where it stays.
+    ASSERT_TRUE (manager.handledAllAsked() && manager.sync() && dispatchPostedMessages() && manager.handledAllAsked() && manager.sync()
+                 && dispatchPostedMessages());
+    ASSERT_TRUE (manager.hasKeyboard (*setup) && setup->hasKeyboardFocus (true))
+        << "the Setup window has the keyboard"
+        << (manager.windowManagersOwnWindowHasKeyboard() ? ", not the window manager's own window" : "");
     ASSERT_FALSE (windows.isOpen (ToolWindowId::monitor));
     manager.press ("F12");
-    EXPECT_TRUE (dispatchUntil ([&] { return windows.isOpen (ToolWindowId::monitor); })) << "F12 opened the Monitor window";
+    ASSERT_TRUE (manager.sync() && dispatchPostedMessages());
+    EXPECT_TRUE (windows.isOpen (ToolWindowId::monitor)) << "F12 opened the Monitor window";
 }
 
-INSTANTIATE_TEST_SUITE_P (WindowManagers, KeymapEditorUnderEachWindowManager,
-                          ::testing::Values (RealWindowManager::Kind::openbox, RealWindowManager::Kind::xfwm4),
-                          [] (const auto& info) { return std::string (info.param == RealWindowManager::Kind::openbox ? "Openbox" : "Xfwm4"); });
+INSTANTIATE_TEST_SUITE_P (
+    WindowManagers, KeymapEditorUnderEachWindowManager,
+    ::testing::Values (UnderWindowManager { RealWindowManager::Kind::openbox, CloseOrder::asItComes, "Openbox" },
+                       UnderWindowManager { RealWindowManager::Kind::xfwm4, CloseOrder::asItComes, "Xfwm4" },
+                       UnderWindowManager { RealWindowManager::Kind::xfwm4, CloseOrder::programReadsTheKeyboardGoingFirst,
+                                            "Xfwm4HeldAndTheProgramReadingTheKeyboardGoBeforeTheClose" },
+                       UnderWindowManager { RealWindowManager::Kind::xfwm4, CloseOrder::managerTakesTheKeyboardLast,
+                                            "Xfwm4HeldAndTakingTheKeyboardToItsOwnWindowAfterTheProgramGaveItBack" }),
+    [] (const auto& info) { return std::string (info.param.name); });
 
 TEST_F (KeymapEditorInProgram, ABoxAskedFromElsewhereWhileTheEditorShowsIsFramedAndStaysBeneathAnotherProgram)
 {
