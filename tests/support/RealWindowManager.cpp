@@ -28,9 +28,6 @@
 
 namespace
 {
-// X's KeyPress, whose macro the framework's headers take away for its own class of that name.
-constexpr int keyPressType = 2;
-
 Display* x (void* d) { return static_cast<Display*> (d); }
 
 Window windowOf (juce::Component& c)
@@ -633,37 +630,28 @@ bool RealWindowManager::programReadsAClickIntoItsQueue()
     return found;
 }
 
-bool RealWindowManager::programHandlesAtOnce (Arrival arrival)
+bool RealWindowManager::programReadsAheadOfItsMessagesUntil (const std::function<bool()>& done)
 {
     auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
     auto* programs = system != nullptr ? system->getDisplay() : nullptr;
     if (programs == nullptr)
         return false;
-    struct Looked
-    {
-        int type;
-        bool found;
-    } looked { arrival == Arrival::keyPress ? keyPressType : FocusOut, false };
-    // Looks through the queue, and reads what the socket has into it first, taking nothing out.
-    const auto isAwaited = [] (Display*, XEvent* e, XPointer data) {
-        auto& l = *reinterpret_cast<Looked*> (data);
-        if (e->type == l.type && (e->type != FocusOut || e->xfocus.mode == NotifyNormal))
-            l.found = true;
-        return False;
-    };
     const auto start = std::chrono::steady_clock::now();
-    for (XEvent e {}; ! looked.found && std::chrono::steady_clock::now() - start < std::chrono::milliseconds (patientWaitMs);)
+    while (! done())
     {
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds (patientWaitMs))
+            return false;
+        // What the program asked (a window hidden) goes to the server, and what the server sent
+        // is read into the queue.
         XLockDisplay (programs);
-        XFlush (programs); // what the program asked (a window hidden) reaches the server
-        XCheckIfEvent (programs, &e, isAwaited, reinterpret_cast<XPointer> (&looked));
+        const bool came = XEventsQueued (programs, QueuedAfterFlush) > 0;
         XUnlockDisplay (programs);
-        if (! looked.found)
-            std::this_thread::sleep_for (std::chrono::milliseconds (5));
+        if (came)
+            juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (ConnectionNumber (programs));
+        else
+            std::this_thread::sleep_for (std::chrono::milliseconds (2));
     }
-    if (looked.found)
-        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (ConnectionNumber (programs));
-    return looked.found;
+    return true;
 }
 
 void RealWindowManager::type (const juce::String& text)

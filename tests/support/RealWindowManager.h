@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -86,18 +87,12 @@ public:
         its queue: read off the connection, not handled. False after a generous bound. */
     static bool programReadsAClickIntoItsQueue();
 
-    /** What the X server sends the program that programHandlesAtOnce waits for. */
-    enum class Arrival
-    {
-        keyPress,
-        focusOut // the keyboard leaving a window of the program's
-    };
-    /** The program reads its display now, outside its message loop, once the X server has sent
-        it `arrival`: the framework handles every event that has come, ahead of whatever the
-        program posted to its loop meanwhile (a pop-up's close that a key asked for), as a
-        program on a busy machine reads what the display brought before it gets round to its
-        own messages. False after a generous bound. */
-    static bool programHandlesAtOnce (Arrival arrival);
+    /** The program reads its display outside its message loop, each event as it comes, until
+        `done` holds: the framework handles them ahead of whatever the program posted to its loop
+        meanwhile (a pop-up's close that a key asked for), as a program on a busy machine reads
+        what the display brought before it gets round to its own messages. False after a
+        generous bound. */
+    static bool programReadsAheadOfItsMessagesUntil (const std::function<bool()>& done);
 
     /** Whether the screen shows the window `c` is on at `screenPoint` (the framework's screen
         coordinates): the X server's topmost window there, override-redirect pop-ups and the

@@ -226,6 +226,8 @@ struct UnderWindowManager
     const char* name;
 };
 
+void PrintTo (const UnderWindowManager& under, std::ostream* out) { *out << under.name; }
+
 class KeymapEditorUnderEachWindowManager : public KeymapEditorInProgram, public ::testing::WithParamInterface<UnderWindowManager>
 {
 protected:
@@ -261,9 +263,10 @@ TEST_P (KeymapEditorUnderEachWindowManager, EscapeClosingTheEditorLeavesTheKeybo
     manager.press ("Escape");
     if (order == CloseOrder::programReadsTheKeyboardGoingFirst)
     {
-        ASSERT_TRUE (RealWindowManager::programHandlesAtOnce (RealWindowManager::Arrival::keyPress)) << "the program read the Escape";
-        ASSERT_TRUE (RealWindowManager::programHandlesAtOnce (RealWindowManager::Arrival::focusOut))
-            << "and the keyboard leaving the editor, before the editor's close";
+        // The framework counts the program out as it reads the keyboard leave the window it had.
+        ASSERT_TRUE (RealWindowManager::programReadsAheadOfItsMessagesUntil ([] { return ! juce::Process::isForegroundProcess(); }))
+            << "the program read the Escape, and the keyboard leaving the editor";
+        ASSERT_NE (shownKeymapEditor(), nullptr) << "before the program closed the editor's box";
     }
     ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() == nullptr; })) << "Escape closed the editor";
     ASSERT_TRUE (manager.sync() && dispatchPostedMessages()) << "the program has handled the close and read where the keyboard went";
