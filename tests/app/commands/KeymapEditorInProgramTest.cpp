@@ -268,8 +268,10 @@ TEST_P (KeymapEditorUnderEachWindowManager, EscapeClosingTheEditorLeavesTheKeybo
             << "the program read the Escape, and the keyboard leaving the editor";
         ASSERT_NE (shownKeymapEditor(), nullptr) << "before the program closed the editor's box";
     }
-    ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() == nullptr; })) << "Escape closed the editor";
-    ASSERT_TRUE (manager.sync() && dispatchPostedMessages()) << "the program has handled the close and read where the keyboard went";
+    // Once the program has read the Escape, it has asked for the close, and the close is done
+    // once what it asked for before now has run.
+    ASSERT_TRUE (manager.sync() && dispatchPostedMessages());
+    ASSERT_EQ (shownKeymapEditor(), nullptr) << "Escape closed the editor";
     if (order == CloseOrder::managerTakesTheKeyboardLast)
     {
         ASSERT_TRUE (manager.hasKeyboard (*setup)) << "the program gave the keyboard back";
