@@ -247,9 +247,11 @@ TEST_P (KeymapEditorUnderEachWindowManager, EscapeClosingTheEditorLeavesTheKeybo
     auto& windows = content().getToolWindows();
     auto* setup = windows.get (ToolWindowId::setup);
     ASSERT_NE (setup, nullptr);
-    ASSERT_TRUE (dispatchUntil ([&] { return shownKeymapEditor() != nullptr && manager.hasKeyboard (*shownKeymapEditor()); }) && manager.sync()
-                 && dispatchUntil ([&] { return shownKeymapEditor()->getTopLevelComponent()->hasKeyboardFocus (true); }))
-        << "the editor has the keyboard";
+    // Each wait ends also once the editor is gone, which it never should be here.
+    ASSERT_TRUE (dispatchUntil ([&] { return shownKeymapEditor() == nullptr || manager.hasKeyboard (*shownKeymapEditor()); }) && manager.sync()
+                 && dispatchUntil ([&] { return shownKeymapEditor() == nullptr || shownKeymapEditor()->getTopLevelComponent()->hasKeyboardFocus (true); }));
+    ASSERT_NE (shownKeymapEditor(), nullptr) << "the editor stays open";
+    ASSERT_TRUE (manager.hasKeyboard (*shownKeymapEditor())) << "the editor has the keyboard";
 
     // The pointer goes from the Shortcut Keys button onto the editor, as the user looks at it
     // (Escape with the pointer on the button that opened it closes the editor only after a
