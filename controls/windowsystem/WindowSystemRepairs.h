@@ -110,7 +110,8 @@ bool programIsInFront();
     another window has it. For a pop-up of the program's gone while the program was in front:
     the X server gives its keyboard to the root, and not every window manager hands it on to a
     window, or one takes it to a window of its own once it hears of the pop-up, after the
-    program. Message thread. */
+    program. It goes back three times at most: a window manager that keeps taking it means it.
+    Message thread. */
 void giveKeyboardBackTo (juce::Component& window);
 
 /** The box putAtItsPlace is making anew right now, or null: the box a look and feel's window
