@@ -6,6 +6,8 @@
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/PatientWait.h"
 
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
+
 // The framework before the X headers, whose macros (None, Bool, Status ...) would clash with it.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -438,6 +440,46 @@ void RealWindowManager::letGo()
     holdEnded.notify_all();
 }
 
+bool RealWindowManager::stopUnlessHoldingServer (void* connection)
+{
+    kill (-process, SIGSTOP);
+    // Held while it holds the server, it would hold every program with it: a question to the
+    // server left unanswered lets it go on.
+    std::atomic<bool> answered { false }, gaveUp { false };
+    std::thread guard ([&] {
+        const auto asked = std::chrono::steady_clock::now();
+        while (! answered && std::chrono::steady_clock::now() - asked < std::chrono::milliseconds (500))
+            std::this_thread::sleep_for (std::chrono::milliseconds (1));
+        if (! answered && ! gaveUp.exchange (true))
+            kill (-process, SIGCONT);
+    });
+    XSync (x (connection), False);
+    answered = true;
+    guard.join();
+    return ! gaveUp;
+}
+
+bool RealWindowManager::hold()
+{
+    if (process <= 0)
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    for (;;)
+    {
+        {
+            const std::lock_guard<std::mutex> lock (holdLock);
+            if (! held && stopUnlessHoldingServer (display))
+                held = true;
+            if (held)
+                return true;
+        }
+        // It held the server: it goes on a moment, and is held once it has let it go.
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds (patientWaitMs))
+            return false;
+        std::this_thread::sleep_for (std::chrono::milliseconds (5));
+    }
+}
+
 void RealWindowManager::watchFraming()
 {
     auto* d = XOpenDisplay (nullptr);
@@ -458,21 +500,7 @@ void RealWindowManager::watchFraming()
             // Held at once: the window manager places the frame a millisecond or so after it put
             // the window in it (the requests it has sent by then are still carried out).
             std::unique_lock<std::mutex> lock (holdLock);
-            kill (-process, SIGSTOP);
-            // Held while it holds the server, it would hold every program with it: a question to
-            // the server left unanswered lets it go on.
-            std::atomic<bool> answered { false }, gaveUp { false };
-            std::thread guard ([&] {
-                const auto asked = std::chrono::steady_clock::now();
-                while (! answered && std::chrono::steady_clock::now() - asked < std::chrono::milliseconds (500))
-                    std::this_thread::sleep_for (std::chrono::milliseconds (1));
-                if (! answered && ! gaveUp.exchange (true))
-                    kill (-process, SIGCONT);
-            });
-            XSync (d, False);
-            answered = true;
-            guard.join();
-            if (gaveUp)
+            if (! stopUnlessHoldingServer (d))
             {
                 framingPassed = true;
                 continue;
@@ -600,6 +628,30 @@ bool RealWindowManager::programReadsAClickIntoItsQueue()
             std::this_thread::sleep_for (std::chrono::milliseconds (5));
     }
     return found;
+}
+
+bool RealWindowManager::programReadsAheadOfItsMessagesUntil (const std::function<bool()>& done)
+{
+    auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
+    auto* programs = system != nullptr ? system->getDisplay() : nullptr;
+    if (programs == nullptr)
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    while (! done())
+    {
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds (patientWaitMs))
+            return false;
+        // What the program asked (a window hidden) goes to the server, and what the server sent
+        // is read into the queue.
+        XLockDisplay (programs);
+        const bool came = XEventsQueued (programs, QueuedAfterFlush) > 0;
+        XUnlockDisplay (programs);
+        if (came)
+            juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (ConnectionNumber (programs));
+        else
+            std::this_thread::sleep_for (std::chrono::milliseconds (2));
+    }
+    return true;
 }
 
 void RealWindowManager::type (const juce::String& text)

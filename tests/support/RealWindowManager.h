@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -86,6 +87,13 @@ public:
         its queue: read off the connection, not handled. False after a generous bound. */
     static bool programReadsAClickIntoItsQueue();
 
+    /** The program reads its display outside its message loop, each event as it comes, until
+        `done` holds: the framework handles them ahead of whatever the program posted to its loop
+        meanwhile (a pop-up's close that a key asked for), as a program on a busy machine reads
+        what the display brought before it gets round to its own messages. False after a
+        generous bound. */
+    static bool programReadsAheadOfItsMessagesUntil (const std::function<bool()>& done);
+
     /** Whether the screen shows the window `c` is on at `screenPoint` (the framework's screen
         coordinates): the X server's topmost window there, override-redirect pop-ups and the
         window manager's frames among them, is that window or its frame. */
@@ -123,6 +131,11 @@ public:
         held the server at the time (its hold would have held every program). */
     bool hasFramed() const noexcept { return framingPassed; }
     bool isHeld() const noexcept { return held; }
+    /** The window manager is held now, as above: it reads nothing the X server sends it (a
+        focus change, a window gone) and asks nothing until letGo(), which it then handles in
+        the order it came. Held only while it does not hold the server; false when no moment
+        came within a generous bound. */
+    bool hold();
     void letGo();
 
     /** Whether the window `c` is on has the server's keyboard. */
@@ -190,6 +203,9 @@ private:
     // The hold: a thread of its own hears the framing on a connection of its own, as the
     // test's thread runs the program's message loop meanwhile.
     void watchFraming();
+    /** Stops the window manager, and lets it go on at once when it holds the server (a question
+        asked on `d` stays unanswered): whether it is stopped. Under holdLock. */
+    bool stopUnlessHoldingServer (void* d);
     std::thread framingWatch;
     int wakePipe[2] { -1, -1 };
     std::atomic<bool> armed { false }, held { false }, framingPassed { false }, ending { false };

@@ -204,47 +204,105 @@ INSTANTIATE_TEST_SUITE_P (Switches, KeymapEditorAltTabInProgram, ::testing::Valu
                                                                                         : "ProgramBusyThroughTheSwitch");
                           });
 
-class KeymapEditorUnderEachWindowManager : public KeymapEditorInProgram,
-                                           public ::testing::WithParamInterface<RealWindowManager::Kind>
+/** The order in which the X server, the window manager and the program move the keyboard as
+    the editor closes. The window manager stopped (as a busy machine leaves it without the
+    processor) hears of the close only once the program has handled it. */
+enum class CloseOrder
+{
+    asItComes,
+    /** The window manager stopped; the program reads the keyboard leaving the editor for the
+        root (the X server's, as the editor's window goes) before it gets round to the close. */
+    programReadsTheKeyboardGoingFirst,
+    /** The window manager stopped; once the program has given the keyboard back, the window
+        manager takes it to its own window, as xfwm4 does on hearing a pop-up that had it went:
+        the move it makes when it acts on what it heard after the program, made on its behalf. */
+    managerTakesTheKeyboardLast
+};
+
+struct UnderWindowManager
+{
+    RealWindowManager::Kind kind;
+    CloseOrder order;
+    const char* name;
+};
+
+void PrintTo (const UnderWindowManager& under, std::ostream* out) { *out << under.name; }
+
+class KeymapEditorUnderEachWindowManager : public KeymapEditorInProgram, public ::testing::WithParamInterface<UnderWindowManager>
 {
 protected:
-    KeymapEditorUnderEachWindowManager() : KeymapEditorInProgram (GetParam()) {}
+    KeymapEditorUnderEachWindowManager() : KeymapEditorInProgram (GetParam().kind) {}
 };
 
 TEST_P (KeymapEditorUnderEachWindowManager, EscapeClosingTheEditorLeavesTheKeyboardWithTheSetupWindow)
 {
     // Escape closes the editor, a pop-up the window manager leaves alone, while the program is
     // in front. The X server gives the keyboard of a pop-up that goes to the root; xfwm4 then
-    // shows the Setup window active but takes the keyboard to a small window of its own. The
-    // keyboard is with the Setup window the editor was opened from: F12 opens the Monitor
-    // window, no click first.
+    // shows the Setup window active but takes the keyboard to a small window of its own, before
+    // or after the program has handled the close. Whatever the order, the keyboard is with the
+    // Setup window the editor was opened from: F12 opens the Monitor window, no click first.
+    const auto order = GetParam().order;
     startManaged();
     openKeymapEditor();
     auto& windows = content().getToolWindows();
     auto* setup = windows.get (ToolWindowId::setup);
     ASSERT_NE (setup, nullptr);
-    ASSERT_TRUE (dispatchUntil ([&] { return shownKeymapEditor() != nullptr && manager.hasKeyboard (*shownKeymapEditor()); }) && manager.sync()
-                 && dispatchUntil ([&] { return shownKeymapEditor()->getTopLevelComponent()->hasKeyboardFocus (true); }))
-        << "the editor has the keyboard";
+    // Each wait ends also once the editor is gone, which it never should be here.
+    ASSERT_TRUE (dispatchUntil ([&] { return shownKeymapEditor() == nullptr || manager.hasKeyboard (*shownKeymapEditor()); }) && manager.sync()
+                 && dispatchUntil ([&] { return shownKeymapEditor() == nullptr || shownKeymapEditor()->getTopLevelComponent()->hasKeyboardFocus (true); }));
+    ASSERT_NE (shownKeymapEditor(), nullptr) << "the editor stays open";
+    ASSERT_TRUE (manager.hasKeyboard (*shownKeymapEditor())) << "the editor has the keyboard";
 
     // The pointer goes from the Shortcut Keys button onto the editor, as the user looks at it
     // (Escape with the pointer on the button that opened it closes the editor only after a
     // moment: the framework takes it for a click on that button).
     manager.movePointer (*shownKeymapEditor(), shownKeymapEditor()->getLocalBounds().getCentre());
     ASSERT_TRUE (manager.sync());
+    if (order != CloseOrder::asItComes)
+    {
+        ASSERT_TRUE (manager.hold());
+    }
     manager.press ("Escape");
-    ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() == nullptr; })) << "Escape closed the editor";
-    ASSERT_TRUE (manager.sync() && manager.handledAllAsked() && manager.sync());
-    EXPECT_TRUE (isActive (*setup)) << "the Setup window has the keyboard"
-                                    << (manager.windowManagersOwnWindowHasKeyboard() ? ", not the window manager's own window" : "");
+    if (order == CloseOrder::programReadsTheKeyboardGoingFirst)
+    {
+        // The framework counts the program out as it reads the keyboard leave the window it had.
+        ASSERT_TRUE (RealWindowManager::programReadsAheadOfItsMessagesUntil ([] { return ! juce::Process::isForegroundProcess(); }))
+            << "the program read the Escape, and the keyboard leaving the editor";
+        ASSERT_NE (shownKeymapEditor(), nullptr) << "before the program closed the editor's box";
+    }
+    // Once the program has read the Escape, it has asked for the close, and the close is done
+    // once what it asked for before now has run.
+    ASSERT_TRUE (manager.sync() && dispatchPostedMessages());
+    ASSERT_EQ (shownKeymapEditor(), nullptr) << "Escape closed the editor";
+    if (order == CloseOrder::managerTakesTheKeyboardLast)
+    {
+        ASSERT_TRUE (manager.hasKeyboard (*setup)) << "the program gave the keyboard back";
+        ASSERT_TRUE (manager.giveKeyboardToWindowManagersOwnWindow());
+    }
+    manager.letGo();
+    // Settled: the window manager has handled all it heard (the keyboard it moved among it), the
+    // program all it heard of that, and the window manager what the program asked meanwhile.
+    // Nothing more moves the keyboard: it is where it stays.
+    ASSERT_TRUE (manager.handledAllAsked() && manager.sync() && dispatchPostedMessages() && manager.handledAllAsked() && manager.sync()
+                 && dispatchPostedMessages());
+    ASSERT_TRUE (manager.hasKeyboard (*setup) && setup->hasKeyboardFocus (true))
+        << "the Setup window has the keyboard"
+        << (manager.windowManagersOwnWindowHasKeyboard() ? ", not the window manager's own window" : "");
     ASSERT_FALSE (windows.isOpen (ToolWindowId::monitor));
     manager.press ("F12");
-    EXPECT_TRUE (dispatchUntil ([&] { return windows.isOpen (ToolWindowId::monitor); })) << "F12 opened the Monitor window";
+    ASSERT_TRUE (manager.sync() && dispatchPostedMessages());
+    EXPECT_TRUE (windows.isOpen (ToolWindowId::monitor)) << "F12 opened the Monitor window";
 }
 
-INSTANTIATE_TEST_SUITE_P (WindowManagers, KeymapEditorUnderEachWindowManager,
-                          ::testing::Values (RealWindowManager::Kind::openbox, RealWindowManager::Kind::xfwm4),
-                          [] (const auto& info) { return std::string (info.param == RealWindowManager::Kind::openbox ? "Openbox" : "Xfwm4"); });
+INSTANTIATE_TEST_SUITE_P (
+    WindowManagers, KeymapEditorUnderEachWindowManager,
+    ::testing::Values (UnderWindowManager { RealWindowManager::Kind::openbox, CloseOrder::asItComes, "Openbox" },
+                       UnderWindowManager { RealWindowManager::Kind::xfwm4, CloseOrder::asItComes, "Xfwm4" },
+                       UnderWindowManager { RealWindowManager::Kind::xfwm4, CloseOrder::programReadsTheKeyboardGoingFirst,
+                                            "Xfwm4HeldAndTheProgramReadingTheKeyboardGoBeforeTheClose" },
+                       UnderWindowManager { RealWindowManager::Kind::xfwm4, CloseOrder::managerTakesTheKeyboardLast,
+                                            "Xfwm4HeldAndTakingTheKeyboardToItsOwnWindowAfterTheProgramGaveItBack" }),
+    [] (const auto& info) { return std::string (info.param.name); });
 
 TEST_F (KeymapEditorInProgram, ABoxAskedFromElsewhereWhileTheEditorShowsIsFramedAndStaysBeneathAnotherProgram)
 {
