@@ -5,6 +5,7 @@
 #include "model/console/Croot.h"
 #include "model/core/OscValueEncoding.h"
 #include "model/core/TextParseJob.h"
+#include "platform/ThreadStop.h"
 
 std::atomic<CmessageQueue*> gMessageQueue { nullptr };
 
@@ -41,7 +42,7 @@ CmessageQueue::~CmessageQueue()
         setChangeRecordSink (nullptr);
     auto* self = this;
     gMessageQueue.compare_exchange_strong (self, nullptr);
-    stopThread (2000);
+    stopThread (platform::threadStopWaitMs);
 
     while (pushesInside.load() > 0)
         juce::Thread::yield();

@@ -12,6 +12,7 @@
 #include "model/core/NodeRequests.h"
 #include "model/show/ShowOperations.h"
 #include "platform/Clock.h"
+#include "platform/ThreadStop.h"
 
 namespace
 {
@@ -184,7 +185,7 @@ void OscSub::handleLostConnection (uint32_t connection)
 
                         if (gOscCom != nullptr && gOscCom->isThreadRunning())
                         {
-                            gOscCom->stopThread (1000);
+                            gOscCom->stopThread (platform::threadStopWaitMs);
                             if (sub != nullptr)
                                 sub->lastReplyTime = stampNow();
                         }

@@ -14,6 +14,7 @@
 #include "model/seams/ConsoleShowLink.h"
 #include "platform/Clock.h"
 #include "platform/LocalAddresses.h"
+#include "platform/ThreadStop.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
@@ -145,7 +146,7 @@ OscCom::~OscCom()
     consoleConnectedSeam.release (&connected);
     soloSwitchSenderSeam.release (sendSoloSwitches);
     consoleShowLinkSeam.release (&linkShowCommands());
-    stopThread (2000);
+    stopThread (platform::threadStopWaitMs);
     removeListener (this);
     udpConnection->close();
     {

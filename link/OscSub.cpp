@@ -10,6 +10,7 @@
 #include "model/console/Croot.h"
 #include "model/core/NodeRequests.h"
 #include "platform/Clock.h"
+#include "platform/ThreadStop.h"
 
 #include <algorithm>
 
@@ -200,7 +201,7 @@ OscSub::OscSub (juce::MessageListener* listener, LinkUserInterface* ui)
 OscSub::~OscSub()
 {
     unsubscribeAllSlots();
-    stopThread (2000);
+    stopThread (platform::threadStopWaitMs);
     OscSub* self = this;
     gOscSub.compare_exchange_strong (self, nullptr);
 }

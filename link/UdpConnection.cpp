@@ -4,6 +4,7 @@
 #include "link/OscCom.h"
 #include "link/SendTarget.h"
 #include "platform/LocalAddresses.h"
+#include "platform/ThreadStop.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -85,7 +86,7 @@ bool UdpConnection::openUdpConnection (const juce::String& target)
     if (! platform::isDottedIPv4 (target.trim()) || ! platform::isDottedIPv4 (resolveSendTarget (target.trim())))
         return false;
 
-    stopThread (2000); // a thread that gave up its socket may still be finishing
+    stopThread (platform::threadStopWaitMs); // a thread that gave up its socket may still be finishing
 
     auto fresh = std::make_unique<juce::DatagramSocket> (true);
     fresh->setEnablePortReuse (true);
@@ -109,7 +110,7 @@ bool UdpConnection::openUdpConnection (const juce::String& target)
 
 void UdpConnection::close()
 {
-    stopThread (2000);
+    stopThread (platform::threadStopWaitMs);
     const juce::ScopedLock lock (gUdpSendLock);
     socket.reset();
 }

@@ -1,6 +1,7 @@
 #include "tests/fakeconsole/FakeConsole.h"
 
 #include "tests/support/OscBytes.h"
+#include "platform/ThreadStop.h"
 
 #include <algorithm>
 #include <cstring>
@@ -63,7 +64,7 @@ FakeConsole::FakeConsole (int n)
 
 FakeConsole::~FakeConsole()
 {
-    stopThread (2000);
+    stopThread (platform::threadStopWaitMs);
 }
 
 void FakeConsole::setIdentity (const juce::String& newName, const juce::String& newModel, const juce::String& newVersion)
