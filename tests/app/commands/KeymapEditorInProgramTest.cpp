@@ -68,7 +68,9 @@ protected:
         ASSERT_TRUE (dispatchUntil ([&] { return setup->getCurrentTab() == SetupModule::guiTab; }));
         manager.click (dynamic_cast<GuiSetup&> (setup->getPage (SetupModule::guiTab)).getShortcutKeysButton());
         ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() != nullptr; }));
-        ASSERT_TRUE (dispatchUntil ([&] { return manager.showsWhole (*shownKeymapEditor()); })) << "the editor is in sight";
+        ASSERT_TRUE (dispatchUntil ([&] { return shownKeymapEditor() == nullptr || manager.showsWhole (*shownKeymapEditor()); })
+                     && shownKeymapEditor() != nullptr)
+            << "the editor is in sight";
     }
 
     /** The editor's row of `command` (its categories all show open), scrolled into sight as the
@@ -135,8 +137,8 @@ protected:
 
 TEST_F (KeymapEditorInProgram, TheBoxAskingForANewKeyOpensOverTheEditorAndTakesTheKeyAndTheClick)
 {
-    startManaged();
-    openKeymapEditor();
+    ASSERT_NO_FATAL_FAILURE (startManaged());
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
     juce::Component::SafePointer<juce::AlertWindow> asking;
     ASSERT_NO_FATAL_FAILURE (clickAddKey (CommandIds::toggleMainWidth, asking));
     EXPECT_EQ (asking->getName(), "New key-mapping");
@@ -172,8 +174,8 @@ TEST_F (KeymapEditorInProgram, TheBoxAskingForANewKeyTakesTheKeyWithoutAnAltTheS
     // manager's switcher kept each Alt release. The keys typed then reach the box as pressed, and
     // OK stores the key the user pressed, not one with an Alt. (Another program's window would
     // close the editor: a pop-up closes when the program is no longer in front.)
-    startManaged();
-    openKeymapEditor();
+    ASSERT_NO_FATAL_FAILURE (startManaged());
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
     juce::Component::SafePointer<juce::AlertWindow> asking;
     ASSERT_NO_FATAL_FAILURE (clickAddKey (CommandIds::toggleMainWidth, asking));
 
@@ -221,12 +223,12 @@ TEST_P (KeymapEditorAltTabInProgram, AltTabToAnotherProgramWithTheBoxOpenLeavesT
     // busy through the switch reads the focus leaving it, and the window manager handing it back
     // to the box for the moment the switcher lets the keyboard go, only once the focus is with
     // the other program: that program is in front all the same.
-    startManaged();
+    ASSERT_NO_FATAL_FAILURE (startManaged());
     manager.activateOtherProgram();
     ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); }));
     manager.activate (*window);
     ASSERT_TRUE (isActive (*window));
-    openKeymapEditor();
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
     juce::Component::SafePointer<juce::AlertWindow> asking;
     ASSERT_NO_FATAL_FAILURE (clickAddKey (CommandIds::toggleMainWidth, asking));
     ASSERT_TRUE (dispatchUntil ([&] { return asking != nullptr && manager.hasKeyboard (*asking); }));
@@ -303,13 +305,13 @@ TEST_F (KeymapEditorInProgram, ABoxAskedFromElsewhereWhileTheEditorShowsIsFramed
         const char* title;
         bool question;
     };
-    startManaged();
+    ASSERT_NO_FATAL_FAILURE (startManaged());
     for (const auto& c : { Case { "       Lost connection!", true }, Case { "Connection lost", false } })
     {
         SCOPED_TRACE (c.title);
         manager.activate (*window);
         ASSERT_TRUE (isActive (*window));
-        openKeymapEditor();
+        ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
         // As the link asks when the console is found lost.
         auto& link = gOscSub.load()->getUserInterface();
         if (c.question)
@@ -336,6 +338,30 @@ TEST_F (KeymapEditorInProgram, ABoxAskedFromElsewhereWhileTheEditorShowsIsFramed
     }
 }
 
+TEST_F (KeymapEditorInProgram, TheEditorStaysOpenAsTheWindowManagerTellsAWindowItsPlaceAndClosesAsTheWindowIsDragged)
+{
+    // While the editor shows, the window manager tells the main window its place again, moving
+    // nothing (on a loaded machine such a notice came seconds after the editor opened): the
+    // editor stays open. The main window dragged by its title bar moves: the editor closes, as
+    // for a click outside.
+    ASSERT_NO_FATAL_FAILURE (startManaged());
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
+    const auto editorShows = [] { return shownKeymapEditor() != nullptr && shownKeymapEditor()->isShowing(); };
+    // The pointer goes from the Shortcut Keys button onto the editor, as the user looks at it.
+    manager.movePointer (*shownKeymapEditor(), shownKeymapEditor()->getLocalBounds().getCentre());
+    ASSERT_TRUE (manager.sync());
+
+    manager.tellPlaceAgain (*window);
+    ASSERT_TRUE (manager.handledAllAsked() && manager.sync() && dispatchPostedMessages());
+    EXPECT_TRUE (editorShows()) << "the editor stays open";
+
+    const auto placed = manager.placeOf (*window);
+    manager.dragTitleBar (*window, { 60, 40 });
+    ASSERT_TRUE (dispatchUntil ([&] { return manager.placeOf (*window) != placed; })) << "the window manager moved the main window";
+    ASSERT_TRUE (manager.handledAllAsked() && manager.sync() && dispatchPostedMessages());
+    EXPECT_TRUE (dispatchUntil ([&] { return ! editorShows(); })) << "the editor closed as the window moved";
+}
+
 TEST_F (KeymapEditorInProgram, TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed)
 {
     // Every digit and sign key of a US keyboard with Ctrl, and with Ctrl and Shift, typed on the
@@ -343,8 +369,8 @@ TEST_F (KeymapEditorInProgram, TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed)
     // place (Xlib's old control table turns Ctrl+8 into DEL, and 2 to 7 into control codes).
     // Delete and the number pad, whose keys Xlib names by symbols of their own, read as they
     // are. Ctrl+8 then stored runs its command in the main window.
-    startManaged();
-    openKeymapEditor();
+    ASSERT_NO_FATAL_FAILURE (startManaged());
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
     juce::Component::SafePointer<juce::AlertWindow> asking;
     ASSERT_NO_FATAL_FAILURE (clickAddKey (CommandIds::toggleMainWidth, asking));
 
@@ -438,8 +464,8 @@ TEST_F (KeymapEditorInProgram, EveryCtrlShiftAndShiftDigitOrSignKeyStoredRunsIts
             cases.push_back ({ { "Shift_L", key.name }, juce::String ("shift + ") + key.shifted, juce::KeyPress (key.shifted, shift, 0), commands[i] });
     }
 
-    startManaged();
-    openKeymapEditor();
+    ASSERT_NO_FATAL_FAILURE (startManaged());
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
     const auto& mappings = *getCommandManager()->getKeyMappings();
     for (const auto& c : cases)
     {
@@ -478,7 +504,7 @@ TEST_F (KeymapEditorInProgram, EveryCtrlShiftAndShiftDigitOrSignKeyStoredRunsIts
         if (restarted)
         {
             quit();
-            startManaged();
+            ASSERT_NO_FATAL_FAILURE (startManaged());
         }
         CommandsRun run;
         manager.activate (*window);
@@ -517,8 +543,8 @@ TEST_F (KeymapEditorInProgram, AKeyAnotherCommandHoldsInAnyFormIsToldOfAndGoesOv
         { { "Shift_L", "equal" }, toggleLibrary, toggleMainWidth, "+" },
         { { "Control_L", "n" }, toggleMonitor, editName, "ctrl + N" },
     };
-    startManaged();
-    openKeymapEditor();
+    ASSERT_NO_FATAL_FAILURE (startManaged());
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
     auto& mappings = *getCommandManager()->getKeyMappings();
     const auto allMappings = [&] { return mappings.createXml (false)->toString(); };
     const auto nameOf = [] (juce::CommandID id) { return getCommandManager()->getNameOfCommand (id); };
