@@ -123,7 +123,7 @@ protected:
         manager.click (*add);
         ASSERT_TRUE (dispatchUntil ([&] {
             asking = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
-            return asking != nullptr && ! manager.placeOf (*asking).isEmpty();
+            return asking != nullptr && asking->getName() == "New key-mapping" && ! manager.placeOf (*asking).isEmpty();
         })) << "the box asking for the key came up";
     }
 
@@ -141,7 +141,6 @@ TEST_F (KeymapEditorInProgram, TheBoxAskingForANewKeyOpensOverTheEditorAndTakesT
     ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
     juce::Component::SafePointer<juce::AlertWindow> asking;
     ASSERT_NO_FATAL_FAILURE (clickAddKey (CommandIds::toggleMainWidth, asking));
-    EXPECT_EQ (asking->getName(), "New key-mapping");
 
     auto* ok = buttonOf (*asking, "OK");
     auto* cancel = buttonOf (*asking, "Cancel");
