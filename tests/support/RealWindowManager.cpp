@@ -296,12 +296,66 @@ void RealWindowManager::activate (juce::Component& c)
     tellWindowManager (x (display), windowOf (c), "_NET_ACTIVE_WINDOW", fromTaskList);
 }
 
-void RealWindowManager::clickTitleBar (juce::Component& c)
+juce::Point<int> RealWindowManager::titleBarPoint (juce::Component& c) const
 {
     auto* top = c.getTopLevelComponent();
     const auto bounds = top->getScreenBounds();
     const int height = (int) frameTop (x (display), windowOf (c));
-    pointerClick (x (display), { bounds.getX() + bounds.getWidth() / 3, bounds.getY() - std::max (height, 2) / 2 });
+    return { bounds.getX() + bounds.getWidth() / 3, bounds.getY() - std::max (height, 2) / 2 };
+}
+
+void RealWindowManager::clickTitleBar (juce::Component& c)
+{
+    pointerClick (x (display), titleBarPoint (c));
+}
+
+void RealWindowManager::tellPlaceAgain (juce::Component& c)
+{
+    auto* d = x (display);
+    const auto window = windowOf (c);
+    XWindowAttributes a {};
+    if (window == 0 || XGetWindowAttributes (d, window, &a) == 0)
+        return;
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates (d, window, DefaultRootWindow (d), 0, 0, &rootX, &rootY, &child);
+    // The window manager's notice of a place, in the root's coordinates (ICCCM 4.1.5).
+    XEvent notice {};
+    notice.xconfigure.type = ConfigureNotify;
+    notice.xconfigure.display = d;
+    notice.xconfigure.event = window;
+    notice.xconfigure.window = window;
+    notice.xconfigure.x = rootX;
+    notice.xconfigure.y = rootY;
+    notice.xconfigure.width = a.width;
+    notice.xconfigure.height = a.height;
+    notice.xconfigure.border_width = 0;
+    notice.xconfigure.above = None;
+    notice.xconfigure.override_redirect = False;
+    XSendEvent (d, window, False, StructureNotifyMask, &notice);
+    XSync (d, False);
+}
+
+void RealWindowManager::dragTitleBar (juce::Component& c, juce::Point<int> by)
+{
+    auto* d = x (display);
+    const auto from = titleBarPoint (c);
+    XTestFakeMotionEvent (d, DefaultScreen (d), from.x, from.y, CurrentTime);
+    XTestFakeButtonEvent (d, 1, True, CurrentTime);
+    XSync (d, False);
+    // In steps, as a hand moves it, each once the window manager has followed the one before:
+    // it starts the move where the pointer is when it reads the first step.
+    constexpr int steps = 4;
+    for (int step = 1; step <= steps; ++step)
+    {
+        handledAllAsked();
+        const auto to = from + by * step / steps;
+        XTestFakeMotionEvent (d, DefaultScreen (d), to.x, to.y, CurrentTime);
+        XSync (d, False);
+    }
+    handledAllAsked();
+    XTestFakeButtonEvent (d, 1, False, CurrentTime);
+    XSync (d, False);
 }
 
 void RealWindowManager::click (juce::Component& c, juce::Point<int> at, int button)

@@ -48,6 +48,11 @@ public:
     void activate (juce::Component& c);
     /** A click on the title bar the window manager draws over the window `c` is on. */
     void clickTitleBar (juce::Component& c);
+    /** A drag of that title bar by `by` with the left button: the window manager moves the window. */
+    void dragTitleBar (juce::Component& c, juce::Point<int> by);
+    /** As the window manager tells a window it frames where it stands, moving nothing (the
+        notice ICCCM has it send for a window it placed): to the window `c` is on. */
+    void tellPlaceAgain (juce::Component& c);
 
     /** The server's pointer clicks at `at` in `c`, wherever the window manager put it, with
         its left button (1) or another (3: the right). */
@@ -199,6 +204,8 @@ private:
     unsigned long fenceWindow = 0;
     int fenceMoves = 0, fencesSeen = 0;
     void readRootEvents();
+    /** A point on the title bar the window manager draws over the window `c` is on. */
+    juce::Point<int> titleBarPoint (juce::Component& c) const;
 
     // The hold: a thread of its own hears the framing on a connection of its own, as the
     // test's thread runs the program's message loop meanwhile.
