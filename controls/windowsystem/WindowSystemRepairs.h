@@ -87,6 +87,14 @@
 //   window sends the place it last read back to the X server as a request, so a place read while
 //   the window manager framed the window took the window to the screen's corner for good. Test:
 //   WindowPlacementInProgram.EachEffectWindowStaysWhereItOpensWhenTheWindowManagerTakesItsTimeToFrameIt
+//
+// On the call-out box every pop-up floats in (controls/popups/PopupPanel.cpp):
+// - A call-out box closed by what the user does. The framework ends a call-out box whenever a
+//   window beneath it hears of its place, taking that for a drag of the title bar, and a window
+//   manager also tells a window its place where it moves nothing (on a loaded machine seconds
+//   after the box opened, closing the key-mapping editor under the user); such a notice closes
+//   the box only once a window of the program's moved or changed its size. Test:
+//   KeymapEditorInProgram.TheEditorStaysOpenAsTheWindowManagerTellsAWindowItsPlaceAndClosesAsTheWindowIsDragged
 #pragma once
 
 namespace juce
