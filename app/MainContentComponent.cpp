@@ -35,19 +35,13 @@
 #include "store/Preset.h"
 #include "surface/FaderBankLayout.h"
 #include "surface/UserChannelSelect.h"
+#include "platform/ThreadStop.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace
 {
-// The subscription thread's waits end at once on a stop request and a pass never waits for the
-// message thread, so it ends on its own; the bound only keeps a quit from waiting for ever. A
-// thread ended by force may hold the subscription lock (a pass sends under it), which the
-// subscriptions' own clean-up then waits on for ever: on a slow or busy machine a pass can
-// outlast half a second, so the bound is generous.
-constexpr int subscriptionStopMs = 10000;
-constexpr int queueStopMs = 2000;
 constexpr int bankRadioGroup = 1;
 constexpr int dcaBank = 8; // the ninth bank shows a DCA group's strips
 constexpr int effectUnitsWithSources = 4;
@@ -358,14 +352,14 @@ void MainContentComponent::stopThreads()
     if (oscCom != nullptr && oscCom->isThreadRunning())
     {
         oscCom->cancelTransfer();
-        oscCom->stopThread (queueStopMs);
+        oscCom->stopThread (platform::threadStopWaitMs);
     }
     if (midiSurface != nullptr)
         midiSurface->stop();
     if (oscSub != nullptr)
-        oscSub->stopThread (subscriptionStopMs);
+        oscSub->stopThread (platform::threadStopWaitMs);
     if (messageQueue != nullptr)
-        messageQueue->stopThread (queueStopMs);
+        messageQueue->stopThread (platform::threadStopWaitMs);
 }
 
 void MainContentComponent::repostStartValues()

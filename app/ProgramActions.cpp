@@ -195,6 +195,8 @@ uint32_t ProgramActions::connectionInUse()
     return gOscCom != nullptr && gOscCom->connected.load() ? gOscCom->connectionNumber.load() : 0;
 }
 
+bool ProgramActions::connectAnswerOnItsWay() { return gOscCom != nullptr && gOscCom->connectAnswerOnItsWay(); }
+
 Cfilestore* ProgramActions::showFileStore()
 {
     return showManager != nullptr && showManager->fileStore != nullptr ? showManager->fileStore : &theFileStore();

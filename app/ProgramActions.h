@@ -72,6 +72,7 @@ public:
     void disconnectConsole() override;
     void subscribeMainMeters() override;
     uint32_t connectionInUse() override;
+    bool connectAnswerOnItsWay() override;
     Preset* getShowManager() override { return showManager; }
     /** The show manager's store, or the program's while there is no show manager. */
     Cfilestore* showFileStore() override;

@@ -5,6 +5,7 @@
 #include "model/console/Croot.h"
 #include "model/core/OscValueEncoding.h"
 #include "model/core/TextParseJob.h"
+#include "platform/ThreadStop.h"
 
 std::atomic<CmessageQueue*> gMessageQueue { nullptr };
 
@@ -41,7 +42,7 @@ CmessageQueue::~CmessageQueue()
         setChangeRecordSink (nullptr);
     auto* self = this;
     gMessageQueue.compare_exchange_strong (self, nullptr);
-    stopThread (2000);
+    stopThread (platform::threadStopWaitMs);
 
     while (pushesInside.load() > 0)
         juce::Thread::yield();
@@ -153,6 +154,11 @@ void CmessageQueue::run()
                 discard (record);
                 break;
             }
+            // What the console sent keeps its order: a message received after a node's text
+            // (a copy's answer) is applied after that text, not overwritten by it, and a fence
+            // passes only once the text before it is in.
+            if (record.kind == ChangeOscText || record.kind == ChangeFence)
+                advancePendingJob();
             handle (record);
             continue;
         }
@@ -190,6 +196,10 @@ void CmessageQueue::handle (ChangeRecord record)
             break;
         case ChangeOscText:
             applyReceivedMessage (record);
+            break;
+        case ChangeFence:
+            if (record.pointer != nullptr)
+                static_cast<ChangeFenceMark*> (record.pointer)->fencePassed (record.index);
             break;
         default:
             deliver (record);

@@ -12,6 +12,7 @@
 #include "model/core/NodeRequests.h"
 #include "model/show/ShowOperations.h"
 #include "platform/Clock.h"
+#include "platform/ThreadStop.h"
 
 namespace
 {
@@ -89,6 +90,9 @@ void onConsoleConnected()
     forgetSubscriptions(); // so every bank in use is subscribed with this console
     ++gOscCom->connectionNumber;
     gOscCom->connected = 1;
+    // Asked from the first moment of the connection, not from the first keep-alive two seconds
+    // on: no change made on the console meanwhile is missed.
+    askForConsoleChanges();
 
     auto* network = localNetwork();
     if (auto* prefs = editorPreferences(); prefs != nullptr && network != nullptr)
@@ -181,7 +185,7 @@ void OscSub::handleLostConnection (uint32_t connection)
 
                         if (gOscCom != nullptr && gOscCom->isThreadRunning())
                         {
-                            gOscCom->stopThread (1000);
+                            gOscCom->stopThread (platform::threadStopWaitMs);
                             if (sub != nullptr)
                                 sub->lastReplyTime = stampNow();
                         }

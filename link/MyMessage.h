@@ -16,6 +16,8 @@ enum MyMessageKind : int
     MsgDatagram = 3,
     /** The meter banks held by the UDP connection are due (UdpConnection::takeHeldMeterBanks). */
     MsgMeterStep = 4,
+    /** A ReceivedFence's marker (its number in the bytes), in turn with the datagrams. */
+    MsgFence = 5,
 };
 
 /** A datagram as the receive thread hands it over: where its bytes lie (for the length of the

@@ -4,6 +4,8 @@
 #include "link/ConsoleCommands.h"
 #include "link/LinkShowCommands.h"
 #include "link/LinkModel.h"
+#include "link/ReceivedFence.h"
+#include "link/SyncNodePaths.h"
 #include "link/MyMessage.h"
 #include "link/SendTarget.h"
 #include "model/core/ChangeRecord.h"
@@ -12,6 +14,7 @@
 #include "model/seams/ConsoleShowLink.h"
 #include "platform/Clock.h"
 #include "platform/LocalAddresses.h"
+#include "platform/ThreadStop.h"
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
 
@@ -28,6 +31,13 @@ namespace
 osc::ReplyHandlers noHandlers;
 // No window: the transfer runs under the message loop until it ends.
 TransferProgressUi noWindow;
+
+/** A console's answer to a connect request ("/status"), by its first bytes. */
+bool isConnectAnswer (const void* data, size_t size)
+{
+    static constexpr char address[] = "/status"; // with its terminating zero, as OSC pads it
+    return size >= sizeof (address) && std::memcmp (data, address, sizeof (address)) == 0;
+}
 
 bool endsWith (const char* text, int length, const char* suffix)
 {
@@ -136,7 +146,7 @@ OscCom::~OscCom()
     consoleConnectedSeam.release (&connected);
     soloSwitchSenderSeam.release (sendSoloSwitches);
     consoleShowLinkSeam.release (&linkShowCommands());
-    stopThread (2000);
+    stopThread (platform::threadStopWaitMs);
     removeListener (this);
     udpConnection->close();
     {
@@ -160,9 +170,24 @@ void OscCom::handleMessage (const juce::Message& message)
     if (posted == nullptr)
         return;
     if (posted->kind == MsgDatagram)
+    {
+        if (isConnectAnswer (posted->getData(), posted->getSize()))
+            ++connectAnswersHandled; // counted as it arrived, too (noteArrival)
         handleDatagram (posted->getData(), posted->getSize(), posted->getSender(), posted->broughtByCopy);
+    }
     else if (posted->kind == MsgMeterStep && udpConnection != nullptr)
         udpConnection->takeHeldMeterBanks ([this] (const void* data, int size) { handleDatagram (data, (size_t) size); });
+    else if (posted->kind == MsgFence && posted->getSize() == sizeof (uint16_t))
+    {
+        // Every datagram before the marker has been handled here: the queue passes the fence
+        // once it has applied what they queued.
+        uint16_t number = 0;
+        std::memcpy (&number, posted->getData(), sizeof (number));
+        if (auto* sink = getChangeRecordSink())
+            sink->push ({ ChangeFence, 0, number, static_cast<ChangeFenceMark*> (&receivedFence()) }, false);
+        else
+            receivedFence().fencePassed (number);
+    }
 }
 
 int OscCom::meterBankOf (const void* data, int size)
@@ -265,8 +290,15 @@ void OscCom::handleNodeReply (const OscMessageView& message)
     }
 }
 
+bool OscCom::connectAnswerOnItsWay() const noexcept
+{
+    return (int32_t) (connectAnswersArrived.load() - connectAnswersHandled.load()) > 0;
+}
+
 void OscCom::noteArrival (const void* data, int size)
 {
+    if (isConnectAnswer (data, (size_t) size))
+        ++connectAnswersArrived;
     static constexpr char prefix[] = "hidden/states";
     if (! connected.load() || size < (int) sizeof (prefix) || std::memcmp (data, prefix, sizeof (prefix) - 1) != 0)
         return;
@@ -285,7 +317,7 @@ uint32_t OscCom::statusArrivedAt (uint32_t connection) const noexcept
 
 bool OscCom::matchOnArrival (const void* data, int size)
 {
-    if (! connected.load() || (! gRequestPending.load() && earlierAnswersDue.load() == 0))
+    if (! connected.load() || (! gRequestPending.load() && earlierAnswersDue.load() == 0 && ! notingReports.load()))
         return false;
 
     OscMessageView message;
@@ -305,10 +337,22 @@ bool OscCom::matchOnArrival (const void* data, int size)
     const auto* pending = gRequestPending.load() ? readPendingRequest() : nullptr;
     if (pending == nullptr || pendingSends == 0
         || ! answers (message, pending->getAddress(), requestedPath (*pending), false))
+    {
+        noteReport (message);
         return false;
+    }
     const bool copyItem = pendingIsCopyItem;
     answerPendingRequest (message);
     return copyItem;
+}
+
+void OscCom::noteReport (const OscMessageView& message)
+{
+    if (! notingReports.load() || message.getAddress()[0] != '/')
+        return;
+    const int node = gSyncNodePaths.nodeOf (std::string_view (message.getAddress(), (size_t) message.getAddressLength()));
+    if (node >= 0 && node < (int) reportedNodes.size())
+        reportedNodes[(size_t) node] = true;
 }
 
 void OscCom::handleWhileNotConnected (const OscMessageView& message, const char* sender)

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace osc
 {
@@ -83,6 +84,10 @@ public:
     /** The receive thread's note of each datagram: the connected console's status data
         ("hidden/states") is time-stamped as it arrives, for the watchdog. */
     void noteArrival (const void* data, int size) override;
+    /** A console's answer to a connect request has arrived and waits for the message thread
+        (held up on a loaded machine): a connect's wait is not over while one does, as it came
+        in time. Any thread. */
+    bool connectAnswerOnItsWay() const noexcept;
     /** The millisecond counter when the status data last arrived on connection number
         `connection`, as the receive thread took it in; 0 when none has on that connection.
         The watchdog goes by it: a message thread held up for long handles the data late,
@@ -146,6 +151,14 @@ private:
         message thread only. */
     bool handlingCopyItem = false;
 
+    /** The copy to the console notes the nodes the console reports a change of while it runs
+        (`reportedNodes`, places in gSyncNodePaths; under gRequestLock): a change the console
+        made before it took the node's line in is overwritten there, and the program asks the
+        console for each such node once the lines are through. */
+    void noteReport (const OscMessageView& message);
+    std::atomic<bool> notingReports { false };
+    std::vector<bool> reportedNodes;
+
     /** The request before the outstanding one, while answers its sendings drew may still be on
         their way (`earlierAnswersDue` of them): its address, and for a node request the node
         its answer named (`earlierExact`) or, given up, the node asked for. Under gRequestLock;
@@ -157,6 +170,9 @@ private:
     /** The connection number (high word) and millisecond counter (low word, never 0) of the
         status data's last arrival, one word so the two are read together; 0 before any. */
     std::atomic<uint64_t> statusArrival { 0 };
+    /** Connect answers taken in (receive thread) and handled (message thread), by the same test
+        of their first bytes. */
+    std::atomic<uint32_t> connectAnswersArrived { 0 }, connectAnswersHandled { 0 };
 
     InstalledSeam<ReplyHandlers> replyHandlers;
     std::unique_ptr<UdpConnection> udpConnection;
@@ -167,8 +183,16 @@ private:
     void synchronise();
     void syncMixerToPc();
     void syncPcToMixer();
+    /** Sends each node's line, in order, each once the last is answered. */
+    void sendLines();
     void sendHiddenShowNodes();
     void finishTransfer();
+    /** Waits until every message the console sent before this call has been applied to the
+        tree (a ReceivedFence), or the transfer is cancelled or the connection ends. */
+    bool waitUntilReceivedApplied();
+    /** Asks the console for every node it reported a change of since the copy began, one at
+        a time: its answer is what the console holds. */
+    void askForReportedNodes();
     /** Sends the outstanding request unless it went out already, and sends it again each
         time it has waited resendAfterMs, until it is answered (for a copy from the console:
         the chain of requests to its end), the transfer is cancelled or the connection ends. */

@@ -10,6 +10,7 @@
 #include "model/console/Croot.h"
 #include "model/core/NodeRequests.h"
 #include "platform/Clock.h"
+#include "platform/ThreadStop.h"
 
 #include <algorithm>
 
@@ -167,6 +168,14 @@ void subscribeStatus()
     formatSubscribe (SlotSolo, soloPaths, 1, 1, soloSwitchCount, 20);
 }
 
+void askForConsoleChanges()
+{
+    const juce::ScopedLock lock (gSubscriptionLock);
+    sendKeepAlive();
+    if (auto* sub = gOscSub.load())
+        sub->startKeepAliveClock (platform::millisecondCounter());
+}
+
 void subscribeMainMeters()
 {
     for (int bank : mainMeterBanks)
@@ -192,7 +201,7 @@ OscSub::OscSub (juce::MessageListener* listener, LinkUserInterface* ui)
 OscSub::~OscSub()
 {
     unsubscribeAllSlots();
-    stopThread (2000);
+    stopThread (platform::threadStopWaitMs);
     OscSub* self = this;
     gOscSub.compare_exchange_strong (self, nullptr);
 }

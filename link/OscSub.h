@@ -149,6 +149,9 @@ void unsubscribeAllSlots();
 void forgetSubscriptions();
 /** The status data (slot 26) and the solo switches (slot 28). */
 void subscribeStatus();
+/** The keep-alive now ("/xremote" while connected), the next one two seconds on: the console
+    tells only a client that asked of the changes made on it. */
+void askForConsoleChanges();
 /** Banks 0, 16, 5, 2 and 6, in this order, then every other bank a page uses. */
 void subscribeMainMeters();
 

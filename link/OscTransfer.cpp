@@ -8,6 +8,7 @@
 #include "link/LinkModel.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
+#include "link/ReceivedFence.h"
 #include "link/SyncNodePaths.h"
 #include "link/seams/TransferProgressUi.h"
 #include "link/UdpConnection.h"
@@ -191,6 +192,10 @@ void OscCom::endExchanges()
     const juce::ScopedLock lock (gRequestLock);
     chainNext = -1;
     completePendingRequest(); // wakes the transfer, which finds it cancelled
+    // The answers the ended connection still owed belong to it: kept in mind, the first
+    // answers of the next connection would be taken for theirs, and its first request sent
+    // again and again.
+    earlierAnswersDue = 0;
 }
 
 void OscCom::exitSignalSent()
@@ -319,6 +324,20 @@ void OscCom::answerPendingRequest (const OscMessageView& answer)
 
 void OscCom::syncPcToMixer()
 {
+    {
+        // From here on the nodes the console reports a change of are noted, and whatever it
+        // reported before is in the tree before the first line is read from it.
+        const juce::ScopedLock lock (gRequestLock);
+        reportedNodes.assign ((size_t) gSyncNodePaths.size(), false);
+        notingReports = true;
+    }
+    if (waitUntilReceivedApplied())
+        sendLines();
+    askForReportedNodes();
+}
+
+void OscCom::sendLines()
+{
     std::string text;
     // The console gets a millisecond between two lines: each goes out a millisecond after the
     // one before it, or as soon as that one is answered when the answer takes longer.
@@ -336,6 +355,48 @@ void OscCom::syncPcToMixer()
         lastSent = juce::Time::getMillisecondCounterHiRes();
         waitForAnswer();
         waitForLateAnswers();
+    }
+}
+
+bool OscCom::waitUntilReceivedApplied()
+{
+    if (udpConnection == nullptr)
+        return true;
+    auto& fence = receivedFence();
+    const uint16_t number = fence.raise();
+    ReceivedDatagram marker;
+    marker.assign (MsgFence, &number, (int) sizeof (number), nullptr);
+    udpConnection->postInTurn (marker);
+    // The fence's own wake-up ends the wait; a cancel or a lost console is looked for between
+    // its turns.
+    while (! fence.hasPassed (number))
+    {
+        if (threadShouldExit() || ! connected.load())
+            return false;
+        fence.waitForPass (20);
+    }
+    return true;
+}
+
+void OscCom::askForReportedNodes()
+{
+    std::vector<int> nodes;
+    {
+        // The console answers in the order it was asked: every line has been answered, so
+        // what it reports from now on it changed after its line, and is applied as it comes.
+        const juce::ScopedLock lock (gRequestLock);
+        notingReports = false;
+        for (int i = 0; i < (int) reportedNodes.size(); ++i)
+            if (reportedNodes[(size_t) i])
+                nodes.push_back (i);
+        reportedNodes.clear();
+    }
+    for (const int node : nodes)
+    {
+        // Its answer is what the console holds; a change it reports after comes after it.
+        if (threadShouldExit() || ! prepareNodeRequest (gSyncNodePaths[node]))
+            return;
+        waitForAnswer();
     }
 }
 

@@ -126,4 +126,17 @@ SyncNodePathTable::SyncNodePathTable()
             addMembers (paths, numbered (g.pattern, g.first, g.last, n), g.members);
     }
     jassert (paths.size() == (size_t) count);
+    for (int i = 0; i < (int) paths.size(); ++i)
+        indexOfPath.emplace (paths[(size_t) i], i);
+}
+
+int SyncNodePathTable::nodeOf (std::string_view path) const
+{
+    if (const auto found = indexOfPath.find (path); found != indexOfPath.end())
+        return found->second;
+    const auto slash = path.rfind ('/');
+    if (slash == std::string_view::npos || slash == 0)
+        return -1;
+    const auto parent = indexOfPath.find (path.substr (0, slash));
+    return parent != indexOfPath.end() ? parent->second : -1;
 }

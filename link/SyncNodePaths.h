@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class SyncNodePathTable
@@ -22,8 +24,13 @@ public:
     auto begin() const noexcept { return paths.begin(); }
     auto end() const noexcept { return paths.end(); }
 
+    /** Where the node `path` (with its leading "/") is, or the node holding the parameter
+        `path` names; -1 when neither is synchronised. */
+    int nodeOf (std::string_view path) const;
+
 private:
     std::vector<std::string> paths;
+    std::unordered_map<std::string_view, int> indexOfPath; // views of `paths`, which never change
 };
 
 extern const SyncNodePathTable gSyncNodePaths;

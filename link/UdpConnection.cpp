@@ -4,6 +4,7 @@
 #include "link/OscCom.h"
 #include "link/SendTarget.h"
 #include "platform/LocalAddresses.h"
+#include "platform/ThreadStop.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -85,7 +86,7 @@ bool UdpConnection::openUdpConnection (const juce::String& target)
     if (! platform::isDottedIPv4 (target.trim()) || ! platform::isDottedIPv4 (resolveSendTarget (target.trim())))
         return false;
 
-    stopThread (2000); // a thread that gave up its socket may still be finishing
+    stopThread (platform::threadStopWaitMs); // a thread that gave up its socket may still be finishing
 
     auto fresh = std::make_unique<juce::DatagramSocket> (true);
     fresh->setEnablePortReuse (true);
@@ -109,7 +110,7 @@ bool UdpConnection::openUdpConnection (const juce::String& target)
 
 void UdpConnection::close()
 {
-    stopThread (2000);
+    stopThread (platform::threadStopWaitMs);
     const juce::ScopedLock lock (gUdpSendLock);
     socket.reset();
 }
@@ -222,6 +223,7 @@ bool UdpConnection::readWaiting (int fd, ReceiveBatch& batch)
 
 void UdpConnection::handOn (ReceiveBatch& batch, int count)
 {
+    const auto read = ++readsBegun;
     int kept = 0;
     for (int i = 0; i < count; ++i)
     {
@@ -255,6 +257,17 @@ void UdpConnection::handOn (ReceiveBatch& batch, int count)
     }
     if (kept > 0)
         messageMailbox().postDatagrams (listenerTarget, batch.kept.data(), kept);
+    readsPosted = read;
+}
+
+void UdpConnection::postInTurn (const ReceivedDatagram& marker)
+{
+    // A datagram is matched (and may wake the caller) before its read is posted in one go:
+    // the marker waits for that read, which takes the receive thread a moment at most.
+    const auto begun = readsBegun.load();
+    while ((juce::int32) (readsPosted.load() - begun) < 0 && isThreadRunning())
+        juce::Thread::sleep (1);
+    messageMailbox().post (listenerTarget, marker);
 }
 
 bool UdpConnection::holdMeterBank (const char* data, int count)

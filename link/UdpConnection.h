@@ -92,6 +92,11 @@ public:
         calls it when a MyMessage of kind MsgMeterStep arrives. */
     void takeHeldMeterBanks (const std::function<void (const void*, int)>& handle);
 
+    /** Posts `marker` to the listener behind every datagram the receive thread has taken in
+        before this call, waiting while it posts the read it is handing on. Any thread but the
+        receive thread. */
+    void postInTurn (const ReceivedDatagram& marker);
+
     juce::MessageListener* const listener;
     DatagramWatcher* const watcher;
     /** The listener as the mailbox keeps it, made with the connection. */
@@ -133,6 +138,8 @@ private:
     juce::uint32 heldMask = 0;
     bool stepPosted = false;
     double lastStepMs = 0.0; // receive thread
+    // Reads begun and reads whose datagrams have all been posted (the receive thread's count).
+    std::atomic<juce::uint32> readsBegun { 0 }, readsPosted { 0 };
     std::atomic<int> dropped { 0 };
     std::atomic<int> posted { 0 };
     std::atomic<int> sent { 0 };

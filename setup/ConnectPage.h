@@ -16,7 +16,9 @@
 // first "ipaddr", what a path lookup finds, is the configured address and is shown nowhere). A
 // connect request with no "/status" answer within connectAnswerTimeoutMs (or the wait the
 // environment gives, connectWaitVariable) ends in "connection error" (one the page made without
-// asking searches again instead, so that the console's next answer connects it), and nothing
+// asking searches again instead, so that the console's next answer connects it); an answer that
+// arrived within the wait connects, however late this thread reads it (the framework counts a
+// timer off on its own thread, and calls it before the answer waiting behind it), and nothing
 // sleeps on the message thread: the receive thread sends the probes 20 ms apart (sendXinfoProbes).
 // Such a search, and the link's after a loss (searchAgain), starts at once, not when the status
 // record reaches the page: a console's answer handled before that sets the status back to found,
@@ -72,6 +74,9 @@ public:
     /** The wait `setting` (the variable's text, or null) gives a connect request: a whole
         number from 1 to maximumConnectWaitMs, else connectAnswerTimeoutMs. */
     static int connectAnswerWaitMs (const char* setting);
+    /** When the wait is over with an answer on its way to the page (the message thread held
+        up), how soon it looks again whether that answer connected. */
+    static constexpr int answerOnItsWayLookMs = 50;
     /** How long the copy after a scene recall from the command line waits for the console to
         load the scene. */
     static constexpr int sceneLoadMs = 10;

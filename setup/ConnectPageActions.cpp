@@ -217,6 +217,14 @@ void ConnectPage::timerCallback()
 {
     if (! hasModel())
         return;
+    // The wait is counted off the message thread: held up on a loaded machine, this thread may
+    // come here before it reads an answer that arrived in time. That answer ends the wait when
+    // it is read; one that turns out not to be the console's leaves it to end on the next look.
+    if (actions.connectAnswerOnItsWay())
+    {
+        startTimer (answerOnItsWayLookMs);
+        return;
+    }
     // Nothing answered the connect request: the console is gone or was never there.
     stopTimer();
     if (isConsoleConnected() || net().connect->getValue() == 0)

@@ -56,6 +56,17 @@ std::vector<juce::KeyPress> commandKeysFor (const juce::KeyPress& pressed, const
     return keys;
 }
 
+juce::KeyPress keyAsMapped (const juce::KeyPress& pressed, const KeyboardLayout& layout,
+                            const juce::KeyPressMappingSet& mappings)
+{
+    for (const auto& key : commandKeysFor (pressed, layout, mappings))
+        if (const auto command = mappings.findCommandForKeyPress (key); command != 0)
+            for (const auto& held : mappings.getKeyPressesAssignedToCommand (command))
+                if (held == key)
+                    return held;
+    return pressed;
+}
+
 bool CommandKeyListener::keyPressed (const juce::KeyPress& key, juce::Component* origin)
 {
     for (const auto& meant : commandKeysFor (key, keyboardLayoutSeam.get(), mappings))

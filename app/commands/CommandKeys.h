@@ -10,7 +10,9 @@
 // "ctrl + shift + *", Shift+0 as "shift + )". Such a key, set by the user, runs its command
 // first, before the table's reading of the same press. Only a key still on the command the
 // table gives it is read as the table means it, as the table may name another key with it
-// (its "Shift + +" is the number pad's, never the US '=' key with Shift).
+// (its "Shift + +" is the number pad's, never the US '=' key with Shift). A key a command
+// holds in the table's form (STOP's "shift + 0") the editor reads in that form
+// (keyAsMapped), so it never stores the same key a second time on another command.
 #pragma once
 
 #include "app/commands/KeyboardLayout.h"
@@ -24,6 +26,11 @@
     reading of it by `layout`. */
 std::vector<juce::KeyPress> commandKeysFor (const juce::KeyPress& pressed, const KeyboardLayout& layout,
                                             const juce::KeyPressMappingSet& mappings);
+
+/** The key `pressed` as `mappings` hold it: the first key of commandKeysFor that is on a
+    command, else `pressed` itself. */
+juce::KeyPress keyAsMapped (const juce::KeyPress& pressed, const KeyboardLayout& layout,
+                            const juce::KeyPressMappingSet& mappings);
 
 class CommandKeyListener : public juce::KeyListener
 {

@@ -155,6 +155,9 @@ public:
     /** The connection in use, each one made numbered anew (from 1); 0 while no console is
         connected. What was decided or asked about one connection acts only while it lasts. */
     virtual uint32_t connectionInUse() { return 0; }
+    /** A console's answer to the connect request arrived and is still on its way to the page:
+        it came in time, however long the page takes to read it. */
+    virtual bool connectAnswerOnItsWay() { return false; }
 
     // The show.
     /** The show manager (its scene and snippet files and the channel presets); null while

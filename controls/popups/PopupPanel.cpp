@@ -5,9 +5,51 @@
 #include "controls/windowsystem/WindowSystemRepairs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
+/** The framework's call-out box, closed for what the user does. The framework also ends a
+    pop-up whenever a window beneath it, or the window manager's frame around one, hears of its
+    place, taking that for a drag of the window's title bar; a window manager also tells a window
+    its place where it moves nothing, and on a loaded machine seconds after the box opened, so the
+    box closed under the user's hands (the key-mapping editor as the user chose a row). Such a
+    notice closes the box only once a window of the program's moved or changed its size; a click
+    outside and Escape close it as ever. */
+class CallOut : public juce::CallOutBox
+{
+public:
+    CallOut (juce::Component& content, juce::Rectangle<int> area) : juce::CallOutBox (content, area, nullptr)
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* window = desktop.getComponent (i); window != this)
+                places.push_back ({ window, window->getScreenBounds() });
+    }
+
+    void inputAttemptWhenModal() override
+    {
+        const bool click = juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown();
+        const bool moved = std::any_of (places.begin(), places.end(), [] (const auto& place) {
+            return place.first != nullptr && place.first->getScreenBounds() != place.second;
+        });
+        if (click || moved)
+            juce::CallOutBox::inputAttemptWhenModal();
+    }
+
+    bool keyPressed (const juce::KeyPress& key) override
+    {
+        if (! key.isKeyCode (juce::KeyPress::escapeKey))
+            return juce::CallOutBox::keyPressed (key);
+        juce::CallOutBox::inputAttemptWhenModal();
+        return true;
+    }
+
+private:
+    /** The program's windows on the screen as the box opened, and where they were. */
+    std::vector<std::pair<juce::Component::SafePointer<juce::Component>, juce::Rectangle<int>>> places;
+};
+
 /** One open box and what it shows. The framework's own launcher would leave both to its
     modal manager, which deletes them only when it next runs, or at the very end of the
     process, long after the model the panel reads is gone. */
@@ -18,7 +60,7 @@ public:
         : serial (++lastSerial),
           openedFrom (clicked.getTopLevelComponent()),
           content (std::move (panel)),
-          box (*content, clicked.getScreenBounds(), nullptr)
+          box (*content, clicked.getScreenBounds())
     {
         box.setVisible (true);
         startTimer (200);
@@ -69,7 +111,7 @@ private:
     }
 
     std::unique_ptr<juce::Component> content;
-    juce::CallOutBox box; // goes before the content it shows
+    CallOut box; // goes before the content it shows
 };
 
 std::vector<std::unique_ptr<PopupBox>>& openBoxes()

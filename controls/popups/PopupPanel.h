@@ -1,6 +1,7 @@
 // What every selection pop-up shares: a panel on the near-black background whose buttons each
 // run their own choice, floats in a call-out box pointing at the clicked component, and closes
-// that box when a click completes the choice. A click outside the box closes it unchanged.
+// that box when a click completes the choice. A click outside the box closes it unchanged, as
+// Escape does and a window of the program's moved beneath it.
 // The program owns every box it opens and closes them all before the model goes.
 //
 // The program, not the framework's modal manager, owns the boxes so it can end them in order: a

@@ -76,13 +76,13 @@ enum class KeyboardHolder
     nobody
 };
 
-/** Who has the keyboard: a window of the framework's or one inside one of them is the program's;
-    the root, no window at all (a display with no window manager, a pop-up of the program's just
-    gone) and the window manager's own windows (its small focus window, which it gives the
-    keyboard when it gives it to no program: the server names the client that made a window in
-    the window's id) are nobody's; any other window, and so one the window manager framed, is
-    another program's. */
-KeyboardHolder keyboardHolder (Display* display)
+/** Who has the keyboard: a window of the framework's or one inside one of them is the program's
+    (that window goes to `programsWindow`, where given); the root, no window at all (a display
+    with no window manager, a pop-up of the program's just gone) and the window manager's own
+    windows (its small focus window, which it gives the keyboard when it gives it to no program:
+    the server names the client that made a window in the window's id) are nobody's; any other
+    window, and so one the window manager framed, is another program's. */
+KeyboardHolder keyboardHolder (Display* display, ::Window* programsWindow = nullptr)
 {
     ::Window focused = 0;
     int revertTo = 0;
@@ -93,7 +93,11 @@ KeyboardHolder keyboardHolder (Display* display)
     for (auto window = focused; window != None && window != PointerRoot;)
     {
         if (isFrameworks (window))
+        {
+            if (programsWindow != nullptr)
+                *programsWindow = window;
             return KeyboardHolder::program;
+        }
         ::Window root = 0, parent = 0, *children = nullptr;
         unsigned int count = 0;
         if (XQueryTree (display, window, &root, &parent, &children, &count) == 0)
@@ -111,6 +115,14 @@ KeyboardHolder keyboardHolder (Display* display)
 }
 
 bool anotherProgramHasKeyboard (Display* display) { return keyboardHolder (display) == KeyboardHolder::otherProgram; }
+
+KeyboardHolder lockedKeyboardHolder (Display* display, ::Window* programsWindow = nullptr)
+{
+    XLockDisplay (display);
+    const auto holder = keyboardHolder (display, programsWindow);
+    XUnlockDisplay (display);
+    return holder;
+}
 
 /** The repairs, installed on the framework's display for as long as both last. */
 class FrameworkEvents : private juce::DeletedAtShutdown
@@ -142,6 +154,23 @@ public:
         takeOver (symbols->xRestackWindows, frameworksRestackWindows, restackWindows);
         takeOver (symbols->xSendEvent, frameworksSendEvent, sendEvent);
         XUnlockDisplay (display);
+    }
+
+    /** Whether the keyboard last left a window of the framework's for one of that window's
+        ancestors, as the X server gives it when the window that had it goes (the framework asks
+        for the keyboard with RevertToParent: for a pop-up, the root), and has come to none of
+        its windows since. The framework counts the program out as it reads that, also before
+        it has handled the pop-up's close it asked for itself. */
+    bool keyboardLeftWithAWindowGoing() const noexcept { return leftWithAWindowGoing; }
+
+    /** `window` is owed the keyboard from now until the user presses a key or a button in the
+        program, or another window (another program's or the program's) has it: each time it is
+        nobody's, it goes to `window`. */
+    void oweKeyboardTo (juce::Component& window)
+    {
+        keyboardOwedTo = &window;
+        timesGivenBack = 0;
+        checkOwedKeyboard();
     }
 
 private:
@@ -319,6 +348,59 @@ private:
         return self->frameworksSendEvent (display, window, propagate, mask, event);
     }
 
+    // The program in front only while no other program has the keyboard -------------------------
+
+    /** Keeps keyboardLeftWithAWindowGoing, and has the keyboard's place looked at while a
+        window is owed it. */
+    void heardFocusChange (const XFocusChangeEvent& focus)
+    {
+        if (focus.mode == NotifyGrab || focus.mode == NotifyUngrab || focus.detail == NotifyPointer || focus.detail == NotifyInferior)
+            return; // a grab's, or the pointer's window while the keyboard is the root's: it went nowhere
+        leftWithAWindowGoing = focus.type == FocusOut && focus.detail == NotifyAncestor;
+        if (keyboardOwedTo != nullptr && ! checkAsked)
+        {
+            checkAsked = true;
+            juce::MessageManager::callAsync ([] {
+                if (auto* self = getInstanceWithoutCreating())
+                {
+                    self->checkAsked = false;
+                    self->checkOwedKeyboard();
+                }
+            });
+        }
+    }
+
+    // The keyboard back after a pop-up ----------------------------------------------------------
+
+    /** A window manager that takes the keyboard from the window this often means it. */
+    static constexpr int mostTimesGivenBack = 3;
+
+    /** Where the keyboard is now decides: nobody's, it goes to the window owed it; with that
+        window it stays; anywhere else, the user or another program took it, and the window is
+        owed it no more. Also once the window no longer shows (closed, minimised). */
+    void checkOwedKeyboard()
+    {
+        auto* window = keyboardOwedTo.getComponent();
+        auto* display = frameworkDisplay();
+        auto* peer = window != nullptr ? window->getPeer() : nullptr;
+        if (display == nullptr || peer == nullptr || ! window->isShowing())
+        {
+            keyboardOwedTo = nullptr;
+            return;
+        }
+        ::Window programs = 0;
+        const auto holder = lockedKeyboardHolder (display, &programs);
+        if (holder == KeyboardHolder::nobody && timesGivenBack < mostTimesGivenBack)
+        {
+            ++timesGivenBack;
+            peer->grabFocus();
+        }
+        else if (holder != KeyboardHolder::program || programs != windowOf (*peer))
+        {
+            keyboardOwedTo = nullptr;
+        }
+    }
+
     // A window read anew when the window manager shows, minimises or restores it ------------------
 
     /** Once the event that changed the window's WM_STATE has been handled, the framework reads
@@ -374,7 +456,16 @@ private:
         {
             case keyPressEvent:
             case KeyRelease:
+                if (event->type == keyPressEvent)
+                    self->keyboardOwedTo = nullptr; // the user acts: where the keyboard is, it stays
                 self->takeModifiersOf (event->xkey);
+                break;
+            case ButtonPress:
+                self->keyboardOwedTo = nullptr;
+                break;
+            case FocusIn:
+            case FocusOut:
+                self->heardFocusChange (event->xfocus);
                 break;
             case PropertyNotify:
                 if (event->xproperty.atom == self->wmState)
@@ -397,6 +488,10 @@ private:
     Atom wmState = 0;
     Atom netActiveWindow = 0;
     unsigned int altMask = Mod1Mask;
+    bool leftWithAWindowGoing = false;
+    juce::Component::SafePointer<juce::Component> keyboardOwedTo;
+    int timesGivenBack = 0;
+    bool checkAsked = false;
 };
 
 JUCE_IMPLEMENT_SINGLETON (FrameworkEvents)
@@ -406,26 +501,26 @@ void repairWindowSystemEvents() { FrameworkEvents::getInstance()->install(); }
 
 bool programIsInFront()
 {
-    if (! juce::Process::isForegroundProcess())
-        return false;
     auto* display = frameworkDisplay();
     if (display == nullptr)
-        return true;
-    XLockDisplay (display);
-    const bool other = anotherProgramHasKeyboard (display);
-    XUnlockDisplay (display);
-    return ! other;
+        return juce::Process::isForegroundProcess();
+    if (juce::Process::isForegroundProcess())
+        return lockedKeyboardHolder (display) != KeyboardHolder::otherProgram;
+    // Counted out by the framework as the keyboard went to the root with a window of its own:
+    // in front until anyone has it.
+    auto* events = FrameworkEvents::getInstanceWithoutCreating();
+    return events != nullptr && events->keyboardLeftWithAWindowGoing() && lockedKeyboardHolder (display) == KeyboardHolder::nobody;
 }
 
 void giveKeyboardBackTo (juce::Component& window)
 {
+    if (auto* events = FrameworkEvents::getInstanceWithoutCreating())
+    {
+        events->oweKeyboardTo (window);
+        return;
+    }
     auto* display = frameworkDisplay();
     auto* peer = window.getPeer();
-    if (display == nullptr || peer == nullptr || ! window.isShowing())
-        return;
-    XLockDisplay (display);
-    const bool nobodys = keyboardHolder (display) == KeyboardHolder::nobody;
-    XUnlockDisplay (display);
-    if (nobodys)
+    if (display != nullptr && peer != nullptr && window.isShowing() && lockedKeyboardHolder (display) == KeyboardHolder::nobody)
         peer->grabFocus();
 }

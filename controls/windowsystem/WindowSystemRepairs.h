@@ -41,18 +41,24 @@
 //   WindowSystemRepairsInProgram.TheProgramTakesTheKeyboardFromTheWindowManagersOwnWindowButNotFromAnotherProgram
 // - The keyboard back after a pop-up (giveKeyboardBackTo). The X server gives the keyboard of a
 //   pop-up that goes to the root, and a window manager need not hand it on (xfwm4 takes it to
-//   its own window): a pop-up closing while the program is in front gives it to the window it
-//   was opened from, unless the keyboard went on to a window of the program's or of another
-//   program. Test:
-//   WindowManagers/KeymapEditorUnderEachWindowManager.EscapeClosingTheEditorLeavesTheKeyboardWithTheSetupWindow/Xfwm4
+//   its own window, also after the program gave it back, when it hears of the pop-up late): a
+//   pop-up closing while the program is in front gives it to the window it was opened from,
+//   then and each time it is nobody's again, until the user presses a key or a button in the
+//   program or another window (the program's or another program's) has it. Tests:
+//   WindowManagers/KeymapEditorUnderEachWindowManager.EscapeClosingTheEditorLeavesTheKeyboardWithTheSetupWindow/Xfwm4,
+//   WindowManagers/KeymapEditorUnderEachWindowManager.EscapeClosingTheEditorLeavesTheKeyboardWithTheSetupWindow/Xfwm4HeldAndTakingTheKeyboardToItsOwnWindowAfterTheProgramGaveItBack
 // - The program in front only while no other program has the keyboard (programIsInFront). The
 //   framework counts the program in front from every FocusIn it handles, also one read after the
 //   focus went on to another program (the window manager's switcher hands the keyboard back to
 //   the window for a moment as it lets it go), and whenever it asks for the keyboard, also where
 //   that is refused (above); it counts the program out only when a window it counted as focused
 //   loses the focus, so a pop-up, which closes once the program is not in front, stayed open
-//   over the other program. Test:
-//   Switches/KeymapEditorAltTabInProgram.AltTabToAnotherProgramWithTheBoxOpenLeavesThatProgramTheKeyboard/ProgramBusyThroughTheSwitch
+//   over the other program. And it counts the program out when it reads the keyboard going to
+//   the root with a pop-up of its own, also before it handles that pop-up's close, which then
+//   gave the keyboard back to no window: until anyone has the keyboard, the program is in front.
+//   Tests:
+//   Switches/KeymapEditorAltTabInProgram.AltTabToAnotherProgramWithTheBoxOpenLeavesThatProgramTheKeyboard/ProgramBusyThroughTheSwitch,
+//   WindowManagers/KeymapEditorUnderEachWindowManager.EscapeClosingTheEditorLeavesTheKeyboardWithTheSetupWindow/Xfwm4HeldAndTheProgramReadingTheKeyboardGoBeforeTheClose
 // - A window read anew when the window manager shows, minimises or restores it. The framework
 //   reads a window's place and minimised state only on a ConfigureNotify (and a reparenting),
 //   which a window manager sends neither when it minimises or restores the window (it changes
@@ -81,6 +87,14 @@
 //   window sends the place it last read back to the X server as a request, so a place read while
 //   the window manager framed the window took the window to the screen's corner for good. Test:
 //   WindowPlacementInProgram.EachEffectWindowStaysWhereItOpensWhenTheWindowManagerTakesItsTimeToFrameIt
+//
+// On the call-out box every pop-up floats in (controls/popups/PopupPanel.cpp):
+// - A call-out box closed by what the user does. The framework ends a call-out box whenever a
+//   window beneath it hears of its place, taking that for a drag of the title bar, and a window
+//   manager also tells a window its place where it moves nothing (on a loaded machine seconds
+//   after the box opened, closing the key-mapping editor under the user); such a notice closes
+//   the box only once a window of the program's moved or changed its size. Test:
+//   KeymapEditorInProgram.TheEditorStaysOpenAsTheWindowManagerTellsAWindowItsPlaceAndClosesAsTheWindowIsDragged
 #pragma once
 
 namespace juce
@@ -93,14 +107,19 @@ class TopLevelWindow;
     has its display; calling it again changes nothing, and without a display nothing happens. */
 void repairWindowSystemEvents();
 
-/** Whether the program is in front: the framework says so and no other program has the
-    keyboard. Message thread. */
+/** Whether the program is in front: no other program has the keyboard, and the framework says
+    so, or counted the program out only as the keyboard went to the root with a window of its
+    own and nobody has it since. Message thread. */
 bool programIsInFront();
 
-/** `window` (on the desktop, showing) takes the keyboard when nobody has it: no window of the
-    program's or of another program's, the window manager's own window at most. For a pop-up of
-    the program's gone while the program was in front: the X server gives its keyboard to the
-    root, and not every window manager hands it on to a window. Message thread. */
+/** `window` (on the desktop, showing) takes the keyboard whenever nobody has it (no window of
+    the program's or of another program's, the window manager's own window at most): now, and
+    each time it is nobody's again until the user presses a key or a button in the program or
+    another window has it. For a pop-up of the program's gone while the program was in front:
+    the X server gives its keyboard to the root, and not every window manager hands it on to a
+    window, or one takes it to a window of its own once it hears of the pop-up, after the
+    program. It goes back three times at most: a window manager that keeps taking it means it.
+    Message thread. */
 void giveKeyboardBackTo (juce::Component& window);
 
 /** The box putAtItsPlace is making anew right now, or null: the box a look and feel's window

@@ -1,13 +1,13 @@
 #include "link/midi/CMidiCom.h"
 
 #include "link/midi/JuceMidiPorts.h"
+#include "platform/ThreadStop.h"
 
 #include <juce_events/juce_events.h>
 
 namespace
 {
 constexpr int flushIntervalMs = 100;
-constexpr int threadStopTimeoutMs = 2000;
 
 void postToMessageManager (std::function<void()> call) { juce::MessageManager::callAsync (std::move (call)); }
 } // namespace
@@ -162,7 +162,7 @@ void CMidiCom::stop()
     inbox->store (nullptr);
     signalThreadShouldExit();
     notify();
-    stopThread (threadStopTimeoutMs);
+    stopThread (platform::threadStopWaitMs);
 }
 
 juce::StringArray CMidiCom::inputDeviceNames() const { return ports->inputNames(); }

@@ -16,7 +16,9 @@ public:
     /** Called on the message thread just after the transfer thread started; returns when
         the thread has ended. The window shows transfer.getProgress() and calls
         transfer.cancelTransfer() for Cancel. The message loop must keep running meanwhile:
-        the console's answers that pace the transfer are handled on the message thread.
-        By default no window is shown and the loop simply runs until the thread ends. */
+        the answers that pace the transfer are matched on the receive thread, but what they
+        bring reaches the tree through the message thread, and a copy to the console waits for
+        that before its first line. By default no window is shown and the loop simply runs
+        until the thread ends. */
     virtual void showTransfer (osc::OscCom& transfer);
 };

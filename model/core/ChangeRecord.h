@@ -13,6 +13,7 @@ enum ChangeKind : char
     ChangeTextJob = 'X',   // apply the next line of a TextParseJob
     ChangeTick = 'T',      // the periodic tick
     ChangeMeters = 'M',    // a meter bank, posted straight to the interface
+    ChangeFence = 'F',     // every record queued before it has been handled: its mark is told
 };
 
 struct ChangeRecord
@@ -28,6 +29,15 @@ struct ChangeRecord
         return kind == other.kind && category == other.category && index == other.index
                && pointer == other.pointer;
     }
+};
+
+/** What a fence record ('F') points at: told, with the record's index, once the queue has
+    handled every record queued before the fence. */
+class ChangeFenceMark
+{
+public:
+    virtual ~ChangeFenceMark() = default;
+    virtual void fencePassed (uint16_t number) = 0;
 };
 
 /** Where the model's change records go: the change queue, or a recorder in tests. */

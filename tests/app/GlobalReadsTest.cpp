@@ -110,6 +110,7 @@ const std::map<std::string, std::string> allowed = {
                          " gSubscriptionTime noUserInterface tickDemands" },
     { "link/OscTransfer.cpp", "gConsoleRoot gLocalRoot gOscCom gRequestLock gRequestPending gSyncProgressCount gUploadBuffer"
                               " gUploadLength" },
+    { "link/ReceivedFence.cpp", "receivedFence()::fence" },
     { "link/SubscriptionReplies.cpp", "gLocalRoot gMeterBanks gOscSub" },
     { "link/UdpConnection.cpp", "gConsoleAddress gOscCom gUdpConnection gUdpSendLock" },
     { "link/midi/AssignmentDisplay.cpp", "gConsoleRoot" },

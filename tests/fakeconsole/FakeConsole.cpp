@@ -1,8 +1,10 @@
 #include "tests/fakeconsole/FakeConsole.h"
 
 #include "tests/support/OscBytes.h"
+#include "platform/ThreadStop.h"
 
 #include <algorithm>
+#include <cstring>
 #include <sys/socket.h>
 
 #include <oscpack/osc/OscOutboundPacketStream.h>
@@ -34,6 +36,8 @@ bool sendMessage (FakeConsole& console, const char* oscAddress, Args... args)
     return console.sendRaw (bytes.data(), (int) bytes.size());
 }
 
+bool isDue (juce::uint32 now, juce::uint32 when) { return (juce::int32) (now - when) >= 0; }
+
 // The node path a line of node text is for: its address without the leading "/".
 juce::String pathOfLine (const juce::String& line)
 {
@@ -60,7 +64,7 @@ FakeConsole::FakeConsole (int n)
 
 FakeConsole::~FakeConsole()
 {
-    stopThread (2000);
+    stopThread (platform::threadStopWaitMs);
 }
 
 void FakeConsole::setIdentity (const juce::String& newName, const juce::String& newModel, const juce::String& newVersion)
@@ -175,6 +179,23 @@ void FakeConsole::setNodeText (const juce::String& path, const juce::String& lin
 {
     const juce::ScopedLock sl (lock);
     nodeText[path] = line;
+}
+
+bool FakeConsole::changeOnConsole (const juce::String& path, const juce::String& line, const void* report, int size)
+{
+    const juce::ScopedLock step (stepLock);
+    std::vector<RemoteClient> told;
+    {
+        const juce::ScopedLock sl (lock);
+        nodeText[path] = line;
+        const auto now = juce::Time::getMillisecondCounter();
+        std::erase_if (remoteClients, [now] (const RemoteClient& c) { return isDue (now, c.expires); });
+        told = remoteClients;
+    }
+    bool sent = false;
+    for (const auto& client : told)
+        sent = sendTo (client.ip, client.port, report, size) || sent;
+    return sent;
 }
 
 juce::String FakeConsole::getNodeText (const juce::String& path) const
@@ -317,8 +338,6 @@ int formattedWords (const juce::String& alias, int paths)
         return 80;
     return paths;
 }
-
-bool isDue (juce::uint32 now, juce::uint32 when) { return (juce::int32) (now - when) >= 0; }
 } // namespace
 
 juce::StringArray FakeConsole::getSubscriptions() const
@@ -472,6 +491,13 @@ bool FakeConsole::answer (const OscMessageView& message, const juce::String& sen
         return false;
     if (keepSubscription (message, senderIp, senderPort))
         return false;
+    if (std::strcmp (message.getAddress(), "/xremote") == 0)
+    {
+        const juce::ScopedLock sl (lock);
+        std::erase_if (remoteClients, [&] (const RemoteClient& c) { return c.ip == senderIp && c.port == senderPort; });
+        remoteClients.push_back ({ senderIp, senderPort, juce::Time::getMillisecondCounter() + (juce::uint32) subscriptionLifetimeMs });
+        return false;
+    }
     if (! answering)
         return false;
 
@@ -487,6 +513,9 @@ bool FakeConsole::answer (const OscMessageView& message, const juce::String& sen
         consoleVersion = version;
     }
 
+    // What a request reads or applies and its answer are one step: a change of the console's
+    // own never falls between them.
+    const juce::ScopedLock step (stepLock);
     if (oscAddress == "/xinfo")
     {
         p << osc::BeginMessage ("/xinfo") << address.toRawUTF8() << consoleName.toRawUTF8() << consoleModel.toRawUTF8()

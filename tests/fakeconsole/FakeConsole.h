@@ -18,6 +18,7 @@
 //                        words set with setStreamedWords
 //   "/renew" s alias  -> the subscription lives another 10 s
 //   "/unsubscribe" [s alias] -> ends that subscription, or all of them
+//   "/xremote"        -> the sender is told of the console's own changes for 10 s
 // A subscription that is not renewed ends 10 s after its subscribe or last renewal.
 // Every other message is only logged. Answers can be switched off to test resends, the
 // console can go silent (no answers, no streams) to test a lost connection, it can answer
@@ -110,6 +111,12 @@ public:
 
     // The node-text state: one line per node path (path without its leading "/").
     void setNodeText (const juce::String& path, const juce::String& line);
+    /** A change made on the console itself, as a fader moved on its desk: the node's line
+        becomes `line` and `report` (the parameter's own message) goes to every client that
+        asked for the console's changes ("/xremote") within the last 10 s, as one step of the
+        console's, never between its taking a request in and answering it. A request hook
+        calls it for a change made just before that request. True when a client was told. */
+    bool changeOnConsole (const juce::String& path, const juce::String& line, const void* report, int size);
     juce::String getNodeText (const juce::String& path) const;
 
     // The log of received messages, in order of arrival.
@@ -174,6 +181,16 @@ private:
         int streamed = 0;
     };
     std::map<juce::String, Subscription> subscriptions; // under lock
+    struct RemoteClient
+    {
+        juce::String ip;
+        int port = 0;
+        juce::uint32 expires = 0;
+    };
+    std::vector<RemoteClient> remoteClients; // under lock
+    /** Held around each step of the console's that reads or writes its node text and tells
+        of it: an answer with what it applied or read, a change of its own with its report. */
+    juce::CriticalSection stepLock;
     std::map<juce::String, int> streamedTotals;          // under lock
     std::map<juce::String, std::vector<juce::uint32>> streamedWords; // under lock
     std::atomic<bool> silent { false };

@@ -74,3 +74,19 @@ std::vector<std::string> nodesDiffering (const FakeConsole& console, const Cnode
             paths.push_back (path);
     return paths;
 }
+
+bool changeOnConsole (FakeConsole& console, Croot& scratch, const char* paramPath, int value)
+{
+    auto* param = dynamic_cast<Cparam*> (scratch.findPath (paramPath));
+    if (param == nullptr || param->getParent() == nullptr)
+        return false;
+    const juce::String nodePath = juce::String (param->getParent()->getPath()).trimCharactersAtStart ("/");
+    const auto held = console.getNodeText (nodePath);
+    Cnode* context = &scratch;
+    scratch.applyTextLine (held.toRawUTF8(), &context);
+    param->setValue (value);
+    char report[Cparam::oscBufferSize];
+    const int size = param->buildOscMessage (report);
+    return size > 0
+           && console.changeOnConsole (nodePath, juce::String (synchronisedLine (scratch, param->getParent()->getPath())), report, size);
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Cnode;
+class Croot;
 
 /** Reads every synchronised node's own line back into the tree until the lines are fixed
     points: a few values (kilo notation with two figures) print as a text that reads back as a
@@ -37,3 +38,10 @@ std::string synchronisedStateOf (const Cnode& root);
 /** The synchronised nodes (paths with their leading "/") whose line the console holds
     otherwise than the tree has it. */
 std::vector<std::string> nodesDiffering (const FakeConsole& console, const Cnode& root);
+
+/** Moves a parameter on the console, as its own desk does (FakeConsole::changeOnConsole): the
+    line the console holds for the parameter's node, read into `scratch` (any console tree),
+    takes the value (`paramPath` without its leading "/"), and the clients that asked for its
+    changes get the parameter's message. Call it on the console's thread (a request hook), so
+    that no request changes the line meanwhile. True when a client was told. */
+bool changeOnConsole (FakeConsole& console, Croot& scratch, const char* paramPath, int value);

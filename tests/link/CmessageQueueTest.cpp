@@ -6,6 +6,7 @@
 #include "tests/support/OscBytes.h"
 #include "tests/support/ItemTexts.h"
 
+#include <atomic>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
@@ -184,6 +185,46 @@ TEST (CmessageQueue, ReceivedMessagesAreAppliedToTheConsoleTreeAndFreed)
     ASSERT_EQ (recorder.delivered.size(), 1u) << "the 'O' records themselves are not delivered";
     EXPECT_EQ (recorder.delivered[0].kind, ChangeLocal);
     EXPECT_EQ (recorder.delivered[0].pointer, fader);
+}
+
+// A node's text from the console (a copy's answer), then a message changing a parameter of that
+// node: the message came later and its value stays; a fence behind them passes once both are in.
+TEST (CmessageQueue, WhatTheConsoleSentIsAppliedInTheOrderItArrived)
+{
+    Croot console;
+    gConsoleRoot = &console;
+    auto* fader = static_cast<Cparam*> (console.findPath ("ch/01/mix/fader"));
+    ASSERT_NE (fader, nullptr);
+    fader->setValueIncoming (500);
+
+    struct Mark : ChangeFenceMark
+    {
+        void fencePassed (uint16_t number) override
+        {
+            seenThen = fader->getValue();
+            passed = number;
+        }
+        Cparam* fader = nullptr;
+        std::atomic<int> seenThen { -1 };
+        std::atomic<int> passed { 0 };
+    } mark;
+    mark.fader = fader;
+
+    QueueRecorder recorder;
+    {
+        CmessageQueue queue (&recorder, &recorder);
+        const char line[] = "/ch/01/mix ON -oo OFF +0 OFF -oo\n";
+        console.queueTextJob (ownedText (line), (int) sizeof (line) - 1, true, TextSource::ConsoleCopy);
+        queue.push (received ("/ch/01/mix/fader", 0.75f), false);
+        queue.push ({ ChangeFence, 0, 7, &mark }, false);
+        queue.startThread();
+        ASSERT_TRUE (QueueRecorder::waitUntil ([&] { return mark.passed.load() == 7; }));
+        ASSERT_TRUE (queue.stopThread (patientWaitMs));
+    }
+    gConsoleRoot = nullptr;
+
+    EXPECT_EQ (767, fader->getValue()) << "the later message's value";
+    EXPECT_EQ (767, mark.seenThen.load()) << "the fence passed once the text and the message were in";
 }
 
 TEST (CmessageQueue, TextJobsAdvanceAlternatelyOneLinePerTurn)

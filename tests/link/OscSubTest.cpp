@@ -80,16 +80,19 @@ void runPasses (OscSub& sub, TestClock& clock, int passes, uint32_t stepMs = 50)
 TEST_F (ConnectOrder, FirstSubscriptionsInOrderThenTheStreamsFillTheModel)
 {
     onConsoleConnected();
-    ASSERT_TRUE (settle (8));
+    ASSERT_TRUE (settle (9));
 
-    const auto log = console.getLog();
+    // The console's changes are asked for first, so none made from the first moment is missed.
+    auto log = console.getLog();
+    ASSERT_EQ (9u, log.size());
+    EXPECT_EQ ("/xremote", log[0].address);
+    log.erase (log.begin());
     const char* expected[][2] = {
         { "/formatsubscribe", "hidden/states" }, { "/formatsubscribe", "hidden/solo" },
         { "/formatsubscribe", "hidden/prefs" },  { "/batchsubscribe", "meters/0" },
         { "/batchsubscribe", "meters/16" },      { "/batchsubscribe", "meters/5" },
         { "/batchsubscribe", "meters/2" },       { "/batchsubscribe", "meters/6" },
     };
-    ASSERT_EQ (8u, log.size());
     for (size_t i = 0; i < 8; ++i)
     {
         EXPECT_EQ (juce::String (expected[i][0]), log[i].address) << i;

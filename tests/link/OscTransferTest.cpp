@@ -498,6 +498,206 @@ TEST_F (Disconnect, EndsEveryExchangeWaitingForTheConsoleAndNothingIsAskedAfter)
     }
 }
 
+using LostAndBack = TransferOn<loopback::host ("LostAndBack")>;
+
+// The console falls silent in a copy to it, the line it left unanswered sent again and again,
+// and the connection is declared lost; it answers again, and the program connects and copies
+// once more: what the lost connection still owed is no answer of the new one's. Taken for the
+// first line's answers, those would have it sent once more than the lost line was; a machine
+// slow to carry the first answer has it sent again only every half second.
+TEST_F (LostAndBack, TheCopyAfterAReconnectionTakesItsFirstLinesFirstAnswer)
+{
+    scramble (*root);
+    setDirection (1);
+    constexpr int sendingsBeforeTheLoss = 8;
+    std::atomic<int> asked { 0 };
+    console.setRequestHook ([&] (const OscMessageView& m) {
+        if (std::strcmp (m.getAddress(), "/") != 0 || ! m.hasStringArguments (1) || std::strncmp (m[0].text, "ch/02/mix/05 ", 13) != 0)
+            return true;
+        if (++asked == sendingsBeforeTheLoss)
+            juce::MessageManager::callAsync ([] { disconnectConsole(); }); // as the watchdog ends it
+        return false; // silent from this line on
+    });
+    BoundedWindow window;
+    com->setTransferUi (&window);
+    ASSERT_TRUE (com->runTransfer());
+    ASSERT_TRUE (window.endedByItself) << "the copy ended with the connection";
+    ASSERT_EQ (0, (int) com->connected.load());
+    settleLog (console);
+
+    console.setRequestHook ({});
+    ++com->connectionNumber;
+    com->connected = 1;
+    const auto start = (size_t) console.getLogSize();
+    ASSERT_TRUE (com->runTransfer());
+    EXPECT_TRUE (window.endedByItself);
+    com->setTransferUi (nullptr);
+    settleLog (console);
+
+    const auto first = juce::String (synchronisedLine (*root, gSyncNodePaths[0]).substr (1) + "\n");
+    const auto log = console.getLog();
+    const auto sendings = std::count_if (log.begin() + (long) start, log.end(), [&] (const FakeConsole::Received& r) {
+        return r.address == "/" && ! r.arguments.isEmpty() && r.arguments[0] == first;
+    });
+    EXPECT_LT (sendings, asked.load() + 1) << "the new copy's first line, against the lost line's " << asked.load() << " sendings";
+    EXPECT_GE (sendings, 1);
+    EXPECT_EQ (std::vector<std::string>(), nodesDiffering (console, *root)) << "the console holds every value sent";
+}
+
+/** What the console's own desk moves while a copy runs: as the copy's request for the node `at`
+    reaches it (or, `onTheNext`, the request after that one), before it is answered, the
+    console moves the fader of the strip mix `moved`. Whose value both sides then hold: the
+    console's move when it came after the copy passed the node, the program's line when the
+    line came after it; either, as long as both sides hold it, when the program may have taken
+    the move in before it read the line. */
+struct ConsoleMove
+{
+    enum Kept { move, line, either };
+    const char* at;
+    bool onTheNext;
+    const char* moved;
+    Kept kept;
+};
+
+struct CopyWithMoves
+{
+    const char* name;
+    int direction;
+    std::vector<ConsoleMove> moves;
+};
+
+class ConsoleMoves : public TransferOn<loopback::host ("ConsoleMoves")>
+{
+protected:
+    /** Whether the parameter takes `value` back from its node's line: a move the console
+        reports by value and a copy carries as text then end the same on both sides. */
+    static bool readsBackAs (Croot& scratch, const char* path, int value)
+    {
+        auto* param = static_cast<Cparam*> (scratch.findPath (path));
+        param->setValue (value);
+        const auto line = synchronisedLine (scratch, param->getParent()->getPath());
+        param->setValue (param->getMinValue() == value ? param->getMaxValue() : param->getMinValue());
+        Cnode* context = &scratch;
+        scratch.applyTextLine (line.c_str(), &context);
+        return param->getValue() == value;
+    }
+
+    /** The console's hook: each move made once, when its request comes. */
+    std::function<bool (const OscMessageView&)> moveAt (const CopyWithMoves& copy, Croot& scratch, std::vector<int>& values,
+                                                        std::atomic<int>& made, std::atomic<int>& told)
+    {
+        auto seen = std::make_shared<std::vector<int>> (copy.moves.size(), 0); // the console's thread alone
+        const char* address = copy.direction == 1 ? "/" : "/node";
+        return [this, &copy, &scratch, &values, &made, &told, seen, address] (const OscMessageView& m) {
+            if (std::strcmp (m.getAddress(), address) != 0 || ! m.hasStringArguments (1))
+                return true;
+            const std::string text (m[0].text, (size_t) m[0].textLength);
+            const std::string asked = text.substr (0, text.find (' '));
+            for (size_t i = 0; i < copy.moves.size(); ++i)
+            {
+                const auto& move = copy.moves[i];
+                auto& phase = (*seen)[i];
+                if (phase == 0 && asked == move.at)
+                    phase = move.onTheNext ? 1 : 2;
+                else if (phase == 1 && asked != move.at)
+                    phase = 2;
+                if (phase != 2)
+                    continue;
+                phase = 3;
+                ++made;
+                if (changeOnConsole (console, scratch, (std::string (move.moved) + "/fader").c_str(), values[i]))
+                    ++told;
+            }
+            return true;
+        };
+    }
+};
+
+// The console's desk moves faders while a copy runs, in either direction, from the first moment
+// of the connection: the program asks for the console's changes as it connects, takes in what
+// the console reported before it reads a line to send, asks again for a node the console changed
+// before taking its line in, and applies a change the console made after answering a node after
+// that answer. Both sides then hold the same value on every node, the later change kept.
+TEST_F (ConsoleMoves, BothSidesHoldTheLaterChangeOnEveryNodeAfterACopyFromTheFirstMomentOfTheConnection)
+{
+    const CopyWithMoves copies[] = {
+        { "to the console",
+          1,
+          { { "ch/05/mix", false, "ch/05/mix", ConsoleMove::line },
+            { "ch/05/mix", false, "ch/01/mix", ConsoleMove::move },
+            { "ch/05/mix", false, "ch/20/mix", ConsoleMove::either },
+            { "ch/07/mix", true, "ch/07/mix", ConsoleMove::move } } },
+        { "from the console",
+          0,
+          { { "ch/05/mix", false, "ch/05/mix", ConsoleMove::move },
+            { "ch/05/mix", false, "ch/01/mix", ConsoleMove::move },
+            { "ch/05/mix", false, "ch/20/mix", ConsoleMove::move },
+            { "ch/07/mix", true, "ch/07/mix", ConsoleMove::move } } },
+    };
+
+    unsigned seed = 7;
+    for (const auto& copy : copies)
+    {
+        SCOPED_TRACE (copy.name);
+        // Each side its own values; the moves to values neither holds.
+        scramble (*root, ++seed);
+        Croot consoleState;
+        consoleState.buildPaths();
+        consoleState.resolveSettings();
+        scramble (consoleState, ++seed);
+        settleThroughText (consoleState);
+        loadSynchronisedState (console, consoleState);
+        std::vector<int> values, programs;
+        Croot scratch;
+        scratch.buildPaths();
+        for (const auto& move : copy.moves)
+        {
+            const auto path = std::string (move.moved) + "/fader";
+            const int mine = static_cast<Cparam*> (root->findPath (path.c_str()))->getValue();
+            const int theirs = static_cast<Cparam*> (consoleState.findPath (path.c_str()))->getValue();
+            int value = 100;
+            while (value == mine || value == theirs || ! readsBackAs (scratch, path.c_str(), value))
+                value += 7;
+            values.push_back (value);
+            programs.push_back (mine);
+        }
+
+        // Connected as the connection page connects, and the copy started at once, as Auto Sync
+        // starts it.
+        setDirection (copy.direction);
+        if (com->connected.load())
+            disconnectConsole();
+        std::atomic<int> made { 0 }, told { 0 };
+        console.setRequestHook (moveAt (copy, scratch, values, made, told));
+        onConsoleConnected();
+        BoundedWindow window;
+        com->setTransferUi (&window);
+        ASSERT_TRUE (com->runTransfer());
+        EXPECT_TRUE (window.endedByItself);
+        com->setTransferUi (nullptr);
+        console.setRequestHook ({});
+        EXPECT_EQ ((int) copy.moves.size(), made.load());
+        EXPECT_EQ (made.load(), told.load()) << "the console told the program of each move";
+
+        drainQueue();
+        EXPECT_TRUE (dispatchUntil ([&] { return nodesDiffering (console, *root).empty(); }));
+        EXPECT_EQ (std::vector<std::string>(), nodesDiffering (console, *root)) << "both sides hold the same";
+        for (size_t i = 0; i < copy.moves.size(); ++i)
+        {
+            const auto& move = copy.moves[i];
+            const int held = static_cast<Cparam*> (root->findPath ((std::string (move.moved) + "/fader").c_str()))->getValue();
+            if (move.kept == ConsoleMove::move)
+            {
+                EXPECT_EQ (values[i], held) << move.moved << " moved at " << move.at << ": the console's move came later";
+            }
+            else if (move.kept == ConsoleMove::line)
+            {
+                EXPECT_EQ (programs[i], held) << move.moved << " moved at " << move.at << ": the program's line came later";
+            }
+        }
+    }
+}
+
 using NotConnected = TransferOn<loopback::host ("TransferNotConnected")>;
 
 // A transfer asked for while no console is connected (an answer given after the connection

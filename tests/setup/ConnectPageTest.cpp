@@ -34,6 +34,7 @@
 #include "tests/support/DesktopMouse.h"
 #include "tests/support/LoopbackAddresses.h"
 #include "tests/support/OscBytes.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
 #include "tests/support/WholeProgramFixture.h"
 
 #include <gtest/gtest.h>
@@ -361,11 +362,15 @@ TEST_F (ConnectionOn, AConnectMadeWithoutAskingThatGetsNoAnswerSearchesAgainUnti
 
 /** Passes every change record on to the change queue but those of the network status, which
     it keeps until let go: what reaches the page between the status written and its record
-    read, on a machine so loaded that the record comes late, is then put there on purpose. */
+    read, on a machine so loaded that the record comes late, is then put there on purpose.
+    Given a switch (`from`), it keeps them only once that switch's record came while it was on:
+    records come in the order the program wrote the values, so no status written after the
+    switch is missed, however late the test reads it. */
 class StatusRecordsHeld : public ChangeRecordSink
 {
 public:
-    explicit StatusRecordsHeld (const void* statusParam) : status (statusParam), queue (getChangeRecordSink())
+    explicit StatusRecordsHeld (const void* statusParam, const Cparam* from = nullptr)
+        : status (statusParam), armedBy (from), holding (from == nullptr), queue (getChangeRecordSink())
     {
         setChangeRecordSink (this);
     }
@@ -378,6 +383,8 @@ public:
     {
         {
             const std::lock_guard<std::mutex> lock (mutex);
+            if (! released && armedBy != nullptr && record.pointer == armedBy && armedBy->getValue() == 1)
+                holding = true;
             if (holding && record.pointer == status)
             {
                 held.push_back ({ record, coalesce });
@@ -394,6 +401,7 @@ public:
         {
             const std::lock_guard<std::mutex> lock (mutex);
             holding = false;
+            released = true;
             taken.swap (held);
         }
         for (const auto& [record, coalesce] : taken)
@@ -408,9 +416,11 @@ public:
 
 private:
     const void* const status;
+    const Cparam* const armedBy;
+    bool holding;
+    bool released = false;
     ChangeRecordSink* const queue;
     std::mutex mutex;
-    bool holding = true;
     std::vector<std::pair<ChangeRecord, bool>> held;
 };
 
@@ -430,15 +440,19 @@ TEST_F (ConnectionOn, AConsoleAnswerHandledBeforeTheSearchingStatusIsReadStopsNo
     openProbing (loopback::host ("ConnectPage.SearchAgainBeforeTheStatusIsRead"));
     const auto address = console.getAddress();
     prefs().ipaddr->parseText (address.toRawUTF8(), address.length()); // before any answer is read
-    prefs().autoconnect->setValue (1);
     dialogs.questionAnswer = 2; // Cancel: the main meters, no copy
 
-    ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged ("/status") >= 1 && network().connect->getValue() == 1; }));
     {
         SCOPED_TRACE ("the page's connect got no answer");
-        StatusRecordsHeld records (network().status);
+        // Held from the page's connect on: the page's own wait may run out before this thread
+        // looks again.
+        StatusRecordsHeld records (network().status, network().connect);
+        prefs().autoconnect->setValue (1);
         // Its record held, the searching status may already be written over by the next answer.
-        ASSERT_TRUE (dispatchUntil ([&] { return records.heldCount() > 0; })) << "the page wrote the searching status";
+        ASSERT_TRUE (dispatchUntil ([&] { return records.heldCount() > 0; }))
+            << "the page wrote the searching status (connect " << network().connect->getValue() << ", status "
+            << network().status->getValue() << ", connect requests " << console.countLogged ("/status") << ", listed "
+            << page().getDevices().size() << ", stored \"" << prefs().ipaddr->textCopy() << "\")";
         ASSERT_TRUE (dispatchUntil ([&] { return network().status->getValue() >= 1; })) << "a console's answer was handled";
         records.release();
         ASSERT_TRUE (dispatchUntil ([] { return isConsoleConnected(); }));
@@ -479,6 +493,49 @@ TEST_F (ConnectionOn, AConnectWaitsTheTimeTheEnvironmentGivesItForALateAnswer)
     EXPECT_EQ (1, console.countLogged ("/status")) << "connected by the late answer";
     EXPECT_TRUE (isConsoleConnected());
     ASSERT_TRUE (dispatchUntil ([&] { return page().getStatusText() == "connected [" + console.getAddress() + "]"; }));
+}
+
+// The page's wait for the console's answer is counted off on the framework's timer thread, which
+// calls the page once this thread gets to it, before the answer waiting behind that call: with
+// the message thread held up on a loaded machine (a timer of the program's falling due meanwhile,
+// then the answer arriving within the wait, then the wait running out), the answer that came in
+// time connects all the same.
+TEST_F (ConnectionOn, AnAnswerThatArrivedWithinTheWaitConnectsHoweverLateThisThreadReadsIt)
+{
+    const ScopedEnvironmentVariable wait (ConnectPage::connectWaitVariable, "1500");
+    FakeConsole console (loopback::host ("ConnectPage.AnswerWhileHeldUp"));
+    ASSERT_TRUE (openListing (console));
+    DesktopMouse mouse (page());
+    chooseRow (mouse, 0);
+    dialogs.questionAnswer = 2; // Cancel: the main meters, no copy
+
+    // The console takes the connect request in; its answer is sent below.
+    console.setRequestHook ([] (const OscMessageView& m) { return std::strcmp (m.getAddress(), "/status") != 0; });
+    clickButton (mouse, "Connect");
+    ASSERT_TRUE (dispatchUntil ([&] { return console.countLogged ("/status") > 0 && network().connect->getValue() == 1; }));
+    ASSERT_TRUE (settleRecords()); // nothing is left to wake this thread for before the answer
+
+    struct Ticking : juce::Timer
+    {
+        void timerCallback() override {}
+    } ticking;
+    ticking.startTimer (10);
+    {
+        // Held: nothing is dispatched here until the wait is over.
+        juce::Thread::sleep (100);
+        const auto answer = oscMessage ("/status", "active", console.getAddress().toRawUTF8(), "FakeConsole");
+        ASSERT_TRUE (console.sendRaw (answer.data(), (int) answer.size()));
+        const auto start = juce::Time::getMillisecondCounter();
+        while (! gOscCom->connectAnswerOnItsWay() && juce::Time::getMillisecondCounter() - start < (juce::uint32) generousMs)
+            juce::Thread::sleep (1);
+        ASSERT_TRUE (gOscCom->connectAnswerOnItsWay()) << "the answer arrived";
+        juce::Thread::sleep (1500 + 500);
+    }
+    ASSERT_TRUE (dispatchUntil ([&] { return isConsoleConnected() || network().connect->getValue() == 0; }));
+    EXPECT_TRUE (isConsoleConnected()) << "the answer that arrived within the wait connected";
+    EXPECT_EQ (2, network().status->getValue());
+    EXPECT_EQ (1, console.countLogged ("/status")) << "connected by the first answer";
+    console.setRequestHook ({});
 }
 
 // The wait the environment gives a connect, in milliseconds; anything else than a whole

@@ -185,6 +185,7 @@ inline constexpr Entry table[] = {
     { "ConnectProgram.CopyFromConsole", 210 },
     { "ConnectPage.AutoConnectQuestion", 211 },
     { "ConnectPage.LateAnswer", 216 },
+    { "ConnectPage.AnswerWhileHeldUp", 172 },
     { "ConnectPage.UnansweredAutoConnect", 114 },
     { "ConnectProgram.LateAnswer", 217 },
     { "ConnectPage.LateAnswer.Synchronize", 127 },
@@ -223,6 +224,8 @@ inline constexpr Entry table[] = {
     // tests/link/OscTransferTest.cpp
     { "Disconnect", 112 },
     { "ShortSilence", 115 },
+    { "LostAndBack", 170 },
+    { "ConsoleMoves", 171 },
     { "AnswerMatching", 116 },
     { "TransferNotConnected", 118 },
     // tests/link/OscSubTest.cpp: the watchdog while the message thread is held up

@@ -6,6 +6,8 @@
 #include "tests/support/DispatchUntil.h"
 #include "tests/support/PatientWait.h"
 
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
+
 // The framework before the X headers, whose macros (None, Bool, Status ...) would clash with it.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -294,12 +296,66 @@ void RealWindowManager::activate (juce::Component& c)
     tellWindowManager (x (display), windowOf (c), "_NET_ACTIVE_WINDOW", fromTaskList);
 }
 
-void RealWindowManager::clickTitleBar (juce::Component& c)
+juce::Point<int> RealWindowManager::titleBarPoint (juce::Component& c) const
 {
     auto* top = c.getTopLevelComponent();
     const auto bounds = top->getScreenBounds();
     const int height = (int) frameTop (x (display), windowOf (c));
-    pointerClick (x (display), { bounds.getX() + bounds.getWidth() / 3, bounds.getY() - std::max (height, 2) / 2 });
+    return { bounds.getX() + bounds.getWidth() / 3, bounds.getY() - std::max (height, 2) / 2 };
+}
+
+void RealWindowManager::clickTitleBar (juce::Component& c)
+{
+    pointerClick (x (display), titleBarPoint (c));
+}
+
+void RealWindowManager::tellPlaceAgain (juce::Component& c)
+{
+    auto* d = x (display);
+    const auto window = windowOf (c);
+    XWindowAttributes a {};
+    if (window == 0 || XGetWindowAttributes (d, window, &a) == 0)
+        return;
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates (d, window, DefaultRootWindow (d), 0, 0, &rootX, &rootY, &child);
+    // The window manager's notice of a place, in the root's coordinates (ICCCM 4.1.5).
+    XEvent notice {};
+    notice.xconfigure.type = ConfigureNotify;
+    notice.xconfigure.display = d;
+    notice.xconfigure.event = window;
+    notice.xconfigure.window = window;
+    notice.xconfigure.x = rootX;
+    notice.xconfigure.y = rootY;
+    notice.xconfigure.width = a.width;
+    notice.xconfigure.height = a.height;
+    notice.xconfigure.border_width = 0;
+    notice.xconfigure.above = None;
+    notice.xconfigure.override_redirect = False;
+    XSendEvent (d, window, False, StructureNotifyMask, &notice);
+    XSync (d, False);
+}
+
+void RealWindowManager::dragTitleBar (juce::Component& c, juce::Point<int> by)
+{
+    auto* d = x (display);
+    const auto from = titleBarPoint (c);
+    XTestFakeMotionEvent (d, DefaultScreen (d), from.x, from.y, CurrentTime);
+    XTestFakeButtonEvent (d, 1, True, CurrentTime);
+    XSync (d, False);
+    // In steps, as a hand moves it, each once the window manager has followed the one before:
+    // it starts the move where the pointer is when it reads the first step.
+    constexpr int steps = 4;
+    for (int step = 1; step <= steps; ++step)
+    {
+        handledAllAsked();
+        const auto to = from + by * step / steps;
+        XTestFakeMotionEvent (d, DefaultScreen (d), to.x, to.y, CurrentTime);
+        XSync (d, False);
+    }
+    handledAllAsked();
+    XTestFakeButtonEvent (d, 1, False, CurrentTime);
+    XSync (d, False);
 }
 
 void RealWindowManager::click (juce::Component& c, juce::Point<int> at, int button)
@@ -438,6 +494,46 @@ void RealWindowManager::letGo()
     holdEnded.notify_all();
 }
 
+bool RealWindowManager::stopUnlessHoldingServer (void* connection)
+{
+    kill (-process, SIGSTOP);
+    // Held while it holds the server, it would hold every program with it: a question to the
+    // server left unanswered lets it go on.
+    std::atomic<bool> answered { false }, gaveUp { false };
+    std::thread guard ([&] {
+        const auto asked = std::chrono::steady_clock::now();
+        while (! answered && std::chrono::steady_clock::now() - asked < std::chrono::milliseconds (500))
+            std::this_thread::sleep_for (std::chrono::milliseconds (1));
+        if (! answered && ! gaveUp.exchange (true))
+            kill (-process, SIGCONT);
+    });
+    XSync (x (connection), False);
+    answered = true;
+    guard.join();
+    return ! gaveUp;
+}
+
+bool RealWindowManager::hold()
+{
+    if (process <= 0)
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    for (;;)
+    {
+        {
+            const std::lock_guard<std::mutex> lock (holdLock);
+            if (! held && stopUnlessHoldingServer (display))
+                held = true;
+            if (held)
+                return true;
+        }
+        // It held the server: it goes on a moment, and is held once it has let it go.
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds (patientWaitMs))
+            return false;
+        std::this_thread::sleep_for (std::chrono::milliseconds (5));
+    }
+}
+
 void RealWindowManager::watchFraming()
 {
     auto* d = XOpenDisplay (nullptr);
@@ -458,21 +554,7 @@ void RealWindowManager::watchFraming()
             // Held at once: the window manager places the frame a millisecond or so after it put
             // the window in it (the requests it has sent by then are still carried out).
             std::unique_lock<std::mutex> lock (holdLock);
-            kill (-process, SIGSTOP);
-            // Held while it holds the server, it would hold every program with it: a question to
-            // the server left unanswered lets it go on.
-            std::atomic<bool> answered { false }, gaveUp { false };
-            std::thread guard ([&] {
-                const auto asked = std::chrono::steady_clock::now();
-                while (! answered && std::chrono::steady_clock::now() - asked < std::chrono::milliseconds (500))
-                    std::this_thread::sleep_for (std::chrono::milliseconds (1));
-                if (! answered && ! gaveUp.exchange (true))
-                    kill (-process, SIGCONT);
-            });
-            XSync (d, False);
-            answered = true;
-            guard.join();
-            if (gaveUp)
+            if (! stopUnlessHoldingServer (d))
             {
                 framingPassed = true;
                 continue;
@@ -600,6 +682,30 @@ bool RealWindowManager::programReadsAClickIntoItsQueue()
             std::this_thread::sleep_for (std::chrono::milliseconds (5));
     }
     return found;
+}
+
+bool RealWindowManager::programReadsAheadOfItsMessagesUntil (const std::function<bool()>& done)
+{
+    auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
+    auto* programs = system != nullptr ? system->getDisplay() : nullptr;
+    if (programs == nullptr)
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    while (! done())
+    {
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds (patientWaitMs))
+            return false;
+        // What the program asked (a window hidden) goes to the server, and what the server sent
+        // is read into the queue.
+        XLockDisplay (programs);
+        const bool came = XEventsQueued (programs, QueuedAfterFlush) > 0;
+        XUnlockDisplay (programs);
+        if (came)
+            juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (ConnectionNumber (programs));
+        else
+            std::this_thread::sleep_for (std::chrono::milliseconds (2));
+    }
+    return true;
 }
 
 void RealWindowManager::type (const juce::String& text)

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -47,6 +48,11 @@ public:
     void activate (juce::Component& c);
     /** A click on the title bar the window manager draws over the window `c` is on. */
     void clickTitleBar (juce::Component& c);
+    /** A drag of that title bar by `by` with the left button: the window manager moves the window. */
+    void dragTitleBar (juce::Component& c, juce::Point<int> by);
+    /** As the window manager tells a window it frames where it stands, moving nothing (the
+        notice ICCCM has it send for a window it placed): to the window `c` is on. */
+    void tellPlaceAgain (juce::Component& c);
 
     /** The server's pointer clicks at `at` in `c`, wherever the window manager put it, with
         its left button (1) or another (3: the right). */
@@ -86,6 +92,13 @@ public:
         its queue: read off the connection, not handled. False after a generous bound. */
     static bool programReadsAClickIntoItsQueue();
 
+    /** The program reads its display outside its message loop, each event as it comes, until
+        `done` holds: the framework handles them ahead of whatever the program posted to its loop
+        meanwhile (a pop-up's close that a key asked for), as a program on a busy machine reads
+        what the display brought before it gets round to its own messages. False after a
+        generous bound. */
+    static bool programReadsAheadOfItsMessagesUntil (const std::function<bool()>& done);
+
     /** Whether the screen shows the window `c` is on at `screenPoint` (the framework's screen
         coordinates): the X server's topmost window there, override-redirect pop-ups and the
         window manager's frames among them, is that window or its frame. */
@@ -123,6 +136,11 @@ public:
         held the server at the time (its hold would have held every program). */
     bool hasFramed() const noexcept { return framingPassed; }
     bool isHeld() const noexcept { return held; }
+    /** The window manager is held now, as above: it reads nothing the X server sends it (a
+        focus change, a window gone) and asks nothing until letGo(), which it then handles in
+        the order it came. Held only while it does not hold the server; false when no moment
+        came within a generous bound. */
+    bool hold();
     void letGo();
 
     /** Whether the window `c` is on has the server's keyboard. */
@@ -186,10 +204,15 @@ private:
     unsigned long fenceWindow = 0;
     int fenceMoves = 0, fencesSeen = 0;
     void readRootEvents();
+    /** A point on the title bar the window manager draws over the window `c` is on. */
+    juce::Point<int> titleBarPoint (juce::Component& c) const;
 
     // The hold: a thread of its own hears the framing on a connection of its own, as the
     // test's thread runs the program's message loop meanwhile.
     void watchFraming();
+    /** Stops the window manager, and lets it go on at once when it holds the server (a question
+        asked on `d` stays unanswered): whether it is stopped. Under holdLock. */
+    bool stopUnlessHoldingServer (void* d);
     std::thread framingWatch;
     int wakePipe[2] { -1, -1 };
     std::atomic<bool> armed { false }, held { false }, framingPassed { false }, ending { false };

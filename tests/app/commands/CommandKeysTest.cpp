@@ -4,7 +4,8 @@
 // pad's '+'), and the command of the key the user pressed is the one that runs: every key of
 // the command table, on a layout where '+' needs Shift and on one where it has a key of its
 // own. A key the user set in the key-mapping editor, stored as the window system hands it over,
-// runs the command it was set on. Also the X server's own layout, read through the test display.
+// runs the command it was set on; typed into the editor's box, a key reads as the mappings hold
+// it. Also the X server's own layout, read through the test display.
 #include "app/commands/CommandIds.h"
 #include "app/commands/CommandKeys.h"
 #include "app/commands/CommandTable.h"
@@ -252,6 +253,49 @@ TEST (CommandKeysOfTheUser, AKeyStoredAsTheEditorReadsItRunsItsCommand)
         EXPECT_TRUE (listener.keyPressed (juce::KeyPress (c.code, c.mods, (juce::juce_wchar) c.code), nullptr));
         EXPECT_EQ (target.performed, juce::Array<juce::CommandID> ({ CommandIds::openHome }))
             << "the first command run: " << (target.performed.isEmpty() ? "none" : findCommand (target.performed.getFirst())->name);
+        c.layout->numberPadDown = 0;
+    }
+}
+
+/** A key typed into the key-mapping editor's box: the key as the mappings hold it, which the
+    box reads in its place. */
+struct HeldKeyCase
+{
+    const char* what;
+    TableLayout* layout;
+    int code, mods;   // as the window system hands the key over
+    K held;           // as the box reads it
+    K storedOnHome {}; // a key the user set on Open Home first, if any
+    bool fromNumberPad = false;
+};
+
+const HeldKeyCase heldKeyCases[] = {
+    { "US Shift+0 is STOP's 'shift + 0'", &us, ')', shift, K ('0', shift, 0) },
+    { "German Shift+0 is STOP's 'shift + 0'", &german, '=', shift, K ('0', shift, 0) },
+    { "US Shift with '=' is the main section's '+'", &us, '+', shift, K ('+', 0, 0) },
+    { "Shift with the number pad's '+' is REC's 'shift + +'", &us, '+', shift, K ('+', shift, 0), {}, true },
+    { "US Shift+8, on no command, as pressed", &us, '*', shift, K ('*', shift, 0) },
+    { "Ctrl+N as pressed", &us, 'n', ctrl, K ('n', ctrl, 0) },
+    { "US Shift+0 the user set as 'shift + )' first", &us, ')', shift, K (')', shift, 0), K (')', shift, 0) },
+};
+
+TEST (CommandKeysOfTheEditor, AKeyTypedReadsAsTheMappingsHoldIt)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    for (const auto& c : heldKeyCases)
+    {
+        SCOPED_TRACE (c.what);
+        TableTarget target;
+        juce::ApplicationCommandManager manager;
+        manager.registerAllCommandsForTarget (&target);
+        auto& mappings = *manager.getKeyMappings();
+        mappings.resetToDefaultMappings();
+        if (c.storedOnHome.isValid())
+            mappings.addKeyPress (CommandIds::openHome, c.storedOnHome);
+        c.layout->numberPadDown = c.fromNumberPad ? (juce::juce_wchar) c.code : 0;
+
+        const auto held = keyAsMapped (juce::KeyPress (c.code, c.mods, (juce::juce_wchar) c.code), *c.layout, mappings);
+        EXPECT_EQ (held.getTextDescription(), c.held.getTextDescription());
         c.layout->numberPadDown = 0;
     }
 }

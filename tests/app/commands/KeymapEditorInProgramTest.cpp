@@ -4,8 +4,10 @@
 // Cancel take the click, also after the user went to the program's other windows and back with
 // Alt+Tab, whose Alt the window manager kept. Gone to another program, the program closes the
 // box and leaves that program the keyboard. The box reads a digit or sign key with Ctrl as the
-// key pressed, and every such key it stores runs its command, also after a restart. Closed
-// with Escape, the editor leaves the keyboard with the Setup window, under openbox and xfwm4.
+// key pressed, and every such key it stores runs its command, also after a restart. A key
+// another command holds, also as the command table names it (STOP's "shift + 0" for Shift+0),
+// the box tells of, and the key goes over only when the user says so. Closed with Escape, the
+// editor leaves the keyboard with the Setup window, under openbox and xfwm4.
 // A question asked from elsewhere while it shows is a window the window manager frames, which
 // stays beneath another program the user goes to. Everything goes through the X server: the
 // window manager stacks and places the windows, the pointer clicks, the keyboard types.
@@ -30,6 +32,20 @@ juce::TextButton* buttonOf (juce::AlertWindow& box, const juce::String& text)
     return findInside<juce::TextButton> (box, [&] (juce::TextButton& b) { return b.getButtonText() == text; });
 }
 
+/** The commands run through the command manager there is while it lives, in order. */
+struct CommandsRun : juce::ApplicationCommandManagerListener
+{
+    CommandsRun() { getCommandManager()->addListener (this); }
+    ~CommandsRun() override
+    {
+        if (auto* manager = existingCommandManager())
+            manager->removeListener (this);
+    }
+    void applicationCommandInvoked (const juce::ApplicationCommandTarget::InvocationInfo& info) override { ids.add (info.commandID); }
+    void applicationCommandListChanged() override {}
+    juce::Array<juce::CommandID> ids;
+};
+
 class KeymapEditorInProgram : public ManagedProgram
 {
 protected:
@@ -52,65 +68,95 @@ protected:
         ASSERT_TRUE (dispatchUntil ([&] { return setup->getCurrentTab() == SetupModule::guiTab; }));
         manager.click (dynamic_cast<GuiSetup&> (setup->getPage (SetupModule::guiTab)).getShortcutKeysButton());
         ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() != nullptr; }));
-        ASSERT_TRUE (dispatchUntil ([&] { return manager.showsWhole (*shownKeymapEditor()); })) << "the editor is in sight";
+        ASSERT_TRUE (dispatchUntil ([&] { return shownKeymapEditor() == nullptr || manager.showsWhole (*shownKeymapEditor()); })
+                     && shownKeymapEditor() != nullptr)
+            << "the editor is in sight";
     }
 
-    /** In the editor, whose categories all show open, a click on the command's "add key"
-        button; the box that asks for the key, once the program shows it. */
-    juce::AlertWindow* clickAddKey (juce::CommandID command, const juce::String& category)
+    /** The editor's row of `command` (its categories all show open), scrolled into sight as the
+        user scrolls the list to it; null, with a failure, when the editor no longer shows. */
+    juce::Component* rowOf (juce::CommandID command)
     {
+        const auto category = CommandCategory::names[findCommand (command)->category];
         // The editor builds its rows again whenever the mappings change: each look finds them anew.
         juce::Component* row = nullptr;
-        const bool rowShown = dispatchUntil ([&] {
-            auto* tree = findInside<juce::TreeView> (shownKeymapEditor()->getEditor());
-            auto* categoryItem = tree != nullptr ? subItemNamed (*tree->getRootItem(), category + "_cat") : nullptr;
+        const bool shown = dispatchUntil ([&] {
+            auto* editor = shownKeymapEditor();
+            if (editor == nullptr)
+                return true;
+            auto* tree = findInside<juce::TreeView> (editor->getEditor());
+            auto* categoryItem = tree != nullptr ? subItemNamed (*tree->getRootItem(), juce::String (category) + "_cat") : nullptr;
             auto* commandItem = categoryItem != nullptr ? subItemNamed (*categoryItem, juce::String (command) + "_id") : nullptr;
             if (commandItem != nullptr)
-                tree->scrollToKeepItemVisible (commandItem); // as the user scrolls the list to it
+                tree->scrollToKeepItemVisible (commandItem);
             row = commandItem != nullptr ? tree->getItemComponent (commandItem) : nullptr;
             return row != nullptr && row->isShowing();
         });
-        if (! rowShown)
-            return nullptr;
-        auto* add = findInside<juce::Button> (*row, [] (juce::Button& b) { return b.getTooltip() == "Adds a new key-mapping"; });
-        if (add == nullptr)
-            return nullptr;
-        if (! manager.showsWhole (*add))
-            return nullptr;
-        manager.click (*add);
+        EXPECT_NE (shownKeymapEditor(), nullptr) << "the editor still shows";
+        EXPECT_TRUE (shown) << "the row of " << getCommandManager()->getNameOfCommand (command) << " came into sight";
+        return shownKeymapEditor() != nullptr && shown ? row : nullptr;
+    }
 
-        juce::AlertWindow* asking = nullptr;
-        dispatchUntil ([&] {
+    /** The keys the editor lists on `command`'s row, as it names them. */
+    juce::StringArray keysListed (juce::CommandID command)
+    {
+        juce::StringArray keys;
+        if (auto* row = rowOf (command))
+            findInside<juce::Button> (*row, [&] (juce::Button& b) {
+                if (b.isVisible() && b.getTooltip() == "Click to change this key-mapping")
+                    keys.add (b.getName());
+                return false; // on to the next
+            });
+        return keys;
+    }
+
+    /** A click on the "add key" button of `command`'s row; `asking` is the box that asks for the
+        key, once the program shows it. */
+    void clickAddKey (juce::CommandID command, juce::Component::SafePointer<juce::AlertWindow>& asking)
+    {
+        asking = nullptr;
+        auto* row = rowOf (command);
+        ASSERT_NE (row, nullptr);
+        auto* add = findInside<juce::Button> (*row, [] (juce::Button& b) { return b.getTooltip() == "Adds a new key-mapping"; });
+        ASSERT_NE (add, nullptr) << "the row has room for another key";
+        ASSERT_TRUE (manager.showsWhole (*add)) << "the add button is in sight";
+        manager.click (*add);
+        ASSERT_TRUE (dispatchUntil ([&] {
             asking = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
-            return asking != nullptr && ! manager.placeOf (*asking).isEmpty();
-        });
-        return asking;
+            return asking != nullptr && asking->getName() == "New key-mapping" && ! manager.placeOf (*asking).isEmpty();
+        })) << "the box asking for the key came up";
+    }
+
+    /** The key the box reads, as it names it after "Key: ". */
+    static juce::String keyRead (const juce::Component::SafePointer<juce::AlertWindow>& asking)
+    {
+        return asking != nullptr ? asking->getDescription().fromFirstOccurrenceOf ("Key: ", false, false).upToFirstOccurrenceOf ("\n", false, false)
+                                 : juce::String ("(gone)");
     }
 };
 
 TEST_F (KeymapEditorInProgram, TheBoxAskingForANewKeyOpensOverTheEditorAndTakesTheKeyAndTheClick)
 {
-    startManaged();
-    openKeymapEditor();
-    auto* asking = clickAddKey (CommandIds::toggleMainWidth, "Main window");
-    ASSERT_NE (asking, nullptr) << "the box asking for the key came up";
-    EXPECT_EQ (asking->getName(), "New key-mapping");
+    ASSERT_NO_FATAL_FAILURE (startManaged());
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
+    juce::Component::SafePointer<juce::AlertWindow> asking;
+    ASSERT_NO_FATAL_FAILURE (clickAddKey (CommandIds::toggleMainWidth, asking));
 
     auto* ok = buttonOf (*asking, "OK");
     auto* cancel = buttonOf (*asking, "Cancel");
     ASSERT_NE (ok, nullptr);
     ASSERT_NE (cancel, nullptr);
-    ASSERT_TRUE (dispatchUntil ([&] { return manager.showsWhole (*asking); }))
-        << "the whole box is on the screen, nothing over it; at " << manager.placeOf (*asking).toString()
-        << ", the editor at " << manager.placeOf (*shownKeymapEditor()).toString();
+    ASSERT_TRUE (dispatchUntil ([&] { return asking != nullptr && manager.showsWhole (*asking); }) && shownKeymapEditor() != nullptr)
+        << "the whole box is on the screen, nothing over it; at "
+        << (asking != nullptr ? manager.placeOf (*asking).toString() : juce::String ("(gone)"));
     EXPECT_TRUE (manager.showsWhole (*ok));
     EXPECT_TRUE (manager.showsWhole (*cancel));
     const auto opened = manager.placeOf (*asking);
 
     const juce::KeyPress ctrlK ('k', juce::ModifierKeys::ctrlModifier, 0);
     manager.chord ({ "Control_L", "k" });
-    ASSERT_TRUE (dispatchUntil ([&] { return asking->getDescription().contains ("Key: ctrl + K"); }))
-        << "the key typed reached the box: " << asking->getDescription();
+    ASSERT_TRUE (dispatchUntil ([&] { return keyRead (asking) != ""; }) && asking != nullptr) << "the key typed reached the box";
+    EXPECT_EQ (keyRead (asking), "ctrl + K");
     EXPECT_TRUE (manager.showsWhole (*ok)) << "the box grown by the key's text is still whole";
     EXPECT_TRUE (manager.placeOf (*asking).contains (opened.getCentre())) << "and where it opened: " << manager.placeOf (*asking).toString();
 
@@ -127,10 +173,10 @@ TEST_F (KeymapEditorInProgram, TheBoxAskingForANewKeyTakesTheKeyWithoutAnAltTheS
     // manager's switcher kept each Alt release. The keys typed then reach the box as pressed, and
     // OK stores the key the user pressed, not one with an Alt. (Another program's window would
     // close the editor: a pop-up closes when the program is no longer in front.)
-    startManaged();
-    openKeymapEditor();
-    const juce::Component::SafePointer<juce::AlertWindow> asking (clickAddKey (CommandIds::toggleMainWidth, "Main window"));
-    ASSERT_NE (asking, nullptr) << "the box asking for the key came up";
+    ASSERT_NO_FATAL_FAILURE (startManaged());
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
+    juce::Component::SafePointer<juce::AlertWindow> asking;
+    ASSERT_NO_FATAL_FAILURE (clickAddKey (CommandIds::toggleMainWidth, asking));
 
     for (const int tabs : { 1, 2 })
     {
@@ -176,15 +222,15 @@ TEST_P (KeymapEditorAltTabInProgram, AltTabToAnotherProgramWithTheBoxOpenLeavesT
     // busy through the switch reads the focus leaving it, and the window manager handing it back
     // to the box for the moment the switcher lets the keyboard go, only once the focus is with
     // the other program: that program is in front all the same.
-    startManaged();
+    ASSERT_NO_FATAL_FAILURE (startManaged());
     manager.activateOtherProgram();
     ASSERT_TRUE (dispatchUntil ([&] { return manager.otherProgramHasKeyboard(); }));
     manager.activate (*window);
     ASSERT_TRUE (isActive (*window));
-    openKeymapEditor();
-    const juce::Component::SafePointer<juce::AlertWindow> asking (clickAddKey (CommandIds::toggleMainWidth, "Main window"));
-    ASSERT_NE (asking, nullptr) << "the box asking for the key came up";
-    ASSERT_TRUE (dispatchUntil ([&] { return manager.hasKeyboard (*asking); }));
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
+    juce::Component::SafePointer<juce::AlertWindow> asking;
+    ASSERT_NO_FATAL_FAILURE (clickAddKey (CommandIds::toggleMainWidth, asking));
+    ASSERT_TRUE (dispatchUntil ([&] { return asking != nullptr && manager.hasKeyboard (*asking); }));
 
     const int lostBefore = manager.timesOtherProgramLostKeyboard();
     // The keys are with the box, a pop-up the window manager leaves alone: its switcher starts
@@ -204,47 +250,105 @@ INSTANTIATE_TEST_SUITE_P (Switches, KeymapEditorAltTabInProgram, ::testing::Valu
                                                                                         : "ProgramBusyThroughTheSwitch");
                           });
 
-class KeymapEditorUnderEachWindowManager : public KeymapEditorInProgram,
-                                           public ::testing::WithParamInterface<RealWindowManager::Kind>
+/** The order in which the X server, the window manager and the program move the keyboard as
+    the editor closes. The window manager stopped (as a busy machine leaves it without the
+    processor) hears of the close only once the program has handled it. */
+enum class CloseOrder
+{
+    asItComes,
+    /** The window manager stopped; the program reads the keyboard leaving the editor for the
+        root (the X server's, as the editor's window goes) before it gets round to the close. */
+    programReadsTheKeyboardGoingFirst,
+    /** The window manager stopped; once the program has given the keyboard back, the window
+        manager takes it to its own window, as xfwm4 does on hearing a pop-up that had it went:
+        the move it makes when it acts on what it heard after the program, made on its behalf. */
+    managerTakesTheKeyboardLast
+};
+
+struct UnderWindowManager
+{
+    RealWindowManager::Kind kind;
+    CloseOrder order;
+    const char* name;
+};
+
+void PrintTo (const UnderWindowManager& under, std::ostream* out) { *out << under.name; }
+
+class KeymapEditorUnderEachWindowManager : public KeymapEditorInProgram, public ::testing::WithParamInterface<UnderWindowManager>
 {
 protected:
-    KeymapEditorUnderEachWindowManager() : KeymapEditorInProgram (GetParam()) {}
+    KeymapEditorUnderEachWindowManager() : KeymapEditorInProgram (GetParam().kind) {}
 };
 
 TEST_P (KeymapEditorUnderEachWindowManager, EscapeClosingTheEditorLeavesTheKeyboardWithTheSetupWindow)
 {
     // Escape closes the editor, a pop-up the window manager leaves alone, while the program is
     // in front. The X server gives the keyboard of a pop-up that goes to the root; xfwm4 then
-    // shows the Setup window active but takes the keyboard to a small window of its own. The
-    // keyboard is with the Setup window the editor was opened from: F12 opens the Monitor
-    // window, no click first.
+    // shows the Setup window active but takes the keyboard to a small window of its own, before
+    // or after the program has handled the close. Whatever the order, the keyboard is with the
+    // Setup window the editor was opened from: F12 opens the Monitor window, no click first.
+    const auto order = GetParam().order;
     startManaged();
     openKeymapEditor();
     auto& windows = content().getToolWindows();
     auto* setup = windows.get (ToolWindowId::setup);
     ASSERT_NE (setup, nullptr);
-    ASSERT_TRUE (dispatchUntil ([&] { return shownKeymapEditor() != nullptr && manager.hasKeyboard (*shownKeymapEditor()); }) && manager.sync()
-                 && dispatchUntil ([&] { return shownKeymapEditor()->getTopLevelComponent()->hasKeyboardFocus (true); }))
-        << "the editor has the keyboard";
+    // Each wait ends also once the editor is gone, which it never should be here.
+    ASSERT_TRUE (dispatchUntil ([&] { return shownKeymapEditor() == nullptr || manager.hasKeyboard (*shownKeymapEditor()); }) && manager.sync()
+                 && dispatchUntil ([&] { return shownKeymapEditor() == nullptr || shownKeymapEditor()->getTopLevelComponent()->hasKeyboardFocus (true); }));
+    ASSERT_NE (shownKeymapEditor(), nullptr) << "the editor stays open";
+    ASSERT_TRUE (manager.hasKeyboard (*shownKeymapEditor())) << "the editor has the keyboard";
 
     // The pointer goes from the Shortcut Keys button onto the editor, as the user looks at it
     // (Escape with the pointer on the button that opened it closes the editor only after a
     // moment: the framework takes it for a click on that button).
     manager.movePointer (*shownKeymapEditor(), shownKeymapEditor()->getLocalBounds().getCentre());
     ASSERT_TRUE (manager.sync());
+    if (order != CloseOrder::asItComes)
+    {
+        ASSERT_TRUE (manager.hold());
+    }
     manager.press ("Escape");
-    ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() == nullptr; })) << "Escape closed the editor";
-    ASSERT_TRUE (manager.sync() && manager.handledAllAsked() && manager.sync());
-    EXPECT_TRUE (isActive (*setup)) << "the Setup window has the keyboard"
-                                    << (manager.windowManagersOwnWindowHasKeyboard() ? ", not the window manager's own window" : "");
+    if (order == CloseOrder::programReadsTheKeyboardGoingFirst)
+    {
+        // The framework counts the program out as it reads the keyboard leave the window it had.
+        ASSERT_TRUE (RealWindowManager::programReadsAheadOfItsMessagesUntil ([] { return ! juce::Process::isForegroundProcess(); }))
+            << "the program read the Escape, and the keyboard leaving the editor";
+        ASSERT_NE (shownKeymapEditor(), nullptr) << "before the program closed the editor's box";
+    }
+    // Once the program has read the Escape, it has asked for the close, and the close is done
+    // once what it asked for before now has run.
+    ASSERT_TRUE (manager.sync() && dispatchPostedMessages());
+    ASSERT_EQ (shownKeymapEditor(), nullptr) << "Escape closed the editor";
+    if (order == CloseOrder::managerTakesTheKeyboardLast)
+    {
+        ASSERT_TRUE (manager.hasKeyboard (*setup)) << "the program gave the keyboard back";
+        ASSERT_TRUE (manager.giveKeyboardToWindowManagersOwnWindow());
+    }
+    manager.letGo();
+    // Settled: the window manager has handled all it heard (the keyboard it moved among it), the
+    // program all it heard of that, and the window manager what the program asked meanwhile.
+    // Nothing more moves the keyboard: it is where it stays.
+    ASSERT_TRUE (manager.handledAllAsked() && manager.sync() && dispatchPostedMessages() && manager.handledAllAsked() && manager.sync()
+                 && dispatchPostedMessages());
+    ASSERT_TRUE (manager.hasKeyboard (*setup) && setup->hasKeyboardFocus (true))
+        << "the Setup window has the keyboard"
+        << (manager.windowManagersOwnWindowHasKeyboard() ? ", not the window manager's own window" : "");
     ASSERT_FALSE (windows.isOpen (ToolWindowId::monitor));
     manager.press ("F12");
-    EXPECT_TRUE (dispatchUntil ([&] { return windows.isOpen (ToolWindowId::monitor); })) << "F12 opened the Monitor window";
+    ASSERT_TRUE (manager.sync() && dispatchPostedMessages());
+    EXPECT_TRUE (windows.isOpen (ToolWindowId::monitor)) << "F12 opened the Monitor window";
 }
 
-INSTANTIATE_TEST_SUITE_P (WindowManagers, KeymapEditorUnderEachWindowManager,
-                          ::testing::Values (RealWindowManager::Kind::openbox, RealWindowManager::Kind::xfwm4),
-                          [] (const auto& info) { return std::string (info.param == RealWindowManager::Kind::openbox ? "Openbox" : "Xfwm4"); });
+INSTANTIATE_TEST_SUITE_P (
+    WindowManagers, KeymapEditorUnderEachWindowManager,
+    ::testing::Values (UnderWindowManager { RealWindowManager::Kind::openbox, CloseOrder::asItComes, "Openbox" },
+                       UnderWindowManager { RealWindowManager::Kind::xfwm4, CloseOrder::asItComes, "Xfwm4" },
+                       UnderWindowManager { RealWindowManager::Kind::xfwm4, CloseOrder::programReadsTheKeyboardGoingFirst,
+                                            "Xfwm4HeldAndTheProgramReadingTheKeyboardGoBeforeTheClose" },
+                       UnderWindowManager { RealWindowManager::Kind::xfwm4, CloseOrder::managerTakesTheKeyboardLast,
+                                            "Xfwm4HeldAndTakingTheKeyboardToItsOwnWindowAfterTheProgramGaveItBack" }),
+    [] (const auto& info) { return std::string (info.param.name); });
 
 TEST_F (KeymapEditorInProgram, ABoxAskedFromElsewhereWhileTheEditorShowsIsFramedAndStaysBeneathAnotherProgram)
 {
@@ -258,13 +362,13 @@ TEST_F (KeymapEditorInProgram, ABoxAskedFromElsewhereWhileTheEditorShowsIsFramed
         const char* title;
         bool question;
     };
-    startManaged();
+    ASSERT_NO_FATAL_FAILURE (startManaged());
     for (const auto& c : { Case { "       Lost connection!", true }, Case { "Connection lost", false } })
     {
         SCOPED_TRACE (c.title);
         manager.activate (*window);
         ASSERT_TRUE (isActive (*window));
-        openKeymapEditor();
+        ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
         // As the link asks when the console is found lost.
         auto& link = gOscSub.load()->getUserInterface();
         if (c.question)
@@ -291,6 +395,30 @@ TEST_F (KeymapEditorInProgram, ABoxAskedFromElsewhereWhileTheEditorShowsIsFramed
     }
 }
 
+TEST_F (KeymapEditorInProgram, TheEditorStaysOpenAsTheWindowManagerTellsAWindowItsPlaceAndClosesAsTheWindowIsDragged)
+{
+    // While the editor shows, the window manager tells the main window its place again, moving
+    // nothing (on a loaded machine such a notice came seconds after the editor opened): the
+    // editor stays open. The main window dragged by its title bar moves: the editor closes, as
+    // for a click outside.
+    ASSERT_NO_FATAL_FAILURE (startManaged());
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
+    const auto editorShows = [] { return shownKeymapEditor() != nullptr && shownKeymapEditor()->isShowing(); };
+    // The pointer goes from the Shortcut Keys button onto the editor, as the user looks at it.
+    manager.movePointer (*shownKeymapEditor(), shownKeymapEditor()->getLocalBounds().getCentre());
+    ASSERT_TRUE (manager.sync());
+
+    manager.tellPlaceAgain (*window);
+    ASSERT_TRUE (manager.handledAllAsked() && manager.sync() && dispatchPostedMessages());
+    EXPECT_TRUE (editorShows()) << "the editor stays open";
+
+    const auto placed = manager.placeOf (*window);
+    manager.dragTitleBar (*window, { 60, 40 });
+    ASSERT_TRUE (dispatchUntil ([&] { return manager.placeOf (*window) != placed; })) << "the window manager moved the main window";
+    ASSERT_TRUE (manager.handledAllAsked() && manager.sync() && dispatchPostedMessages());
+    EXPECT_TRUE (dispatchUntil ([&] { return ! editorShows(); })) << "the editor closed as the window moved";
+}
+
 TEST_F (KeymapEditorInProgram, TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed)
 {
     // Every digit and sign key of a US keyboard with Ctrl, and with Ctrl and Shift, typed on the
@@ -298,10 +426,10 @@ TEST_F (KeymapEditorInProgram, TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed)
     // place (Xlib's old control table turns Ctrl+8 into DEL, and 2 to 7 into control codes).
     // Delete and the number pad, whose keys Xlib names by symbols of their own, read as they
     // are. Ctrl+8 then stored runs its command in the main window.
-    startManaged();
-    openKeymapEditor();
-    const juce::Component::SafePointer<juce::AlertWindow> asking (clickAddKey (CommandIds::toggleMainWidth, "Main window"));
-    ASSERT_NE (asking, nullptr) << "the box asking for the key came up";
+    ASSERT_NO_FATAL_FAILURE (startManaged());
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
+    juce::Component::SafePointer<juce::AlertWindow> asking;
+    ASSERT_NO_FATAL_FAILURE (clickAddKey (CommandIds::toggleMainWidth, asking));
 
     struct Case
     {
@@ -321,23 +449,20 @@ TEST_F (KeymapEditorInProgram, TheBoxReadsEveryCtrlDigitAndSignAsTheKeyPressed)
     cases.push_back ({ { "Control_L", "8" }, "ctrl + 8" }); // the key OK stores below
 
     // Each key reads otherwise than the one before it: the box has read a key once its text turned.
-    const auto keyRead = [&] {
-        return asking != nullptr ? asking->getDescription().fromFirstOccurrenceOf ("Key: ", false, false).upToFirstOccurrenceOf ("\n", false, false)
-                                 : juce::String ("(gone)");
-    };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.reads);
-        const auto before = keyRead();
+        const auto before = keyRead (asking);
         if (c.numLock)
             manager.press ("Num_Lock");
         manager.chord (c.keys);
         if (c.numLock)
             manager.press ("Num_Lock");
-        ASSERT_TRUE (dispatchUntil ([&] { return keyRead() != before; })) << "the box read the key";
-        EXPECT_EQ (keyRead(), c.reads);
+        ASSERT_TRUE (dispatchUntil ([&] { return keyRead (asking) != before; })) << "the box read the key";
+        EXPECT_EQ (keyRead (asking), c.reads);
     }
 
+    ASSERT_NE (asking, nullptr) << "the box still asks";
     auto* ok = buttonOf (*asking, "OK");
     ASSERT_NE (ok, nullptr);
     manager.click (*ok);
@@ -364,9 +489,10 @@ TEST_F (KeymapEditorInProgram, EveryCtrlShiftAndShiftDigitOrSignKeyStoredRunsIts
     // Each digit and sign key of a US keyboard with Ctrl and Shift, and with Shift, typed into the
     // box asking for a new key of a command (one command per key: the editor shows three keys of
     // a command) and stored with OK. The box reads it as pressed (Ctrl+Shift+8 as "ctrl + shift
-    // + *"), and so the key file keeps it. Pressed in the main window each runs its command, and
-    // that alone, now and after a restart, which reads the key file back. Shift with '=' reads
-    // "shift + +", REC's own key: Re-assign gives it over.
+    // + *"), and so the key file keeps it, unless a command holds it as the command table names
+    // it: Shift+0 reads "shift + 0", STOP's, and Shift with '=' reads "+", the main section's
+    // width's; Re-assign gives them over. Pressed in the main window each runs its command, and
+    // that alone, now and after a restart, which reads the key file back.
     using namespace CommandIds;
     const juce::CommandID commands[] = { toggleMainWidth, nextLayer,     previousLayer, openHome,      toggleMute,   toggleSolo, toggleEq,
                                          toggleGate,      toggleDyn,     faderUp,       faderDown,     nextChannel,  previousChannel,
@@ -387,27 +513,30 @@ TEST_F (KeymapEditorInProgram, EveryCtrlShiftAndShiftDigitOrSignKeyStoredRunsIts
         const auto& key = usDigitAndSignKeys[i];
         cases.push_back ({ { "Control_L", "Shift_L", key.name }, juce::String ("ctrl + shift + ") + key.shifted,
                            juce::KeyPress (key.shifted, ctrl | shift, 0), commands[i] });
-        cases.push_back ({ { "Shift_L", key.name }, juce::String ("shift + ") + key.shifted, juce::KeyPress (key.shifted, shift, 0), commands[i] });
+        if (key.plain == '0')
+            cases.push_back ({ { "Shift_L", key.name }, "shift + 0", juce::KeyPress ('0', shift, 0), commands[i] });
+        else if (key.plain == '=')
+            cases.push_back ({ { "Shift_L", key.name }, "+", juce::KeyPress ('+', 0, 0), commands[i] });
+        else
+            cases.push_back ({ { "Shift_L", key.name }, juce::String ("shift + ") + key.shifted, juce::KeyPress (key.shifted, shift, 0), commands[i] });
     }
 
-    startManaged();
-    openKeymapEditor();
+    ASSERT_NO_FATAL_FAILURE (startManaged());
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
     const auto& mappings = *getCommandManager()->getKeyMappings();
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.reads);
-        const juce::Component::SafePointer<juce::AlertWindow> asking (
-            clickAddKey (c.command, CommandCategory::names[findCommand (c.command)->category]));
-        ASSERT_NE (asking, nullptr) << "the box asking for the key came up";
+        const bool taken = mappings.findCommandForKeyPress (c.stored) != 0;
+        juce::Component::SafePointer<juce::AlertWindow> asking;
+        ASSERT_NO_FATAL_FAILURE (clickAddKey (c.command, asking));
         manager.chord (c.keys);
-        ASSERT_TRUE (dispatchUntil ([&] {
-            return asking != nullptr
-                && asking->getDescription().fromFirstOccurrenceOf ("Key: ", false, false).upToFirstOccurrenceOf ("\n", false, false) == c.reads;
-        })) << "the box read the key as pressed: " << (asking != nullptr ? asking->getDescription() : "(gone)");
+        ASSERT_TRUE (dispatchUntil ([&] { return keyRead (asking) != ""; }) && asking != nullptr) << "the box read the key";
+        ASSERT_EQ (keyRead (asking), c.reads);
         auto* ok = buttonOf (*asking, "OK");
         ASSERT_NE (ok, nullptr);
         manager.click (*ok);
-        if (mappings.findCommandForKeyPress (c.stored) != 0)
+        if (taken)
         {
             // The editor asks whether the key, another command's, goes over to this one.
             juce::AlertWindow* question = nullptr;
@@ -426,35 +555,111 @@ TEST_F (KeymapEditorInProgram, EveryCtrlShiftAndShiftDigitOrSignKeyStoredRunsIts
     manager.press ("Escape");
     ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() == nullptr; })) << "Escape closed the editor";
 
-    struct Invoked : juce::ApplicationCommandManagerListener
-    {
-        void applicationCommandInvoked (const juce::ApplicationCommandTarget::InvocationInfo& info) override { ids.add (info.commandID); }
-        void applicationCommandListChanged() override {}
-        juce::Array<juce::CommandID> ids;
-    } invoked;
     for (const bool restarted : { false, true })
     {
         SCOPED_TRACE (restarted ? "after a restart" : "as stored");
         if (restarted)
         {
-            getCommandManager()->removeListener (&invoked);
             quit();
-            startManaged();
+            ASSERT_NO_FATAL_FAILURE (startManaged());
         }
-        getCommandManager()->addListener (&invoked);
+        CommandsRun run;
         manager.activate (*window);
         ASSERT_TRUE (isActive (*window));
         for (const auto& c : cases)
         {
             SCOPED_TRACE (c.reads);
-            invoked.ids.clear();
+            run.ids.clear();
             manager.chord (c.keys);
-            ASSERT_TRUE (dispatchUntil ([&] { return ! invoked.ids.isEmpty(); })) << "the key ran a command";
-            EXPECT_EQ (invoked.ids, juce::Array<juce::CommandID> ({ c.command }))
+            ASSERT_TRUE (dispatchUntil ([&] { return ! run.ids.isEmpty(); })) << "the key ran a command";
+            EXPECT_EQ (run.ids, juce::Array<juce::CommandID> ({ c.command }))
                 << "its own, " << getCommandManager()->getNameOfCommand (c.command) << ", ran; the first that ran: "
-                << getCommandManager()->getNameOfCommand (invoked.ids.getFirst());
+                << getCommandManager()->getNameOfCommand (run.ids.getFirst());
         }
     }
-    getCommandManager()->removeListener (&invoked);
+}
+
+TEST_F (KeymapEditorInProgram, AKeyAnotherCommandHoldsInAnyFormIsToldOfAndGoesOverOnlyWhenTheUserSaysSo)
+{
+    // A key typed into the box asking for a new key that another command holds: Ctrl+N as
+    // pressed, and keys held as the command table names them, which the keyboard hands over
+    // otherwise (Shift+0 on a US keyboard arrives as ")" with Shift, STOP holds "shift + 0";
+    // Shift with '=' arrives as "+" with Shift, the main section's width holds "+"). The box
+    // reads the key as that command holds it and tells of the command; OK asks whether the key
+    // goes over. Cancel leaves every key where it was. Re-assign takes the key off the other
+    // command's row onto the new one's, and the key runs the new command.
+    using namespace CommandIds;
+    struct Case
+    {
+        std::vector<const char*> keys;
+        juce::CommandID command, other;
+        juce::String reads;
+    };
+    const Case cases[] = {
+        { { "Shift_L", "0" }, toggleRouting, tapeStop, "shift + 0" },
+        { { "Shift_L", "equal" }, toggleLibrary, toggleMainWidth, "+" },
+        { { "Control_L", "n" }, toggleMonitor, editName, "ctrl + N" },
+    };
+    ASSERT_NO_FATAL_FAILURE (startManaged());
+    ASSERT_NO_FATAL_FAILURE (openKeymapEditor());
+    auto& mappings = *getCommandManager()->getKeyMappings();
+    const auto allMappings = [&] { return mappings.createXml (false)->toString(); };
+    const auto nameOf = [] (juce::CommandID id) { return getCommandManager()->getNameOfCommand (id); };
+    for (const auto& c : cases)
+    {
+        for (const bool reassign : { false, true })
+        {
+            SCOPED_TRACE (c.reads + (reassign ? ", Re-assign" : ", Cancel"));
+            const auto before = allMappings();
+            juce::Component::SafePointer<juce::AlertWindow> asking;
+            ASSERT_NO_FATAL_FAILURE (clickAddKey (c.command, asking));
+            manager.chord (c.keys);
+            ASSERT_TRUE (dispatchUntil ([&] { return keyRead (asking) != ""; }) && asking != nullptr) << "the box read the key";
+            EXPECT_EQ (keyRead (asking), c.reads);
+            EXPECT_TRUE (asking->getDescription().contains ("(Currently assigned to \"" + nameOf (c.other) + "\")"))
+                << "the box tells of the command: " << asking->getDescription();
+
+            auto* ok = buttonOf (*asking, "OK");
+            ASSERT_NE (ok, nullptr);
+            manager.click (*ok);
+            // The question, or the key stored without one.
+            juce::Component::SafePointer<juce::AlertWindow> question;
+            ASSERT_TRUE (dispatchUntil ([&] {
+                question = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+                return (question != nullptr && question->getName() == "Change key-mapping" && manager.showsWhole (*question))
+                    || allMappings() != before;
+            }));
+            ASSERT_TRUE (question != nullptr && question->getName() == "Change key-mapping") << "OK asked before the key moved";
+            EXPECT_TRUE (question->getDescription().contains ("already assigned to the command \"" + nameOf (c.other) + "\""))
+                << question->getDescription();
+            auto* answer = buttonOf (*question, reassign ? "Re-assign" : "Cancel");
+            ASSERT_NE (answer, nullptr);
+            manager.click (*answer);
+            ASSERT_TRUE (dispatchUntil ([&] { return question == nullptr; })) << "the question closed";
+            // The editor builds its rows anew on the change message the mappings posted.
+            ASSERT_TRUE (dispatchPostedMessages() && manager.sync());
+
+            if (reassign)
+                EXPECT_NE (allMappings(), before);
+            else
+                EXPECT_EQ (allMappings(), before) << "Cancel changed nothing";
+            EXPECT_EQ (keysListed (c.other).contains (c.reads), ! reassign) << "the row of " << nameOf (c.other);
+            EXPECT_EQ (keysListed (c.command).contains (c.reads), reassign) << "the row of " << nameOf (c.command);
+        }
+    }
+    manager.press ("Escape");
+    ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() == nullptr; })) << "Escape closed the editor";
+
+    CommandsRun run;
+    manager.activate (*window);
+    ASSERT_TRUE (isActive (*window));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.reads);
+        run.ids.clear();
+        manager.chord (c.keys);
+        ASSERT_TRUE (dispatchUntil ([&] { return ! run.ids.isEmpty(); })) << "the key ran a command";
+        EXPECT_EQ (run.ids, juce::Array<juce::CommandID> ({ c.command })) << "the first that ran: " << nameOf (run.ids.getFirst());
+    }
 }
 } // namespace

@@ -118,7 +118,9 @@ protected:
 
     /** An earlier run kept the preference, then the program starts with "-i <console> -x" (or
         "-p"): it connects and copies without asking. The console falls silent as the copy asks
-        for the node in its middle, and answers nothing more until the test lets it. */
+        for the node in its middle, and answers nothing more until the test lets it. Where the
+        user cancels first, the console at first only leaves the copy unanswered and goes on
+        sending its status, so that the link counts it lost only once the test has cancelled. */
     void startCopying()
     {
         console.setRequestHook ([this] (const OscMessageView& m) {
@@ -126,10 +128,16 @@ protected:
             asked.address = m.getAddress();
             if (m.hasStringArguments (1))
                 asked.arguments.add (m[0].text);
-            if (wentSilent.load() || copiedPathOf (asked, GetParam().computerToConsole).isEmpty() || ++copyRequests < silentFromRequest)
+            const bool copying = copiedPathOf (asked, GetParam().computerToConsole).isNotEmpty();
+            if (copying && holdingCopy.load())
+                return false;
+            if (wentSilent.load() || ! copying || ++copyRequests < silentFromRequest)
                 return true;
             silentAt = (size_t) console.getLogSize() - 1;
-            console.setSilent (true); // from the console's own thread: at once, this one unanswered
+            if (GetParam().silence == Silence::lostAfterUserCancels)
+                holdingCopy = true;
+            else
+                console.setSilent (true); // from the console's own thread: at once, this one unanswered
             wentSilent = true;
             return false;
         });
@@ -162,7 +170,11 @@ protected:
                               },
                                [this] { manager.click (*buttonOfBox (*copyWindow(), "Cancel")); } });
             steps.push_back ({ [this] { return copyEnded(); },
-                               [this] { EXPECT_TRUE (isConsoleConnected()) << "cancelled before the console counted as lost"; } });
+                               [this] {
+                                   EXPECT_TRUE (isConsoleConnected()) << "cancelled before the console counted as lost";
+                                   holdingCopy = false;
+                                   console.setSilent (true);
+                               } });
         }
         steps.push_back ({ [] { return ! isConsoleConnected(); }, [this] { lostAt = (size_t) console.getLogSize(); } });
         steps.push_back ({ [this] { return copyEnded(); },
@@ -213,6 +225,7 @@ protected:
     uint32_t firstConnection = 0;
     std::atomic<int> copyRequests { 0 };
     std::atomic<bool> wentSilent { false };
+    std::atomic<bool> holdingCopy { false }; // the copy's requests go unanswered, the rest as before
     std::atomic<size_t> silentAt { 0 };
     size_t lostAt = 0;
 };
