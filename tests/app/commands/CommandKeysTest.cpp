@@ -118,20 +118,28 @@ struct TableTarget : juce::ApplicationCommandTarget
     juce::Array<juce::CommandID> performed;
 };
 
-class CommandKeys : public ::testing::TestWithParam<KeyCase>
+/** The command table's commands on a manager of their own, with their default keys. */
+struct TableCommands
 {
-protected:
-    void SetUp() override
+    TableCommands()
     {
         manager.registerAllCommandsForTarget (&target);
         manager.setFirstCommandTarget (&target);
-        manager.getKeyMappings()->resetToDefaultMappings();
+        mappings.resetToDefaultMappings();
     }
 
-    juce::ScopedJuceInitialiser_GUI gui;
     TableTarget target;
     juce::ApplicationCommandManager manager;
-    CommandKeyListener listener { *manager.getKeyMappings() };
+    juce::KeyPressMappingSet& mappings { *manager.getKeyMappings() };
+};
+
+class CommandKeys : public ::testing::TestWithParam<KeyCase>
+{
+protected:
+    juce::ScopedJuceInitialiser_GUI gui;
+    TableCommands table;
+    TableTarget& target { table.target };
+    CommandKeyListener listener { table.mappings };
 };
 
 std::string caseName (const ::testing::TestParamInfo<KeyCase>& info) { return "case" + std::to_string (info.index); }
@@ -194,17 +202,13 @@ TEST (CommandKeysOfTheTable, EveryDefaultKeyReachesItsCommandWhetherPlusNeedsShi
             SCOPED_TRACE (juce::String (layout == &us ? "US: " : "German: ") + c.what + " as "
                           + juce::KeyPress (c.code, c.mods, 0).getTextDescription()
                           + (c.fromNumberPad ? " (number pad)" : ""));
-            TableTarget target;
-            juce::ApplicationCommandManager manager;
-            manager.registerAllCommandsForTarget (&target);
-            manager.setFirstCommandTarget (&target);
-            manager.getKeyMappings()->resetToDefaultMappings();
-            CommandKeyListener listener { *manager.getKeyMappings() };
+            TableCommands table;
+            CommandKeyListener listener { table.mappings };
             layout->numberPadDown = c.fromNumberPad ? (juce::juce_wchar) c.code : 0;
             InstalledSeam<KeyboardLayout>::Installer installed (keyboardLayoutSeam, *layout);
 
             EXPECT_TRUE (listener.keyPressed (c.delivered(), nullptr));
-            EXPECT_EQ (target.performed, juce::Array<juce::CommandID> ({ entry.id }));
+            EXPECT_EQ (table.target.performed, juce::Array<juce::CommandID> ({ entry.id }));
         }
         layout->numberPadDown = 0;
     }
@@ -236,12 +240,8 @@ TEST (CommandKeysOfTheUser, AKeyStoredAsTheEditorReadsItRunsItsCommand)
     for (const auto& c : storedKeyCases)
     {
         SCOPED_TRACE (c.what);
-        TableTarget target;
-        juce::ApplicationCommandManager manager;
-        manager.registerAllCommandsForTarget (&target);
-        manager.setFirstCommandTarget (&target);
-        auto& mappings = *manager.getKeyMappings();
-        mappings.resetToDefaultMappings();
+        TableCommands table;
+        auto& mappings = table.mappings;
         // As the editor's OK does: the key leaves the command it was on for the user's.
         const juce::KeyPress stored (c.code, juce::ModifierKeys (c.mods), 0);
         mappings.removeKeyPress (stored);
@@ -251,8 +251,9 @@ TEST (CommandKeysOfTheUser, AKeyStoredAsTheEditorReadsItRunsItsCommand)
         InstalledSeam<KeyboardLayout>::Installer installed (keyboardLayoutSeam, *c.layout);
 
         EXPECT_TRUE (listener.keyPressed (juce::KeyPress (c.code, c.mods, (juce::juce_wchar) c.code), nullptr));
-        EXPECT_EQ (target.performed, juce::Array<juce::CommandID> ({ CommandIds::openHome }))
-            << "the first command run: " << (target.performed.isEmpty() ? "none" : findCommand (target.performed.getFirst())->name);
+        const auto& performed = table.target.performed;
+        EXPECT_EQ (performed, juce::Array<juce::CommandID> ({ CommandIds::openHome }))
+            << "the first command run: " << (performed.isEmpty() ? "none" : findCommand (performed.getFirst())->name);
         c.layout->numberPadDown = 0;
     }
 }
@@ -285,11 +286,8 @@ TEST (CommandKeysOfTheEditor, AKeyTypedReadsAsTheMappingsHoldIt)
     for (const auto& c : heldKeyCases)
     {
         SCOPED_TRACE (c.what);
-        TableTarget target;
-        juce::ApplicationCommandManager manager;
-        manager.registerAllCommandsForTarget (&target);
-        auto& mappings = *manager.getKeyMappings();
-        mappings.resetToDefaultMappings();
+        TableCommands table;
+        auto& mappings = table.mappings;
         if (c.storedOnHome.isValid())
             mappings.addKeyPress (CommandIds::openHome, c.storedOnHome);
         c.layout->numberPadDown = c.fromNumberPad ? (juce::juce_wchar) c.code : 0;

@@ -127,6 +127,25 @@ protected:
         })) << "the box asking for the key came up";
     }
 
+    /** Each case's keys pressed in the main window run its command, and that alone. */
+    template <typename Cases>
+    void expectEachKeyRunsItsCommand (const Cases& cases)
+    {
+        CommandsRun run;
+        manager.activate (*window);
+        ASSERT_TRUE (isActive (*window));
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (c.reads);
+            run.ids.clear();
+            manager.chord (c.keys);
+            ASSERT_TRUE (dispatchUntil ([&] { return ! run.ids.isEmpty(); })) << "the key ran a command";
+            EXPECT_EQ (run.ids, juce::Array<juce::CommandID> ({ c.command }))
+                << "its own, " << getCommandManager()->getNameOfCommand (c.command) << ", ran; the first that ran: "
+                << getCommandManager()->getNameOfCommand (run.ids.getFirst());
+        }
+    }
+
     /** The key the box reads, as it names it after "Key: ". */
     static juce::String keyRead (const juce::Component::SafePointer<juce::AlertWindow>& asking)
     {
@@ -563,19 +582,7 @@ TEST_F (KeymapEditorInProgram, EveryCtrlShiftAndShiftDigitOrSignKeyStoredRunsIts
             quit();
             ASSERT_NO_FATAL_FAILURE (startManaged());
         }
-        CommandsRun run;
-        manager.activate (*window);
-        ASSERT_TRUE (isActive (*window));
-        for (const auto& c : cases)
-        {
-            SCOPED_TRACE (c.reads);
-            run.ids.clear();
-            manager.chord (c.keys);
-            ASSERT_TRUE (dispatchUntil ([&] { return ! run.ids.isEmpty(); })) << "the key ran a command";
-            EXPECT_EQ (run.ids, juce::Array<juce::CommandID> ({ c.command }))
-                << "its own, " << getCommandManager()->getNameOfCommand (c.command) << ", ran; the first that ran: "
-                << getCommandManager()->getNameOfCommand (run.ids.getFirst());
-        }
+        ASSERT_NO_FATAL_FAILURE (expectEachKeyRunsItsCommand (cases));
     }
 }
 
@@ -650,16 +657,6 @@ TEST_F (KeymapEditorInProgram, AKeyAnotherCommandHoldsInAnyFormIsToldOfAndGoesOv
     manager.press ("Escape");
     ASSERT_TRUE (dispatchUntil ([] { return shownKeymapEditor() == nullptr; })) << "Escape closed the editor";
 
-    CommandsRun run;
-    manager.activate (*window);
-    ASSERT_TRUE (isActive (*window));
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.reads);
-        run.ids.clear();
-        manager.chord (c.keys);
-        ASSERT_TRUE (dispatchUntil ([&] { return ! run.ids.isEmpty(); })) << "the key ran a command";
-        EXPECT_EQ (run.ids, juce::Array<juce::CommandID> ({ c.command })) << "the first that ran: " << nameOf (run.ids.getFirst());
-    }
+    expectEachKeyRunsItsCommand (cases);
 }
 } // namespace
